@@ -12,3 +12,7 @@ void runWorkerTaskInGroup(MP_WorkerFunc worker, const TaskFuncParams *job, int g
 void waitWorkerTasks();
 void waitWorkerTaskGroup(int group);
 void finishWorkerTaskGroup(int group);
+
+int MP_getJobGroupSize(int group);                  // handles waiting in the group
+int MP_getJobGroupCapacity(int group);              // handles it holds before it grows
+int MP_getBandEnd(int band, int height, int bands); // end row of band 1..bands (single precision)

@@ -5,7 +5,6 @@
 
 #include <cmath>
 
-namespace {
 class Settings : public ::testing::Test {
 protected:
     void SetUp() override
@@ -16,7 +15,6 @@ protected:
             MP_UI_SetMaxMemAllocSize(m, 0);
     }
 };
-} // namespace
 
 TEST_F(Settings, StartValuesAfterReset)
 {

@@ -1,0 +1,472 @@
+#include "MP_dispatch.h"
+
+#include "MP_buffers.h"
+
+#include <QRecursiveMutex>
+
+#include <atomic>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+namespace mpdispatch {
+
+QRecursiveMutex &engineMutex()
+{
+    static QRecursiveMutex mutex;
+    return mutex;
+}
+
+// Progress context of the running operator: written by the dispatcher before
+// the operator starts, read by the operator's band tasks.
+std::atomic<int> s_progressStep{0};
+std::atomic<float> s_progressOffset{0.0f};
+std::atomic<float> s_progressScale{0.0f};
+std::atomic<MP_ProgressCallback> s_progressCallback{nullptr};
+
+int maskRemoveEntry(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *)
+{
+    return MP_calcPixelMaskRemove(width, height, src, dst);
+}
+
+struct KernelEntry {
+    const char *name;
+    MP_OperatorFunc op; // null: the operator is not part of this build yet
+};
+
+// Every kernel name in its fixed order. No name is a prefix of another, so
+// an exact name selects exactly one row. Rows whose operator takes another
+// call shape hold an adapter to the common form.
+KernelEntry s_kernels[] = {
+    {"MP_calcPixelCombinedPrePass", nullptr},
+    {"MP_calcPixelRAWGeometry", nullptr},
+    {"MP_calcPixelEnhance", nullptr},
+    {"MP_calcPixelColorEnhance", nullptr},
+    {"MP_calcPixelArtworkEnhance", nullptr},
+    {"MP_calcPixelOilpaint", nullptr},
+    {"MP_calcPixelTMmeandiff", nullptr},
+    {"MP_calcPixelTMmeanlog", nullptr},
+    {"MP_calcPixelTMmeanlin", nullptr},
+    {"MP_calcPixelTMmeanexp", nullptr},
+    {"MP_calcPixelTMfattal", nullptr},
+    {"MP_calcPixelTMgradlum", nullptr},
+    {"MP_calcPixelTMconstgradlum", nullptr},
+    {"MP_calcPixelTMsigmoid", nullptr},
+    {"MP_calcPixelTMlummeangrad", nullptr},
+    {"MP_calcPixelTMintense", nullptr},
+    {"MP_calcPixelTMitercontrast", nullptr},
+    {"MP_calcPixelTMiterbrillance", nullptr},
+    {"MP_calcPixelMaskRemove", maskRemoveEntry},
+    {"MP_calcPixelMaskDetail", nullptr},
+    {"MP_calcPixelMaskNonDetail", nullptr},
+    {"MP_calcPixelMaskLuminance", nullptr},
+    {"MP_calcPixelMaskSaturation", nullptr},
+    {"MP_calcPixelMaskColor", nullptr},
+    {"MP_calcPixelMaskHighlights", nullptr},
+    {"MP_calcPixelMaskMidtones", nullptr},
+    {"MP_calcPixelMaskShadows", nullptr},
+    {"MP_calcPixelMaskChannelR", nullptr},
+    {"MP_calcPixelMaskChannelG", nullptr},
+    {"MP_calcPixelMaskChannelB", nullptr},
+    {"MP_calcPixelMaskMinMax", nullptr},
+    {"MP_calcPixelMaskGradation", nullptr},
+    {"MP_calcPixelMaskGradient", nullptr},
+    {"MP_calcPixelMaskVignette", nullptr},
+    {"MP_calcPixelMaskSkin", nullptr},
+    {"MP_calcPixelMaskProtectSkin", nullptr},
+    {"MP_calcPixelMaskSky", nullptr},
+    {"MP_calcPixelMaskGrass", nullptr},
+    {"MP_calcPixelMaskArtifacts", nullptr},
+    {"MP_calcPixelDeNoiseAverage", nullptr},
+    {"MP_calcPixelSubDeNoiseAverage", nullptr},
+    {"MP_calcPixelDeNoiseMedian", nullptr},
+    {"MP_calcPixelDeNoiseGapfill", nullptr},
+    {"MP_calcPixelDeNoiseVariance", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseIterative", nullptr},
+    {"MP_calcPixelDeNoiseHD", nullptr},
+    {"MP_calcPixelDeNoiseUHD", nullptr},
+    {"MP_calcPixelDeNoiseU2HD", nullptr},
+    {"MP_calcPixelDeNoiseLumHD", nullptr},
+    {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr},
+    {"MP_calcPixelDeNoiseLumIterHD", nullptr},
+    {"MP_calcPixelDeNoiseLumUHD", nullptr},
+    {"MP_calcPixelDeNoiseLumU2HD", nullptr},
+    {"MP_calcPixelOriginalBlend", nullptr},
+    {"MP_calcPixelSyntheticExposePicture", nullptr},
+    {"MP_calcPixelReExposePicture", nullptr},
+    {"MP_calcPixelLocalWhitebalance", nullptr},
+    {"MP_calcPixelColorIntensity", nullptr},
+    {"MP_calcPixelColorVibrance", nullptr},
+    {"MP_calcPixelSmartColorVibrance", nullptr},
+    {"MP_calcPixelColorMix", nullptr},
+    {"MP_calcPixelColorTemperature", nullptr},
+    {"MP_calcPixelDaytime", nullptr},
+    {"MP_calcPixelYeartime", nullptr},
+    {"MP_calcPixelPolfilter", nullptr},
+    {"MP_calcPixelPastell", nullptr},
+    {"MP_calcPixelWeighedBW", nullptr},
+    {"MP_calcPixelHalfWeighedBW", nullptr},
+    {"MP_calcPixelWeighedRGB", nullptr},
+    {"MP_calcPixelReduceFog", nullptr},
+    {"MP_calcPixelFlattenLuminance", nullptr},
+    {"MP_calcPixelColorTint", nullptr},
+    {"MP_calcPixelbwpoint", nullptr},
+    {"MP_calcPixelmanualbwpoint", nullptr},
+    {"MP_calcPixelautomaticbwpoint", nullptr},
+    {"MP_calcPixelManualRGBpoint", nullptr},
+    {"MP_calcPixelLightShadow", nullptr},
+    {"MP_calcPixelColorLightShadow", nullptr},
+    {"MP_calcPixelExposureValue", nullptr},
+    {"MP_calcPixelBalanceShadowLight", nullptr},
+    {"MP_calcPixelBalanceRGBShadowLight", nullptr},
+    {"MP_calcPixelColorHarmonic", nullptr},
+    {"MP_calcPixelChromaticAberration", nullptr},
+    {"MP_calcPixelLightPaint", nullptr},
+    {"MP_calcPixelComicPaint", nullptr},
+    {"MP_calcPixelPencilPaint", nullptr},
+    {"MP_calcPixelColorPencilPaint", nullptr},
+    {"MP_calcPixelChannelSmooth", nullptr},
+    {"MP_calcPixelImageSmooth", nullptr},
+    {"MP_calcPixelGaussSmooth", nullptr},
+    {"MP_calcPixelGaussAura", nullptr}, // MP_withLeadingInt<MP_calcPixelGaussAura, 4>
+    {"MP_calcPixelVeilingGlare", nullptr},
+    {"MP_calcPixelLocalContrast", nullptr},
+    {"MP_calcPixelMaskLocalContrast", nullptr},
+    {"MP_calcPixelLocalContour", nullptr},
+    {"MP_calcPixelColorContrast", nullptr},
+    {"MP_calcPixelColorClouds", nullptr},
+    {"MP_calcPixelBalanceChroma", nullptr},
+    {"MP_calcPixelDeNoiseBanding", nullptr},
+    {"MP_calcPixelDeNoiseColor", nullptr},
+    {"MP_calcPixelDeNoiseFlatten", nullptr},
+    {"MP_calcPixelDeNoiseRecover", nullptr},
+    {"MP_calcPixelColorSmooth", nullptr},
+    {"MP_calcPixelSkySmooth", nullptr},
+    {"MP_calcPixelImageBloom", nullptr},
+    {"MP_calcPixelNeonLight", nullptr},
+    {"MP_calcPixelSharpen", nullptr},
+    {"MP_calcPixelHDSharpen", nullptr},
+    {"MP_calcPixelHDLumSharpen", nullptr},
+    {"MP_calcPixelMaskHDLumSharpen", nullptr},
+    {"MP_calcPixelUHDLumSharpen", nullptr},
+    {"MP_calcPixelU2HDLumSharpen", nullptr},
+    {"MP_calcPixelSubSharpen", nullptr},
+    {"MP_calcPixelBasicTools", nullptr},
+    {"MP_calcPixelHighlightProtect", nullptr},
+    {"MP_calcPixelHighlightRecover", nullptr},
+    {"MP_calcPixelAddGrain", nullptr},
+    {"MP_calcPixelFractalGrain", nullptr},
+    {"MP_calcPixelFractalHSVGrain", nullptr},
+    {"MP_calcPixelFractalHSLGrain", nullptr},
+    {"MP_calcPixelAnalogGrain", nullptr},
+    {"MP_calcPixelAnalogHSVGrain", nullptr},
+    {"MP_calcPixelAnalogHSLGrain", nullptr},
+    {"MP_calcPixelHSL", nullptr},
+    {"MP_calcPixelAdjustHSL", nullptr},
+    {"MP_calcPixelHueShift", nullptr},
+    {"MP_calcPixelHueExpose", nullptr},
+    {"MP_calcPixelVignette", nullptr},
+    {"MP_calcPixelCenterLight", nullptr},
+    {"MP_calcPixelLensCorrection", nullptr},
+    {"MP_calcPixelChromaticMove", nullptr},
+    {"MP_calcPixelFocus", nullptr},
+    {"MP_calcPixelBokehBlur", nullptr},
+    {"MP_calcPixelBokehLight", nullptr},
+    {"MP_calcPixelTiltShift", nullptr},
+    {"MP_calcPixelTiltFog", nullptr},
+    {"MP_calcPixelFlash", nullptr},
+    {"MP_calcPixelTiltColor", nullptr},
+    {"MP_calcPixelTiltGamma", nullptr},
+    {"MP_calcPixelBWcorrection", nullptr},
+    {"MP_calcPixelToneCalibrate", nullptr},
+    {"MP_calcPixelRGBTransform", nullptr},
+    {"MP_calcPixelAutoRGBTransform", nullptr},
+    {"MP_calcPixelRetinex", nullptr},
+    {"MP_calcPixelLumRetinex", nullptr},
+    {"MP_calcPixelHistogramEqualize", nullptr},
+    {"MP_calcPixelWhitebalance", nullptr},
+    {"MP_calcPixelGradationLagrange", nullptr},
+    {"MP_calcPixelLogGradationLagrange", nullptr},
+    {"MP_calcPixelAdjustLuminance", nullptr},
+    {"MP_calcPixelColorGradation", nullptr},
+    {"MP_calcPixelLogColorGradation", nullptr},
+    {"MP_calcPixelDynamicLuminance", nullptr},
+    {"MP_calcPixelDoubleDynamicLuminance", nullptr},
+    {"MP_calcPixelBleachBypass", nullptr},
+    {"MP_calcPixelPosterize", nullptr},
+    {"MP_calcPixelLightTuner", nullptr},
+    {"MP_calcPixelWaxPaint", nullptr},
+    {"MP_calcPixelGradientHDSharpen", nullptr},
+    {"MP_calcPixelGradientSoften", nullptr},
+    {"MP_calcPixelKirlian", nullptr},
+    {"MP_calcPixelFire", nullptr},
+    {"MP_calcPixelSmoke", nullptr},
+    {"MP_calcPixelSoftKirlian", nullptr},
+    {"MP_calcPixelFluidKirlian", nullptr},
+    {"MP_calcPixelSoftRelief", nullptr},
+    {"MP_calcPixelOelbild", nullptr},
+    {"MP_calcPixelPaintbrush", nullptr},
+    {"MP_calcPixelAquaPaintbrush", nullptr},
+    {"MP_calcPixelChalkPaint", nullptr},
+    {"MP_calcPixelPlastics", nullptr},
+    {"MP_calcPixelAddReflector", nullptr},
+    {"MP_calcPixelUnderWater", nullptr},
+    {"MP_calcPixelColorSolarize", nullptr},
+    {"MP_calcPixelGreyscale", nullptr},
+    {"MP_calcPixelColorFilter", nullptr},
+    {"MP_calcPixelNegative", nullptr},
+    {"MP_calcPixelGammaColor", nullptr},
+    {"MP_calcPixelSigmoidColor", nullptr},
+    {"MP_calcPixelSepia", nullptr},
+    {"MP_calcPixelColorBalance", nullptr},
+    {"MP_calcPixelColorExchange", nullptr},
+    {"MP_calcPixelColorPalette", nullptr},
+    {"MP_calcPixelColorSpectrum", nullptr},
+    {"MP_calcPixelMandelbrot", nullptr},
+    {"MP_calcPixelC64", nullptr},
+    {"MP_calcPixelHalftone", nullptr},
+    {"MP_calcPixelPainting", nullptr},
+    {"MP_calcPixelBubble", nullptr},
+    {"MP_calcPixelAirbag", nullptr},
+    {"MP_calcPixelRotate", nullptr},
+    {"MP_calcPixelChromaticZoom", nullptr},
+    {"MP_calcPixelKaleidoskop", nullptr},
+    {"MP_calcPixelAddFrame", nullptr},
+    {"MP_calcPixelTrapez", nullptr},
+    {"MP_calcPixelOffset", nullptr},
+    {"MP_calcPixelPerspective", nullptr},
+    {"MP_calcPixelScissor", nullptr},
+    {"MP_calcPixelStretch", nullptr},
+    {"MP_calcPixelHorizon", nullptr},
+    {"MP_calcPixelPointilize", nullptr},
+    {"MP_calcPixelDissolve", nullptr},
+    {"MP_calcPixelHorMirror", nullptr},
+    {"MP_calcPixelVerMirror", nullptr},
+    {"MP_calcPixelTwirl", nullptr},
+    {"MP_calcPixelMagnet", nullptr},
+    {"MP_calcPixelWarp", nullptr},
+    {"MP_calcPixelDirBlur", nullptr},
+    {"MP_calcPixelHorBlur", nullptr},
+    {"MP_calcPixelVerBlur", nullptr},
+    {"MP_calcPixelDirSharpen", nullptr},
+    {"MP_calcPixelGradientSharpen", nullptr},
+    {"MP_calcPixelKernelSharpen", nullptr},
+    {"MP_calcPixelKernelRGBSharpen", nullptr},
+    {"MP_calcPixelLocalKernelSharpen", nullptr},
+    {"MP_calcPixelRadialBlur", nullptr},
+    {"MP_calcPixelWaveDistort", nullptr},
+    {"MP_calcPixelBorder", nullptr},
+    {"MP_calcPixelColorSpaceConversion", nullptr},
+    {"MP_calcPixelSinCity", nullptr},
+    {"MP_calcPixelInvSinCity", nullptr},
+    {"MP_calcPixelStars", nullptr},
+    {"MP_calcPixelOrnament", nullptr},
+    {"MP_calcPixelReflection", nullptr},
+    {"MP_calcPixelMoon", nullptr},
+    {"MP_calcPixelGlasStruct", nullptr},
+    {"MP_calcPixelCubify", nullptr},
+    {"MP_calcPixelLightBorder", nullptr},
+    {"MP_calcPixelLightWindow", nullptr},
+    {"MP_calcPixelFaultExposure", nullptr},
+    {"MP_calcPixelStructureTone", nullptr},
+    {"MP_calcPixelStructureDust", nullptr},
+    {"MP_calcPixelStructureLight", nullptr},
+    {"MP_calcPixelStructureGlow", nullptr},
+    {"MP_calcPixelStructureLaser", nullptr},
+    {"MP_calcPixelStructureSpot", nullptr},
+    {"MP_calcPixelStructureFirework", nullptr},
+    {"MP_calcPixelStructureDouble", nullptr},
+    {"MP_calcPixelStructureFilmframe", nullptr},
+    {"MP_calcPixelStructureProjection", nullptr},
+    {"MP_calcPixelStructureVignette", nullptr},
+    {"MP_calcPixelStructureCloth", nullptr},
+    {"MP_calcPixelStructureLinen", nullptr},
+    {"MP_calcPixelStructureCrack", nullptr},
+    {"MP_calcPixelStructureStone", nullptr},
+    {"MP_calcPixelStructurePaper", nullptr},
+    {"MP_calcPixelStructureMetal", nullptr},
+    {"MP_calcPixelStructureWave", nullptr},
+    {"MP_calcPixelStructurePuzzle", nullptr},
+    {"MP_calcPixelAging", nullptr},
+    {"MP_calcPixelAddMicroStructure", nullptr},
+    {"MP_calcPixelFlags", nullptr},
+    {"MP_calcPixelMotiv", nullptr},
+    {"MP_calcPixelHWMotiv", nullptr},
+    {"MP_calcPixelBlackWhite", nullptr},
+    {"MP_calcPixelLensFlare", nullptr},
+    {"MP_calcPixelLensGlow", nullptr},
+    {"MP_calcPixelRain", nullptr},
+    {"MP_calcPixelHatching", nullptr},
+    {"MP_calcPixelSnow", nullptr},
+    {"MP_calcPixelAirBubbles", nullptr},
+    {"MP_calcPixelSoapBubbles", nullptr},
+    {"MP_calcPixelRegenbogen", nullptr},
+    {"MP_calcPixelPolarLight", nullptr},
+    {"MP_calcPixelPopart", nullptr},
+    {"MP_calcPixelPsycho", nullptr},
+    {"MP_calcPixelSoftContrast", nullptr},
+    {"MP_calcPixelLuminanceContrast", nullptr},
+    {"MP_calcPixelSoftDetail", nullptr},
+    {"MP_calcPixelSoftContour", nullptr},
+    {"MP_calcPixelSoftRGBContrast", nullptr},
+    {"MP_calcPixelSoftBorderlight", nullptr},
+    {"MP_calcPixelRemoveArtifacts", nullptr},
+    {"MP_calcPixelDitherFS", nullptr},
+    {"MP_calcPixelPolygonize", nullptr},
+    {"MP_calcPixelpercentbwpoint", nullptr},
+    {"MP_calcPixelErode", nullptr},
+    {"MP_calcPixelDilate", nullptr},
+    {"MP_calcPixelDoppler", nullptr},
+    {"MP_calcPixelRedEyes", nullptr},
+    {"MP_calcPixelStyleIndianSummer", nullptr},
+    {"MP_calcPixelStyleButtercream", nullptr},
+    {"MP_calcPixelStyleHolga", nullptr},
+    {"MP_calcPixelStyleOrton", nullptr},
+    {"MP_calcPixelStyleLomo", nullptr},
+    {"MP_calcPixelStyleDragan", nullptr},
+    {"MP_calcPixelStyleLithPrint", nullptr},
+    {"MP_calcPixelStyleInfrared", nullptr},
+    {"MP_calcPixelStyleHighKey", nullptr},
+    {"MP_calcPixelStyleLowKey", nullptr},
+    {"MP_calcPixelFotoMosaik", nullptr},
+    {"MP_calcPixelThemeMosaik", nullptr},
+    {"MP_calcPixelStyleCross", nullptr},
+    {"MP_calcPixelHDRaverage", nullptr},
+    {"MP_calcPixelFastHDRentropy", nullptr},
+    {"MP_calcPixelFastHDRdistance", nullptr},
+    {"MP_calcPixelFastHDRrgrbgb", nullptr},
+    {"MP_calcPixelHDRlumentropy", nullptr},
+    {"MP_calcPixelHDRlumrgb", nullptr},
+    {"MP_calcPixelHDRlinear", nullptr},
+    {"MP_calcPixelHDRloglinear", nullptr},
+    {"MP_calcPixelHDRquadriclinear", nullptr},
+    {"MP_calcPixelHDRsatlig", nullptr},
+    {"MP_calcPixelFastHDRabsdist", nullptr},
+    {"MP_calcPixelHDRdetail", nullptr},
+    {"MP_calcPixelHDRrgbdetail", nullptr},
+    {"MP_calcPixelFastHDRrgbabsdist", nullptr},
+    {"MP_calcPixelFastHDRmaxentropy", nullptr},
+    {"MP_calcPixelHDRfocusstacklin", nullptr},
+    {"MP_calcPixelHDRfocusstacklum", nullptr},
+    {"MP_calcPixelHDRfocusstackrgb", nullptr},
+    {"MP_calcPixelHDRfocusstackvar", nullptr},
+    {"MP_calcPixelHDRfocusstackmse", nullptr},
+    {"MP_calcPixelHDRfocusstackmce", nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr},
+    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr},
+    {"MP_calcPixelHDRlinBlurHorVer", nullptr},
+};
+
+constexpr int kKernelCount = int(sizeof(s_kernels) / sizeof(s_kernels[0]));
+static_assert(kKernelCount == 321);
+
+KernelEntry *findKernel(const char *name)
+{
+    if (!name)
+        return nullptr;
+    for (KernelEntry &entry : s_kernels) {
+        if (std::strcmp(entry.name, name) == 0)
+            return &entry;
+    }
+    return nullptr;
+}
+
+} // namespace mpdispatch
+} // namespace
+
+MP_EngineLock::MP_EngineLock() { mpdispatch::engineMutex().lock(); }
+MP_EngineLock::~MP_EngineLock() { mpdispatch::engineMutex().unlock(); }
+
+int MP_calcKernelCPU(const char *name, int width, int height, unsigned short *src, unsigned short *dst,
+                     int srcBpp, int dstBpp, MP_Params *params, int progressStep, float progressOffset,
+                     float progressScale)
+{
+    const MP_EngineLock lock;
+    mpdispatch::s_progressStep.store(progressStep, std::memory_order_relaxed);
+    mpdispatch::s_progressOffset.store(progressOffset, std::memory_order_relaxed);
+    mpdispatch::s_progressScale.store(progressScale, std::memory_order_relaxed);
+    if (!src || !dst)
+        return -2;
+
+    const mpdispatch::KernelEntry *entry = mpdispatch::findKernel(name);
+    if (!entry) {
+        std::printf("MP_calcKernelCPU() -> unknown kernel -> %s\n", name ? name : "(null)");
+        std::fflush(stdout);
+        return -2;
+    }
+    if (!entry->op) {
+        std::printf("MP_calcKernelCPU() -> kernel not built -> %s\n", name);
+        std::fflush(stdout);
+        return -2;
+    }
+    return entry->op(width, height, src, dst, srcBpp, dstBpp, params);
+}
+
+void MP_setProgressCallback(MP_ProgressCallback callback) { mpdispatch::s_progressCallback.store(callback); }
+
+void MP_reportOperatorProgress(float fraction)
+{
+    const MP_ProgressCallback callback = mpdispatch::s_progressCallback.load();
+    if (!callback)
+        return;
+    const float value = mpdispatch::s_progressOffset.load(std::memory_order_relaxed)
+        + fraction * mpdispatch::s_progressScale.load(std::memory_order_relaxed);
+    callback(mpdispatch::s_progressStep.load(std::memory_order_relaxed), value);
+}
+
+void MP_getProgressContext(int *step, float *offset, float *scale)
+{
+    if (step)
+        *step = mpdispatch::s_progressStep.load(std::memory_order_relaxed);
+    if (offset)
+        *offset = mpdispatch::s_progressOffset.load(std::memory_order_relaxed);
+    if (scale)
+        *scale = mpdispatch::s_progressScale.load(std::memory_order_relaxed);
+}
+
+int MP_getKernelCount() { return mpdispatch::kKernelCount; }
+
+const char *MP_getKernelName(int index)
+{
+    return index >= 0 && index < mpdispatch::kKernelCount ? mpdispatch::s_kernels[index].name : nullptr;
+}
+
+int MP_getKernelIndex(const char *name)
+{
+    const mpdispatch::KernelEntry *entry = mpdispatch::findKernel(name);
+    return entry ? int(entry - mpdispatch::s_kernels) : -1;
+}
+
+int MP_isKernelBuilt(const char *name)
+{
+    const MP_EngineLock lock;
+    const mpdispatch::KernelEntry *entry = mpdispatch::findKernel(name);
+    return entry && entry->op ? 1 : 0;
+}
+
+MP_OperatorFunc MP_getKernelOperator(const char *name)
+{
+    const MP_EngineLock lock;
+    const mpdispatch::KernelEntry *entry = mpdispatch::findKernel(name);
+    return entry ? entry->op : nullptr;
+}
+
+int MP_setKernelOperator(const char *name, MP_OperatorFunc op)
+{
+    const MP_EngineLock lock;
+    mpdispatch::KernelEntry *entry = mpdispatch::findKernel(name);
+    if (!entry)
+        return -2;
+    entry->op = op;
+    return 0;
+}
+
+int MP_calcPixelMaskRemove(int, int, unsigned short *, unsigned short *)
+{
+    MP_UI_FreeSharedBuffers();
+    return 0;
+}

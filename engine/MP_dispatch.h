@@ -1,0 +1,71 @@
+#pragma once
+// Kernel-name dispatcher: turns a kernel name ("MP_calcPixel" + operator
+// name) into a call of the processor operator of that name, and the engine
+// entry lock that keeps one operator at a time in the engine.
+#include "MP_params.h"
+
+// Runs the operator whose kernel name equals `name` exactly. Returns the
+// operator's result (0 done, -1 allocation failed, -2 missing buffer), or -2
+// when src or dst is null, when the name is unknown, or when its operator is
+// not available in this build; the last two print a diagnostic line. Holds
+// the engine lock for the whole call and stores the progress context
+// (step, offset, scale) the operator reports through.
+int MP_calcKernelCPU(const char *name, int width, int height, unsigned short *src, unsigned short *dst,
+                     int srcBpp, int dstBpp, MP_Params *params, int progressStep, float progressOffset,
+                     float progressScale);
+
+// --- engine entry lock -----------------------------------------------------------
+// Engine state (job group 0, shared buffers, scratch buffer, tables) belongs
+// to one operator at a time, while callers come from several threads (GUI,
+// batch, RAW preview, video). Everything that runs an operator holds this
+// lock for the run. It is recursive: an operator may run another one through
+// the dispatcher. Never take it inside a band task.
+class MP_EngineLock
+{
+public:
+    MP_EngineLock();
+    ~MP_EngineLock();
+    MP_EngineLock(const MP_EngineLock &) = delete;
+    MP_EngineLock &operator=(const MP_EngineLock &) = delete;
+};
+
+// --- progress of the running operator -----------------------------------------
+using MP_ProgressCallback = void (*)(int step, float value);
+// Registers where operator progress goes (null: nowhere). The callback may be
+// called from band tasks on pool threads.
+void MP_setProgressCallback(MP_ProgressCallback callback);
+// Called by operators, also from their band tasks: reports the fraction
+// 0..1 of their work as offset + fraction x scale for the stored step.
+void MP_reportOperatorProgress(float fraction);
+// The progress context stored by the last dispatcher call.
+void MP_getProgressContext(int *step, float *offset, float *scale);
+
+// --- dispatch table -----------------------------------------------------------------
+// The table holds every kernel name in a fixed order; an operator family plugs
+// in by putting its function into its row of the table in MP_dispatch.cpp.
+int MP_getKernelCount();
+const char *MP_getKernelName(int index); // null outside 0..count-1
+int MP_getKernelIndex(const char *name); // -1 when unknown
+// 1 when the name is in the table and its operator is available.
+int MP_isKernelBuilt(const char *name);
+MP_OperatorFunc MP_getKernelOperator(const char *name);
+// Replaces the operator of a row (null takes it out); for tests and tools
+// that need a stand-in operator. Returns 0, or -2 for an unknown name.
+int MP_setKernelOperator(const char *name, MP_OperatorFunc op);
+
+// --- operators with their own call shape ------------------------------------------
+// Frees the shared image and masks so that the next mask operator starts from
+// a full mask again; the images are not touched. Returns 0.
+int MP_calcPixelMaskRemove(int width, int height, unsigned short *src, unsigned short *dst);
+
+// Operators that take one leading integer before the common arguments (the
+// Gauss aura takes 4). Their row holds MP_withLeadingInt<operator, value>.
+using MP_LeadingIntOperatorFunc = int (*)(int lead, int width, int height, unsigned short *src,
+                                          unsigned short *dst, int srcBpp, int dstBpp, MP_Params *params);
+
+template <MP_LeadingIntOperatorFunc Op, int Lead>
+int MP_withLeadingInt(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                      MP_Params *params)
+{
+    return Op(Lead, width, height, src, dst, srcBpp, dstBpp, params);
+}
