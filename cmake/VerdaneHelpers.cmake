@@ -38,6 +38,9 @@ function(verdane_test name)
     set(main test_common)
   endif()
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} ${main} GTest::gtest GTest::gmock)
+  # Test files are merged into unity sources; gcc then reports fixtures in a
+  # file's anonymous namespace as if they leaked into another file.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   include(GoogleTest)
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")

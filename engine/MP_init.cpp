@@ -1,0 +1,76 @@
+#include "MP_init.h"
+
+#include "MP_buffers.h"
+#include "MP_operatorhelpers.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+char g_texturePath[4096] = {};
+float g_expTable[65536];
+float g_sqrtTable[65536];
+float g_sqrt4Table[65536];
+float g_log2Table[65536];
+short g_clampTable[131072];
+
+void buildFloatTables()
+{
+    const float log2f = float(std::log(2.0));
+    for (int j = 0; j < 65536; ++j) {
+        const double x = double(j) / 65535.0;
+        g_expTable[j] = float(std::exp(-x));
+        g_sqrtTable[j] = float(std::sqrt(x));
+        g_sqrt4Table[j] = float(std::sqrt(std::sqrt(x)));
+        const float l = float(std::log(x + 1.0)) / log2f;
+        g_log2Table[j] = l <= 0.0f ? 0.001f : l;
+    }
+}
+
+void buildClampTable()
+{
+    for (int v = -65536; v < 65536; ++v)
+        g_clampTable[v + 65536] = short(v < -32767 ? -32767 : (v > 32767 ? 32767 : v));
+}
+} // namespace
+
+const char *MP_getTexturePath() { return g_texturePath; }
+const float *MP_getExpTable() { return g_expTable; }
+const float *MP_getSqrtTable() { return g_sqrtTable; }
+const float *MP_getSqrt4Table() { return g_sqrt4Table; }
+const float *MP_getLog2Table() { return g_log2Table; }
+const short *MP_getClampTable() { return g_clampTable; }
+
+int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWidth, int screenHeight)
+{
+    std::snprintf(g_texturePath, sizeof g_texturePath, "%s", texturePath ? texturePath : "");
+    // Thread count, screen size and every start value; the stopwatch starts here.
+    const bool verboseBefore = MP_UI_GetVerbose() != 0;
+    MP_resetSettings(idealThreadCount, screenWidth, screenHeight);
+    MP_startTimer();
+    if (verboseBefore)
+        std::printf("MP_UI_SetAlignMTBSize: %d\r\n", MP_UI_GetAlignMTBSize());
+    MP_UI_SetVerbose(1);
+    std::printf("MP_UI_SetVideoResolutionModulo(%d) \r\n", MP_UI_GetVideoResolutionModulo());
+    std::printf("MP_UI_SetProgressBarUpdateDelayTime(%d) \r\n", MP_UI_GetProgressBarUpdateDelayTime());
+
+    MP_UI_SetVideoExportMode(0);
+    MP_freeGeometryTables();
+    MP_UI_InitTextureSlots();
+
+    buildFloatTables();
+    buildClampTable();
+    MP_UI_CalcZoomTable(1);
+    return 0;
+}
+
+void MP_UI_ExitEngine()
+{
+    MP_ClearBuffer(); // keeps the scratch buffer while a video export runs
+    MP_UI_FreeTextureSlots();
+    MP_freeGeometryTables();
+    MP_UI_FreeSharedBuffers();
+}

@@ -1,0 +1,101 @@
+#pragma once
+// Helpers shared by the pixel operators: the half-width profile of the
+// circular neighbourhood kernel, the sampling step inside it, the layer
+// blend of an effect colour over its source colour, and the geometry sets
+// (up to 32 soft ellipse/rectangle shapes per operator) that restrict where
+// an operator acts.
+#include "MP_math.h"
+#include "MP_params.h"
+
+// ---------------------------------------------------------------------------
+// Kernel profile and sampling step
+// ---------------------------------------------------------------------------
+
+// Fills params->lx (index 500 = centre row) with the odd half widths of a
+// superquadric kernel of the given radius (shape params->kernel_exponent) and
+// params->lx_max with the largest of them. A radius above 500 leaves the
+// profile all zero with lx_max 501; a negative radius gives zero and 0.
+// Returns 0, or -2 without a parameter block.
+int MP_calcKernelWidths(int radius, MP_Params *params);
+
+// loopstep + kernelSize / (int)params->cpu_loopstep_mulitplier (integer
+// quotient). A divisor below 1 counts as 1.
+int MP_calcLoopstepCPU(int loopstep, int kernelSize, const MP_Params *params);
+
+// Work units per OpenCL enqueue of the HD, UHD and U2HD denoise and sharpen
+// kernels (from the quality slider p[1][0]); 0 for every other kernel.
+int MP_getHDKernelSplitCount(const char *kernelName, const MP_Params *params);
+
+// ---------------------------------------------------------------------------
+// Layer modes. Colours are floats 0..1 per channel, x = red, y = green,
+// z = blue. Mode 0 is "normal": the effect replaces the source.
+// ---------------------------------------------------------------------------
+
+#define MP_LAYERMODE_NORMAL 0
+#define MP_LAYERMODE_MAX 68
+
+// Blends the effect over the source by the layer mode; the result is left in
+// eff and returned. Not clamped. Undefined modes (48, 49, 59, negative, above
+// 68) leave the effect unchanged.
+MP_float3 MP_blendLayerMethod(const MP_float3 &src, MP_float3 &eff, int mode);
+
+// Layer blend (for mode > 0), then (1 - opacity) x src + opacity x result
+// when opacity < 1, then each channel clamped to 0..1 (NaN becomes 0). The
+// result is left in eff and returned.
+MP_float3 MP_blendLayerMethodOpacity(const MP_float3 &src, MP_float3 &eff, int mode, float opacity);
+
+// eff = (1 - factor) x src + factor x eff per channel; not clamped.
+MP_float3 MP_mixRGB(const MP_float3 &src, MP_float3 &eff, float factor);
+
+// Lays a whole 16-bit effect image over its source image: dst holds the
+// effect on entry and receives, per pixel, MP_blendLayerMethodOpacity of
+// (src, dst) with 16-bit values read as v x 1/65535 and written back as
+// value x 65535 truncated. With a geometry block whose geometry_needed is
+// above 0 (prepared by MP_prepareGeometrySets for this width and height),
+// the result is mixed with the source by MP_getGeometryOpacity, and pixels
+// outside the sets get the source colour unchanged. Pixels are 3 or more
+// 16-bit channels (bytes per pixel even and >= 6, RGB first); channels past
+// the third keep dst's values. Runs in row bands on the job runner (one per
+// engine thread); with the engine's stop flag set no band runs and dst keeps
+// the effect, as with every band operation.
+// Opacity <= 0 copies the source exactly; a mode without effect at opacity
+// >= 1 without geometry leaves dst untouched.
+// Returns 0, -2 for a missing buffer or an unusable pixel size, -7 for a
+// width or height below 1.
+int MP_blendLayerImage(int width, int height, const unsigned short *src, unsigned short *dst,
+                       int srcBytesPerPixel, int dstBytesPerPixel, int mode, float opacity,
+                       const MP_Params *geometry = nullptr);
+
+// ---------------------------------------------------------------------------
+// Geometry sets. A geometry row holds 32 sets of 8 values:
+// type (0 empty, 1 additive, 2 subtractive), half width and half height as
+// fractions of the image size, hardness 0..1, shape 0..1 (diamond, ellipse,
+// near rectangle), opacity, centre x and y as fractions of the image size.
+// ---------------------------------------------------------------------------
+
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+
+// Grows the process-wide geometry tables for a width x height image; they
+// never shrink. Returns 0 or -1 when an allocation fails.
+int MP_allocGeometryTables(int width, int height);
+
+// Frees the geometry tables (engine start and exit).
+void MP_freeGeometryTables();
+
+// Reads the geometry sets of parameter row `row` and builds the tables that
+// MP_getGeometryOpacity reads. Writes geometry_addidx/addam, geometry_subidx/
+// subam and geometry_needed (the number of non-empty sets) into the block;
+// the geometry row itself is left as it is, so preparing a block twice gives
+// the same tables. Returns 0, -1 when the tables cannot be allocated (the
+// sets then cover nothing: MP_getGeometryOpacity gives 0 everywhere), -2
+// without a block or for a row outside 0..MP_MAX_PARAMETER-1, -7 for a width
+// or height below 1 (both with geometry_needed 0).
+int MP_prepareGeometrySets(int width, int height, int row, MP_Params *params);
+
+// Geometry opacity 0..1 at pixel (x, y) from the last preparation: the
+// strongest additive set minus the strongest subtractive set covering the
+// pixel; 1 outside all sets when there is no additive set, else 0 there;
+// values below 0.0025 become 0. 0 for a pixel outside the prepared image.
+// Read-only: band workers call it concurrently.
+float MP_getGeometryOpacity(int x, int y, int width, int height, int row, const MP_Params *params);

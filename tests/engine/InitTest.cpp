@@ -1,0 +1,77 @@
+#include "MP_buffers.h"
+#include "MP_init.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+TEST(EngineInit, ClampsThreadsAndSetsStartValues)
+{
+    EXPECT_EQ(MP_UI_InitEngine("/textures", 0, 2560, 1440), 0);
+    EXPECT_EQ(MP_UI_GetThreadCount(), 1);
+    EXPECT_STREQ(MP_getTexturePath(), "/textures");
+    EXPECT_EQ(MP_UI_GetScreenWidth(), 2560);
+    EXPECT_EQ(MP_UI_GetVerbose(), 1);
+    EXPECT_EQ(MP_UI_GetVideoExportMode(), 0);
+    EXPECT_EQ(MP_UI_GetTextureSlotWidth(0), -1);
+
+    MP_UI_SetGamma(1.0f);
+    EXPECT_EQ(MP_UI_InitEngine(nullptr, 200, 800, 600), 0);
+    EXPECT_EQ(MP_UI_GetThreadCount(), 64);
+    EXPECT_FLOAT_EQ(MP_UI_GetGamma(), 2.2f); // a second init sets every start value again
+    EXPECT_STREQ(MP_getTexturePath(), "");
+    MP_UI_ExitEngine();
+}
+
+TEST(EngineInit, BuildsTheSharedTables)
+{
+    ASSERT_EQ(MP_UI_InitEngine("", 4, 1920, 1080), 0);
+    const float *e = MP_getExpTable();
+    const float *s = MP_getSqrtTable();
+    const float *q = MP_getSqrt4Table();
+    const float *l = MP_getLog2Table();
+    EXPECT_EQ(e[0], 1.0f);
+    EXPECT_EQ(e[65535], float(std::exp(-1.0)));
+    EXPECT_EQ(s[16384], float(std::sqrt(16384.0 / 65535.0)));
+    EXPECT_EQ(q[65535], 1.0f);
+    EXPECT_EQ(q[4096], float(std::sqrt(std::sqrt(4096.0 / 65535.0))));
+    EXPECT_EQ(l[0], 0.001f); // log2(1) would be 0
+    EXPECT_FLOAT_EQ(l[65535], 1.0f);
+    for (int j = 2; j < 65536; ++j)
+        ASSERT_GE(l[j], l[j - 1]) << j;
+
+    const short *c = MP_getClampTable();
+    EXPECT_EQ(c[0], -32767);          // -65536
+    EXPECT_EQ(c[65536 - 40000], -32767);
+    EXPECT_EQ(c[65536 - 5], -5);
+    EXPECT_EQ(c[65536 + 32767], 32767);
+    EXPECT_EQ(c[131071], 32767);      // 65535
+
+    const int *zoom = MP_getZoomTable();
+    EXPECT_EQ(zoom[0], 0);
+    EXPECT_EQ(zoom[255], 16384);
+    MP_UI_ExitEngine();
+}
+
+TEST(EngineInit, ExitReleasesBuffersButKeepsTheScratchBufferDuringVideoExport)
+{
+    ASSERT_EQ(MP_UI_InitEngine("", 2, 1920, 1080), 0);
+    ASSERT_EQ(MP_UI_AllocSharedBuffers(8, 4), 0);
+    ASSERT_EQ(MP_UI_AllocTextureSlot(3, 4, 4, 3, 0), 0);
+    void *scratch = MP_getScratchBuffer(1024);
+    ASSERT_NE(scratch, nullptr);
+
+    MP_UI_SetVideoExportMode(1);
+    MP_UI_ExitEngine();
+    EXPECT_EQ(MP_UI_GetSharedBufferWidth(), 0);
+    EXPECT_EQ(MP_UI_GetSharedImageBuffer(), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureSlotBuffer(3), nullptr);
+    EXPECT_EQ(MP_getScratchBuffer(512), scratch);
+
+    MP_UI_SetVideoExportMode(0);
+    MP_UI_ExitEngine();
+    EXPECT_NE(MP_getScratchBuffer(2048), nullptr); // freed before: a fresh buffer
+    MP_ClearBuffer();
+}
