@@ -1,0 +1,65 @@
+// 33-node 3D LUT applied to a 24-megapixel RGB48 image on all cores.
+#include "MP_lut.h"
+#include "MP_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+constexpr int kNodes = 33;
+
+// A smooth, non-identity table: a mild channel mix and gamma per node.
+std::vector<float> makeTable()
+{
+    std::vector<float> t(std::size_t(kNodes) * kNodes * kNodes * 3);
+    const float inv = 1.0f / float(kNodes - 1);
+    std::size_t at = 0;
+    for (int b = 0; b < kNodes; ++b)
+        for (int g = 0; g < kNodes; ++g)
+            for (int r = 0; r < kNodes; ++r) {
+                const float R = r * inv, G = g * inv, B = b * inv;
+                t[at++] = 0.8f * R + 0.2f * G * G;
+                t[at++] = 0.1f * R + 0.8f * G + 0.1f * B;
+                t[at++] = 0.9f * B * B + 0.1f * R;
+            }
+    return t;
+}
+
+std::vector<unsigned short> makeImage()
+{
+    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
+    std::mt19937 rng(42);
+    std::uniform_int_distribution<int> d(0, 65535);
+    for (auto &v : img)
+        v = (unsigned short)d(rng);
+    return img;
+}
+
+void BM_LUTtoImage(benchmark::State &state)
+{
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    const std::vector<float> table = makeTable();
+    std::vector<unsigned short> image = makeImage();
+    for (auto _ : state) {
+        // Applying in place changes the input; the table is smooth and the
+        // work per pixel does not depend on the values, so repeats are fair.
+        MP_calcLUTtoImage(kWidth, kHeight, kNodes, table.data(), 0, image.data());
+        benchmark::DoNotOptimize(image.data());
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+    state.counters["threads"] = MP_UI_GetThreadCount();
+}
+
+} // namespace
+
+BENCHMARK(BM_LUTtoImage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_MAIN();

@@ -1,0 +1,57 @@
+#pragma once
+// Cached lookup tables that replace per-pixel power functions in the hottest
+// loops, and the optional pre-smoothing of an operator's source image that
+// the pre-pass flag word (MP_UI_GetPrePassFlags) switches on.
+//
+// The builds fork their own bands on job group 0: call them from the
+// operator's starting thread, never from inside a task. Readers run after
+// the build has joined; nothing is locked.
+#include "MP_params.h"
+
+#define MP_TABLE_SIZE 65536
+
+// 1 - (i / 65535)^exponent x multiplier; readers index it with
+// (int)(value x 65535) & 0xFFFF and read it only for multipliers >= 0.001.
+extern float MP_edgeProtectTable[MP_TABLE_SIZE];
+// (i / 65535)^g, g = (x x 0.999 + 1) + 0.001 of the slider value x.
+extern float MP_powerTable[MP_TABLE_SIZE];
+// Entry i stands for the signed value (i - 32768) / 32768; a signed 16-bit
+// value v reads entry v + 32768. All 0 until the first build.
+extern short MP_signedContrastTable[MP_TABLE_SIZE];
+
+// Rebuild only when the pair differs from the last request; a multiplier
+// below 0.001 stores the pair without building.
+void MP_buildEdgeProtectTable(float exponent, float multiplier);
+// Rebuilds only when x differs from the last request.
+void MP_buildPowerTable(float x);
+// Always rebuilds, with strength s = 2x.
+void MP_buildSignedContrastTable(float x);
+
+// Box blur of RGB48 over the even window x - r + 1 .. x + r, r = radius /
+// passes, repeated passes times; the first pass reads src, later ones dst.
+// scratch is a width x height RGB48 work image. Returns 0 (also without
+// scratch or for r <= 0, writing nothing), -2 without src or dst, -1 when
+// the line of column sums cannot be allocated (nothing written).
+int MP_boxBlurPasses(int radius, int passes, int width, int height, unsigned short *src, unsigned short *dst,
+                     unsigned short *scratch);
+
+// Fills dst (width x height RGB48, not src) with the source pre-smoothed as
+// the pre-pass flag word asks: chroma normalisation (bits 0x100..0x800),
+// then a box blur (radius bits 0x1000..0x8000, passes 0x10..0x80). Without
+// a chroma bit dst starts as a copy of src. The two trailing ints are not
+// used. Returns 0, -2 without src or dst, -1 when the work image of the
+// blur cannot be allocated (dst then holds the unblurred result).
+int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *dst, int width, int height,
+                      int unused1 = 0, int unused2 = 0);
+
+// Frees the pre-smoothing work buffers and forgets their size.
+void MP_free_TMcalcColmap();
+// Size the pre-smoothing buffers were last allocated for (0 x 0 when none).
+void MP_getPreSmoothBufferSize(int *width, int *height);
+
+// Grey16 plane of an RGB48 image, in row bands. With a second image while
+// the pre-pass flag word is above 0: (sr x dr + sg x dg + sb x db) >> 15;
+// otherwise the luminance with the block's weights lumr, lumg, lumb in
+// 14-bit fixed point. Values beyond 65535 are limited to it.
+void MP_calcMaskLuminancePlane(const unsigned short *src, const unsigned short *second, unsigned short *out,
+                               int width, int height, const MP_Params *params);
