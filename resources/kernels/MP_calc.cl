@@ -1,0 +1,753 @@
+/*
+ * Device side of the engine's pixel operators.
+ *
+ * The host (OpenCLManager::init) prepends a block of "#define" lines that
+ * switch the layer-effect and geometry features on and leave out the kernels
+ * whose device version is not used; then the text is built with
+ * "-cl-mad-enable". Every kernel takes the same five arguments:
+ *   0 sizex  image width
+ *   1 sizey  rows held by the buffers (whole image, or one stripe with halo)
+ *   2 source input RGB48, rows of sizex pixels
+ *   3 dest   output RGB48, same layout
+ *   4 params the uploaded MP_Params block
+ * and computes, per work item (x, y), what the processor operator of the same
+ * kernel name computes for that pixel.
+ */
+
+/* ------------------------------------------------------------------------ */
+/* Switches                                                                 */
+/* ------------------------------------------------------------------------ */
+
+/* Algorithm groups that stay on the processor (weight maps, focus stacking,
+ * tone mapping): left undefined. */
+/* #define CL_COMPILE_ALG_HDR */
+/* #define CL_COMPILE_ALG_FOCUS */
+/* #define CL_COMPILE_ALG_TONEMAPPING */
+
+#define TEST_LAYERMETHOD_V5
+#define TEST_GEOMETRYMETHOD_V2
+#define USE_SPLINE_FROM_COEFFICIENT
+/* #define MP_PANORAMA_VERTIKAL */
+/* #define MP_TM_ALLOWDETAIL */
+
+/* ------------------------------------------------------------------------ */
+/* Macros and constants                                                     */
+/* ------------------------------------------------------------------------ */
+
+#define KERNEL_EXPONENT params->kernel_exponent
+#define STRUCTTYPE __global
+#define SPLINECALL v=MP_cubicSplineFromCoefficients(lum0, params);
+
+#define MYLOG native_log
+#define MYLOG2 native_log2
+#define MYPOW native_powr
+#define MYEXP native_exp
+#define MYSQRT native_sqrt
+#define MYNORMALIZE fast_normalize
+
+#define DN_K1 1
+#define DN_K2 2
+#define DN_K3 2
+
+#define HDR_WEIGHT_POWER 3.0f
+#define MP_WB_EXPONENT 2.0f
+#define MP_MAX_PARAMETER 11
+#define MP_MAX_PARAMETERSETS 256
+#define MP_MAX_GEOMETRYSETS 32
+#define MP_GEOMETRY_SHARPNESS_EXP 0.08f
+#define MP_GEOMETRY_LOW_CLIPPING 0.0025f
+#define MP_MAX_HDR_KERNELSIZE 50
+#define MP_MAX_TM_KERNELSIZE 500
+#define MP_MAX_EH_KERNELSIZE 500
+#define MP_MAX_BL_KERNELSIZE 500
+#define MP_MAX_WH_KERNELSIZE 500
+#define MP_MAX_LT_KERNELSIZE 50
+#define MP_MAX_PA_KERNELSIZE 50
+#define MP_MAX_CA_KERNELSIZE 30
+#define MP_MAX_DN_KERNELSIZE 50
+#define MP_MAX_KERNEL_HEIGHT 500
+#define MP_KERNELSTRIPE_HEIGHT 500
+#define MP_MAX_RB_KERNELSIZE 200
+#define MP_MAX_WARP_KERNELSIZE 500
+#define MP_HDR_MUL 65534.0f
+#define MP_HDR_ADD 1.0f
+#define MP_TM_MAKRO_MUL 1.3f
+#define MP_TM_MIKRO_MUL 5.0f
+#define MP_TM_DAMPBRIGHTNESS 0.7f
+#define MP_PI 3.14159265358979f
+#define MP_EPSILON 0.001f
+
+/* ------------------------------------------------------------------------ */
+/* Parameter block: byte for byte the host's MP_Params (13768 bytes).       */
+/* ------------------------------------------------------------------------ */
+
+struct Params {
+    int loopstep;                     /*     0 */
+    float lumr, lumg, lumb;           /*     4 */
+    float lummin, lummax;             /*    16 */
+    float previewscalingfactor;       /*    24 */
+    float kernel_exponent;            /*    28 */
+    float anim_count;                 /*    32 */
+    float gpu_loopstep_mulitplier;    /*    36 */
+    float cpu_loopstep_mulitplier;    /*    40 */
+    float unit_kernel_multiplier;     /*    44 */
+    float tmedgeprotectexp;           /*    48 */
+    float tmedgeprotectmul;           /*    52 */
+    int panoramamode;                 /*    56 */
+    int geometry_needed;              /*    60 */
+    int geometry_addidx[MP_MAX_GEOMETRYSETS]; /* 64 */
+    int geometry_addam;               /*   192 */
+    int geometry_subidx[MP_MAX_GEOMETRYSETS]; /* 196 */
+    int geometry_subam;               /*   324 */
+    int width;                        /*   328 */
+    int height;                       /*   332 */
+    int y_offset;                     /*   336 */
+    float a[7];                       /*   340 */
+    float b[7];                       /*   368 */
+    float c[7];                       /*   396 */
+    float d[7];                       /*   424 */
+    float xp[7];                      /*   452 */
+    float p[MP_MAX_PARAMETER][MP_MAX_PARAMETERSETS]; /* 480 */
+    short lx[2 * MP_MAX_KERNEL_HEIGHT + 1];          /* 11744 */
+    short lx_max;                     /* 13746 */
+    int depthmapwidth;                /* 13748 */
+    int depthmapheight;               /* 13752 */
+    /* The host keeps a pointer here that no kernel reads; an 8-byte aligned
+     * array keeps the offset (13760) and the size of the record. */
+    ulong depthmap[1];                /* 13760 */
+};
+
+/* ------------------------------------------------------------------------ */
+/* Texel reads. Colours are float4 (red, green, blue, 0), channels / 65535.  */
+/* ------------------------------------------------------------------------ */
+
+float4 MP_tex2D16intNoClip(int x, int y, uint sizex, __global const ushort *source)
+{
+    const size_t i = ((size_t)y * sizex + (size_t)x) * 3;
+    return (float4)((float)source[i], (float)source[i + 1], (float)source[i + 2], 0.0f) * (1.0f / 65535.0f);
+}
+
+float4 MP_tex2D16intdiffNoClip(int x1, int y1, int x2, int y2, uint sizex, __global const ushort *source)
+{
+    const size_t i = ((size_t)y1 * sizex + (size_t)x1) * 3;
+    const size_t j = ((size_t)y2 * sizex + (size_t)x2) * 3;
+    const int4 d = (int4)((int)source[i] - (int)source[j], (int)source[i + 1] - (int)source[j + 1],
+                          (int)source[i + 2] - (int)source[j + 2], 0);
+    return convert_float4(d) * (1.0f / 65535.0f);
+}
+
+/* One horizontal wrap: columns left of 0 come from the right edge and the
+ * other way round; rows are used as given. */
+float4 MP_tex2D16intSeemless(int x, int y, uint sizex, uint sizey, __global const ushort *source)
+{
+    (void)sizey;
+    if (x < 0)
+        x += (int)sizex;
+    else if (x >= (int)sizex)
+        x -= (int)sizex;
+    return MP_tex2D16intNoClip(x, y, sizex, source);
+}
+
+float4 MP_tex2D16intClip(int x, int y, uint sizex, uint sizey, __global const ushort *source)
+{
+    x = clamp(x, 0, (int)sizex - 1);
+    y = clamp(y, 0, (int)sizey - 1);
+    return MP_tex2D16intNoClip(x, y, sizex, source);
+}
+
+float4 MP_tex2D16intBilinear(float x, float y, uint sizex, uint sizey, __global const ushort *source)
+{
+    const float fx = floor(x);
+    const float fy = floor(y);
+    const int x0 = (int)fx;
+    const int y0 = (int)fy;
+    const float tx = x - fx;
+    const float ty = y - fy;
+    const float4 c00 = MP_tex2D16intClip(x0, y0, sizex, sizey, source);
+    const float4 c10 = MP_tex2D16intClip(x0 + 1, y0, sizex, sizey, source);
+    const float4 c01 = MP_tex2D16intClip(x0, y0 + 1, sizex, sizey, source);
+    const float4 c11 = MP_tex2D16intClip(x0 + 1, y0 + 1, sizex, sizey, source);
+    return mix(mix(c00, c10, tx), mix(c01, c11, tx), ty);
+}
+
+/* ------------------------------------------------------------------------ */
+/* Curve from the coefficients the host computed before the run.            */
+/* ------------------------------------------------------------------------ */
+
+float MP_cubicSplineFromCoefficients(float x, STRUCTTYPE const struct Params *params)
+{
+    int i = 1;
+    for (int k = 6; k >= 2; --k) {
+        if (x >= params->xp[k]) {
+            i = k;
+            break;
+        }
+    }
+    const float t = x - params->xp[i];
+    const float v = ((params->d[i] * t + params->c[i]) * t + params->b[i]) * t + params->a[i];
+    return clamp(v, 0.0f, 1.0f);
+}
+
+/* ------------------------------------------------------------------------ */
+/* Colour spaces (hue 0..1), the formulas of the processor helpers.         */
+/* ------------------------------------------------------------------------ */
+
+float4 MP_RGBtoHSV(float4 c)
+{
+    float r = c.x, g = c.y, b = c.z;
+    float K = 0.0f;
+    if (g < b) {
+        const float t = g;
+        g = b;
+        b = t;
+        K = -1.0f;
+    }
+    if (r < g) {
+        const float t = r;
+        r = g;
+        g = t;
+        K = -1.0f / 3.0f - K;
+    }
+    const float chroma = r - (g <= b ? g : b);
+    return (float4)(fabs(K + (g - b) / (6.0f * chroma + 1e-20f)), chroma / (r + 1e-20f), r, 0.0f);
+}
+
+float4 MP_HSVtoRGB(float4 c)
+{
+    const float h = c.x, s = c.y, v = c.z;
+    if (s == 0.0f)
+        return (float4)(v, v, v, 0.0f);
+    const float h6 = h * 6.0f;
+    const float fi = floor(h6);
+    const float f = h6 - fi;
+    int i = (int)fi % 6;
+    if (i < 0)
+        i += 6;
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+    case 0: return (float4)(v, t, p, 0.0f);
+    case 1: return (float4)(q, v, p, 0.0f);
+    case 2: return (float4)(p, v, t, 0.0f);
+    case 3: return (float4)(p, q, v, 0.0f);
+    case 4: return (float4)(t, p, v, 0.0f);
+    default: return (float4)(v, p, q, 0.0f);
+    }
+}
+
+float4 MP_RGBtoHSL(float4 c)
+{
+    const float r = c.x, g = c.y, b = c.z;
+    const float mx = fmax(fmax(r, g), b);
+    const float mn = fmin(fmin(r, g), b);
+    const float L = (mx + mn) / 2.0f;
+    if (mx == mn)
+        return (float4)(0.0f, 0.0f, L, 0.0f);
+    const float delta = mx - mn;
+    const float S = L > 0.5f ? delta / (2.0f - mx - mn) : delta / (mx + mn);
+    float H;
+    if (mx == r)
+        H = (g - b) / delta + (g < b ? 6.0f : 0.0f);
+    else if (mx == g)
+        H = (b - r) / delta + 2.0f;
+    else
+        H = (r - g) / delta + 4.0f;
+    return (float4)(H / 6.0f, S, L, 0.0f);
+}
+
+float MP_hue2rgb(float p, float q, float t)
+{
+    if (t < 0.0f)
+        t += 1.0f;
+    if (t > 1.0f)
+        t -= 1.0f;
+    if (t < 1.0f / 6.0f)
+        return p + (q - p) * 6.0f * t;
+    if (t < 0.5f)
+        return q;
+    if (t < 2.0f / 3.0f)
+        return p + (q - p) * (2.0f / 3.0f - t) * 6.0f;
+    return p;
+}
+
+float4 MP_HSLtoRGB(float4 c)
+{
+    const float h = c.x, s = c.y, l = c.z;
+    if (s == 0.0f)
+        return (float4)(l, l, l, 0.0f);
+    const float q = l < 0.5f ? l * (1.0f + s) : l + s - l * s;
+    const float p = 2.0f * l - q;
+    return (float4)(MP_hue2rgb(p, q, h + 1.0f / 3.0f), MP_hue2rgb(p, q, h), MP_hue2rgb(p, q, h - 1.0f / 3.0f), 0.0f);
+}
+
+/* ------------------------------------------------------------------------ */
+/* Layer blend of the effect colour over the source colour.                 */
+/* ------------------------------------------------------------------------ */
+
+#ifdef TEST_LAYERMETHOD_V5
+
+/* Modes 50..58 (HSV) and 60..68 (HSL); variant = mode - 50 or mode - 60. */
+float4 MP_calcLayerMethodColourSpace(float4 o, float4 e, int variant, int hsl)
+{
+    const float4 a = hsl ? MP_RGBtoHSL(o) : MP_RGBtoHSV(o);
+    const float4 b = hsl ? MP_RGBtoHSL(e) : MP_RGBtoHSV(e);
+    float h = a.x, s = a.y, v = a.z;
+    switch (variant) {
+    case 0: h = b.x; break;
+    case 1: s = b.y; break;
+    case 2: h = b.x; s = b.y; break;
+    case 3: v = b.z; break;
+    case 4: s = sqrt(a.y * b.y); v = sqrt(a.z * b.z); break;
+    case 5: v = fmin(a.z, b.z); break;
+    case 6: v = fmax(a.z, b.z); break;
+    case 7: s = fmin(a.y, b.y); break;
+    case 8: s = fmax(a.y, b.y); break;
+    default: break;
+    }
+    const float4 r = (float4)(h, s, v, 0.0f);
+    return hsl ? MP_HSLtoRGB(r) : MP_HSVtoRGB(r);
+}
+
+float4 MP_calcLayerMethodOpacity(float4 color0, float4 colore, int type, float opacity)
+{
+    const float4 o = color0;
+    const float4 e = colore;
+    const float eps = 0.001f;
+    const float4 one = (float4)(1.0f, 1.0f, 1.0f, 0.0f);
+    const float4 third = (float4)(0.3333f, 0.3333f, 0.3333f, 0.0f);
+    float4 r = e;
+    switch (type) {
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT
+    case 1: r = fmax(o, e); break;
+    case 2: r = fmin(o, e); break;
+    case 3: r = o * e; break;
+    case 4: r = (o + e) * 0.5f; break;
+    case 5: r = sqrt((o + e) * (o * e) * 0.5f); break;
+    case 6: r = (e - o) * 2.0f + o; break;
+    case 7: r = fabs(e - o); break;
+    case 8: r = one - fabs(one - e - o); break;
+    case 9: r = one - (one - o) * (one - e); break;
+    case 10: r = o + e - 2.0f * o * e; break;
+    case 11: r = select(e * e / (o + eps), o * o / (e + eps), isgreater(e, o)); break;
+    case 12:
+        r = select((sqrt(e) - e) * (2.0f * o - 1.0f) + e, (e - e * e) * (2.0f * o - 1.0f) + e,
+                   islessequal(o, 0.5f));
+        break;
+    case 13: r = select(one - 2.0f * (one - o) * (one - e), 2.0f * o * e, islessequal(o, 0.5f)); break;
+    case 14: r = e / (one - o + eps); break;
+    case 15: r = one - (one - e) / (o + eps); break;
+    case 16: r = o + e; break;
+    case 17: r = o + e - one; break;
+    case 18: r = 2.0f * o + e - one; break;
+    case 19:
+    case 21: {
+        r = select(e / (2.0f * (one - o) + eps), one - (one - e) / (2.0f * o + eps), islessequal(o, 0.5f));
+        if (type == 21)
+            r = round(r);
+        break;
+    }
+    case 20: {
+        const float4 lo = 2.0f * o - one;
+        const float4 hi = 2.0f * o;
+        r = select(select(e, hi, isgreater(e, hi)), lo, isless(e, lo));
+        break;
+    }
+    case 22: r = e * e / (one - o + eps); break;
+    case 23: r = o * o / (fmax((float4)(0.0f), one - e) + eps); break;
+    case 24: r = fmin(o, e) - fmax(o, e) + one; break;
+    case 25: r = e / (o + eps); break;
+    case 26: r = sqrt(e * e * e + o * o * o); break;
+    case 27: r = sqrt((e * e + o * o) * 0.5f); break;
+    case 28: r = e - (dot(e, third) - o) * 0.5f; break;
+    case 29: r = e + (dot(e, third) - o) * 0.5f; break;
+    case 30:
+        r = dot(e, third) < 0.5f ? 2.0f * o * e : one - 2.0f * (one - o) * (one - e);
+        break;
+    case 31: r = (one - e) * e + o; break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT
+    case 32: case 33: case 34: case 35: case 36: {
+        const float q = dot(o, third);
+        float w;
+        if (type == 32) {
+            w = 1.0f - q;
+        } else if (type == 33) {
+            w = 1.0f - fabs(0.5f - q) * 2.0f;
+        } else if (type == 34) {
+            w = q;
+        } else {
+            const float s = (fabs(q - o.x) + fabs(q - o.y) + fabs(q - o.z)) * 0.333f;
+            if (type == 35) {
+                const float t = (1.0f - s) * (1.0f - s);
+                w = t * t;
+            } else {
+                w = sqrt(sqrt(s));
+            }
+        }
+        r = (1.0f - w) * o + w * e;
+        break;
+    }
+    case 37: r = (float4)(e.x, o.y, o.z, 0.0f); break;
+    case 38: r = (float4)(o.x, e.y, o.z, 0.0f); break;
+    case 39: r = (float4)(o.x, o.y, e.z, 0.0f); break;
+    case 40: r = (float4)(o.x, e.y, e.z, 0.0f); break;
+    case 41: r = (float4)(e.x, o.y, e.z, 0.0f); break;
+    case 42: r = (float4)(e.x, e.y, o.z, 0.0f); break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT2
+    case 43: case 44: {
+        const float q = dot(o, third);
+        const float w = type == 43 ? (1.0f - q) * (1.0f - q) : q * q;
+        r = (1.0f - w) * o + w * e;
+        break;
+    }
+    case 45: r = fmin(o + e, one); break;
+    case 46: r = fmin(o + e * (1.0f - dot(o, third)), one); break;
+    case 47: r = fmin(e + fabs(e - o), one); break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSV
+    case 50: case 51: case 52: case 53: case 54: case 55: case 56: case 57: case 58:
+        r = MP_calcLayerMethodColourSpace(o, e, type - 50, 0);
+        break;
+#endif
+#ifdef FEATURE_FILTERLIST_LAYEREFFECT_EXT_HSL
+    case 60: case 61: case 62: case 63: case 64: case 65: case 66: case 67: case 68:
+        r = MP_calcLayerMethodColourSpace(o, e, type - 60, 1);
+        break;
+#endif
+    default: break; /* 0 (normal) and the undefined modes: the effect stays */
+    }
+    r = mix(o, r, opacity);
+    r = clamp(r, 0.0f, 1.0f);
+    r.w = 0.0f;
+    return r;
+}
+
+#endif /* TEST_LAYERMETHOD_V5 */
+
+/* ------------------------------------------------------------------------ */
+/* Geometry sets: soft shapes that limit where an effect acts.              */
+/* A set is 8 values of a parameter row: type (1 additive, other non-zero   */
+/* subtractive), half width and half height (fractions of the image),      */
+/* hardness, shape, opacity, centre x and y (fractions of the image).       */
+/* ------------------------------------------------------------------------ */
+
+#ifdef TEST_GEOMETRYMETHOD_V2
+
+float MP_calcGeometryMethodOpacity(int x, int y, uint sizex, uint sizey, int row, STRUCTTYPE const struct Params *params)
+{
+    (void)sizex;
+    (void)sizey;
+#ifdef FEATURE_FILTERLIST_GEOMETRY
+    const int n = min(params->geometry_needed, MP_MAX_GEOMETRYSETS);
+    if (n <= 0 || row < 0 || row >= MP_MAX_PARAMETER)
+        return 1.0f;
+    const float w = (float)params->width;
+    const float h = (float)params->height;
+    const float fx = (float)x;
+    const float fy = (float)(y + params->y_offset); /* image row, also inside a stripe */
+    __global const float *g = params->p[row];
+    float add = -1.0f;
+    float sub = -1.0f;
+    int additive = 0;
+    for (int s = 0; s < n; ++s) {
+        __global const float *set = g + 8 * s;
+        const float type = set[0];
+        if (type == 0.0f)
+            continue;
+        const int isAdd = type == 1.0f;
+        additive |= isAdd;
+        const float cx = set[6] * w;
+        float d = fabs(fx - cx);
+        if (params->panoramamode)
+            d = fmin(fmin(fabs(fx - w - cx), d), fabs(fx + w - cx));
+        const float dx = d / (set[1] * w);
+        const float dy = fabs(fy - set[7] * h) / (set[2] * h);
+        if (!(dy <= 1.0f && dx < 1.0f))
+            continue;
+        const float softness = (1.0f - set[3]) * 1.999f + 0.001f;
+        const float f = set[4] * 0.999f + 0.001f;
+        const float shape = f < 0.5f ? f * 2.0f + 1.0f : ((f - 0.5f) * 8.0f) * ((f - 0.5f) * 8.0f) + 2.0f;
+        const float sum = pow(dx, shape) + pow(dy, shape);
+        if (!(sum <= 1.0f))
+            continue;
+        const float v = pow(1.0f - pow(sum, 1.0f / (shape * MP_GEOMETRY_SHARPNESS_EXP + 0.92f)), softness) * set[5];
+        if (isAdd)
+            add = fmax(add, v);
+        else
+            sub = fmax(sub, v);
+    }
+    if (add < 0.0f)
+        add = additive ? 0.0f : 1.0f;
+    if (sub >= 0.0f)
+        add -= sub;
+    if (add < MP_GEOMETRY_LOW_CLIPPING)
+        return 0.0f;
+    return fmin(add, 1.0f);
+#else
+    (void)x;
+    (void)y;
+    (void)row;
+    (void)params;
+    return 1.0f;
+#endif
+}
+
+#endif /* TEST_GEOMETRYMETHOD_V2 */
+
+float4 MP_calcGeometryMethodBlend(float4 color0, float4 colore, float opacity)
+{
+    return mix(color0, colore, opacity);
+}
+
+float4 MP_calcGeometryMethod(int x, int y, uint sizex, uint sizey, int row, float4 color0, float4 colore,
+                             STRUCTTYPE const struct Params *params)
+{
+    return mix(color0, colore, MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params));
+}
+
+/* Sampling step of the big-radius kernels; twin of MP_calcLoopstepCPU. */
+int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
+{
+    return loopstep + kernelsize / (int)divisor;
+}
+
+/* ------------------------------------------------------------------------ */
+/* Kernels, one per operator, in a fixed order.                             */
+/*                                                                          */
+/* A kernel's body is added together with its processor operator, so that   */
+/* both are tested against each other. Until then the name below only       */
+/* marks its place and guard: the kernel is absent from the program, its    */
+/* creation fails and the kernel runner uses the processor.                 */
+/* ------------------------------------------------------------------------ */
+
+/* MP_calcPixelColorSpaceConversion: body comes with its processor operator. */
+
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+/* MP_calcPixelDeNoiseLumHD: body comes with its processor operator. */
+#endif
+
+/* MP_calcPixelSyntheticExposePicture: body comes with its processor operator. */
+
+/* MP_calcPixelReExposePicture: body comes with its processor operator. */
+
+/* MP_calcPixelbwpoint: body comes with its processor operator. */
+
+#ifndef CL_DISABLE_PixelChromaticAberration
+/* MP_calcPixelChromaticAberration: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelPencilPaint
+/* MP_calcPixelPencilPaint: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelColorClouds
+/* MP_calcPixelColorClouds: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseBanding
+/* MP_calcPixelDeNoiseBanding: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+/* MP_calcPixelHDLumSharpen: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+/* MP_calcPixelU2HDLumSharpen: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelPlastics
+/* MP_calcPixelPlastics: body comes with its processor operator. */
+#endif
+
+#ifndef CL_DISABLE_PixelWarp
+/* MP_calcPixelWarp: body comes with its processor operator. */
+#endif
+
+/* MP_calcPixelHDRaverage: body comes with its processor operator. */
+
+/* Kernels whose device version is not used by the build: the processor runs
+ * them. */
+
+#ifndef CL_DISABLE_PixelEnhance
+/* MP_calcPixelEnhance */
+#endif
+#ifndef CL_DISABLE_PixelColorEnhance
+/* MP_calcPixelColorEnhance */
+#endif
+#ifndef CL_DISABLE_PixelArtworkEnhance
+/* MP_calcPixelArtworkEnhance */
+#endif
+#ifndef CL_DISABLE_PixelOilpaint
+/* MP_calcPixelOilpaint */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseMedian
+/* MP_calcPixelDeNoiseMedian */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseHD
+/* MP_calcPixelDeNoiseHD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+/* MP_calcPixelDeNoiseUHD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+/* MP_calcPixelDeNoiseU2HD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+/* MP_calcPixelDeNoiseLumIterHD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+/* MP_calcPixelDeNoiseLumUHD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+/* MP_calcPixelDeNoiseLumU2HD */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseVariance
+/* MP_calcPixelDeNoiseVariance */
+#endif
+#ifndef CL_DISABLE_PixelLocalWhitebalance
+/* MP_calcPixelLocalWhitebalance */
+#endif
+#ifndef CL_DISABLE_PixelColorIntensity
+/* MP_calcPixelColorIntensity */
+#endif
+#ifndef CL_DISABLE_PixelComicPaint
+/* MP_calcPixelComicPaint */
+#endif
+#ifndef CL_DISABLE_PixelColorPencilPaint
+/* MP_calcPixelColorPencilPaint */
+#endif
+#ifndef CL_DISABLE_PixelChannelSmooth
+/* MP_calcPixelChannelSmooth */
+#endif
+#ifndef CL_DISABLE_PixelImageSmooth
+/* MP_calcPixelImageSmooth */
+#endif
+#ifndef CL_DISABLE_PixelVeilingGlare
+/* MP_calcPixelVeilingGlare */
+#endif
+#ifndef CL_DISABLE_PixelLocalContrast
+/* MP_calcPixelLocalContrast */
+#endif
+#ifndef CL_DISABLE_PixelBalanceChroma
+/* MP_calcPixelBalanceChroma */
+#endif
+#ifndef CL_DISABLE_PixelLocalContour
+/* MP_calcPixelLocalContour */
+#endif
+#ifndef CL_DISABLE_PixelColorContrast
+/* MP_calcPixelColorContrast */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseColor
+/* MP_calcPixelDeNoiseColor */
+#endif
+#ifndef CL_DISABLE_PixelDeNoiseFlatten
+/* MP_calcPixelDeNoiseFlatten */
+#endif
+#ifndef CL_DISABLE_PixelColorSmooth
+/* MP_calcPixelColorSmooth */
+#endif
+#ifndef CL_DISABLE_PixelSkySmooth
+/* MP_calcPixelSkySmooth */
+#endif
+#ifndef CL_DISABLE_PixelImageBloom
+/* MP_calcPixelImageBloom */
+#endif
+#ifndef CL_DISABLE_PixelSharpen
+/* MP_calcPixelSharpen */
+#endif
+#ifndef CL_DISABLE_PixelHDSharpen
+/* MP_calcPixelHDSharpen */
+#endif
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+/* MP_calcPixelUHDLumSharpen */
+#endif
+#ifndef CL_DISABLE_PixelFocus
+/* MP_calcPixelFocus */
+#endif
+#ifndef CL_DISABLE_PixelTiltShift
+/* MP_calcPixelTiltShift */
+#endif
+#ifndef CL_DISABLE_PixelLightTuner
+/* MP_calcPixelLightTuner */
+#endif
+#ifndef CL_DISABLE_PixelWaxPaint
+/* MP_calcPixelWaxPaint */
+#endif
+#ifndef CL_DISABLE_PixelAddReflector
+/* MP_calcPixelAddReflector */
+#endif
+#ifndef CL_DISABLE_PixelRotate
+/* MP_calcPixelRotate */
+#endif
+#ifndef CL_DISABLE_PixelDirBlur
+/* MP_calcPixelDirBlur */
+#endif
+#ifndef CL_DISABLE_PixelDirSharpen
+/* MP_calcPixelDirSharpen */
+#endif
+#ifndef CL_DISABLE_PixelRadialBlur
+/* MP_calcPixelRadialBlur */
+#endif
+
+#ifdef CL_COMPILE_ALG_TONEMAPPING
+/* Tone-mapping helpers (MP_calcTMtonecompression, MP_calcTMdarkcompression,
+ * MP_calcTMdampbrightness, MP_calcTMedgeprotect) belong here with the
+ * tone-mapping kernels. */
+#ifndef CL_DISABLE_PixelTMmeandiff
+/* MP_calcPixelTMmeandiff */
+#endif
+#ifndef CL_DISABLE_PixelTMmeanlog
+/* MP_calcPixelTMmeanlog */
+#endif
+#ifndef CL_DISABLE_PixelTMmeanlin
+/* MP_calcPixelTMmeanlin */
+#endif
+#ifndef CL_DISABLE_PixelTMmeanexp
+/* MP_calcPixelTMmeanexp */
+#endif
+#ifndef CL_DISABLE_PixelTMfattal
+/* MP_calcPixelTMfattal */
+#endif
+#ifndef CL_DISABLE_PixelTMintense
+/* MP_calcPixelTMintense */
+#endif
+#ifndef CL_DISABLE_PixelTMgradlum
+/* MP_calcPixelTMgradlum */
+#endif
+#ifndef CL_DISABLE_PixelTMconstgradlum
+/* MP_calcPixelTMconstgradlum */
+#endif
+#ifndef CL_DISABLE_PixelTMsigmoid
+/* MP_calcPixelTMsigmoid */
+#endif
+#ifndef CL_DISABLE_PixelTMlummeangrad
+/* MP_calcPixelTMlummeangrad */
+#endif
+#endif /* CL_COMPILE_ALG_TONEMAPPING */
+
+#ifdef CL_COMPILE_ALG_HDR
+/* MP_calcPixelFastHDRentropy */
+/* MP_calcPixelFastHDRmaxentropy */
+/* MP_calcPixelFastHDRabsdist */
+/* MP_calcPixelFastHDRrgbabsdist */
+/* MP_calcPixelHDRlinear */
+/* MP_calcPixelFastHDRrgrbgb */
+/* MP_calcPixelHDRlumrgb */
+/* MP_calcPixelHDRloglinear */
+/* MP_calcPixelHDRquadriclinear */
+/* MP_calcPixelHDRsatlig */
+/* MP_calcPixelHDRlumentropy */
+/* MP_calcPixelFastHDRdistance */
+#endif /* CL_COMPILE_ALG_HDR */
+
+#ifdef CL_COMPILE_ALG_FOCUS
+/* MP_calcPixelHDRfocusstacklin */
+/* MP_calcPixelHDRfocusstacklum */
+/* MP_calcPixelHDRfocusstackrgb */
+/* MP_calcPixelHDRfocusstackvar */
+/* MP_calcPixelHDRfocusstackmse */
+/* MP_calcPixelHDRfocusstackmce */
+#endif /* CL_COMPILE_ALG_FOCUS */

@@ -1,0 +1,405 @@
+// The embedded OpenCL program: its text, the prepended defines, the kernel
+// table, the Params record against MP_Params, and the shared helpers against
+// their processor twins on the machine's OpenCL device (PoCL in CI).
+#include "MP_operatorhelpers.h"
+#include "MP_params.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "OpenCLManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Float4 {
+    float x, y, z, w;
+};
+
+// Kernels that reach the helpers of the program text from the tests.
+const char kTestKernels[] = R"CL(
+#define OFF(f) (int)((__global char *)&params->f - (__global char *)params)
+__kernel void T_layout(__global int *out, __global struct Params *params)
+{
+    out[0] = (int)sizeof(struct Params);
+    out[1] = OFF(loopstep); out[2] = OFF(lumr); out[3] = OFF(lumb); out[4] = OFF(previewscalingfactor);
+    out[5] = OFF(kernel_exponent); out[6] = OFF(anim_count); out[7] = OFF(gpu_loopstep_mulitplier);
+    out[8] = OFF(cpu_loopstep_mulitplier); out[9] = OFF(unit_kernel_multiplier); out[10] = OFF(tmedgeprotectexp);
+    out[11] = OFF(tmedgeprotectmul); out[12] = OFF(panoramamode); out[13] = OFF(geometry_needed);
+    out[14] = OFF(geometry_addidx); out[15] = OFF(geometry_addam); out[16] = OFF(geometry_subidx);
+    out[17] = OFF(geometry_subam); out[18] = OFF(width); out[19] = OFF(height); out[20] = OFF(y_offset);
+    out[21] = OFF(a); out[22] = OFF(b); out[23] = OFF(c); out[24] = OFF(d); out[25] = OFF(xp); out[26] = OFF(p);
+    out[27] = OFF(p[10][255]); out[28] = OFF(lx); out[29] = OFF(lx_max); out[30] = OFF(depthmapwidth);
+    out[31] = OFF(depthmapheight); out[32] = OFF(depthmap); out[33] = OFF(lummin); out[34] = OFF(lummax);
+    out[35] = OFF(lumg);
+}
+__kernel void T_seemless(const uint sizex, const uint sizey, __global const ushort *source,
+                         __global const int *xs, __global float4 *out)
+{
+    const int i = get_global_id(0);
+    out[i] = MP_tex2D16intSeemless(xs[i], 1, sizex, sizey, source);
+}
+__kernel void T_spline(__global const float *x, __global float *out, __global struct Params *params)
+{
+    const int i = get_global_id(0);
+    out[i] = MP_cubicSplineFromCoefficients(x[i], params);
+}
+__kernel void T_layer(__global const float4 *o, __global const float4 *e, __global const int *mode,
+                      __global const float *opacity, __global float4 *out)
+{
+    const int i = get_global_id(0);
+    out[i] = MP_calcLayerMethodOpacity(o[i], e[i], mode[i], opacity[i]);
+}
+__kernel void T_geometry(const uint sizex, const uint sizey, const int row, __global struct Params *params,
+                         __global float *out)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    out[y * sizex + x] = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, row, params);
+}
+)CL";
+
+// The offsets of the host record, in the order T_layout writes them.
+std::vector<int> hostLayout()
+{
+    return {int(sizeof(MP_Params)),
+            int(offsetof(MP_Params, loopstep)), int(offsetof(MP_Params, lumr)), int(offsetof(MP_Params, lumb)),
+            int(offsetof(MP_Params, previewscalingfactor)), int(offsetof(MP_Params, kernel_exponent)),
+            int(offsetof(MP_Params, anim_count)), int(offsetof(MP_Params, gpu_loopstep_mulitplier)),
+            int(offsetof(MP_Params, cpu_loopstep_mulitplier)), int(offsetof(MP_Params, unit_kernel_multiplier)),
+            int(offsetof(MP_Params, tmedgeprotectexp)), int(offsetof(MP_Params, tmedgeprotectmul)),
+            int(offsetof(MP_Params, panoramamode)), int(offsetof(MP_Params, geometry_needed)),
+            int(offsetof(MP_Params, geometry_addidx)), int(offsetof(MP_Params, geometry_addam)),
+            int(offsetof(MP_Params, geometry_subidx)), int(offsetof(MP_Params, geometry_subam)),
+            int(offsetof(MP_Params, width)), int(offsetof(MP_Params, height)), int(offsetof(MP_Params, y_offset)),
+            int(offsetof(MP_Params, a)), int(offsetof(MP_Params, b)), int(offsetof(MP_Params, c)),
+            int(offsetof(MP_Params, d)), int(offsetof(MP_Params, xp)), int(offsetof(MP_Params, p)),
+            int(offsetof(MP_Params, p) + (10 * MP_MAX_PARAMETERSETS + 255) * sizeof(float)),
+            int(offsetof(MP_Params, lx)), int(offsetof(MP_Params, lx_max)), int(offsetof(MP_Params, depthmapwidth)),
+            int(offsetof(MP_Params, depthmapheight)), int(offsetof(MP_Params, depthmap)),
+            int(offsetof(MP_Params, lummin)), int(offsetof(MP_Params, lummax)), int(offsetof(MP_Params, lumg))};
+}
+
+// The program text plus the test kernels, built on the processor device.
+class OpenCLProgramDeviceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetVerbose(0);
+        if (!m.loadLibrary())
+            GTEST_SKIP() << "no OpenCL library on this machine";
+        cl_uint platforms = 0;
+        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+            GTEST_SKIP() << "no OpenCL platform on this machine";
+        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        bool ok = false;
+        const QByteArray text = OpenCLManager::readProgramResource(&ok);
+        ASSERT_TRUE(ok);
+        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, OpenCLManager::buildProgramSource(text + kTestKernels));
+        ASSERT_NE(program, nullptr);
+    }
+    void TearDown() override
+    {
+        for (cl_mem b : buffers)
+            m.clReleaseMemObject(b);
+        if (program)
+            m.clReleaseProgram(program);
+        MP_UI_SetVerbose(verbose);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+    }
+
+    cl_mem buffer(const void *data, std::size_t bytes)
+    {
+        cl_int err = CL_SUCCESS;
+        cl_mem b = m.clCreateBuffer(m.getContext(MP_CALCMODE_OPENCL_CPU), CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR,
+                                    bytes, const_cast<void *>(data), &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        buffers.push_back(b);
+        return b;
+    }
+    template <typename T> cl_mem buffer(const std::vector<T> &v) { return buffer(v.data(), v.size() * sizeof(T)); }
+
+    // Runs `name` over a range of gx x gy with the arguments given as
+    // (pointer, size) pairs, then reads `out` back into `result`.
+    template <typename T>
+    void run(const char *name, std::vector<std::pair<const void *, std::size_t>> args, std::size_t gx,
+             std::size_t gy, cl_mem out, std::vector<T> &result)
+    {
+        cl_int err = CL_SUCCESS;
+        cl_kernel k = m.clCreateKernel(program, name, &err);
+        ASSERT_EQ(err, CL_SUCCESS) << name;
+        for (cl_uint i = 0; i < args.size(); ++i)
+            ASSERT_EQ(m.clSetKernelArg(k, i, args[i].second, args[i].first), CL_SUCCESS) << name << " arg " << i;
+        const size_t global[2] = {gx, gy};
+        cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
+        ASSERT_EQ(m.clEnqueueNDRangeKernel(q, k, gy > 1 ? 2 : 1, nullptr, global, nullptr, 0, nullptr, nullptr),
+                  CL_SUCCESS);
+        ASSERT_EQ(m.clFinish(q), CL_SUCCESS);
+        ASSERT_EQ(m.clEnqueueReadBuffer(q, out, CL_TRUE, 0, result.size() * sizeof(T), result.data(), 0, nullptr,
+                                        nullptr),
+                  CL_SUCCESS);
+        m.clReleaseKernel(k);
+    }
+    static std::pair<const void *, std::size_t> arg(const cl_mem &b) { return {&b, sizeof(cl_mem)}; }
+    template <typename T> static std::pair<const void *, std::size_t> arg(const T &v) { return {&v, sizeof(T)}; }
+
+    cl_mem paramsBuffer(const MP_Params &p) { return buffer(&p, sizeof(MP_Params)); }
+
+    int verbose = MP_UI_GetVerbose();
+    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    OpenCLManager m;
+    cl_program program = nullptr;
+    std::vector<cl_mem> buffers;
+};
+
+} // namespace
+
+// --- text and tables ------------------------------------------------------------------
+
+TEST(OpenCLProgramText, PrependedDefinesComeFirstInOrder)
+{
+    const QByteArray source = OpenCLManager::buildProgramSource("TEXT");
+    const QList<QByteArray> lines = source.split('\n');
+    ASSERT_EQ(OpenCLManager::getPrependedDefineCount(), 56);
+    ASSERT_GE(lines.size(), 57);
+    for (int i = 0; i < 56; ++i)
+        EXPECT_EQ(lines[i], QByteArray("#define ") + OpenCLManager::getPrependedDefine(i) + " \r") << i;
+    EXPECT_EQ(QByteArray(OpenCLManager::getPrependedDefine(0)), "CL_DISABLE_PixelEnhance");
+    EXPECT_EQ(QByteArray(OpenCLManager::getPrependedDefine(55)), "FEATURE_FILTERLIST_LAYEREFFECT");
+    EXPECT_EQ(lines[56], "TEXT");
+    EXPECT_EQ(OpenCLManager::getPrependedDefine(56), nullptr);
+}
+
+TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
+{
+    bool ok = false;
+    const QByteArray text = OpenCLManager::readProgramResource(&ok);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(text.contains("struct Params {"));
+    ASSERT_EQ(MP_getOpenCLKernelCount(), 82);
+    std::set<std::string> defines;
+    for (int i = 0; i < OpenCLManager::getPrependedDefineCount(); ++i)
+        defines.insert(OpenCLManager::getPrependedDefine(i));
+    int kept = 0;
+    for (int i = 0; i < MP_getOpenCLKernelCount(); ++i) {
+        const char *name = MP_getOpenCLKernelName(i);
+        const char *guard = MP_getOpenCLKernelGuard(i);
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(text.contains(name));
+        if (guard && std::strncmp(guard, "CL_DISABLE_", 11) == 0) {
+            EXPECT_TRUE(text.contains(QByteArray("#ifndef ") + guard));
+        } else if (guard) {
+            EXPECT_TRUE(text.contains(QByteArray("#ifdef ") + guard));
+        }
+        // A kernel is kept exactly when no prepended define and no algorithm
+        // switch (all left undefined) removes it.
+        const bool removed = guard && (defines.count(guard) || std::strncmp(guard, "CL_COMPILE_ALG_", 15) == 0);
+        EXPECT_EQ(MP_isOpenCLKernelKept(i), removed ? 0 : 1);
+        kept += MP_isOpenCLKernelKept(i);
+        if (MP_hasOpenCLKernelBody(name)) {
+            EXPECT_TRUE(MP_isOpenCLKernelKept(i));
+        }
+    }
+    EXPECT_EQ(kept, 14);
+    // No algorithm switch is switched on by the text itself.
+    EXPECT_FALSE(text.contains("\n#define CL_COMPILE_ALG_"));
+}
+
+// --- device side ----------------------------------------------------------------------
+
+TEST_F(OpenCLProgramDeviceTest, ParamsRecordMatchesTheHostLayout)
+{
+    const std::vector<int> expected = hostLayout();
+    std::vector<int> got(expected.size(), -1);
+    MP_Params p{};
+    cl_mem out = buffer(got);
+    cl_mem params = paramsBuffer(p);
+    run("T_layout", {arg(out), arg(params)}, 1, 1, out, got);
+    EXPECT_EQ(got, expected);
+}
+
+TEST_F(OpenCLProgramDeviceTest, SeamlessReadWrapsOnceHorizontally)
+{
+    const cl_uint w = 10, h = 2;
+    std::vector<unsigned short> img(w * h * 3);
+    for (cl_uint i = 0; i < img.size(); ++i)
+        img[i] = static_cast<unsigned short>(i * 300);
+    const std::vector<int> xs = {-3, 10 + 2, 0, 9};
+    const std::vector<int> columns = {7, 2, 0, 9}; // what each position reads
+    std::vector<Float4> got(xs.size());
+    cl_mem src = buffer(img);
+    cl_mem xb = buffer(xs);
+    cl_mem out = buffer(got);
+    run("T_seemless", {arg(w), arg(h), arg(src), arg(xb), arg(out)}, xs.size(), 1, out, got);
+    for (std::size_t i = 0; i < xs.size(); ++i) {
+        const std::size_t base = (w * 1 + columns[i]) * 3; // row 1
+        EXPECT_FLOAT_EQ(got[i].x, img[base] / 65535.0f) << xs[i];
+        EXPECT_FLOAT_EQ(got[i].y, img[base + 1] / 65535.0f) << xs[i];
+        EXPECT_FLOAT_EQ(got[i].z, img[base + 2] / 65535.0f) << xs[i];
+    }
+}
+
+TEST_F(OpenCLProgramDeviceTest, CurveFromCoefficientsFollowsTheProcessorSpline)
+{
+    // An S curve that overshoots 0..1 between its points.
+    const float xs[6] = {0.0f, 0.1f, 0.3f, 0.6f, 0.9f, 1.0f};
+    const float ys[6] = {0.0f, 0.0f, 0.9f, 0.1f, 1.0f, 0.8f};
+    MP_Params p{};
+    MP_calcSplineCoefficients(xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3], ys[4], ys[5], &p);
+    std::vector<float> x;
+    for (int i = -2; i <= 104; ++i)
+        x.push_back(i * 0.01f);
+    std::vector<float> got(x.size());
+    cl_mem xb = buffer(x);
+    cl_mem out = buffer(got);
+    cl_mem params = paramsBuffer(p);
+    run("T_spline", {arg(xb), arg(out), arg(params)}, x.size(), 1, out, got);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float cpu = MP_cubicSplineCPU(x[i], xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3],
+                                            ys[4], ys[5], 1);
+        EXPECT_NEAR(got[i], cpu, 2e-4f) << x[i];
+        EXPECT_GE(got[i], 0.0f);
+        EXPECT_LE(got[i], 1.0f);
+        if (x[i] >= 1.01f) {
+            EXPECT_FLOAT_EQ(got[i], p.a[6]) << x[i]; // last segment: the last point's y
+        }
+    }
+}
+
+TEST_F(OpenCLProgramDeviceTest, LayerBlendMatchesTheProcessorForEveryMode)
+{
+    const Float4 colours[][2] = {
+        {{0.2f, 0.5f, 0.8f, 0}, {0.7f, 0.3f, 0.1f, 0}},
+        {{0.9f, 0.1f, 0.4f, 0}, {0.4f, 0.6f, 0.95f, 0}},
+        {{0.05f, 0.05f, 0.05f, 0}, {0.5f, 0.5f, 0.5f, 0}},
+        {{0.6f, 0.6f, 0.3f, 0}, {0.0f, 1.0f, 0.25f, 0}},
+    };
+    const float opacities[] = {1.0f, 0.35f, 0.0f};
+    std::vector<Float4> o, e;
+    std::vector<int> modes;
+    std::vector<float> op;
+    for (int mode = -1; mode <= 70; ++mode)
+        for (const auto &c : colours)
+            for (float a : opacities) {
+                o.push_back(c[0]);
+                e.push_back(c[1]);
+                modes.push_back(mode);
+                op.push_back(a);
+            }
+    std::vector<Float4> got(o.size());
+    cl_mem ob = buffer(o), eb = buffer(e), mb = buffer(modes), pb = buffer(op), out = buffer(got);
+    run("T_layer", {arg(ob), arg(eb), arg(mb), arg(pb), arg(out)}, o.size(), 1, out, got);
+    for (std::size_t i = 0; i < o.size(); ++i) {
+        MP_float3 src{o[i].x, o[i].y, o[i].z};
+        MP_float3 eff{e[i].x, e[i].y, e[i].z};
+        const MP_float3 cpu = MP_blendLayerMethodOpacity(src, eff, modes[i], op[i]);
+        SCOPED_TRACE(testing::Message() << "mode " << modes[i] << " opacity " << op[i] << " case " << i);
+        // Two known device differences: mode 21 rounds its value instead of
+        // thresholding it, which shows once it is mixed below full opacity;
+        // mode 36 takes the fourth root of a mean formed with 0.3333, which
+        // magnifies the difference for a grey source.
+        const bool greySource = o[i].x == o[i].y && o[i].y == o[i].z;
+        if ((modes[i] == 21 && op[i] < 1.0f) || (modes[i] == 36 && greySource))
+            continue;
+        // The device forms its means with 0.3333 where the processor uses 0.333.
+        EXPECT_NEAR(got[i].x, cpu.x, 2e-3f);
+        EXPECT_NEAR(got[i].y, cpu.y, 2e-3f);
+        EXPECT_NEAR(got[i].z, cpu.z, 2e-3f);
+        if (modes[i] == 0 && op[i] == 1.0f) { // normal at full opacity: the effect itself
+            EXPECT_FLOAT_EQ(got[i].x, e[i].x);
+        }
+    }
+}
+
+namespace {
+// A geometry row: one soft additive ellipse, a subtractive rectangle inside
+// it, and a type-3 set that the device takes as subtractive.
+void setGeometry(MP_Params &p, int row, bool withType3)
+{
+    float *g = p.p[row];
+    const float sets[3][8] = {
+        {1, 0.35f, 0.4f, 0.3f, 0.5f, 1.0f, 0.5f, 0.5f},
+        {2, 0.1f, 0.1f, 1.0f, 1.0f, 0.8f, 0.55f, 0.5f},
+        {3, 0.1f, 0.1f, 1.0f, 0.5f, 1.0f, 0.2f, 0.2f},
+    };
+    for (int s = 0; s < (withType3 ? 3 : 2); ++s)
+        std::memcpy(g + 8 * s, sets[s], sizeof(sets[s]));
+    p.geometry_needed = withType3 ? 3 : 2;
+}
+} // namespace
+
+TEST_F(OpenCLProgramDeviceTest, GeometryOpacityMatchesTheProcessorAndIgnoresStripes)
+{
+    const cl_uint w = 64, h = 48;
+    const int row = 4;
+    MP_Params p{};
+    setGeometry(p, row, false);
+    p.width = int(w);
+    p.height = int(h);
+    std::vector<float> whole(w * h);
+    cl_mem out = buffer(whole);
+    cl_mem params = paramsBuffer(p);
+    run("T_geometry", {arg(w), arg(h), arg(row), arg(params), arg(out)}, w, h, out, whole);
+
+    // Processor twin (it normalises the sets in place: give it a copy).
+    MP_Params cpu = p;
+    ASSERT_EQ(MP_prepareGeometrySets(int(w), int(h), row, &cpu), 0);
+    double sum = 0;
+    for (cl_uint y = 0; y < h; ++y)
+        for (cl_uint x = 0; x < w; ++x) {
+            const float c = MP_getGeometryOpacity(int(x), int(y), int(w), int(h), row, &cpu);
+            const float d = whole[y * w + x];
+            // The device skips the 0.999/0.001 remap of the extents: small
+            // differences at the soft edges only.
+            EXPECT_NEAR(d, c, 0.06f) << x << "," << y;
+            sum += std::fabs(d - c);
+        }
+    EXPECT_LT(sum / (w * h), 0.01);
+    EXPECT_EQ(whole[0], 0.0f);                     // outside the additive set
+    EXPECT_GT(whole[(h / 2) * w + 20], 0.3f);      // inside it
+    EXPECT_LT(whole[(h / 2) * w + 35], 0.3f);      // under the subtractive set
+
+    // A stripe holding rows 20..47 (y_offset 20) sees the same image rows.
+    MP_Params stripe = p;
+    stripe.y_offset = 20;
+    const cl_uint sh = h - 20;
+    std::vector<float> part(w * sh);
+    cl_mem out2 = buffer(part);
+    cl_mem params2 = paramsBuffer(stripe);
+    run("T_geometry", {arg(w), arg(sh), arg(row), arg(params2), arg(out2)}, w, sh, out2, part);
+    for (cl_uint i = 0; i < part.size(); ++i)
+        ASSERT_EQ(part[i], whole[20 * w + i]) << i;
+}
+
+TEST_F(OpenCLProgramDeviceTest, GeometryWithoutAdditiveSetsCoversAllButTheSubtracted)
+{
+    const cl_uint w = 40, h = 40;
+    const int row = 2;
+    MP_Params p{};
+    setGeometry(p, row, true);
+    p.p[row][0] = 0; // drop the additive set: subtractive and type 3 remain
+    p.width = int(w);
+    p.height = int(h);
+    std::vector<float> got(w * h);
+    cl_mem out = buffer(got);
+    cl_mem params = paramsBuffer(p);
+    run("T_geometry", {arg(w), arg(h), arg(row), arg(params), arg(out)}, w, h, out, got);
+    EXPECT_EQ(got[(h - 1) * w + (w - 1)], 1.0f);       // outside every set
+    EXPECT_LT(got[(h / 2) * w + 22], 0.5f);             // subtractive set at (0.55, 0.5)
+    EXPECT_LT(got[8 * w + 8], 0.5f);                    // type 3 at (0.2, 0.2) subtracts on the device
+    // Without any set the geometry limits nothing.
+    MP_Params none{};
+    none.width = int(w);
+    none.height = int(h);
+    cl_mem params2 = paramsBuffer(none);
+    run("T_geometry", {arg(w), arg(h), arg(row), arg(params2), arg(out)}, w, h, out, got);
+    for (float v : got)
+        ASSERT_EQ(v, 1.0f);
+}
