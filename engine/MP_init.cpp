@@ -1,6 +1,8 @@
 #include "MP_init.h"
 
 #include "MP_buffers.h"
+#include "MP_charts.h"
+#include "MP_view.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -64,6 +66,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     buildFloatTables();
     buildClampTable();
     MP_UI_CalcZoomTable(1);
+    MP_buildColorWheelPicture();
     return 0;
 }
 
@@ -72,5 +75,6 @@ void MP_UI_ExitEngine()
     MP_ClearBuffer(); // keeps the scratch buffer while a video export runs
     MP_UI_FreeTextureSlots();
     MP_freeGeometryTables();
+    MP_freeBrushOverlay();
     MP_UI_FreeSharedBuffers();
 }
