@@ -1,0 +1,180 @@
+#include "CSingleInstance.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QtEndian>
+
+#include <unistd.h>
+
+namespace {
+
+constexpr char kAck = 1;
+constexpr qint64 kHeaderBytes = 4;
+
+// A key names a file in the runtime folder: nothing that could leave it.
+bool isPlainFileName(const QString &key)
+{
+    return !key.isEmpty() && key != QLatin1String(".") && key != QLatin1String("..") && !key.contains(QLatin1Char('/'))
+           && !key.contains(QChar(0));
+}
+
+// The folder must belong to this user and be closed to everybody else, or
+// another user could plant a socket there and read our command lines.
+bool isPrivateFolder(const QString &folder)
+{
+    const QFileInfo info(folder);
+    if (!info.isDir() || info.ownerId() != ::getuid())
+        return false;
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup
+                                            | QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    return (info.permissions() & others) == 0;
+}
+
+} // namespace
+
+CSingleInstance::CSingleInstance(const QString &key, QObject *parent, const QString &folder)
+    : QObject(parent)
+{
+    const QString dir = folder.isEmpty() ? RuntimeFolder() : folder;
+    if (dir.isEmpty() || !isPlainFileName(key) || !isPrivateFolder(dir)) {
+        qDebug() << "Unable to create single instance.";
+        return;
+    }
+    m_sServerPath = QDir(dir).filePath(key);
+
+    // Two programs starting at the same moment must not both decide to listen
+    // (the later would remove the earlier's socket): the decision is made
+    // under a lock file, which a crashed holder does not keep.
+    QLockFile lock(m_sServerPath + QLatin1String(".lock"));
+    if (!lock.tryLock(kTimeoutMs)) {
+        qDebug() << "Unable to create single instance.";
+        m_sServerPath.clear();
+        return;
+    }
+
+    QLocalSocket probe;
+    probe.connectToServer(m_sServerPath);
+    if (probe.waitForConnected(kTimeoutMs)) {
+        m_bSecondInstance = true;
+        probe.abort();
+        return;
+    }
+    if (!listen()) {
+        qDebug() << "Unable to create single instance.";
+        m_sServerPath.clear();
+    }
+}
+
+CSingleInstance::~CSingleInstance()
+{
+    if (m_pServer)
+        m_pServer->close(); // removes the socket file
+}
+
+QString CSingleInstance::RuntimeFolder()
+{
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty() || !isPrivateFolder(dir))
+        return QString();
+    return dir;
+}
+
+bool CSingleInstance::IsListening() const
+{
+    return m_pServer && m_pServer->isListening();
+}
+
+bool CSingleInstance::listen()
+{
+    // Nobody answered under the key: whatever file carries the name is left
+    // over from a crash.
+    QLocalServer::removeServer(m_sServerPath);
+    m_pServer = new QLocalServer(this);
+    m_pServer->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!m_pServer->listen(m_sServerPath)) {
+        delete m_pServer;
+        m_pServer = nullptr;
+        return false;
+    }
+    connect(m_pServer, &QLocalServer::newConnection, this, &CSingleInstance::onNewConnection);
+    return true;
+}
+
+void CSingleInstance::onNewConnection()
+{
+    while (QLocalSocket *socket = m_pServer->nextPendingConnection()) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
+        // A sender that stalls half-way does not keep its connection forever.
+        QTimer::singleShot(kTimeoutMs * 2, socket, [socket] {
+            socket->abort();
+            socket->deleteLater();
+        });
+        readFrames(socket);
+    }
+}
+
+void CSingleInstance::readFrames(QLocalSocket *socket)
+{
+    while (socket->bytesAvailable() >= kHeaderBytes) {
+        uchar header[kHeaderBytes];
+        if (socket->peek(reinterpret_cast<char *>(header), kHeaderBytes) != kHeaderBytes)
+            return;
+        const quint32 length = qFromBigEndian<quint32>(header);
+        if (length > kMaxMessageBytes) {
+            qDebug() << "Single instance: message of" << length << "bytes refused";
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        if (socket->bytesAvailable() < kHeaderBytes + qint64(length))
+            return; // the rest is still on its way
+        socket->skip(kHeaderBytes);
+        const QByteArray payload = socket->read(length);
+        socket->write(&kAck, 1);
+        socket->flush();
+        emit messageReceived(DecodeMessage(payload));
+    }
+}
+
+bool CSingleInstance::SendMessage(const QString &text)
+{
+    if (!m_bSecondInstance)
+        return false;
+    const QByteArray utf8 = text.toUtf8();
+    if (utf8.size() > kMaxMessageBytes) {
+        qDebug() << "Single instance: message too long to send";
+        return false;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(m_sServerPath);
+    if (!socket.waitForConnected(kTimeoutMs))
+        return false;
+    uchar header[kHeaderBytes];
+    qToBigEndian<quint32>(quint32(utf8.size()), header);
+    if (socket.write(reinterpret_cast<const char *>(header), kHeaderBytes) != kHeaderBytes
+        || socket.write(utf8) != utf8.size())
+        return false;
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(kTimeoutMs))
+            return false;
+    }
+    if (socket.bytesAvailable() < 1 && !socket.waitForReadyRead(kTimeoutMs))
+        return false;
+    char ack = 0;
+    const bool delivered = socket.read(&ack, 1) == 1 && ack == kAck;
+    socket.disconnectFromServer();
+    return delivered;
+}
+
+QString CSingleInstance::DecodeMessage(const QByteArray &payload)
+{
+    const qsizetype end = payload.indexOf('\0');
+    return QString::fromUtf8(end < 0 ? payload : payload.left(end));
+}

@@ -1,0 +1,121 @@
+#include "FileDownloader.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace {
+bool usableAddress(const QUrl &url)
+{
+    return url.isValid() && !url.host().isEmpty() &&
+           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
+}
+} // namespace
+
+FileDownloader::FileDownloader(const QUrl &url, QObject *parent, qint64 maxBytes, int timeoutMs)
+    : QObject(parent), m_iMaxBytes(maxBytes > 0 ? maxBytes : kDefaultMaxBytes)
+{
+    connect(&m_NetworkAccess, &QNetworkAccessManager::finished, this, &FileDownloader::fileDownloaded);
+    if (!usableAddress(url)) {
+        m_sError = url.isEmpty() ? QStringLiteral("no address configured") : QStringLiteral("unusable address");
+        return;
+    }
+    QNetworkRequest request(url);
+    const int timeout = timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs;
+    request.setTransferTimeout(timeout);
+    request.setMaximumRedirectsAllowed(5);
+    m_pReply = m_NetworkAccess.get(request);
+    m_bRequestStarted = true;
+
+    // A declared size over the limit stops the request before the body comes.
+    connect(m_pReply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (!m_pReply)
+            return;
+        const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
+        if (length.isValid() && length.toLongLong() > m_iMaxBytes)
+            stop(QStringLiteral("reply larger than %1 bytes").arg(m_iMaxBytes));
+    });
+    connect(m_pReply, &QNetworkReply::readyRead, this, &FileDownloader::readAvailable);
+    // The transfer time-out only watches for silence; this one bounds the whole request.
+    m_Timer.setSingleShot(true);
+    connect(&m_Timer, &QTimer::timeout, this,
+            [this, timeout] { stop(QStringLiteral("no complete reply within %1 ms").arg(timeout)); });
+    m_Timer.start(timeout);
+}
+
+FileDownloader::~FileDownloader()
+{
+    // A request still running is abandoned without a signal to anyone.
+    m_Timer.stop();
+    m_NetworkAccess.disconnect(this);
+    if (m_pReply) {
+        m_pReply->disconnect(this);
+        m_pReply->abort();
+    }
+}
+
+QByteArray FileDownloader::downloadedData() const { return m_DownloadedData; }
+
+void FileDownloader::readAvailable()
+{
+    if (!m_pReply || m_bStopped)
+        return;
+    m_Received += m_pReply->readAll();
+    if (m_Received.size() > m_iMaxBytes)
+        stop(QStringLiteral("reply larger than %1 bytes").arg(m_iMaxBytes));
+}
+
+void FileDownloader::stop(const QString &reason)
+{
+    if (!m_pReply || m_bStopped)
+        return;
+    m_bStopped = true;
+    m_bFailed = true;
+    m_sError = reason;
+    m_Received.clear();
+    m_pReply->abort(); // finishes the reply: fileDownloaded() follows
+}
+
+void FileDownloader::fileDownloaded(QNetworkReply *reply)
+{
+    if (!reply || reply != m_pReply)
+        return;
+    m_Timer.stop();
+    if (!m_bStopped)
+        m_Received += reply->readAll();
+    const QNetworkReply::NetworkError error = reply->error();
+    const bool httpAnswer = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    // Errors from 200 on are answers of the server (such as 404 with its
+    // page); below that the connection failed or was cut, and a partial body
+    // is no file.
+    if (m_bStopped || (error != QNetworkReply::NoError && !(httpAnswer && error >= 200))) {
+        m_Received.clear();
+        m_bFailed = true;
+        if (m_sError.isEmpty())
+            m_sError = reply->errorString();
+    } else if (error != QNetworkReply::NoError) {
+        m_bFailed = true;
+        m_sError = reply->errorString();
+    }
+    m_DownloadedData = m_Received;
+    m_Received.clear();
+    m_pReply = nullptr;
+    reply->deleteLater();
+    emit downloaded();
+}
+
+QUrl FileDownloader::ResolveAddress(const QString &baseAddress, const QString &fileName)
+{
+    const QString base = baseAddress.trimmed();
+    if (base.isEmpty())
+        return QUrl();
+    QUrl url(base, QUrl::StrictMode);
+    if (!usableAddress(url))
+        return QUrl();
+    if (!url.path().endsWith(QLatin1Char('/')))
+        url.setPath(url.path() + QLatin1Char('/'));
+    const QUrl resolved = url.resolved(QUrl(fileName));
+    if (!usableAddress(resolved) || resolved.host() != url.host() || resolved.scheme() != url.scheme() ||
+        resolved.port() != url.port())
+        return QUrl();
+    return resolved;
+}

@@ -1,0 +1,207 @@
+#include "FileDownloader.h"
+
+#include <QElapsedTimer>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A one-purpose HTTP server on 127.0.0.1: answers every request with the
+// configured bytes and closes, or keeps silent when told to hang.
+class LocalHttpServer : public QTcpServer
+{
+public:
+    LocalHttpServer()
+    {
+        connect(this, &QTcpServer::newConnection, this, [this] {
+            while (QTcpSocket *socket = nextPendingConnection()) {
+                ++connections;
+                connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                    buffer += socket->readAll();
+                    if (!buffer.contains("\r\n\r\n") || answered)
+                        return;
+                    answered = true;
+                    requestLine = buffer.left(buffer.indexOf("\r\n"));
+                    if (hang)
+                        return;
+                    socket->write(response);
+                    socket->disconnectFromHost();
+                });
+                connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+            }
+        });
+    }
+    bool start() { return listen(QHostAddress::LocalHost, 0); }
+    QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path)); }
+
+    QByteArray response;
+    bool hang = false;
+    int connections = 0;
+    bool answered = false;
+    QByteArray buffer;
+    QByteArray requestLine;
+};
+
+QByteArray httpResponse(const char *status, const QByteArray &body, bool withLength = true)
+{
+    QByteArray r = QByteArray("HTTP/1.1 ") + status + "\r\nContent-Type: text/plain\r\nConnection: close\r\n";
+    if (withLength)
+        r += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    return r + "\r\n" + body;
+}
+
+class FileDownload : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+        ASSERT_TRUE(m_server.start());
+    }
+
+    // Waits (bounded) for downloaded() and checks that it came exactly once.
+    void waitForDownload(FileDownloader &d, QSignalSpy &spy)
+    {
+        ASSERT_TRUE(spy.count() > 0 || spy.wait(5000));
+        QTest::qWait(50);
+        EXPECT_EQ(spy.count(), 1);
+        (void)d;
+    }
+
+    LocalHttpServer m_server;
+};
+
+} // namespace
+
+TEST_F(FileDownload, DeliversTheServedFile)
+{
+    m_server.response = httpResponse("200 OK", "1.14.3607\n");
+    FileDownloader d(m_server.url("/version.txt"));
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    EXPECT_TRUE(d.requestStarted());
+    EXPECT_TRUE(d.downloadedData().isEmpty());
+    waitForDownload(d, spy);
+    EXPECT_EQ(d.downloadedData(), QByteArray("1.14.3607\n"));
+    EXPECT_FALSE(d.failed());
+    EXPECT_EQ(m_server.requestLine, QByteArray("GET /version.txt HTTP/1.1"));
+}
+
+TEST_F(FileDownload, AnErrorPageIsDeliveredAsData)
+{
+    m_server.response = httpResponse("404 Not Found", "<html>missing</html>");
+    FileDownloader d(m_server.url("/news.txt"));
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    waitForDownload(d, spy);
+    EXPECT_EQ(d.downloadedData(), QByteArray("<html>missing</html>"));
+    EXPECT_TRUE(d.failed());
+}
+
+TEST_F(FileDownload, ARefusedConnectionFinishesWithEmptyData)
+{
+    const QUrl address = m_server.url("/version.txt");
+    m_server.close(); // nobody listens on the port any more
+    FileDownloader d(address);
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    waitForDownload(d, spy);
+    EXPECT_TRUE(d.downloadedData().isEmpty());
+    EXPECT_TRUE(d.failed());
+}
+
+TEST_F(FileDownload, AnOversizedBodyIsStoppedAndDropped)
+{
+    struct Case {
+        const char *what;
+        QByteArray response;
+    };
+    const QByteArray big(256 * 1024, 'x');
+    const std::vector<Case> cases = {
+        {"declared too large", "HTTP/1.1 200 OK\r\nContent-Length: 10485760\r\nConnection: close\r\n\r\nabc"},
+        {"streamed without length", httpResponse("200 OK", big, false)},
+        {"declared length of a big body", httpResponse("200 OK", big)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalHttpServer server;
+        ASSERT_TRUE(server.start());
+        server.response = c.response;
+        FileDownloader d(server.url("/big"), nullptr, 64 * 1024);
+        QSignalSpy spy(&d, &FileDownloader::downloaded);
+        waitForDownload(d, spy);
+        EXPECT_TRUE(d.downloadedData().isEmpty());
+        EXPECT_TRUE(d.failed());
+        EXPECT_TRUE(d.errorString().contains("larger than 65536")) << d.errorString().toStdString();
+    }
+}
+
+TEST_F(FileDownload, ASilentServerRunsIntoTheTimeOut)
+{
+    m_server.hang = true;
+    QElapsedTimer clock;
+    clock.start();
+    FileDownloader d(m_server.url("/version.txt"), nullptr, FileDownloader::kDefaultMaxBytes, 300);
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    waitForDownload(d, spy);
+    EXPECT_LT(clock.elapsed(), 4000);
+    EXPECT_TRUE(d.downloadedData().isEmpty());
+    EXPECT_TRUE(d.failed());
+}
+
+TEST_F(FileDownload, DestroyedBeforeTheReplyItEmitsNothing)
+{
+    m_server.hang = true;
+    QObject receiver;
+    bool emitted = false;
+    auto d = std::make_unique<FileDownloader>(m_server.url("/version.txt"));
+    QObject::connect(d.get(), &FileDownloader::downloaded, &receiver, [&emitted] { emitted = true; });
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_server.answered && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    ASSERT_TRUE(m_server.answered);
+    d.reset();
+    QTest::qWait(100);
+    EXPECT_FALSE(emitted);
+}
+
+TEST_F(FileDownload, AnEmptyBaseAddressMakesNoRequest)
+{
+    const QUrl address = FileDownloader::ResolveAddress(QString(), "version.txt");
+    EXPECT_TRUE(address.isEmpty());
+    FileDownloader d(address);
+    QSignalSpy spy(&d, &FileDownloader::downloaded);
+    EXPECT_FALSE(d.requestStarted());
+    QTest::qWait(100);
+    EXPECT_EQ(spy.count(), 0);
+    EXPECT_EQ(m_server.connections, 0);
+}
+
+TEST(FileDownloadAddress, JoinsTheBaseAndKeepsItsHost)
+{
+    struct Case {
+        const char *base;
+        const char *file;
+        const char *expected;
+    };
+    const std::vector<Case> cases = {
+        {"http://127.0.0.1:8080/updates", "version.txt", "http://127.0.0.1:8080/updates/version.txt"},
+        {"  https://example.invalid/a/  ", "news.txt", "https://example.invalid/a/news.txt"},
+        {"", "version.txt", ""},
+        {"   ", "version.txt", ""},
+        {"ftp://example.invalid/", "version.txt", ""},
+        {"file:///etc/", "passwd", ""},
+        {"not an address", "version.txt", ""},
+        {"http://example.invalid/a", "//elsewhere.invalid/x", ""},
+        {"http://example.invalid/a", "https://elsewhere.invalid/x", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileDownloader::ResolveAddress(c.base, c.file).toString().toStdString(), c.expected)
+            << c.base << " + " << c.file;
+}
