@@ -4,8 +4,8 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
-if [ -x "$root/build/programs/Verdane" ]; then
-  exec "$root/build/programs/Verdane" "$@"
+if [ -x "$root/build/bin/Verdane" ]; then
+  exec "$root/build/bin/Verdane" "$@"
 fi
 # Until the program exists this command stops after building and runs the tests.
 echo "Verdane is not built yet; running the tests of what exists."
