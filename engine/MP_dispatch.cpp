@@ -408,6 +408,8 @@ int MP_calcKernelCPU(const char *name, int width, int height, unsigned short *sr
 
 void MP_setProgressCallback(MP_ProgressCallback callback) { mpdispatch::s_progressCallback.store(callback); }
 
+MP_ProgressCallback MP_getProgressCallback() { return mpdispatch::s_progressCallback.load(); }
+
 void MP_reportOperatorProgress(float fraction)
 {
     const MP_ProgressCallback callback = mpdispatch::s_progressCallback.load();

@@ -34,6 +34,7 @@ using MP_ProgressCallback = void (*)(int step, float value);
 // Registers where operator progress goes (null: nowhere). The callback may be
 // called from band tasks on pool threads.
 void MP_setProgressCallback(MP_ProgressCallback callback);
+MP_ProgressCallback MP_getProgressCallback();
 // Called by operators, also from their band tasks: reports the fraction
 // 0..1 of their work as offset + fraction x scale for the stored step.
 void MP_reportOperatorProgress(float fraction);
