@@ -1,0 +1,233 @@
+#include "HDRProgressWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "GUIMainWindowHost.h"
+#include "GUIStyle.h"
+#include "ProgressService.h"
+#include "engine/MP_settings.h"
+
+namespace {
+
+// Where progress windows open: the first window's frame, and the place the
+// user dragged one to. Both live until the program ends and are never saved.
+const QRect kProgressUnsetRect(-1, -1, -1, -1);
+QRect g_ProgressRememberedRect = kProgressUnsetRect;
+QRect g_ProgressFirstRect = kProgressUnsetRect;
+
+const char *const kProgressLogStyle =
+    "QTextEdit { border: 1px solid #STYLE_BORDERCOLOR; "
+    "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+3, stop: 1.0 #STYLE_BACKGROUND+2); "
+    "color: #STYLE_TEXTCOLOR; }"
+    " QScrollBar:vertical { width: 11px; margin: 22px 0 22px 0; border: 1px solid #STYLE_BORDERCOLOR; "
+    "background: #STYLE_BACKGROUND; }"
+    " QScrollBar::handle:vertical { min-height: 22px; background: #STYLE_MAINCOLOR; }"
+    " QScrollBar::add-line:vertical { height: 22px; subcontrol-position: bottom; subcontrol-origin: margin; "
+    "background: #STYLE_MAINCOLOR; }"
+    " QScrollBar::sub-line:vertical { height: 22px; subcontrol-position: top; subcontrol-origin: margin; "
+    "background: #STYLE_MAINCOLOR; }"
+    " QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }";
+
+const char *const kProgressBarStyle =
+    "QProgressBar { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND, stop: 0.50 "
+    "#STYLE_BACKGROUND+1, stop: 1.0 #STYLE_BACKGROUND); border: 1px solid #STYLE_BORDERCOLOR; border-radius: "
+    "STYLE_BORDERRADIUS; color: #STYLE_PROBARTEXTCOL; font: bold 11px; text-align: center; } QProgressBar::chunk { "
+    "background-color: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-1, stop: 0.50 "
+    "#STYLE_MAINCOLOR+3, stop: 1.0 #STYLE_MAINCOLOR-2);  border-radius: STYLE_BORDERRADIUS-2; margin:  2px;  color: "
+    "#STYLE_PROBARTEXTCOL; }";
+
+const char *const kProgressButtonStyle =
+    "QPushButton { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
+    "background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+2, stop: 1.0 #STYLE_BACKGROUND); }"
+    " QPushButton:disabled { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_BACKGROUND+1, "
+    "stop: 1.0 #STYLE_BACKGROUND); }"
+    " QPushButton:hover { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR+1, "
+    "stop: 1.0 #STYLE_MAINCOLOR-1); }"
+    " QPushButton:checked { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR, "
+    "stop: 1.0 #STYLE_MAINCOLOR-2); }"
+    " QPushButton:pressed { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, stop: 0 #STYLE_MAINCOLOR-2, "
+    "stop: 1.0 #STYLE_MAINCOLOR); }";
+
+QString progressToolTip(const char *source)
+{
+    return QStringLiteral("<H4><p>") + QCoreApplication::translate("HDRProgressWindow", source)
+        + QStringLiteral("</p></H4><p></p>");
+}
+
+QColor progressLevelColor(int level)
+{
+    switch (level) {
+    case 1:
+        return QColor(255, 255, 128);
+    case 2:
+        return QColor(255, 128, 128);
+    default:
+        return QColor(128, 255, 128);
+    }
+}
+
+} // namespace
+
+HDRProgressWindow::HDRProgressWindow(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint)
+{
+    RegisterProgressMetaTypes();
+    setWindowModality(Qt::ApplicationModal);
+    const bool large = MP_UI_GetScreenWidth() >= 3840;
+    const int side = large ? 42 : 34;
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 5, 10, 5);
+    auto *logRow = new QHBoxLayout();
+    logRow->setContentsMargins(0, 0, 0, 0);
+    auto *barRow = new QHBoxLayout();
+    barRow->setContentsMargins(0, 0, 0, 0);
+    layout->addLayout(logRow);
+    layout->addLayout(barRow);
+
+    m_pLog = new QTextEdit(this);
+    m_pLog->setReadOnly(true);
+    m_pLog->setFixedHeight(large ? 300 : 200);
+    m_pLog->setStyleSheet(GUI::ResolveStyle(QString::fromLatin1(kProgressLogStyle)));
+    m_pLog->hide();
+    logRow->addWidget(m_pLog);
+
+    m_pProgressBar = new QProgressBar(this);
+    m_pProgressBar->setFixedSize(large ? 600 : 400, large ? 32 : 24);
+    m_pProgressBar->setTextVisible(true);
+    m_pProgressBar->setRange(0, 100);
+    m_pProgressBar->setValue(0);
+    m_pProgressBar->setStyleSheet(GUI::ResolveStyle(QString::fromLatin1(kProgressBarStyle)));
+    barRow->addWidget(m_pProgressBar);
+
+    m_pWaitSymbol = new QLabel(this);
+    m_pWaitSymbol->setPixmap(QIcon::fromTheme(QStringLiteral("ProgressWait")).pixmap(32));
+    m_pWaitSymbol->setAlignment(Qt::AlignCenter);
+    m_pWaitSymbol->setScaledContents(false);
+    m_pWaitSymbol->setFixedSize(side, side);
+    barRow->addWidget(m_pWaitSymbol);
+
+    const QString buttonStyle = GUI::ResolveStyle(QString::fromLatin1(kProgressButtonStyle));
+    m_pContinueButton = new QPushButton(this);
+    m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
+    m_pContinueButton->setFixedSize(side, side);
+    m_pContinueButton->setToolTip(progressToolTip("Fortfahren"));
+    m_pContinueButton->setStyleSheet(buttonStyle);
+    m_pContinueButton->hide();
+    barRow->addWidget(m_pContinueButton);
+
+    m_pStopButton = new QPushButton(this);
+    m_pStopButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressStop")));
+    m_pStopButton->setFixedSize(side, side);
+    m_pStopButton->setToolTip(progressToolTip("Abbrechen"));
+    m_pStopButton->setStyleSheet(buttonStyle);
+    m_pStopButton->setEnabled(false);
+    m_pStopButton->hide();
+    barRow->addWidget(m_pStopButton);
+
+    placeWindow();
+}
+
+HDRProgressWindow::~HDRProgressWindow() = default;
+
+void HDRProgressWindow::setTitle(const QString &title)
+{
+    m_sTitle = title;
+    setWindowTitle(title);
+}
+
+void HDRProgressWindow::receiveMessage(SMessage message, f32 overall)
+{
+    if (!message.text.isEmpty()) {
+        // Log lines are plain text: they often carry file names.
+        QTextDocument *document = m_pLog->document();
+        QTextCursor cursor(document);
+        cursor.movePosition(QTextCursor::End);
+        QTextCharFormat format;
+        format.setForeground(progressLevelColor(message.level));
+        if (!document->isEmpty())
+            cursor.insertBlock();
+        cursor.insertText(message.text, format);
+        m_pLog->setTextCursor(cursor);
+        m_pLog->ensureCursorVisible();
+    }
+    m_fOverall = overall;
+    if (overall > 0.f)
+        m_pProgressBar->setValue(int(overall * 100.f));
+    if (message.level > 0 && unsigned(message.level) > m_uiHighestLevel)
+        m_uiHighestLevel = unsigned(message.level);
+}
+
+void HDRProgressWindow::updateWindowTitle(QString text) { setWindowTitle(m_sTitle + QLatin1Char(' ') + text); }
+
+QPushButton *HDRProgressWindow::enableCancelButton(bool showLog)
+{
+    m_pWaitSymbol->hide();
+    m_pContinueButton->hide();
+    m_pStopButton->setEnabled(true);
+    m_pStopButton->show();
+    if (showLog)
+        m_pLog->show();
+    placeWindow();
+    return m_pStopButton;
+}
+
+void HDRProgressWindow::enterErrorState()
+{
+    m_pWaitSymbol->hide();
+    m_pContinueButton->show();
+    ProgressSendMessage(0,
+                        QCoreApplication::translate("HDRProgressWindow",
+                                                    "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"),
+                        2, -1.f);
+    m_pLog->show();
+    placeWindow();
+}
+
+void HDRProgressWindow::placeWindow()
+{
+    adjustSize();
+    QRect frame = frameGeometry();
+    if (g_ProgressRememberedRect.width() < 0) {
+        GUI::IMainWindowHost *host = GUI::MainWindowHost();
+        if (QWidget *mainWindow = host ? host->MainWidget() : nullptr)
+            frame.moveCenter(mainWindow->geometry().center());
+    } else {
+        frame = g_ProgressRememberedRect;
+    }
+    move(frame.topLeft());
+    setFixedSize(size());
+}
+
+void HDRProgressWindow::ForgetPlacement()
+{
+    g_ProgressRememberedRect = kProgressUnsetRect;
+    g_ProgressFirstRect = kProgressUnsetRect;
+}
+
+void HDRProgressWindow::paintEvent(QPaintEvent *) {}
+
+void HDRProgressWindow::showEvent(QShowEvent *) {}
+
+void HDRProgressWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    const QRect frame = frameGeometry();
+    if (g_ProgressFirstRect.width() < 0 || g_ProgressFirstRect.height() < 0)
+        g_ProgressFirstRect = frame;
+    if (frame == g_ProgressFirstRect)
+        return;
+    g_ProgressRememberedRect = frame;
+}
+
+void HDRProgressWindow::closeEvent(QCloseEvent *event) { event->ignore(); }

@@ -1,0 +1,64 @@
+#pragma once
+// Application-modal progress window: a log (hidden until needed), a progress
+// bar, a wait symbol and the continue and stop buttons. The user cannot close
+// it; it goes with its progress object.
+#include <QRect>
+#include <QWidget>
+
+#include "SMessage.h"
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTextEdit;
+
+class HDRProgressWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit HDRProgressWindow(QWidget *parent = nullptr);
+    ~HDRProgressWindow() override;
+
+    // Shows the stop button in place of the wait symbol and returns it; the
+    // owner connects it. The log is shown when asked.
+    QPushButton *enableCancelButton(bool showLog);
+    // The progress finished after an error: the log and the continue button
+    // are shown with an error note.
+    void enterErrorState();
+
+    void setTitle(const QString &title);
+    QString title() const { return m_sTitle; }
+    unsigned int highestLevel() const { return m_uiHighestLevel; }
+    float overallFraction() const { return m_fOverall; }
+
+    QTextEdit *log() const { return m_pLog; }
+    QProgressBar *progressBar() const { return m_pProgressBar; }
+    QLabel *waitSymbol() const { return m_pWaitSymbol; }
+    QPushButton *continueButton() const { return m_pContinueButton; }
+    QPushButton *stopButton() const { return m_pStopButton; }
+
+    // The positions remembered across progress windows, back to unset.
+    static void ForgetPlacement();
+
+public slots:
+    void receiveMessage(SMessage message, f32 overall);
+    void updateWindowTitle(QString text);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void placeWindow();
+
+    QTextEdit *m_pLog = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    QLabel *m_pWaitSymbol = nullptr;
+    QPushButton *m_pContinueButton = nullptr;
+    QPushButton *m_pStopButton = nullptr;
+    unsigned int m_uiHighestLevel = 0;
+    QString m_sTitle;
+    float m_fOverall = 0.f;
+};
