@@ -1,4 +1,5 @@
 #pragma once
+#include "MP_view.h"
 #include <QDialog>
 
 #include <array>
@@ -42,7 +43,8 @@ public:
     void CalcLayouts();
     void ResetButtons();
 
-    // The engine's thumbnail renderer; without one every slot shows as empty.
+    // Draws the thumbnails (the engine's texture-slot renderer unless replaced);
+    // null: every slot shows as empty.
     void SetThumbnailRenderer(ThumbnailRenderer renderer) { m_pRenderer = renderer; }
 
     int ChosenLayout() const { return m_iChosenLayout; }
@@ -76,5 +78,5 @@ private:
     std::array<STextureSelectorLayout, kLayoutCount> m_Layouts{};
     std::array<std::array<QPushButton *, kButtonColumns>, kButtonRows> m_pButtons{};
     QButtonGroup *m_pButtonGroup = nullptr;
-    ThumbnailRenderer m_pRenderer = nullptr;
+    ThumbnailRenderer m_pRenderer = &MP_renderTextureThumbnail;
 };

@@ -2,11 +2,14 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "ScreenSizeForTest.h"
+#include "MP_buffers.h"
 
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace TextureSelectorTestNs {
 
@@ -172,4 +175,28 @@ TEST_F(SelectorFixture, CurrentSlotIsFramedInTheSelectionColour)
         selector.SelectTexture(&slider);
     }
     GUI::SetStyleResolver(nullptr);
+}
+
+TEST(TextureSelectorEngine, ShowsTheEngineTextureSlotsByDefault)
+{
+    ScreenSizeForTest screen{1920, 1080};
+    MP_UI_InitTextureSlots();
+    ASSERT_EQ(MP_UI_AllocTextureSlot(21, 8, 8, 3, 0), 0);
+    std::memset(MP_UI_GetTextureSlotBuffer(21), 200, 8 * 8 * 3);
+
+    CTextureSelector selector; // no renderer set: the engine's
+    QSlider slider;
+    slider.setRange(20, 22);
+    slider.setValue(20);
+    GUI::SetModalRunner([&selector](QDialog &d) {
+        d.show();
+        EXPECT_FALSE(selector.Button(0, 0)->isEnabled()); // slot 20 is empty
+        EXPECT_TRUE(selector.Button(0, 1)->isEnabled());  // slot 21 holds a texture
+        EXPECT_FALSE(selector.Button(0, 1)->icon().isNull());
+        QTest::mousePress(selector.Button(0, 1), Qt::LeftButton);
+        return d.result();
+    });
+    EXPECT_EQ(selector.SelectTexture(&slider), 21);
+    GUI::SetModalRunner({});
+    MP_UI_FreeTextureSlots();
 }
