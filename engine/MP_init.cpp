@@ -3,6 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_charts.h"
 #include "MP_view.h"
+#include "hdr/MP_align.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -59,6 +60,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     std::printf("MP_UI_SetVideoResolutionModulo(%d) \r\n", MP_UI_GetVideoResolutionModulo());
     std::printf("MP_UI_SetProgressBarUpdateDelayTime(%d) \r\n", MP_UI_GetProgressBarUpdateDelayTime());
 
+    MP_UI_SetAlignQuality(1);
     MP_UI_SetVideoExportMode(0);
     MP_freeGeometryTables();
     MP_UI_InitTextureSlots();

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# Compares our alignment (AlignBench: reference bitmap, shift search and
+# rotation search, each applied to the exposure) with Hugin's
+# align_image_stack on the same pair of 24-megapixel exposures, written as
+# 16-bit TIFF files into a private temporary folder. Prints both times and
+# their ratio.
+#
+# align_image_stack is only a yardstick, not a dependency of the project.
+# On Debian it comes with the package hugin-tools:
+#   apt-get install --no-install-recommends hugin-tools
+#
+# Usage: bench/align_vs_hugin.sh [path/to/AlignBench] [runs]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bench=${1:-}
+runs=${2:-3}
+if [[ -z "$bench" ]]; then
+  for candidate in "$here"/../build-align/bench/AlignBench "$here"/../build-bench/bench/AlignBench \
+                   "$here"/../build/bench/AlignBench; do
+    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
+  done
+fi
+[[ -x "$bench" ]] || { echo "AlignBench not found; build it with -DVERDANE_BUILD_BENCH=ON and pass its path" >&2; exit 2; }
+ais=$(command -v align_image_stack) || {
+  echo "align_image_stack not found; install it with: apt-get install --no-install-recommends hugin-tools" >&2
+  exit 2
+}
+python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/alignbench.XXXXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+
+"$bench" --write-pair "$work"
+
+# Best wall time in seconds of `runs` runs of a command.
+best_of() {
+  local best=""
+  for ((i = 0; i < runs; ++i)); do
+    local start end t
+    start=$(date +%s.%N)
+    "$@" >"$work/log.txt" 2>&1 || { echo "failed: $*" >&2; tail -n 20 "$work/log.txt" >&2; exit 1; }
+    end=$(date +%s.%N)
+    t=$("$python" -c "print($end - $start)")
+    if [[ -z "$best" ]] || "$python" -c "import sys; sys.exit(0 if $t < $best else 1)"; then best=$t; fi
+  done
+  echo "$best"
+}
+
+# Estimation only (control points and optimisation, a .pto project) and the
+# full run that also remaps the exposure and writes the aligned TIFF files.
+estimate=$(best_of "$ais" -p "$work/pair.pto" "$work/master.tif" "$work/exposure.tif")
+full=$(best_of "$ais" -a "$work/aligned_" "$work/master.tif" "$work/exposure.tif")
+
+ours=$("$bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null \
+  | "$python" -c "import json,sys; b=json.load(sys.stdin)['benchmarks'][0]; \
+assert 'error_message' not in b, b.get('error_message'); print(b['real_time'] / 1000.0)")
+
+"$python" - "$ours" "$estimate" "$full" "$(nproc)" <<'PY'
+import sys
+ours, estimate, full, cores = map(float, sys.argv[1:])
+print("6000 x 4000 pair, shift (+37, -23) and 0.45 degrees, %d cores" % cores)
+print("ours: reference bitmap + AlignScroll + AlignRotate (applied)   %8.3f s" % ours)
+print("align_image_stack -p (estimate only)                          %8.3f s" % estimate)
+print("align_image_stack -a (estimate, remap, write TIFFs)           %8.3f s" % full)
+print("ratio align_image_stack -p / ours: %.1f" % (estimate / ours))
+print("ratio align_image_stack -a / ours: %.1f" % (full / ours))
+PY
