@@ -1,6 +1,7 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "tonemapping/MP_tonemapping.h"
 
 #include <QRecursiveMutex>
 
@@ -44,16 +45,16 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorEnhance", nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr},
     {"MP_calcPixelOilpaint", nullptr},
-    {"MP_calcPixelTMmeandiff", nullptr},
-    {"MP_calcPixelTMmeanlog", nullptr},
-    {"MP_calcPixelTMmeanlin", nullptr},
-    {"MP_calcPixelTMmeanexp", nullptr},
-    {"MP_calcPixelTMfattal", nullptr},
-    {"MP_calcPixelTMgradlum", nullptr},
-    {"MP_calcPixelTMconstgradlum", nullptr},
-    {"MP_calcPixelTMsigmoid", nullptr},
-    {"MP_calcPixelTMlummeangrad", nullptr},
-    {"MP_calcPixelTMintense", nullptr},
+    {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
+    {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
+    {"MP_calcPixelTMmeanlin", MP_calcPixelTMmeanlin},
+    {"MP_calcPixelTMmeanexp", MP_calcPixelTMmeanexp},
+    {"MP_calcPixelTMfattal", MP_calcPixelTMfattal},
+    {"MP_calcPixelTMgradlum", MP_calcPixelTMgradlum},
+    {"MP_calcPixelTMconstgradlum", MP_calcPixelTMconstgradlum},
+    {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
+    {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
+    {"MP_calcPixelTMintense", MP_calcPixelTMintense},
     {"MP_calcPixelTMitercontrast", nullptr},
     {"MP_calcPixelTMiterbrillance", nullptr},
     {"MP_calcPixelMaskRemove", maskRemoveEntry},

@@ -1,0 +1,142 @@
+// The Fattal and the sigmoid tone mapper on a 24-megapixel 16-bit scene (a
+// bright textured window in a dark textured room), on all cores, into a
+// separate destination, with the kernel runner's default quality settings.
+//
+// `ToneMapBench --write-pfm FILE` writes the same scene as a linear float
+// PFM (code / 65535) and exits, so that other tone mappers can be timed on
+// identical input (bench/tonemap_vs_pfstmo.sh).
+#include "MP_init.h"
+#include "MP_operatorhelpers.h"
+#include "MP_settings.h"
+#include "tonemapping/MP_tonemapping.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+std::vector<unsigned short> makeScene()
+{
+    std::vector<unsigned short> image(std::size_t(kWidth) * kHeight * 3);
+    std::uint32_t seed = 12345;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const bool window = x >= 3400 && x < 5600 && y >= 600 && y < 2600;
+            const bool bars = window && (x % 550 < 40 || y % 500 < 40); // window frame, in shadow
+            const int texture = ((x / 6 + y / 6) & 1) ? 1 : -1;
+            const int base = bars ? 3000 : (window ? 52000 : 500 + (x + y) / 20);
+            const int amp = window && !bars ? 6000 : 200;
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                const int noise = int(seed >> 24) - 128; // -128..127
+                int v = base + texture * amp + noise * amp / 512 + (c == 2 && window ? 1500 : 0);
+                v = v < 0 ? 0 : (v > 65535 ? 65535 : v);
+                image[(std::size_t(y) * kWidth + x) * 3 + c] = (unsigned short)v;
+            }
+        }
+    return image;
+}
+
+const std::vector<unsigned short> &scene()
+{
+    static const std::vector<unsigned short> image = makeScene();
+    return image;
+}
+
+// The block as the kernel runner hands it over with the engine defaults.
+MP_Params makeParams(float radius, float loopstepFactor)
+{
+    MP_Params p{};
+    p.loopstep = MP_UI_GetLoopstep();
+    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
+    p.previewscalingfactor = 1.0f;
+    p.kernel_exponent = MP_UI_GetKernelExponent();
+    p.unit_kernel_multiplier = MP_UI_GetUnitKernelMultiplier();
+    p.cpu_loopstep_mulitplier = loopstepFactor * MP_UI_GetLoopstepMultiplier() * 17.5f;
+    p.tmedgeprotectexp = MP_UI_GetTMEdgeProtectExp();
+    p.tmedgeprotectmul = MP_UI_GetTMEdgeProtectMul();
+    p.p[0][0] = radius;
+    p.p[1][0] = 0.7f;
+    p.p[2][0] = 0.5f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[5][2 * i] = 0.2f * float(i);
+        p.p[5][2 * i + 1] = 1.0f;
+    }
+    p.p[6][1] = 100.0f;
+    const int runnerRadius = int(radius * 500.0f * p.unit_kernel_multiplier);
+    MP_calcKernelWidths(runnerRadius > 1 ? runnerRadius : 1, &p);
+    return p;
+}
+
+void runToneMapper(benchmark::State &state, int (*op)(int, int, unsigned short *, unsigned short *, int, int,
+                                                      MP_Params *),
+                   float loopstepFactor)
+{
+    MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    std::vector<unsigned short> src = scene();
+    std::vector<unsigned short> dst(src.size());
+    const float radius = float(state.range(0)) / 1000.0f;
+    for (auto _ : state) {
+        MP_Params p = makeParams(radius, loopstepFactor);
+        if (op(kWidth, kHeight, src.data(), dst.data(), 6, 6, &p) != 0)
+            state.SkipWithError("tone mapper failed");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+    state.counters["threads"] = MP_UI_GetThreadCount();
+    MP_Params p = makeParams(radius, loopstepFactor);
+    int k = 0, ls = 0;
+    MP_calcTMkernelSize(&p, &k, &ls);
+    state.counters["radius"] = k;
+    state.counters["step"] = ls;
+}
+
+// "Radius" in thousandths.
+void BM_TMfattal(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMfattal, 0.9f); }
+void BM_TMsigmoid(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMsigmoid, 1.0f); }
+
+BENCHMARK(BM_TMfattal)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TMsigmoid)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Little-endian colour PFM, rows bottom to top.
+int writePfm(const char *path)
+{
+    std::FILE *f = std::fopen(path, "wb");
+    if (!f)
+        return 1;
+    std::fprintf(f, "PF\n%d %d\n-1.0\n", kWidth, kHeight);
+    const std::vector<unsigned short> &img = scene();
+    std::vector<float> row(std::size_t(kWidth) * 3);
+    bool ok = true;
+    for (int y = kHeight - 1; y >= 0 && ok; --y) {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            row[i] = float(img[std::size_t(y) * kWidth * 3 + i]) / 65535.0f;
+        ok = std::fwrite(row.data(), sizeof(float), row.size(), f) == row.size();
+    }
+    ok = std::fclose(f) == 0 && ok;
+    return ok ? 0 : 1;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--write-pfm") == 0)
+        return writePfm(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
