@@ -174,12 +174,6 @@ template <typename T, int C, unsigned Mask> void verticalTask(TaskFuncParams p)
                                    job->sums + std::size_t(p.xstart) * C);
 }
 
-inline int bandEnd(int band, int height, int bands)
-{
-    const int end = int(float(band) * float(height) / float(bands));
-    return end < height ? end : height;
-}
-
 template <typename T, int C, unsigned Mask>
 void parallelHorizontal(const T *src, T *dst, int width, int height, const Window &w)
 {
@@ -193,20 +187,7 @@ void parallelHorizontal(const T *src, T *dst, int width, int height, const Windo
     p.shared = &job;
     p.xstart = 0;
     p.xend = width;
-    const int n = MP_UI_GetThreadCount();
-    p.count = n;
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int end = bandEnd(i, height, n);
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(horizontalTask<T, C, Mask>, &p);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(horizontalTask<T, C, Mask>, p, height, MP_UI_GetThreadCount());
 }
 
 template <typename T, int C, unsigned Mask>
@@ -380,7 +361,6 @@ bool paramsSizeAndPasses(const MP_Params *params, float *size, int *passes)
 
 } // namespace mpblur
 } // namespace
-
 
 int MP_MT_BlurRGB48BufferKernelSize(int size, int passes, int width, int height, unsigned short *src,
                                     unsigned short *dst, int, int)

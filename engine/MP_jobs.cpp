@@ -144,3 +144,22 @@ int MP_getBandEnd(int band, int height, int bands)
     const int end = int(product / float(bands));
     return end < height ? end : height;
 }
+
+void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands)
+{
+    if (bands < 1)
+        bands = 1;
+    job.count = bands;
+    int start = 0;
+    for (int i = 1; i <= bands; ++i) {
+        const int end = i == bands ? extent : MP_getBandEnd(i, extent, bands);
+        if (end <= start)
+            continue;
+        job.index = i - 1;
+        job.ystart = start;
+        job.yend = end;
+        runWorkerTask(worker, &job);
+        start = end;
+    }
+    waitWorkerTasks();
+}

@@ -16,3 +16,17 @@ void finishWorkerTaskGroup(int group);
 int MP_getJobGroupSize(int group);                  // handles waiting in the group
 int MP_getJobGroupCapacity(int group);              // handles it holds before it grows
 int MP_getBandEnd(int band, int height, int bands); // end row of band 1..bands (single precision)
+
+// One band pass on job group 0: `extent` rows split into `bands` bands by the
+// engine's rule, the last band always ending at `extent`; empty bands are not
+// started. The other fields of `job` (columns, buffers, params, shared) go to
+// every task as given; index, count, ystart and yend are set per band.
+// Returns after every band has finished.
+void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands);
+
+inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, int rows, int bands)
+{
+    TaskFuncParams job{};
+    job.shared = shared;
+    MP_runBands(worker, job, rows, bands);
+}

@@ -406,22 +406,8 @@ int MP_blendLayerImage(int width, int height, const unsigned short *src, unsigne
     TaskFuncParams job{};
     job.xstart = 0;
     job.xend = width;
-    job.count = n;
     job.shared = &w;
     job.params = geometry;
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        int end = (int)((float)i * (float)height / (float)n);
-        if (end > height || i == n)
-            end = height;
-        if (end <= start)
-            continue;
-        job.ystart = start;
-        job.yend = end;
-        job.index = i - 1;
-        runWorkerTask(&lmBandWorker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(&lmBandWorker, job, height, n);
     return 0;
 }

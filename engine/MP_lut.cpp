@@ -199,28 +199,9 @@ void calcTask(TaskFuncParams p)
     }
 }
 
-// Bands of H units, band n ending at min(trunc(n x H / T), H) in single
-// precision; empty bands are not started.
 void runBands(MP_WorkerFunc worker, void *shared, int H)
 {
-    const int T = MP_UI_GetThreadCount();
-    TaskFuncParams p{};
-    p.shared = shared;
-    p.count = T;
-    int start = 0;
-    for (int n = 1; n <= T; ++n) {
-        int end = int(float(n) * float(H) / float(T));
-        if (end > H)
-            end = H;
-        if (end <= start)
-            continue;
-        p.index = n - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runRowBands(worker, shared, H, MP_UI_GetThreadCount());
 }
 
 } // namespace mplut

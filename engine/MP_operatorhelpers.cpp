@@ -301,21 +301,7 @@ void ohRunBands(MP_WorkerFunc worker, int extent)
         n = ohMaxPrepBands;
     if (n < 1)
         n = 1;
-    job.count = n;
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        int end = (int)((float)k * (float)extent / (float)n);
-        if (end > extent || k == n)
-            end = extent;
-        if (end <= start)
-            continue;
-        job.ystart = start;
-        job.yend = end;
-        job.index = k - 1;
-        runWorkerTask(worker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(worker, job, extent, n);
 }
 
 } // namespace

@@ -26,25 +26,9 @@ inline std::size_t pixelOffset(int x, int y, int rowLength)
     return (std::size_t(y) * std::size_t(rowLength) + std::size_t(x)) * 3;
 }
 
-// Splits `rows` rows into `bands` bands by the engine's rule, starts the
-// non-empty ones on job group 0 and joins them.
 void runRowBands(MP_WorkerFunc worker, void *shared, int rows, int bands)
 {
-    TaskFuncParams p{};
-    p.shared = shared;
-    p.count = bands;
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = MP_getBandEnd(i, rows, bands);
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runRowBands(worker, shared, rows, bands);
 }
 
 // --- mirroring and copying ---------------------------------------------------------------

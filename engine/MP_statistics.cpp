@@ -33,32 +33,6 @@ Weights luminanceWeights()
 
 inline float unitClamp(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
-inline int bandEnd(int band, int height, int bands)
-{
-    const int end = int(float(band) * float(height) / float(bands));
-    return end < height ? end : height;
-}
-
-// Rows in `bands` bands on job group 0 (empty ones not started), joined.
-void runRowBands(MP_WorkerFunc worker, void *shared, int height, int bands)
-{
-    TaskFuncParams p{};
-    p.shared = shared;
-    p.count = bands;
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = bandEnd(i, height, bands);
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
-}
-
 struct StatsJob {
     const unsigned short *image = nullptr;
     int width = 0;
@@ -137,7 +111,6 @@ inline float pixelCount(int width, int height) { return float(double(width) * do
 
 } // namespace mpstats
 } // namespace
-
 
 int MP_calcBorderAverageColor(int width, int height, const unsigned char *pixels, unsigned char *red,
                               unsigned char *green, unsigned char *blue)
@@ -234,7 +207,7 @@ float MP_MT_CalcAverageLuminance(float width, float height, const unsigned short
     job.image = image;
     job.width = W;
     job.w = luminanceWeights();
-    runRowBands(averageTask, &job, H, bands);
+    MP_runRowBands(averageTask, &job, H, bands);
     float total = 0.0f;
     for (int i = 0; i < bands; ++i)
         total += job.sums[i];
@@ -295,7 +268,7 @@ void MP_MT_CalcMinMaxLuminance(float width, float height, const unsigned short *
         job.image = image;
         job.width = W;
         fourteenBitWeights(luminanceWeights(), job.iw);
-        runRowBands(minMaxTask, &job, H, bands);
+        MP_runRowBands(minMaxTask, &job, H, bands);
         for (int i = 0; i < bands; ++i) {
             if (!job.ran[i])
                 continue;

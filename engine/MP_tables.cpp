@@ -80,33 +80,6 @@ void buildInBands(MP_WorkerFunc worker, TableJob *job, int n)
     waitWorkerTasks();
 }
 
-inline int bandEnd(int band, int height, int bands)
-{
-    const int end = int(float(band) * float(height) / float(bands));
-    return end < height ? end : height;
-}
-
-// Rows of an image in thread-count bands on job group 0.
-void runRowBands(MP_WorkerFunc worker, void *shared, int height)
-{
-    const int n = MP_UI_GetThreadCount();
-    TaskFuncParams p{};
-    p.shared = shared;
-    p.count = n;
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int end = bandEnd(i, height, n);
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
-}
-
 // ---- pre-smoothing
 
 // Highest set bit of a group of four flags (first, 2 x first, ...), 1..4, or 0.
@@ -212,7 +185,6 @@ void luminancePlaneTask(TaskFuncParams p)
 } // namespace mptables
 } // namespace
 
-
 void MP_buildEdgeProtectTable(float exponent, float multiplier)
 {
     using namespace mptables;
@@ -258,7 +230,7 @@ void MP_calcMaskLuminancePlane(const unsigned short *src, const unsigned short *
     job.wg = int(params->lumg * 16384.0f);
     job.wb = int(params->lumb * 16384.0f);
     const bool product = second && MP_UI_GetPrePassFlags() > 0;
-    runRowBands(product ? productPlaneTask : luminancePlaneTask, &job, height);
+    MP_runRowBands(product ? productPlaneTask : luminancePlaneTask, &job, height, MP_UI_GetThreadCount());
 }
 
 int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *dst, int width, int height, int, int)
@@ -279,7 +251,7 @@ int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *ds
         job.dst = dst;
         job.width = width;
         job.power = float(power);
-        runRowBands(chromaTask, &job, height);
+        MP_runRowBands(chromaTask, &job, height, MP_UI_GetThreadCount());
     } else if (src != dst) {
         std::memcpy(dst, src, std::size_t(width) * std::size_t(height) * 6);
     }
