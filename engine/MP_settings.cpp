@@ -109,9 +109,12 @@ template <typename T> T clampTo(T v, T lo, T hi) { return v < lo ? lo : (v > hi 
 
 void MP_resetSettings(int threadCount, int screenWidth, int screenHeight)
 {
-    const int calcMode = s.calcMode; // chosen by start-up, not by the init
+    // The device and the edition are chosen by start-up, not by the init.
+    const int calcMode = s.calcMode;
+    const int videoEdition = s.videoEdition;
     s = Settings{};
     s.calcMode = calcMode;
+    s.videoEdition = videoEdition;
     s.threadCount = clampTo(threadCount, 1, 64);
     s.screenWidth = screenWidth;
     s.screenHeight = screenHeight;

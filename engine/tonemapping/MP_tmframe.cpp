@@ -130,21 +130,7 @@ void runTablePass(MP_WorkerFunc worker, int tasks)
     TaskFuncParams job{};
     job.params = g_frame.params;
     job.shared = &g_frame;
-    job.count = tasks;
-    int start = 0;
-    for (int i = 1; i <= tasks; ++i) {
-        int end = int(float(i) * 65536.0f / float(tasks));
-        if (end > kTableSize || i == tasks)
-            end = kTableSize;
-        if (end <= start)
-            continue;
-        job.index = i - 1;
-        job.ystart = start;
-        job.yend = end;
-        runWorkerTask(worker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(worker, job, kTableSize, tasks);
 }
 
 void runMainPass(MP_WorkerFunc worker, bool progress)
@@ -305,19 +291,7 @@ void MP_calcTMluminancePlane(int width, int height, const unsigned short *src, u
     TaskFuncParams job{};
     job.params = params;
     job.shared = &pj;
-    job.count = n;
-    int start = 0;
-    for (int i = 1; i <= n; ++i) {
-        const int end = MP_getBandEnd(i, height, n);
-        if (end <= start)
-            continue;
-        job.index = i - 1;
-        job.ystart = start;
-        job.yend = end;
-        runWorkerTask(tmframe::planeTask, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(tmframe::planeTask, job, height, n);
 }
 
 void MP_calcTMkernelWeights(int radius, float scale, const MP_Params *params)

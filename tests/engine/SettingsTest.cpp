@@ -251,3 +251,14 @@ TEST_F(Settings, TimerCountsMilliseconds)
     EXPECT_GE(MP_getElapsedMs(stamp), 0.0);
     EXPECT_LT(MP_getElapsedMs(stamp), 60000.0);
 }
+
+TEST_F(Settings, ResetKeepsTheEditionAndTheDevice)
+{
+    MP_UI_SetMaxMemAllocSize(1, 1);
+    MP_UI_SetCalcMode(1);
+    MP_UI_SetVideoEdition(1);
+    MP_resetSettings(2, 800, 600);
+    EXPECT_EQ(MP_UI_GetVideoEdition(), 1);
+    EXPECT_EQ(MP_UI_GetCalcMode(), 1);
+    MP_UI_SetVideoEdition(0);
+}

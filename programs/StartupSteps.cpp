@@ -1,0 +1,308 @@
+#include "StartupSteps.h"
+#include <QColor>
+#include <QFont>
+#include <QLinearGradient>
+#include <QPixmap>
+#include <QPainter>
+
+#include "WindowsRegistryHelper.h"
+
+#include <FreeImage.h>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSettings>
+#include <QSysInfo>
+#include <QUrl>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <iostream>
+#include <limits>
+#include <unistd.h>
+
+namespace {
+
+// "Version_Version" of the link file; together with the major version it also
+// forms the single-instance key.
+constexpr int kVersionVersion = 2;
+
+void diagnostic(const QString &line)
+{
+    const QByteArray bytes = line.toLocal8Bit();
+    std::printf("%s\n", bytes.constData());
+    std::fflush(stdout);
+}
+
+// Descriptor of the console while standard output goes into the log; -1 when
+// no log is open.
+int g_savedStdout = -1;
+
+Startup::UrlOpener g_urlOpener;
+
+} // namespace
+
+const SEditionInfo &SEditionInfo::ImageEdition()
+{
+    static const SEditionInfo edition{"VERDANE_%1_%2_", "5A3C9E1B", "Verdane 1.ini", "link_verdane.ini", "verdane",
+                                      15, 1, 12, 3607, 0};
+    return edition;
+}
+
+const SEditionInfo &SEditionInfo::VideoEdition()
+{
+    static const SEditionInfo edition{"CINAVO_%1_%2_", "7D24F0A6", "Cinavo 1.ini", "link_cinavo.ini", "cinavo",
+                                      17, 1, 14, 3607, 1};
+    return edition;
+}
+
+SProjectFileType SEditionInfo::projectFileType() const
+{
+    return videoEdition ? SProjectFileType::VideoEdition() : SProjectFileType::ImageEdition();
+}
+
+QString Startup::SingleInstanceKey(const SEditionInfo &edition)
+{
+    return QString::fromLatin1(edition.keyPrefix).arg(1).arg(kVersionVersion) + QLatin1String(edition.keySuffix);
+}
+
+QString Startup::VersionText(const SEditionInfo &edition)
+{
+    return QStringLiteral("%1.%2.%3").arg(edition.versionMajor).arg(edition.versionMinor).arg(edition.versionBuild);
+}
+
+QString Startup::JoinArguments(int argc, char **argv)
+{
+    QStringList parts;
+    for (int i = 1; i < argc; ++i)
+        parts.append(QString::fromLocal8Bit(argv[i]));
+    return parts.join(QLatin1Char(' '));
+}
+
+QString Startup::ProductLinkFilePath(const SEditionInfo &edition, const QString &homeFolder)
+{
+    return homeFolder + QStringLiteral("/ProjectData/") + QLatin1String(edition.productLinkName);
+}
+
+QString Startup::LinkedProgramName(const QString &programFolder, const QString &ownFileName)
+{
+    QString name;
+    const QFileInfoList entries =
+        QDir(programFolder).entryInfoList(QDir::Files | QDir::Executable | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        const QString fileName = entry.fileName();
+        if (fileName.contains(QLatin1String("OpenCL"), Qt::CaseInsensitive)
+            || fileName.contains(QLatin1String("unins"), Qt::CaseInsensitive))
+            continue;
+        if (fileName == ownFileName)
+            return fileName;
+        name = fileName;
+    }
+    return name;
+}
+
+bool Startup::writeProductLinkFile(const SEditionInfo &edition, const QString &programFolder,
+                                   const QString &homeFolder, const QString &ownFileName)
+{
+    const QString path = ProductLinkFilePath(edition, homeFolder);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QSettings settings(path, QSettings::IniFormat);
+    settings.clear(); // rewritten whole: no key of an earlier start survives
+    settings.setValue(QStringLiteral("Path"), programFolder);
+    const QString program = LinkedProgramName(programFolder, ownFileName);
+    if (!program.isEmpty()) {
+        QString displayName = program;
+        if (displayName.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive))
+            displayName.chop(4);
+        settings.setValue(QStringLiteral("Display_Name"), displayName);
+        settings.setValue(QStringLiteral("Application"), programFolder + QLatin1Char('/') + program);
+    }
+    settings.setValue(QStringLiteral("Version_Family"), edition.versionFamily);
+    settings.setValue(QStringLiteral("Version_Version"), kVersionVersion);
+    settings.setValue(QStringLiteral("Version_Major"), edition.versionMajor);
+    settings.setValue(QStringLiteral("Version_Minor"), edition.versionMinor);
+    settings.setValue(QStringLiteral("Version_Build"), edition.versionBuild);
+    settings.sync();
+    if (settings.status() != QSettings::NoError) {
+        diagnostic(QStringLiteral("writeProductLinkFile() -> could not write ") + path);
+        return false;
+    }
+    return true;
+}
+
+QString Startup::InstallerLocale(const QString &languageArgument)
+{
+    if (languageArgument == QLatin1String("-Lang_DE"))
+        return QStringLiteral("de_DE");
+    if (languageArgument == QLatin1String("-Lang_EN"))
+        return QStringLiteral("en_GB");
+    if (languageArgument == QLatin1String("-Lang_FR"))
+        return QStringLiteral("fr_FR");
+    return QString();
+}
+
+bool Startup::storeInstallerLocale(const QString &locale, const QString &userFolder)
+{
+    if (locale.isEmpty())
+        return false;
+    QDir().mkpath(userFolder);
+    QSettings settings(userFolder + QStringLiteral("language.ini"), QSettings::IniFormat);
+    settings.setValue(QStringLiteral("locale"), locale);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool Startup::openStartupLog(const QString &userFolder)
+{
+    if (g_savedStdout >= 0)
+        return true;
+    QDir().mkpath(userFolder);
+    const QByteArray path = QFile::encodeName(userFolder + QStringLiteral("startup.log"));
+    const int log = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (log < 0) {
+        diagnostic(QStringLiteral("openStartupLog() -> could not open ") + QFile::decodeName(path));
+        return false;
+    }
+    std::cout.flush();
+    std::fflush(stdout);
+    g_savedStdout = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (g_savedStdout < 0 || ::dup2(log, STDOUT_FILENO) < 0) {
+        if (g_savedStdout >= 0)
+            ::close(g_savedStdout);
+        g_savedStdout = -1;
+        ::close(log);
+        diagnostic(QStringLiteral("openStartupLog() -> could not redirect standard output"));
+        return false;
+    }
+    ::close(log);
+    return true;
+}
+
+void Startup::closeStartupLog()
+{
+    if (g_savedStdout < 0)
+        return;
+    std::cout.flush();
+    std::fflush(stdout);
+    ::dup2(g_savedStdout, STDOUT_FILENO);
+    ::close(g_savedStdout);
+    g_savedStdout = -1;
+}
+
+void Startup::SetUrlOpener(UrlOpener opener)
+{
+    g_urlOpener = std::move(opener);
+}
+
+bool Startup::OpenUrl(const QUrl &url)
+{
+    return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
+}
+
+bool Startup::showLinkPage(const QString &linkSettingsFile, const QString &oemIniFile)
+{
+    if (!QFileInfo::exists(linkSettingsFile))
+        return false;
+    const QString address =
+        QSettings(linkSettingsFile, QSettings::IniFormat).value(QStringLiteral("openbrowserpage")).toString();
+    if (address.isEmpty())
+        return false;
+
+    unsigned int count = 1;
+    {
+        QSettings oem(oemIniFile, QSettings::IniFormat);
+        if (QFileInfo::exists(oemIniFile)) {
+            const unsigned int loaded = oem.value(QStringLiteral("loaded")).toUInt();
+            count = loaded == std::numeric_limits<unsigned int>::max() ? loaded : loaded + 1;
+        }
+        oem.setValue(QStringLiteral("loaded"), count);
+        oem.sync();
+    }
+    if (count > 2)
+        return false;
+
+    // The address comes from a file: only plain web pages are handed on.
+    const QUrl url(address, QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || (scheme != QLatin1String("http") && scheme != QLatin1String("https")) || url.host().isEmpty()) {
+        diagnostic(QStringLiteral("showLinkPage() -> not a web address, not opened: ") + address);
+        return false;
+    }
+    return OpenUrl(url);
+}
+
+QString Startup::OperatingSystemText()
+{
+    return QSysInfo::prettyProductName() + QStringLiteral(" (") + QSysInfo::currentCpuArchitecture()
+           + QLatin1Char(')');
+}
+
+int Startup::RunOpenCLCheck(const QString &program, int timeoutMs)
+{
+    std::cout.flush();
+    std::fflush(stdout);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments({});
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.setProcessChannelMode(QProcess::ForwardedChannels);
+    process.start();
+    if (!process.waitForStarted(timeoutMs)) {
+        diagnostic(QStringLiteral("OpenCLCheck could not be started: ") + process.errorString());
+        return -1;
+    }
+    if (!process.waitForFinished(timeoutMs)) {
+        diagnostic(QStringLiteral("OpenCLCheck did not finish within %1 ms: stopped").arg(timeoutMs));
+        process.kill();
+        process.waitForFinished(1000);
+        return -1;
+    }
+    if (process.exitStatus() != QProcess::NormalExit) {
+        diagnostic(QStringLiteral("OpenCLCheck crashed"));
+        return -1;
+    }
+    return process.exitCode();
+}
+
+namespace {
+
+void DLL_CALLCONV FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char *message)
+{
+    std::printf("\n*** ");
+    if (format != FIF_UNKNOWN) {
+        const char *name = FreeImage_GetFormatFromFIF(format);
+        std::printf("%s Format\n", name ? name : "?");
+    }
+    std::printf("%s\n", message ? message : "");
+    std::printf(" ***\n");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+void installFreeImageMessageHandler()
+{
+    FreeImage_SetOutputMessage(FreeImageMessageHandler);
+}
+
+QPixmap Startup::DrawnSplashPicture(const SEditionInfo &edition)
+{
+    QPixmap picture(640, 320);
+    picture.fill(QColor(0x2E, 0x2E, 0x2E));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 640, 0);
+    band.setColorAt(0.0, QColor(0xFF, 0x85, 0x28));
+    band.setColorAt(1.0, QColor(0x5E, 0x5E, 0x5E));
+    painter.fillRect(QRect(0, 300, 640, 20), band);
+    QFont title = painter.font();
+    title.setPointSize(40);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.setPen(QColor(240, 240, 240));
+    const QString name = QString::fromLatin1(edition.productLinkName).section(QLatin1Char(' '), 0, 0);
+    painter.drawText(QRect(0, 90, 640, 80), Qt::AlignCenter, name);
+    return picture;
+}

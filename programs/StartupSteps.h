@@ -1,0 +1,104 @@
+#pragma once
+// The pieces of the program's start-up that stand on their own: the values
+// of each edition, the product link file, the link page, the start-up log,
+// the installer's language call, the OpenCL probe program and the texts
+// start-up prints.
+#include <QString>
+#include <QStringList>
+
+class QPixmap;
+
+#include <functional>
+
+class QUrl;
+struct SProjectFileType;
+
+// Everything in which the two editions' start-ups differ.
+struct SEditionInfo {
+    const char *keyPrefix;        // "VERDANE_%1_%2_"
+    const char *keySuffix;        // eight hexadecimal digits of the edition
+    const char *productLinkName;  // "Verdane 1.ini" in ProjectData
+    const char *linkSettingsName; // "link_verdane.ini" in the program's settings folder
+    const char *splashName;       // "verdane" + "startup.png" in the program's images folder
+    int versionFamily;            // product link file only
+    int versionMajor;
+    int versionMinor;
+    int versionBuild;
+    int videoEdition;             // MP_UI_SetVideoEdition
+
+    static const SEditionInfo &ImageEdition();
+    static const SEditionInfo &VideoEdition();
+    SProjectFileType projectFileType() const;
+};
+
+namespace Startup {
+
+// "VERDANE_1_2_" followed by the edition's suffix: names the single-instance
+// channel.
+QString SingleInstanceKey(const SEditionInfo &edition);
+// "1.12.3607"
+QString VersionText(const SEditionInfo &edition);
+
+// The splash picture drawn in code, for a program folder without its picture.
+QPixmap DrawnSplashPicture(const SEditionInfo &edition);
+
+// The arguments after the program name, each as 8-bit text, joined with one
+// blank; "" without arguments.
+QString JoinArguments(int argc, char **argv);
+
+// home + "/ProjectData/" + the edition's link file name.
+QString ProductLinkFilePath(const SEditionInfo &edition, const QString &homeFolder);
+// The program file the link file names, out of the executable files in
+// programFolder whose names contain neither "OpenCL" nor "unins" (in any
+// case): ownFileName when it is one of them - both editions may share one
+// folder, and each must name itself - otherwise the last in name order.
+// Empty when none remains. A trailing ".exe" is dropped from the display name.
+QString LinkedProgramName(const QString &programFolder, const QString &ownFileName = QString());
+// Rewrites the product link file for sibling applications. False (with a
+// diagnostic line) when it could not be written.
+bool writeProductLinkFile(const SEditionInfo &edition, const QString &programFolder, const QString &homeFolder,
+                          const QString &ownFileName = QString());
+
+// The installer's call "-InitializeAndExit <language>": "-Lang_DE", "-Lang_EN"
+// and "-Lang_FR" give "de_DE", "en_GB" and "fr_FR"; anything else "".
+QString InstallerLocale(const QString &languageArgument);
+// Stores a non-empty locale under "locale" in userFolder + "language.ini".
+// True when written; false for an empty locale or a failed write.
+bool storeInstallerLocale(const QString &locale, const QString &userFolder);
+
+// Redirects standard output (the C library's and the streams') into
+// userFolder + "startup.log", truncating it; creates the folder when missing.
+// False (output stays on the console) when the log cannot be opened.
+bool openStartupLog(const QString &userFolder);
+// Puts standard output back on the console and closes the log; nothing when
+// no log is open.
+void closeStartupLog();
+
+// Opens a web address with the desktop's browser. Production opens it through
+// the desktop; a test installs its own opener (an empty one restores the
+// desktop). Returns whether the address was handed on.
+using UrlOpener = std::function<bool(const QUrl &url)>;
+void SetUrlOpener(UrlOpener opener);
+bool OpenUrl(const QUrl &url);
+
+// The link page of the first two starts. When linkSettingsFile names an
+// address under "openbrowserpage", the start counter "loaded" in oemIniFile
+// rises by one (it starts at 1 without the file) and the page opens while
+// the new count is at most 2. Only plain web addresses (http or https with a
+// host) are opened. Returns whether the page was opened.
+bool showLinkPage(const QString &linkSettingsFile, const QString &oemIniFile);
+
+// The operating-system text handed to the main window and printed.
+QString OperatingSystemText();
+
+// Runs the OpenCL probe program (absolute path, no arguments) and waits at
+// most timeoutMs for it; its output goes to standard output. Returns its exit
+// code, or -1 when it could not be started, crashed or had to be stopped.
+int RunOpenCLCheck(const QString &program, int timeoutMs);
+
+} // namespace Startup
+
+// Installs FreeImageMessageHandler as FreeImage's output-message handler: it
+// prints "\n*** ", the format's name when there is one, the message and
+// " ***" with the C library's output.
+void installFreeImageMessageHandler();

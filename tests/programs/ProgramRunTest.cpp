@@ -1,0 +1,181 @@
+// Runs the built programs as child processes, each under its own private
+// home folder on the offscreen platform.
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kVerdane = QStringLiteral(VERDANE_PROGRAM);
+const QString kCinavo = QStringLiteral(CINAVO_PROGRAM);
+
+class ProgramRun : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_home.isValid());
+        m_homePath = m_home.path();
+    }
+
+    QString home() const { return m_homePath; }
+
+    QProcessEnvironment environment(int quitAfterMs = 0) const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), home());
+        for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+            const QString dir = home() + QLatin1Char('/') + QLatin1String(var);
+            QDir().mkpath(dir);
+            QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            env.insert(QLatin1String(var), dir);
+        }
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.remove(QStringLiteral("VERDANE_OPENCL_ALLOW_CPU")); // the processor path keeps the start short
+        env.remove(QStringLiteral("VERDANE_QUIT_AFTER_MS"));
+        if (quitAfterMs > 0)
+            env.insert(QStringLiteral("VERDANE_QUIT_AFTER_MS"), QString::number(quitAfterMs));
+        return env;
+    }
+
+    void start(QProcess &process, const QString &program, const QStringList &arguments, int quitAfterMs = 0) const
+    {
+        process.setProcessEnvironment(environment(quitAfterMs));
+        process.setWorkingDirectory(home());
+        process.start(program, arguments);
+        ASSERT_TRUE(process.waitForStarted(10000)) << qPrintable(process.errorString());
+    }
+
+    // Runs to the end; the exit code, or -1 after a crash or a time-out.
+    int run(const QString &program, const QStringList &arguments, QByteArray *output = nullptr, int quitAfterMs = 0,
+            int timeoutMs = 30000) const
+    {
+        QProcess process;
+        start(process, program, arguments, quitAfterMs);
+        const bool finished = process.waitForFinished(timeoutMs);
+        if (!finished) {
+            process.kill();
+            process.waitForFinished();
+        }
+        if (output)
+            *output = process.readAllStandardOutput();
+        return finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    }
+
+    static QByteArray readFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_home;
+    QString m_homePath;
+};
+
+struct InstallerCase {
+    const char *name;
+    bool video;
+    QStringList arguments;
+    const char *locale; // "" = no language.ini
+};
+
+TEST_F(ProgramRun, InstallerCallStoresOnlyTheLanguageAndEnds)
+{
+    const InstallerCase cases[] = {
+        {"english", false, {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_EN")}, "en_GB"},
+        {"german", false, {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_DE")}, "de_DE"},
+        {"no language", false, {QStringLiteral("-InitializeAndExit")}, ""},
+        {"other language", false, {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_IT")}, ""},
+        {"video edition", true, {QStringLiteral("-InitializeAndExit"), QStringLiteral("-Lang_FR")}, "fr_FR"},
+    };
+    int index = 0;
+    for (const InstallerCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_homePath = m_home.path() + QStringLiteral("/case%1").arg(index++);
+        ASSERT_TRUE(QDir().mkpath(m_homePath));
+        const QString folder = home() + (c.video ? QStringLiteral("/Cinavo 1/") : QStringLiteral("/Verdane 1/"));
+
+        EXPECT_EQ(run(c.video ? kCinavo : kVerdane, c.arguments), 0);
+
+        EXPECT_FALSE(QFile::exists(folder + QStringLiteral("startup.log")));
+        const QString languageFile = folder + QStringLiteral("language.ini");
+        if (*c.locale) {
+            EXPECT_EQ(QSettings(languageFile, QSettings::IniFormat).value(QStringLiteral("locale")).toString(),
+                      QLatin1String(c.locale));
+        } else {
+            EXPECT_FALSE(QFile::exists(languageFile));
+        }
+        // The link file for sibling applications is written all the same.
+        const QString linkFile = home() + (c.video ? QStringLiteral("/ProjectData/Cinavo 1.ini")
+                                                   : QStringLiteral("/ProjectData/Verdane 1.ini"));
+        QSettings link(linkFile, QSettings::IniFormat);
+        EXPECT_EQ(link.value(QStringLiteral("Version_Family")).toInt(), c.video ? 17 : 15);
+        EXPECT_EQ(link.value(QStringLiteral("Version_Minor")).toInt(), c.video ? 14 : 12);
+        // Both editions share the program folder; each names itself.
+        EXPECT_EQ(link.value(QStringLiteral("Display_Name")).toString(),
+                  c.video ? QStringLiteral("Cinavo") : QStringLiteral("Verdane"));
+    }
+}
+
+TEST_F(ProgramRun, FullStartLogsAndEndsCleanlyWhenAskedToQuit)
+{
+    QByteArray output;
+    // "-InitializeAndExit" after the first argument is an ordinary argument.
+    const int code = run(kVerdane, {QStringLiteral("a.jpg"), QStringLiteral("-InitializeAndExit")}, &output, 3000, 60000);
+    ASSERT_EQ(code, 0) << output.constData();
+
+    const QByteArray log = readFile(home() + QStringLiteral("/Verdane 1/startup.log"));
+    EXPECT_TRUE(log.startsWith("Programm-ID: VERDANE_1_2_")) << log.constData();
+    EXPECT_TRUE(log.contains("\nProgramm-Version: 1.12.3607\n"));
+    EXPECT_TRUE(log.contains("\nsiErrorFlag: "));
+    EXPECT_TRUE(log.contains("\nArgc: 3 Argv: a.jpg -InitializeAndExit\n"));
+    EXPECT_TRUE(log.contains("HDRMainWindow::HDRMainWindow()"));
+    EXPECT_TRUE(log.endsWith("Starting...\n")) << log.right(200).constData();
+    // The start-up time goes to the console after the log is closed.
+    EXPECT_FALSE(log.contains("Startup-Time: "));
+    EXPECT_TRUE(output.contains("Startup-Time: "));
+
+    const QString programFolder = QFileInfo(kVerdane).absolutePath();
+    QSettings link(home() + QStringLiteral("/ProjectData/Verdane 1.ini"), QSettings::IniFormat);
+    EXPECT_EQ(link.value(QStringLiteral("Path")).toString(), programFolder);
+    EXPECT_EQ(link.value(QStringLiteral("Display_Name")).toString(), QStringLiteral("Verdane"));
+    EXPECT_EQ(link.value(QStringLiteral("Application")).toString(), programFolder + QStringLiteral("/Verdane"));
+    EXPECT_EQ(link.value(QStringLiteral("Version_Version")).toInt(), 2);
+    EXPECT_EQ(link.value(QStringLiteral("Version_Major")).toInt(), 1);
+    EXPECT_EQ(link.value(QStringLiteral("Version_Build")).toInt(), 3607);
+}
+
+TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
+{
+    const QString logPath = home() + QStringLiteral("/Verdane 1/startup.log");
+    QProcess first;
+    start(first, kVerdane, {}, 5000);
+
+    // The log is complete once the event loop is about to run.
+    QByteArray logBefore;
+    for (QDeadlineTimer deadline(30000); !deadline.hasExpired(); QThread::msleep(50)) {
+        logBefore = readFile(logPath);
+        if (logBefore.endsWith("Starting...\n"))
+            break;
+    }
+    ASSERT_TRUE(logBefore.endsWith("Starting...\n")) << logBefore.constData();
+
+    QByteArray secondOutput;
+    EXPECT_EQ(run(kVerdane, {QStringLiteral("one.jpg"), QStringLiteral("two.jpg")}, &secondOutput), 0)
+        << secondOutput.constData();
+    EXPECT_TRUE(secondOutput.contains("Application already running: terminating\n"));
+    EXPECT_TRUE(secondOutput.contains("SendMessage: one.jpg two.jpg\n"));
+    EXPECT_EQ(readFile(logPath), logBefore);
+
+    ASSERT_TRUE(first.waitForFinished(30000));
+    EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(first.exitCode(), 0);
+    EXPECT_TRUE(first.readAllStandardOutput().contains("HDRMainWindow::receiveMessage() -> \"one.jpg two.jpg\""));
+}
+
+} // namespace

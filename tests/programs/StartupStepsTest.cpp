@@ -1,0 +1,189 @@
+#include "StartupSteps.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+void makeFile(const QString &path, const QByteArray &content, bool executable)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(content);
+    file.close();
+    QFileDevice::Permissions permissions = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    if (executable)
+        permissions |= QFileDevice::ExeOwner;
+    file.setPermissions(permissions);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct LinkNameCase {
+    const char *name;
+    QStringList executables;
+    QStringList others; // files without execute permission
+    const char *ownFileName;
+    const char *displayName; // "" = the two keys are left out
+    const char *application;
+};
+
+TEST(ProductLinkFile, NamesTheLastProgramThatIsNeitherProbeNorUninstaller)
+{
+    const LinkNameCase cases[] = {
+        {"last in name order", {"Verdane", "OpenCLCheck", "Cinavo"}, {"notes.txt"}, "", "Verdane", "Verdane"},
+        {"shared folder names itself", {"Verdane", "OpenCLCheck", "Cinavo"}, {}, "Cinavo", "Cinavo", "Cinavo"},
+        {"skips in any case", {"Cinavo", "opencl_helper", "UNINS000.exe", "Zunins"}, {}, "", "Cinavo", "Cinavo"},
+        {"own name skipped too", {"Cinavo", "Verdane_uninstall"}, {}, "Verdane_uninstall", "Cinavo", "Cinavo"},
+        {"drops .exe", {"Verdane.EXE"}, {}, "", "Verdane", "Verdane.EXE"},
+        {"only probe and uninstaller", {"OpenCLCheck.exe", "unins000.exe"}, {"Verdane.txt"}, "", "", ""},
+    };
+    for (const LinkNameCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir program;
+        QTemporaryDir home;
+        for (const QString &name : c.executables)
+            makeFile(program.filePath(name), "#!/bin/sh\n", true);
+        for (const QString &name : c.others)
+            makeFile(program.filePath(name), "text", false);
+        const QString linkPath = Startup::ProductLinkFilePath(SEditionInfo::ImageEdition(), home.path());
+        // A key of an earlier start must not survive the rewrite.
+        QDir().mkpath(QFileInfo(linkPath).absolutePath());
+        QSettings(linkPath, QSettings::IniFormat).setValue(QStringLiteral("Display_Name"), QStringLiteral("Old"));
+
+        ASSERT_TRUE(Startup::writeProductLinkFile(SEditionInfo::ImageEdition(), program.path(), home.path(),
+                                                  QLatin1String(c.ownFileName)));
+
+        QSettings link(linkPath, QSettings::IniFormat);
+        EXPECT_EQ(link.value(QStringLiteral("Path")).toString(), program.path());
+        if (*c.displayName) {
+            EXPECT_EQ(link.value(QStringLiteral("Display_Name")).toString(), QLatin1String(c.displayName));
+            EXPECT_EQ(link.value(QStringLiteral("Application")).toString(),
+                      program.path() + QLatin1Char('/') + QLatin1String(c.application));
+        } else {
+            EXPECT_FALSE(link.contains(QStringLiteral("Display_Name")));
+            EXPECT_FALSE(link.contains(QStringLiteral("Application")));
+        }
+        EXPECT_EQ(link.value(QStringLiteral("Version_Family")).toInt(), 15);
+    }
+}
+
+TEST(ProductLinkFile, UnwritableFolderIsReportedAsFailure)
+{
+    QTemporaryDir home;
+    makeFile(home.filePath(QStringLiteral("ProjectData")), "a file where the folder belongs", false);
+    EXPECT_FALSE(Startup::writeProductLinkFile(SEditionInfo::ImageEdition(), home.path(), home.path()));
+}
+
+struct LinkPageCase {
+    const char *name;
+    const char *address;  // nullptr = no link settings file
+    int loadedBefore;     // -1 = no oem.ini
+    bool opens;
+    int loadedAfter;      // -1 = no oem.ini afterwards
+};
+
+TEST(LinkPage, OpensOnTheFirstTwoStartsOnly)
+{
+    const LinkPageCase cases[] = {
+        {"first start", "https://example.com/welcome", -1, true, 1},
+        {"second start", "https://example.com/welcome", 1, true, 2},
+        {"third start", "https://example.com/welcome", 2, false, 3},
+        {"later start", "http://example.com/", 40, false, 41},
+        {"no link settings", nullptr, 1, false, 1},
+        {"empty address", "", -1, false, -1},
+        {"not a web address", "file:///etc/passwd", -1, false, 1},
+        {"no host", "https://", 1, false, 2},
+    };
+    for (const LinkPageCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString linkSettings = dir.filePath(QStringLiteral("link_verdane.ini"));
+        const QString oem = dir.filePath(QStringLiteral("oem.ini"));
+        if (c.address)
+            QSettings(linkSettings, QSettings::IniFormat).setValue(QStringLiteral("openbrowserpage"), QString::fromLatin1(c.address));
+        if (c.loadedBefore >= 0)
+            QSettings(oem, QSettings::IniFormat).setValue(QStringLiteral("loaded"), c.loadedBefore);
+
+        QList<QUrl> opened;
+        Startup::SetUrlOpener([&](const QUrl &url) {
+            opened.append(url);
+            return true;
+        });
+        const bool result = Startup::showLinkPage(linkSettings, oem);
+        Startup::SetUrlOpener({});
+
+        EXPECT_EQ(result, c.opens);
+        EXPECT_EQ(opened.size(), c.opens ? 1 : 0);
+        if (c.opens) {
+            EXPECT_EQ(opened.first(), QUrl(QString::fromLatin1(c.address)));
+        }
+        if (c.loadedAfter < 0) {
+            EXPECT_FALSE(QFile::exists(oem));
+        } else {
+            EXPECT_EQ(QSettings(oem, QSettings::IniFormat).value(QStringLiteral("loaded")).toInt(), c.loadedAfter);
+        }
+    }
+}
+
+TEST(StartupLog, TakesStandardOutputUntilClosedAndStartsEmptyEachTime)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("Verdane 1")) + QLatin1Char('/');
+    const QString log = folder + QStringLiteral("startup.log");
+
+    ASSERT_TRUE(Startup::openStartupLog(folder)); // creates the folder
+    std::printf("first run\n");
+    Startup::closeStartupLog();
+    EXPECT_EQ(readFile(log), QByteArray("first run\n"));
+
+    ASSERT_TRUE(Startup::openStartupLog(folder));
+    std::printf("from stdio\n");
+    std::cout << "from the stream" << std::endl;
+    Startup::closeStartupLog();
+    std::printf("back on the console\n");
+    std::fflush(stdout);
+    EXPECT_EQ(readFile(log), QByteArray("from stdio\nfrom the stream\n"));
+}
+
+TEST(OpenCLProbe, ExitCodeOrMinusOneWhenTheProgramFails)
+{
+    QTemporaryDir dir;
+    const QString exits3 = dir.filePath(QStringLiteral("exits3"));
+    const QString hangs = dir.filePath(QStringLiteral("hangs"));
+    const QString crashes = dir.filePath(QStringLiteral("crashes"));
+    makeFile(exits3, "#!/bin/sh\nexit 3\n", true);
+    makeFile(hangs, "#!/bin/sh\nexec sleep 30\n", true);
+    makeFile(crashes, "#!/bin/sh\nkill -SEGV $$\n", true);
+
+    EXPECT_EQ(Startup::RunOpenCLCheck(exits3, 10000), 3);
+    EXPECT_EQ(Startup::RunOpenCLCheck(dir.filePath(QStringLiteral("missing")), 10000), -1);
+    EXPECT_EQ(Startup::RunOpenCLCheck(crashes, 10000), -1);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_EQ(Startup::RunOpenCLCheck(hangs, 300), -1);
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(InstallerCall, MapsOnlyTheThreeLanguageArguments)
+{
+    EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-Lang_DE")), QStringLiteral("de_DE"));
+    EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-Lang_EN")), QStringLiteral("en_GB"));
+    EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-Lang_FR")), QStringLiteral("fr_FR"));
+    EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-lang_de")), QString());
+    EXPECT_EQ(Startup::InstallerLocale(QString()), QString());
+}
+
+} // namespace
