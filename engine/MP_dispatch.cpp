@@ -1,6 +1,9 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "hdr/MP_focusstack.h"
+#include "hdr/MP_hdrweight.h"
+#include "hdr/MP_weightblur.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <QRecursiveMutex>
@@ -334,32 +337,32 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelFotoMosaik", nullptr},
     {"MP_calcPixelThemeMosaik", nullptr},
     {"MP_calcPixelStyleCross", nullptr},
-    {"MP_calcPixelHDRaverage", nullptr},
-    {"MP_calcPixelFastHDRentropy", nullptr},
-    {"MP_calcPixelFastHDRdistance", nullptr},
-    {"MP_calcPixelFastHDRrgrbgb", nullptr},
-    {"MP_calcPixelHDRlumentropy", nullptr},
-    {"MP_calcPixelHDRlumrgb", nullptr},
-    {"MP_calcPixelHDRlinear", nullptr},
-    {"MP_calcPixelHDRloglinear", nullptr},
-    {"MP_calcPixelHDRquadriclinear", nullptr},
-    {"MP_calcPixelHDRsatlig", nullptr},
-    {"MP_calcPixelFastHDRabsdist", nullptr},
-    {"MP_calcPixelHDRdetail", nullptr},
-    {"MP_calcPixelHDRrgbdetail", nullptr},
-    {"MP_calcPixelFastHDRrgbabsdist", nullptr},
-    {"MP_calcPixelFastHDRmaxentropy", nullptr},
-    {"MP_calcPixelHDRfocusstacklin", nullptr},
-    {"MP_calcPixelHDRfocusstacklum", nullptr},
-    {"MP_calcPixelHDRfocusstackrgb", nullptr},
-    {"MP_calcPixelHDRfocusstackvar", nullptr},
-    {"MP_calcPixelHDRfocusstackmse", nullptr},
-    {"MP_calcPixelHDRfocusstackmce", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmse", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidmce", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidrgb", nullptr},
-    {"MP_calcPixelHDRfocusstackpyramidvar", nullptr},
-    {"MP_calcPixelHDRlinBlurHorVer", nullptr},
+    {"MP_calcPixelHDRaverage", MP_calcPixelHDRaverage},
+    {"MP_calcPixelFastHDRentropy", MP_calcPixelFastHDRentropy},
+    {"MP_calcPixelFastHDRdistance", MP_calcPixelFastHDRdistance},
+    {"MP_calcPixelFastHDRrgrbgb", MP_calcPixelFastHDRrgrbgb},
+    {"MP_calcPixelHDRlumentropy", MP_calcPixelHDRlumentropy},
+    {"MP_calcPixelHDRlumrgb", MP_calcPixelHDRlumrgb},
+    {"MP_calcPixelHDRlinear", MP_calcPixelHDRlinear},
+    {"MP_calcPixelHDRloglinear", MP_calcPixelHDRloglinear},
+    {"MP_calcPixelHDRquadriclinear", MP_calcPixelHDRquadriclinear},
+    {"MP_calcPixelHDRsatlig", MP_calcPixelHDRsatlig},
+    {"MP_calcPixelFastHDRabsdist", MP_calcPixelFastHDRabsdist},
+    {"MP_calcPixelHDRdetail", MP_calcPixelHDRdetail},
+    {"MP_calcPixelHDRrgbdetail", MP_calcPixelHDRrgbdetail},
+    {"MP_calcPixelFastHDRrgbabsdist", MP_calcPixelFastHDRrgbabsdist},
+    {"MP_calcPixelFastHDRmaxentropy", MP_calcPixelFastHDRmaxentropy},
+    {"MP_calcPixelHDRfocusstacklin", MP_calcPixelHDRfocusstacklin},
+    {"MP_calcPixelHDRfocusstacklum", MP_calcPixelHDRfocusstacklum},
+    {"MP_calcPixelHDRfocusstackrgb", MP_calcPixelHDRfocusstackrgb},
+    {"MP_calcPixelHDRfocusstackvar", MP_calcPixelHDRfocusstackvar},
+    {"MP_calcPixelHDRfocusstackmse", MP_calcPixelHDRfocusstackmse},
+    {"MP_calcPixelHDRfocusstackmce", MP_calcPixelHDRfocusstackmce},
+    {"MP_calcPixelHDRfocusstackpyramidmse", MP_calcPixelHDRfocusstackpyramidmse},
+    {"MP_calcPixelHDRfocusstackpyramidmce", MP_calcPixelHDRfocusstackpyramidmce},
+    {"MP_calcPixelHDRfocusstackpyramidrgb", MP_calcPixelHDRfocusstackpyramidrgb},
+    {"MP_calcPixelHDRfocusstackpyramidvar", MP_calcPixelHDRfocusstackpyramidvar},
+    {"MP_calcPixelHDRlinBlurHorVer", MP_calcPixelHDRlinBlurHorVer},
 };
 
 constexpr int kKernelCount = int(sizeof(s_kernels) / sizeof(s_kernels[0]));

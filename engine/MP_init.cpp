@@ -4,6 +4,7 @@
 #include "MP_charts.h"
 #include "MP_view.h"
 #include "hdr/MP_align.h"
+#include "hdr/MP_stencil.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -60,6 +61,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     std::printf("MP_UI_SetVideoResolutionModulo(%d) \r\n", MP_UI_GetVideoResolutionModulo());
     std::printf("MP_UI_SetProgressBarUpdateDelayTime(%d) \r\n", MP_UI_GetProgressBarUpdateDelayTime());
 
+    MP_UI_SetStencilQuality(1);
     MP_UI_SetAlignQuality(1);
     MP_UI_SetVideoExportMode(0);
     MP_freeGeometryTables();
@@ -67,6 +69,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
 
     buildFloatTables();
     buildClampTable();
+    MP_buildNormalizedColorTable();
     MP_UI_CalcZoomTable(1);
     MP_buildColorWheelPicture();
     return 0;

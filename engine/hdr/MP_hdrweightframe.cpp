@@ -1,0 +1,157 @@
+#include "MP_hdrweightframe.h"
+
+#include "MP_init.h"
+#include "MP_operatorhelpers.h"
+#include "MP_settings.h"
+
+#include <cstring>
+
+namespace mp_hdrweight {
+
+float g_spatial[kKernelSide][kKernelSide];
+
+int bandCount()
+{
+    const int t = MP_UI_GetThreadCount();
+    return t < 1 ? 1 : (t > 64 ? 64 : t);
+}
+
+LumWeights lumWeights(const MP_Params *params, float scale)
+{
+    // Weights far beyond 0..1 only come from a damaged block; holding them to
+    // +-4 keeps every sum of three 16-bit products inside 64 bits.
+    auto fixed = [scale](float w) { return std::int64_t(truncClamp(w * scale, -65536, 65536)); };
+    return {fixed(params->lumr), fixed(params->lumg), fixed(params->lumb)};
+}
+
+Common readCommon(const MP_Params *params, float bpFactor)
+{
+    Common c;
+    c.W = std::pow(2.0f * finiteOr(params->p[2][0], 0.0f), 3.0f);
+    c.n = finiteOr(params->p[3][0], 0.0f);
+    c.e = finiteOr(params->p[5][0], 0.0f);
+    c.bp = (1.0f - finiteOr(params->p[1][0], 0.0f)) * bpFactor + 0.001f;
+    return c;
+}
+
+void runTableBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, int entries)
+{
+    const int T = bandCount();
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    job.count = T;
+    int start = 0;
+    for (int k = 1; k <= T; ++k) {
+        int end = int(double(k) * double(entries) / double(T));
+        if (end > entries || k == T)
+            end = entries;
+        job.index = k - 1;
+        job.ystart = start;
+        job.yend = end;
+        if (end > start)
+            runWorkerTask(worker, &job);
+        start = end > start ? end : start;
+    }
+    waitWorkerTasks();
+}
+
+void runPixelWaves(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)
+{
+    const int T = bandCount();
+    int waves = int(float(height) / float(T * 64));
+    if (waves < 1)
+        waves = 1;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    job.xstart = 0;
+    job.xend = width;
+    job.count = T;
+    int start = 0;
+    for (int v = 0; v < waves; ++v) {
+        for (int k = 1; k <= T; ++k) {
+            const float e = float(k) * float(height) / float(T * waves) + (float(v) / float(waves)) * float(height);
+            int end = int(e);
+            // The float split can land one row short of the bottom; the last
+            // band always ends there so that no row stays unwritten.
+            if (end > height || (v == waves - 1 && k == T))
+                end = height;
+            if (end <= start)
+                continue;
+            job.index = k - 1;
+            job.ystart = start;
+            job.yend = end;
+            runWorkerTask(worker, &job);
+            start = end;
+        }
+        waitWorkerTasks();
+    }
+}
+
+void runPlaneBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)
+{
+    const int T = bandCount();
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    job.xstart = 0;
+    job.xend = width;
+    job.count = T;
+    int start = 0;
+    for (int k = 1; k <= T; ++k) {
+        int end = MP_getBandEnd(k, height, T);
+        if (k == T)
+            end = height;
+        if (end <= start)
+            continue;
+        job.index = k - 1;
+        job.ystart = start;
+        job.yend = end;
+        runWorkerTask(worker, &job);
+        start = end;
+    }
+    waitWorkerTasks();
+}
+
+void prepareWindow(Window &win, const MP_Params *params, int width, int height)
+{
+    win.width = width;
+    win.height = height;
+    const float product = finiteOr(params->p[0][0], 0.0f) * 50.0f * params->previewscalingfactor *
+                          params->unit_kernel_multiplier;
+    int r = truncClamp(product, 0, kMaxRadius);
+    int s = MP_calcLoopstepCPU(params->loopstep, r, params);
+    if (s < 1)
+        s = 1; // a zero step would never leave the window
+    if (r % s != 0)
+        r -= r % s;
+    if (r < 1)
+        r = 1;
+    win.r = r;
+    win.step = s;
+    win.lxmax = 0;
+    for (int i = 0; i < kKernelSide; ++i) {
+        const int v = params->lx[i];
+        win.lx[i] = v < 0 ? 0 : (v > kMaxRadius ? kMaxRadius : v);
+    }
+    for (int ky = -r; ky <= r; ++ky)
+        if (win.lx[kMaxRadius + ky] > win.lxmax)
+            win.lxmax = win.lx[kMaxRadius + ky];
+}
+
+void fillSpatialWeights(const Window &win)
+{
+    const float *E = MP_getExpTable();
+    const int r2 = win.r * win.r;
+    const int c = win.lxmax > 1 ? win.lxmax : 1;
+    for (int ky = -win.r; ky <= win.r; ++ky) {
+        float *row = g_spatial[kMaxRadius + ky] + kMaxRadius;
+        for (int kx = -c; kx <= c; ++kx) {
+            const int q = (kx * kx + ky * ky) / r2;
+            row[kx] = E[q < 65535 ? q : 65535];
+        }
+    }
+}
+
+} // namespace mp_hdrweight
