@@ -1,5 +1,6 @@
 #include "MP_jobs.h"
 
+#include "MP_dispatch.h"
 #include "MP_settings.h"
 
 #include <QFuture>
@@ -162,4 +163,34 @@ void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands
         start = end;
     }
     waitWorkerTasks();
+}
+
+void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
+                     bool reportProgress)
+{
+    if (bands < 1)
+        bands = 1;
+    if (waves < 1)
+        waves = 1;
+    job.count = bands;
+    int start = 0;
+    for (int c = 0; c < waves; ++c) {
+        for (int i = 1; i <= bands; ++i) {
+            // Single precision, as every starter splits its rows.
+            const float e = float(i) * float(extent) / float(bands * waves) + float(c) * float(extent) / float(waves);
+            int end = int(e);
+            if (end > extent || (c == waves - 1 && i == bands))
+                end = extent; // every row exactly once, the last included
+            if (end <= start)
+                continue;
+            job.index = i - 1;
+            job.ystart = start;
+            job.yend = end;
+            runWorkerTask(worker, &job);
+            start = end;
+        }
+        waitWorkerTasks();
+        if (reportProgress && extent > 0)
+            MP_reportOperatorProgress(float(start) / float(extent));
+    }
 }

@@ -30,3 +30,10 @@ inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, int rows, int ban
     job.shared = shared;
     MP_runBands(worker, job, rows, bands);
 }
+
+// A long pass in `waves` waves of `bands` bands each (a join after every
+// wave), so that progress can be reported between waves: with reportProgress
+// the operator's progress (MP_reportOperatorProgress) rises to the share of
+// rows done after each wave. The last band of the last wave ends at `extent`.
+void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
+                     bool reportProgress);

@@ -67,26 +67,7 @@ void runPixelWaves(MP_WorkerFunc worker, void *shared, const MP_Params *params, 
     job.shared = shared;
     job.xstart = 0;
     job.xend = width;
-    job.count = T;
-    int start = 0;
-    for (int v = 0; v < waves; ++v) {
-        for (int k = 1; k <= T; ++k) {
-            const float e = float(k) * float(height) / float(T * waves) + (float(v) / float(waves)) * float(height);
-            int end = int(e);
-            // The float split can land one row short of the bottom; the last
-            // band always ends there so that no row stays unwritten.
-            if (end > height || (v == waves - 1 && k == T))
-                end = height;
-            if (end <= start)
-                continue;
-            job.index = k - 1;
-            job.ystart = start;
-            job.yend = end;
-            runWorkerTask(worker, &job);
-            start = end;
-        }
-        waitWorkerTasks();
-    }
+    MP_runBandWaves(worker, job, height, T, waves, false);
 }
 
 void runPlaneBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)
@@ -97,21 +78,7 @@ void runPlaneBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, 
     job.shared = shared;
     job.xstart = 0;
     job.xend = width;
-    job.count = T;
-    int start = 0;
-    for (int k = 1; k <= T; ++k) {
-        int end = MP_getBandEnd(k, height, T);
-        if (k == T)
-            end = height;
-        if (end <= start)
-            continue;
-        job.index = k - 1;
-        job.ystart = start;
-        job.yend = end;
-        runWorkerTask(worker, &job);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(worker, job, height, T);
 }
 
 void prepareWindow(Window &win, const MP_Params *params, int width, int height)

@@ -145,26 +145,7 @@ void runMainPass(MP_WorkerFunc worker, bool progress)
     job.shared = &g_frame;
     job.xstart = 0;
     job.xend = g_frame.width;
-    job.count = T;
-    int start = 0;
-    for (int c = 0; c < C; ++c) {
-        for (int i = 1; i <= T; ++i) {
-            const float e = float(i) * float(h) / float(T * C) + float(c) * float(h) / float(C);
-            int end = int(e);
-            if (end > h || (c == C - 1 && i == T))
-                end = h; // every row exactly once, the last included
-            if (end <= start)
-                continue;
-            job.index = i - 1;
-            job.ystart = start;
-            job.yend = end;
-            runWorkerTask(worker, &job);
-            start = end;
-        }
-        waitWorkerTasks();
-        if (progress)
-            MP_reportOperatorProgress(float(start) / float(h));
-    }
+    MP_runBandWaves(worker, job, h, T, C, progress);
 }
 
 void fillCommonTables(int first, int end, const MP_Params *params)
