@@ -1,0 +1,243 @@
+#include "CImageFile.h"
+
+#include "MP_statistics.h"
+
+#include <FreeImage.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+namespace {
+namespace imagefile {
+
+std::atomic<bool> g_autoRotate{false};
+std::atomic<bool> g_cameraDisplayMatch{true};
+
+constexpr int kMaxSide = 32767;
+
+// FreeImage takes 8-bit paths on Linux; the file system's encoding keeps
+// non-ASCII names intact.
+QByteArray nativePath(const QString &path)
+{
+    return QFile::encodeName(path);
+}
+
+// Average luminance of a RAW file's embedded preview, -1 when it cannot be
+// had. The preview is turned into RGB48 locally (each 8-bit channel as the
+// high byte) so that several load threads can measure at the same time.
+float previewLuminance(const QString &path)
+{
+    FIBITMAP *preview = CImageFile::Load(CImageFile::kFifRaw, path, CImageFile::kRawPreviewFlags);
+    if (!preview)
+        return -1.0f;
+    FIBITMAP *rgb = FreeImage_ConvertTo24Bits(preview);
+    FreeImage_Unload(preview);
+    if (!rgb)
+        return -1.0f;
+    const int width = int(FreeImage_GetWidth(rgb));
+    const int height = int(FreeImage_GetHeight(rgb));
+    float luminance = -1.0f;
+    if (width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide) {
+        std::vector<unsigned short> buffer;
+        try {
+            buffer.resize(std::size_t(width) * std::size_t(height) * 3);
+        } catch (const std::bad_alloc &) {
+            FreeImage_Unload(rgb);
+            return -1.0f;
+        }
+        for (int y = 0; y < height; ++y) {
+            // FreeImage rows run bottom-up.
+            const BYTE *line = FreeImage_GetScanLine(rgb, height - 1 - y);
+            unsigned short *out = buffer.data() + std::size_t(y) * std::size_t(width) * 3;
+            for (int x = 0; x < width; ++x) {
+                out[x * 3 + 0] = static_cast<unsigned short>(line[x * 3 + FI_RGBA_RED] << 8);
+                out[x * 3 + 1] = static_cast<unsigned short>(line[x * 3 + FI_RGBA_GREEN] << 8);
+                out[x * 3 + 2] = static_cast<unsigned short>(line[x * 3 + FI_RGBA_BLUE] << 8);
+            }
+        }
+        luminance = MP_UI_GetAverageLuminance(float(width), float(height), buffer.data());
+    }
+    FreeImage_Unload(rgb);
+    return luminance;
+}
+
+// Marks a bitmap whose pixels are now upright, so that nobody turns it again.
+void markUpright(FIBITMAP *bitmap)
+{
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) != 1)
+        return;
+    FITAG *upright = FreeImage_CloneTag(tag);
+    if (!upright)
+        return;
+    WORD one = 1;
+    FreeImage_SetTagValue(upright, &one);
+    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", upright);
+    FreeImage_DeleteTag(upright);
+}
+
+} // namespace imagefile
+} // namespace
+
+FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
+{
+    if (path.isEmpty())
+        return nullptr;
+    return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
+}
+
+bool CImageFile::Save(int format, FIBITMAP *bitmap, const QString &path, int flags)
+{
+    if (!bitmap || path.isEmpty())
+        return false;
+    return FreeImage_Save(FREE_IMAGE_FORMAT(format), bitmap, imagefile::nativePath(path).constData(), flags) != 0;
+}
+
+int CImageFile::GetFileType(const QString &path, int size)
+{
+    if (path.isEmpty())
+        return kFifUnknown;
+    return int(FreeImage_GetFileType(imagefile::nativePath(path).constData(), size));
+}
+
+int CImageFile::GetFIFFromFilename(const QString &path)
+{
+    if (path.isEmpty())
+        return kFifUnknown;
+    return int(FreeImage_GetFIFFromFilename(imagefile::nativePath(path).constData()));
+}
+
+int CImageFile::ReadableFormat(const QString &path)
+{
+    int format = GetFileType(path, 0);
+    if (format == kFifUnknown)
+        format = GetFIFFromFilename(path);
+    if (format == kFifUnknown || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return kFifUnknown;
+    return format;
+}
+
+int CImageFile::OrientationAngle(int orientation)
+{
+    // FreeImage_Rotate turns counter-clockwise for positive angles.
+    switch (orientation) {
+    case 3: // bottom, right side
+        return 180;
+    case 6: // right side, top: the picture must turn clockwise
+        return -90;
+    case 8: // left side, bottom: counter-clockwise
+        return 90;
+    default: // upright, and the mirrored orientations 2, 4, 5, 7
+        return 0;
+    }
+}
+
+int CImageFile::ExifOrientation(FIBITMAP *bitmap)
+{
+    if (!bitmap)
+        return 0;
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, "Orientation", &tag) || !tag)
+        return 0;
+    if (FreeImage_GetTagType(tag) != FIDT_SHORT || FreeImage_GetTagCount(tag) < 1 || !FreeImage_GetTagValue(tag))
+        return 0;
+    return *static_cast<const WORD *>(FreeImage_GetTagValue(tag));
+}
+
+FIBITMAP *CImageFile::ApplyExifOrientation(FIBITMAP *bitmap)
+{
+    if (!bitmap || !AutoRotate())
+        return bitmap;
+    const int angle = OrientationAngle(ExifOrientation(bitmap));
+    if (angle == 0)
+        return bitmap;
+    FIBITMAP *rotated = FreeImage_Rotate(bitmap, double(angle), nullptr);
+    if (!rotated)
+        return bitmap;
+    FreeImage_Unload(bitmap);
+    imagefile::markUpright(rotated);
+    return rotated;
+}
+
+FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error)
+{
+    float luminance = -1.0f;
+    int code = eOK;
+    FIBITMAP *bitmap = nullptr;
+
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
+        code = eFILE_NOT_FOUND;
+    } else {
+        const int format = ReadableFormat(path);
+        const bool knownByContents = GetFileType(path, 0) != kFifUnknown;
+        if (format == kFifUnknown) {
+            code = eNOT_AN_IMAGE;
+        } else if (format == kFifJpeg) {
+            bitmap = Load(format, path, kJpegLoadFlags);
+            // FreeImage has turned the pixels by the EXIF orientation but
+            // leaves the tag as it was; mark them upright so that the
+            // orientation step does not turn them a second time.
+            if (bitmap)
+                imagefile::markUpright(bitmap);
+        } else if (format == kFifRaw) {
+            if (CameraDisplayMatch() && rawPreviewLuminance)
+                luminance = imagefile::previewLuminance(path);
+            bitmap = Load(format, path, 0);
+        } else {
+            bitmap = Load(format, path, 0);
+        }
+        // A file only its name calls a picture that does not decode is no
+        // picture; one whose contents FreeImage knows is a damaged picture.
+        if (code == eOK && !bitmap)
+            code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
+    }
+    if (rawPreviewLuminance)
+        *rawPreviewLuminance = luminance;
+    if (error)
+        *error = code;
+    return bitmap;
+}
+
+QString CImageFile::ErrorText(int error)
+{
+    switch (error) {
+    case eOK:
+        return QString();
+    case eFILE_NOT_FOUND:
+        return QCoreApplication::translate("CImageFile", "Datei nicht gefunden");
+    case eNOT_AN_IMAGE:
+        return QCoreApplication::translate("CImageFile", "Datei ist kein Bild");
+    case eDECODE_FAILED:
+        return QCoreApplication::translate("CImageFile", "Bild konnte nicht gelesen werden");
+    default:
+        return QCoreApplication::translate("CImageFile", "Unbekannter Fehler");
+    }
+}
+
+void CImageFile::SetAutoRotate(bool on)
+{
+    imagefile::g_autoRotate.store(on);
+}
+
+bool CImageFile::AutoRotate()
+{
+    return imagefile::g_autoRotate.load();
+}
+
+void CImageFile::SetCameraDisplayMatch(bool on)
+{
+    imagefile::g_cameraDisplayMatch.store(on);
+}
+
+bool CImageFile::CameraDisplayMatch()
+{
+    return imagefile::g_cameraDisplayMatch.load();
+}

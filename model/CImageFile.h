@@ -1,0 +1,88 @@
+#pragma once
+// Every image file the program reads or writes goes through FreeImage. Paths
+// are Qt texts and may hold any Unicode character; FreeImage's wide-character
+// entry points do nothing on Linux, so each wrapper hands FreeImage the
+// path in the file system's own 8-bit encoding (QFile::encodeName).
+//
+// All functions keep no state of their own beyond the two options below and
+// may be called from any thread (load threads, worker jobs, the GUI thread).
+
+#include <QString>
+
+struct FIBITMAP;
+
+class CImageFile
+{
+public:
+    // FreeImage values used by name.
+    static constexpr int kFifUnknown = -1;     // FIF_UNKNOWN
+    static constexpr int kFifJpeg = 2;         // FIF_JPEG
+    static constexpr int kFifRaw = 34;         // FIF_RAW
+    static constexpr int kJpegLoadFlags = 10;  // JPEG_ACCURATE | JPEG_EXIFROTATE
+    static constexpr int kRawPreviewFlags = 1; // RAW_PREVIEW
+
+    // Why LoadImageToFiBitmap gave no bitmap.
+    enum EError
+    {
+        eOK = 0,
+        eFILE_NOT_FOUND = 1,  // no such file, or it does not open for reading
+        eNOT_AN_IMAGE = 2,   // FreeImage cannot identify or read the format, or only the
+                             // name claims one and the file does not decode
+        eDECODE_FAILED = 3,  // the contents show a known format, but decoding failed
+    };
+
+    // Thin wrappers: FreeImage's result unchanged (null / false / -1 on failure).
+    static FIBITMAP *Load(int format, const QString &path, int flags);
+    static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags);
+    // Format from the file's contents (callers pass size 0).
+    static int GetFileType(const QString &path, int size = 0);
+    // Format from the file name's ending.
+    static int GetFIFFromFilename(const QString &path);
+
+    // Format by contents first, by name when the contents say nothing; -1
+    // when neither tells or FreeImage cannot read that format.
+    static int ReadableFormat(const QString &path);
+
+    // Angle (degrees, FreeImage_Rotate convention: positive turns
+    // counter-clockwise) that shows an image upright for an EXIF orientation
+    // value 1..8: 3 -> 180, 6 -> -90, 8 -> 90; every other value, the
+    // mirrored ones (2, 4, 5, 7) included, -> 0.
+    static int OrientationAngle(int orientation);
+    // The bitmap's EXIF orientation (FIMD_EXIF_MAIN "Orientation"), 0 when
+    // it has none.
+    static int ExifOrientation(FIBITMAP *bitmap);
+    // When automatic rotation is on: the bitmap rotated upright by its EXIF
+    // orientation, the given one unloaded. Otherwise, for a null bitmap, for
+    // an upright or mirrored orientation, or when the rotation fails: the
+    // given bitmap. The orientation tag of a rotated bitmap is set to 1, so a
+    // second call (or FreeImage's own JPEG rotation before it) never turns
+    // the picture twice.
+    static FIBITMAP *ApplyExifOrientation(FIBITMAP *bitmap);
+
+    // Loads any readable image file with the program's fixed flags (JPEG:
+    // accurate decoding with EXIF rotation, after which the orientation tag
+    // reads 1 because the pixels are upright; RAW: the full image, flags 0;
+    // others: flags 0). No further EXIF rotation is applied here.
+    // rawPreviewLuminance (optional) receives the average luminance 0..1 of
+    // a RAW file's embedded preview when camera-display matching is on, else
+    // -1. error (optional) receives an EError. The caller owns the bitmap.
+    static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error = nullptr);
+
+    // A short user-facing text for an EError (translation context "CImageFile").
+    static QString ErrorText(int error);
+
+    // The two options of the RAW development window that steer loading; the
+    // window sets them when its check boxes change, they are read at every
+    // call. Start values are the check boxes' defaults: automatic rotation
+    // off, camera-display matching on.
+    static void SetAutoRotate(bool on);
+    static bool AutoRotate();
+    static void SetCameraDisplayMatch(bool on);
+    static bool CameraDisplayMatch();
+};
+
+// Free-function form used by load jobs.
+inline FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance)
+{
+    return CImageFile::LoadImageToFiBitmap(path, rawPreviewLuminance);
+}
