@@ -6,6 +6,7 @@
 #include "CGlobalState.h"
 #include "HDRApplication.h"
 #include "HDRMainWindow.h"
+#include "ProgressService.h"
 #include "PlatformRegistry.h"
 #include "WindowsRegistryHelper.h"
 #include "engine/MP_init.h"
@@ -190,6 +191,8 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     const int idealThreads = QThread::idealThreadCount();
     const QByteArray texturePath = QFile::encodeName(currentFolder + QStringLiteral("/textures/"));
     MP_UI_InitEngine(texturePath.constData(), idealThreads, screenWidth, screenHeight);
+    // Operator and device progress reach the progress window from here on.
+    ProgressConnectEngine();
     // The engine's init resets every setting, the edition among them.
     MP_UI_SetVideoEdition(edition.videoEdition);
 
