@@ -4,6 +4,7 @@
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
+#include "tonemapping/MP_retinex.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <QRecursiveMutex>
@@ -187,8 +188,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", nullptr},
     {"MP_calcPixelAutoRGBTransform", nullptr},
-    {"MP_calcPixelRetinex", nullptr},
-    {"MP_calcPixelLumRetinex", nullptr},
+    {"MP_calcPixelRetinex", MP_calcPixelRetinex},
+    {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
     {"MP_calcPixelGradationLagrange", nullptr},
