@@ -1,0 +1,382 @@
+#include "CExposure.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureEnvironment.h"
+#include "MP_charts.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+#include "MP_statistics.h"
+#include "MP_view.h"
+#include "ProgressService.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QThread>
+
+#include <atomic>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+unsigned char g_PreviewBorderColor[3] = {46, 46, 46};
+
+namespace {
+namespace exposureimage {
+
+std::atomic<int> g_instances{0};
+
+// The ARGB32 render target shared by every pixmap maker. It grows when a
+// larger picture is rendered and is used under its mutex only, so pixmap
+// makers on several threads take turns instead of overwriting each other.
+struct Scratch {
+    QMutex mutex;
+    unsigned int *data = nullptr;
+    std::size_t bytes = 0;
+};
+
+Scratch &scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+// Makes the scratch array hold at least `bytes`; the mutex is held.
+bool ensureScratch(std::size_t bytes)
+{
+    Scratch &s = scratch();
+    if (s.data && s.bytes >= bytes)
+        return true;
+    auto *grown = static_cast<unsigned int *>(std::malloc(bytes));
+    if (!grown)
+        return false;
+    std::free(s.data);
+    s.data = grown;
+    s.bytes = bytes;
+    return true;
+}
+
+bool onGuiThread()
+{
+    const QCoreApplication *app = QCoreApplication::instance();
+    return !app || QThread::currentThread() == app->thread();
+}
+
+// Renders a targetWidth x targetHeight picture into the scratch array and
+// turns it into a pixmap. Rendering holds the engine lock because the view
+// renderers keep process-wide band state. Off the GUI thread the picture is
+// copied out before the scratch array is released, so the GUI thread can
+// render while the worker waits for its conversion.
+QPixmap renderPixmap(int targetWidth, int targetHeight, const std::function<void(unsigned int *)> &render,
+                     bool storeBorder, bool histogramBorder)
+{
+    if (targetWidth <= 0 || targetHeight <= 0)
+        return QPixmap();
+    Scratch &s = scratch();
+    QMutexLocker lock(&s.mutex);
+    if (!ensureScratch(std::size_t(targetWidth) * std::size_t(targetHeight) * 4u)) {
+        lock.unlock();
+        IExposure::ReportOutOfMemory();
+        return QPixmap();
+    }
+    {
+        const MP_EngineLock engine;
+        render(s.data);
+    }
+    if (histogramBorder) {
+        g_PreviewBorderColor[0] = g_PreviewBorderColor[1] = g_PreviewBorderColor[2] = 46;
+    } else if (storeBorder) {
+        MP_calcBorderAverageColor(targetWidth, targetHeight, reinterpret_cast<const unsigned char *>(s.data),
+                                  &g_PreviewBorderColor[0], &g_PreviewBorderColor[1], &g_PreviewBorderColor[2]);
+    }
+    const QImage view(reinterpret_cast<const uchar *>(s.data), targetWidth, targetHeight, targetWidth * 4,
+                      QImage::Format_ARGB32);
+    if (onGuiThread())
+        return ExposureImageToPixmap(view);
+    const QImage own = view.copy();
+    lock.unlock();
+    return ExposureImageToPixmap(own);
+}
+
+QPixmap renderRGB48(const std::uint16_t *image, int width, int height, int targetWidth, int targetHeight,
+                    bool storeBorder)
+{
+    if (!image || width <= 0 || height <= 0)
+        return QPixmap();
+    int tw = 0, th = 0;
+    MP_UI_LimitImageSize(targetWidth, targetHeight, &tw, &th);
+    const int gamma = (ExposureViewOptions().bGammaView && MP_UI_GetExposureEditMode()) ? 1 : 0;
+    return renderPixmap(
+        tw, th,
+        [&](unsigned int *out) {
+            MP_renderPreviewARGB32(tw, th, tw, width, 0.0f, 0.0f, float(width), float(height), image, out, gamma);
+        },
+        storeBorder, false);
+}
+
+bool imgPreviewMode() { return getApplicationSettings()->m_bPreviewMode; }
+
+} // namespace exposureimage
+} // namespace
+
+using namespace exposureimage;
+
+// ---------------------------------------------------------------------------------------------
+
+QString FileNameFromPath(const QString &path)
+{
+    const QString afterBackslash = path.mid(path.lastIndexOf(QLatin1Char('\\')) + 1);
+    const QString afterSlash = path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
+    return afterBackslash.size() < afterSlash.size() ? afterBackslash : afterSlash;
+}
+
+bool FitSizeKeepingAspect(int &width, int &height, int sourceWidth, int sourceHeight)
+{
+    const bool requested = width > 0 || height > 0;
+    if (width > 0 && height > 0 && width <= sourceWidth && height <= sourceHeight && sourceWidth > 0 &&
+        sourceHeight > 0) {
+        if (float(width) / float(height) >= float(sourceWidth) / float(sourceHeight))
+            width = int(float(height) / float(sourceHeight) * float(sourceWidth));
+        else
+            height = int(float(width) / float(sourceWidth) * float(sourceHeight));
+    } else {
+        width = sourceWidth;
+        height = sourceHeight;
+    }
+    return requested;
+}
+
+QPixmap CreatePixmapFromRGB48(const std::uint16_t *image, int width, int height, int targetWidth, int targetHeight)
+{
+    return renderRGB48(image, width, height, targetWidth, targetHeight, false);
+}
+
+QPixmap CreateHistogramPixmap(const std::uint16_t *image, int width, int height, int targetWidth, int targetHeight,
+                              bool f1, bool f2, bool f3, bool f4, bool f5)
+{
+    if (!image || width <= 0 || height <= 0)
+        return QPixmap();
+    int tw = std::min(targetWidth, width), th = std::min(targetHeight, height);
+    MP_UI_LimitImageSize(tw, th, &tw, &th);
+    return renderPixmap(
+        tw, th,
+        [&](unsigned int *out) {
+            MP_renderHistogram(image, out, tw, width, height, tw, th, f1, f2, f3, f4, f5, 1);
+        },
+        false, true);
+}
+
+// --- IExposure ------------------------------------------------------------------------------
+
+IExposure::IExposure() { ++g_instances; }
+
+IExposure::~IExposure()
+{
+    ReleaseImages();
+    if (--g_instances == 0) {
+        Scratch &s = scratch();
+        const QMutexLocker lock(&s.mutex);
+        std::free(s.data);
+        s.data = nullptr;
+        s.bytes = 0;
+    }
+}
+
+int IExposure::InstanceCount() { return g_instances.load(); }
+
+std::size_t IExposure::ScratchBytes()
+{
+    Scratch &s = scratch();
+    const QMutexLocker lock(&s.mutex);
+    return s.data ? s.bytes : 0;
+}
+
+void IExposure::ReleaseImages()
+{
+    std::free(m_pImage);
+    m_pImage = nullptr;
+    std::free(m_pPreviewImage);
+    m_pPreviewImage = nullptr;
+}
+
+void IExposure::ReportOutOfMemory()
+{
+    ProgressSendText(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);
+}
+
+bool IExposure::Allocate()
+{
+    if (m_iWidth <= 0 || m_iHeight <= 0 || m_iPreviewWidth <= 0 || m_iPreviewHeight <= 0)
+        return false; // SetFile has not given the exposure its sizes
+    ReleaseImages();
+    const std::size_t full = std::size_t(m_iWidth) * std::size_t(m_iHeight);
+    const std::size_t preview = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight);
+    m_pImage = static_cast<std::uint16_t *>(std::malloc(full * 6u));
+    m_pPreviewImage = static_cast<std::uint16_t *>(std::malloc(preview * 6u));
+    bool scratchOk = true;
+    {
+        Scratch &s = scratch();
+        const QMutexLocker lock(&s.mutex);
+        if (!s.data)
+            scratchOk = ensureScratch(full * 4u);
+    }
+    if (!m_pImage || !m_pPreviewImage || !scratchOk) {
+        ReportOutOfMemory();
+        return false;
+    }
+    OnAllocated();
+    return true;
+}
+
+int IExposure::SmallPictureSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
+
+void IExposure::WorkingSize(int &width, int &height) const
+{
+    if (imgPreviewMode()) {
+        width = m_iPreviewWidth;
+        height = m_iPreviewHeight;
+    } else {
+        width = m_iWidth;
+        height = m_iHeight;
+    }
+}
+
+QPixmap IExposure::GetPixmap(int width, int height)
+{
+    int sw = 0, sh = 0;
+    WorkingSize(sw, sh);
+    const bool requested = FitSizeKeepingAspect(width, height, sw, sh);
+    const bool small = width < SmallPictureSide() || height < SmallPictureSide();
+    const std::uint16_t *image = m_pPreviewImage;
+    int iw = m_iPreviewWidth, ih = m_iPreviewHeight;
+    if (!small && !imgPreviewMode()) {
+        image = m_pImage;
+        iw = m_iWidth;
+        ih = m_iHeight;
+    }
+    return renderRGB48(image, iw, ih, width, height, !requested);
+}
+
+// --- CExposure ----------------------------------------------------------------------------
+
+CExposure::CExposure() = default;
+
+CExposure::~CExposure()
+{
+    ReleaseWeightPlanes();
+    std::free(m_pSignedWeightMap);
+    std::free(m_pPreviewSignedWeightMap);
+}
+
+void CExposure::ReleaseWeightPlanes()
+{
+    std::free(m_pWeightPlane);
+    m_pWeightPlane = nullptr;
+    std::free(m_pPreviewWeightPlane);
+    m_pPreviewWeightPlane = nullptr;
+}
+
+bool CExposure::Allocate()
+{
+    if (m_iWidth <= 0 || m_iHeight <= 0 || m_iPreviewWidth <= 0 || m_iPreviewHeight <= 0)
+        return false; // SetFile has not given the exposure its sizes
+    const std::size_t full = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u;
+    const std::size_t preview = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u;
+    ReleaseWeightPlanes();
+    m_pWeightPlane = static_cast<std::uint16_t *>(std::malloc(full));
+    if (!m_pSignedWeightMap)
+        m_pSignedWeightMap = static_cast<std::int16_t *>(std::malloc(full));
+    m_pPreviewWeightPlane = static_cast<std::uint16_t *>(std::malloc(preview));
+    if (!m_pPreviewSignedWeightMap)
+        m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(std::malloc(preview));
+    if (!m_pWeightPlane || !m_pSignedWeightMap || !m_pPreviewWeightPlane || !m_pPreviewSignedWeightMap) {
+        ReportOutOfMemory();
+        return false;
+    }
+    // Nothing of this subsystem computes the weight planes; start them at 0.
+    std::memset(m_pWeightPlane, 0, full);
+    std::memset(m_pPreviewWeightPlane, 0, preview);
+    return IExposure::Allocate();
+}
+
+void CExposure::OnAllocated()
+{
+    if (m_bSignedMapsReady)
+        return;
+    std::memset(m_pSignedWeightMap, 0, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u);
+    std::memset(m_pPreviewSignedWeightMap, 0, std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u);
+    m_bSignedMapsReady = true;
+}
+
+QPixmap CExposure::GetWeightmapPixmap(int width, int height)
+{
+    int sw = 0, sh = 0;
+    WorkingSize(sw, sh);
+    const bool requested = FitSizeKeepingAspect(width, height, sw, sh);
+    const bool preview = imgPreviewMode();
+    const std::uint16_t *weights = preview ? m_pPreviewWeightPlane : m_pWeightPlane;
+    const std::int16_t *signedMap = preview ? m_pPreviewSignedWeightMap : m_pSignedWeightMap;
+    if (!weights || !signedMap || sw <= 0 || sh <= 0)
+        return QPixmap();
+    int tw = 0, th = 0;
+    MP_UI_LimitImageSize(width, height, &tw, &th);
+    return renderPixmap(
+        tw, th,
+        [&](unsigned int *out) {
+            MP_renderWeightMapARGB32(tw, th, tw, sw, 0.0f, 0.0f, float(sw), float(sh), weights, signedMap, out);
+        },
+        !requested, false);
+}
+
+QPixmap CExposure::GetHistogramPixmap(int width, int height, bool f1, bool f2, bool f3, bool f4, bool f5)
+{
+    if (width == -1 && height == -1)
+        WorkingSize(width, height);
+    const bool small = width < SmallPictureSide() || height < SmallPictureSide();
+    if (small || imgPreviewMode())
+        return CreateHistogramPixmap(m_pPreviewImage, m_iPreviewWidth, m_iPreviewHeight, width, height, f1, f2, f3,
+                                     f4, f5);
+    return CreateHistogramPixmap(m_pImage, m_iWidth, m_iHeight, width, height, f1, f2, f3, f4, f5);
+}
+
+// --- CExposureBatch -------------------------------------------------------------------------
+
+bool CExposureBatch::Allocate()
+{
+    if (m_iWidth <= 0 || m_iHeight <= 0 || m_iPreviewWidth <= 0 || m_iPreviewHeight <= 0)
+        return false; // SetFile has not given the exposure its sizes
+    ReleaseWeightPlanes();
+    if (imgPreviewMode()) {
+        const std::size_t bytes = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u;
+        m_pPreviewWeightPlane = static_cast<std::uint16_t *>(std::malloc(bytes));
+        if (!m_pPreviewSignedWeightMap)
+            m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(std::malloc(bytes));
+        if (!m_pPreviewWeightPlane || !m_pPreviewSignedWeightMap) {
+            ReportOutOfMemory();
+            return false;
+        }
+    } else {
+        const std::size_t bytes = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u;
+        m_pWeightPlane = static_cast<std::uint16_t *>(std::malloc(bytes));
+        if (!m_pSignedWeightMap)
+            m_pSignedWeightMap = static_cast<std::int16_t *>(std::malloc(bytes));
+        if (!m_pWeightPlane || !m_pSignedWeightMap) {
+            ReportOutOfMemory();
+            return false;
+        }
+    }
+    return IExposure::Allocate();
+}
+
+void CExposureBatch::OnAllocated()
+{
+    if (imgPreviewMode()) {
+        const std::size_t bytes = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u;
+        std::memset(m_pPreviewWeightPlane, 0, bytes);
+        std::memset(m_pPreviewSignedWeightMap, 0, bytes);
+    } else {
+        const std::size_t bytes = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u;
+        std::memset(m_pWeightPlane, 0, bytes);
+        std::memset(m_pSignedWeightMap, 0, bytes);
+    }
+}

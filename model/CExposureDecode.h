@@ -1,0 +1,33 @@
+#pragma once
+// Decoding of FreeImage bitmaps into the RGB48 working format and the
+// rescaling of freshly loaded bitmaps to the development size.
+#include <cstdint>
+
+struct FIBITMAP;
+
+// Writes width x height RGB48 pixels of the bitmap into `out` (the caller
+// allocates width x height x 6 bytes), top row first. Handled types: 8 bits
+// a channel (other colour types and depths are converted to 24 bits first),
+// UINT16 grey, RGB16, RGBA16, RGBF, FLOAT grey and RGBAF; float images are
+// stretched from their range (RGBF without `parallel` only gamma-encoded).
+// Returns false, leaving `out` untouched, for a missing bitmap or output, a
+// bitmap without pixels or of another type.
+bool ConvertFIBitmapToRGB48(FIBITMAP *bitmap, std::uint16_t *out, bool parallel);
+
+// The bitmap at the development size of the RAW development settings
+// (scaling percentage of the pixel count, times `factor` when > 0; sides at
+// least 500.25, area at most 715.827881 megapixels), or at width x height
+// when both are > 0. Returns the same bitmap when the size stays, else a
+// rescaled copy with the metadata; the given bitmap is then unloaded. A
+// failed rescale returns the given bitmap.
+FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int height);
+
+// Row `index` (0..23) of the colour-space table: nine floats, the matrix
+// from linear RGB of that working space to XYZ; null outside the table.
+const float *ExposureColourSpaceMatrix(int index);
+// The matrix from XYZ (D50) to linear sRGB used for every row.
+const float *ExposureColourSpaceOutputMatrix();
+// The colour temperature handed to the white-value function for the one
+// chosen in the RAW development window (the scale is mirrored around about
+// 6485 K between 1000 K and 16500 K; other values pass unchanged).
+float ExposureWhiteBalanceTemperature(float kelvin);

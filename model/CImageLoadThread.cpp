@@ -1,0 +1,165 @@
+#include "CImageLoadThread.h"
+
+#include "CExposure.h"
+#include "CExposureDecode.h"
+#include "CImageFile.h"
+#include "MP_settings.h"
+#include "ProgressService.h"
+
+#include <FreeImage.h>
+
+#include <QFileInfo>
+
+#include <cstdio>
+
+// --- CLoadThread -----------------------------------------------------------------------------
+
+CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+void CLoadThread::run()
+{
+    // A missing file would pass by its name alone; it is no image either.
+    const QFileInfo info(m_strPath);
+    const int format = info.isFile() && info.isReadable() ? CImageFile::ReadableFormat(m_strPath)
+                                                          : CImageFile::kFifUnknown;
+    if (format == CImageFile::kFifUnknown) {
+        ProgressSendText(1,
+                         FileNameFromPath(m_strPath) + QStringLiteral(": ") +
+                             QCoreApplication::translate("CLoadThread", "Datei ist kein Bild"),
+                         2);
+        return;
+    }
+    if (!m_bLoad) {
+        m_pResult = kLoadCheckMarker;
+        return;
+    }
+    const bool verbose = MP_UI_GetVerbose() != 0;
+    const QByteArray printable = m_strPath.toLocal8Bit();
+    const double start = MP_getTimeStamp();
+    float luminance = -1.0f;
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(m_strPath, &luminance);
+    m_fPreviewLuminance = luminance;
+    if (verbose && luminance >= 0.0f)
+        std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_getElapsedMs(start), printable.constData(),
+                    double(luminance));
+    if (verbose)
+        std::printf("%8.2f ms       Load: %s\n", MP_getElapsedMs(start), printable.constData());
+    m_pResult = CImageFile::ApplyExifOrientation(bitmap);
+}
+
+// --- CImageLoader ----------------------------------------------------------------------------
+
+CImageLoader::CImageLoader() : m_iThreadLimit(QThread::idealThreadCount()) {}
+
+CImageLoader::~CImageLoader() { DeleteThreads(); }
+
+void CImageLoader::AddFile(const QString &path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
+
+bool CImageLoader::HasUnstartedThreads() const
+{
+    for (const CLoadThread *thread : m_Threads)
+        if (thread && !thread->isRunning() && !thread->isFinished())
+            return true;
+    return false;
+}
+
+void CImageLoader::UpdateProgress()
+{
+    if (m_Threads.isEmpty())
+        return;
+    int done = 0;
+    for (const CLoadThread *thread : m_Threads)
+        if (!thread || thread->isFinished())
+            ++done;
+    ProgressSetValue(1, float(done) / float(m_Threads.size()));
+}
+
+void CImageLoader::DeleteThreads()
+{
+    for (CLoadThread *&thread : m_Threads) {
+        if (thread)
+            thread->wait();
+        delete thread;
+        thread = nullptr;
+    }
+    m_Threads.clear();
+}
+
+void CImageLoader::Run()
+{
+    ProgressAddStep(1, 0);
+    ProgressSendText(1, tr("Ladevorgang"), 0);
+    ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bilder laden"));
+    m_WaveSizes.clear();
+    while (!m_Threads.isEmpty()) {
+        bool allFinished = true;
+        for (const CLoadThread *thread : m_Threads)
+            allFinished = allFinished && thread->isFinished();
+        if (allFinished)
+            break;
+        int started = 0;
+        for (CLoadThread *thread : m_Threads) {
+            if (thread->isRunning() || thread->isFinished())
+                continue;
+            const QString name = FileNameFromPath(thread->Path());
+            ProgressSendText(1, (thread->Load() ? tr("Lade Bild") : tr("Prüfe Datei")) + QStringLiteral(": ") + name,
+                             0);
+            thread->start(QThread::InheritPriority);
+            ++started;
+            if (m_iThreadLimit > 0 && started >= m_iThreadLimit)
+                break;
+        }
+        m_WaveSizes.append(started);
+        for (CLoadThread *thread : m_Threads) {
+            if (!thread->isRunning())
+                continue;
+            thread->wait();
+            UpdateProgress();
+        }
+    }
+    m_Bitmaps.clear();
+    m_PreviewLuminances.clear();
+    for (const CLoadThread *thread : m_Threads) {
+        m_Bitmaps.append(thread->Result());
+        m_PreviewLuminances.append(thread->PreviewLuminance());
+    }
+    DeleteThreads();
+}
+
+// --- LoadExposureFile --------------------------------------------------------------------------
+
+std::unique_ptr<CExposure> LoadExposureFile(const QString &path)
+{
+    const QString name = FileNameFromPath(path);
+    if (!QFileInfo(path).isFile())
+        throw CExposureFileError(name + QStringLiteral(": ") +
+                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
+    FIBITMAP *bitmap = nullptr;
+    float luminance = -1.0f;
+    {
+        CImageLoader loader;
+        loader.AddFile(path, true);
+        loader.Run();
+        bitmap = loader.Bitmaps().value(0, nullptr);
+        luminance = loader.PreviewLuminances().value(0, -1.0f);
+    }
+    if (!bitmap) {
+        const int format = CImageFile::ReadableFormat(path);
+        throw CExposureFileError(name + QStringLiteral(": ") +
+                                 (format == CImageFile::kFifUnknown
+                                      ? QCoreApplication::translate("CLoadThread", "Datei ist kein Bild")
+                                      : QCoreApplication::translate("IExposure",
+                                                                    "Datei konnte nicht geladen werden.")));
+    }
+    bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1);
+    auto exposure = std::make_unique<CExposure>();
+    if (!exposure->SetFile(path, bitmap)) {
+        FreeImage_Unload(bitmap);
+        throw CExposureFileError(name + QStringLiteral(": ") +
+                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
+    }
+    if (!exposure->Prepare(bitmap, luminance))
+        throw CExposureFileError(name + QStringLiteral(": ") +
+                                 QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
+    return exposure;
+}

@@ -1,0 +1,87 @@
+#pragma once
+// Parallel decoding of image files into FreeImage bitmaps: one CLoadThread
+// per file, started by CImageLoader in waves of at most the ideal thread
+// count. The loader can also only test which files are readable images.
+#include <QCoreApplication>
+#include <QString>
+#include <QThread>
+#include <QVector>
+
+#include <memory>
+
+struct FIBITMAP;
+class CExposure;
+
+// The result of a thread asked only to test a file: the file is a readable
+// image. Not a bitmap: never unload it.
+FIBITMAP *const kLoadCheckMarker = reinterpret_cast<FIBITMAP *>(1);
+
+class CLoadThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    CLoadThread(const QString &path, bool load);
+    ~CLoadThread() override = default;
+
+    QString Path() const { return m_strPath; }
+    bool Load() const { return m_bLoad; }
+    // Null on failure; kLoadCheckMarker for a readable image when not loading.
+    FIBITMAP *Result() const { return m_pResult; }
+    // Average luminance of a RAW file's embedded preview; -1 when not measured.
+    float PreviewLuminance() const { return m_fPreviewLuminance; }
+
+protected:
+    void run() override;
+
+private:
+    QString m_strPath;
+    bool m_bLoad;
+    FIBITMAP *m_pResult = nullptr;
+    float m_fPreviewLuminance = -1.0f;
+};
+
+class CImageLoader
+{
+    Q_DECLARE_TR_FUNCTIONS(CImageLoader)
+
+public:
+    CImageLoader();
+    ~CImageLoader();
+    CImageLoader(const CImageLoader &) = delete;
+    CImageLoader &operator=(const CImageLoader &) = delete;
+
+    // Appends a thread for the file; nothing starts yet.
+    void AddFile(const QString &path, bool load);
+    // Runs every thread in waves and collects the results in the order the
+    // files were added; blocks until all have finished.
+    void Run();
+    bool HasUnstartedThreads() const;
+    // Sends the share of finished threads as the value of progress step 1.
+    void UpdateProgress();
+    void DeleteThreads();
+
+    // After Run: one entry per added file. The bitmaps belong to the caller.
+    const QVector<FIBITMAP *> &Bitmaps() const { return m_Bitmaps; }
+    const QVector<float> &PreviewLuminances() const { return m_PreviewLuminances; }
+
+    // Threads of one wave at most; <= 0 means no limit. Starts at the ideal
+    // thread count.
+    int ThreadLimit() const { return m_iThreadLimit; }
+    void SetThreadLimit(int limit) { m_iThreadLimit = limit; }
+    // Threads started in each wave of the last Run.
+    const QVector<int> &WaveSizes() const { return m_WaveSizes; }
+
+private:
+    int m_iThreadLimit;
+    QVector<CLoadThread *> m_Threads;
+    QVector<FIBITMAP *> m_Bitmaps;
+    QVector<float> m_PreviewLuminances;
+    QVector<int> m_WaveSizes;
+};
+
+// Loads one image file into a new exposure of the given kind (loading,
+// development-size rescale, SetFile and Prepare). Throws CExposureFileError
+// (a Helper::CExceptionIOFailure) with the file name and the reason when
+// the file is no readable image or cannot be turned into an exposure.
+std::unique_ptr<CExposure> LoadExposureFile(const QString &path);

@@ -1,0 +1,481 @@
+// Decoding of FreeImage bitmaps, loading of real files through an exposure,
+// the pre-processing passes chosen by the development settings, rescaling
+// to the development size and reloading.
+#include "CApplicationSettings.h"
+#include "CExposure.h"
+#include "CExposureDecode.h"
+#include "CExposureEnvironment.h"
+#include "CImageFile.h"
+#include "CImageLoadThread.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+#include "TestHome.h"
+
+#include <FreeImage.h>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+namespace decodetest {
+
+FIBITMAP *makeRgb8(int w, int h, int bpp, BYTE r, BYTE g, BYTE b)
+{
+    FIBITMAP *bmp = FreeImage_Allocate(w, h, bpp);
+    for (int y = 0; y < h; ++y) {
+        BYTE *p = FreeImage_GetScanLine(bmp, y);
+        for (int x = 0; x < w; ++x, p += bpp / 8) {
+            p[FI_RGBA_RED] = r;
+            p[FI_RGBA_GREEN] = g;
+            p[FI_RGBA_BLUE] = b;
+            if (bpp == 32)
+                p[FI_RGBA_ALPHA] = 255;
+        }
+    }
+    return bmp;
+}
+
+// Float RGB image whose red, green and blue rise from 0 at the left to `top` at the right.
+FIBITMAP *makeRgbfRamp(int w, int h, float top)
+{
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGBF, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *p = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bmp, y));
+        for (int x = 0; x < w; ++x)
+            p[x].red = p[x].green = p[x].blue = top * float(x) / float(w - 1);
+    }
+    return bmp;
+}
+
+struct Recorded {
+    std::string name;
+    MP_Params params;
+};
+std::vector<Recorded> g_calls;
+
+const char *const kRecorded[] = {"MP_calcPixelColorSpaceConversion", "MP_calcPixelCombinedPrePass",
+                                 "MP_calcPixelDeNoiseLumHD", "MP_calcPixelDeNoiseMedian"};
+
+template <int I>
+int recorder(int, int, unsigned short *, unsigned short *, int, int, MP_Params *params)
+{
+    g_calls.push_back({kRecorded[I], *params});
+    return 0;
+}
+
+class Decode : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+        MP_UI_SetVerbose(0);
+        getApplicationSettings()->m_bPreviewMode = true;
+        CImageFile::SetCameraDisplayMatch(false);
+        MP_setKernelOperator(kRecorded[0], recorder<0>);
+        MP_setKernelOperator(kRecorded[1], recorder<1>);
+        MP_setKernelOperator(kRecorded[2], recorder<2>);
+        MP_setKernelOperator(kRecorded[3], recorder<3>);
+        g_calls.clear();
+        folder = TestSupport::testHome() + QStringLiteral("/Bilder mit Leerzeichen äöü 日本");
+        QDir().mkpath(folder);
+    }
+    void TearDown() override
+    {
+        for (const char *name : kRecorded)
+            MP_setKernelOperator(name, nullptr);
+        SetExposureDevelopSettingsReader({});
+        CImageFile::SetCameraDisplayMatch(true);
+    }
+    QString save(FIBITMAP *bmp, FREE_IMAGE_FORMAT format, const QString &name, int flags = 0)
+    {
+        const QString path = folder + QLatin1Char('/') + name;
+        EXPECT_TRUE(FreeImage_Save(format, bmp, QFile::encodeName(path).constData(), flags)) << name.toStdString();
+        FreeImage_Unload(bmp);
+        return path;
+    }
+    static void useSettings(const SExposureDevelopSettings &s)
+    {
+        SetExposureDevelopSettingsReader([s]() { return s; });
+    }
+    QString folder;
+};
+
+TEST_F(Decode, EightBitPixelsBecomeHighBytesTopRowFirst)
+{
+    for (const int bpp : {24, 32}) {
+        for (const bool parallel : {false, true}) {
+            FIBITMAP *bmp = makeRgb8(3, 2, bpp, 255, 128, 0);
+            // Scan line 0 is the bottom row: mark it so the row order shows.
+            FreeImage_GetScanLine(bmp, 0)[FI_RGBA_BLUE] = 7;
+            std::vector<unsigned short> out(3 * 2 * 3, 1);
+            ASSERT_TRUE(ConvertFIBitmapToRGB48(bmp, out.data(), parallel));
+            EXPECT_EQ(out[0], 65280);
+            EXPECT_EQ(out[1], 32768);
+            EXPECT_EQ(out[2], 0);
+            EXPECT_EQ(out[3 * 3 + 2], 7 * 256) << "bottom scan line must become the last row";
+            FreeImage_Unload(bmp);
+        }
+    }
+}
+
+TEST_F(Decode, PalettedAndSixteenBitTypesConvert)
+{
+    // 8-bit paletted: converted through 24 bits.
+    FIBITMAP *pal = FreeImage_Allocate(2, 1, 8);
+    RGBQUAD *palette = FreeImage_GetPalette(pal);
+    palette[5].rgbRed = 10;
+    palette[5].rgbGreen = 20;
+    palette[5].rgbBlue = 30;
+    FreeImage_GetScanLine(pal, 0)[0] = 5;
+    FreeImage_GetScanLine(pal, 0)[1] = 5;
+    std::vector<unsigned short> out(6);
+    ASSERT_TRUE(ConvertFIBitmapToRGB48(pal, out.data(), false));
+    EXPECT_EQ(out[0], 10 * 256);
+    EXPECT_EQ(out[1], 20 * 256);
+    EXPECT_EQ(out[2], 30 * 256);
+    FreeImage_Unload(pal);
+
+    FIBITMAP *grey = FreeImage_AllocateT(FIT_UINT16, 2, 1);
+    reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(grey, 0))[1] = 12345;
+    reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(grey, 0))[0] = 0;
+    ASSERT_TRUE(ConvertFIBitmapToRGB48(grey, out.data(), true));
+    EXPECT_EQ(out[3], 12345);
+    EXPECT_EQ(out[4], 12345);
+    EXPECT_EQ(out[5], 12345);
+    FreeImage_Unload(grey);
+
+    for (const FREE_IMAGE_TYPE type : {FIT_RGB16, FIT_RGBA16}) {
+        FIBITMAP *bmp = FreeImage_AllocateT(type, 2, 1);
+        auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, 0));
+        const int n = type == FIT_RGB16 ? 3 : 4;
+        for (int x = 0; x < 2; ++x) {
+            p[x * n] = 1000;
+            p[x * n + 1] = 2000;
+            p[x * n + 2] = 3000;
+            if (n == 4)
+                p[x * n + 3] = 9;
+        }
+        for (const bool parallel : {false, true}) {
+            ASSERT_TRUE(ConvertFIBitmapToRGB48(bmp, out.data(), parallel));
+            EXPECT_EQ(out[3], 1000);
+            EXPECT_EQ(out[4], 2000);
+            EXPECT_EQ(out[5], 3000);
+        }
+        FreeImage_Unload(bmp);
+    }
+}
+
+TEST_F(Decode, FloatImagesAreStretchedFromTheirRange)
+{
+    // All values equal: the range becomes 0.001 and every pixel 0.
+    FIBITMAP *flat = FreeImage_AllocateT(FIT_FLOAT, 4, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            reinterpret_cast<float *>(FreeImage_GetScanLine(flat, y))[x] = 0.5f;
+    std::vector<unsigned short> out(4 * 2 * 3, 1);
+    ASSERT_TRUE(ConvertFIBitmapToRGB48(flat, out.data(), true));
+    for (unsigned short v : out)
+        EXPECT_EQ(v, 0);
+    FreeImage_Unload(flat);
+
+    // 0..1000: the maximum maps to 65535, a middle value by the exponent 1 / (gamma + add).
+    FIBITMAP *ramp = FreeImage_AllocateT(FIT_RGBAF, 3, 1);
+    auto *p = reinterpret_cast<FIRGBAF *>(FreeImage_GetScanLine(ramp, 0));
+    const float values[3] = {0.0f, 250.0f, 1000.0f};
+    for (int x = 0; x < 3; ++x) {
+        p[x].red = p[x].green = p[x].blue = values[x];
+        p[x].alpha = 77.0f;
+    }
+    std::vector<unsigned short> rampOut(9);
+    ASSERT_TRUE(ConvertFIBitmapToRGB48(ramp, rampOut.data(), false));
+    const float add = std::log(std::log(1000.0f) + 1.0f);
+    EXPECT_EQ(rampOut[0], 0);
+    EXPECT_EQ(rampOut[6], 65535);
+    EXPECT_NEAR(rampOut[3], std::pow(0.25f, 1.0f / (2.2f + add)) * 65535.0f, 1.0f);
+    FreeImage_Unload(ramp);
+
+    // Non-finite values count as 0 and do not spoil the range.
+    for (const bool parallel : {false, true}) {
+        FIBITMAP *bad = FreeImage_AllocateT(FIT_RGBF, 3, 1);
+        auto *q = reinterpret_cast<FIRGBF *>(FreeImage_GetScanLine(bad, 0));
+        q[0] = {NAN, NAN, NAN};
+        q[1] = {INFINITY, -INFINITY, 0.0f};
+        q[2] = {1.0f, 1.0f, 1.0f};
+        std::vector<unsigned short> badOut(9, 1);
+        ASSERT_TRUE(ConvertFIBitmapToRGB48(bad, badOut.data(), parallel));
+        EXPECT_EQ(badOut[0], 0);
+        EXPECT_EQ(badOut[3], 0);
+        EXPECT_EQ(badOut[8], 65535);
+        FreeImage_Unload(bad);
+    }
+}
+
+TEST_F(Decode, UnsupportedBitmapLeavesOutputUntouched)
+{
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_INT32, 2, 2);
+    std::vector<unsigned short> out(12, 4242);
+    EXPECT_FALSE(ConvertFIBitmapToRGB48(bmp, out.data(), true));
+    EXPECT_FALSE(ConvertFIBitmapToRGB48(nullptr, out.data(), true));
+    for (unsigned short v : out)
+        EXPECT_EQ(v, 4242);
+    FreeImage_Unload(bmp);
+}
+
+TEST_F(Decode, FilesOfEveryFormatLoadThroughTheExposure)
+{
+    constexpr int W = 640, H = 512;
+    struct Case {
+        const char *name;
+        FREE_IMAGE_FORMAT format;
+        int kind; // 0 solid 8-bit (200, 100, 50), 1 solid 16-bit, 2 float ramp
+        int tolerance;
+        int flags;
+    };
+    const Case cases[] = {
+        {"bild.jpg", FIF_JPEG, 0, 3 * 256, JPEG_QUALITYSUPERB},
+        {"bild 8.tif", FIF_TIFF, 0, 0, 0},
+        {"bild.png", FIF_PNG, 0, 0, 0},
+        {"bild 16.tif", FIF_TIFF, 1, 0, 0},
+        {"bild float.tif", FIF_TIFF, 2, 0, 0},
+        {"bild.exr", FIF_EXR, 2, 0, 0},
+        {"bild.hdr", FIF_HDR, 2, 0, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        FIBITMAP *bmp = nullptr;
+        if (c.kind == 0) {
+            bmp = makeRgb8(W, H, 24, 200, 100, 50);
+        } else if (c.kind == 1) {
+            bmp = FreeImage_AllocateT(FIT_RGB16, W, H);
+            for (int y = 0; y < H; ++y) {
+                auto *p = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bmp, y));
+                for (int x = 0; x < W; ++x)
+                    p[x] = {40000, 20000, 10000};
+            }
+        } else {
+            bmp = makeRgbfRamp(W, H, 4.0f);
+        }
+        const QString path = save(bmp, c.format, QString::fromUtf8(c.name), c.flags);
+        std::unique_ptr<CExposure> e = LoadExposureFile(path);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->m_iWidth, W);
+        EXPECT_EQ(e->m_iHeight, H);
+        EXPECT_EQ(e->GetFilePath(), path);
+        EXPECT_EQ(e->GetFileName(), QString::fromUtf8(c.name));
+        ASSERT_TRUE(e->m_pImage && e->m_pPreviewImage);
+        const unsigned short *mid = e->m_pImage + (std::size_t(H / 2) * W + W / 2) * 3;
+        if (c.kind == 0) {
+            EXPECT_NEAR(mid[0], 200 * 256, c.tolerance);
+            EXPECT_NEAR(mid[1], 100 * 256, c.tolerance);
+            EXPECT_NEAR(mid[2], 50 * 256, c.tolerance);
+        } else if (c.kind == 1) {
+            EXPECT_EQ(mid[0], 40000);
+            EXPECT_EQ(mid[2], 10000);
+        } else {
+            const unsigned short *row = e->m_pImage + std::size_t(H / 2) * W * 3;
+            EXPECT_EQ(row[0], 0);
+            EXPECT_EQ(row[(W - 1) * 3], 65535);
+            EXPECT_LT(row[(W / 4) * 3], row[(W / 2) * 3]);
+        }
+        // The preview is the scaled full image.
+        const unsigned short *pmid =
+            e->m_pPreviewImage + (std::size_t(e->m_iPreviewHeight / 2) * e->m_iPreviewWidth + 2) * 3;
+        if (c.kind != 2) {
+            EXPECT_NEAR(pmid[0], mid[0], c.tolerance + 1);
+        }
+        EXPECT_GT(e->AvgLuminance, 0.0f);
+    }
+}
+
+TEST_F(Decode, FileThatIsNoImageThrowsTheModelsIOFailure)
+{
+    const QString path = folder + QStringLiteral("/notiz.jpg");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("just some text, no picture\n");
+    f.close();
+    for (const QString &p : {path, folder + QStringLiteral("/fehlt.png")}) {
+        try {
+            LoadExposureFile(p);
+            ADD_FAILURE() << "no exception for " << p.toStdString();
+        } catch (const Helper::CExceptionIOFailure &error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).startsWith(FileNameFromPath(p) + QStringLiteral(": ")))
+                << error.what();
+        }
+    }
+}
+
+TEST_F(Decode, ColourSpaceAndWhiteBalanceChooseTheirPasses)
+{
+    struct Case {
+        bool colourGroup;
+        int colourIndex;
+        bool whiteBalance;
+        const char *expected; // null: no pass
+    };
+    const Case cases[] = {
+        {true, 0, false, nullptr},
+        {true, 3, false, "MP_calcPixelColorSpaceConversion"},
+        {true, 3, true, "MP_calcPixelCombinedPrePass"},
+        {false, 3, false, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.colourIndex);
+        SExposureDevelopSettings s;
+        s.bColourSpace = c.colourGroup;
+        s.iColourSpace = c.colourIndex;
+        s.bWhiteBalance = c.whiteBalance;
+        s.fTemperature = 5000.0f;
+        useSettings(s);
+        g_calls.clear();
+        CExposure e;
+        FIBITMAP *bmp = makeRgb8(40, 30, 24, 100, 100, 100);
+        ASSERT_TRUE(e.SetFile(QStringLiteral("/x/y.png"), bmp));
+        ASSERT_TRUE(e.Prepare(bmp, -1.0f));
+        if (!c.expected) {
+            EXPECT_TRUE(g_calls.empty());
+            continue;
+        }
+        ASSERT_EQ(g_calls.size(), 1u);
+        EXPECT_EQ(g_calls[0].name, c.expected);
+        const MP_Params &p = g_calls[0].params;
+        EXPECT_EQ(std::memcmp(p.p[3], ExposureColourSpaceMatrix(c.colourIndex), 9 * sizeof(float)), 0);
+        EXPECT_EQ(std::memcmp(p.p[4], ExposureColourSpaceOutputMatrix(), 9 * sizeof(float)), 0);
+        EXPECT_EQ(p.p[0][0], -1.0f) << "no denoise asked for";
+        if (c.whiteBalance)
+            EXPECT_NE(p.p[2][0], 1.0f);
+        else
+            EXPECT_EQ(p.p[2][0], 1.0f);
+    }
+    EXPECT_EQ(MP_UI_GetPanoramaMode(), 0) << "the pre-pass restores the panorama mode";
+}
+
+TEST_F(Decode, DenoiseAndHotPixelPassesReceiveTheirRows)
+{
+    SExposureDevelopSettings s;
+    s.bDenoise = true;
+    s.iDenoiseQuality = 2;
+    s.fDenoiseSharpness = 0.5f;
+    s.bHotPixels = true;
+    useSettings(s);
+    CExposure e;
+    FIBITMAP *bmp = makeRgb8(40, 30, 24, 100, 100, 100);
+    ASSERT_TRUE(e.SetFile(QStringLiteral("a.png"), bmp));
+    ASSERT_TRUE(e.Prepare(bmp, -1.0f));
+    ASSERT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0].name, "MP_calcPixelDeNoiseLumHD");
+    EXPECT_FLOAT_EQ(g_calls[0].params.p[1][0], 0.445f);
+    EXPECT_FLOAT_EQ(g_calls[0].params.p[3][1], 100.0f);
+    EXPECT_FLOAT_EQ(g_calls[0].params.p[2][10], 1.0f);
+    EXPECT_EQ(g_calls[1].name, "MP_calcPixelDeNoiseMedian");
+    EXPECT_FLOAT_EQ(g_calls[1].params.p[0][0], 1.0f);
+
+    // Normal quality goes into the combined pre-pass as row 0.
+    s.iDenoiseQuality = 0;
+    s.bHotPixels = false;
+    useSettings(s);
+    g_calls.clear();
+    FIBITMAP *again = makeRgb8(40, 30, 24, 100, 100, 100);
+    ASSERT_TRUE(e.Convert(&again, -1.0f));
+    EXPECT_EQ(again, nullptr);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].name, "MP_calcPixelCombinedPrePass");
+    EXPECT_FLOAT_EQ(g_calls[0].params.p[0][0], std::sqrt(0.5f));
+}
+
+TEST_F(Decode, WhiteBalanceTemperatureIsMirrored)
+{
+    EXPECT_NEAR(ExposureWhiteBalanceTemperature(3000.0f), 12848.0f, 2.0f);
+    EXPECT_NEAR(ExposureWhiteBalanceTemperature(10000.0f), 4560.0f, 2.0f);
+    EXPECT_NEAR(ExposureWhiteBalanceTemperature(1000.0f), 16500.0f, 0.5f);
+    EXPECT_NEAR(ExposureWhiteBalanceTemperature(6485.0f), 6485.0f, 1.0f);
+    EXPECT_EQ(ExposureWhiteBalanceTemperature(-1.0f), -1.0f);
+    EXPECT_EQ(ExposureWhiteBalanceTemperature(16500.0f), 16500.0f);
+}
+
+TEST_F(Decode, ConvertRefusesABitmapOfAnotherSize)
+{
+    CExposure e;
+    FIBITMAP *bmp = makeRgb8(40, 30, 24, 1, 2, 3);
+    ASSERT_TRUE(e.SetFile(QStringLiteral("a.png"), bmp));
+    ASSERT_TRUE(e.Prepare(bmp, -1.0f));
+    FIBITMAP *larger = makeRgb8(80, 60, 24, 1, 2, 3);
+    EXPECT_FALSE(e.Convert(&larger, -1.0f));
+    EXPECT_EQ(larger, nullptr) << "Convert unloads the bitmap in every case";
+}
+
+TEST_F(Decode, BatchConvertNeedsFiveHundredPixelsASideAndKeepsOnlyThePreview)
+{
+    for (const bool video : {false, true}) {
+        MP_UI_SetVideoEdition(video ? 1 : 0);
+        const int side = video ? 120 : 500;
+        for (const int width : {side - 1, side}) {
+            CExposureBatch e;
+            FIBITMAP *bmp = makeRgb8(width, 2000, 24, 10, 20, 30);
+            ASSERT_TRUE(e.SetFile(QStringLiteral("b.png"), bmp));
+            EXPECT_EQ(e.Prepare(bmp, -1.0f), width >= side);
+            if (width >= side) {
+                EXPECT_EQ(e.m_pImage, nullptr) << "preview mode keeps only the preview";
+                ASSERT_NE(e.m_pPreviewImage, nullptr);
+                EXPECT_LE(e.m_iPreviewWidth * e.m_iPreviewHeight, 100000);
+                EXPECT_EQ(e.m_pPreviewImage[0], 10 * 256);
+            }
+            FreeImage_Unload(bmp); // the bitmap stays the caller's
+        }
+    }
+    MP_UI_SetVideoEdition(0);
+}
+
+TEST_F(Decode, RescaleTargetsTheDevelopmentSize)
+{
+    struct Case {
+        int percent, w, h, expectW, expectH;
+    };
+    const Case cases[] = {{25, 2000, 1000, 1000, 500}, {1, 1200, 800, 750, 500}, {100, 800, 600, 800, 600}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.percent);
+        SExposureDevelopSettings s;
+        s.iScalingPercent = c.percent;
+        useSettings(s);
+        FIBITMAP *bmp = makeRgb8(c.w, c.h, 24, 1, 2, 3);
+        FIBITMAP *out = RescaleLoadedBitmap(bmp, -1.0f, -1, -1);
+        EXPECT_EQ(int(FreeImage_GetWidth(out)), c.expectW);
+        EXPECT_EQ(int(FreeImage_GetHeight(out)), c.expectH);
+        if (c.expectW == c.w) {
+            EXPECT_EQ(out, bmp);
+        }
+        FreeImage_Unload(out);
+    }
+    FIBITMAP *bmp = makeRgb8(800, 600, 24, 1, 2, 3);
+    FIBITMAP *out = RescaleLoadedBitmap(bmp, -1.0f, 640, 480);
+    EXPECT_EQ(FreeImage_GetWidth(out), 640u);
+    FreeImage_Unload(out);
+}
+
+TEST_F(Decode, ReloadFileRestoresPixelsAndRefusesAnotherSize)
+{
+    const QString path = save(makeRgb8(600, 520, 24, 90, 60, 30), FIF_PNG, QStringLiteral("neu laden.png"));
+    std::unique_ptr<CExposure> e = LoadExposureFile(path);
+    e->m_pSignedWeightMap[5] = -77;
+    e->ExposureValue = 0.8f;
+    std::memset(e->m_pImage, 0, std::size_t(600) * 520 * 6);
+    ASSERT_TRUE(e->ReloadFile());
+    EXPECT_EQ(e->m_pImage[0], 90 * 256);
+    EXPECT_EQ(e->m_pSignedWeightMap[5], -77) << "painted corrections outlive a reload";
+    EXPECT_EQ(e->ExposureValue, 0.5f);
+
+    save(makeRgb8(610, 520, 24, 90, 60, 30), FIF_PNG, QStringLiteral("neu laden.png"));
+    EXPECT_FALSE(e->ReloadFile());
+    QFile::remove(path);
+    EXPECT_FALSE(e->ReloadFile());
+}
+
+} // namespace decodetest
+} // namespace
