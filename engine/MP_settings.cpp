@@ -89,6 +89,21 @@ struct Settings {
     float browserElapsedTime = 0;
     float progressMark = 0;
     int progressBarUpdateDelayTime = 0;
+
+    // stored only
+    int radiusDisplay = 0;
+    int floatImageLoaded = 0;
+    int hdrCalcFlag = 0;
+    int hdrCopyFlag = 0;
+    float realtimeFrameTime = 0;
+    float radiusSliderValue = 0;
+    int textColor = 0;
+    float themeFactor = 0;
+    int themeMidColor = 0;
+    int themeDarkColor = 0;
+    int mainWindowFlag = 0;
+    int fullSizeProcessing = 0;
+    int startupFlag = 0;
 };
 
 Settings s;
@@ -154,6 +169,8 @@ void MP_resetSettings(int threadCount, int screenWidth, int screenHeight)
     s.backgroundColor = 0x2E2E2E;
     s.smoothPreviewScaling = 1;
     s.progressBarUpdateDelayTime = 250;
+    s.hdrCalcFlag = 1;
+    s.textColor = 0xFFFFFF;
 }
 
 // ---- calculation device and resources
@@ -429,6 +446,21 @@ void MP_UI_SetProgressBarUpdateDelayTime(int ms)
     s.progressBarUpdateDelayTime = ms <= 0 ? 250 : ms;
     std::printf("MP_UI_SetProgressBarUpdateDelayTime(%d) \r\n", s.progressBarUpdateDelayTime);
 }
+
+// ---- stored only
+void MP_UI_SetRadiusDisplay(int on) { s.radiusDisplay = on; }
+void MP_UI_SetFloatImageLoaded(int on) { s.floatImageLoaded = on; }
+void MP_UI_SetHDRCalcFlag(int on) { s.hdrCalcFlag = on; }
+void MP_UI_SetHDRCopyFlag(int on) { s.hdrCopyFlag = on; }
+void MP_UI_SetRealtimeFrameTime(float ms) { s.realtimeFrameTime = ms; }
+void MP_UI_SetRadiusSliderValue(float value) { s.radiusSliderValue = value; }
+void MP_UI_SetTextColor(int rgb) { s.textColor = rgb; }
+void MP_UI_SetThemeFactor(float factor) { s.themeFactor = factor; }
+void MP_UI_SetThemeMidColor(int rgb) { s.themeMidColor = rgb; }
+void MP_UI_SetThemeDarkColor(int rgb) { s.themeDarkColor = rgb; }
+void MP_UI_SetMainWindowFlag(int on) { s.mainWindowFlag = on; }
+void MP_UI_SetFullSizeProcessing(int on) { s.fullSizeProcessing = on; }
+void MP_UI_SetStartupFlag(int on) { s.startupFlag = on; }
 
 // ---- image size limit
 void MP_UI_LimitImageSize(int width, int height, int *outWidth, int *outHeight)

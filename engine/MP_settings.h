@@ -161,6 +161,21 @@ float MP_UI_GetProgressMark();
 int MP_UI_GetProgressBarUpdateDelayTime();
 void MP_UI_SetProgressBarUpdateDelayTime(int ms); // video edition; <= 0 becomes 250
 
+// Values stored for the engine and read by nothing in it.
+void MP_UI_SetRadiusDisplay(int on);
+void MP_UI_SetFloatImageLoaded(int on);
+void MP_UI_SetHDRCalcFlag(int on);
+void MP_UI_SetHDRCopyFlag(int on);
+void MP_UI_SetRealtimeFrameTime(float ms);
+void MP_UI_SetRadiusSliderValue(float value);
+void MP_UI_SetTextColor(int rgb);
+void MP_UI_SetThemeFactor(float factor);
+void MP_UI_SetThemeMidColor(int rgb);
+void MP_UI_SetThemeDarkColor(int rgb);
+void MP_UI_SetMainWindowFlag(int on);
+void MP_UI_SetFullSizeProcessing(int on);
+void MP_UI_SetStartupFlag(int on);
+
 // Image size limit: halves until a side fits 32767 and the area 536870911.
 void MP_UI_LimitImageSize(int width, int height, int *outWidth, int *outHeight);
 

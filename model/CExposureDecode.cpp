@@ -285,8 +285,10 @@ bool ConvertFIBitmapToRGB48(FIBITMAP *bitmap, std::uint16_t *out, bool parallel)
         done = false;
         break;
     }
-    if (done)
+    if (done) {
+        MP_UI_SetFloatImageLoaded(type == FIT_RGBF || type == FIT_FLOAT || type == FIT_RGBAF ? 1 : 0);
         ExposureApplyLuminanceWeights();
+    }
     return done;
 }
 
