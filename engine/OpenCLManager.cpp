@@ -88,7 +88,7 @@ const KernelInfo kKernels[] = {
     KEPT("U2HDLumSharpen", "CL_DISABLE_PixelU2HDLumSharpen"),
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
     KEPT("Warp", "CL_DISABLE_PixelWarp"),
-    KEPT("HDRaverage", nullptr),
+    {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
     LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
     LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),

@@ -566,7 +566,19 @@ int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
 /* MP_calcPixelWarp: body comes with its processor operator. */
 #endif
 
-/* MP_calcPixelHDRaverage: body comes with its processor operator. */
+/* One weight for the whole exposure: 1 + slider x 65534, the slider held to
+ * 0..1 and a non-finite value read as 0. The map has one 16-bit value a pixel. */
+__kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __global const ushort *source,
+                                     __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    float v = params->p[2][0];
+    v = isfinite(v) ? clamp(v, 0.0f, 1.0f) : 0.0f;
+    dest[(size_t)y * sizex + x] = v > 0.0f ? (ushort)(int)(v * 65534.0f + 1.0f) : (ushort)1;
+}
 
 /* Kernels whose device version is not used by the build: the processor runs
  * them. */

@@ -1,6 +1,7 @@
 // The embedded OpenCL program: its text, the prepended defines, the kernel
 // table, the Params record against MP_Params, and the shared helpers against
 // their processor twins on the machine's OpenCL device (PoCL in CI).
+#include "MP_dispatch.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_sampling.h"
@@ -402,4 +403,28 @@ TEST_F(OpenCLProgramDeviceTest, GeometryWithoutAdditiveSetsCoversAllButTheSubtra
     run("T_geometry", {arg(w), arg(h), arg(row), arg(params2), arg(out)}, w, h, out, got);
     for (float v : got)
         ASSERT_EQ(v, 1.0f);
+}
+
+// --- operator kernels against their processor twins ------------------------------------
+
+TEST_F(OpenCLProgramDeviceTest, HdrAverageWeightMatchesTheProcessorTwin)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelHDRaverage"), 1);
+    const int w = 37, h = 11;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        src[i] = static_cast<unsigned short>(i * 977);
+    const float sliders[] = {0.0f, 0.25f, 0.5f, 1.0f, 3.0f, -1.0f, std::nanf("")};
+    for (float slider : sliders) {
+        SCOPED_TRACE(slider);
+        MP_Params p;
+        std::memset(&p, 0, sizeof p);
+        p.p[2][0] = slider;
+        std::vector<unsigned short> twin(std::size_t(w) * h, 0), device(twin.size(), 0);
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelHDRaverage", w, h, src.data(), twin.data(), 6, 2, &p, -1, 0, 1), 0);
+        const cl_mem in = buffer(src), out = buffer(device), params = paramsBuffer(p);
+        const cl_uint sx = w, sy = h;
+        run("MP_calcPixelHDRaverage", {arg(sx), arg(sy), arg(in), arg(out), arg(params)}, w, h, out, device);
+        EXPECT_EQ(device, twin);
+    }
 }
