@@ -97,7 +97,11 @@ qint64 compressedBound(qint64 length)
 }
 
 // Reads one part into dest; the part may give at most `room` bytes. Returns
-// the number of bytes it gave, or -1.
+// the number of bytes it gave, or -1. Whether the part is compressed is read
+// from the file itself, so projects stay readable whatever the compression
+// option says now: a compressed part is the qCompress layout (4-byte
+// big-endian length, then a zlib stream that inflates to exactly that many
+// bytes); anything else is the raw bytes.
 qint64 readPart(const QString &fileName, char *dest, qint64 room)
 {
     QFile file(fileName);
@@ -106,32 +110,32 @@ qint64 readPart(const QString &fileName, char *dest, qint64 room)
     const qint64 fileSize = file.size();
     if (fileSize <= 0)
         return -1;
-    if (!MP_UI_GetProjectDataCompression()) {
-        if (fileSize > room)
+    if (fileSize >= 6) {
+        uchar header[6];
+        if (file.read(reinterpret_cast<char *>(header), 6) != 6)
             return -1;
-        return file.read(dest, fileSize) == fileSize ? fileSize : -1;
+        const qint64 length = (qint64(header[0]) << 24) | (qint64(header[1]) << 16) | (qint64(header[2]) << 8) |
+                              qint64(header[3]);
+        const bool zlibHeader = (header[4] & 0x0F) == 8 && ((int(header[4]) << 8) | header[5]) % 31 == 0;
+        // The stated length is checked before anything is allocated for it.
+        if (zlibHeader && length > 0 && length <= room && fileSize <= compressedBound(length)) {
+            if (!file.seek(0))
+                return -1;
+            const QByteArray packed = file.readAll();
+            if (packed.size() != fileSize)
+                return -1;
+            const QByteArray bytes = qUncompress(packed);
+            if (bytes.size() == length) {
+                std::copy(bytes.constData(), bytes.constData() + length, dest);
+                return length;
+            }
+        }
+        if (!file.seek(0))
+            return -1;
     }
-    // qCompress layout: 4-byte big-endian length, then the zlib stream. The
-    // stated length is checked before anything is allocated for it.
-    if (fileSize < 5)
+    if (fileSize > room)
         return -1;
-    uchar header[4];
-    if (file.read(reinterpret_cast<char *>(header), 4) != 4)
-        return -1;
-    const qint64 length = (qint64(header[0]) << 24) | (qint64(header[1]) << 16) | (qint64(header[2]) << 8) |
-                          qint64(header[3]);
-    if (length <= 0 || length > room || fileSize > compressedBound(length))
-        return -1;
-    if (!file.seek(0))
-        return -1;
-    const QByteArray packed = file.readAll();
-    if (packed.size() != fileSize)
-        return -1;
-    const QByteArray bytes = qUncompress(packed);
-    if (bytes.size() != length)
-        return -1;
-    std::copy(bytes.constData(), bytes.constData() + length, dest);
-    return length;
+    return file.read(dest, fileSize) == fileSize ? fileSize : -1;
 }
 
 // Block size widths x heights x bytes per element, -1 when negative or too large.

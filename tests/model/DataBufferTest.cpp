@@ -141,7 +141,7 @@ TEST_F(DataBufferTest, ParallelWriteSplitsIntoOnePartPerThread)
     }
 }
 
-TEST_F(DataBufferTest, RoundTripInEveryModeWhateverTheThreadCountAtReading)
+TEST_F(DataBufferTest, RoundTripInEveryModeWhateverTheThreadCountAndOptionAtReading)
 {
     const QByteArray data = randomBytes(100003, 11);
     int round = 0;
@@ -157,6 +157,8 @@ TEST_F(DataBufferTest, RoundTripInEveryModeWhateverTheThreadCountAtReading)
 
             setThreads(3);
             SetDataBufferParallel(!parallel);
+            // The part says whether it is compressed, not today's option.
+            MP_UI_SetProjectDataCompression(1 - compression);
             QByteArray back(data.size(), '\0');
             ASSERT_EQ(ReadDataBuffer(back.data(), back.size(), base), 0);
             EXPECT_EQ(back, data);
@@ -238,8 +240,6 @@ TEST_F(DataBufferTest, DamagedPartsFailWithoutOverrunOrChangeOnDisk)
         {"corrupt stream", 1,
          [&](const QString &b) { rewrite(DataPartFileName(b, 1), [](QByteArray x) { for (int i = 6; i < x.size(); ++i) x[i] = char(x[i] ^ 0x5A); return x; }); }, 1000},
         {"compressed parts longer than the buffer", 1, noDamage, 900},
-        {"raw read of compressed parts", 1, [](const QString &) { MP_UI_SetProjectDataCompression(0); }, 1000},
-        {"compressed read of raw parts", 0, [](const QString &) { MP_UI_SetProjectDataCompression(1); }, 1000},
     };
     int round = 0;
     for (const SCase &c : cases) {
