@@ -1,0 +1,90 @@
+// Loading 8 files of 24 megapixels (16-bit TIFF, written once into a private
+// folder) through the image load threads, with one thread per wave and with
+// the ideal thread count. "speedup" is the one-thread time divided by the
+// time of the run.
+#include "CImageLoadThread.h"
+#include "MP_settings.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+constexpr int kFiles = 8;
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+struct Files {
+    QTemporaryDir dir;
+    QStringList paths;
+    Files()
+    {
+        FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+        unsigned seed = 99;
+        for (int y = 0; y < kHeight; ++y) {
+            auto *row = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bitmap, y));
+            for (int i = 0; i < kWidth * 3; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                row[i] = static_cast<unsigned short>((i * 11 + y * 7) ^ (seed >> 24));
+            }
+        }
+        for (int i = 0; i < kFiles; ++i) {
+            const QString path = dir.filePath(QStringLiteral("exposure %1.tif").arg(i));
+            FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
+            paths << path;
+        }
+        FreeImage_Unload(bitmap);
+    }
+};
+
+Files &files()
+{
+    static Files f;
+    return f;
+}
+
+double g_oneThreadSeconds = 0;
+
+void BM_LoadEightTiffs(benchmark::State &state)
+{
+    const int limit = int(state.range(0));
+    Files &f = files();
+    double total = 0;
+    for (auto _ : state) {
+        CImageLoader loader;
+        loader.SetThreadLimit(limit);
+        for (const QString &path : f.paths)
+            loader.AddFile(path, true);
+        const double t0 = MP_getTimeStamp();
+        loader.Run();
+        total += MP_getElapsedMs(t0) / 1000.0;
+        for (FIBITMAP *b : loader.Bitmaps())
+            if (b)
+                FreeImage_Unload(b);
+        loader.DeleteThreads();
+    }
+    const double seconds = total / double(state.iterations());
+    if (limit == 1)
+        g_oneThreadSeconds = seconds;
+    if (g_oneThreadSeconds > 0)
+        state.counters["speedup"] = g_oneThreadSeconds / seconds;
+    state.SetItemsProcessed(state.iterations() * int64_t(kFiles) * kWidth * kHeight);
+}
+} // namespace
+
+BENCHMARK(BM_LoadEightTiffs)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    FreeImage_Initialise();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
