@@ -1,9 +1,11 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "curves/MP_gradation.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
+#include "neighbourhood/MP_localcontrast.h"
 #include "tonemapping/MP_retinex.h"
 #include "tonemapping/MP_tonemapping.h"
 
@@ -137,7 +139,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelGaussSmooth", nullptr},
     {"MP_calcPixelGaussAura", nullptr}, // MP_withLeadingInt<MP_calcPixelGaussAura, 4>
     {"MP_calcPixelVeilingGlare", nullptr},
-    {"MP_calcPixelLocalContrast", nullptr},
+    {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", nullptr},
     {"MP_calcPixelLocalContour", nullptr},
     {"MP_calcPixelColorContrast", nullptr},
@@ -192,8 +194,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", nullptr},
     {"MP_calcPixelWhitebalance", nullptr},
-    {"MP_calcPixelGradationLagrange", nullptr},
-    {"MP_calcPixelLogGradationLagrange", nullptr},
+    {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
+    {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelAdjustLuminance", nullptr},
     {"MP_calcPixelColorGradation", nullptr},
     {"MP_calcPixelLogColorGradation", nullptr},

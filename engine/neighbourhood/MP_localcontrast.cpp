@@ -1,0 +1,315 @@
+#include "MP_localcontrast.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_nbhframe.h"
+#include "MP_nbhservices.h"
+#include "MP_nbhtoolkit.h"
+#include "MP_operatorhelpers.h"
+#include "MP_settings.h"
+#include "MP_tables.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+float MP_contrastPowTable[65536];
+
+namespace {
+namespace mplocalcontrast {
+
+using mp_nbh::kInv65535;
+
+constexpr int kGeometryRow = 4;
+
+// Edge-preserving mean of the luminance around (x, y): each sample weighs
+// its kernel weight times the inverse of its difference to the centre.
+inline float localMean(int x, int y, int F, const MP_FamilyState &st)
+{
+    const unsigned short *lum = st.luminance;
+    const float *inverse = MP_diffInvTable + 65536 - F; // entry L - F + 65536
+    float sumW = 0.0f;
+    float sumWL = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+        const int L = lum[idx];
+        const float w = inverse[L] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+        sumW += w;
+        sumWL += w * float(L);
+    });
+    // A window that found no sample inside a tiny image leaves the pixel alone.
+    return sumW > 0.0f ? sumWL / sumW : float(F);
+}
+
+// Both entry points, the caller's buffers or the operator's own.
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+        unsigned short *maskPlane, unsigned short *preSmooth, unsigned short *denoiseCopy, bool precalc)
+{
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(params->p[0][0], MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+    const float weightScale = mp_nbh::gaussWeightScale(radius);
+    const float k = MP_localContrastStrength(params->p[1][0]);
+    const int layerMode = mp_nbh::safeTrunc(params->p[3][0]);
+    const float opacity = params->p[3][1] * 0.01f;
+    const bool prePass = MP_UI_GetPrePassFlags() > 0;
+
+    int progressStep = 0;
+    float progressOffset = 0.0f, progressScale = 0.0f;
+    MP_getProgressContext(&progressStep, &progressOffset, &progressScale);
+
+    // Buffers: the caller's, or a mask plane of our own and the scratch
+    // buffer as the denoise copy.
+    bool ownMask = false, ownPreSmooth = false;
+    if (!precalc) {
+        maskPlane = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+        ownMask = maskPlane != nullptr;
+        preSmooth = nullptr;
+        if (prePass) {
+            preSmooth = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 6));
+            ownPreSmooth = preSmooth != nullptr;
+        }
+        // Sized for RGB48 whatever the caller passed as bytes per pixel.
+        denoiseCopy = maskPlane
+            ? static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6))
+            : nullptr;
+    }
+    auto freeOwn = [&]() {
+        if (ownPreSmooth)
+            std::free(preSmooth);
+        if (ownMask)
+            std::free(maskPlane);
+    };
+    if (!maskPlane || !denoiseCopy) {
+        freeOwn();
+        return -1;
+    }
+
+    // Denoise step on a private block: fixed strength, flat curve, plain layer,
+    // no geometry.
+    {
+        MP_Params *local = static_cast<MP_Params *>(std::malloc(sizeof(MP_Params)));
+        if (!local) {
+            freeOwn();
+            return -1;
+        }
+        std::memcpy(local, params, sizeof(MP_Params));
+        local->p[0][0] = 0.5f;
+        for (int i = 0; i < 6; ++i) {
+            local->p[1][2 * i] = 0.2f * float(i);
+            local->p[1][2 * i + 1] = 1.0f;
+        }
+        local->p[2][0] = 0.0f;
+        local->p[2][1] = 100.0f;
+        std::memset(local->p[3], 0, sizeof local->p[3]);
+        const float scale = precalc ? progressScale : progressScale / 10.0f;
+        const int rc = mp_nbh::denoiseMinMax(width, height, src, denoiseCopy, local, progressOffset, scale);
+        std::free(local);
+        if (rc != 0) {
+            freeOwn();
+            return -1;
+        }
+    }
+
+    auto *luminance = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+    if (!luminance) {
+        freeOwn();
+        return -1;
+    }
+
+    const unsigned short *smoothed = nullptr;
+    if (preSmooth && prePass && MP_UI_GetPrePassFlags() > 0) {
+        MP_preSmoothImage(params->p[0][0], denoiseCopy, preSmooth, width, height);
+        smoothed = preSmooth;
+    }
+
+    mp_nbh::runTableSchedule(&MP_MT_CalcLocalContrastTables, params, MP_min(16, t));
+    MP_calcMaskLuminancePlane(denoiseCopy, smoothed, luminance, width, height, params);
+    if (!precalc)
+        mp_nbh::reportProgress(progressOffset, progressScale, 0.2f);
+
+    // Detail mask; inverted for a negative strength so that flat areas are
+    // the ones flattened further.
+    mp_nbh::detailMask(0.8f, 0.0f, k, 1, t, width, height, luminance, maskPlane);
+    const float m = params->previewscalingfactor * 20.0f;
+    if (m >= 0.001f) {
+        mp_nbh::normalizeMask(maskPlane, width, height);
+        mp_nbh::smoothMask(maskPlane, width, height, m);
+    }
+    mp_nbh::normalizeMask(maskPlane, width, height);
+    mp_nbh::invertMask(maskPlane, width, height, 0);
+
+    st.radius = radius;
+    st.loopStep = step;
+    st.weightScale = weightScale;
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, precalc ? MP_min(16, t) : t);
+    if (!precalc)
+        mp_nbh::reportProgress(progressOffset, progressScale, 0.5f);
+
+    MP_prepareGeometrySets(width, height, kGeometryRow, params);
+
+    st.width = width;
+    st.height = height;
+    st.radius = radius;
+    st.loopStep = step;
+    st.weightScale = weightScale;
+    st.layerMode = layerMode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.destination = dst;
+    st.luminance = luminance;
+    st.strength = k;
+    st.maskPlane = maskPlane;
+    st.preSmoothed = smoothed;
+    st.geometryRow = kGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+
+    const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
+                            height, false);
+    if (!precalc)
+        mp_nbh::reportProgress(progressOffset, progressScale, 1.0f);
+
+    std::free(luminance);
+    freeOwn();
+    return 0;
+}
+
+int checkArguments(int width, int height, const unsigned short *src, const unsigned short *dst,
+                   const MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    return 0;
+}
+
+} // namespace mplocalcontrast
+} // namespace
+
+float MP_localContrastStrength(float slider)
+{
+    float e = slider - 0.25f;
+    if (e > 0.0f)
+        e = powf(e / 0.75f, 0.75f) * 0.75f * 2.0f;
+    return e * 5.0f;
+}
+
+void MP_MT_CalcLocalContrastTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    for (int i = first; i < end; ++i) {
+        const float x = float(i) * mp_nbh::kInv65535;
+        MP_contrastPowTable[i] = powf(x, float(i) * 4.0f * mp_nbh::kInv65535 + 1.0f);
+        const float b = 1.0f / (x + 0.01f);
+        MP_diffInvTable[65536 + i] = b;
+        MP_diffInvTable[65535 - i] = b;
+    }
+}
+
+void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
+{
+    using namespace mplocalcontrast;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int w = st.width;
+    const float k = st.strength;
+    const float gainScale = 65535.0f * k;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const int M = st.maskPlane[at];
+            if (M <= 255) {
+                const unsigned short r = sp[0], g = sp[1], b = sp[2];
+                out[0] = r;
+                out[1] = g;
+                out[2] = b;
+                continue;
+            }
+            const int F = st.luminance[at];
+            const float mean = localMean(x, y, F, st);
+            const int delta = mp_nbh::safeTrunc(float(F) - mean);
+            const float a = gainScale * MP_contrastPowTable[(delta < 0 ? -delta : delta) & 0xFFFF];
+            const float target = float(F) < mean ? float(F) - a : float(F) + a;
+            const float q = target / (float(F) + 65.536f);
+            const float V = float(M) * MP_curveTable[F] * kInv65535;
+            float G = (1.0f - V) + q * V;
+            if (G < 0.0f)
+                G = 0.0f;
+            for (int c = 0; c < 3; ++c)
+                out[c] = mp_nbh::code16(float(sp[c]) * G);
+        }
+    }
+}
+
+void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
+{
+    using namespace mplocalcontrast;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    const int h = st.height;
+    const float k = st.strength;
+    const bool geometry = params && params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const MP_float3 o = mp_nbh::readPixel(sp);
+            float t = 1.0f;
+            if (geometry) {
+                t = MP_getGeometryOpacity(x, y, w, h, st.geometryRow, params);
+                if (!(t > 0.0f)) {
+                    mp_nbh::storePixel(out, o);
+                    continue;
+                }
+            }
+            MP_float3 n = o;
+            const int M = st.maskPlane[at];
+            if (M > 255) {
+                const int F = st.luminance[at];
+                const float l = float(F) * kInv65535;
+                const float mean = localMean(x, y, F, st) * kInv65535;
+                const float d = l - mean;
+                const float a = k * MP_contrastPowTable[mp_nbh::index16(fabsf(d) * 65535.0f)];
+                const float target = d < 0.0f ? l - a : l + a;
+                const float q = target / (l + 0.001f);
+                const float V = float(M) * MP_curveTable[F] * kInv65535;
+                n.x = MP_clampf(o.x * q, 0.0f, 1.0f) * V + (1.0f - V) * o.x;
+                n.y = MP_clampf(o.y * q, 0.0f, 1.0f) * V + (1.0f - V) * o.y;
+                n.z = MP_clampf(o.z * q, 0.0f, 1.0f) * V + (1.0f - V) * o.z;
+            }
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+int MP_calcPixelLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    const int rc = mplocalcontrast::checkArguments(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    return mplocalcontrast::run(width, height, src, dst, params, nullptr, nullptr, nullptr, false);
+}
+
+int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                     MP_Params *params, unsigned short *maskPlane, unsigned short *preSmooth,
+                                     unsigned short *denoiseCopy)
+{
+    if (!maskPlane || !denoiseCopy)
+        return -1;
+    const int rc = mplocalcontrast::checkArguments(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);
+}

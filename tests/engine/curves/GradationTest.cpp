@@ -1,0 +1,252 @@
+// Gradation curves: the curve acts through the luminance gain C(L) / L.
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "curves/MP_gradation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+namespace gradation_test {
+
+using Image = std::vector<unsigned short>;
+using OpFn = int (*)(int, int, unsigned short *, unsigned short *, int, int, MP_Params *);
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+
+// Six points at x = 0, 0.2, .. 1 with the given heights, plain layer, no geometry.
+MP_Params makeParams(const float (&y)[6])
+{
+    MP_Params p{};
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    for (int i = 0; i < 6; ++i) {
+        p.p[0][2 * i] = 0.2f * float(i);
+        p.p[0][2 * i + 1] = y[i];
+    }
+    p.p[1][1] = 100.0f;
+    return p;
+}
+
+const float kStraight[6] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 1.0f};
+const float kLifted[6] = {0.0f, 0.35f, 0.55f, 0.7f, 0.85f, 1.0f};
+
+Image noiseImage(unsigned seed)
+{
+    Image img(std::size_t(kW) * kH * 3);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> d(0, 65535);
+    for (auto &v : img)
+        v = (unsigned short)d(rng);
+    return img;
+}
+
+Image run(OpFn fn, const Image &src, MP_Params p, int w = kW, int h = kH)
+{
+    Image in = src;
+    Image dst(src.size(), 4321);
+    EXPECT_EQ(fn(w, h, in.data(), dst.data(), 6, 6, &p), 0);
+    return dst;
+}
+
+// The curve value at entry i, as the operator builds it.
+float curveAt(const MP_Params &p, int i)
+{
+    static std::vector<float> table(65536);
+    const float *r = p.p[0];
+    MP_fillSplineTable(i, i + 1, table.data(), r[0], r[2], r[4], r[6], r[8], r[10], r[1], r[3], r[5], r[7], r[9],
+                       r[11]);
+    return table[std::size_t(i)];
+}
+
+class Gradation : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        MP_UI_InitEngine("", 4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+    }
+    void SetUp() override { MP_resetSettings(4, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_UI_SetStopFlag(0);
+        MP_UI_SetPrePassFlags(0);
+        MP_ClearBuffer();
+    }
+};
+
+TEST_F(Gradation, StraightCurveIsNearlyTheIdentityButPinnedEndsDimWhite)
+{
+    const MP_Params p = makeParams(kStraight);
+    Image img(std::size_t(kW) * kH * 3, 65535);
+    EXPECT_NEAR(curveAt(p, 65535), 0.9906f, 0.0005f);
+    const Image out = run(MP_calcPixelGradationLagrange, img, p);
+    // The plain worker indexes by the luminance on the 16-bit scale.
+    const int i = int(0.299f * 65535.0f + 0.587f * 65535.0f + 0.114f * 65535.0f) & 0xFFFF;
+    const float gain = curveAt(p, i) / (float(i) * 1.5259022e-05f);
+    const unsigned short white = (unsigned short)std::min(gain * 65535.0f, 65535.0f);
+    for (unsigned short v : out)
+        ASSERT_EQ(v, white);
+    EXPECT_NEAR(white, 64919, 2);
+    EXPECT_NEAR(curveAt(p, 32768), 0.5f, 0.0005f);
+}
+
+TEST_F(Gradation, ChannelsFollowOneGainUntilTheySaturate)
+{
+    const MP_Params p = makeParams(kLifted);
+    // A dark red, a pixel whose luminance index is 0, and a saturated red.
+    const unsigned short pixels[][3] = {{8000, 2000, 1000}, {0, 0, 5}, {60000, 9000, 3000}};
+    Image img;
+    for (int i = 0; i < kW * kH; ++i)
+        img.insert(img.end(), pixels[i % 3], pixels[i % 3] + 3);
+    const Image out = run(MP_calcPixelGradationLagrange, img, p);
+
+    // Dark red: all three channels rise by the same factor.
+    const float g0 = float(out[0]) / 8000.0f;
+    EXPECT_GT(g0, 1.2f);
+    EXPECT_NEAR(float(out[1]) / 2000.0f, g0, 0.002f);
+    EXPECT_NEAR(float(out[2]) / 1000.0f, g0, 0.002f);
+    // Luminance index 0: black whatever the curve.
+    EXPECT_EQ(out[3], 0);
+    EXPECT_EQ(out[4], 0);
+    EXPECT_EQ(out[5], 0);
+    // Red stops at 65535, the others keep their gain.
+    EXPECT_EQ(out[6], 65535);
+    const float g2 = float(out[7]) / 9000.0f;
+    EXPECT_GT(g2, 1.05f);
+    EXPECT_NEAR(float(out[8]) / 3000.0f, g2, 0.002f);
+}
+
+TEST_F(Gradation, LogarithmicOperatorSquaresItsCurvePointsInTheBlock)
+{
+    const Image img = noiseImage(7);
+    MP_Params logBlock = makeParams(kLifted);
+    const Image viaLog = run(MP_calcPixelLogGradationLagrange, img, logBlock);
+    // run() works on a copy; call again on a block we keep.
+    MP_Params kept = makeParams(kLifted);
+    Image in = img, dst(img.size());
+    ASSERT_EQ(MP_calcPixelLogGradationLagrange(kW, kH, in.data(), dst.data(), 6, 6, &kept), 0);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ(kept.p[0][i], makeParams(kLifted).p[0][i] * makeParams(kLifted).p[0][i]) << i;
+    EXPECT_EQ(dst, viaLog);
+    // The squared block through the plain operator gives the same image.
+    MP_Params squared = makeParams(kLifted);
+    for (int i = 0; i < 12; ++i)
+        squared.p[0][i] *= squared.p[0][i];
+    EXPECT_EQ(run(MP_calcPixelGradationLagrange, img, squared), viaLog);
+    // A second run squares again.
+    ASSERT_EQ(MP_calcPixelLogGradationLagrange(kW, kH, in.data(), dst.data(), 6, 6, &kept), 0);
+    EXPECT_FLOAT_EQ(kept.p[0][3], 0.35f * 0.35f * 0.35f * 0.35f);
+}
+
+TEST_F(Gradation, OpacityAndLayerModeSelectTheMaskedWorker)
+{
+    const Image img = noiseImage(3);
+    const MP_Params plainBlock = makeParams(kLifted);
+    const Image plain = run(MP_calcPixelGradationLagrange, img, plainBlock);
+
+    MP_Params faded = plainBlock;
+    faded.p[1][1] = 99.0f;
+    const Image masked = run(MP_calcPixelGradationLagrange, img, faded);
+    int worst = 0;
+    for (std::size_t i = 0; i < img.size(); ++i) {
+        const float expect = 0.99f * float(plain[i]) + 0.01f * float(img[i]);
+        worst = std::max(worst, int(std::abs(float(masked[i]) - expect) + 0.5f));
+    }
+    EXPECT_LE(worst, 2);
+    EXPECT_NE(masked, plain);
+
+    MP_Params multiply = plainBlock;
+    multiply.p[1][0] = 3.0f; // multiply: darker than the plain result
+    const Image mult = run(MP_calcPixelGradationLagrange, img, multiply);
+    long long sumPlain = 0, sumMult = 0;
+    for (std::size_t i = 0; i < img.size(); ++i) {
+        sumPlain += plain[i];
+        sumMult += mult[i];
+    }
+    EXPECT_LT(sumMult, sumPlain);
+}
+
+TEST_F(Gradation, PixelsOutsideTheGeometrySetsAreRewrittenFromTheirOwnValue)
+{
+    MP_Params p = makeParams(kLifted);
+    // One additive ellipse around (0.2, 0.5), a tenth of the image wide.
+    float *g = p.p[2];
+    g[0] = 1.0f;
+    g[1] = 0.1f;
+    g[2] = 0.1f;
+    g[3] = 1.0f;
+    g[4] = 0.5f;
+    g[5] = 1.0f;
+    g[6] = 0.2f;
+    g[7] = 0.5f;
+    Image img(std::size_t(kW) * kH * 3, 257);
+    const Image out = run(MP_calcPixelGradationLagrange, img, p);
+    // Far right: outside, 257 comes back as 256 through the float round trip.
+    const std::size_t outside = (std::size_t(24) * kW + 60) * 3;
+    EXPECT_EQ(out[outside], 256);
+    // Centre of the set: the lifted curve brightens.
+    const std::size_t inside = (std::size_t(24) * kW + 13) * 3;
+    EXPECT_GT(out[inside], 300);
+}
+
+TEST_F(Gradation, ResultDoesNotDependOnThreadsOrInPlaceUseAndMatchesTheDispatcher)
+{
+    const Image img = noiseImage(11);
+    struct Case {
+        const char *name;
+        OpFn fn;
+        float opacity;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, 100.0f},
+        {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange, 60.0f},
+        {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange, 100.0f},
+    };
+    for (const Case &c : cases) {
+        MP_Params p = makeParams(kLifted);
+        p.p[1][1] = c.opacity;
+        MP_resetSettings(1, 1920, 1080);
+        const Image ref = run(c.fn, img, p);
+        MP_resetSettings(7, 1920, 1080);
+        EXPECT_EQ(run(c.fn, img, p), ref) << c.name;
+        Image inPlace = img;
+        MP_Params q = p;
+        ASSERT_EQ(c.fn(kW, kH, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+        EXPECT_EQ(inPlace, ref) << c.name << " in place";
+        Image viaDispatch(img.size());
+        Image in = img;
+        q = p;
+        ASSERT_EQ(MP_calcKernelCPU(c.name, kW, kH, in.data(), viaDispatch.data(), 6, 6, &q, 0, 0.0f, 1.0f), 0);
+        EXPECT_EQ(viaDispatch, ref) << c.name << " dispatched";
+    }
+}
+
+TEST_F(Gradation, LogarithmicOperatorFailsCleanlyWithoutItsTable)
+{
+    // A scratch request that cannot be met makes smaller requests fail too
+    // until the buffer is cleared.
+    ASSERT_EQ(MP_getScratchBuffer(std::int64_t(1) << 60), nullptr);
+    const Image img = noiseImage(5);
+    Image dst(img.size(), 777);
+    Image in = img;
+    MP_Params p = makeParams(kLifted);
+    EXPECT_EQ(MP_calcPixelLogGradationLagrange(kW, kH, in.data(), dst.data(), 6, 6, &p), -1);
+    EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](unsigned short v) { return v == 777; }));
+    EXPECT_FLOAT_EQ(p.p[0][3], 0.35f * 0.35f);
+    MP_ClearBuffer();
+
+    EXPECT_EQ(MP_calcPixelGradationLagrange(kW, kH, nullptr, dst.data(), 6, 6, &p), -2);
+    EXPECT_EQ(MP_calcPixelGradationLagrange(0, kH, in.data(), dst.data(), 6, 6, &p), -7);
+}
+
+} // namespace gradation_test

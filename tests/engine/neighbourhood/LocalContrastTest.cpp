@@ -1,0 +1,323 @@
+// Local contrast and the mask building blocks it runs on.
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_operatorhelpers.h"
+#include "MP_settings.h"
+#include "neighbourhood/MP_localcontrast.h"
+#include "neighbourhood/MP_nbhservices.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace localcontrast_test {
+
+using Image = std::vector<unsigned short>;
+
+constexpr int kW = 64;
+constexpr int kH = 48;
+
+// Radius slider r, strength slider s, masking curve at 1 everywhere, plain
+// layer, no geometry, window widths made for the radius.
+MP_Params makeParams(float radius, float strength, float scaling = 0.05f)
+{
+    MP_Params p{};
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = scaling;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 10.0f;
+    p.kernel_exponent = 2.0f;
+    p.p[0][0] = radius;
+    p.p[1][0] = strength;
+    for (int i = 0; i < 6; ++i) {
+        p.p[2][2 * i] = 0.2f * float(i);
+        p.p[2][2 * i + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+    const int r = std::max(1, int(radius * 500.0f * scaling));
+    MP_calcKernelWidths(r, &p);
+    return p;
+}
+
+// Soft texture over a left-to-right ramp, fixed seed.
+Image texturedImage(unsigned seed)
+{
+    Image img(std::size_t(kW) * kH * 3);
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> noise(-6000, 6000);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const int base = 8000 + x * 700 + ((x / 4 + y / 4) % 2) * 6000;
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * kW + x) * 3 + c] =
+                    (unsigned short)std::clamp(base + noise(rng) + c * 1500, 0, 65535);
+        }
+    return img;
+}
+
+Image run(const Image &src, MP_Params p)
+{
+    Image in = src;
+    Image dst(src.size(), 4321);
+    EXPECT_EQ(MP_calcPixelLocalContrast(kW, kH, in.data(), dst.data(), 6, 6, &p), 0);
+    return dst;
+}
+
+// Mean absolute difference of each pixel's luminance to its 5 x 5 box mean.
+double localContrast(const Image &img)
+{
+    std::vector<double> L(std::size_t(kW) * kH);
+    for (std::size_t i = 0; i < L.size(); ++i)
+        L[i] = 0.299 * img[i * 3] + 0.587 * img[i * 3 + 1] + 0.114 * img[i * 3 + 2];
+    double sum = 0.0;
+    for (int y = 2; y < kH - 2; ++y)
+        for (int x = 2; x < kW - 2; ++x) {
+            double m = 0.0;
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx)
+                    m += L[std::size_t(y + dy) * kW + std::size_t(x + dx)];
+            sum += std::abs(L[std::size_t(y) * kW + std::size_t(x)] - m / 25.0);
+        }
+    return sum;
+}
+
+class LocalContrast : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        MP_UI_InitEngine("", 4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+    }
+    void SetUp() override { MP_resetSettings(4, 1920, 1080); }
+    void TearDown() override
+    {
+        MP_UI_SetPanoramaMode(0);
+        MP_UI_SetStopFlag(0);
+        MP_setProgressCallback(nullptr);
+        MP_ClearBuffer();
+    }
+};
+
+TEST_F(LocalContrast, StrengthCurveOfTheSlider)
+{
+    EXPECT_FLOAT_EQ(MP_localContrastStrength(0.0f), -1.25f);
+    EXPECT_FLOAT_EQ(MP_localContrastStrength(0.25f), 0.0f);
+    EXPECT_NEAR(MP_localContrastStrength(0.5f), 3.29f, 0.01f);
+    EXPECT_FLOAT_EQ(MP_localContrastStrength(1.0f), 7.5f);
+}
+
+TEST_F(LocalContrast, PositiveStrengthRaisesAndNegativeLowersLocalContrast)
+{
+    const Image img = texturedImage(1);
+    const double before = localContrast(img);
+    EXPECT_GT(localContrast(run(img, makeParams(0.1f, 0.6f))), before * 1.1);
+    EXPECT_LT(localContrast(run(img, makeParams(0.1f, 0.0f))), before * 0.97);
+}
+
+// A flat grey image: mean = centre, so only the gain F / (F + 65.536) acts,
+// weighted by the raw detail level of a zero variance (no mask smoothing at
+// a preview factor of 0).
+TEST_F(LocalContrast, FlatImageAtZeroStrengthDarkensOnlyDeepShadows)
+{
+    const float e = 0.8f - 0.799f * std::sqrt(0.99f * 0.8f);
+    const float f = ((1.0f - 0.8f) * 0.99f + 0.01f) * 0.0001f;
+    const int idx = int(f * 524288.0f);
+    const int M = int(65535.0f * std::pow(float(idx) / 524288.0f, e));
+    for (int v : {66, 1000, 60000}) {
+        Image img(std::size_t(kW) * kH * 3, (unsigned short)v);
+        const Image out = run(img, makeParams(0.2f, 0.25f, 0.0f));
+        const int F = (16382 * v) >> 14;
+        const float V = float(M) * 1.0f * 1.5259022e-05f;
+        const float G = (1.0f - V) + (float(F) / (float(F) + 65.536f)) * V;
+        const int expect = int(float(v) * G);
+        for (std::size_t i = 0; i < out.size(); ++i)
+            ASSERT_NEAR(out[i], expect, 1) << "v " << v << " at " << i;
+        if (v == 66) {
+            EXPECT_LT(out[0], 60);
+        } else if (v == 60000) {
+            EXPECT_GE(out[0], 59950);
+        }
+    }
+}
+
+TEST_F(LocalContrast, MaskedWorkerAgreesWithThePlainOne)
+{
+    // The two workers differ where a channel saturates (the masked one
+    // clamps before the mask mix): keep the image well inside the range.
+    Image img = texturedImage(2);
+    for (auto &v : img)
+        v = (unsigned short)(v / 4 + 4000);
+    const MP_Params p = makeParams(0.15f, 0.4f);
+    const Image plain = run(img, p);
+
+    // A geometry set covering everything: masked worker, same operation.
+    MP_Params whole = p;
+    float *g = whole.p[4];
+    g[0] = 1.0f;
+    g[1] = 2.0f;
+    g[2] = 2.0f;
+    g[3] = 1.0f;
+    g[4] = 1.0f;
+    g[5] = 1.0f;
+    g[6] = 0.5f;
+    g[7] = 0.5f;
+    const Image masked = run(img, whole);
+    int worst = 0;
+    for (std::size_t i = 0; i < img.size(); ++i)
+        worst = std::max(worst, std::abs(int(masked[i]) - int(plain[i])));
+    EXPECT_LE(worst, 3);
+
+    // Half opacity lands half way.
+    MP_Params half = p;
+    half.p[3][1] = 50.0f;
+    const Image faded = run(img, half);
+    worst = 0;
+    for (std::size_t i = 0; i < img.size(); ++i)
+        worst = std::max(worst, std::abs(2 * int(faded[i]) - int(plain[i]) - int(img[i])));
+    EXPECT_LE(worst, 6);
+}
+
+TEST_F(LocalContrast, ResultDoesNotDependOnThreadsOrInPlaceUseAndMatchesTheDispatcher)
+{
+    const Image img = texturedImage(3);
+    for (float opacity : {100.0f, 70.0f}) {
+        MP_Params p = makeParams(0.12f, 0.7f);
+        p.p[3][1] = opacity;
+        MP_resetSettings(1, 1920, 1080);
+        const Image ref = run(img, p);
+        EXPECT_NE(ref, img);
+        MP_resetSettings(7, 1920, 1080);
+        EXPECT_EQ(run(img, p), ref) << opacity;
+        Image inPlace = img;
+        MP_Params q = p;
+        ASSERT_EQ(MP_calcPixelLocalContrast(kW, kH, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+        EXPECT_EQ(inPlace, ref) << opacity << " in place";
+        Image dispatched(img.size());
+        Image in = img;
+        q = p;
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelLocalContrast", kW, kH, in.data(), dispatched.data(), 6, 6, &q, 0,
+                                   0.0f, 1.0f),
+                  0);
+        EXPECT_EQ(dispatched, ref) << opacity << " dispatched";
+    }
+}
+
+TEST_F(LocalContrast, PanoramaModeWrapsColumns)
+{
+    // Dark left edge, bright stripe at the right edge.
+    Image img(std::size_t(kW) * kH * 3, 20000);
+    for (int y = 0; y < kH; ++y)
+        for (int x = kW - 3; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * kW + x) * 3 + c] = 60000;
+    const MP_Params p = makeParams(0.12f, 0.8f);
+    const Image cut = run(img, p);
+    MP_UI_SetPanoramaMode(1);
+    const Image wrapped = run(img, p);
+    // The first column now sees the bright stripe across the seam.
+    bool differs = false;
+    for (int y = 0; y < kH; ++y)
+        differs = differs || wrapped[std::size_t(y) * kW * 3] != cut[std::size_t(y) * kW * 3];
+    EXPECT_TRUE(differs);
+    // Columns in the middle are out of reach of the seam in both modes.
+    const std::size_t mid = (std::size_t(20) * kW + 30) * 3;
+    EXPECT_EQ(wrapped[mid], cut[mid]);
+}
+
+TEST_F(LocalContrast, PrecalcVariantUsesAndKeepsTheCallersBuffers)
+{
+    const Image img = texturedImage(4);
+    const MP_Params p = makeParams(0.1f, 0.6f);
+    const Image ref = run(img, p);
+
+    std::vector<unsigned short> mask(std::size_t(kW) * kH, 0);
+    Image denoised(img.size(), 0);
+    Image in = img, dst(img.size(), 9);
+    MP_Params q = p;
+    EXPECT_EQ(MP_calcPixelLocalContrastPrecalc(kW, kH, in.data(), dst.data(), 6, 6, &q, nullptr, nullptr,
+                                               denoised.data()),
+              -1);
+    EXPECT_EQ(MP_calcPixelLocalContrastPrecalc(kW, kH, in.data(), dst.data(), 6, 6, &q, mask.data(), nullptr,
+                                               nullptr),
+              -1);
+    EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](unsigned short v) { return v == 9; }));
+
+    ASSERT_EQ(MP_calcPixelLocalContrastPrecalc(kW, kH, in.data(), dst.data(), 6, 6, &q, mask.data(), nullptr,
+                                               denoised.data()),
+              0);
+    EXPECT_EQ(dst, ref);
+    // The mask and the denoised image stay with the caller.
+    EXPECT_GT(*std::max_element(mask.begin(), mask.end()), 60000);
+    EXPECT_NE(denoised, Image(img.size(), 0));
+    int worst = 0;
+    for (std::size_t i = 0; i < img.size(); ++i)
+        worst = std::max(worst, std::abs(int(denoised[i]) - int(img[i])));
+    EXPECT_LT(worst, 20000);
+}
+
+TEST_F(LocalContrast, FailsWithoutWritingWhenTheScratchBufferIsMissing)
+{
+    ASSERT_EQ(MP_getScratchBuffer(std::int64_t(1) << 60), nullptr);
+    const Image img = texturedImage(5);
+    Image in = img, dst(img.size(), 777);
+    MP_Params p = makeParams(0.1f, 0.6f);
+    EXPECT_EQ(MP_calcPixelLocalContrast(kW, kH, in.data(), dst.data(), 6, 6, &p), -1);
+    EXPECT_TRUE(std::all_of(dst.begin(), dst.end(), [](unsigned short v) { return v == 777; }));
+    EXPECT_EQ(in, img);
+    MP_ClearBuffer();
+    EXPECT_EQ(MP_calcPixelLocalContrast(kW, kH, nullptr, dst.data(), 6, 6, &p), -2);
+    EXPECT_EQ(MP_calcPixelLocalContrast(kW, -1, in.data(), dst.data(), 6, 6, &p), -7);
+}
+
+TEST_F(LocalContrast, RadiusBeyondTheTableIsHeldToIt)
+{
+    // A preview factor far above 1 asks for a radius of thousands.
+    const Image img = texturedImage(6);
+    MP_Params p = makeParams(1.0f, 0.6f, 1.0f);
+    p.previewscalingfactor = 40.0f;
+    p.cpu_loopstep_mulitplier = 1.0e6f; // step 1: the whole window is walked
+    Image dst = run(img, p);
+    EXPECT_NE(dst, img);
+}
+
+// --- mask building blocks ---------------------------------------------------------------
+
+TEST_F(LocalContrast, MaskNormalisingStretchesToFullRangeAndKeepsAConstantMask)
+{
+    std::vector<unsigned short> mask = {1000, 2000, 3000, 1000, 3000, 2000};
+    mp_nbh::normalizeMask(mask.data(), 3, 2);
+    EXPECT_EQ(mask, (std::vector<unsigned short>{0, 32764, 65532, 0, 65532, 32764}));
+    std::vector<unsigned short> flat(12, 4321);
+    mp_nbh::normalizeMask(flat.data(), 4, 3);
+    EXPECT_EQ(flat, std::vector<unsigned short>(12, 4321));
+    mp_nbh::invertMask(flat.data(), 4, 3, 0);
+    EXPECT_EQ(flat[0], 4321);
+    mp_nbh::invertMask(flat.data(), 4, 3, 1);
+    EXPECT_EQ(flat[11], 65535 - 4321);
+}
+
+TEST_F(LocalContrast, DetailMaskIsHighOnTextureAndInvertedForANegativeSign)
+{
+    const int w = 16, h = 8;
+    std::vector<unsigned short> plane(std::size_t(w) * h, 30000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w / 2; x < w; ++x)
+            plane[std::size_t(y) * w + x] = (x + y) % 2 ? 50000 : 10000;
+    std::vector<unsigned short> mask(plane.size()), inverted(plane.size());
+    mp_nbh::detailMask(0.8f, 0.0f, 1.0f, 1, 4, w, h, plane.data(), mask.data());
+    mp_nbh::detailMask(0.8f, 0.0f, -1.0f, 1, 4, w, h, plane.data(), inverted.data());
+    EXPECT_GT(mask[4 * w + 12], mask[4 * w + 2] + 20000);
+    for (std::size_t i = 0; i < mask.size(); ++i)
+        ASSERT_EQ(int(inverted[i]), 65535 - int(mask[i]));
+}
+
+} // namespace localcontrast_test
