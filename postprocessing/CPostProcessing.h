@@ -99,8 +99,9 @@ public:
     // --- the run -------------------------------------------------------------------
     // Runs the chain in place on the first preview array (full run) or the
     // second (tile run); fullWidth x fullHeight is the size of the image of
-    // which the array is a scaled copy.
-    void Process(int fullWidth, int fullHeight, bool tile);
+    // which the array is a scaled copy. Returns 0, -2 without an array, or
+    // the result of the first failing operator, which stops the run.
+    int Process(int fullWidth, int fullHeight, bool tile);
     bool IsOperatorEffective(const SPostProcessingOperator &op) const;
     bool IsPreviousStepOnCPU(int index) const;
     bool IsNextStepOnCPU(int index) const;

@@ -91,14 +91,23 @@ struct Step {
     int height;
     MP_Params *params;
     bool tile;
+    int *failure; // the first failing step's result, 0 while all succeed
 
     void operator()(const char *kernel, std::uint16_t *source, std::uint16_t *destination, bool upload, bool download,
                     float base, float range, bool progress = true) const
     {
+        if (*failure != 0)
+            return;
         const bool report = progress && !tile;
-        PostProcessingLinks::kernelRunner()(getOpenCLManager(), kernel, width, unsigned(height), source, destination, 6,
-                                            6, params, report ? kProgressType : -1, report ? base : 0.0f,
-                                            report ? range : 0.0f, upload, download);
+        const int rc = PostProcessingLinks::kernelRunner()(getOpenCLManager(), kernel, width, unsigned(height), source,
+                                                           destination, 6, 6, params, report ? kProgressType : -1,
+                                                           report ? base : 0.0f, report ? range : 0.0f, upload,
+                                                           download);
+        if (rc != 0) {
+            *failure = rc;
+            std::printf("CPostProcessing::Process() -> %s failed (%d) -> run stopped\n", kernel, rc);
+            std::fflush(stdout);
+        }
     }
 };
 
@@ -202,13 +211,13 @@ void CPostProcessing::RunSelectivePainter(std::uint16_t *image, int width, int h
     }
 }
 
-void CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
+int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
 {
     QMutexLocker runLock(&pprun::runMutex());
     std::uint16_t *image = getPreviewBuffer(tile);
     const QSize size = getPreviewBufferSize(tile);
     if (!image || size.width() < 1 || size.height() < 1)
-        return;
+        return -2;
     const int w = size.width(), h = size.height();
     const double start = MP_getTimeStamp();
     const bool verbose = MP_UI_GetVerbose() != 0;
@@ -268,7 +277,8 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
     int c = 0;
     auto block = std::make_unique<MP_Params>();
     MP_Params *params = block.get();
-    const pprun::Step step{w, h, params, tile};
+    int failure = 0;
+    const pprun::Step step{w, h, params, tile, &failure};
 
     for (int i = 0; i < m_Operators.size(); ++i) {
         const SPostProcessingOperator &op = m_Operators.at(i);
@@ -424,10 +434,21 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
             MP_MT_CopyRGB48(image, shared, w, h);
         }
         ++c;
+        if (failure != 0)
+            break;
     }
 
     MP_UI_FreeSharedBuffers();
     MP_UI_SetCalcForceMode(savedForceMode);
+    if (failure != 0) {
+        // A failed step leaves the image as it was after the last good one;
+        // the later stages are not run on it.
+        if (!tile) {
+            MP_UI_SetCalcBusy(0);
+            MP_UI_SetStopFlag(0);
+        }
+        return failure;
+    }
     if (!tile)
         ProgressSetValue(pprun::kProgressType, 1.0f);
 
@@ -491,4 +512,5 @@ void CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
         MP_UI_SetCalcBusy(0);
         MP_UI_SetStopFlag(0);
     }
+    return 0;
 }

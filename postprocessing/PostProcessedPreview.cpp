@@ -4,10 +4,7 @@
 #include "MP_statistics.h"
 #include "MP_view.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QMessageBox>
-#include <QThread>
 
 #include <atomic>
 #include <cstdio>
@@ -44,18 +41,6 @@ void fitSizeKeepingAspect(int &width, int &height, int sourceWidth, int sourceHe
     height = std::max(height, 1);
 }
 
-[[noreturn]] void outOfMemory()
-{
-    const QString title = QCoreApplication::translate("IExposure", "Kritischer Fehler");
-    const QString text = QCoreApplication::translate("IExposure", "Es steht nicht genug Arbeitsspeicher zur Verfügung.");
-    std::printf("scalePreviewBuffer() -> %s\n", qPrintable(text));
-    std::fflush(stdout);
-    if (qobject_cast<QApplication *>(QCoreApplication::instance()) &&
-        QThread::currentThread() == QCoreApplication::instance()->thread())
-        QMessageBox::critical(nullptr, title, text, QMessageBox::Ok);
-    std::exit(-1);
-}
-
 void setBorderColour(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 {
     s_borderColour[0] = r;
@@ -68,11 +53,11 @@ void setBorderColour(std::uint8_t r, std::uint8_t g, std::uint8_t b)
 } // namespace ppreview
 } // namespace
 
-void scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, const QSize &requestedSize, bool second)
+bool scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, const QSize &requestedSize, bool second)
 {
     const int sw = sourceSize.width(), sh = sourceSize.height();
     if (!source || sw < 1 || sh < 1)
-        return;
+        return true;
     int w = requestedSize.width(), h = requestedSize.height();
     ppreview::fitSizeKeepingAspect(w, h, sw, sh);
 
@@ -82,8 +67,11 @@ void scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, co
         slot.data = nullptr;
         slot.width = slot.height = -1;
         slot.data = static_cast<std::uint16_t *>(std::malloc(std::size_t(w) * std::size_t(h) * 6));
-        if (!slot.data)
-            ppreview::outOfMemory();
+        if (!slot.data) {
+            std::printf("scalePreviewBuffer() -> not enough memory for %d x %d\n", w, h);
+            std::fflush(stdout);
+            return false;
+        }
     }
     if (w == sw && h == sh)
         MP_MT_CopyRGB48(source, slot.data, w, h);
@@ -92,6 +80,7 @@ void scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, co
                          source, slot.data);
     slot.width = w;
     slot.height = h;
+    return true;
 }
 
 std::uint16_t *getPreviewBuffer(bool second) { return ppreview::g_PreviewBuffer[second ? 1 : 0].data; }

@@ -17,9 +17,9 @@
 // the requested size, fitted to the source's aspect (a request larger than
 // the source, or with a side of 0 or less, gives the source size). The
 // array is kept while its size stays, else reallocated. Nothing happens
-// without a source or with an empty source size. Running out of memory ends
-// the program after a critical message.
-void scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, const QSize &requestedSize,
+// without a source or with an empty source size. Returns false when the
+// array cannot be allocated (it is then absent); the caller tells the user.
+bool scalePreviewBuffer(const std::uint16_t *source, const QSize &sourceSize, const QSize &requestedSize,
                         bool second = false);
 std::uint16_t *getPreviewBuffer(bool second = false);    // null while absent
 QSize getPreviewBufferSize(bool second = false);          // (-1, -1) while absent

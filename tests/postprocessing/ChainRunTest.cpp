@@ -673,18 +673,52 @@ TEST_F(RealRunner, ToneMapperRunsAsADirectEngineCallWouldRunIt)
     EXPECT_EQ(processed, direct);
 }
 
-TEST_F(RealRunner, FailingStepsDoNotStopTheRun)
+TEST_F(RealRunner, AFailingStepStopsTheRun)
 {
-    // Nothing is installed for these names: the engine answers -2 and the run goes on.
+    // Nothing is installed for Warp: the engine answers -2, and the operators
+    // after it do not run on an image that missed a step.
     ASSERT_EQ(MP_setKernelOperator("MP_calcPixelPlastics", stand_in::invert), 0);
     CPostProcessing chain;
     chain.m_Operators = {makeOperator("MP_calcPixelWarp", {0.5f}), makeOperator(kDevA, {0.5f})};
     const std::vector<std::uint16_t> before = fillPreview(6, 5);
     CaptureStdout();
-    chain.Process(6, 5, false);
+    EXPECT_EQ(chain.Process(6, 5, false), -2);
     GetCapturedStdout();
+    EXPECT_EQ(previewContent(), before);
+
+    chain.m_Operators = {makeOperator(kDevA, {0.5f})};
+    EXPECT_EQ(chain.Process(6, 5, false), 0);
     EXPECT_EQ(previewContent()[0], 65535 - before[0]);
+}
+
+namespace chain_failure_test {
+std::vector<std::string> g_ran;
+int failingRunner(OpenCLManager *, const char *name, int, unsigned int, unsigned short *, unsigned short *,
+                  unsigned int, unsigned int, MP_Params *, int, float, float, bool, bool)
+{
+    g_ran.emplace_back(name);
+    return std::string(name) == "MP_calcPixelColorClouds" ? -6 : 0;
+}
+} // namespace chain_failure_test
+
+TEST_F(ChainRun, AFailingOperatorStopsTheRunWithItsResult)
+{
+    chain_failure_test::g_ran.clear();
+    PostProcessingLinks::setKernelRunner(&chain_failure_test::failingRunner);
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator(kDevA), makeOperator(kDevB), makeOperator(kCPU, {0.5f})};
+    fillPreview(8, 6);
+    EXPECT_EQ(chain.Process(8, 6, false), -6);
+    EXPECT_EQ(chain_failure_test::g_ran,
+              (std::vector<std::string>{"MP_calcPixelPlastics", "MP_calcPixelColorClouds"}));
+    EXPECT_EQ(MP_UI_GetCalcBusy(), 0);
+
+    chain_failure_test::g_ran.clear();
+    chain.m_Operators = {makeOperator(kDevA), makeOperator(kCPU, {0.5f})};
+    EXPECT_EQ(chain.Process(8, 6, false), 0);
+    EXPECT_EQ(chain_failure_test::g_ran.size(), 2u);
 }
 
 } // namespace chain_run_test
 } // namespace
+

@@ -34,6 +34,19 @@ TEST_F(PreviewBuffer, SameSizeReusesTheArrayAndCopiesExactly)
     EXPECT_EQ(getPreviewBufferSize(), QSize(10, 5));
 }
 
+TEST_F(PreviewBuffer, AllocationFailureIsReportedToTheCaller)
+{
+    const std::vector<std::uint16_t> img = gradient(20, 10);
+    ASSERT_TRUE(scalePreviewBuffer(img.data(), QSize(20, 10), QSize(20, 10)));
+    // No machine holds 2^30 x 2^30 pixels: the array is refused before the
+    // source is read, the program goes on and the array is absent.
+    const QSize huge(1 << 30, 1 << 30);
+    EXPECT_FALSE(scalePreviewBuffer(img.data(), huge, huge));
+    EXPECT_EQ(getPreviewBuffer(), nullptr);
+    EXPECT_EQ(getPreviewBufferSize(), QSize(-1, -1));
+    EXPECT_TRUE(scalePreviewBuffer(img.data(), QSize(20, 10), QSize(20, 10)));
+}
+
 TEST_F(PreviewBuffer, RequestIsFittedToTheSource)
 {
     const std::vector<std::uint16_t> img = gradient(200, 100);
