@@ -1,6 +1,10 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "colour/MP_exposurevalue.h"
+#include "colour/MP_lightshadow.h"
+#include "colour/MP_softcontrast.h"
+#include "colour/MP_vibrance.h"
 #include "curves/MP_gradation.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
@@ -105,8 +109,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelReExposePicture", nullptr},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", nullptr},
-    {"MP_calcPixelColorVibrance", nullptr},
-    {"MP_calcPixelSmartColorVibrance", nullptr},
+    {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
+    {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", nullptr},
     {"MP_calcPixelColorTemperature", nullptr},
     {"MP_calcPixelDaytime", nullptr},
@@ -123,11 +127,11 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelmanualbwpoint", nullptr},
     {"MP_calcPixelautomaticbwpoint", nullptr},
     {"MP_calcPixelManualRGBpoint", nullptr},
-    {"MP_calcPixelLightShadow", nullptr},
-    {"MP_calcPixelColorLightShadow", nullptr},
-    {"MP_calcPixelExposureValue", nullptr},
-    {"MP_calcPixelBalanceShadowLight", nullptr},
-    {"MP_calcPixelBalanceRGBShadowLight", nullptr},
+    {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
+    {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
+    {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
+    {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
+    {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", nullptr},
     {"MP_calcPixelChromaticAberration", nullptr},
     {"MP_calcPixelLightPaint", nullptr},
@@ -313,9 +317,9 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelPolarLight", nullptr},
     {"MP_calcPixelPopart", nullptr},
     {"MP_calcPixelPsycho", nullptr},
-    {"MP_calcPixelSoftContrast", nullptr},
-    {"MP_calcPixelLuminanceContrast", nullptr},
-    {"MP_calcPixelSoftDetail", nullptr},
+    {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
+    {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
+    {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
     {"MP_calcPixelSoftContour", nullptr},
     {"MP_calcPixelSoftRGBContrast", nullptr},
     {"MP_calcPixelSoftBorderlight", nullptr},

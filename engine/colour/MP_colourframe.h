@@ -1,0 +1,95 @@
+#pragma once
+// Internal helpers of the point colour and exposure operators: the family's
+// process-wide tables, the pass runners (table passes over 65536 entries,
+// chunked row passes with progress) and the small conversions every worker
+// needs. The tables are valid only during the operator call that filled
+// them; the engine runs one operator at a time, so nothing is locked.
+#include "MP_jobs.h"
+#include "MP_math.h"
+#include "MP_params.h"
+
+#include <cstdint>
+
+namespace mp_colour {
+
+constexpr int kTableSize = 65536;
+constexpr float kInv65535 = 1.5259022e-05f; // 1 / 65535 in single precision
+constexpr float kInv32767 = 3.0518509e-05f; // 1 / 32767 in single precision
+
+// Masking curve of the running operator (or its second curve).
+extern float g_maskTable[kTableSize];
+// Shared float work table: the operator's own curve.
+extern float g_workTable[kTableSize];
+// Red, green and blue lookup tables: 16-bit values in 32-bit slots.
+extern std::uint32_t g_channelLut[3][kTableSize];
+
+// The engine's thread count, held to 1..64.
+int threadCount();
+// min(16, thread count): the task count of the small table passes.
+inline int tableTasks16() { return MP_min(16, threadCount()); }
+
+// A float parameter as an int without converting out of range (NaN reads 0).
+inline int safeInt(float v)
+{
+    if (!(v > -1.0e9f && v < 1.0e9f))
+        return 0;
+    return int(v);
+}
+
+// Table index of a value 0..1: trunc(v x 65535) held to 0..65535, so that a
+// value a rounding step outside the range reads the end entry rather than
+// wrapping round to the other end; NaN reads entry 0.
+inline int tableIndex(float v)
+{
+    const float t = v * 65535.0f;
+    if (!(t > 0.0f))
+        return 0;
+    return t >= 65535.0f ? 65535 : int(t);
+}
+
+// trunc(v) of a value on the 16-bit scale, held to 0..65535 (NaN gives 0).
+inline unsigned short code16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? (unsigned short)65535 : (unsigned short)int(v);
+}
+
+// Store conversion of a value 0..1: trunc(v x 65535), held to 0..65535.
+inline unsigned short store01(float v) { return code16(v * 65535.0f); }
+
+inline float clampUnit(float v)
+{
+    if (!(v > 0.0f))
+        return 0.0f;
+    return v > 1.0f ? 1.0f : v;
+}
+
+// A luminance weight in 14-bit fixed point, trunc(w x 16384); weights far
+// outside 0..1 are held where every product still fits in 64 bits.
+std::int64_t fixed14(float w);
+
+// Prepares the geometry sets of `row`. Returns -1 when the engine could not
+// allocate the geometry tables although the row holds sets (the sets would
+// otherwise silently cover nothing and the caller would get its image back
+// as if the operator had run), else 0.
+int prepareGeometry(int width, int height, int row, MP_Params *params);
+
+// The masking curve of `row` (six points, x in the even and y in the odd
+// columns) into entries [first, end) of `table`.
+void fillCurve(float *table, int first, int end, const MP_Params *params, int row);
+
+// Table pass: the 65536 entries in `tasks` ranges, one task each, joined.
+// The range goes to the worker as ystart .. yend.
+void runTablePass(MP_WorkerFunc worker, void *shared, const MP_Params *params, int tasks);
+
+// Main row pass in chunks of max(1, height / (64 x threads)) waves of
+// `bands` bands each (default: the thread count), joined after every
+// chunk; with `progress` the operator's progress rises after each chunk.
+void runChunkedRows(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height,
+                    bool progress, int bands = 0);
+
+// One chunk: the rows in thread-count bands, one join.
+void runSingleChunk(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height);
+
+} // namespace mp_colour

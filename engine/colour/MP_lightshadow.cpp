@@ -1,0 +1,305 @@
+#include "MP_lightshadow.h"
+
+#include "MP_colourframe.h"
+#include "MP_dispatch.h"
+#include "MP_operatorhelpers.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+namespace mplightshadow {
+
+using namespace mp_colour;
+
+// Rows of "Licht/Schatten anpassen".
+constexpr int kLsLayerRow = 4;
+constexpr int kLsGeometryRow = 5;
+// Rows of "Licht/Schatten färben".
+constexpr int kClsLayerRow = 2;
+constexpr int kClsGeometryRow = 3;
+
+struct State {
+    int width = 0;
+    int height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    bool clip = true;
+    float hc = 1.0f;        // highlight clip level
+    float sc = 0.0f;        // shadow clip level
+    float highExp = 1.0f;   // exponent of the highlight table
+    float shadowExp = 1.0f; // exponent of the shadow table
+    float tableScale = 1.0f; // 65535 for the fast worker, which works on codes
+    int layerMode = 0;
+    float opacity = 1.0f;
+    int geometryRow = 0;
+    int geometryNeeded = 0;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    std::int64_t wr = 0, wg = 0, wb = 0;
+    MP_Params *params = nullptr;
+};
+
+State s_state;
+
+// The highlight table H lives in the work table, the shadow table S in the
+// masking table.
+void lightShadowTableTask(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    for (int i = job.ystart; i < job.yend; ++i) {
+        const float x = float(i) * kInv65535;
+        g_workTable[i] = clampUnit(std::pow(x, st.highExp)) * st.tableScale;
+        g_maskTable[i] = clampUnit(std::pow(x * 0.999f + 0.001f, st.shadowExp)) * st.tableScale;
+    }
+}
+
+void colorTableTask(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const float ln2 = std::log(2.0f);
+    for (int i = job.ystart; i < job.yend; ++i) {
+        const float l = std::log(1.0f + float(i) * kInv65535) / ln2;
+        g_workTable[i] = std::pow(l, st.highExp);
+        g_maskTable[i] = std::pow(l, st.shadowExp);
+    }
+}
+
+inline int codeIndex(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 65535.0f ? 65535 : int(v);
+}
+
+void lightShadowFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        const float Y = float(sp[0]) * kInv65535 * st.lumr + float(sp[1]) * kInv65535 * st.lumg
+            + float(sp[2]) * kInv65535 * st.lumb;
+        float X[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
+        if (st.clip) {
+            if (st.sc > Y) {
+                X[0] = X[1] = X[2] = 0.0f;
+            } else if (st.hc < Y) {
+                const float f = st.hc / Y;
+                for (float &v : X)
+                    v *= f;
+            }
+        }
+        const float Y2 = Y * Y;
+        const float w = (1.0f - Y) * 0.5f;
+        unsigned short *out = st.dst + i * 3;
+        for (int k = 0; k < 3; ++k) {
+            const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[codeIndex(X[k])];
+            const float x2 = (1.0f - w) * x1 + w * g_maskTable[codeIndex(x1)];
+            out[k] = code16(x2);
+        }
+    }
+}
+
+void lightShadowFull(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int width = st.width;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            const unsigned short *sp = st.src + at * 3;
+            unsigned short *out = st.dst + at * 3;
+            float m = 1.0f;
+            if (st.geometryNeeded) {
+                m = MP_getGeometryOpacity(x, y, width, st.height, st.geometryRow, st.params);
+                if (m <= 0.0f) {
+                    out[0] = sp[0];
+                    out[1] = sp[1];
+                    out[2] = sp[2];
+                    continue;
+                }
+            }
+            const MP_float3 source = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
+            const float Y = source.x * st.lumr + source.y * st.lumg + source.z * st.lumb;
+            float X[3] = {source.x, source.y, source.z};
+            if (st.clip) {
+                if (st.sc > Y) {
+                    X[0] = X[1] = X[2] = 0.0f;
+                } else if (st.hc < Y) {
+                    const float f = st.hc / Y;
+                    for (float &v : X)
+                        v *= f;
+                }
+            }
+            const float Y2 = Y * Y;
+            const float w = (1.0f - Y) * 0.5f;
+            float r[3];
+            for (int k = 0; k < 3; ++k) {
+                const float x1 = (1.0f - Y2) * X[k] + Y2 * g_workTable[tableIndex(X[k])];
+                r[k] = (1.0f - w) * x1 + w * g_maskTable[tableIndex(x1)];
+            }
+            MP_float3 res = {r[0], r[1], r[2]};
+            MP_blendLayerMethodOpacity(source, res, st.layerMode, st.opacity);
+            if (m < 1.0f)
+                MP_mixRGB(source, res, m);
+            out[0] = store01(res.x);
+            out[1] = store01(res.y);
+            out[2] = store01(res.z);
+        }
+}
+
+template <bool Full>
+void colorWorker(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int width = st.width;
+    const std::int64_t split = std::int64_t(32767) * 16384;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            const unsigned short *sp = st.src + at * 3;
+            unsigned short *out = st.dst + at * 3;
+            float m = 1.0f;
+            if (Full && st.geometryNeeded) {
+                m = MP_getGeometryOpacity(x, y, width, st.height, st.geometryRow, st.params);
+                if (m <= 0.0f) {
+                    out[0] = sp[0];
+                    out[1] = sp[1];
+                    out[2] = sp[2];
+                    continue;
+                }
+            }
+            const std::int64_t L = sp[0] * st.wr + sp[1] * st.wg + sp[2] * st.wb;
+            const float Y = float(L >> 14) * kInv65535;
+            float t;
+            const float *curve;
+            if (L < split) { // the dark half
+                t = (0.5f - Y) * 2.0f;
+                curve = g_maskTable;
+            } else {
+                t = (Y - 0.5f) * 2.0f;
+                curve = g_workTable;
+            }
+            const MP_float3 source = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
+            const float c0 = curve[sp[0]], c1 = curve[sp[1]], c2 = curve[sp[2]];
+            const float den = c0 + c1 + c2;
+            const float k = den > 0.0f ? (source.x + source.y + source.z) / den : 1.0f;
+            const float tk = t * k;
+            MP_float3 res = {(1.0f - t) * source.x + tk * c0, (1.0f - t) * source.y + tk * c1,
+                             (1.0f - t) * source.z + tk * c2};
+            if (Full) {
+                MP_blendLayerMethodOpacity(source, res, st.layerMode, st.opacity);
+                if (m < 1.0f)
+                    MP_mixRGB(source, res, m);
+            } else {
+                res.x = clampUnit(res.x);
+                res.y = clampUnit(res.y);
+                res.z = clampUnit(res.z);
+            }
+            out[0] = store01(res.x);
+            out[1] = store01(res.y);
+            out[2] = store01(res.z);
+        }
+}
+
+// Common start of the three tops: checks, geometry, layer stage values.
+int begin(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+          int layerRow, int geometryRow)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    st = State{};
+    if (prepareGeometry(width, height, geometryRow, params) != 0)
+        return -1;
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.params = params;
+    st.layerMode = safeInt(params->p[layerRow][0]);
+    st.opacity = params->p[layerRow][1] * 0.01f;
+    st.geometryRow = geometryRow;
+    st.geometryNeeded = params->geometry_needed;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    return 0;
+}
+
+bool needsFullWorker(const State &st) { return st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f; }
+
+int runLightShadow(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
+                   bool precalc)
+{
+    State &st = s_state;
+    const int rc = begin(st, width, height, src, dst, params, kLsLayerRow, kLsGeometryRow);
+    if (rc != 0)
+        return rc;
+    st.clip = !precalc;
+    st.hc = params->p[0][0] * 0.5f + 0.5f;
+    st.sc = params->p[1][0] * 0.5f;
+    const float a = (1.0f - params->p[2][0]) * 1.9f + 0.05f;
+    st.highExp = a * a;
+    st.shadowExp = (1.0f - params->p[3][0]) * 1.9f + 0.05f;
+    const bool full = needsFullWorker(st);
+    st.tableScale = full ? 1.0f : 65535.0f;
+    runTablePass(lightShadowTableTask, &st, params, tableTasks16());
+
+    const MP_WorkerFunc worker = full ? lightShadowFull : lightShadowFast;
+    if (precalc) {
+        runSingleChunk(worker, &st, params, width, height);
+        MP_reportOperatorProgress(1.0f);
+    } else {
+        runChunkedRows(worker, &st, params, width, height, true);
+    }
+    return 0;
+}
+
+} // namespace mplightshadow
+} // namespace
+
+float MP_getColorLightShadowExponent(float x)
+{
+    float v = x * 0.99f + 0.01f;
+    if (v < 0.5f)
+        v *= 0.25f;
+    return v >= 0.5f ? (v - 0.375f) * 10.0f : v * 10.0f;
+}
+
+int MP_calcPixelLightShadow(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mplightshadow::runLightShadow(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelLightShadowPrecalc(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                   MP_Params *params, unsigned short *plane, unsigned short *work)
+{
+    // The lent buffers are not read, but a caller that lends none has not
+    // set up the run it asks for: refuse rather than report success.
+    if (!plane || !work)
+        return -1;
+    return mplightshadow::runLightShadow(width, height, src, dst, params, true);
+}
+
+int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    using namespace mplightshadow;
+    State &st = s_state;
+    const int rc = begin(st, width, height, src, dst, params, kClsLayerRow, kClsGeometryRow);
+    if (rc != 0)
+        return rc;
+    st.highExp = MP_getColorLightShadowExponent(params->p[0][0]);
+    st.shadowExp = MP_getColorLightShadowExponent(params->p[1][0]);
+    st.wr = fixed14(params->lumr);
+    st.wg = fixed14(params->lumg);
+    st.wb = fixed14(params->lumb);
+    runTablePass(colorTableTask, &st, params, tableTasks16());
+    runChunkedRows(needsFullWorker(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
+    return 0;
+}

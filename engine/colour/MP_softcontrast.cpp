@@ -1,0 +1,300 @@
+#include "MP_softcontrast.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_softframe.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+namespace mpsoft {
+
+using namespace mp_colour;
+
+// Row walk shared by the workers: Pixel(x, y, in, out) per pixel.
+template <class Pixel>
+inline void forRows(const TaskFuncParams &job, const SoftState &st, Pixel pixel)
+{
+    const int width = st.width;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(width) + std::size_t(x);
+            pixel(x, y, at, st.input + at * 3, st.output + at * 3);
+        }
+}
+
+inline float luminance(const SoftState &st, const MP_float3 &O)
+{
+    return st.lumr * O.x + st.lumg * O.y + st.lumb * O.z;
+}
+
+// --- SoftContrast -------------------------------------------------------------------------
+
+template <bool Full>
+void softContrastWorker(TaskFuncParams job)
+{
+    const SoftState &st = *static_cast<const SoftState *>(job.shared);
+    forRows(job, st, [&st](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 O = softNormalised(sp);
+        float v = 1.0f;
+        if (Full && !softGeometry(st, x, y, O, out, v))
+            return;
+        const float L = luminance(st, O);
+        const float B = float(st.plane[at]) * kInv32767;
+        const float k = softOverlayGain(L, B, st.s);
+        const float J = g_maskTable[tableIndex(L)];
+        if (!Full) {
+            const float F = J * k + (1.0f - J);
+            for (int c = 0; c < 3; ++c)
+                out[c] = code16(MP_minf(F * float(sp[c]), 65535.0f));
+            return;
+        }
+        const float keep = 1.0f - J;
+        const MP_float3 E = {keep * O.x + J * MP_minf(k * O.x, 1.0f), keep * O.y + J * MP_minf(k * O.y, 1.0f),
+                             keep * O.z + J * MP_minf(k * O.z, 1.0f)};
+        softLayerStore(st, O, E, v, out);
+    });
+}
+
+// --- SoftDetail ---------------------------------------------------------------------------
+
+template <bool Full>
+void softDetailWorker(TaskFuncParams job)
+{
+    const SoftState &st = *static_cast<const SoftState *>(job.shared);
+    forRows(job, st, [&st](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 O = softNormalised(sp);
+        float v = 1.0f;
+        if (Full && !softGeometry(st, x, y, O, out, v))
+            return;
+        const float L = luminance(st, O);
+        const float B = float(st.plane[at]) * kInv32767;
+        const float g = std::sqrt(L / (B + 0.001f));
+        const float J = g_maskTable[tableIndex(L)];
+        const float c = st.c;
+        if (!Full) {
+            const float F = (g * c + 1.0f - c) * J + (1.0f - J);
+            for (int ch = 0; ch < 3; ++ch)
+                out[ch] = code16(MP_clampf(F * float(sp[ch]), 0.0f, 65535.0f));
+            return;
+        }
+        const float k = g * c + (1.0f - c);
+        const float keep = 1.0f - J;
+        const MP_float3 E = {keep * O.x + J * MP_clampf(k * O.x, 0.0f, 1.0f),
+                             keep * O.y + J * MP_clampf(k * O.y, 0.0f, 1.0f),
+                             keep * O.z + J * MP_clampf(k * O.z, 0.0f, 1.0f)};
+        softLayerStore(st, O, E, v, out);
+    });
+}
+
+// --- LuminanceContrast --------------------------------------------------------------------
+
+void powerTableTask(TaskFuncParams job)
+{
+    const SoftState &st = *static_cast<const SoftState *>(job.shared);
+    for (int i = job.ystart; i < job.yend; ++i)
+        g_workTable[i] = std::pow(float(i) * kInv65535, st.exponent);
+}
+
+inline float luminanceContrastChannel(const SoftState &st, float X, float k, float J)
+{
+    const float y = MP_clampf(k * X, 0.0f, 1.0f);
+    const float P = g_workTable[tableIndex(y)];
+    const float M = (1.0f - J) * X + J * P;
+    const float S = 1.0f - (1.0f - M) * (1.0f - X); // screen of M over the input
+    return st.d * S + (1.0f - st.d) * X;
+}
+
+template <bool Full>
+void luminanceContrastWorker(TaskFuncParams job)
+{
+    const SoftState &st = *static_cast<const SoftState *>(job.shared);
+    forRows(job, st, [&st](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        const MP_float3 O = softNormalised(sp);
+        float v = 1.0f;
+        if (Full && !softGeometry(st, x, y, O, out, v))
+            return;
+        const float L = luminance(st, O);
+        const float B = float(st.plane[at]) * kInv32767;
+        const float k = softOverlayGain(L, B, st.s);
+        const float J = g_maskTable[tableIndex(L)];
+        const MP_float3 E = {luminanceContrastChannel(st, O.x, k, J), luminanceContrastChannel(st, O.y, k, J),
+                             luminanceContrastChannel(st, O.z, k, J)};
+        if (!Full) {
+            out[0] = store01(E.x);
+            out[1] = store01(E.y);
+            out[2] = store01(E.z);
+            return;
+        }
+        softLayerStore(st, O, E, v, out);
+    });
+}
+
+// --- tops ---------------------------------------------------------------------------------
+
+bool validSize(int width, int height) { return width >= 1 && height >= 1; }
+
+short *scratchPlane(int width, int height)
+{
+    return static_cast<short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 2));
+}
+
+// SoftContrast and its lent-buffer variant (plane and blur non-null).
+int softContrast(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool precalc,
+                 short *lentPlane, short *blur)
+{
+    SoftState &st = g_soft;
+    st = SoftState{};
+    const float c = 8.0f * params->p[1][0] - 4.0f;
+    const float f = params->p[0][0] * 0.25f;
+    st.plane = precalc ? lentPlane : scratchPlane(width, height);
+    if (!st.plane || prepareGeometry(width, height, 4, params) != 0) {
+        if (!precalc)
+            MP_reportOperatorProgress(1.0f);
+        return -1;
+    }
+    softReadRows(st, params, width, height, 2, 3, 4);
+    st.c = c;
+    st.s = std::fabs(c);
+    st.invert = c < 0.0f;
+    st.input = precalc ? dst : src;
+    st.output = dst;
+    softMaskTablePass(st, precalc ? threadCount() : tableTasks16());
+    softPlanePass(st, precalc ? 0 : softCappedPlaneBands(width, height));
+    softBlurPlane(st, f, 2, blur);
+    const bool full = softNeedsFullWorker(st);
+    runChunkedRows(full ? softContrastWorker<true> : softContrastWorker<false>, &st, params, width, height, true);
+    if (!precalc)
+        MP_reportOperatorProgress(1.0f);
+    return 0;
+}
+
+// SoftDetail and its lent-buffer variant; the caller reports the end.
+int softDetail(int width, int height, unsigned short *dst, MP_Params *params, bool precalc, short *lentPlane,
+               short *blur)
+{
+    SoftState &st = g_soft;
+    st = SoftState{};
+    const float c = 2.0f * params->p[1][0] - 1.0f;
+    const float f = params->p[0][0] * 0.25f + 0.01f;
+    st.plane = precalc ? lentPlane : scratchPlane(width, height);
+    if (!st.plane || prepareGeometry(width, height, 4, params) != 0)
+        return -1;
+    softReadRows(st, params, width, height, 2, 3, 4);
+    st.c = c;
+    st.s = std::fabs(c);
+    st.invert = false;
+    st.input = dst;
+    st.output = dst;
+    softMaskTablePass(st, tableTasks16());
+    if (precalc)
+        softPlanePassSingleChunk(st);
+    else
+        softPlanePass(st, 0);
+    softBlurPlane(st, f, 2, blur);
+    const bool full = softNeedsFullWorker(st);
+    runChunkedRows(full ? softDetailWorker<true> : softDetailWorker<false>, &st, params, width, height, !precalc);
+    return 0;
+}
+
+} // namespace mpsoft
+} // namespace
+
+int MP_getSoftBlurSize(int width, int height, float f) { return mp_colour::softBlurSize(width, height, f); }
+
+int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *, unsigned short *dst, int, int,
+                                  MP_Params *params)
+{
+    using namespace mp_colour;
+    if (!dst || !params)
+        return -2;
+    if (!mpsoft::validSize(width, height))
+        return -7;
+    SoftState &st = g_soft;
+    st = SoftState{};
+    const float c = -2.0f * params->p[0][0];
+    const float f = (params->p[1][0] + 0.001f) * 0.25f;
+    const float q = (1.0f - params->p[2][0]) * 2.0f;
+
+    st.plane = static_cast<short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+    if (!st.plane)
+        return -1;
+    if (prepareGeometry(width, height, 5, params) != 0) {
+        std::free(st.plane);
+        st.plane = nullptr;
+        return -1;
+    }
+    softReadRows(st, params, width, height, 3, 4, 5);
+    st.c = c;
+    st.s = std::fabs(c);
+    st.d = std::pow(-0.5f * c, 0.5f);
+    st.exponent = q <= 1.0f ? q * 0.9f + 0.1f : std::pow(q, 3.0f);
+    st.invert = c < 0.0f;
+    st.input = dst;
+    st.output = dst;
+    runTablePass(mpsoft::powerTableTask, &st, params, threadCount());
+    softMaskTablePass(st, threadCount());
+    softPlanePass(st, 0);
+    softBlurPlane(st, f, 3, nullptr);
+    const bool full = softNeedsFullWorker(st);
+    runChunkedRows(full ? mpsoft::luminanceContrastWorker<true> : mpsoft::luminanceContrastWorker<false>, &st,
+                   params, width, height, true);
+    std::free(st.plane);
+    st.plane = nullptr;
+    return 0;
+}
+
+int MP_calcPixelSoftContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                             MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (!mpsoft::validSize(width, height))
+        return -7;
+    return mpsoft::softContrast(width, height, src, dst, params, false, nullptr, nullptr);
+}
+
+int MP_calcPixelSoftContrastPrecalc(int width, int height, unsigned short *, unsigned short *dst, int, int,
+                                    MP_Params *params, unsigned short *plane, unsigned short *work,
+                                    unsigned short *blur)
+{
+    if (!dst || !params)
+        return -2;
+    if (!mpsoft::validSize(width, height))
+        return -7;
+    if (!plane || !work || !blur)
+        return -1;
+    return mpsoft::softContrast(width, height, nullptr, dst, params, true, reinterpret_cast<short *>(plane),
+                                reinterpret_cast<short *>(blur));
+}
+
+int MP_calcPixelSoftDetail(int width, int height, unsigned short *, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    if (!dst || !params)
+        return -2;
+    if (!mpsoft::validSize(width, height))
+        return -7;
+    const int rc = mpsoft::softDetail(width, height, dst, params, false, nullptr, nullptr);
+    MP_reportOperatorProgress(1.0f);
+    return rc;
+}
+
+int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsigned short *dst, int, int,
+                                  MP_Params *params, unsigned short *plane, unsigned short *work,
+                                  unsigned short *blur)
+{
+    if (!dst || !params)
+        return -2;
+    if (!mpsoft::validSize(width, height))
+        return -7;
+    int rc = -1;
+    if (plane && work && blur)
+        rc = mpsoft::softDetail(width, height, dst, params, true, reinterpret_cast<short *>(plane),
+                                reinterpret_cast<short *>(blur));
+    MP_reportOperatorProgress(1.0f);
+    return rc;
+}

@@ -1,0 +1,203 @@
+#include "MP_vibrance.h"
+
+#include "MP_colourframe.h"
+#include "MP_dispatch.h"
+#include "MP_operatorhelpers.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+namespace mpvibrance {
+
+using namespace mp_colour;
+
+constexpr int kMaskRow = 1;
+constexpr int kLayerRow = 2;
+constexpr int kGeometryRow = 3;
+
+struct State {
+    int width = 0;
+    int height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    int layerMode = 0;
+    float opacity = 1.0f;
+    float s = 0.0f;
+    float exponent = 0.0f;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int geometryNeeded = 0;
+    MP_Params *params = nullptr;
+};
+
+State s_state;
+
+// Vibrance curve V and masking table over the task's entries.
+void tableTask(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const float e = st.exponent;
+    const float norm = 1.0f / std::pow(0.6931472f, e); // 1 / (ln 2)^e
+    for (int i = job.ystart; i < job.yend; ++i)
+        g_workTable[i] = std::pow(std::log(float(i) * kInv65535 + 1.0f), e) * norm;
+    fillCurve(g_maskTable, job.ystart, job.yend, job.params, kMaskRow);
+}
+
+// What both workers need of one pixel: working colour c, effect weight F,
+// masking weight K and target colour t.
+struct PixelTerms {
+    float c[3];
+    float F;
+    float K;
+    float t[3];
+};
+
+template <bool Smart>
+inline void pixelTerms(const unsigned short *sp, const State &st, PixelTerms &p)
+{
+    for (int i = 0; i < 3; ++i)
+        p.c[i] = float(sp[i]) * kInv65535 * 0.999f + 0.001f;
+    const float R = p.c[0], G = p.c[1], B = p.c[2];
+    const float L = R * st.lumr + G * st.lumg + B * st.lumb;
+
+    const float mx = MP_maxf(R, MP_maxf(G, B));
+    const float mn = MP_minf(R, MP_minf(G, B));
+    float C = mx - mn;
+    if (C <= 0.0f)
+        C = 0.001f;
+    const float S = C / mx; // mx >= 0.001
+
+    float H;
+    if (R == mx)
+        H = 60.0f * (G - B) / C;
+    else if (G == mx)
+        H = 60.0f * ((B - R) / C + 2.0f);
+    else
+        H = 60.0f * ((R - G) / C + 4.0f);
+    if (H < 0.0f)
+        H += 360.0f;
+    // 1 at 30 degrees (skin), 0 at 210 degrees.
+    const float E = H < 30.0f ? (H + 150.0f) / 180.0f : std::fabs(210.0f - H) / 180.0f;
+
+    float F;
+    if (st.s < 0.5f) {
+        F = 1.0f - (0.6f * S * S + 0.4f * st.s);
+        if (Smart)
+            F *= S;
+    } else {
+        F = 1.0f - (std::sqrt(E) + S) * 0.5f;
+        if (Smart)
+            F *= 1.0f - S;
+    }
+    p.F = F;
+
+    const float a0 = g_workTable[tableIndex(R)];
+    const float a1 = g_workTable[tableIndex(G)];
+    const float a2 = g_workTable[tableIndex(B)];
+    const float sum = a0 + a1 + a2;
+    const float J = sum > 0.0f ? (R + G + B) / sum : 1.0f;
+    p.t[0] = MP_minf(1.0f, a0 * J);
+    p.t[1] = MP_minf(1.0f, a1 * J);
+    p.t[2] = MP_minf(1.0f, a2 * J);
+    p.K = g_maskTable[tableIndex(L)];
+}
+
+template <bool Smart>
+void fastWorker(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    PixelTerms p;
+    for (std::size_t i = first; i < end; ++i) {
+        pixelTerms<Smart>(st.src + i * 3, st, p);
+        unsigned short *out = st.dst + i * 3;
+        const float keep = 65535.0f - p.F * 65535.0f;
+        for (int k = 0; k < 3; ++k)
+            out[k] = code16((((1.0f - p.K) * p.c[k] + p.K * p.t[k]) * p.F * 65535.0f) + keep * p.c[k]);
+    }
+}
+
+template <bool Smart>
+void fullWorker(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int w = st.width;
+    PixelTerms p;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.src + at * 3;
+            unsigned short *out = st.dst + at * 3;
+            float g = 1.0f;
+            if (st.geometryNeeded) {
+                g = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
+                if (g <= 0.0f) {
+                    for (int k = 0; k < 3; ++k)
+                        out[k] = store01(float(sp[k]) * kInv65535 * 0.999f + 0.001f);
+                    continue;
+                }
+            }
+            pixelTerms<Smart>(sp, st, p);
+            const MP_float3 base = {p.c[0], p.c[1], p.c[2]};
+            float r[3];
+            for (int k = 0; k < 3; ++k)
+                r[k] = (1.0f - p.F) * p.c[k] + p.F * ((1.0f - p.K) * p.c[k] + p.K * p.t[k]);
+            MP_float3 res = {r[0], r[1], r[2]};
+            MP_blendLayerMethodOpacity(base, res, st.layerMode, st.opacity);
+            if (g < 1.0f)
+                MP_mixRGB(base, res, g);
+            out[0] = store01(res.x);
+            out[1] = store01(res.y);
+            out[2] = store01(res.z);
+        }
+}
+
+template <bool Smart>
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    State &st = s_state;
+    st = State{};
+    st.s = params->p[0][0];
+    st.exponent = MP_getVibranceExponent(st.s);
+    if (prepareGeometry(width, height, kGeometryRow, params) != 0)
+        return -1;
+
+    st.params = params;
+    runTablePass(tableTask, &st, params, tableTasks16());
+
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.layerMode = safeInt(params->p[kLayerRow][0]);
+    st.opacity = params->p[kLayerRow][1] * 0.01f;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.geometryNeeded = params->geometry_needed;
+    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    runChunkedRows(full ? fullWorker<Smart> : fastWorker<Smart>, &st, params, width, height, true);
+    return 0;
+}
+
+} // namespace mpvibrance
+} // namespace
+
+float MP_getVibranceExponent(float s) { return s >= 0.5f ? 10.0f * (s - 0.375f) : 10.0f * (s * 0.25f); }
+
+int MP_calcPixelColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    return mpvibrance::run<false>(width, height, src, dst, params);
+}
+
+int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                   MP_Params *params)
+{
+    return mpvibrance::run<true>(width, height, src, dst, params);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// Colour vibrance: every channel is bent by a logarithmic power curve and the
+// three results are scaled back to the pixel's former channel sum, so the
+// brightness stays while the channels spread apart (more colour) or move
+// together (less colour). Raising colour spares colours that are already
+// saturated and hues around 30 degrees (skin); lowering it spares strongly
+// saturated colours. The smart variant weights the effect once more by the
+// pixel's saturation.
+//
+// Parameter rows: 0 strength s (0.5 centre; the curve is not an identity
+// there), 1 masking curve over luminance (six points), 2 layer mode and
+// opacity in percent, 3 geometry sets. Also reads lumr, lumg, lumb.
+// Every channel first becomes v / 65535 x 0.999 + 0.001, so black comes out
+// as 65, also outside the geometry sets.
+//
+// RGB48 source and destination, which may be the same buffer; the two
+// pixel-size arguments are not read. Results: 0 done, -1 the geometry tables
+// could not be allocated (destination untouched), -2 missing buffer or block,
+// -7 width or height below 1.
+#include "MP_params.h"
+
+int MP_calcPixelColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);
+int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                                   int dstBpp, MP_Params *params);
+
+// Curve exponent from the strength: 10 x (s - 0.375) from 0.5 up, else 2.5 x s.
+float MP_getVibranceExponent(float s);
