@@ -1,0 +1,103 @@
+#include "CRememberedSettings.h"
+
+#include "CApplicationSettings.h"
+#include "engine/MP_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QVariant>
+
+namespace {
+namespace remembered_settings {
+
+// A stored state is used only when it reads as a boolean; anything else
+// keeps the owner's default.
+bool parseBool(const QVariant &value, bool *result)
+{
+    if (value.typeId() == QMetaType::Bool) {
+        *result = value.toBool();
+        return true;
+    }
+    if (value.typeId() != QMetaType::QString)
+        return false;
+    const QString text = value.toString().trimmed().toLower();
+    if (text == QLatin1String("true") || text == QLatin1String("1")) {
+        *result = true;
+        return true;
+    }
+    if (text == QLatin1String("false") || text == QLatin1String("0")) {
+        *result = false;
+        return true;
+    }
+    return false;
+}
+
+} // namespace remembered_settings
+} // namespace
+
+using namespace remembered_settings;
+
+QString CRememberedSettings::LastSaveFormatFilePath()
+{
+    return QDir::homePath() + QLatin1Char('/') + QLatin1String(MP_UI_GetVideoEdition() ? "Cinavo 1" : "Verdane 1")
+           + QStringLiteral("/lastsaveformat.ini");
+}
+
+QString CRememberedSettings::CollapsiblesFilePath()
+{
+    return CApplicationSettings::UserDataFolder() + QStringLiteral("collapsibles.ini");
+}
+
+void CRememberedSettings::storeLastDialogPath(const QString &path, const QString &key, bool cutToFolder)
+{
+    if (key.isEmpty())
+        return;
+    QString folder = path;
+    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (cutToFolder) {
+        const qsizetype slash = folder.lastIndexOf(QLatin1Char('/'));
+        if (slash >= 0)
+            folder = folder.left(slash);
+    }
+    QSettings settings(LastSaveFormatFilePath(), QSettings::IniFormat);
+    settings.setValue(key, folder);
+}
+
+QString CRememberedSettings::fetchLastDialogPath(const QString &key)
+{
+    const QString path = LastSaveFormatFilePath();
+    if (key.isEmpty() || !QFileInfo::exists(path))
+        return QString();
+    const QSettings settings(path, QSettings::IniFormat);
+    const QVariant value = settings.value(key);
+    return value.typeId() == QMetaType::QString ? value.toString() : QString();
+}
+
+void CRememberedSettings::storeCollapsibleState(const QString &key, bool opened)
+{
+    if (key.isEmpty())
+        return;
+    QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
+    settings.setValue(key, opened);
+}
+
+bool CRememberedSettings::fetchCollapsibleState(const QString &key)
+{
+    if (key.isEmpty())
+        return true;
+    const QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
+    bool opened = true;
+    if (!parseBool(settings.value(key), &opened))
+        return true;
+    return opened;
+}
+
+bool CRememberedSettings::hasCollapsibleState(const QString &key)
+{
+    if (key.isEmpty())
+        return false;
+    const QSettings settings(CollapsiblesFilePath(), QSettings::IniFormat);
+    bool opened = true;
+    return parseBool(settings.value(key), &opened);
+}

@@ -1,0 +1,250 @@
+#include "CUpdateCheck.h"
+#include "CApplicationSettings.h"
+#include "GUIQueries.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+#include <gtest/gtest.h>
+
+namespace {
+namespace update_test {
+
+struct FakeHost : IUpdateCheckHost
+{
+    int iconCalls = 0;
+    bool lastHasNews = false;
+    bool welcomeAlways = false;
+    QStringList actionKeys;
+    QWidget *DialogParent() override { return nullptr; }
+    void SetLogoNewsIcon(bool hasNews) override
+    {
+        ++iconCalls;
+        lastHasNews = hasNews;
+    }
+    void LogUsageAction(const QString &key) override { actionKeys << key; }
+    bool WelcomeAlwaysShow() const override { return welcomeAlways; }
+};
+
+QByteArray versionsFile(const QString &major, const QString &minor, const QString &build, const QString &url = {},
+                        const QString &news = {})
+{
+    // Keys hold the version prefix with its blanks, as the server writes them.
+    const QString p = CUpdateCheck::VersionPrefix();
+    QString text = QString("%1_major=%2\n%1_minor=%3\n%1_build=%4\n").arg(p, major, minor, build);
+    if (!url.isNull())
+        text += QString("%1_win_url=%2\n").arg(p, url);
+    if (!news.isNull())
+        text += QString("%1_en_GB=%2\n").arg(p, news);
+    return text.toUtf8();
+}
+
+class UpdateCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QDir().mkpath(CApplicationSettings::UserDataFolder());
+        QFile::remove(CUpdateCheck::VersionsFilePath());
+        check.SetElapsedClock([this] { return elapsedMs; });
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+                shownTexts << box->text();
+                lastTitle = box->windowTitle();
+                lastStyle = box->styleSheet();
+            }
+            return 0;
+        });
+    }
+    void TearDown() override
+    {
+        GUI::SetModalRunner({});
+        QFile::remove(CUpdateCheck::VersionsFilePath());
+    }
+
+    double elapsedMs = 100.0;
+    FakeHost host;
+    CUpdateCheck check{&host};
+    QStringList shownTexts;
+    QString lastTitle;
+    QString lastStyle;
+};
+
+} // namespace update_test
+} // namespace
+
+using namespace update_test;
+
+TEST_F(UpdateCheck, VersionComparisonDecidesTheBox)
+{
+    struct Case
+    {
+        const char *name;
+        QByteArray file;
+        bool box;
+        const char *contains;
+    };
+    const Case cases[] = {
+        {"same version", versionsFile("1", "12", "3607", "http://example.org/get"), false, ""},
+        {"one build newer", versionsFile("1", "12", "3608", "http://example.org/get"), true,
+         " V1.12.03608<br/><br/>"},
+        {"newer without link", versionsFile("2", "0", "1"), true, "<a href=\"\"></a>"},
+        {"not a number", versionsFile("x", "12", "9999"), false, ""},
+        {"empty file", QByteArray(), false, ""},
+    };
+    for (const Case &c : cases) {
+        // QSettings caches a file by size and modification time: give every
+        // rewrite of the same size its own millisecond.
+        QThread::msleep(5);
+        shownTexts.clear();
+        check.HandleVersionText(c.file, true);
+        EXPECT_EQ(shownTexts.size(), c.box ? 1 : 0) << c.name;
+        if (c.box) {
+            EXPECT_TRUE(shownTexts.value(0).contains(QLatin1String(c.contains))) << c.name;
+            EXPECT_TRUE(shownTexts.value(0).contains(CUpdateCheck::VersionPrefix().toHtmlEscaped())) << c.name;
+            EXPECT_EQ(lastTitle, "Update-Information");
+        }
+        EXPECT_EQ(check.updateMessage().isEmpty(), !c.box) << c.name;
+    }
+    // The stored file is the downloaded text as it came, with one line end.
+    QFile stored(CUpdateCheck::VersionsFilePath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray("\n"));
+}
+
+TEST_F(UpdateCheck, MenuCommandShowsCurrentVersionWhenNothingNewer)
+{
+    check.updateCheckOnMenu(); // before any result
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_TRUE(shownTexts[0].contains("Sie benutze die aktuelle Version"));
+    EXPECT_TRUE(lastStyle.contains("min-width:80px; min-height: 20px"));
+    EXPECT_EQ(host.actionKeys, QStringList{"0502_UpdateCheck"});
+
+    check.HandleVersionText(versionsFile("1", "13", "0", "https://example.org/v113"), true);
+    check.updateCheckOnMenu();
+    ASSERT_EQ(shownTexts.size(), 3);
+    EXPECT_EQ(shownTexts[2], check.updateMessage());
+    EXPECT_TRUE(lastStyle.contains("min-width:50px; min-height: 20px"));
+}
+
+TEST_F(UpdateCheck, DownloadedLinkIsEscapedAndOnlyAWebAddressBecomesALink)
+{
+    check.HandleVersionText(versionsFile("9", "0", "0", "javascript:alert(1)"), true);
+    EXPECT_FALSE(check.updateMessage().contains("javascript"));
+    EXPECT_TRUE(check.updateMessage().contains("<a href=\"\"></a>"));
+
+    check.HandleVersionText(versionsFile("9", "0", "0", "http://example.org/a?x=\"><b>y</b>&z"), true);
+    EXPECT_FALSE(check.updateMessage().contains("<b>y</b>"));
+    check.HandleVersionText(versionsFile("9", "0", "0", "https://example.org/get?a=1&b=2"), true);
+    EXPECT_TRUE(check.updateMessage().contains("<a href=\"https://example.org/get?a=1&amp;b=2\">"));
+
+    EXPECT_TRUE(CUpdateCheck::IsSafeLink("https://example.org/file.exe"));
+    EXPECT_FALSE(CUpdateCheck::IsSafeLink("file:///etc/passwd"));
+    EXPECT_FALSE(CUpdateCheck::IsSafeLink("http://"));
+    EXPECT_FALSE(CUpdateCheck::IsSafeLink(""));
+}
+
+TEST_F(UpdateCheck, LateOrFailedResultsKeepTheStoredFile)
+{
+    check.HandleVersionText(versionsFile("1", "12", "4000", "http://example.org/n"), true);
+    shownTexts.clear();
+
+    check.HandleVersionText(versionsFile("1", "0", "0"), false); // failed download
+    EXPECT_EQ(shownTexts.size(), 1); // the stored newer version still brings up the box
+    EXPECT_TRUE(shownTexts.value(0).contains("V1.12.04000"));
+
+    elapsedMs = 2500.0;
+    EXPECT_TRUE(check.IsLate());
+    check.HandleVersionText(versionsFile("1", "0", "0"), true);
+    EXPECT_EQ(check.versionText(), "VersionText skipped (10000ms elapsed)");
+    EXPECT_EQ(shownTexts.size(), 2);
+    EXPECT_TRUE(shownTexts.value(1).contains("V1.12.04000"));
+
+    elapsedMs = 2000.0; // exactly the limit is still in time
+    EXPECT_FALSE(check.IsLate());
+}
+
+TEST_F(UpdateCheck, NewsTextPicksTheLocaleKeyAndTheLogoIcon)
+{
+    EXPECT_EQ(CUpdateCheck::NewsKeySuffix("de_DE"), "_de_DE");
+    EXPECT_EQ(CUpdateCheck::NewsKeySuffix("fr_FR"), "_fr_FR");
+    EXPECT_EQ(CUpdateCheck::NewsKeySuffix("it_IT"), "_en_GB");
+    EXPECT_EQ(CUpdateCheck::NewsKeySuffix("en_GB"), "_en_GB");
+
+    getApplicationSettings()->SetLocale("en_GB");
+    check.HandleVersionText(versionsFile("1", "0", "0", {}, "Neues <b>heute</b>"), true);
+    EXPECT_EQ(check.newsText(), "Neues <b>heute</b>"); // kept raw; its viewer escapes it
+    EXPECT_TRUE(host.lastHasNews);
+    check.HandleVersionText(versionsFile("1", "0", "0"), true);
+    EXPECT_TRUE(check.newsText().isEmpty());
+    EXPECT_FALSE(host.lastHasNews);
+    EXPECT_EQ(host.iconCalls, 2);
+}
+
+TEST_F(UpdateCheck, WelcomeDigestIsRememberedOncePerText)
+{
+    const QString ini = CApplicationSettings::UserDataFolder() + "welcome.ini";
+    QFile::remove(ini);
+    EXPECT_TRUE(check.HandleWelcomeText("Willkommen"));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Hash").toString(),
+              QString(QCryptographicHash::hash("Willkommen", QCryptographicHash::Md5).toHex()));
+    EXPECT_FALSE(check.HandleWelcomeText("Willkommen"));
+    host.welcomeAlways = true;
+    EXPECT_TRUE(check.HandleWelcomeText("Willkommen"));
+    host.welcomeAlways = false;
+    elapsedMs = 3000.0;
+    EXPECT_FALSE(check.HandleWelcomeText("Anders"));
+    QFile::remove(ini);
+}
+
+TEST_F(UpdateCheck, EmptyServerAddressMakesNoRequest)
+{
+    EXPECT_EQ(check.StartDownloads(QString()), 0);
+    EXPECT_EQ(check.versionDownloader(), nullptr);
+    EXPECT_EQ(check.StartDownloads("ftp://example.org"), 0);
+}
+
+TEST_F(UpdateCheck, DownloadsFromTheConfiguredServer)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QStringList requested;
+    const QByteArray versions = versionsFile("1", "12", "3700", "http://127.0.0.1/new");
+    QObject::connect(&server, &QTcpServer::newConnection, [&] {
+        while (QTcpSocket *socket = server.nextPendingConnection()) {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
+                const QByteArray request = socket->readAll();
+                const QByteArray path = request.split(' ').value(1);
+                requested << QString::fromUtf8(QByteArray::fromPercentEncoding(path));
+                const QByteArray body = path.endsWith("versions.ini") ? versions : QByteArray("statistics");
+                socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                              + "\r\nConnection: close\r\n\r\n" + body);
+                socket->disconnectFromHost();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+
+    EXPECT_EQ(check.StartDownloads(QString("http://127.0.0.1:%1").arg(server.serverPort())), 2);
+    QElapsedTimer timer;
+    timer.start();
+    while ((host.iconCalls == 0 || requested.size() < 2) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+
+    EXPECT_EQ(host.iconCalls, 1);
+    EXPECT_TRUE(requested.contains("/products/int/versions.ini"));
+    EXPECT_TRUE(requested.contains("/products/int/" + CUpdateCheck::VersionPrefix() + "_Windows 64-Bit.txt"))
+        << requested.join(", ").toStdString();
+    EXPECT_EQ(shownTexts.size(), 1);
+    EXPECT_TRUE(shownTexts.value(0).contains("V1.12.03700"));
+    QFile stored(CUpdateCheck::VersionsFilePath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), versions + "\n");
+}
