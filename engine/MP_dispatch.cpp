@@ -10,6 +10,7 @@
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "tonemapping/MP_itertonemap.h"
 #include "tonemapping/MP_retinex.h"
 #include "tonemapping/MP_tonemapping.h"
 
@@ -65,8 +66,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelTMsigmoid", MP_calcPixelTMsigmoid},
     {"MP_calcPixelTMlummeangrad", MP_calcPixelTMlummeangrad},
     {"MP_calcPixelTMintense", MP_calcPixelTMintense},
-    {"MP_calcPixelTMitercontrast", nullptr},
-    {"MP_calcPixelTMiterbrillance", nullptr},
+    {"MP_calcPixelTMitercontrast", MP_calcPixelTMitercontrast},
+    {"MP_calcPixelTMiterbrillance", MP_calcPixelTMiterbrillance},
     {"MP_calcPixelMaskRemove", maskRemoveEntry},
     {"MP_calcPixelMaskDetail", nullptr},
     {"MP_calcPixelMaskNonDetail", nullptr},
