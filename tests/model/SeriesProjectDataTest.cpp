@@ -1,0 +1,182 @@
+// The series' keys and data files in a project, and bad project input.
+#include "CExposureSeries.h"
+#include "MP_settings.h"
+#include "TestHome.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+namespace {
+namespace seriesprojecttest {
+
+CExposure *randomExposure(int w, int h, unsigned seed)
+{
+    auto *e = new CExposure;
+    e->m_iWidth = w;
+    e->m_iHeight = h;
+    e->m_iPreviewWidth = w / 4;
+    e->m_iPreviewHeight = h / 4;
+    EXPECT_TRUE(e->Allocate());
+    std::mt19937 rng(seed);
+    for (int i = 0; i < w * h * 3; ++i)
+        e->m_pImage[i] = static_cast<unsigned short>(rng());
+    for (int i = 0; i < w * h; ++i)
+        e->m_pSignedWeightMap[i] = static_cast<short>(rng());
+    return e;
+}
+
+class SeriesProject : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+        ASSERT_TRUE(dir.isValid());
+        data = dir.path() + QStringLiteral("/projekt.verdanedata");
+        QDir().mkpath(data);
+    }
+    QSettings *ini()
+    {
+        settings = std::make_unique<QSettings>(dir.path() + QStringLiteral("/projekt.verdaneProject"),
+                                               QSettings::IniFormat);
+        return settings.get();
+    }
+    // The data buffers by base name (a buffer may be split into numbered parts).
+    QStringList dataFiles() const
+    {
+        QStringList out;
+        for (const QString &f : QDir(data).entryList(QDir::Files, QDir::Name))
+            if (f.endsWith(QLatin1String(".dat")))
+                out << f;
+        return out;
+    }
+    QTemporaryDir dir{TestSupport::testHome() + QStringLiteral("/project-XXXXXX")};
+    QString data;
+    std::unique_ptr<QSettings> settings;
+};
+
+TEST_F(SeriesProject, SeriesRoundTripsThroughTheProject)
+{
+    CExposureSeries saved;
+    CExposure *e = randomExposure(64, 40, 11);
+    e->m_strFileName = QStringLiteral("bild.tif");
+    e->m_strFilePath = QStringLiteral("/fotos/bild.tif");
+    e->Dark = true;
+    e->GlobalWeight = 0.75f;
+    e->ExposureValue = 0.25f;
+    e->AvgLuminance = 0.4f;
+    saved.AppendExposure(e);
+    saved.UpdateMaster();
+    saved.SaveProject(ini(), data);
+    EXPECT_EQ(dataFiles(), (QStringList{"CMap0000.dat", "MWMap0000.dat"}));
+    EXPECT_EQ(settings->value("ExposureSeries/Size").toUInt(), 1u);
+    settings->sync();
+
+    CExposureSeries loaded;
+    loaded.LoadProject(ini(), data);
+    ASSERT_EQ(loaded.Count(), 1);
+    const CExposure *l = loaded.m_vecExposures[0];
+    EXPECT_EQ(loaded.m_pMaster, l);
+    EXPECT_EQ(loaded.m_iWidth, 64);
+    EXPECT_EQ(loaded.m_iPreviewHeight, 10);
+    EXPECT_EQ(l->m_strFilePath, e->m_strFilePath);
+    EXPECT_TRUE(l->Dark);
+    EXPECT_FALSE(l->Flat);
+    EXPECT_EQ(l->GlobalWeight, 0.75f);
+    EXPECT_EQ(l->ExposureValue, 0.25f);
+    EXPECT_TRUE(std::equal(e->m_pImage, e->m_pImage + 64 * 40 * 3, l->m_pImage));
+    EXPECT_TRUE(std::equal(e->m_pSignedWeightMap, e->m_pSignedWeightMap + 64 * 40, l->m_pSignedWeightMap));
+}
+
+TEST_F(SeriesProject, EmptyAndSyntheticSeriesWriteWhatTheyHold)
+{
+    {
+        CExposureSeries empty;
+        empty.SaveProject(ini(), data);
+        EXPECT_EQ(settings->value("ExposureSeries/Size").toUInt(), 0u);
+        EXPECT_FALSE(settings->childGroups().contains("Exposure0000"));
+        EXPECT_TRUE(dataFiles().isEmpty());
+    }
+    CExposureSeries synthetic;
+    CExposure *e = randomExposure(16, 8, 2);
+    e->Synthetic = true;
+    synthetic.AppendExposure(e);
+    synthetic.SaveProject(ini(), data);
+    EXPECT_EQ(dataFiles(), QStringList{"MWMap0000.dat"});
+}
+
+TEST_F(SeriesProject, OnlyTheFirstOfSeveralStoredExposuresIsRestored)
+{
+    CExposureSeries saved;
+    saved.AppendExposure(randomExposure(16, 8, 3));
+    saved.SaveProject(ini(), data);
+    settings->setValue("ExposureSeries/Size", 3u);
+    settings->remove("Exposure0000/Dark");
+    settings->sync();
+    CExposureSeries loaded;
+    loaded.LoadProject(ini(), data);
+    EXPECT_EQ(loaded.Count(), 1);
+    EXPECT_FALSE(loaded.m_vecExposures[0]->Dark);
+}
+
+TEST_F(SeriesProject, BadProjectsThrowAndLeaveTheSeriesEmpty)
+{
+    CExposureSeries saved;
+    saved.AppendExposure(randomExposure(16, 8, 4));
+    saved.SaveProject(ini(), data);
+    settings->sync();
+    struct Case {
+        const char *name;
+        std::function<void(QSettings &)> spoil;
+    };
+    const std::vector<Case> cases = {
+        {"huge width", [](QSettings &s) { s.setValue("ExposureSeries/Width", 40000u); }},
+        {"negative height", [](QSettings &s) { s.setValue("ExposureSeries/Height", -8); }},
+        {"text as size", [](QSettings &s) { s.setValue("ExposureSeries/Size", "viele"); }},
+        {"preview larger than image", [](QSettings &s) { s.setValue("ExposureSeries/WidthPrev", 17u); }},
+        {"non-finite weight",
+         [](QSettings &s) { s.setValue("Exposure0000/GlobalWeight", std::numeric_limits<float>::infinity()); }},
+        {"larger image than the files", [](QSettings &s) { s.setValue("ExposureSeries/Width", 32u); }},
+        {"missing colour file", [this](QSettings &) { QFile::remove(data + "/CMap0000.dat"); }},
+    };
+    const QString project = dir.path() + QStringLiteral("/projekt.verdaneProject");
+    const QString backup = dir.path() + QStringLiteral("/sicherung.ini");
+    const QString colour = data + QStringLiteral("/CMap0000.dat");
+    QFile::copy(project, backup);
+    QFile::copy(colour, colour + ".bak");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(project);
+        QFile::copy(backup, project);
+        QFile::remove(colour);
+        QFile::copy(colour + ".bak", colour);
+        {
+            QSettings s(project, QSettings::IniFormat);
+            c.spoil(s);
+        }
+        CExposureSeries loaded;
+        EXPECT_THROW(loaded.LoadProject(ini(), data), Helper::CExceptionIOFailure);
+        EXPECT_EQ(loaded.Count(), 0);
+        EXPECT_EQ(loaded.m_pMaster, nullptr);
+        EXPECT_EQ(loaded.m_iWidth, 0);
+    }
+}
+
+TEST_F(SeriesProject, AnUnwritableDataFolderKeepsTheKeys)
+{
+    CExposureSeries saved;
+    saved.AppendExposure(randomExposure(16, 8, 5));
+    saved.SaveProject(ini(), dir.path() + QStringLiteral("/gibt es nicht"));
+    EXPECT_EQ(settings->value("ExposureSeries/Width").toUInt(), 16u);
+    EXPECT_EQ(settings->value("Exposure0000/Active").toBool(), true);
+}
+
+} // namespace seriesprojecttest
+} // namespace
