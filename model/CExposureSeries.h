@@ -120,7 +120,10 @@ public:
     void PrepareNewExposure(CExposure *exposure, bool flag);
 
     // --- merge ----------------------------------------------------------------------------
+    // False when nothing had to be done or the merge failed; a failure leaves
+    // the series usable and its text in LastCalcError() (empty otherwise).
     bool CalcHDR(bool force, bool fullOnlyInVideoExport);
+    const QString &LastCalcError() const { return m_strLastCalcError; }
     void CalcGlobalHDRWeights(int index);
     void CalcWeightsEqual();
     void CalcWeightsLuminance();
@@ -163,7 +166,8 @@ private:
     int m_iReserveUsers = 0;
 
     // The two merge passes; see CalcHDR.
-    void calcPass(bool preview, bool finalPass);
+    bool calcPass(bool preview, bool finalPass);
+    QString m_strLastCalcError;
     // Mean luminance of each exposure's preview at the series' preview size.
     QVector<float> previewLuminances() const;
     // The congruence of every exposure that is neither master nor synthetic

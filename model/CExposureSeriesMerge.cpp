@@ -242,9 +242,16 @@ bool CExposureSeries::CalcHDR(bool force, bool fullOnlyInVideoExport)
         passes = {false};
     else
         passes = {true, false};
+    m_strLastCalcError.clear();
     for (int i = 0; i < passes.size(); ++i) {
         options->m_bPreviewMode = passes[i];
-        calcPass(passes[i], i + 1 == passes.size());
+        if (!calcPass(passes[i], i + 1 == passes.size())) {
+            // The series keeps its exposures and its previous result.
+            ProgressSendMessage(3, m_strLastCalcError, 2, -1.0f);
+            std::printf("CExposureSeries::CalcHDR() -> %s\n", qPrintable(m_strLastCalcError));
+            MP_UI_SetCalcBusy(0);
+            return false;
+        }
         if (MP_UI_GetVerbose()) {
             const int w = passes[i] ? m_iPreviewWidth : m_iWidth, hh = passes[i] ? m_iPreviewHeight : m_iHeight;
             const double ms = MP_getElapsedMs(t0);
@@ -258,7 +265,7 @@ bool CExposureSeries::CalcHDR(bool force, bool fullOnlyInVideoExport)
     return true;
 }
 
-void CExposureSeries::calcPass(bool preview, bool finalPass)
+bool CExposureSeries::calcPass(bool preview, bool finalPass)
 {
     if (finalPass)
         ProgressSendMessage(3, tr("Berechne HDR-Bild"), 0, 0.0f);
@@ -297,11 +304,13 @@ void CExposureSeries::calcPass(bool preview, bool finalPass)
         if (!source && !active.isEmpty())
             source = active[active.size() / 2];
     }
-    if (!m_pImage && !m_pPreviewImage) {
-        // The application's last-resort handler saves the open work and tells
-        // the user; ending the program here would lose it.
-        if (!IExposure::Allocate())
-            throw std::bad_alloc();
+    if (!source) {
+        m_strLastCalcError = tr("Keine aktive Belichtung für die HDR-Berechnung");
+        return false;
+    }
+    if (!m_pImage && !m_pPreviewImage && !IExposure::Allocate()) {
+        m_strLastCalcError = tr("Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.");
+        return false;
     }
     unsigned short *result = preview ? m_pPreviewImage : m_pImage;
     unsigned short *from = source ? (preview ? source->m_pPreviewImage : source->m_pImage) : nullptr;
@@ -346,4 +355,5 @@ void CExposureSeries::calcPass(bool preview, bool finalPass)
     }
     if (finalPass)
         ProgressSendMessage(3, tr("HDR-Berechnung abgeschlossen"), 0, 1.0f);
+    return true;
 }

@@ -118,6 +118,25 @@ TEST_F(SeriesMerge, SourceWithoutMasterIsTheLastDarkActiveExposure)
     }
 }
 
+TEST_F(SeriesMerge, WithoutAnActiveExposureTheMergeFailsAndKeepsTheResult)
+{
+    CExposureSeries s;
+    fill(s, {0.3f, 0.6f});
+    s.UpdateMaster();
+    ASSERT_TRUE(s.CalcHDR(true, true));
+    const unsigned short before = s.m_pImage[0];
+    for (CExposure *e : s.m_vecExposures)
+        e->Active = false;
+    EXPECT_FALSE(s.CalcHDR(true, true));
+    EXPECT_FALSE(s.LastCalcError().isEmpty());
+    EXPECT_EQ(s.m_pImage[0], before);
+    EXPECT_EQ(MP_UI_GetCalcBusy(), 0);
+
+    s.m_vecExposures[0]->Active = true; // usable again
+    EXPECT_TRUE(s.CalcHDR(true, true));
+    EXPECT_TRUE(s.LastCalcError().isEmpty());
+}
+
 TEST_F(SeriesMerge, UnchangedInputsSkipTheMergeOnce)
 {
     CExposureSeries s;
