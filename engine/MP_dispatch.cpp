@@ -1,6 +1,7 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "colour/MP_bwpoint.h"
 #include "colour/MP_exposurevalue.h"
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
@@ -9,6 +10,7 @@
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
+#include "neighbourhood/MP_gauss.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "tonemapping/MP_itertonemap.h"
 #include "tonemapping/MP_retinex.h"
@@ -126,7 +128,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorTint", nullptr},
     {"MP_calcPixelbwpoint", nullptr},
     {"MP_calcPixelmanualbwpoint", nullptr},
-    {"MP_calcPixelautomaticbwpoint", nullptr},
+    {"MP_calcPixelautomaticbwpoint", MP_calcPixelautomaticbwpoint},
     {"MP_calcPixelManualRGBpoint", nullptr},
     {"MP_calcPixelLightShadow", MP_calcPixelLightShadow},
     {"MP_calcPixelColorLightShadow", MP_calcPixelColorLightShadow},
@@ -141,8 +143,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorPencilPaint", nullptr},
     {"MP_calcPixelChannelSmooth", nullptr},
     {"MP_calcPixelImageSmooth", nullptr},
-    {"MP_calcPixelGaussSmooth", nullptr},
-    {"MP_calcPixelGaussAura", nullptr}, // MP_withLeadingInt<MP_calcPixelGaussAura, 4>
+    {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
+    {"MP_calcPixelGaussAura", MP_withLeadingInt<MP_calcPixelGaussAura, 4>},
     {"MP_calcPixelVeilingGlare", nullptr},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
     {"MP_calcPixelMaskLocalContrast", nullptr},

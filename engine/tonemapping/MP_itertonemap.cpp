@@ -14,6 +14,7 @@
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
 #include "curves/MP_gradation.h"
+#include "neighbourhood/MP_gauss.h"
 #include "neighbourhood/MP_localcontrast.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ constexpr int kMaskRow = 5;
 constexpr int kLayerRow = 6;
 constexpr int kGeometryRow = 7;
 
-MP_IterativeTMSmoothStepFunc s_smoothStep = nullptr;
+MP_IterativeTMSmoothStepFunc s_smoothStep = MP_calcIterativeTMSmoothStep;
 const MP_IterativeTMSettings *s_settingsOverride = nullptr;
 MP_IterativeTMStepObserver s_observer = nullptr;
 

@@ -17,7 +17,7 @@
 // not read (RGB48 throughout), params). Source and destination may be the
 // same buffer. Results: 0 done; -1 a work buffer or the geometry tables
 // could not be had; -2 missing buffer or block, an unknown base-step kind,
-// or a smoothing step asked for while none is available; -7 width or height
+// or a smoothing step asked for while the hook below is emptied; -7 width or height
 // below 1; otherwise the result of the first chain step that failed. On
 // every failure the destination is untouched.
 #include "MP_params.h"
@@ -35,9 +35,9 @@ int MP_calcIterativeTonemapping(int width, int height, unsigned short *src, unsi
 
 // The smoothing step of the chain: (mode, width, height, source,
 // destination, pixel sizes, params, work buffer A, work buffer B). It
-// rewrites rows 0..10 and lummin / lummax of the block it is given. It
-// belongs to the neighbourhood family; until that family registers it, a
-// run whose smoothing setting is above 0 fails with -2.
+// rewrites rows 0..10 and lummin / lummax of the block it is given. The
+// default is the neighbourhood family's MP_calcIterativeTMSmoothStep; tests
+// may put another step in its place (null: a run that needs it fails with -2).
 using MP_IterativeTMSmoothStepFunc = int (*)(int mode, int width, int height, unsigned short *src,
                                              unsigned short *dst, int srcBpp, int dstBpp, MP_Params *params,
                                              unsigned short *bufferA, unsigned short *bufferB);

@@ -4,6 +4,7 @@
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
+#include "neighbourhood/MP_gauss.h"
 #include "tonemapping/MP_itertonemap.h"
 
 #include <gtest/gtest.h>
@@ -182,7 +183,7 @@ protected:
     {
         MP_setIterativeTMSettingsOverride(nullptr);
         MP_setIterativeTMStepObserver(nullptr);
-        MP_setIterativeTMSmoothStep(nullptr);
+        MP_setIterativeTMSmoothStep(MP_calcIterativeTMSmoothStep); // the engine's default
         MP_setProgressCallback(nullptr);
         MP_ClearBuffer();
     }
@@ -426,8 +427,17 @@ TEST_F(IterToneMap, FailingStepIsReturnedAndLeavesTheDestination)
     MP_setIterativeTMSettingsOverride(&cfg);
     MP_setIterativeTMStepObserver(observe);
 
-    // No smoothing step in this build: refused before anything runs.
-    Image dst = run(MP_calcPixelTMitercontrast, src, makeParams(), -2);
+    // By default the real smoothing step runs in the chain.
+    EXPECT_EQ(MP_getIterativeTMSmoothStep(), MP_calcIterativeTMSmoothStep);
+    Image dst = run(MP_calcPixelTMitercontrast, src, makeParams());
+    EXPECT_NE(dst, Image(src.size(), 12345));
+    const std::vector<int> steps = stepsSeen();
+    EXPECT_NE(std::find(steps.begin(), steps.end(), int(MP_ITERTM_SMOOTH_CONTRAST)), steps.end());
+
+    // With the step taken out: refused before anything runs.
+    g_seen.clear();
+    MP_setIterativeTMSmoothStep(nullptr);
+    dst = run(MP_calcPixelTMitercontrast, src, makeParams(), -2);
     EXPECT_EQ(dst, Image(src.size(), 12345));
     EXPECT_TRUE(g_seen.empty());
 
