@@ -144,6 +144,18 @@ public:
     QString GetDefaultSaveName(int maxLength) const;
     float CalcMembershipScore(const CExposure *image) const;
 
+    // --- alignment, de-ghosting, exposure optimisation ---------------------------------
+    // Moves every eligible source exposure onto the master. Only geometry
+    // changes: brightness adjustments needed by the searches are made on
+    // copies. A stop or a failed allocation before the searches leaves the
+    // series as it was and is reported on progress step 6.
+    void AlignExposures(int firstDetailPass, bool shift, bool rotation, bool zoom, bool detail, bool micro,
+                        float radius, float accuracy, bool autoCrop, int interpolation, bool genetic,
+                        CExposure *onlyThis, bool lastFlag);
+    void ClearWeightMaps();
+    void CalcDeGhosting(float strength);
+    void OptimizeLatitude();
+
     // --- transforms ----------------------------------------------------------------------------
     int Resize(int left, int top, int right, int bottom, bool rebuildPreviews);
     int Mirror();

@@ -179,16 +179,20 @@ void CExposureSeries::LoadExposures(VecSExp &files)
 
 void CExposureSeries::PrepareNewExposure(CExposure *exposure, bool flag)
 {
-    Q_UNUSED(flag);
     ExposureApplyLuminanceWeights();
     const SExposureDevelopSettings s = ExposureDevelopSettings();
-    // The alignment, exposure optimisation and de-ghosting of a series run
-    // here once those operations exist on the series; until then only their
-    // common follow-up is done: synthetic exposures are made again from the
-    // (possibly new) master.
     const bool alignment =
         s.bAlignment && (s.bAlignShift || s.bAlignRotation || s.bAlignZoom || s.bAlignMotion || s.bAlignMicro);
+    if (alignment) {
+        // The dialog's search radius and accuracy sliders at their middle,
+        // without automatic crop, interpolation or multiple passes: the
+        // settings record carries no values for them.
+        const auto remap = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
+        AlignExposures(2, s.bAlignShift, s.bAlignRotation, s.bAlignZoom, s.bAlignMotion, s.bAlignMicro, remap(0.5f),
+                       remap(0.5f), false, 0, false, exposure, flag);
+    }
+    if (s.bExposureOptimisation)
+        OptimizeLatitude();
     if (alignment || s.bExposureOptimisation)
         UpdateSyntheticExposures();
-    Q_UNUSED(exposure);
 }
