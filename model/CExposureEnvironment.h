@@ -43,6 +43,16 @@ struct SExposureDevelopSettings {
     bool bAlignZoom = false;     // "Kamerazoom korrigieren"
     bool bAlignMotion = false;   // "Bewegung/ Scherung/ Drehung korrigieren"
     bool bAlignMicro = false;    // "Mikrodetails korrigieren"
+    float fAlignSearchRadius = 0.5f; // relative value 0..1 of "Suchradius"
+    float fAlignAccuracy = 0.5f;     // relative value 0..1 of "Genauigkeit"
+    bool bAlignAutoCrop = false;     // "automatischer Beschnitt ausgerichteter Bilder"
+    int iAlignInterpolation = 0;     // index of the interpolation combo box
+    bool bAlignGenetic = false;      // "genetischen Algorithmus verwenden"
+    // "Optimierung der Belichtung" group: "Belichtung optimieren"
+    bool bOptimiseExposure = false;
+    // "Geisterbildkorrektur" group and its "Schärfe" slider (relative value)
+    bool bDeGhosting = false;
+    float fDeGhostSharpness = 0.5f;
 };
 
 using FExposureDevelopSettingsReader = std::function<SExposureDevelopSettings()>;

@@ -184,15 +184,17 @@ void CExposureSeries::PrepareNewExposure(CExposure *exposure, bool flag)
     const bool alignment =
         s.bAlignment && (s.bAlignShift || s.bAlignRotation || s.bAlignZoom || s.bAlignMotion || s.bAlignMicro);
     if (alignment) {
-        // The dialog's search radius and accuracy sliders at their middle,
-        // without automatic crop, interpolation or multiple passes: the
-        // settings record carries no values for them.
+        // Small slider values are spread over 0.2..0.5 so that the search
+        // never becomes too narrow to find anything.
         const auto remap = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
-        AlignExposures(2, s.bAlignShift, s.bAlignRotation, s.bAlignZoom, s.bAlignMotion, s.bAlignMicro, remap(0.5f),
-                       remap(0.5f), false, 0, false, exposure, flag);
+        AlignExposures(2, s.bAlignShift, s.bAlignRotation, s.bAlignZoom, s.bAlignMotion, s.bAlignMicro,
+                       remap(s.fAlignSearchRadius), remap(s.fAlignAccuracy), s.bAlignAutoCrop, s.iAlignInterpolation,
+                       s.bAlignGenetic, exposure, flag);
     }
-    if (s.bExposureOptimisation)
+    if (s.bExposureOptimisation && s.bOptimiseExposure)
         OptimizeLatitude();
     if (alignment || s.bExposureOptimisation)
         UpdateSyntheticExposures();
+    if (s.bDeGhosting && !exposure)
+        CalcDeGhosting(s.fDeGhostSharpness);
 }

@@ -1,6 +1,7 @@
 // Exposure optimisation: the series' source exposures are brought to
 // evenly spread mean luminances between the darkest and the brightest.
 #include "CApplicationSettings.h"
+#include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "MP_settings.h"
 #include "MP_statistics.h"
@@ -106,6 +107,32 @@ TEST_F(ExposureOptim, AStopBeforeTheMatchingChangesNothing)
     MP_UI_SetStopFlag(1);
     s.OptimizeLatitude();
     EXPECT_NEAR(previewLum(s.Exposure(1)), 0.5f, 0.002f);
+}
+
+TEST_F(ExposureOptim, LoadingOptionsRunTheOptimisationOnlyWithItsBoxChecked)
+{
+    struct Case {
+        bool group, box;
+        bool optimised;
+    };
+    for (const Case c : {Case{true, false, false}, Case{false, true, false}, Case{true, true, true}}) {
+        SetExposureDevelopSettingsReader([c] {
+            SExposureDevelopSettings settings;
+            settings.bExposureOptimisation = c.group;
+            settings.bOptimiseExposure = c.box;
+            return settings;
+        });
+        CExposureSeries s;
+        for (float l : {0.2f, 0.5f, 0.8f})
+            s.AppendExposure(flat(l));
+        s.PrepareNewExposure(nullptr, true);
+        const float middle = previewLum(s.Exposure(1));
+        if (c.optimised)
+            EXPECT_NEAR(middle, 0.3847f, 0.01f);
+        else
+            EXPECT_NEAR(middle, 0.5f, 0.002f);
+    }
+    SetExposureDevelopSettingsReader({});
 }
 
 } // namespace exposureoptimisetest
