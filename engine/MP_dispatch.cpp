@@ -2,6 +2,7 @@
 
 #include "MP_buffers.h"
 #include "colour/MP_bwpoint.h"
+#include "colour/MP_exposesynth.h"
 #include "colour/MP_exposurevalue.h"
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
@@ -108,8 +109,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDeNoiseLumUHD", nullptr},
     {"MP_calcPixelDeNoiseLumU2HD", nullptr},
     {"MP_calcPixelOriginalBlend", nullptr},
-    {"MP_calcPixelSyntheticExposePicture", nullptr},
-    {"MP_calcPixelReExposePicture", nullptr},
+    {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
+    {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
     {"MP_calcPixelLocalWhitebalance", nullptr},
     {"MP_calcPixelColorIntensity", nullptr},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},

@@ -78,6 +78,8 @@ protected:
         MP_UI_SetVerbose(0);
         getApplicationSettings()->m_bPreviewMode = true;
         CImageFile::SetCameraDisplayMatch(false);
+        for (int i = 0; i < 4; ++i)
+            saved[i] = MP_getKernelOperator(kRecorded[i]);
         MP_setKernelOperator(kRecorded[0], recorder<0>);
         MP_setKernelOperator(kRecorded[1], recorder<1>);
         MP_setKernelOperator(kRecorded[2], recorder<2>);
@@ -88,11 +90,13 @@ protected:
     }
     void TearDown() override
     {
-        for (const char *name : kRecorded)
-            MP_setKernelOperator(name, nullptr);
+        // The real operators, where built, come back for the tests after this one.
+        for (int i = 0; i < 4; ++i)
+            MP_setKernelOperator(kRecorded[i], saved[i]);
         SetExposureDevelopSettingsReader({});
         CImageFile::SetCameraDisplayMatch(true);
     }
+    MP_OperatorFunc saved[4] = {};
     QString save(FIBITMAP *bmp, FREE_IMAGE_FORMAT format, const QString &name, int flags = 0)
     {
         const QString path = folder + QLatin1Char('/') + name;

@@ -79,6 +79,8 @@ protected:
         MP_UI_SetCalcMode(MP_CALCMODE_CPU);
         MP_UI_SetVerbose(0);
         getApplicationSettings()->m_bPreviewMode = true;
+        savedReExpose = MP_getKernelOperator("MP_calcPixelReExposePicture");
+        savedBalance = MP_getKernelOperator("MP_calcPixelBalanceShadowLight");
         MP_setKernelOperator("MP_calcPixelReExposePicture", reExpose);
         MP_setKernelOperator("MP_calcPixelBalanceShadowLight", balance);
         g_ops.clear();
@@ -86,11 +88,13 @@ protected:
     }
     void TearDown() override
     {
-        MP_setKernelOperator("MP_calcPixelReExposePicture", nullptr);
-        MP_setKernelOperator("MP_calcPixelBalanceShadowLight", nullptr);
+        MP_setKernelOperator("MP_calcPixelReExposePicture", savedReExpose);
+        MP_setKernelOperator("MP_calcPixelBalanceShadowLight", savedBalance);
         SetExposureDevelopSettingsReader({});
         CImageFile::SetCameraDisplayMatch(true);
     }
+    MP_OperatorFunc savedReExpose = nullptr;
+    MP_OperatorFunc savedBalance = nullptr;
 };
 
 TEST_F(PixelOps, RotationsTurnEveryArrayAndSwapSizes)
