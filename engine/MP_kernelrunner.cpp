@@ -39,17 +39,6 @@ ChainState s_chain;
 
 bool verbose() { return MP_UI_GetVerbose() != 0; }
 
-[[gnu::format(printf, 1, 2)]] void say(const char *format, ...)
-{
-    if (!verbose())
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    std::putchar('\n');
-    std::fflush(stdout);
-}
 
 const char *modeText(int mode)
 {
@@ -467,7 +456,7 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
                                manager->getSlotSize(in) >= inBytes;
     const bool doUpload = upload || !chainOnDevice;
     if (!upload && doUpload)
-        say("executeKernel: %s: device input does not hold this image, uploading the source", name);
+        MP_sayVerbose("executeKernel: %s: device input does not hold this image, uploading the source", name);
 
     cl_command_queue queue = nullptr;
     cl_mem paramBuffer = nullptr;
@@ -566,7 +555,7 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
     manager->clearEvents();
 
     if (stopped) {
-        say("executeKernel: %s stopped, destination not written", name);
+        MP_sayVerbose("executeKernel: %s stopped, destination not written", name);
         std::free(chainImage);
         return 0;
     }
@@ -628,7 +617,7 @@ int run(OpenCLManager *manager, const char *name, int width, unsigned int height
         result = runStripes(manager, name, width, h, source, destination, int(sourceBpp), int(destinationBpp),
                             params, halo, progressStep, progressOffset, progressScale, &stopped);
         if (stopped) {
-            say("executeKernel: %s stopped, destination not written", name);
+            MP_sayVerbose("executeKernel: %s stopped, destination not written", name);
             result = 0;
             striped = true;
         } else if (result != 0) {

@@ -593,25 +593,7 @@ int MP_rotateImage(int width, int height, const unsigned short *src, unsigned sh
     const int passes = std::max(1, height / (64 * t));
     TaskFuncParams p{};
     p.shared = &s;
-    p.count = t;
-    int start = 0;
-    for (int pass = 0; pass < passes; ++pass) {
-        const float passStart = float(pass) / float(passes) * float(height);
-        for (int k = 1; k <= t; ++k) {
-            int end = std::min(int(float(k) * float(height) / float(t * passes) + passStart), height);
-            // Rounding must not leave the last rows out.
-            if (pass == passes - 1 && k == t)
-                end = height;
-            if (end <= start)
-                continue;
-            p.index = k - 1;
-            p.ystart = start;
-            p.yend = end;
-            runWorkerTask(R::rotateWorker, &p);
-            start = end;
-        }
-        waitWorkerTasks();
-    }
+    MP_runBandWaves(R::rotateWorker, p, height, t, passes, false);
 
     const std::size_t rowElems = std::size_t(width) * 3;
     for (int y = 0; y < height; ++y)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 
 namespace {
@@ -370,6 +371,17 @@ int MP_UI_GetPainterOpenFlag() { return s.painterOpenFlag; }
 void MP_UI_SetPainterOpenFlag(int on) { s.painterOpenFlag = on; }
 int MP_UI_GetVerbose() { return s.verbose; }
 void MP_UI_SetVerbose(int on) { s.verbose = on; }
+void MP_sayVerbose(const char *format, ...)
+{
+    if (!s.verbose)
+        return;
+    va_list args;
+    va_start(args, format);
+    std::vprintf(format, args);
+    va_end(args);
+    std::putchar('\n');
+    std::fflush(stdout);
+}
 int MP_UI_GetVideoEdition() { return s.videoEdition; }
 void MP_UI_SetVideoEdition(int on) { s.videoEdition = on; }
 int MP_UI_GetVideoResolutionModulo() { return s.videoResolutionModulo; }

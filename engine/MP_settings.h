@@ -125,6 +125,8 @@ int MP_UI_GetPainterOpenFlag();
 void MP_UI_SetPainterOpenFlag(int on);
 int MP_UI_GetVerbose();
 void MP_UI_SetVerbose(int on);
+// One diagnostic line (printf format, line feed added) while verbose is set.
+[[gnu::format(printf, 1, 2)]] void MP_sayVerbose(const char *format, ...);
 // 1 in the video edition: images from 120 pixels a side count as large.
 int MP_UI_GetVideoEdition();
 void MP_UI_SetVideoEdition(int on);

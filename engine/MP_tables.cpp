@@ -56,28 +56,14 @@ void signedContrastTask(TaskFuncParams p)
     }
 }
 
-// Entries in n bands on job group 0; band k ends at (int)(k x 65536.0 / n).
+// Table entries in n bands on job group 0.
 void buildInBands(MP_WorkerFunc worker, TableJob *job, int n)
 {
     if (n < 1)
         n = 1;
     TaskFuncParams p{};
     p.shared = job;
-    p.count = n;
-    int start = 0;
-    for (int k = 1; k <= n; ++k) {
-        int end = int(double(k) * 65536.0 / double(n));
-        if (end > MP_TABLE_SIZE)
-            end = MP_TABLE_SIZE;
-        if (end <= start)
-            continue;
-        p.index = k - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runBands(worker, p, MP_TABLE_SIZE, n);
 }
 
 // ---- pre-smoothing

@@ -119,19 +119,8 @@ int s_allowProcessorDevice = -1; // -1: not set, read the environment
 
 bool verbose() { return MP_UI_GetVerbose() != 0; }
 
-[[gnu::format(printf, 1, 2)]] void say(const char *format, ...)
-{
-    if (!verbose())
-        return;
-    va_list args;
-    va_start(args, format);
-    std::vprintf(format, args);
-    va_end(args);
-    std::putchar('\n');
-    std::fflush(stdout);
-}
 
-void separator() { say("%s", "_____________________________________________________________"); }
+void separator() { MP_sayVerbose("%s", "_____________________________________________________________"); }
 
 cl_device_type deviceTypeOf(int mode)
 {
@@ -284,10 +273,10 @@ bool OpenCLManager::loadLibrary(const QString &fileName)
         loaded = m_library.load();
     }
     if (!loaded) {
-        say("OpenCL.dll could not be loaded");
+        MP_sayVerbose("OpenCL.dll could not be loaded");
         return false;
     }
-    say("OpenCL.dll loaded");
+    MP_sayVerbose("OpenCL.dll loaded");
 
     // Resolved in table order; the first missing one ends loading.
     auto resolve = [this](auto &pointer, int index) {
@@ -322,7 +311,7 @@ bool OpenCLManager::checkErr(int code, const char *name)
 {
     if (code == CL_SUCCESS)
         return true;
-    say("ERROR checkErr: %s (%d)", name, code);
+    MP_sayVerbose("ERROR checkErr: %s (%d)", name, code);
     return false;
 }
 
@@ -330,7 +319,7 @@ bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id devic
 {
     if (code == CL_SUCCESS)
         return true;
-    say("ERROR checkBuildErr: %s (%d)", name, code);
+    MP_sayVerbose("ERROR checkBuildErr: %s (%d)", name, code);
     if (!verbose() || !clGetProgramBuildInfo || !program)
         return false;
     size_t size = 0;
@@ -339,14 +328,14 @@ bool OpenCLManager::checkBuildErr(int code, const char *name, cl_device_id devic
     QByteArray log(qsizetype(size) + 1, '\0');
     if (clGetProgramBuildInfo(program, device, CL_PROGRAM_BUILD_LOG, size, log.data(), nullptr) == CL_SUCCESS) {
         log[qsizetype(size)] = '\0';
-        say("%s", log.constData());
+        MP_sayVerbose("%s", log.constData());
     }
     return false;
 }
 
 bool OpenCLManager::checkFuncPtr(const void *pointer, const char *name)
 {
-    say("%s checkFuncPtr: %s %p", pointer ? "SUCCESS" : "ERROR", name, pointer);
+    MP_sayVerbose("%s checkFuncPtr: %s %p", pointer ? "SUCCESS" : "ERROR", name, pointer);
     return pointer != nullptr;
 }
 
@@ -357,70 +346,70 @@ bool OpenCLManager::checkFuncPtr(const void *pointer, const char *name)
 int OpenCLManager::setMaxMemAllocSize(int mode)
 {
     separator();
-    say("OpenCLManager::setMaxMemAllocSize");
+    MP_sayVerbose("OpenCLManager::setMaxMemAllocSize");
     if (!isDeviceMode(mode))
         return -1;
     MP_UI_SetMaxMemAllocSize(mode, 0.0);
     const cl_device_type type = deviceTypeOf(mode);
-    say("Device Type: %d", int(type));
+    MP_sayVerbose("Device Type: %d", int(type));
     if (!clGetPlatformIDs || !clGetDeviceIDs || !clGetDeviceInfo) {
         checkErr(CL_INVALID_PLATFORM, "OpenCL library not loaded");
         return -1;
     }
 
     cl_uint numPlatforms = 0;
-    say("call clGetPlatformIDs(0, NULL, &num_platforms)");
+    MP_sayVerbose("call clGetPlatformIDs(0, NULL, &num_platforms)");
     m_lastError = clGetPlatformIDs(0, nullptr, &numPlatforms);
-    say("%d - num_platforms:%u", int(m_lastError), numPlatforms);
+    MP_sayVerbose("%d - num_platforms:%u", int(m_lastError), numPlatforms);
     if (!checkErr(m_lastError, "clGetPlatformIDs"))
         return -1;
     if (numPlatforms == 0)
         return -1;
 
     cl_platform_id platforms[2] = {nullptr, nullptr};
-    say("call clGetPlatformIDs(2, platforms, NULL)");
+    MP_sayVerbose("call clGetPlatformIDs(2, platforms, NULL)");
     m_lastError = clGetPlatformIDs(2, platforms, nullptr);
     if (!checkErr(m_lastError, "clGetPlatformIDs"))
         return -1;
 
     cl_device_id devices[2] = {nullptr, nullptr};
-    say("call clGetDeviceIDs(platforms[0], device_type, 2, devices, NULL)");
+    MP_sayVerbose("call clGetDeviceIDs(platforms[0], device_type, 2, devices, NULL)");
     m_lastError = clGetDeviceIDs(platforms[0], type, 2, devices, nullptr);
     if (!checkErr(m_lastError, "clGetDeviceIDs"))
         return -1;
 
     cl_bool available = CL_FALSE;
-    say("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
+    MP_sayVerbose("call clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE , sizeof(available), &available, NULL)");
     m_lastError = clGetDeviceInfo(devices[0], CL_DEVICE_AVAILABLE, sizeof(available), &available, nullptr);
-    say("%d", int(m_lastError));
+    MP_sayVerbose("%d", int(m_lastError));
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_AVAILABLE"))
         return -1;
     cl_bool compiler = CL_FALSE;
-    say("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE , sizeof(compiler_available), "
+    MP_sayVerbose("call clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE , sizeof(compiler_available), "
         "&compiler_available, NULL)");
     m_lastError = clGetDeviceInfo(devices[0], CL_DEVICE_COMPILER_AVAILABLE, sizeof(compiler), &compiler, nullptr);
-    say("%d", int(m_lastError));
+    MP_sayVerbose("%d", int(m_lastError));
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_COMPILER_AVAILABLE"))
         return -1;
     if (!available || !compiler)
         return 0; // probed, but the mode stays unusable
 
     cl_ulong maxAlloc = 131072;
-    say("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE , sizeof(max_mem_alloc_size), "
+    MP_sayVerbose("call clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE , sizeof(max_mem_alloc_size), "
         "&max_mem_alloc_size, NULL)");
     m_lastError = clGetDeviceInfo(devices[0], CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(maxAlloc), &maxAlloc, nullptr);
-    say("%d", int(m_lastError));
+    MP_sayVerbose("%d", int(m_lastError));
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE"))
         return -1;
 
     char version[512] = {0};
-    say("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION , sizeof(device_version), device_version, NULL)");
+    MP_sayVerbose("call clGetDeviceInfo(devices[0], CL_DEVICE_VERSION , sizeof(device_version), device_version, NULL)");
     m_lastError = clGetDeviceInfo(devices[0], CL_DEVICE_VERSION, sizeof(version) - 1, version, nullptr);
-    say("%d", int(m_lastError));
+    MP_sayVerbose("%d", int(m_lastError));
     if (!checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_VERSION"))
         return -1;
     version[sizeof(version) - 1] = '\0';
-    say("Device Version: %s", version);
+    MP_sayVerbose("Device Version: %s", version);
     if (std::strncmp(version, "OpenCL 1.0", 10) == 0) {
         MP_UI_SetMaxMemAllocSize(mode, 0.0);
         return -1;
@@ -445,12 +434,12 @@ int OpenCLManager::init(int mode)
 {
     const double start = MP_getTimeStamp();
     separator();
-    say("OpenCLManager::init");
+    MP_sayVerbose("OpenCLManager::init");
     ModeObjects *objects = modeObjects(mode);
     if (!objects)
         return -1;
     const bool gpu = mode == MP_CALCMODE_OPENCL_GPU;
-    say("Initializing OpenCL: %s", gpu ? "GPU" : "CPU");
+    MP_sayVerbose("Initializing OpenCL: %s", gpu ? "GPU" : "CPU");
     if (!m_bLibraryLoaded) {
         checkErr(CL_INVALID_PLATFORM, "OpenCL library not loaded");
         return -1;
@@ -461,7 +450,7 @@ int OpenCLManager::init(int mode)
     int result = -1;
     cl_platform_id platforms[2] = {nullptr, nullptr};
     cl_device_id devices[2] = {nullptr, nullptr};
-    say("call clGetPlatformIDs(2, platforms, NULL)");
+    MP_sayVerbose("call clGetPlatformIDs(2, platforms, NULL)");
     m_lastError = clGetPlatformIDs(2, platforms, nullptr);
     checkErr(m_lastError, "clGetPlatformIDs");
 
@@ -475,7 +464,7 @@ int OpenCLManager::init(int mode)
         checkErr(m_lastError, platformInfoNames[i]);
     }
 
-    say("call clGetDeviceIDs(platforms[0], device_type, 2, devices, NULL)");
+    MP_sayVerbose("call clGetDeviceIDs(platforms[0], device_type, 2, devices, NULL)");
     cl_int err = platforms[0] ? clGetDeviceIDs(platforms[0], deviceTypeOf(mode), 2, devices, nullptr)
                               : CL_INVALID_PLATFORM;
     m_lastError = err;
@@ -494,10 +483,10 @@ int OpenCLManager::init(int mode)
             char name[512] = {0};
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_COMPUTE_UNITS, sizeof(units), &units, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_MAX_COMPUTE_UNITS");
-            say("Compute units: %u", units);
+            MP_sayVerbose("Compute units: %u", units);
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS, sizeof(dims), &dims, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_MAX_WORK_ITEM_DIMENSIONS");
-            say("Max. workitem dimensions: %u", dims);
+            MP_sayVerbose("Max. workitem dimensions: %u", dims);
             if (dims > 16)
                 dims = 16;
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_ITEM_SIZES, sizeof(itemSizes), itemSizes, nullptr),
@@ -508,13 +497,13 @@ int OpenCLManager::init(int mode)
                     sizes += '/';
                 sizes += QByteArray::number(qulonglong(itemSizes[i]));
             }
-            say("Max. workitem sizes: %s", sizes.constData());
+            MP_sayVerbose("Max. workitem sizes: %s", sizes.constData());
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_WORK_GROUP_SIZE, sizeof(groupSize), &groupSize, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_MAX_WORK_GROUP_SIZE");
-            say("Max. workgroup size: %zu", groupSize);
+            MP_sayVerbose("Max. workgroup size: %zu", groupSize);
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_MEM_ALLOC_SIZE, sizeof(allocSize), &allocSize, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_MAX_MEM_ALLOC_SIZE");
-            say("Max. memory allocsize: %g MB", double(allocSize) / 1048576.0);
+            MP_sayVerbose("Max. memory allocsize: %g MB", double(allocSize) / 1048576.0);
             checkErr(clGetDeviceInfo(device, CL_DEVICE_GLOBAL_MEM_SIZE, sizeof(globalMem), &globalMem, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_GLOBAL_MEM_SIZE");
             checkErr(clGetDeviceInfo(device, CL_DEVICE_MAX_CONSTANT_BUFFER_SIZE, sizeof(constMem), &constMem, nullptr),
@@ -523,29 +512,29 @@ int OpenCLManager::init(int mode)
                      "clGetDeviceInfo:CL_DEVICE_LOCAL_MEM_SIZE");
             checkErr(clGetDeviceInfo(device, CL_DEVICE_NAME, sizeof(name) - 1, name, nullptr),
                      "clGetDeviceInfo:CL_DEVICE_NAME");
-            say("Device: %s", name);
+            MP_sayVerbose("Device: %s", name);
         }
         char cversion[512] = {0};
         m_lastError = clGetDeviceInfo(device, CL_DEVICE_OPENCL_C_VERSION, sizeof(cversion) - 1, cversion, nullptr);
         if (checkErr(m_lastError, "clGetDeviceInfo:CL_DEVICE_OPENCL_C_VERSION")) {
             cversion[sizeof(cversion) - 1] = '\0';
             m_sVersionText = QString::fromLatin1(cversion);
-            say("%s", cversion);
+            MP_sayVerbose("%s", cversion);
         }
 
         const cl_context_properties properties[3] = {CL_CONTEXT_PLATFORM,
                                                       reinterpret_cast<cl_context_properties>(platforms[0]), 0};
-        say("call clCreateContext(properties, 1, devices, NULL, NULL, &err)");
+        MP_sayVerbose("call clCreateContext(properties, 1, devices, NULL, NULL, &err)");
         objects->context = clCreateContext(properties, 1, &device, nullptr, nullptr, &m_lastError);
         const bool haveContext = checkErr(m_lastError, "clCreateContext") && objects->context;
 
         if (haveContext) {
-            say("call clCreateCommandQueue(%s, devices[0], command_queue_properties, &err)",
+            MP_sayVerbose("call clCreateCommandQueue(%s, devices[0], command_queue_properties, &err)",
                 gpu ? "gpu_context" : "cpu_context");
             objects->queue = clCreateCommandQueue(objects->context, device, CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE,
                                                   &m_lastError);
             if (m_lastError == CL_INVALID_QUEUE_PROPERTIES) {
-                say("call clCreateCommandQueue(%s, devices[0], command_queue_properties, &err)",
+                MP_sayVerbose("call clCreateCommandQueue(%s, devices[0], command_queue_properties, &err)",
                     gpu ? "gpu_context" : "cpu_context");
                 objects->queue = clCreateCommandQueue(objects->context, device, 0, &m_lastError);
             }
@@ -559,9 +548,9 @@ int OpenCLManager::init(int mode)
         if (!resourceOk)
             checkErr(-1, "MP_calc.cl");
         if (haveContext && objects->queue) {
-            say("Creating program from source");
+            MP_sayVerbose("Creating program from source");
             objects->program = createProgram(mode, source);
-            say("%11.4f ms - clCreateProgramWithSource", MP_getElapsedMs(start));
+            MP_sayVerbose("%11.4f ms - clCreateProgramWithSource", MP_getElapsedMs(start));
             if (objects->program)
                 result = 0;
         }
@@ -572,7 +561,7 @@ int OpenCLManager::init(int mode)
         }
     }
 
-    say("%11.4f ms - OpenCL Init", MP_getElapsedMs(start));
+    MP_sayVerbose("%11.4f ms - OpenCL Init", MP_getElapsedMs(start));
     return result;
 }
 
@@ -585,7 +574,7 @@ cl_program OpenCLManager::createProgram(int mode, const QByteArray &source)
         return nullptr;
     }
     const bool gpu = mode == MP_CALCMODE_OPENCL_GPU;
-    say("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
+    MP_sayVerbose("call clCreateProgramWithSource(cpu_context, 1, strings, lengths, &err)");
     const char *strings[1] = {source.constData()};
     // The terminating zero counts, as the text is handed over with its length.
     const size_t lengths[1] = {size_t(source.size()) + 1};
@@ -593,7 +582,7 @@ cl_program OpenCLManager::createProgram(int mode, const QByteArray &source)
     if (!checkErr(m_lastError, "clCreateProgramWithSource"))
         return nullptr;
     static const char options[] = "-cl-mad-enable";
-    say("call clBuildProgram(%s, 1, devices, %s, NULL, NULL )", gpu ? "gpu_program" : "cpu_program", options);
+    MP_sayVerbose("call clBuildProgram(%s, 1, devices, %s, NULL, NULL )", gpu ? "gpu_program" : "cpu_program", options);
     cl_device_id device = objects->device;
     m_lastError = clBuildProgram(program, 1, &device, options, nullptr, nullptr);
     if (!checkBuildErr(m_lastError, "clBuildProgram", device, program)) {
@@ -742,9 +731,9 @@ bool loadOpenCLLibrary() { return getOpenCLManager()->loadLibrary(); }
 void calculatePixelPerKernelPack()
 {
     separator();
-    say("Calculating PixelPerKernelPack");
+    MP_sayVerbose("Calculating PixelPerKernelPack");
     MP_UI_SetMaxPixelPerKernelPack(8192);
-    say("MaxPixelPerKernelPack: %d", MP_UI_GetMaxPixelPerKernelPack());
+    MP_sayVerbose("MaxPixelPerKernelPack: %d", MP_UI_GetMaxPixelPerKernelPack());
     separator();
 }
 

@@ -71,23 +71,7 @@ void runScanLineBands(MP_WorkerFunc worker, int height)
     int bands = MP_UI_GetThreadCount();
     if (bands < 1)
         bands = 1;
-    TaskFuncParams p{};
-    p.shared = &g_state;
-    p.count = bands;
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        int end = int(float(i) * float(height) / float(bands));
-        if (end > height)
-            end = height;
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
+    MP_runRowBands(worker, &g_state, height, bands);
 }
 
 inline unsigned short *imageRow(const State &s, int scanLine)

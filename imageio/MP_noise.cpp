@@ -56,28 +56,6 @@ void accumulateWorker(TaskFuncParams job)
         s.accumulator[i] += s.image[i];
 }
 
-// Rows 0..height in `bands` bands (empty ones not started), joined; band i
-// of the pass gets task number i - 1.
-void runRowBands(MP_WorkerFunc worker, void *shared, int height, int bands)
-{
-    TaskFuncParams p{};
-    p.shared = shared;
-    p.count = bands;
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        int end = int(float(i) * float(height) / float(bands));
-        if (end > height)
-            end = height;
-        if (end <= start)
-            continue;
-        p.index = i - 1;
-        p.ystart = start;
-        p.yend = end;
-        runWorkerTask(worker, &p);
-        start = end;
-    }
-    waitWorkerTasks();
-}
 
 } // namespace mpnoise
 } // namespace
@@ -100,7 +78,7 @@ float MP_estimateNoiseLevel(int width, int height, const unsigned short *image, 
     g_noise.image = image;
     for (float &p : g_noise.partial)
         p = 0.0f;
-    runRowBands(noiseWorker, &g_noise, height, tasks);
+    MP_runRowBands(noiseWorker, &g_noise, height, tasks);
     float total = 0.0f;
     for (int i = 0; i < tasks; ++i)
         total += g_noise.partial[i];
@@ -119,6 +97,6 @@ int MP_accumulateRGB48(int width, int height, int *accumulator, const unsigned s
     if (width <= 0 || height <= 0)
         return 0;
     g_accumulate = AccumulateState{width, accumulator, image};
-    runRowBands(accumulateWorker, &g_accumulate, height, MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1);
+    MP_runRowBands(accumulateWorker, &g_accumulate, height, MP_UI_GetThreadCount() > 0 ? MP_UI_GetThreadCount() : 1);
     return 0;
 }

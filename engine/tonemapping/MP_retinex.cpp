@@ -290,23 +290,7 @@ void runMix(MP_WorkerFunc worker)
     job.shared = &s_mix;
     job.xstart = 0;
     job.xend = s_mix.width;
-    job.count = T;
-    int start = 0;
-    for (int c = 0; c < C; ++c) {
-        for (int k = 1; k <= T; ++k) {
-            int end = int(float(k) * float(h) / float(T * C) + float(c) * float(h) / float(C));
-            if (end > h || (c == C - 1 && k == T))
-                end = h; // every row exactly once, the last included
-            if (end <= start)
-                continue;
-            job.index = k - 1;
-            job.ystart = start;
-            job.yend = end;
-            runWorkerTask(worker, &job);
-            start = end;
-        }
-        waitWorkerTasks();
-    }
+    MP_runBandWaves(worker, job, h, T, C, false);
 }
 
 // Work buffers of one core run: the two float planes, the line buffers of
