@@ -16,6 +16,17 @@
 // params->lx_max with the largest of them. A radius above 500 leaves the
 // profile all zero with lx_max 501; a negative radius gives zero and 0.
 // Returns 0, or -2 without a parameter block.
+// The first check of every operator call: -2 for a missing image or
+// parameter block, -7 for a width or height below 1, else 0.
+inline int MP_checkOperatorCall(int width, int height, const void *src, const void *dst, const MP_Params *params)
+{
+    if (!src || !dst || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    return 0;
+}
+
 int MP_calcKernelWidths(int radius, MP_Params *params);
 
 // loopstep + kernelSize / (int)params->cpu_loopstep_mulitplier (integer

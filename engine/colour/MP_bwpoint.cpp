@@ -101,10 +101,8 @@ int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short *src, uns
                                  MP_Params *params)
 {
     using namespace mpbwpoint;
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
 
     // Without its table the operator would hand the image back unchanged as
     // if it had been stretched; that is a failure, not a result.

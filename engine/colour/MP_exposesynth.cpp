@@ -1,4 +1,5 @@
 #include "MP_exposesynth.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_colourframe.h"
 #include "hdr/MP_brightness.h"
@@ -101,10 +102,8 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
                                        MP_Params *params)
 {
     using namespace mpexposesynth;
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     State &st = s_state;
     st = State{};
     const float v = params->p[0][0];
@@ -136,10 +135,8 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsi
                                 MP_Params *params)
 {
     using namespace mpexposesynth;
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     if (!reExposeDefined(*params))
         return -2;
     // The curve is brightness matching's: run over the identity ramp, it

@@ -208,10 +208,8 @@ void colorWorker(TaskFuncParams job)
 int begin(State &st, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
           int layerRow, int geometryRow)
 {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     st = State{};
     if (prepareGeometry(width, height, geometryRow, params) != 0)
         return -1;

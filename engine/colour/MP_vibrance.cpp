@@ -156,10 +156,8 @@ void fullWorker(TaskFuncParams job)
 template <bool Smart>
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
 {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     State &st = s_state;
     st = State{};
     st.s = params->p[0][0];

@@ -101,16 +101,6 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
     }
 }
 
-int checkArguments(int width, int height, const unsigned short *src, const unsigned short *dst,
-                   const MP_Params *params)
-{
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    return 0;
-}
-
 } // namespace mpgradation
 } // namespace
 
@@ -167,7 +157,7 @@ void MP_MT_CalcLogGradationPlain(TaskFuncParams job) { mpgradation::plainRows(jo
 int MP_calcPixelGradationLagrange(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                   MP_Params *params)
 {
-    const int rc = mpgradation::checkArguments(width, height, src, dst, params);
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
     // Channel weights only while the pre-pass asks for them; without the
@@ -192,7 +182,7 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src,
     // The curve was edited on a square-root scale.
     for (int i = 0; i < 12; ++i)
         params->p[0][i] = params->p[0][i] * params->p[0][i];
-    const int rc = mpgradation::checkArguments(width, height, src, dst, params);
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
     auto *table = static_cast<float *>(MP_getScratchBuffer(65536 * std::int64_t(sizeof(float))));

@@ -1,6 +1,7 @@
 // Focus-stacking operators: a per-pixel sharpness measure averaged over a
 // window, gained and thresholded into a sharpness map.
 #include "MP_focusstack.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_buffers.h"
 #include "MP_hdrweightframe.h"
@@ -253,15 +254,6 @@ MP_WorkerFunc measureWorker(int type)
     }
 }
 
-int checkCall(int width, int height, const unsigned short *src, const unsigned short *dst, const MP_Params *params)
-{
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    return 0;
-}
-
 void begin(int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
     State &st = s_state;
@@ -311,7 +303,7 @@ void runLevel(const unsigned short *image, int width, int height, unsigned short
 int runLuminanceOperator(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                          float threshold, MP_WorkerFunc plane, MP_WorkerFunc window)
 {
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     auto *lum = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 2));
@@ -360,7 +352,7 @@ int MP_calcFocusStackMeasure(int type, int width, int height, unsigned short *sr
                              MP_Params *params)
 {
     using namespace focusstack;
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     if (type < 0 || type > 3)
         return -2;
@@ -381,7 +373,7 @@ int MP_calcFocusStackPyramid(int type, int width, int height, unsigned short *sr
                              MP_Params *params)
 {
     using namespace focusstack;
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     if (type < 0 || type > 3)
         return -2;

@@ -2,6 +2,7 @@
 // Every curve is evaluated once per 16-bit level into a table; the pixel
 // pass is one table look-up per pixel.
 #include "MP_hdrweight.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_buffers.h"
 #include "MP_hdrweightframe.h"
@@ -139,15 +140,6 @@ void MP_MT_RGRBGBWeight(TaskFuncParams job)
     }
 }
 
-int checkCall(int width, int height, const unsigned short *src, const unsigned short *dst, const MP_Params *params)
-{
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    return 0;
-}
-
 void begin(int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
 {
     State &st = s_state;
@@ -163,7 +155,7 @@ void begin(int width, int height, unsigned short *src, unsigned short *dst, cons
 int runTableMember(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                    MP_WorkerFunc build, MP_WorkerFunc apply)
 {
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     auto *table = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(kLevels) * 2));
     if (!table)
@@ -182,7 +174,7 @@ int MP_calcPixelHDRaverage(int width, int height, unsigned short *src, unsigned 
                            MP_Params *params)
 {
     using namespace hdrweightpixel;
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     begin(width, height, src, dst, params);
     s_state.fill = mp_hdrweight::weightCode(MP_clampf(mp_hdrweight::finiteOr(params->p[2][0], 0.0f), 0.0f, 1.0f));
@@ -234,7 +226,7 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     using namespace hdrweightpixel;
-    if (const int rc = checkCall(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     begin(width, height, src, dst, params);
     s_state.lum = mp_hdrweight::lumWeights(params, 16384.0f);

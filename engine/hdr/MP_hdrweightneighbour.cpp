@@ -4,6 +4,7 @@
 // gradient energy. Powers, logarithms and reciprocals live in tables over the
 // 16-bit level or the level difference; the window loops only index and add.
 #include "MP_hdrweight.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_buffers.h"
 #include "MP_hdrweightframe.h"
@@ -646,10 +647,8 @@ template <class Extra, class Release>
 int runMember(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
               const Member &m, Extra &&extra, Release &&release)
 {
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     State &st = s_state;
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     void *scratch = MP_getScratchBuffer(pixels * m.scratchBytesPerPixel);

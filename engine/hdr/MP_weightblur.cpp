@@ -1,5 +1,6 @@
 // Running-sum box blur of weight planes.
 #include "MP_weightblur.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_settings.h"
 
@@ -74,10 +75,8 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, uns
                                  MP_Params *params)
 {
     using namespace weightblur;
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     const float total = params->p[0][0];
     const float count = params->p[1][0];
     // A count or radius that is not a finite number (or does not fit an int)

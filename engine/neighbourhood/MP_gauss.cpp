@@ -38,16 +38,6 @@ int blurSize(int width, int height, float slider)
     return mp_nbh::safeTrunc(size);
 }
 
-int checkArguments(int width, int height, const unsigned short *src, const unsigned short *dst,
-                   const MP_Params *params)
-{
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    return 0;
-}
-
 // Geometry tables for a row; -1 when they cannot be had although the row
 // holds sets (the sets would otherwise silently cover nothing).
 int prepareGeometry(int width, int height, int row, MP_Params *params)
@@ -264,7 +254,7 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
                             MP_Params *params)
 {
     using namespace mpgauss;
-    if (const int rc = checkArguments(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const int layerMode = mp_nbh::safeTrunc(params->p[kSmoothLayerRow][0]);
     const float opacity = params->p[kSmoothLayerRow][1] * 0.01f;
@@ -291,7 +281,7 @@ int MP_calcPixelGaussSmooth(int width, int height, unsigned short *src, unsigned
 int MP_calcPixelGaussAura(int passes, int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                           int dstBpp, MP_Params *params)
 {
-    if (const int rc = mpgauss::checkArguments(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, nullptr, nullptr, false);
 }
@@ -302,7 +292,7 @@ int MP_calcPixelGaussAuraBuffered(int passes, int width, int height, unsigned sh
 {
     if (!blurred)
         return -1;
-    if (const int rc = mpgauss::checkArguments(width, height, src, dst, params))
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     // A null temporary is refused by the blur (-1 before the main pass).
     return mpgauss::runAura(passes, width, height, src, dst, srcBpp, dstBpp, params, blurred, blurTemp, true);

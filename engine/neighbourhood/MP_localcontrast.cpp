@@ -177,16 +177,6 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     return 0;
 }
 
-int checkArguments(int width, int height, const unsigned short *src, const unsigned short *dst,
-                   const MP_Params *params)
-{
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
-    return 0;
-}
-
 } // namespace mplocalcontrast
 } // namespace
 
@@ -296,7 +286,7 @@ void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
 int MP_calcPixelLocalContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    const int rc = mplocalcontrast::checkArguments(width, height, src, dst, params);
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, nullptr, nullptr, nullptr, false);
@@ -308,7 +298,7 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
 {
     if (!maskPlane || !denoiseCopy)
         return -1;
-    const int rc = mplocalcontrast::checkArguments(width, height, src, dst, params);
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);

@@ -1,4 +1,5 @@
 #include "MP_nbhservices.h"
+#include "MP_operatorhelpers.h"
 
 #include "MP_blur.h"
 #include "MP_nbhframe.h"
@@ -239,10 +240,8 @@ int denoiseMinMax(int width, int height, const unsigned short *src, unsigned sho
                   float progressOffset, float progressScale)
 {
     using namespace mpnbhservices;
-    if (!src || !dst || !params)
-        return -2;
-    if (width < 1 || height < 1)
-        return -7;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
     auto *plane = static_cast<unsigned short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
     if (!plane)
         return -1;
