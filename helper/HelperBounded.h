@@ -4,6 +4,8 @@
 // hold relative coordinates (0..1 by default), the int forms pixels. Bounds
 // may be given in either order: min > max means the range [max, min].
 
+#include "SBoundedRect.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -69,50 +71,8 @@ struct SBoundedRectF
     }
 };
 
-// Integer form: every value and bound starts at 0.
-struct SBoundedValue
-{
-    int m_iValue = 0;
-    int m_iMin = 0;
-    int m_iMax = 0;
-
-    int Set(int v) { return m_iValue = ClampToBounds(v, m_iMin, m_iMax); }
-    void SetBounds(int min, int max)
-    {
-        m_iMin = min;
-        m_iMax = max;
-        Set(m_iValue);
-    }
-    int GetValue() const { return m_iValue; }
-    int GetMin() const { return m_iMin; }
-    int GetMax() const { return m_iMax; }
-};
-
-struct SBoundedPoint
-{
-    SBoundedValue x;
-    SBoundedValue y;
-
-    void Set(int ix, int iy)
-    {
-        x.Set(ix);
-        y.Set(iy);
-    }
-    QPoint GetPoint() const { return QPoint(x.GetValue(), y.GetValue()); }
-};
-
-struct SBoundedRect
-{
-    SBoundedPoint p1; // left, top
-    SBoundedPoint p2; // right, bottom (inclusive, as QRect keeps them)
-
-    void Set(int left, int top, int right, int bottom)
-    {
-        p1.Set(left, top);
-        p2.Set(right, bottom);
-    }
-    QRect GetRect() const { return QRect(p1.GetPoint(), p2.GetPoint()); }
-};
+// The integer forms (SBoundedValue, SBoundedPoint, SBoundedRect) are in
+// SBoundedRect.h, included above.
 
 // Non-owning view of a 16-bit image array; the array's owner must outlive it.
 struct SBufferView
