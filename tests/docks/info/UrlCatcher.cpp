@@ -1,0 +1,10 @@
+#include "UrlCatcher.h"
+
+#include <QDesktopServices>
+
+UrlCatcher::UrlCatcher(const QString &scheme) : m_strScheme(scheme)
+{
+    QDesktopServices::setUrlHandler(scheme, this, "open");
+}
+
+UrlCatcher::~UrlCatcher() { QDesktopServices::unsetUrlHandler(m_strScheme); }
