@@ -1,0 +1,456 @@
+#include "CResultSaver.h"
+
+#include "CSaveFormats.h"
+#include "CSaveMetadata.h"
+#include "SCropData.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "MP_buffers.h"
+#include "MP_freeimage.h"
+#include "MP_resample.h"
+#include "MP_settings.h"
+#include "ProgressService.h"
+#include "hdr/MP_hdrcalc.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+namespace resultsaver {
+
+constexpr quint32 kStep = 4;
+constexpr int kMaxSide = 32767;
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+using Buffer = std::unique_ptr<std::uint16_t[], FreeDeleter>;
+
+Buffer allocRGB48(int width, int height, bool zero)
+{
+    const std::size_t n = std::size_t(width) * std::size_t(height) * 3u;
+    void *p = zero ? std::calloc(n, sizeof(std::uint16_t)) : std::malloc(n * sizeof(std::uint16_t));
+    return Buffer(static_cast<std::uint16_t *>(p));
+}
+
+struct BitmapDeleter {
+    void operator()(FIBITMAP *b) const
+    {
+        if (b)
+            FreeImage_Unload(b);
+    }
+};
+using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
+
+bool validSize(int width, int height)
+{
+    return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
+}
+
+class CProgressReporter : public ISaveReporter
+{
+public:
+    void SendMessage(quint32 step, const QString &text, int level, float fraction) override
+    {
+        ProgressSendMessage(step, text, level, fraction);
+    }
+    void SendText(quint32 step, const QString &text, int level) override { ProgressSendText(step, text, level); }
+    void SetValue(quint32 step, float fraction) override { ProgressSetValue(step, fraction); }
+};
+
+// Crop composition: text marks show as a light overlay that lets 76/256 of
+// the picture through.
+void composeCrop(std::uint16_t *layer, const std::uint16_t *work, int pictureWidth, int left, int right, int top,
+                 int bottom)
+{
+    const int cw = right - left;
+    for (int y = top; y < bottom; ++y) {
+        std::uint16_t *out = layer + std::size_t(y - top) * std::size_t(cw) * 3u;
+        const std::uint16_t *in = work + (std::size_t(y) * std::size_t(pictureWidth) + std::size_t(left)) * 3u;
+        for (int x = 0; x < cw; ++x, out += 3, in += 3) {
+            if (out[0] == 0) {
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+            } else {
+                for (int c = 0; c < 3; ++c)
+                    out[c] = std::uint16_t((unsigned(in[c]) * 76u + unsigned(out[c]) * 180u) >> 8);
+            }
+        }
+    }
+}
+
+} // namespace resultsaver
+} // namespace
+
+using namespace resultsaver;
+
+ISaveReporter &ProgressSaveReporter()
+{
+    static CProgressReporter reporter;
+    return reporter;
+}
+
+CResultSaver::CResultSaver() : m_pReporter(&ProgressSaveReporter()) {}
+
+void CResultSaver::SetReporter(ISaveReporter *reporter)
+{
+    m_pReporter = reporter ? reporter : &ProgressSaveReporter();
+}
+
+void CResultSaver::reportFileError(const QString &targetPath)
+{
+    m_pReporter->SendText(kStep, tr("Dateifehler:") + QLatin1Char(' ') + targetPath + QLatin1Char(' ')
+                                     + tr("konnte nicht erstellt werden"),
+                          2);
+}
+
+void CResultSaver::reportUnsupported(const QString &targetPath)
+{
+    m_pReporter->SendText(kStep, tr("Dateiformat wird nicht unterstützt:") + QLatin1Char(' ') + targetPath, 2);
+}
+
+bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fileName, int flags)
+{
+    if (!bitmap || fileName.isEmpty())
+        return false;
+    const QFileInfo target(fileName);
+    if (target.isDir())
+        return false;
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
+                        + QStringLiteral(".XXXXXX"));
+    if (!temp.open())
+        return false;
+    const QString tempName = temp.fileName();
+    temp.close();
+    if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(tempName).constData(), flags))
+        return false;
+    // Permissions of the file replaced, or those of a newly created file.
+    const QFileDevice::Permissions perms = target.exists()
+                                               ? QFile::permissions(target.absoluteFilePath())
+                                               : (QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    temp.setPermissions(perms);
+    if (std::rename(QFile::encodeName(tempName).constData(),
+                    QFile::encodeName(target.absoluteFilePath()).constData())
+        != 0)
+        return false;
+    temp.setAutoRemove(false);
+    return true;
+}
+
+int CResultSaver::FuseSeriesIntoBitmap(const CExposureSeries *series, FIBITMAP *bitmap, int step)
+{
+    if (!series || !bitmap || FreeImage_GetImageType(bitmap) != FIT_RGBF)
+        return -2;
+    const bool preview = getApplicationSettings()->m_bPreviewMode;
+    const int width = preview ? series->m_iPreviewWidth : series->m_iWidth;
+    const int height = preview ? series->m_iPreviewHeight : series->m_iHeight;
+    if (!validSize(width, height) || int(FreeImage_GetWidth(bitmap)) != width
+        || int(FreeImage_GetHeight(bitmap)) != height || FreeImage_GetPitch(bitmap) != unsigned(width) * 12u)
+        return -2;
+
+    // Each active exposure of the working size goes into its own slot with
+    // its own picture, weight plane and signed weight map.
+    SHDRCalcData data{};
+    data.iWidth = width;
+    data.iHeight = height;
+    data.pFloatImage = reinterpret_cast<float *>(FreeImage_GetBits(bitmap));
+    std::vector<std::unique_ptr<std::int16_t[], FreeDeleter>> zeroMaps;
+    int k = 0;
+    for (CExposure *e : series->m_vecExposures) {
+        if (!e || !e->Active || k >= MP_HDR_MAX_ENTRIES)
+            continue;
+        const int ew = preview ? e->m_iPreviewWidth : e->m_iWidth;
+        const int eh = preview ? e->m_iPreviewHeight : e->m_iHeight;
+        std::uint16_t *image = preview ? e->m_pPreviewImage : e->m_pImage;
+        std::uint16_t *weight = preview ? e->m_pPreviewWeightPlane : e->m_pWeightPlane;
+        std::int16_t *map = preview ? e->m_pPreviewSignedWeightMap : e->m_pSignedWeightMap;
+        if (ew != width || eh != height || !image || !weight)
+            continue;
+        if (!map) {
+            // No painted corrections yet: a neutral map.
+            zeroMaps.emplace_back(
+                static_cast<std::int16_t *>(std::calloc(std::size_t(width) * std::size_t(height), 2u)));
+            if (!zeroMaps.back())
+                return -1;
+            map = zeroMaps.back().get();
+        }
+        data.pImage[k] = image;
+        data.pWeight[k] = weight;
+        data.pWeightMap[k] = map;
+        data.iSynthetic[k] = e->Synthetic ? 1 : 0;
+        data.fGlobalWeight[k] = e->GlobalWeight;
+        data.fAvgLuminance[k] = e->AvgLuminance;
+        ++k;
+    }
+    if (k == 0)
+        return -2;
+    std::memcpy(data.fParams, series->m_afOperatorParams, sizeof(data.fParams));
+    return data.CalcFloatImageRows(0, height, step);
+}
+
+ESaveResult CResultSaver::RenderResultForSave(const QString &targetPath, const std::uint16_t *picture,
+                                              int jpegQuality, bool seriesResult, const float *floatPicture,
+                                              int width, int height, const QString &metadataSource,
+                                              const SCropData *cropData)
+{
+    SRenderRequest r;
+    r.strTargetPath = targetPath;
+    r.pPicture = picture;
+    r.iJpegQuality = jpegQuality;
+    r.bSeriesResult = seriesResult;
+    r.pFloatPicture = floatPicture;
+    r.iWidth = width;
+    r.iHeight = height;
+    r.strMetadataSource = metadataSource;
+    r.pCropData = cropData;
+    return RenderResultForSave(r);
+}
+
+ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
+{
+    MP_ClearBuffer();
+    const QString &path = r.strTargetPath;
+    const SSaveFormat *format = FindSaveFormat(path);
+    if (!format) {
+        reportUnsupported(path);
+        return ESaveResult::eUnsupportedFormat;
+    }
+    if (!r.pPicture || !validSize(r.iWidth, r.iHeight)) {
+        reportFileError(path);
+        return ESaveResult::eInvalidPicture;
+    }
+
+    const std::uint16_t *current = r.pPicture;
+    int width = r.iWidth, height = r.iHeight;
+    Buffer cropLayer, scaled;
+
+    if (r.pCropData) {
+        int left = 0, right = 0, top = 0, bottom = 0, cw = 0, ch = 0;
+        CalcCropRect(*r.pCropData, width, height, &left, &right, &top, &bottom, &cw, &ch);
+        if (cw > 0 && ch > 0) {
+            cropLayer = allocRGB48(cw, ch, true);
+            Buffer work = allocRGB48(width, height, false);
+            if (!cropLayer || !work) {
+                // Writing the picture uncropped would pass off a different
+                // image as the requested one.
+                m_pReporter->SendText(kStep, tr("Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar."), 2);
+                return ESaveResult::eCropFailed;
+            }
+            std::memcpy(work.get(), current, std::size_t(width) * std::size_t(height) * 6u);
+            if (!r.pCropData->strText.isEmpty())
+                ApplySubtitleOverlay(*r.pCropData, cropLayer.get(), work.get(), width, left, right, top, bottom,
+                                     m_fnSubtitlePainter);
+            std::printf("Crop Dimension: %d,%d to %d,%d\n", width, height, cw, ch);
+            const double stamp = MP_getTimeStamp();
+            composeCrop(cropLayer.get(), work.get(), width, left, right, top, bottom);
+            std::printf("%d ms - Copy Text to Image\n", int(MP_getElapsedMs(stamp)));
+            current = cropLayer.get();
+            width = cw;
+            height = ch;
+        }
+        const int tw = r.pCropData->m_iScaledWidth, th = r.pCropData->m_iScaledHeight;
+        if (tw >= 1 && th >= 1 && (tw != width || th != height)) {
+            if (validSize(tw, th))
+                scaled = allocRGB48(tw, th, false);
+            if (!scaled
+                || MP_MT_ScaleRGB48(float(tw), float(th), float(tw), float(width), float(height), 0.0f, 0.0f,
+                                    float(width), float(height), current, scaled.get())
+                       != 0) {
+                m_pReporter->SendText(kStep, tr("Nicht genug Arbeitsspeicher für die Skalierung verfügbar."), 2);
+                return ESaveResult::eScaleFailed;
+            }
+            current = scaled.get();
+            width = tw;
+            height = th;
+        }
+    } else if (MP_UI_GetVerbose()) {
+        std::printf("CropData=NULL\n");
+    }
+
+    Bitmap source(format->metadata ? LoadMetadataSource(r.strMetadataSource) : nullptr);
+
+    Bitmap bitmap;
+    switch (format->depth) {
+    case ESaveDepth::e8Bit: bitmap.reset(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0)); break;
+    case ESaveDepth::e16Bit: bitmap.reset(FreeImage_AllocateT(FIT_RGB16, width, height)); break;
+    case ESaveDepth::e32Bit: bitmap.reset(FreeImage_AllocateT(FIT_RGBF, width, height)); break;
+    }
+    if (!bitmap) {
+        m_pReporter->SendMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return ESaveResult::eOutOfMemory;
+    }
+
+    int filled = 0;
+    if (format->depth != ESaveDepth::e32Bit) {
+        filled = MP_convertRGB48ToFiBitmap(current, bitmap.get());
+    } else if (!r.pCropData && r.bSeriesResult && r.pFloatPicture) {
+        std::printf("--> 32bit image from prepared buffer\n");
+        filled = MP_convertRGBFloatToFiBitmapRGBF(width, height, bitmap.get(), r.pFloatPicture);
+    } else {
+        filled = -2;
+        if (!r.pCropData && r.bSeriesResult) {
+            std::printf("--> 32bit image from HDR fusion\n");
+            filled = FuseSeriesIntoBitmap(m_pSeries, bitmap.get(), int(kStep));
+            if (filled == -2)
+                std::printf("--> no active exposure of the picture's size: 32bit image from 16bit image\n");
+        } else {
+            std::printf("--> 32bit image from 16bit image (%s)\n",
+                        r.pCropData ? "crop active" : "not the series' own result");
+        }
+        if (filled == -2)
+            filled = MP_convertRGB48ToFiBitmapRGBF(width, height, bitmap.get(), current);
+    }
+    if (filled == -1) {
+        m_pReporter->SendMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return ESaveResult::eOutOfMemory;
+    }
+    if (filled != 0) {
+        reportFileError(path);
+        return ESaveResult::eWriteFailed;
+    }
+    m_pReporter->SetValue(kStep, 0.5f);
+    m_pReporter->SendMessage(kStep, path + QLatin1Char(' ') + tr(format->progressText), 0, 0.5f);
+
+    if (format->metadata && source)
+        ApplySaveMetadata(source.get(), bitmap.get(), MasterResolutionDpi(m_pSeries));
+    if (format->thumbnail) {
+        if (FIBITMAP *thumb = FreeImage_MakeThumbnail(bitmap.get(), 100, TRUE)) {
+            FreeImage_SetThumbnail(bitmap.get(), thumb);
+            FreeImage_Unload(thumb);
+        }
+    }
+    const int flags = SaveFlagsFor(*format, CurrentSaveOptions(), r.iJpegQuality, MP_UI_GetBrowserMode() != 0);
+    if (!WriteBitmapFile(format->fif, bitmap.get(), SaveFileName(path), flags)) {
+        reportFileError(path);
+        return ESaveResult::eWriteFailed;
+    }
+    m_pReporter->SendMessage(kStep, tr("Speichern erfolgreich"), 0, 1.0f);
+    return ESaveResult::eSaved;
+}
+
+ESaveResult CResultSaver::SaveHDR32Image(const QString &targetPath, int width, int height, FIBITMAP *image)
+{
+    struct Row {
+        const char *suffix;
+        int fif;
+        int flags;
+        const char *text;
+    };
+    static const Row rows[] = {
+        {".hdr", FIF_HDR, 0, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als HDR .hdr gespeichert.")},
+        {".exr", FIF_EXR, EXR_NONE, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als OpenEXR .exr gespeichert.")},
+        {".tif32", FIF_TIFF, TIFF_LZW, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .tif32 gespeichert.")},
+        {".pfm", FIF_PFM, 0, QT_TRANSLATE_NOOP("HDRMainWindow", "wird als 32-Bit .pfm gespeichert.")},
+    };
+    MP_ClearBuffer();
+    const QString lower = targetPath.toLower();
+    const Row *row = nullptr;
+    for (const Row &candidate : rows)
+        if (lower.endsWith(QLatin1String(candidate.suffix))) {
+            row = &candidate;
+            break;
+        }
+    if (!row) {
+        reportUnsupported(targetPath);
+        return ESaveResult::eUnsupportedFormat;
+    }
+    if (!image) {
+        m_pReporter->SendMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
+        return ESaveResult::eOutOfMemory;
+    }
+    if (FreeImage_GetImageType(image) != FIT_RGBF || int(FreeImage_GetWidth(image)) != width
+        || int(FreeImage_GetHeight(image)) != height) {
+        reportFileError(targetPath);
+        return ESaveResult::eInvalidPicture;
+    }
+    std::printf("Saving %s\n", qPrintable(targetPath));
+    m_pReporter->SendMessage(kStep, targetPath + QLatin1Char(' ') + tr(row->text), 0, 0.5f);
+    if (!WriteBitmapFile(row->fif, image, SaveFileName(targetPath), row->flags)) {
+        reportFileError(targetPath);
+        return ESaveResult::eWriteFailed;
+    }
+    m_pReporter->SendMessage(kStep, tr("Speichern erfolgreich"), 0, 1.0f);
+    return ESaveResult::eSaved;
+}
+
+ESaveResult CResultSaver::ExportExposureImage(const QString &targetPath, const std::uint16_t *image,
+                                              const std::uint16_t *weights, const std::int16_t *signedMap,
+                                              unsigned width, unsigned height, int alpha,
+                                              const QString &masterPath)
+{
+    MP_ClearBuffer();
+    const QString lower = targetPath.toLower();
+    const bool eight = lower.endsWith(QLatin1String(".tif"));
+    const bool sixteen = lower.endsWith(QLatin1String(".tiff"));
+    if (!eight && !sixteen) {
+        reportUnsupported(targetPath);
+        return ESaveResult::eUnsupportedFormat;
+    }
+    if (!image || !validSize(int(std::min(width, 65536u)), int(std::min(height, 65536u)))) {
+        reportFileError(targetPath);
+        return ESaveResult::eInvalidPicture;
+    }
+    Bitmap master(LoadMetadataSource(masterPath));
+    Bitmap bitmap(eight ? FreeImage_AllocateT(FIT_BITMAP, int(width), int(height), 32, 0, 0, 0)
+                        : FreeImage_AllocateT(FIT_RGBA16, int(width), int(height)));
+    if (!bitmap) {
+        m_pReporter->SendText(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
+        return ESaveResult::eOutOfMemory;
+    }
+    for (unsigned y = 0; y < height; ++y) {
+        BYTE *line = FreeImage_GetScanLine(bitmap.get(), int(height - 1 - y));
+        const std::size_t row = std::size_t(y) * width;
+        for (unsigned x = 0; x < width; ++x) {
+            const std::size_t p = row + x;
+            unsigned a = 65535;
+            if (alpha != 0) {
+                const int v = int(weights ? weights[p] : 0) + int(signedMap ? signedMap[p] : 0);
+                a = unsigned(v < 0 ? 0 : (v > 65535 ? 65535 : v));
+            }
+            const std::uint16_t *px = image + p * 3u;
+            if (eight) {
+                BYTE *o = line + std::size_t(x) * 4u;
+                o[FI_RGBA_BLUE] = BYTE(px[2] >> 8);
+                o[FI_RGBA_GREEN] = BYTE(px[1] >> 8);
+                o[FI_RGBA_RED] = BYTE(px[0] >> 8);
+                o[FI_RGBA_ALPHA] = BYTE(a >> 8);
+            } else {
+                FIRGBA16 *o = reinterpret_cast<FIRGBA16 *>(line) + x;
+                o->red = px[0];
+                o->green = px[1];
+                o->blue = px[2];
+                o->alpha = WORD(a);
+            }
+        }
+    }
+    ApplySaveMetadata(master.get(), bitmap.get(), MasterResolutionDpi(m_pSeries));
+    if (!WriteBitmapFile(FIF_TIFF, bitmap.get(), targetPath, TIFF_NONE)) {
+        reportFileError(targetPath);
+        return ESaveResult::eWriteFailed;
+    }
+    return ESaveResult::eSaved;
+}
+
+bool CResultSaver::WriteRGB48AsJpeg(const QString &targetPath, const std::uint16_t *picture, int flags, int width,
+                                    int height)
+{
+    MP_ClearBuffer();
+    if (!targetPath.toLower().endsWith(QLatin1String(".jpg")) || !picture || !validSize(width, height))
+        return false;
+    Bitmap bitmap(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0));
+    if (!bitmap || MP_convertRGB48ToFiBitmap(picture, bitmap.get()) != 0)
+        return false;
+    return WriteBitmapFile(FIF_JPEG, bitmap.get(), targetPath, flags);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Metadata every saved result receives from its metadata source: the
+// source's own metadata models and ICC profile, a print resolution and two
+// IPTC tags naming the program and its version.
+struct FIBITMAP;
+class CExposureSeries;
+class QString;
+
+// The print resolution of a series' master exposure in dots per inch (the
+// larger axis as read from its file); 0 without series or master.
+int MasterResolutionDpi(const CExposureSeries *series);
+
+// Clone of the source's metadata and ICC profile, 300 dpi, then the master's
+// resolution when masterDpi > 0, then the program tags. Nothing unless both
+// bitmaps exist.
+void ApplySaveMetadata(FIBITMAP *source, FIBITMAP *bitmap, int masterDpi);
+void CloneICCProfile(FIBITMAP *source, FIBITMAP *bitmap);
+// dots per metre = dpi / 0.0254 in single precision, truncated, on both axes.
+void SetImageDPI(FIBITMAP *bitmap, int dpi);
+void SetProgramTags(FIBITMAP *bitmap);
+// One ASCII tag (length and count include the terminating zero).
+void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &value);
+// The two tag values of the current edition, translated in context "Program".
+QString OriginatingProgramTag();
+QString ProgramVersionTag();
+
+// Loads the metadata source (format by contents, else by name; RAW files
+// only their embedded preview). Null for an empty, missing or unreadable
+// path; the caller unloads the bitmap.
+FIBITMAP *LoadMetadataSource(const QString &path);

@@ -1,0 +1,196 @@
+// Metadata, ICC profile, resolution and program tags of saved files.
+#include "ExportTestSupport.h"
+#include "export/CSaveMetadata.h"
+
+#include "CExposureSeries.h"
+#include "MP_settings.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+namespace savemetadatatest {
+
+using namespace exporttest;
+
+constexpr int W = 40, H = 30;
+
+QString iptcValue(FIBITMAP *b, const char *key)
+{
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(FIMD_IPTC, b, key, &tag) || !tag)
+        return QString();
+    return QString::fromLatin1(static_cast<const char *>(FreeImage_GetTagValue(tag)));
+}
+
+class SaveMetadata : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        ASSERT_TRUE(dir.isValid());
+        picture = gradient(W, H);
+        saver.SetReporter(&reporter);
+        // The metadata source: a camera-like JPEG with an ICC profile and an IPTC caption.
+        source = dir.path() + QStringLiteral("/source.jpg");
+        FIBITMAP *b = FreeImage_Allocate(8, 8, 24);
+        for (int i = 0; i < 200; ++i)
+            icc.append(char(i * 7));
+        FIICCPROFILE *p = FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
+        ASSERT_NE(p, nullptr);
+        FITAG *tag = FreeImage_CreateTag();
+        const char caption[] = "Bridge at dusk";
+        FreeImage_SetTagKey(tag, "Caption-Abstract");
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagLength(tag, sizeof(caption));
+        FreeImage_SetTagCount(tag, sizeof(caption));
+        FreeImage_SetTagValue(tag, caption);
+        FreeImage_SetMetadata(FIMD_IPTC, b, "Caption-Abstract", tag);
+        FreeImage_DeleteTag(tag);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(source).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    QString save(const QString &name, const QString &metadataSource)
+    {
+        const QString target = dir.path() + QLatin1Char('/') + name;
+        EXPECT_EQ(saver.RenderResultForSave(target, picture.data(), 100, false, nullptr, W, H, metadataSource,
+                                            nullptr),
+                  ESaveResult::eSaved);
+        return SaveFileName(target);
+    }
+
+    QTemporaryDir dir;
+    QString source;
+    QByteArray icc;
+    std::vector<std::uint16_t> picture;
+    CRecordingReporter reporter;
+    CResultSaver saver;
+};
+
+TEST_F(SaveMetadata, JpegsCarryTheSourcesMetadataAndTheProgramTags)
+{
+    FIBITMAP *b = load(save(QStringLiteral("m.jpg"), source));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE"));
+    EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+    EXPECT_EQ(iptcValue(b, "Caption-Abstract"), QStringLiteral("Bridge at dusk"));
+    EXPECT_NEAR(double(FreeImage_GetDotsPerMeterX(b)), 11811.0, 2.0);
+    FreeImage_Unload(b);
+}
+
+TEST_F(SaveMetadata, TiffsCarryResolutionAndIptc)
+{
+    // FreeImage's TIFF reader returns only part of an IPTC block, so the
+    // test asks for the program's version tag by its start.
+    for (const char *name : {"m.tif", "m.tiff", "m.tif32"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = load(save(QLatin1String(name), source));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(iptcValue(b, "ProgramVersion").startsWith(QStringLiteral("VERDANE V")));
+        EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), 11811u);
+        EXPECT_EQ(FreeImage_GetDotsPerMeterY(b), 11811u);
+        FreeImage_Unload(b);
+    }
+    FIBITMAP *plain = load(save(QStringLiteral("plain.tif"), QString()));
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(iptcValue(plain, "ProgramVersion"), QString());
+    FreeImage_Unload(plain);
+}
+
+TEST_F(SaveMetadata, TheIccProfileIsCopiedByteForByte)
+{
+    for (const char *name : {"p.tif", "p.tiff", "p.jpg", "p.tif32"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = load(save(QLatin1String(name), source));
+        ASSERT_NE(b, nullptr);
+        FIICCPROFILE *p = FreeImage_GetICCProfile(b);
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(int(p->size), icc.size());
+        EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
+        FreeImage_Unload(b);
+    }
+}
+
+TEST_F(SaveMetadata, FloatAndPortableFormatsNeverCarryMetadata)
+{
+    for (const char *name : {"n.hdr", "n.exr", "n.pfm", "n.ppm"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = load(save(QLatin1String(name), source));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QString());
+        EXPECT_EQ(FreeImage_GetICCProfile(b)->size, 0u);
+        FreeImage_Unload(b);
+    }
+}
+
+TEST_F(SaveMetadata, AMissingOrBrokenSourceOnlyCostsTheMetadata)
+{
+    // Text named like a JPEG, a truncated TIFF, a folder, a missing file.
+    QFile text(dir.path() + QStringLiteral("/fake.jpg"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("not an image at all");
+    text.close();
+    QFile whole(source);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray bytes = whole.readAll();
+    QFile cut(dir.path() + QStringLiteral("/cut.jpg"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(bytes.left(40));
+    cut.close();
+    int i = 0;
+    for (const QString &bad : {text.fileName(), cut.fileName(), dir.path(), dir.path() + QStringLiteral("/none.tif"),
+                               QString(), QStringLiteral("MyImage")}) {
+        SCOPED_TRACE(qPrintable(bad));
+        reporter.reports.clear();
+        FIBITMAP *b = load(save(QStringLiteral("bad%1.tif").arg(i++), bad));
+        ASSERT_NE(b, nullptr);
+        EXPECT_TRUE(reporter.Succeeded());
+        EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QString());
+        FreeImage_Unload(b);
+    }
+}
+
+TEST_F(SaveMetadata, TheMasterExposuresResolutionWins)
+{
+    CExposureSeries series;
+    auto *master = new CExposure;
+    master->m_iResolutionX = master->m_iResolutionY = 72;
+    master->Master = true;
+    series.m_vecExposures.append(master);
+    series.m_pMaster = master;
+    saver.SetSeries(&series);
+    FIBITMAP *b = load(save(QStringLiteral("dpi.tiff"), source));
+    ASSERT_NE(b, nullptr);
+    // The file keeps dots per inch: 2834 dots per metre read back within one.
+    EXPECT_NEAR(double(FreeImage_GetDotsPerMeterX(b)), 2834.0, 1.0);
+    EXPECT_NEAR(double(FreeImage_GetDotsPerMeterY(b)), 2834.0, 1.0);
+    FreeImage_Unload(b);
+    saver.SetSeries(nullptr);
+}
+
+TEST(SaveMetadataRules, DotsPerMetreAndTags)
+{
+    FIBITMAP *b = FreeImage_Allocate(4, 4, 24);
+    const int cases[][2] = {{300, 11811}, {72, 2834}, {96, 3779}};
+    for (const auto &c : cases) {
+        SetImageDPI(b, c[0]);
+        EXPECT_EQ(int(FreeImage_GetDotsPerMeterX(b)), c[1]);
+        EXPECT_EQ(int(FreeImage_GetDotsPerMeterY(b)), c[1]);
+    }
+    SetTextTag(FIMD_IPTC, b, "Headline", QStringLiteral("abc"));
+    FITAG *tag = nullptr;
+    ASSERT_TRUE(FreeImage_GetMetadata(FIMD_IPTC, b, "Headline", &tag));
+    EXPECT_EQ(FreeImage_GetTagLength(tag), 4u);
+    EXPECT_EQ(FreeImage_GetTagCount(tag), 4u);
+    EXPECT_EQ(FreeImage_GetTagType(tag), FIDT_ASCII);
+    // Without a source nothing happens, not even the program tags.
+    ApplySaveMetadata(nullptr, b, 72);
+    EXPECT_FALSE(FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag));
+    FreeImage_Unload(b);
+}
+
+} // namespace savemetadatatest
+} // namespace
