@@ -1,103 +1,497 @@
+// Construction, lifetime, event filter, small services, link settings, start
+// page, window title and the style host of the main window.
 #include "HDRMainWindow.h"
 
 #include "CApplicationSettings.h"
 #include "CCursors.h"
+#include "CExposureSeries.h"
+#include "CRememberedSettings.h"
+#include "CStyleEngine.h"
+#include "GUIComboBox.h"
 #include "GUIDiagnosticLine.h"
+#include "GUIQueries.h"
+#include "HDRDialogBases.h"
+#include "SThreadSafePixmap.h"
 #include "engine/MP_settings.h"
+#include "engine/OpenCLManager.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
-#include <QLabel>
-#include <QMenuBar>
+#include <QFile>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QSettings>
 #include <QTextBrowser>
-#include <QToolBar>
+#include <QUrl>
 
-HDRMainWindow *g_MainWindow = nullptr;
+HDRMainWindow *g_pMainWindow = nullptr;
 
 namespace {
+namespace main_window {
 
-const char kAcceptStyle[] =
-    "QPushButton { color: #ffffff; border: 1px solid #2e7d32; border-radius: 3px; padding: 3px 10px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #5cb85c, stop:1 #3e8e3e); }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6fcf6f, stop:1 #4ca64c); }"
-    "QPushButton:checked { background: #2e7d32; }"
-    "QPushButton:pressed { background: #256628; }"
-    "QPushButton:disabled { color: #9e9e9e; border-color: #616161; background: #4a4a4a; }";
+HDRMainWindow::UrlOpener g_urlOpener;
 
-const char kCheckableAcceptStyle[] =
-    "QPushButton { border: 1px solid #3e8e3e; border-radius: 3px; padding: 3px 10px; background: #3a3a3a; }"
-    "QPushButton:hover { background: #4a5e4a; }"
-    "QPushButton:hover:checked { background: #5aa05a; }"
-    "QPushButton:checked { color: #ffffff; background: #4c904c; }";
+quint32 utcSeconds() { return quint32(QDateTime::currentSecsSinceEpoch()); }
 
+void say(const QString &line) { GUI::WriteDiagnosticLine(line); }
+
+QString programTr(const char *text) { return QCoreApplication::translate("Program", text); }
+
+// The interface background as six lower-case hexadecimal digits.
+QString backgroundHex() { return QStringLiteral("%1").arg(MP_UI_GetBackgroundColor() & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+
+} // namespace main_window
 } // namespace
 
-HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &arguments, const QString &operatingSystem,
+using namespace main_window;
+
+HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, const QString &windowsVersion,
                              QWidget *parent)
     : QMainWindow(parent)
-    , m_iOpenCLOutcome(openCLOutcome)
-    , m_strArguments(arguments)
-    , m_strOperatingSystem(operatingSystem)
 {
+    // 1. Start values (members), no dock animation, nesting or tabbing.
+    g_pMainWindow = this;
     setObjectName(QStringLiteral("HDRMainWindow"));
-    setWindowTitle(QLatin1String(MP_UI_GetVideoEdition() ? "Cinavo" : "Verdane"));
-    GUI::LoadCursors();
+    setDockOptions(QMainWindow::DockOptions());
+    setMinimumSize(1250, 750);
 
-    QMenu *fileMenu = menuBar()->addMenu(tr("Datei"));
-    QAction *quitAction = fileMenu->addAction(tr("Beenden"));
-    quitAction->setObjectName(QStringLiteral("actionQuit"));
-    connect(quitAction, &QAction::triggered, this, &QWidget::close);
+    // 2. Texts of the machine and the session start.
+    m_strWindowsVersion = windowsVersion;
+    m_strOpenCLVersion = getOpenCLManager()->getOpenCLVersionText();
+    m_uiSessionStart = utcSeconds();
+    const double initStamp = MP_getTimeStamp();
 
-    m_pInfoText = new QTextBrowser;
-    m_pInfoText->setObjectName(QStringLiteral("InfoText"));
-    m_pInfoDock = new QDockWidget(tr("Information"), this);
-    m_pInfoDock->setObjectName(QStringLiteral("InfoDock"));
-    m_pInfoDock->setWidget(m_pInfoText);
-    addDockWidget(Qt::RightDockWidgetArea, m_pInfoDock);
-    m_pInfoDock->hide();
-
-    QToolBar *toolBar = addToolBar(tr("Werkzeuge"));
-    toolBar->setObjectName(QStringLiteral("MainToolBar"));
-    m_pInfoAction = toolBar->addAction(tr("Information"));
-    m_pInfoAction->setObjectName(QStringLiteral("actionInfo"));
-    m_pInfoAction->setCheckable(true);
-    connect(m_pInfoAction, &QAction::toggled, this, [this] { updateInfoDock(); });
-
-    auto *central = new QLabel;
-    central->setObjectName(QStringLiteral("ImagePreview"));
-    central->setAlignment(Qt::AlignCenter);
-    setCentralWidget(central);
-
-    GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::HDRMainWindow() -> OpenCL: %1, arguments: \"%2\", system: %3")
-                                 .arg(m_iOpenCLOutcome == 0 ? QStringLiteral("available") : QStringLiteral("not available"),
-                                      m_strArguments, m_strOperatingSystem));
-
-    g_MainWindow = this;
+    // 3. Folders.
+    m_strHomeFolder = QDir::homePath();
+    m_strUserDataFolder = CApplicationSettings::UserDataFolder(); // "<home>/Verdane 1/"
+    say(QString(61, QLatin1Char('_')));
+    say(QStringLiteral("HDRMainWindow::HDRMainWindow() -> OpenCL: %1, arguments: \"%2\", system: %3")
+            .arg(openCLOutcome == 0 ? QStringLiteral("available") : QStringLiteral("not available"), commandLine,
+                 windowsVersion));
     GUI::SetMainWindowHost(this);
     SetRecoveryProjectWriter(this);
+
+    // 4.-6.
+    timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
+    timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
+    timed("AddonLoadAllInformation", [this] { AddonLoadAllInformation(); });
+
+    // 7. Cursors and the thread-safe pixmap requests of worker threads.
+    GUI::LoadCursors();
+    m_pPixmapServer = new CThreadSafePixmapServer(this);
+    SetPixmapServer(m_pPixmapServer);
+
+    // 8.
+    timed("Create m_pHDRStatistic", [this] { createStatistic(); });
+
+    // 9. Style and icon theme.
+    timed("setStyleSheetFromCSS", [this] {
+        m_pStyleEngine = new CStyleEngine;
+        m_pStyleEngine->loadStyleSettings();
+        m_pStyleEngine->Install();
+        m_pStyleEngine->setStyleSheetFromCSS(this);
+        QIcon::setThemeName(QStringLiteral("silk"));
+    });
+
+    // 10.-12.
+    timed("createOptionsWindow", [this] { createOptionsWindow(); });
+    timed("createToolBars", [this] {
+        createActions();
+        createMenus();
+        m_pStyleMenus->updateFontMenuTitle();
+        createToolBars();
+    });
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    // 13.-14. Stage docks and the two side docks.
+    timed("createExposureDock", [this] { createExposureDock(); });
+    timed("createHDROperatorDock", [this] { createHDROperatorDock(); });
+    timed("createExifDock", [this] { createExifDock(); });
+    timed("createHistogramDock", [this] { createHistogramDock(); });
+    timed("createPostProcessingDock", [this] { createPostProcessingDock(); });
+    timed("createPresetDock", [this] { createPresetDock(); });
+    connectPostProcessingDock();
+
+    // 15.-17.
+    timed("createStartScreen", [this] { createStartScreen(); });
+    timed("createInfoDock", [this] { createInfoDock(); });
+    timed("createInfoDockStart", [this] { createInfoDockStart(); });
+    createSideWindows();
+
+    // 18.-21.
+    timed("createImagePreview", [this] { createImagePreview(); });
+    timed("createShortCuts", [this] { createShortCuts(); });
+    setRadarToolTip();
+    buildFileFilters();
+
+    // 22.-25. Title, layout.
+    updateWindowTitle();
+    setAcceptDrops(true);
+    restoreDefaultWindowState();
+    storeOrRestoreWindowState(false);
+    hideAllSubWindows();
+
+    // 26. Picker point size by screen width.
+    const int screenWidth = MP_UI_GetScreenWidth();
+    const int pickerSize = screenWidth >= 3840 ? 150 : screenWidth >= 2560 ? 100 : 50;
+    MP_UI_SetPickerPointSize(pickerSize / 50 + 4);
+
+    // 27.-29.
+    setInfoDockText(m_pInfoDockWidget, m_strStartPageHtml);
+    setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
+    say(QString::number(int(MP_getElapsedMs(initStamp))) + QStringLiteral(" ms - MainWindow Init"));
+    m_dStartTime = MP_getTimeStamp();
+
+    // 30.-33. Recovery project and the start-up command line.
+    const QString recoverPath = m_strUserDataFolder + QStringLiteral("Recover") + QStringLiteral(".verdaneProject");
+    const QString recoverData = m_strUserDataFolder + QStringLiteral("Recover") + QStringLiteral(".data");
+    int recoverAnswer = -1; // -1: not asked, 0: no, 1: yes
+    if (commandLine.isEmpty() && QFile::exists(recoverPath))
+        recoverAnswer = askRecoveryProject();
+    InterpretReceivedMessage(recoverAnswer == 1 ? recoverPath : commandLine, true);
+    updateWindowTitle();
+    if (recoverAnswer >= 0 && QFile::exists(recoverPath)) {
+        QFile::remove(recoverPath);
+        QDir(recoverData).removeRecursively();
+        if (recoverAnswer == 1) {
+            m_strProjectPath.clear();
+            updateWindowTitle();
+            saveProjectAct->setEnabled(true);
+        }
+    }
+
+    // 34.-35.
+    startDownloads();
+    qApp->installEventFilter(this);
 }
 
 HDRMainWindow::~HDRMainWindow()
 {
+    qApp->removeEventFilter(this);
+    // Docks and actions die with the base class; none may call back into a
+    // window that is already half destroyed.
+    QObject::disconnect(nullptr, nullptr, this, nullptr);
+    delete m_pExposureSeries;
+    m_pExposureSeries = nullptr;
+    if (PixmapServer() == m_pPixmapServer)
+        SetPixmapServer(nullptr);
+    delete m_pStyleEngine; // uninstalls itself as the kit's resolver
+    m_pStyleEngine = nullptr;
     if (RecoveryProjectWriter() == this)
         SetRecoveryProjectWriter(nullptr);
     if (GUI::MainWindowHost() == this)
         GUI::SetMainWindowHost(nullptr);
-    if (g_MainWindow == this)
-        g_MainWindow = nullptr;
+    if (g_pMainWindow == this)
+        g_pMainWindow = nullptr;
 }
 
-QString HDRMainWindow::getUserDataFolder()
+void HDRMainWindow::timed(const char *label, const std::function<void()> &step)
 {
-    return CApplicationSettings::UserDataFolder();
+    const double stamp = MP_getTimeStamp();
+    step();
+    say(QString::number(int(MP_getElapsedMs(stamp))) + QStringLiteral(" ms - ") + QLatin1String(label));
+}
+
+// ---- construction steps --------------------------------------------------------------------
+
+void HDRMainWindow::createStatistic()
+{
+    // The usage statistics object ("m_iProgramStarted") comes with the
+    // statistics component; until then no counter is kept.
+    QSettings settings(m_strUserDataFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
+    const quint32 now = utcSeconds();
+    quint32 last = now;
+    if (settings.contains(QStringLiteral("StartTime")))
+        last = settings.value(QStringLiteral("StartTime")).toUInt();
+    const quint32 difference = last < now ? now - last : 0;
+    say(QStringLiteral("Start at Current Time: %1").arg(now));
+    say(QStringLiteral("Start at Last Time   : %1").arg(last));
+    say(QStringLiteral("Start at Difference  : %1").arg(difference));
+    settings.setValue(QStringLiteral("StartTime"), now);
+}
+
+void HDRMainWindow::LoadAllLinkIniInformation()
+{
+    m_strCaptionSuffix.clear();
+    const QString path = QDir::currentPath() + QStringLiteral("/settings/link_verdane.ini");
+    if (QFile::exists(path)) {
+        const QSettings settings(path, QSettings::IniFormat);
+        const QString caption = settings.value(QStringLiteral("captiontext")).toString();
+        if (!caption.isEmpty())
+            m_strCaptionSuffix = QStringLiteral(" - ") + caption;
+    }
+    m_strHomepageUrl = tr("HomepageURL NEUTRAL");
+}
+
+QString HDRMainWindow::serverAddress() const
+{
+    // The maker's server is a setting of the shipped link settings file; an
+    // empty or missing value means no request at all.
+    const QString path = QDir::currentPath() + QStringLiteral("/settings/link_verdane.ini");
+    if (!QFile::exists(path))
+        return QString();
+    return QSettings(path, QSettings::IniFormat).value(QStringLiteral("serveraddress")).toString().trimmed();
+}
+
+void HDRMainWindow::createStartScreen()
+{
+    m_strStartText = tr("Verdane Start");
+    m_strStartText.replace(QStringLiteral("startup.png"), QStringLiteral("verdanestartup.png"), Qt::CaseInsensitive);
+    m_strStartText.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
+    createWelcomeWindow();
+    buildStartPageHtml();
+}
+
+void HDRMainWindow::buildStartPageHtml()
+{
+    m_strStartPageHtml = QStringLiteral("<html><body bgcolor=\"#") + backgroundHex() + QStringLiteral("\">")
+                         + QStringLiteral("<center> <p><img src=\"images\\") + QStringLiteral("verdane")
+                         + QStringLiteral("back") + QStringLiteral(".png\" ></p></center>");
+}
+
+void HDRMainWindow::createInfoDock()
+{
+    // A plain text dock keeps the information toggle and the help texts of
+    // the dialogs working until the information dock component takes this
+    // step over (it also sets g_pInfoDock here).
+    auto *text = new QTextBrowser;
+    text->setObjectName(QStringLiteral("InfoText"));
+    m_pInfoDockWidget = new QDockWidget(tr("Informationen"), this);
+    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
+    m_pInfoDockWidget->setWidget(text);
+    m_pInfoDockWidget->setVisible(false);
+}
+
+void HDRMainWindow::createInfoDockStart()
+{
+    // The start page dock, without a title bar; the same plain text dock as
+    // createInfoDock() until the information dock component takes it over.
+    auto *text = new QTextBrowser;
+    text->setObjectName(QStringLiteral("InfoText"));
+    text->setFrameShape(QFrame::NoFrame);
+    m_pInfoDockWidgetStart = new QDockWidget(QString(), this);
+    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
+    m_pInfoDockWidgetStart->setWidget(text);
+    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget);
+}
+
+void HDRMainWindow::setInfoDockText(QDockWidget *dock, const QString &html)
+{
+    if (!dock)
+        return;
+    if (auto *text = dock->findChild<QTextBrowser *>(QStringLiteral("InfoText")))
+        text->setHtml(html);
+}
+
+void HDRMainWindow::buildFileFilters()
+{
+    const QString all = tr("Alle Dateien") + QStringLiteral(" (*.*)");
+    m_strVideoFilter = all
+                       + QStringLiteral(";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe);;WMV (*.wmv);;ASF (*.asf)"
+                                        ";;WebM (*.webm *.vp8 *.vp9);;AVI (*.avi);;FLV (*.flv);;DivX (*.divx)"
+                                        ";;Quicktime (*.mov);;Matroska (*.mkv);;MXF (*.mxf)");
+    m_strImageOpenFilter =
+        all
+        + QStringLiteral(
+            ";;JPEG (*.jpeg *.jpg *.jp2 *.jif);;TIFF (*.tif *.tiff *.tif32);;Jpeg-XR (*.jxr *.hdp *.wdp)"
+            ";;BMP (*.bmp);;PNG (*.png);;PSD (*.psd);;PCX (*.pcx);;TARGA (*.tga);;Open EXR (*.exr)"
+            ";;Radiance RGBE (*.hdr);;Portable Floatmap (*.pfm);;Digital Negative (*.dng)"
+            ";;Canon RAW (*.cr2 *.crw);;Fuji RAW (*.raf);;Hasselblad RAW (*.fff *.3fr);;Leica RAW (*.rwl)"
+            ";;Kodak RAW (*.kdc *.dcr);;Mamiya Leaf RAW (*.iiq);;Minolta RAW (*.mrw)"
+            ";;Nikon RAW (*.nef *.nrw *.nrf);;Olympus RAW (*.orf);;Panasonic RAW (*.rw2 *.raw *.rwl)"
+            ";;Pentax RAW (*.pef);;Sigma RAW (*.x3f);;Samsung RAW (*.srw);;Sony RAW (*.sr2 *.srf *.arw)"
+            ";;Photo CD (*.pcd);;Portable Pixmap (*.ppm);;others (*.koa *.iff *.lbm *.pict *.pct *.pic *.sgi)");
+    m_strSaveFilter = QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png)"
+                                     ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+    m_strSave32Filter = QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
+                                       ";;Portable Floatmap 32-Bit (*.pfm)");
+    m_strProjectOpenFilter = tr("Verdane Projektdatei") + QStringLiteral("(*") + QStringLiteral(".verdaneProject")
+                             + QStringLiteral(")");
+    m_strProjectSaveFilter = m_strProjectOpenFilter;
+}
+
+int HDRMainWindow::askRecoveryProject()
+{
+    HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
+                      tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
+                      tr("Ja"), tr("Nein"));
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                                     : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+    box.setYesButtonDefault();
+    GUI::RunModal(box);
+    return box.isYesClicked() ? 1 : 0;
+}
+
+void HDRMainWindow::startDownloads()
+{
+    m_pUpdateCheck = new CUpdateCheck(this, this);
+    m_pUpdateCheck->SetStartTime(m_dStartTime);
+    connect(updateCheckAct, &QAction::triggered, m_pUpdateCheck, &CUpdateCheck::updateCheckOnMenu);
+    m_pUpdateCheck->StartDownloads(serverAddress());
+}
+
+// ---- lifetime ------------------------------------------------------------------------------------
+
+void HDRMainWindow::closeEvent(QCloseEvent *event)
+{
+    if (MP_UI_GetRealtimePreview() == 1 || MP_UI_GetCalcBusy() == 1) {
+        event->ignore();
+        return;
+    }
+    m_uiSessionEnd = utcSeconds();
+    const quint32 duration = m_uiSessionStart < m_uiSessionEnd ? m_uiSessionEnd - m_uiSessionStart : 0;
+    say(QStringLiteral("Starting Time: %1").arg(m_uiSessionStart));
+    say(QStringLiteral("Closing  Time: %1").arg(m_uiSessionEnd));
+    say(QStringLiteral("Difference   : %1 sec").arg(duration));
+    // The presets dock stops its preview calculation and the post-processing
+    // dock stores its collapsible states here once they exist.
+    if (showFullscreenAct->isChecked())
+        showFullscreenAct->trigger();
+    if (!isFilterPluginMode() && MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled()) {
+        if (askSaveProject(true) == -1) {
+            event->ignore();
+            return;
+        }
+    }
+    clearUndo();
+    event->accept();
+    storeOrRestoreWindowState(true);
+    QMainWindow::closeEvent(event);
+    // Closing the main window ends the program, whatever other windows are open.
+    QCoreApplication::quit();
+}
+
+int HDRMainWindow::askSaveProject(bool withCancel)
+{
+    if (!saveProjectAct->isEnabled())
+        return 0;
+    const GUI::IQueryOptions *options = GUI::QueryOptions();
+    if (options && !options->AlwaysShowSecurityQueries())
+        return 0;
+    HDRMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Projekt nicht gespeichert. Speichern?"),
+                      tr("Ja"), tr("Nein"));
+    QPushButton *cancel = withCancel ? box.addButton(tr("Abbrechen"), QMessageBox::RejectRole) : nullptr;
+    box.setYesButtonDefault();
+    GUI::RunModal(box);
+    if (cancel && box.clickedButton() == cancel)
+        return -1;
+    if (box.isYesClicked()) {
+        saveProject();
+        return 1;
+    }
+    return 0;
+}
+
+bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::ToolTip:
+        if (m_fnToolTipsEnabled && !m_fnToolTipsEnabled())
+            return true;
+        break;
+    case QEvent::Wheel:
+        if (qobject_cast<QComboBox *>(watched) && !qobject_cast<GUI::CComboBox *>(watched)) {
+            say(QStringLiteral("HDRMainWindow::eventFilter() -> Wheel event of a 'QComboBox' caught."));
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape && showFullscreenAct
+            && showFullscreenAct->isChecked()) {
+            showFullscreenAct->setChecked(false);
+            showFullscreenClicked();
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- small services -----------------------------------------------------------------------------
+
+int HDRMainWindow::getProgressDelay() const
+{
+    if (!m_pExposureSeries)
+        return 0;
+    const bool preview = getApplicationSettings()->m_bPreviewMode;
+    const int w = preview ? m_pExposureSeries->m_iPreviewWidth : m_pExposureSeries->m_iWidth;
+    const int h = preview ? m_pExposureSeries->m_iPreviewHeight : m_pExposureSeries->m_iHeight;
+    const float megapixels = float(w) * float(h) / 1000000.0f;
+    return megapixels > MP_UI_GetPreviewMegapixelLimit() ? 0 : 500;
+}
+
+void HDRMainWindow::logUsageAction(const QString &) {}
+
+void HDRMainWindow::addStatisticValue(const char *)
+{
+    // The usage statistics object comes with its own component; until then
+    // nothing is counted.
+}
+
+void HDRMainWindow::usageRecord(const char *counter, const char *key)
+{
+    addStatisticValue(counter);
+    logUsageAction(QLatin1String(key));
+}
+
+void HDRMainWindow::getPreviewTipSize(int *width, int *height)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect geometry = screen ? screen->geometry() : QRect();
+    const int w = (geometry.right() - geometry.left() + 1) / 3;
+    if (width)
+        *width = w;
+    if (height)
+        *height = w * 3 / 4;
+}
+
+void HDRMainWindow::fitPreviewOnce()
+{
+    if (MP_UI_GetBatchMode() != 0 || !m_bFitPreviewOnce)
+        return;
+    if (m_pImagePreview) {
+        // The preview component fits its image here (fitToScreenAndCheck).
+        m_bFitPreviewOnce = false;
+    }
+}
+
+void HDRMainWindow::storeLastDialogPath(const QString &path, const QString &key, bool cut)
+{
+    CRememberedSettings::storeLastDialogPath(path, key, cut);
+}
+
+QString HDRMainWindow::fetchLastDialogPath(const QString &key) { return CRememberedSettings::fetchLastDialogPath(key); }
+
+void HDRMainWindow::storeCollapsibleState(const QString &key, bool opened)
+{
+    CRememberedSettings::storeCollapsibleState(key, opened);
+}
+
+bool HDRMainWindow::fetchCollapsibleState(const QString &key) { return CRememberedSettings::fetchCollapsibleState(key); }
+
+void HDRMainWindow::SetUrlOpener(UrlOpener opener) { g_urlOpener = std::move(opener); }
+
+bool HDRMainWindow::OpenUrl(const QUrl &url)
+{
+    return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
 }
 
 void HDRMainWindow::receiveMessage(const QString &text)
 {
-    GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::receiveMessage() -> \"%1\"").arg(text));
+    say(QStringLiteral("HDRMainWindow::receiveMessage() -> \"%1\"").arg(text));
     m_ReceivedMessages.append(text);
+    InterpretReceivedMessage(text, false);
     if (isVisible()) {
         if (isMinimized())
             showNormal();
@@ -106,65 +500,188 @@ void HDRMainWindow::receiveMessage(const QString &text)
     }
 }
 
-void HDRMainWindow::setInfoButtonChecked(bool checked)
-{
-    {
-        const QSignalBlocker blocker(m_pInfoAction);
-        m_pInfoAction->setChecked(checked);
-    }
-    updateInfoDock();
-}
-
-void HDRMainWindow::showInfoClickedExternal(bool checked)
-{
-    m_pInfoAction->setChecked(checked);
-}
-
-void HDRMainWindow::updateInfoDock()
-{
-    m_pInfoDock->setVisible(m_pInfoAction->isEnabled() && m_pInfoAction->isChecked());
-}
-
-bool HDRMainWindow::IsInfoToggleChecked() const
-{
-    return m_pInfoAction->isChecked();
-}
-
-QString HDRMainWindow::InfoDockHtml() const
-{
-    return m_pInfoText->toHtml();
-}
-
-void HDRMainWindow::SetInfoDockText(const QString &text)
-{
-    m_pInfoText->setHtml(text);
-}
-
-void HDRMainWindow::SetInfoDockVisible(bool visible)
-{
-    m_pInfoDock->setVisible(visible);
-}
-
-void HDRMainWindow::setAcceptButtonStyle(QWidget *button)
-{
-    if (button)
-        button->setStyleSheet(QLatin1String(kAcceptStyle));
-}
-
-void HDRMainWindow::setCheckableAcceptButtonStyle(QWidget *button)
-{
-    if (button)
-        button->setStyleSheet(QLatin1String(kCheckableAcceptStyle));
-}
-
 bool HDRMainWindow::SaveRecoveryProject(const QString &)
 {
+    // The project writer comes with the project component; until then there
+    // is nothing that could be rescued.
     return false;
 }
 
-void HDRMainWindow::closeEvent(QCloseEvent *event)
+// ---- series and modified mark --------------------------------------------------------------
+
+void HDRMainWindow::setExposureSeries(CExposureSeries *series)
 {
-    event->accept();
-    // Closing the main window ends the program, whatever other windows are open.
-    QCoreApplication::quit();
+    if (series == m_pExposureSeries)
+        return;
+    delete m_pExposureSeries;
+    m_pExposureSeries = series;
+    m_pDisplayedExposure = nullptr;
+    updateResultActionStates();
+    updateWindowTitle();
+}
+
+void HDRMainWindow::updateResultActionStates()
+{
+    const bool hasImage = m_pExposureSeries && m_pExposureSeries->Count() > 0;
+    for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct,
+                            sendResultImageToOrmandaAct, sendResultImageToAct, postProcessingAct, showExifAct,
+                            showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+        action->setEnabled(hasImage);
+    if (!hasImage)
+        showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));
+}
+
+void HDRMainWindow::setProjectModified(bool modified)
+{
+    saveProjectAct->setEnabled(modified);
+    updateWindowTitle();
+}
+
+bool HDRMainWindow::isProjectModified() const { return saveProjectAct->isEnabled(); }
+
+// ---- window title ------------------------------------------------------------------------------
+
+QString HDRMainWindow::composeWindowTitle(const QString &captionSuffix, const QString &pluginType, bool videoLoaded,
+                                          const QString &videoPath, const QString &projectPath, bool modified,
+                                          bool hasMaster, const QString &masterPath, int exposureCount)
+{
+    QString project;
+    if (pluginType == QLatin1String("FILTER")) {
+        // A filter plug-in shows neither project nor images.
+    } else if (videoLoaded && !videoPath.isEmpty()) {
+        project = QStringLiteral(" - ") + videoPath;
+    } else if (!projectPath.isEmpty()) {
+        project = QStringLiteral(" - ") + (modified ? QStringLiteral("*") : QString()) + projectPath;
+    } else {
+        if (hasMaster)
+            project += QStringLiteral(" - ") + masterPath;
+        if (exposureCount >= 2)
+            project += QStringLiteral(" (+%1)").arg(exposureCount - 1);
+    }
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    QString title = QStringLiteral("%1 %2 %3 %4- %5%6%7%8")
+                        .arg(programTr(video ? "VERSION_NAME_NEUTRAL CINAVO" : "VERSION_NAME_NEUTRAL VERDANE"),
+                             programTr(video ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL"),
+                             QStringLiteral("(") + tr("64-Bit") + QStringLiteral(")"), QString(),
+                             QLatin1String(video ? "V1.14.03607" : "V1.12.03607"), QString(), captionSuffix, project);
+    for (int i = 0; i < 5; ++i)
+        title.replace(QStringLiteral("  "), QStringLiteral(" "));
+    return title;
+}
+
+void HDRMainWindow::updateWindowTitle()
+{
+    if (MP_UI_GetBatchMode())
+        return;
+    const CExposure *master = g_pExposureSeries ? g_pExposureSeries->m_pMaster : nullptr;
+    setWindowTitle(composeWindowTitle(m_strCaptionSuffix, m_strPluginType, m_bVideoLoaded, m_strVideoFilePath,
+                                      m_strProjectPath, saveProjectAct && saveProjectAct->isEnabled(),
+                                      master != nullptr, master ? master->GetFilePath() : QString(),
+                                      g_pExposureSeries ? g_pExposureSeries->Count() : 0));
+}
+
+// ---- start page and logo -----------------------------------------------------------------------
+
+void HDRMainWindow::showWelcomeWindow()
+{
+    if (m_bWelcomeShown != 0)
+        return;
+    m_bWelcomeShown = 1;
+    if (m_pWelcomeWindow) {
+        m_pWelcomeWindow->setWindowModality(Qt::NonModal);
+        m_pWelcomeWindow->show();
+    }
+}
+
+void HDRMainWindow::kolvaneLogo()
+{
+    const QString news = m_pUpdateCheck ? m_pUpdateCheck->newsText() : QString();
+    if (news.isEmpty()) {
+        OpenUrl(QUrl(m_strHomepageUrl));
+        return;
+    }
+    HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), news, QString(), tr("Ok"));
+    box.setTextFormat(Qt::PlainText); // downloaded text: never rendered as markup
+    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840
+                          ? QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:50px; "
+                                           "min-height: 20px}")
+                          : QStringLiteral("QMessageBox { background-color: #5f5f5f; } QPushButton {min-width:80px; "
+                                           "min-height: 30px}"));
+    GUI::RunModal(box);
+}
+
+void HDRMainWindow::SetLogoNewsIcon(bool hasNews)
+{
+    if (kolvaneLogoButton)
+        kolvaneLogoButton->setIcon(
+            QIcon::fromTheme(hasNews ? QStringLiteral("NeutralLogoNews") : QStringLiteral("NeutralLogo"), QIcon()));
+}
+
+// ---- style ---------------------------------------------------------------------------------------
+
+QString HDRMainWindow::resolveStyleTags(const QString &text) const
+{
+    return m_pStyleEngine ? m_pStyleEngine->resolveStyleTags(text) : text;
+}
+
+void HDRMainWindow::setAcceptButtonStyle(QWidget *button) const
+{
+    if (auto *push = qobject_cast<QPushButton *>(button); push && m_pStyleEngine)
+        m_pStyleEngine->setAcceptButtonStyle(push);
+    else if (button && m_pStyleEngine)
+        button->setStyleSheet(m_pStyleEngine->acceptButtonStyleSheet());
+}
+
+void HDRMainWindow::setCancelButtonStyle(QWidget *button) const
+{
+    if (button && m_pStyleEngine)
+        button->setStyleSheet(m_pStyleEngine->cancelButtonStyleSheet());
+}
+
+void HDRMainWindow::setColoredButtonStyle(QWidget *button, int checkedR, int checkedG, int checkedB, int hoverR,
+                                          int hoverG, int hoverB, int hoverCheckedR, int hoverCheckedG,
+                                          int hoverCheckedB, int normalR, int normalG, int normalB) const
+{
+    if (button && m_pStyleEngine)
+        button->setStyleSheet(m_pStyleEngine->coloredButtonStyleSheet(checkedR, checkedG, checkedB, hoverR, hoverG,
+                                                                      hoverB, hoverCheckedR, hoverCheckedG,
+                                                                      hoverCheckedB, normalR, normalG, normalB));
+}
+
+void HDRMainWindow::setCheckableAccentButtonStyle(QWidget *button) const
+{
+    if (button && m_pStyleEngine)
+        button->setStyleSheet(m_pStyleEngine->checkableAccentButtonStyleSheet());
+}
+
+void HDRMainWindow::updateSendToMenuStyle()
+{
+    if (m_pStyleEngine)
+        m_pStyleEngine->updateSendToMenuStyle(sendResultImageToMenu);
+}
+
+void HDRMainWindow::PickFreeStyle(int colour, bool rounded, int *chosenColour, bool *chosenRounded)
+{
+    // The style selection window (colour and corners) answers here once it
+    // exists; without it the free style keeps its values.
+    if (chosenColour)
+        *chosenColour = colour;
+    if (chosenRounded)
+        *chosenRounded = rounded;
+}
+
+void HDRMainWindow::RestyleDependents()
+{
+    updateSendToMenuStyle();
+    buildStartPageHtml();
+    setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
+    // The preview frame, the docks and the compare dock restyle themselves
+    // here once they exist.
+}
+
+void HDRMainWindow::ResetCalculationSettings()
+{
+    // The RAW development settings and the recomputation of the series'
+    // result are reset here by the RAW development and recalculation
+    // components.
 }

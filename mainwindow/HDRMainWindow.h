@@ -1,81 +1,480 @@
 #pragma once
-// The main window. For now a frame: it takes what start-up hands it, receives
-// the command lines of later instances, serves the dialog and dock bases as
-// their host (information toggle and dock, accent button styles) and the
-// crash rescue as its recovery writer, and ends the program when it closes.
-// Menus, docks, side windows and the preview come with the main window's
-// own construction.
+// The one main window: owner of every dock, side window, tool bar, action and
+// menu. Its constructor builds the whole interface in a fixed order and logs
+// the time of every step; the rest of the program reaches the window, its
+// docks, its windows and the current exposure series through g_pMainWindow.
+//
+// Components that belong to other libraries are held as plain Qt pointers
+// (QDockWidget*, QWidget*) so that this header needs none of their headers;
+// each is created by its own clearly named construction step (see the
+// create... functions below). A step whose component does not exist yet
+// leaves its member null, and everything that uses the member checks it.
+#include "CStyleMenus.h"
+#include "CUpdateCheck.h"
 #include "CrashRescue.h"
 #include "GUIMainWindowHost.h"
 
 #include <QMainWindow>
+#include <QMutex>
+#include <QRect>
 #include <QStringList>
+#include <QWaitCondition>
 
+#include <array>
+#include <functional>
+
+class CExposure;
+class CExposureSeries;
+class CPostProcessing;
+class CShortcutRegistry;
+class CStyleEngine;
+class CThreadSafePixmapServer;
 class QAction;
 class QCloseEvent;
+class QComboBox;
 class QDockWidget;
-class QTextBrowser;
+class QMenu;
+class QPushButton;
+class QShortcut;
+class QToolBar;
+class QUrl;
+namespace GUI {
+class CComboBox;
+}
 
-class HDRMainWindow : public QMainWindow, public GUI::IMainWindowHost, public IRecoveryProjectWriter
+// Which stage docks are shown: exposures with the operator (1, 2), presets
+// with post-processing (3, 4). Other values act like eNONE.
+enum EWorkflowStage : int {
+    eNONE = 0,
+    eEXPOSURES = 1,
+    eHDR = 2,
+    ePRESETS = 3,
+    ePOSTPROCESSING = 4,
+};
+
+class HDRMainWindow : public QMainWindow,
+                      public GUI::IMainWindowHost,
+                      public IRecoveryProjectWriter,
+                      public IStyleHost,
+                      public IUpdateCheckHost
 {
     Q_OBJECT
 public:
-    // openCLOutcome: 0 when the OpenCL device is ready, -1 otherwise.
-    // arguments: the start-up command line after the program name, joined
-    // with one blank. operatingSystem: shown in reports about the machine.
-    // The window is not shown here; start-up shows it after the splash screen.
-    HDRMainWindow(int openCLOutcome, const QString &arguments, const QString &operatingSystem,
+    static constexpr int kFontFamilySlots = CStyleMenus::kFontFamilySlots;
+    static constexpr int kEditorSlots = 12;
+
+    // openCLOutcome: 0 when the OpenCL device is ready, -1 otherwise (no
+    // further effect on the window). commandLine: the joined start-up
+    // arguments, opened like a command line. windowsVersion: the operating
+    // system text, kept for the benchmark report. Not shown here: start-up
+    // shows the window.
+    HDRMainWindow(int openCLOutcome, const QString &commandLine, const QString &windowsVersion,
                   QWidget *parent = nullptr);
     ~HDRMainWindow() override;
 
-    int openCLOutcome() const { return m_iOpenCLOutcome; }
-    QString startArguments() const { return m_strArguments; }
-    QString operatingSystem() const { return m_strOperatingSystem; }
-    // Messages of later instances, in arrival order.
+    // ---- small services (reached through g_pMainWindow) --------------------------------
+    // tr() (from Q_OBJECT) translates in the context "HDRMainWindow".
+    // "<home>/Verdane 1/" with the trailing slash.
+    QString getUserDataFolder() const { return m_strUserDataFolder; }
+    QString getImportApplication() const { return m_strImportApplication; }
+    bool isFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
+    // Busy-indicator delay: 500 ms for working images up to the preview
+    // megapixel limit, 0 above it or without a series.
+    int getProgressDelay() const;
+    // The action-log hook: keeps nothing.
+    void logUsageAction(const QString &key);
+    // Width a third of the primary screen, height three quarters of that.
+    static void getPreviewTipSize(int *width, int *height);
+    void fitPreviewOnce();
+    void syncTimelineWindowAct();
+    QString getStartText() const { return m_strStartText; }
+    QString getStartPageHtml() const { return m_strStartPageHtml; }
+    QString getHomepageUrl() const { return m_strHomepageUrl; }
+    QString getCaptionSuffix() const { return m_strCaptionSuffix; }
     QStringList receivedMessages() const { return m_ReceivedMessages; }
 
-    // The per-user data folder with a trailing "/".
-    static QString getUserDataFolder();
+    // Remembered dialog folders ("lastsaveformat.ini").
+    static void storeLastDialogPath(const QString &path, const QString &key, bool cut);
+    static QString fetchLastDialogPath(const QString &key);
+    static void storeCollapsibleState(const QString &key, bool opened);
+    static bool fetchCollapsibleState(const QString &key);
 
-    void setInfoButtonChecked(bool checked);
-    static void setAcceptButtonStyle(QWidget *button);
-    static void setCheckableAcceptButtonStyle(QWidget *button);
+    // ---- style -------------------------------------------------------------------------------
+    QString resolveStyleTags(const QString &text) const;
+    void setAcceptButtonStyle(QWidget *button) const;
+    void setCancelButtonStyle(QWidget *button) const;
+    void setColoredButtonStyle(QWidget *button, int checkedR, int checkedG, int checkedB, int hoverR, int hoverG,
+                               int hoverB, int hoverCheckedR, int hoverCheckedG, int hoverCheckedB, int normalR,
+                               int normalG, int normalB) const;
+    void setCheckableAccentButtonStyle(QWidget *button) const;
+    // The same style under the name the widget kit asks for.
+    void setCheckableAcceptButtonStyle(QWidget *button) const { setCheckableAccentButtonStyle(button); }
+    void updateSendToMenuStyle();
+    void buildStartPageHtml();
+    CStyleEngine *styleEngine() const { return m_pStyleEngine; }
+    CStyleMenus *styleMenus() const { return m_pStyleMenus; }
+    CUpdateCheck *updateCheck() const { return m_pUpdateCheck; }
+    CThreadSafePixmapServer *pixmapServer() const { return m_pPixmapServer; }
 
-    // GUI::IMainWindowHost
+    // ---- window state, stages and tool bars ---------------------------------------------
+    void updateDockWidgets(int stage);
+    void storeOrRestoreWindowState(bool store);
+    void hideAllSubWindows();
+    void rebuildToolBar(bool imageLoaded);
+    void updateWindowTitle();
+    // The title for the given inputs (every blank pair collapsed); the
+    // members' values are what updateWindowTitle() passes.
+    static QString composeWindowTitle(const QString &captionSuffix, const QString &pluginType, bool videoLoaded,
+                                      const QString &videoPath, const QString &projectPath, bool modified,
+                                      bool hasMaster, const QString &masterPath, int exposureCount);
+    // Action states that follow the current series: the result commands are
+    // enabled exactly when the series holds an exposure (on disabling the
+    // histogram action gets its plain icon back).
+    void updateResultActionStates();
+    // The modified mark: the enabled state of saveProjectAct; the title follows.
+    void setProjectModified(bool modified);
+    bool isProjectModified() const;
+    // Whether the font-family menu lists a family of this name.
+    static bool isListedFontFamily(const QString &name);
+    // Takes the series over (deleting the previous one) and updates the
+    // action states and the title.
+    void setExposureSeries(CExposureSeries *series);
+    // The information dock's text (start page, help texts).
+    void setInfoDockText(QDockWidget *dock, const QString &html);
+    // Sets showInfoAct without signals, then shows the information dock
+    // exactly when the action is enabled and checked.
+    void setInfoDockFromDialog(bool shown);
+    void setInfoButtonChecked(bool checked) { setInfoDockFromDialog(checked); }
+
+    // ---- seams -------------------------------------------------------------------------------
+    // Opens an address with the desktop's default handler; a test installs
+    // its own opener (an empty one restores the desktop).
+    using UrlOpener = std::function<bool(const QUrl &url)>;
+    static void SetUrlOpener(UrlOpener opener);
+    static bool OpenUrl(const QUrl &url);
+    // Whether tool tips are shown; the options window's "ToolTips Aktivieren"
+    // answers once it exists (empty: tool tips on).
+    void setToolTipsEnabledQuery(std::function<bool()> query) { m_fnToolTipsEnabled = std::move(query); }
+    // Names of the twelve external-editor slots; the options window answers
+    // once it exists. Refreshes the editor actions' texts.
+    void setEditorNames(const QStringList &names);
+
+    // ---- GUI::IMainWindowHost -------------------------------------------------------------
     QWidget *MainWidget() override { return this; }
     bool IsInfoToggleChecked() const override;
-    void SetInfoButtonChecked(bool checked) override { setInfoButtonChecked(checked); }
+    void SetInfoButtonChecked(bool checked) override { setInfoDockFromDialog(checked); }
     QString InfoDockHtml() const override;
-    void SetInfoDockText(const QString &text) override;
+    void SetInfoDockText(const QString &text) override { setInfoDockText(m_pInfoDockWidget, text); }
     void SetInfoDockVisible(bool visible) override;
     void SetAcceptButtonStyle(QWidget *button) override { setAcceptButtonStyle(button); }
-    void SetCheckableAcceptButtonStyle(QWidget *button) override { setCheckableAcceptButtonStyle(button); }
+    void SetCheckableAcceptButtonStyle(QWidget *button) override { setCheckableAccentButtonStyle(button); }
 
-    // IRecoveryProjectWriter: no project can be open in the frame yet, so
-    // there is never anything to rescue.
-    QString UserDataFolder() const override { return getUserDataFolder(); }
+    // ---- IRecoveryProjectWriter ----------------------------------------------------------
+    QString UserDataFolder() const override { return m_strUserDataFolder; }
     bool SaveRecoveryProject(const QString &path) override;
 
+    // ---- IStyleHost ----------------------------------------------------------------------------
+    QWidget *StyledWindow() override { return this; }
+    void PickFreeStyle(int colour, bool rounded, int *chosenColour, bool *chosenRounded) override;
+    void RestyleDependents() override;
+    void LogUsageAction(const QString &key) override { logUsageAction(key); }
+    void RestoreDefaultWindowState() override { restoreDefaultWindowState(); }
+    void ResetCalculationSettings() override;
+
+    // ---- IUpdateCheckHost ----------------------------------------------------------------
+    QWidget *DialogParent() override { return this; }
+    void SetLogoNewsIcon(bool hasNews) override;
+    bool WelcomeAlwaysShow() const override { return false; }
+
+    // ---- components (null until their construction step created them) ------------------
+    CExposureSeries *m_pExposureSeries = nullptr;
+    CPostProcessing *m_pCurrentPostProcessing = nullptr;
+    QWidget *m_pOptionsWindow = nullptr;
+    QWidget *m_pWelcomeWindow = nullptr;
+    QDockWidget *m_pExposureSeriesDock = nullptr;
+    QDockWidget *m_pHDROperatorDock = nullptr;
+    QDockWidget *m_pExifDock = nullptr;
+    QDockWidget *m_pHistogramDock = nullptr;
+    QDockWidget *m_pPostProcessingDockWidget = nullptr;
+    QDockWidget *m_pPresetsDockWidget = nullptr;
+    QDockWidget *m_pInfoDockWidget = nullptr;
+    QDockWidget *m_pInfoDockWidgetStart = nullptr;
+    QWidget *m_pRAWDevelopmentWindow = nullptr;
+    QWidget *m_pAboutWindow = nullptr;
+    QWidget *m_pShortcutWindow = nullptr;
+    QWidget *m_pRawformatWindow = nullptr;
+    QWidget *m_pTMStyleWindow = nullptr;
+    QWidget *m_pGrainDefaultWindow = nullptr;
+    QWidget *m_pGradientWindow = nullptr;
+    QWidget *m_pStyleSelectWindow = nullptr;
+    QWidget *m_pPanoramaView = nullptr;
+    QWidget *m_pHistoryView = nullptr;
+    QWidget *m_pAlgorithmBrowser = nullptr;
+    QWidget *m_pGeometryPainter = nullptr;
+    QWidget *m_pStencilPainter = nullptr;
+    QWidget *m_pSequencePlayer = nullptr;
+    QDockWidget *m_pCompareDock = nullptr;
+    QDockWidget *m_pTimelineDock = nullptr;
+    QWidget *m_pRawModule = nullptr;
+    QWidget *m_pSelectivePainter = nullptr;
+    QWidget *m_pSRCompareWindow = nullptr;
+    QWidget *m_pTextureSelector = nullptr;
+    QWidget *m_pStatisticWindow = nullptr;
+    QWidget *m_pBenchmarkWindow = nullptr;
+    QWidget *m_pCropWindow = nullptr;
+    QWidget *m_pBatchWindow = nullptr;
+    QWidget *m_pPresetCombineWindow = nullptr;
+    QWidget *m_pImagePreview = nullptr;
+    CExposure *m_pDisplayedExposure = nullptr;
+    bool m_bDisplayedExposureColour = false;
+
+    // ---- tool bars, widgets and menus --------------------------------------------------------
+    QToolBar *m_pToolBar = nullptr;
+    QToolBar *m_pToolBarImage = nullptr;
+    QPushButton *kolvaneLogoButton = nullptr;
+    GUI::CComboBox *ormandaComboBox = nullptr;
+    QMenu *sendResultImageToMenu = nullptr;
+    QMenu *fileMenu = nullptr;
+    QMenu *projectMenu = nullptr;
+    QMenu *editMenu = nullptr;
+    QMenu *viewMenu = nullptr;
+    QMenu *styleMenu = nullptr;
+    QMenu *fontFamilyMenu = nullptr;
+    QMenu *fontSizeMenu = nullptr;
+    QMenu *extrasMenu = nullptr;
+    QMenu *resetMenu = nullptr;
+    QMenu *addonsMenu = nullptr;
+    QMenu *informationMenu = nullptr;
+    std::array<QAction *, kFontFamilySlots> fontFamilyActs{};
+    std::array<QString, kFontFamilySlots> fontFamilyNames{};
+
+    // ---- actions, in creation order ---------------------------------------------------------------
+    QAction *newProjectAct = nullptr;
+    QAction *openProjectAct = nullptr;
+    QAction *exampleProject1Act = nullptr;
+    QAction *exampleProject2Act = nullptr;
+    QAction *exampleProject3Act = nullptr;
+    QAction *saveProjectAct = nullptr;
+    QAction *saveProjectAsAct = nullptr;
+    QAction *loadImageAct = nullptr;
+    QAction *exposureSeriesBrowseAct = nullptr;
+    QAction *historyShowAct = nullptr;
+    QAction *saveResultImageAct = nullptr;
+    QAction *printResultImageAct = nullptr;
+    QAction *clipboardResultImageAct = nullptr;
+    QAction *sendResultImageToOrmandaAct = nullptr;
+    QAction *sendResultImageToAct = nullptr;
+    std::array<QAction *, kEditorSlots> sendResultImageToNoActs{}; // sendResultImageToNo1Act .. No12Act
+    QAction *setUndoAct = nullptr;
+    QAction *getUndoAct = nullptr;
+    QAction *timelineWindowAct = nullptr;
+    QAction *sequencePlayerAct = nullptr;
+    QAction *panoramaViewAct = nullptr;
+    QAction *compareWindowAct = nullptr;
+    QAction *exitAct = nullptr;
+    QAction *postProcessingAct = nullptr;
+    QAction *rawDevelopmentAct = nullptr;
+    QAction *restoreDefaultWindowStateAct = nullptr;
+    QAction *propertiesAct = nullptr;
+    QAction *resetInterfaceSettingsAct = nullptr;
+    QAction *resetGfxCalcSettingsAct = nullptr;
+    QAction *homepageAct = nullptr;
+    QAction *statisticAct = nullptr;
+    QAction *benchmarkAct = nullptr;
+    QAction *updateCheckAct = nullptr;
+    QAction *aboutAct = nullptr;
+    QAction *shortcutWindowAct = nullptr;
+    QAction *rawformatWindowAct = nullptr;
+    QAction *showInfoAct = nullptr;
+    QAction *showExifAct = nullptr;
+    QAction *showHistogramAct = nullptr;
+    QAction *showFullscreenAct = nullptr;
+    QAction *showHistogramMenuAct = nullptr;
+    std::array<QAction *, 7> styleSheetActs{}; // styleSheet1Act .. styleSheet7Act
+    QAction *styleSheetFreeAct = nullptr;
+    std::array<QAction *, 5> fontSizeActs{}; // fontSize1Act .. fontSize5Act
+    QAction *importAddonAct = nullptr;
+    QAction *removeAddonAct = nullptr;
+    QAction *infoAddonAct = nullptr;
+
+    // ---- shortcuts of the group "Other" (null without an entry) ------------------------
+    QShortcut *m_pZoomInShortcut = nullptr;
+    QShortcut *m_pZoomOutShortcut = nullptr;
+    QShortcut *m_pZoomFitShortcut = nullptr;
+    QShortcut *m_pZoomActualSizeShortcut = nullptr;
+    QShortcut *m_pRealtimeModeShortcut = nullptr;
+    QShortcut *m_pMagnifierLockShortcut = nullptr;
+
+    // ---- file-dialog filters ------------------------------------------------------------------------
+    QString m_strVideoFilter;
+    QString m_strImageOpenFilter;
+    QString m_strSaveFilter;
+    QString m_strSave32Filter;
+    QString m_strProjectOpenFilter;
+    QString m_strProjectSaveFilter;
+
+    // ---- project and hand-over texts ------------------------------------------------------------
+    QString m_strProjectPath;
+    QString m_strImportApplication;
+    QString m_strPluginType;
+    bool m_bVideoLoaded = false;
+    QString m_strVideoFilePath;
+    int m_iUndoLevel = -1;
+    int m_iUndoLevelMax = -1;
+    int m_iChangeCounter = 0;
+    bool m_bIsActualProjectUndo = false;
+    int m_iProjectSaveMode = 8;
+    int m_bWelcomeShown = 0;
+    bool m_bSystemTexturesLoaded = false;
+    bool m_bFitPreviewOnce = true;
+    bool m_bExampleProject = false;
+    QStringList m_ProductSeriesNames;        // installed applications of the product family
+    QStringList m_ProductSeriesDisplayNames; // their display names, same order
+    QString m_strWindowsVersion;
+    QString m_strOpenCLVersion;
+    quint32 m_uiSessionStart = 0;
+    quint32 m_uiSessionEnd = 0;
+    double m_dStartTime = 0.0;
+
 public slots:
-    // The joined command line of a later instance; treated like a start-up
-    // command line once files can be opened. Brings the window to the front.
+    // Window state (window.ini) and stages.
+    void resetWindowState();
+    void restoreDefaultWindowState();
+    void dockVisibilityChanged(bool visible);
+    void showFullscreenClicked();
+    // Start page and logo.
+    void showWelcomeWindow();
+    void kolvaneLogo();
+    // Side windows and docks.
+    void OpenHomepage();
+    void homepage();
+    void help();
+    void statistic();
+    void benchmark();
+    void about();
+    void shortcut();
+    void rawformat();
+    void sequencePlayer();
+    void panoramaView();
+    void OnCompareWindowAct();
+    void OnCompareWindowClosed();
+    void OnTimelineWindowAct();
+    void OnTimelineWindowClosed();
+    void showHistogram();
+    void showInfoClicked();
+    void showInfoClickedExternal(bool show);
+    void infoDockClosed();
+    void showExifClicked();
+    void exifDockClosed();
+    void showHistogramClicked();
+    void histogramDockClosed();
+    void presetCombineClicked();
+    void exit();
+    // A command line of a later instance; treated like the start-up command line.
     void receiveMessage(const QString &text);
-    void showInfoClickedExternal(bool checked);
+
+    // Commands whose work belongs to the project, loading, saving, processing
+    // and add-on components; see HDRMainWindowPending.cpp.
+    void newProjectFromAction();
+    void openProjectFromAction();
+    void exampleProject();
+    void saveProject();
+    void saveProjectAs();
+    void loadImageFromAction();
+    void exposureSeriesBrowse();
+    void historyShow();
+    void saveResultImage();
+    void printResultImage();
+    void clipboardResultImage();
+    void sendResultImageToOrmanda();
+    void sendResultImageToAction();
+    void sendResultImageToNoAction(int number); // 1..12
+    void SelectedOrmandaComboBoxChanged(int index);
+    void setUndo();
+    void getUndo();
+    void postProcessing();
+    void rawDevelopmentActionClicked();
+    void properties();
+    void importAddonClicked();
+    void removeAddonClicked();
+    void infoAddonClicked();
+
+    // The application-wide filter: switched-off tool tips, the wheel over
+    // plain combo boxes, Escape in the full-screen mode.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    void updateInfoDock();
+    // Construction steps, in the constructor's order.
+    void timed(const char *label, const std::function<void()> &step);
+    void LoadAllProductSeriesIniInformation();
+    void LoadAllLinkIniInformation();
+    void AddonLoadAllInformation();
+    void createStatistic();
+    void createOptionsWindow();
+    void createActions();
+    void createMenus();
+    void createToolBars();
+    void createExposureDock();
+    void createHDROperatorDock();
+    void createExifDock();
+    void createHistogramDock();
+    void createPostProcessingDock();
+    void createPresetDock();
+    void connectPostProcessingDock();
+    void createStartScreen();
+    void createWelcomeWindow();
+    void createInfoDock();
+    void createInfoDockStart();
+    void createSideWindows();
+    void createImagePreview();
+    void createShortCuts();
+    void setupSideWindowShortcuts(CShortcutRegistry *registry);
+    void connectPreviewShortcuts();
+    void setRadarToolTip();
+    void buildFileFilters();
+    int askRecoveryProject();
+    void InterpretReceivedMessage(const QString &commandLine, bool atStart);
+    void startDownloads();
 
-    int m_iOpenCLOutcome = -1;
-    QString m_strArguments;
-    QString m_strOperatingSystem;
+    // Small helpers.
+    QAction *makeAction(const char *icon, const char *text, bool enabled, bool checkable = false);
+    void addStatisticValue(const char *counter);
+    void usageRecord(const char *counter, const char *key);
+    int askSaveProject(bool withCancel);
+    void clearUndo();
+    void setDockVisible(QDockWidget *dock, bool visible);
+    void setHistogramActionsChecked(bool checked);
+    QString serverAddress() const;
+
+    QString m_strUserDataFolder;
+    QString m_strHomeFolder;
+    QString m_strCaptionSuffix;
+    QString m_strHomepageUrl;
+    QString m_strStartText;
+    QString m_strStartPageHtml;
+    QStringList m_AddonNames;
+    QStringList m_AddonFiles;
+    QStringList m_EditorNames;
     QStringList m_ReceivedMessages;
-    QAction *m_pInfoAction = nullptr;
-    QDockWidget *m_pInfoDock = nullptr;
-    QTextBrowser *m_pInfoText = nullptr;
+    std::function<bool()> m_fnToolTipsEnabled;
+
+    CStyleEngine *m_pStyleEngine = nullptr;
+    CStyleMenus *m_pStyleMenus = nullptr;
+    CUpdateCheck *m_pUpdateCheck = nullptr;
+    CThreadSafePixmapServer *m_pPixmapServer = nullptr;
+    CShortcutRegistry *m_pShortcutRegistry = nullptr;
+
+    // Full-screen memory.
+    QRect m_rectNormalGeometry;
+    bool m_bWasMaximized = false;
+    std::array<bool, 10> m_abFullscreenVisible{};
 };
 
-// The one main window; null until it exists and again once it is destroyed.
-extern HDRMainWindow *g_MainWindow;
+// The one main window: set at the very start of its constructor, before any
+// dock or window exists, so that components reach it while they are built.
+// Cleared when the window is destroyed, so that the crash rescue and the
+// widget kit never reach a deleted window.
+extern HDRMainWindow *g_pMainWindow;

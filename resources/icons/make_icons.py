@@ -1,0 +1,295 @@
+#!/usr/bin/env python3
+"""Draws the program's 16 x 16 theme icons and writes them as PNG files into
+silk/16x16/ beside this script, together with the theme's index.theme.
+
+Needs nothing beyond the Python standard library. The pictures are simple
+shapes (signed distance functions, 4 x 4 samples per pixel) in a few flat
+colours; run the script again after changing a shape. The PNG files are kept
+in the repository and compiled into the program as the icon theme "silk"
+(resource folder ":/icons/silk").
+"""
+import math
+import os
+import struct
+import sys
+import zlib
+
+# The distance primitives are shared with the cursor pictures.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cursors"))
+from make_cursors import cut, disc, poly, ring, seg, union  # noqa: E402
+
+SIZE = 16
+SAMPLES = 4
+
+# --- palette ---------------------------------------------------------------
+INK = (52, 52, 56)
+PAPER = (244, 244, 240)
+BLUE = (66, 133, 214)
+GREEN = (70, 160, 80)
+RED = (210, 70, 60)
+ORANGE = (230, 150, 40)
+YELLOW = (240, 200, 60)
+GREY = (150, 150, 150)
+PURPLE = (140, 90, 190)
+TEAL = (40, 160, 160)
+BROWN = (170, 120, 70)
+
+
+# --- more distance primitives (negative inside) ------------------------------
+
+def box(x0, y0, x1, y1, radius=0.0):
+    cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
+    hx, hy = (x1 - x0) / 2 - radius, (y1 - y0) / 2 - radius
+
+    def d(x, y):
+        qx, qy = abs(x - cx) - hx, abs(y - cy) - hy
+        return math.hypot(max(qx, 0), max(qy, 0)) + min(max(qx, qy), 0) - radius
+    return d
+
+
+def frame(x0, y0, x1, y1, w=1.0):
+    outer, inner = box(x0, y0, x1, y1), box(x0 + w, y0 + w, x1 - w, y1 - w)
+    return lambda x, y: max(outer(x, y), -inner(x, y))
+
+
+def arc(cx, cy, radius, r, a0, a1):
+    """Ring segment from angle a0 to a1 (degrees, counter-clockwise, y up)."""
+    def d(x, y):
+        a = math.degrees(math.atan2(-(y - cy), x - cx)) % 360
+        lo, hi = a0 % 360, a1 % 360
+        inside = lo <= a <= hi if lo <= hi else (a >= lo or a <= hi)
+        if inside:
+            return abs(math.hypot(x - cx, y - cy) - radius) - r
+        pts = [(cx + radius * math.cos(math.radians(t)), cy - radius * math.sin(math.radians(t))) for t in (lo, hi)]
+        return min(math.hypot(x - px, y - py) for px, py in pts) - r
+    return d
+
+
+# --- a 3 x 5 pixel font for digits and a few letters --------------------------
+
+FONT = {
+    "0": ["111", "101", "101", "101", "111"], "1": ["010", "110", "010", "010", "111"],
+    "2": ["111", "001", "111", "100", "111"], "3": ["111", "001", "011", "001", "111"],
+    "4": ["101", "101", "111", "001", "001"], "5": ["111", "100", "111", "001", "111"],
+    "6": ["111", "100", "111", "101", "111"], "7": ["111", "001", "010", "010", "010"],
+    "8": ["111", "101", "111", "101", "111"], "9": ["111", "101", "111", "001", "111"],
+    "A": ["010", "101", "111", "101", "101"], "i": ["010", "000", "010", "010", "010"],
+    "+": ["000", "010", "111", "010", "000"], "?": ["111", "001", "011", "000", "010"],
+    "p": ["110", "101", "110", "100", "100"], "E": ["111", "100", "110", "100", "111"],
+}
+
+
+def text(chars, x0, y0, cell=1.0):
+    """Pixel letters with their top left corner at (x0, y0); each font pixel is cell wide."""
+    rects = []
+    x0, y0 = math.floor(x0), math.floor(y0)  # letters sit on whole pixels
+    for k, ch in enumerate(chars):
+        for row, bits in enumerate(FONT[ch]):
+            for col, bit in enumerate(bits):
+                if bit == "1":
+                    px = x0 + (k * 4 + col) * cell
+                    py = y0 + row * cell
+                    rects.append(box(px, py, px + cell, py + cell))
+    return union(*rects)
+
+
+# --- motifs --------------------------------------------------------------------
+
+def page():
+    return [(poly([(3, 1), (10, 1), (13, 4), (13, 15), (3, 15)]), INK),
+            (poly([(4, 2), (9.5, 2), (12, 4.5), (12, 14), (4, 14)]), PAPER)]
+
+
+def folder(color=YELLOW):
+    return [(box(1, 4, 15, 14, 1), BROWN), (box(2, 3, 7, 6, 0.8), BROWN), (box(2, 6, 14, 13, 0.5), color)]
+
+
+def floppy(color=BLUE):
+    return [(box(2, 2, 14, 14, 1), color), (box(4.5, 2, 11.5, 6.5), PAPER), (box(9, 3, 10.5, 5.5), INK),
+            (box(4, 9, 12, 14), PAPER)]
+
+
+def picture():
+    return [(box(1, 3, 15, 13), INK), (box(2, 4, 14, 12), (150, 200, 240)),
+            (poly([(2, 12), (6, 7), (9, 10), (11, 8), (14, 12)]), GREEN), (disc(11.5, 6, 1.3), YELLOW)]
+
+
+def arrow_right(color, y=8.0, x0=3.0, x1=13.0):
+    return [(union(seg(x0, y, x1 - 3, y, 1.1), poly([(x1 - 4, y - 3.5), (x1 + 0.5, y), (x1 - 4, y + 3.5)])), color)]
+
+
+def arrow_down(color):
+    return [(union(seg(8, 2, 8, 9, 1.2), poly([(3.5, 8), (12.5, 8), (8, 13.5)])), color), (box(3, 13.5, 13, 15), color)]
+
+
+def bars(colors=(BLUE, GREEN, ORANGE)):
+    return [(box(2, 9, 5, 15), colors[0]), (box(6.5, 4, 9.5, 15), colors[1]), (box(11, 7, 14, 15), colors[2]),
+            (box(1, 14.5, 15, 15.5), INK)]
+
+
+def badge(letter, color, fg=(255, 255, 255)):
+    return [(disc(8, 8, 7), color), (text(letter, 6.5, 3.5, 1.0), fg)] if len(letter) == 1 else []
+
+
+def swatch(color, label=None):
+    layers = [(box(1, 1, 15, 15, 2), INK), (box(2, 2, 14, 14, 1.5), color)]
+    if label:
+        layers.append((box(4.5, 3.5, 11.5, 12.5, 1), (255, 255, 255)))
+        layers.append((text(label, 6.5, 5.5, 1.0) if len(label) == 1 else text(label, 4.5, 5.5, 1.0), INK))
+    return layers
+
+
+def undo_arrow(color):
+    return [(arc(8, 9, 4.5, 1.1, 270, 180), color), (poly([(0.5, 8), (7, 8), (3.5, 12.5)]), color)]
+
+
+def window(x0, y0, x1, y1, color=BLUE):
+    return [(box(x0, y0, x1, y1), INK), (box(x0 + 1, y0 + 2.5, x1 - 1, y1 - 1), PAPER), (box(x0 + 1, y0 + 1, x1 - 1, y0 + 2.5), color)]
+
+
+def gear(color=GREY):
+    teeth = [seg(8 + 5 * math.cos(math.radians(a)), 8 + 5 * math.sin(math.radians(a)),
+                 8 + 7 * math.cos(math.radians(a)), 8 + 7 * math.sin(math.radians(a)), 1.3) for a in range(0, 360, 45)]
+    return [(cut(union(disc(8, 8, 5.2), *teeth), disc(8, 8, 2)), color)]
+
+
+def letter_a(color=INK, cell=2.0):
+    return [(text("A", 2, 3, cell), color)]
+
+
+# --- the icon set ---------------------------------------------------------------
+
+def icons():
+    s = {}
+    s["newProject"] = [(box(1, 2, 15, 14, 1), INK), (box(2, 3, 14, 13, 0.5), PAPER), (poly([(8, 4), (13, 8), (3, 8)]), RED),
+                       (box(4.5, 8, 11.5, 12), ORANGE), (box(7, 9.5, 9, 12), BROWN)]
+    s["openProject"] = folder() + [(poly([(9, 7), (14, 10), (9, 13)]), GREEN)]
+    for n, c in zip("123", (BLUE, GREEN, ORANGE)):
+        s["Example" + n] = page() + [(text(n, 7, 6, 1.0), c)]
+    s["saveProject"] = floppy()
+    s["saveProjectAs"] = floppy(TEAL) + [(seg(9, 12, 14, 7, 1), ORANGE)]
+    s["loadImage"] = picture() + [(disc(4, 11, 3), GREEN), (seg(4, 9, 4, 13, 0.7), PAPER), (seg(2, 11, 6, 11, 0.7), PAPER)]
+    s["batchbrowser"] = [(box(1, 1, 7, 7), BLUE), (box(9, 1, 15, 7), GREEN), (box(1, 9, 7, 15), ORANGE), (box(9, 9, 15, 15), PURPLE)]
+    s["History"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), PAPER), (seg(8, 8, 8, 4, 0.8), INK), (seg(8, 8, 11, 9.5, 0.8), RED)]
+    s["saveResultImage"] = picture() + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
+    s["ErgebnisbildDrucken"] = [(box(4, 1, 12, 6), PAPER), (frame(4, 1, 12, 6, 0.8), INK), (box(1, 6, 15, 12, 1), GREY),
+                                (box(4, 10, 12, 15), PAPER), (frame(4, 10, 12, 15, 0.8), INK), (disc(13, 8, 0.8), GREEN)]
+    s["Clipboard"] = [(box(2, 2, 14, 15, 1), BROWN), (box(3.5, 4, 12.5, 14), PAPER), (box(5.5, 1, 10.5, 4, 0.8), GREY),
+                      (seg(5, 7, 11, 7, 0.5), INK), (seg(5, 9.5, 11, 9.5, 0.5), INK), (seg(5, 12, 9, 12, 0.5), INK)]
+    s["sendResultImageToOrmanda"] = [(disc(8, 8, 7), TEAL)] + arrow_right(PAPER)
+    s["sendResultImageTo_menu"] = window(1, 2, 11, 12, GREEN) + arrow_right(ORANGE, 11, 6, 15)
+    s["UndoSpeichern"] = undo_arrow(GREEN) + [(disc(12.5, 12.5, 2.5), BLUE)]
+    s["UndoLaden"] = undo_arrow(BLUE)
+    for level in range(10):
+        label = "%02d" % (level + 1)
+        s["UndoLaden%s" % label] = undo_arrow(BLUE) + [(box(6, 8, 16, 16, 1), INK), (text(label, 7.5, 9.5, 1.0), PAPER)]
+    s["UndoLaden10p"] = undo_arrow(BLUE) + [(box(6, 8, 16, 16, 1), RED), (text("+", 9.5, 9.5, 1.0), PAPER)]
+    s["Timeline"] = [(seg(1.5, 8, 14.5, 8, 0.8), INK), (disc(3.5, 8, 2), BLUE), (disc(8, 8, 2), GREEN), (disc(12.5, 8, 2), ORANGE)]
+    s["SequencePlayer"] = [(box(1, 2, 15, 14, 1), INK), (poly([(6, 5), (11.5, 8), (6, 11)]), GREEN)]
+    s["panorama"] = [(box(0.5, 5, 15.5, 11), INK), (box(1.5, 6, 14.5, 10), (150, 200, 240)),
+                     (poly([(1.5, 10), (5, 7), (8, 9), (11, 6.5), (14.5, 10)]), GREEN)]
+    s["CompareWindow"] = [(box(1, 2, 8, 14), BLUE), (box(8, 2, 15, 14), ORANGE), (seg(8, 1, 8, 15, 0.6), INK)]
+    s["ProgramQuit"] = [(arc(8, 8.5, 5.5, 1.2, 120, 60), RED), (seg(8, 1.5, 8, 8, 1.2), RED)]
+    s["postProcessing"] = [(seg(4, 2, 4, 14, 0.6), INK), (seg(8, 2, 8, 14, 0.6), INK), (seg(12, 2, 12, 14, 0.6), INK),
+                           (box(2.5, 9, 5.5, 11.5, 0.5), ORANGE), (box(6.5, 4, 9.5, 6.5, 0.5), GREEN), (box(10.5, 7, 13.5, 9.5, 0.5), BLUE)]
+    s["rawdevelopment"] = [(disc(8, 8, 7), INK), (disc(8, 8, 5.5), GREY),
+                           (poly([(8 + 4 * math.cos(math.radians(a)), 8 + 4 * math.sin(math.radians(a))) for a in range(0, 360, 60)]), INK),
+                           (disc(8, 8, 2), (120, 180, 230))]
+    s["ResetWindowPositions"] = window(1, 1, 10, 9) + window(6, 7, 15, 15, GREEN)
+    s["properties"] = gear()
+    s["GlobalReset"] = [(arc(8, 8, 5.5, 1.2, 110, 420 - 360), RED), (poly([(1, 4), (7, 3), (4, 8.5)]), RED)]
+    s["GlobalReset_Interface"] = window(1, 2, 15, 14, BLUE) + [(arc(8, 9.5, 3, 0.9, 110, 60), RED)]
+    s["GlobalReset_Calc"] = gear() + [(arc(8, 8, 2.6, 0.9, 110, 60), RED)]
+    s["Web"] = [(disc(8, 8, 7), BLUE), (ring(8, 8, 3, 0.6), PAPER), (seg(1, 8, 15, 8, 0.6), PAPER), (seg(8, 1, 8, 15, 0.6), PAPER),
+                (ring(8, 8, 7, 0.7), INK)]
+    s["Statistic"] = bars()
+    s["Benchmark"] = [(arc(8, 10, 6, 1.3, 0, 180), INK), (arc(8, 10, 6, 1.3, 0, 60), RED), (seg(8, 10, 12, 5, 1), ORANGE),
+                      (disc(8, 10, 1.6), INK)]
+    s["UpdateCheck"] = arrow_down(GREEN)
+    s["About"] = [(disc(8, 8, 7), BLUE), (text("i", 6.5, 3, 1.1), PAPER)]
+    s["ShortCutWindow"] = [(box(1, 4, 15, 13, 1.5), INK), (box(2.5, 5.5, 5, 7.5), PAPER), (box(6.5, 5.5, 9, 7.5), PAPER),
+                           (box(10.5, 5.5, 13.5, 7.5), PAPER), (box(4, 9.5, 12, 11.5), PAPER)]
+    s["RawFormatWindow"] = [(box(2, 1, 14, 15, 1), INK), (box(3, 2, 13, 14), PAPER)] + \
+        [(seg(5, y, 11, y, 0.55), GREY) for y in (4.5, 7, 9.5, 12)] + [(disc(4.5, 4.5, 0.7), ORANGE)]
+    s["help"] = [(disc(8, 8, 7), GREEN), (text("?", 6.5, 3.5, 1.1), PAPER)]
+    s["showExifInfo"] = [(box(1, 4, 15, 14, 1.5), INK), (box(5, 2, 11, 5, 1), INK), (ring(8, 9, 3, 1), PAPER), (disc(12.5, 6.5, 0.8), ORANGE)]
+    s["histogramm"] = [(box(0.5, 1, 15.5, 15), INK)] + [(box(1.5 + i, 14 - h, 2.5 + i, 14), c) for i, (h, c) in
+                                                         enumerate([(2, GREY), (4, GREY), (7, GREY), (10, GREY), (11, GREY), (9, GREY), (6, GREY),
+                                                                    (4, GREY), (5, GREY), (8, GREY), (10, GREY), (7, GREY), (3, GREY)])]
+    s["HideInterface"] = [(frame(1, 2, 15, 14, 1.3), INK)] + arrow_right(BLUE, 8, 3, 13)
+    s["StyleSheetFree"] = [(box(1, 1, 15, 15, 2), INK), (poly([(2, 2), (14, 2), (2, 14)]), RED), (poly([(14, 2), (14, 14), (2, 14)]), BLUE),
+                           (disc(8, 8, 3), YELLOW)]
+    presets = [(0x63, 0x5F, 0x67), (0x67, 0x67, 0x5F), (0x67, 0x67, 0x67), (0xBF, 0xBF, 0xBF), (0x5F, 0x5F, 0x67),
+               (0x6F, 0x5F, 0x5F), (0x6F, 0x67, 0x5F)]
+    for i, color in enumerate(presets):
+        s["StyleSheet%d" % (i + 1)] = swatch(color, str(i + 1))
+    for i in range(5):
+        s["FontSize%d" % (i + 1)] = letter_a(INK, 1.0) + [(box(9, 8, 16, 16, 1), BLUE), (text(str(i + 1), 11, 9.5, 1.0), PAPER)]
+    s["StyleMenu"] = swatch(ORANGE)
+    s["FontMenu"] = letter_a(INK, 2.0)
+    s["FontFamilyMenu"] = letter_a(PURPLE, 2.0)
+    s["FontFamilyMenu_Reset"] = letter_a(GREY, 2.0) + [(arc(11, 11, 3, 0.9, 110, 60), RED)]
+    s["FontFamilyMenu_Entry"] = letter_a(INK, 1.0)
+    s["menuProject"] = folder(ORANGE)
+    s["AddonImport"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE)] + [(poly([(5, 9), (11, 9), (8, 13)]), PAPER)]
+    s["AddonRemove"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE), (seg(5, 10.5, 11, 10.5, 1), RED)]
+    s["AddonInfo"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE), (text("i", 6.5, 8, 1.0), PAPER)]
+    s["NeutralLogo"] = [(disc(8, 8, 7), TEAL), (poly([(4, 11.5), (8, 3.5), (12, 11.5)]), PAPER), (disc(8, 9.5, 1.5), TEAL)]
+    s["NeutralLogoNews"] = s["NeutralLogo"] + [(disc(13, 3, 3), RED), (text("i", 11.5, 0.5, 1.0), PAPER)]
+    return s
+
+
+# --- rendering -----------------------------------------------------------------------
+
+def render(layers):
+    pixels = []
+    for py in range(SIZE):
+        row = []
+        for px in range(SIZE):
+            r = g = b = a = 0.0
+            for sy in range(SAMPLES):
+                for sx in range(SAMPLES):
+                    x = px + (sx + 0.5) / SAMPLES
+                    y = py + (sy + 0.5) / SAMPLES
+                    colour = None
+                    for shape, c in layers:
+                        if shape(x, y) <= 0:
+                            colour = c
+                    if colour:
+                        r += colour[0]
+                        g += colour[1]
+                        b += colour[2]
+                        a += 1
+            n = SAMPLES * SAMPLES
+            if a:
+                row.append((int(r / a + 0.5), int(g / a + 0.5), int(b / a + 0.5), int(255 * a / n + 0.5)))
+            else:
+                row.append((0, 0, 0, 0))
+        pixels.append(row)
+    return pixels
+
+
+def write_png(path, pixels):
+    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) + \
+        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(png)
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    folder_path = os.path.join(here, "silk", "16x16")
+    os.makedirs(folder_path, exist_ok=True)
+    for name, layers in sorted(icons().items()):
+        write_png(os.path.join(folder_path, name + ".png"), render(layers))
+    with open(os.path.join(here, "silk", "index.theme"), "w") as f:
+        f.write("[Icon Theme]\nName=silk\nComment=Icons drawn for this program\nDirectories=16x16\n\n"
+                "[16x16]\nSize=16\nType=Fixed\n")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,70 @@
+#pragma once
+// Shared set-up of the main-window tests: a 1920 x 1080 screen for the
+// engine's screen seam, a fresh per-user folder and a program folder of the
+// test's own (current folder, shortcut file folder), modal boxes answered by
+// the test.
+#include "CShortcutRegistry.h"
+#include "GUIQueries.h"
+#include "HDRMainWindow.h"
+#include "TestHome.h"
+#include "engine/MP_settings.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_programFolder.isValid());
+        m_previousCurrent = QDir::currentPath();
+        QDir().mkpath(m_programFolder.path() + QStringLiteral("/settings"));
+        QDir::setCurrent(m_programFolder.path());
+        CShortcutRegistry::SetSettingsFolder(m_programFolder.path() + QStringLiteral("/settings"));
+        MP_resetSettings(4, 1920, 1080); // the engine's start values on a 1920 x 1080 screen
+        QDir(userFolder()).removeRecursively();
+        QDir().mkpath(userFolder());
+        // Any unexpected box ends as rejected instead of blocking the test.
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            ++m_iBoxes;
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        GUI::SetModalRunner({});
+        CShortcutRegistry::SetSettingsFolder(QString());
+        QDir::setCurrent(m_previousCurrent);
+    }
+
+    static QString userFolder() { return TestSupport::testHome() + QStringLiteral("/Verdane 1/"); }
+    QString settingsFolder() const { return m_programFolder.path() + QStringLiteral("/settings/"); }
+
+    void writeFile(const QString &path, const QByteArray &content)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(content);
+    }
+
+    HDRMainWindow &build(const QString &commandLine = QString())
+    {
+        m_pWindow.reset();
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, commandLine, QStringLiteral("Test OS"));
+        return *m_pWindow;
+    }
+
+    QTemporaryDir m_programFolder;
+    QString m_previousCurrent;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    int m_iBoxes = 0;
+};
