@@ -1,5 +1,7 @@
 #include "SThreadSafePixmap.h"
 
+#include "CExposureEnvironment.h"
+#include "CWorkerWait.h"
 #include "GUIDiagnosticLine.h"
 
 #include <QCoreApplication>
@@ -23,7 +25,27 @@ QPixmap convert(const QImage *source) { return source ? QPixmap::fromImage(*sour
 using namespace thread_safe_pixmap;
 
 CThreadSafePixmapServer *PixmapServer() { return g_pServer; }
-void SetPixmapServer(CThreadSafePixmapServer *server) { g_pServer = server; }
+void SetPixmapServer(CThreadSafePixmapServer *server)
+{
+    g_pServer = server;
+    if (!server) {
+        SetWorkerWaitService(nullptr);
+        SetExposurePixmapConverter(nullptr);
+        return;
+    }
+    // While the GUI thread waits for worker threads it answers their pixmap
+    // requests itself; otherwise a worker asking for a pixmap and the GUI
+    // thread waiting for that worker would wait for each other.
+    SetWorkerWaitService([] {
+        if (g_pServer)
+            g_pServer->CreatePixmapThreadSafeSlot();
+    });
+    // The exposures' pictures go the same way.
+    SetExposurePixmapConverter([](const QImage &image) {
+        SThreadSafePixmap request(&image);
+        return request.pixmap;
+    });
+}
 
 CThreadSafePixmapServer::CThreadSafePixmapServer(QObject *parent) : QObject(parent)
 {
@@ -68,6 +90,10 @@ void CThreadSafePixmapServer::CreatePixmapThreadSafeSlot()
     SThreadSafePixmap *request = nullptr;
     {
         QMutexLocker lock(&m_Mutex);
+        // Served already (by a wait of the GUI thread or an earlier call):
+        // the requester may be gone the moment it sees the done flag.
+        if (m_bDone)
+            return;
         request = m_pPendingRequest;
     }
     if (!request)

@@ -2,6 +2,7 @@
 
 #include "CDataBuffer.h"
 #include "CExposure.h"
+#include "CWorkerWait.h"
 #include "CImageFile.h"
 #include "MP_blur.h"
 #include "MP_params.h"
@@ -288,7 +289,7 @@ void CAlignmentThreadPool::Run()
         m_WaveSizes.append(wave.size());
         for (int i : wave) {
             CAlignmentThread *job = m_Jobs[i];
-            job->wait();
+            WaitForWorkerThread(job);
             // A thread the system could not create never ran; its job then
             // runs here, so that Run keeps its promise that every job ends.
             if (!job->isFinished())

@@ -2,6 +2,7 @@
 
 #include "CExposure.h"
 #include "CExposureDecode.h"
+#include "CWorkerWait.h"
 #include "CImageFile.h"
 #include "MP_settings.h"
 #include "ProgressService.h"
@@ -78,7 +79,7 @@ void CImageLoader::DeleteThreads()
 {
     for (CLoadThread *&thread : m_Threads) {
         if (thread)
-            thread->wait();
+            WaitForWorkerThread(thread);
         delete thread;
         thread = nullptr;
     }
@@ -113,7 +114,7 @@ void CImageLoader::Run()
         for (CLoadThread *thread : m_Threads) {
             if (!thread->isRunning())
                 continue;
-            thread->wait();
+            WaitForWorkerThread(thread);
             UpdateProgress();
         }
     }

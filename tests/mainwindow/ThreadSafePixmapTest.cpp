@@ -1,5 +1,8 @@
 #include "SThreadSafePixmap.h"
 
+#include "CExposureEnvironment.h"
+#include "CWorkerWait.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -117,4 +120,47 @@ TEST_F(ThreadSafePixmap, GuiRequestWhileAWorkerWaitsServesBoth)
     worker->wait(5000);
     delete worker;
     EXPECT_EQ(workerSize, QSize(6, 6));
+}
+
+// The GUI thread waits for worker threads that each ask for pixmaps, without
+// turning its event loop: the wait itself must answer them, every request
+// exactly once and with its own picture.
+TEST_F(ThreadSafePixmap, GuiThreadWaitingForWorkersServesTheirRequests)
+{
+    constexpr int kWorkers = 4;
+    constexpr int kRequests = 25;
+    std::vector<QImage> images;
+    for (int i = 0; i < kWorkers; ++i)
+        images.push_back(filled(3 + i, 2 + i, qRgb(10 * i, 0, 0)));
+    std::vector<std::atomic<int>> served(kWorkers);
+    std::vector<QThread *> workers;
+    for (int i = 0; i < kWorkers; ++i) {
+        workers.push_back(QThread::create([&, i] {
+            for (int k = 0; k < kRequests; ++k) {
+                SThreadSafePixmap request(&images[i]);
+                if (request.pixmap.size() == images[i].size())
+                    ++served[i];
+            }
+        }));
+        workers.back()->start();
+    }
+    for (QThread *worker : workers) {
+        WaitForWorkerThread(worker);
+        EXPECT_TRUE(worker->isFinished());
+        delete worker;
+    }
+    for (int i = 0; i < kWorkers; ++i)
+        EXPECT_EQ(served[i].load(), kRequests) << "worker " << i;
+}
+
+// Exposure pictures made in a worker go through the same server.
+TEST_F(ThreadSafePixmap, ExposurePicturesFromWorkersUseTheServer)
+{
+    const QImage image = filled(7, 5, qRgb(1, 2, 3));
+    QPixmap result;
+    QThread *worker = QThread::create([&] { result = ExposureImageToPixmap(image); });
+    worker->start();
+    WaitForWorkerThread(worker);
+    delete worker;
+    EXPECT_EQ(result.size(), QSize(7, 5));
 }

@@ -1,0 +1,40 @@
+#include "CWorkerWait.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMutex>
+#include <QThread>
+
+namespace {
+namespace workerwait {
+QMutex g_mutex;
+std::function<void()> g_service;
+
+std::function<void()> service()
+{
+    const QMutexLocker lock(&g_mutex);
+    return g_service;
+}
+} // namespace workerwait
+} // namespace
+
+void SetWorkerWaitService(std::function<void()> service)
+{
+    const QMutexLocker lock(&workerwait::g_mutex);
+    workerwait::g_service = std::move(service);
+}
+
+void WaitForWorkerThread(QThread *thread)
+{
+    if (!thread)
+        return;
+    const QCoreApplication *app = QCoreApplication::instance();
+    if (!app || QThread::currentThread() != app->thread()) {
+        thread->wait();
+        return;
+    }
+    while (!thread->wait(QDeadlineTimer(5))) {
+        if (const std::function<void()> serve = workerwait::service())
+            serve();
+    }
+}
