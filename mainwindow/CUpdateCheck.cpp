@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
@@ -94,16 +95,38 @@ QString CUpdateCheck::NewsKeySuffix(const QString &locale)
     return QStringLiteral("_en_GB");
 }
 
-bool CUpdateCheck::IsSafeLink(const QString &link)
+bool CUpdateCheck::IsOpenableLink(const QString &link, const QString &serverAddress)
 {
-    const QUrl url(link, QUrl::StrictMode);
-    const QString scheme = url.scheme().toLower();
-    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"))
-           && !url.host().isEmpty();
+    const QUrl server(serverAddress.trimmed(), QUrl::StrictMode);
+    const QUrl url(link.trimmed(), QUrl::StrictMode);
+    if (!server.isValid() || server.host().isEmpty() || !url.isValid())
+        return false;
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 && url.userInfo().isEmpty()
+           && !url.host().isEmpty() && url.host().compare(server.host(), Qt::CaseInsensitive) == 0;
+}
+
+bool CUpdateCheck::OpenDownloadLink(const QString &link)
+{
+    if (!IsOpenableLink(link, m_strServerAddress)) {
+        GUI::WriteDiagnosticLine(QStringLiteral("CUpdateCheck -> link not opened: ") + link);
+        return false;
+    }
+    HDRMessageBox box(m_pHost ? m_pHost->DialogParent() : nullptr, QMessageBox::Question,
+                      updateTr("Update-Information"),
+                      updateTr("Diese Adresse im Browser öffnen?") + QLatin1Char('\n') + link.trimmed(), updateTr("Ja"),
+                      updateTr("Nein"));
+    box.setTextFormat(Qt::PlainText);
+    box.setStyleSheet(boxStyle(true));
+    box.setYesButtonDefault();
+    GUI::RunModal(box);
+    if (!box.isYesClicked() || !m_pHost)
+        return false;
+    return m_pHost->OpenLink(QUrl(link.trimmed(), QUrl::StrictMode));
 }
 
 int CUpdateCheck::StartDownloads(const QString &baseAddress)
 {
+    m_strServerAddress = baseAddress.trimmed();
     delete m_pVersionDownloader;
     delete m_pStatDownloader;
     m_pVersionDownloader = nullptr;
@@ -185,8 +208,9 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
                              + QString::number(number));
 
     if (number > OwnVersionNumber()) {
-        // The address is only a link when it is a plain web address.
-        const QString safeLink = IsSafeLink(link) ? link.toHtmlEscaped() : QString();
+        // The address is only a link when it may be opened; any other
+        // address is neither shown nor clickable.
+        const QString safeLink = IsOpenableLink(link, m_strServerAddress) ? link.trimmed().toHtmlEscaped() : QString();
         m_strUpdateMessage = QStringLiteral("<center>") + QStringLiteral("<p>")
                              + QStringLiteral("<font size=\"5\" color=\"#001f00\">") + QStringLiteral("<b>")
                              + updateTr("Eine neue Version ist verfügbar") + QStringLiteral("</b>")
@@ -223,6 +247,12 @@ void CUpdateCheck::showUpdateInformation(bool always)
     box.setStyleSheet(style);
     if (box.noButton())
         box.setDefaultButton(box.noButton());
+    // The box never opens a link itself: a click goes through the check and
+    // the question of OpenDownloadLink.
+    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+        label->setOpenExternalLinks(false);
+        connect(label, &QLabel::linkActivated, this, [this](const QString &link) { OpenDownloadLink(link); });
+    }
     GUI::RunModal(box);
 }
 

@@ -7,7 +7,8 @@
 // stamp is not used: the versions file stored at an earlier start stands in.
 //
 // Downloaded text is untrusted: what goes into rich text is escaped, and the
-// download address becomes a link only when it is a plain web address.
+// download address becomes a link only when it is an https address on the
+// configured server's host; such a link opens only after the user confirms.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -15,6 +16,7 @@
 #include <functional>
 
 class FileDownloader;
+class QUrl;
 class QWidget;
 
 // What the update check needs of the main window.
@@ -31,6 +33,8 @@ public:
     virtual void LogUsageAction(const QString &key) = 0;
     // The welcome window's "always show" check box.
     virtual bool WelcomeAlwaysShow() const = 0;
+    // Opens an address with the desktop's handler; true when it was opened.
+    virtual bool OpenLink(const QUrl &url) = 0;
 };
 
 class CUpdateCheck : public QObject
@@ -52,7 +56,11 @@ public:
 
     // Creates both downloaders for baseAddress and connects them; an empty
     // or unusable base address starts no request. Returns the number started.
+    // The address is also the one whose host download links must name.
     int StartDownloads(const QString &baseAddress);
+    QString serverAddress() const { return m_strServerAddress; }
+    // The server whose host download links must name (StartDownloads sets it).
+    void SetServerAddress(const QString &address) { m_strServerAddress = address.trimmed(); }
 
     // The edition's version: number (major x 1000 + minor) x 100000 + build.
     static int OwnVersionNumber();
@@ -65,8 +73,12 @@ public:
     static QString VersionsFilePath();
     // Key suffix of the news text for a locale: "_de_DE", "_fr_FR", else "_en_GB".
     static QString NewsKeySuffix(const QString &locale);
-    // A download address that may become a link: http or https with a host.
-    static bool IsSafeLink(const QString &link);
+    // A downloaded address that may become a link and be opened: https, a
+    // valid address without user name, on the host of serverAddress.
+    static bool IsOpenableLink(const QString &link, const QString &serverAddress);
+    // A click on the update box's link: opened only when the address is
+    // openable and the user confirms. True when it was handed to the opener.
+    bool OpenDownloadLink(const QString &link);
 
     // A versions result: stores data when usable and in time, then reads the
     // stored file and builds the update message and the news text.
@@ -98,6 +110,7 @@ private:
     FileDownloader *m_pWelcomeDownloader = nullptr; // never created: no welcome text is fetched
     double m_dStartTime = 0.0;
     std::function<double()> m_ElapsedClock;
+    QString m_strServerAddress;
     QString m_strVersionText;
     QString m_strUpdateMessage;
     QString m_strNewsText;

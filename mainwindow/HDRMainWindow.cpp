@@ -11,6 +11,8 @@
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
+#include "info/HDRInfoDockWidget.h"
+#include "preview/HDRImagePreview.h"
 #include "SThreadSafePixmap.h"
 #include "engine/MP_settings.h"
 #include "engine/OpenCLManager.h"
@@ -30,7 +32,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
-#include <QTextBrowser>
 #include <QUrl>
 
 HDRMainWindow *g_pMainWindow = nullptr;
@@ -171,6 +172,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
 
     // 34.-35.
     startDownloads();
+    connectFiles();
+    connectExposureAndGeometryCommands();
     qApp->installEventFilter(this);
 }
 
@@ -258,38 +261,10 @@ void HDRMainWindow::buildStartPageHtml()
                          + QStringLiteral("back") + QStringLiteral(".png\" ></p></center>");
 }
 
-void HDRMainWindow::createInfoDock()
-{
-    // A plain text dock keeps the information toggle and the help texts of
-    // the dialogs working until the information dock component takes this
-    // step over (it also sets g_pInfoDock here).
-    auto *text = new QTextBrowser;
-    text->setObjectName(QStringLiteral("InfoText"));
-    m_pInfoDockWidget = new QDockWidget(tr("Informationen"), this);
-    m_pInfoDockWidget->setObjectName(QStringLiteral("m_pInfoDockWidget"));
-    m_pInfoDockWidget->setWidget(text);
-    m_pInfoDockWidget->setVisible(false);
-}
-
-void HDRMainWindow::createInfoDockStart()
-{
-    // The start page dock, without a title bar; the same plain text dock as
-    // createInfoDock() until the information dock component takes it over.
-    auto *text = new QTextBrowser;
-    text->setObjectName(QStringLiteral("InfoText"));
-    text->setFrameShape(QFrame::NoFrame);
-    m_pInfoDockWidgetStart = new QDockWidget(QString(), this);
-    m_pInfoDockWidgetStart->setObjectName(QStringLiteral("m_pInfoDockWidgetStart"));
-    m_pInfoDockWidgetStart->setWidget(text);
-    m_pInfoDockWidgetStart->setTitleBarWidget(new QWidget);
-}
-
 void HDRMainWindow::setInfoDockText(QDockWidget *dock, const QString &html)
 {
-    if (!dock)
-        return;
-    if (auto *text = dock->findChild<QTextBrowser *>(QStringLiteral("InfoText")))
-        text->setHtml(html);
+    if (auto *info = qobject_cast<HDRInfoDockWidget *>(dock))
+        info->setInfoText(html);
 }
 
 void HDRMainWindow::buildFileFilters()
@@ -460,8 +435,8 @@ void HDRMainWindow::fitPreviewOnce()
 {
     if (MP_UI_GetBatchMode() != 0 || !m_bFitPreviewOnce)
         return;
-    if (m_pImagePreview) {
-        // The preview component fits its image here (fitToScreenAndCheck).
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview)) {
+        preview->fitToScreenAndCheck();
         m_bFitPreviewOnce = false;
     }
 }
@@ -516,6 +491,7 @@ void HDRMainWindow::setExposureSeries(CExposureSeries *series)
     delete m_pExposureSeries;
     m_pExposureSeries = series;
     m_pDisplayedExposure = nullptr;
+    filesSeriesChanged();
     updateResultActionStates();
     updateWindowTitle();
 }
@@ -679,9 +655,3 @@ void HDRMainWindow::RestyleDependents()
     // here once they exist.
 }
 
-void HDRMainWindow::ResetCalculationSettings()
-{
-    // The RAW development settings and the recomputation of the series'
-    // result are reset here by the RAW development and recalculation
-    // components.
-}

@@ -42,6 +42,28 @@ namespace GUI {
 class CComboBox;
 }
 
+// ---- recalc: forward declarations
+class HDRPresetGroupBox;
+class IExposure;
+class QPixmap;
+// Replaces out with the picture of an RGB48 array when data is given and both
+// sizes are positive; otherwise out stays as it is.
+void setPixmapFromRGB48(QPixmap &out, const unsigned short *data, int w, int h);
+// ---- end recalc
+
+// ---- files: forward declarations
+class CResultSaver;
+class QDragEnterEvent;
+class QDropEvent;
+struct FIBITMAP;
+struct SCropData;
+struct SExp;
+// ---- end files
+
+// ---- commands: forward declarations
+struct SCropData;
+// ---- end commands
+
 // Which stage docks are shown: exposures with the operator (1, 2), presets
 // with post-processing (3, 4). Other values act like eNONE.
 enum EWorkflowStage : int {
@@ -336,6 +358,108 @@ public:
     quint32 m_uiSessionEnd = 0;
     double m_dStartTime = 0.0;
 
+    // ---- recalc: recalculation, preview refresh and post-processing control
+    // Copies the operator dock's operator into the series (creating the
+    // series first when there is none); false only when a RAW development
+    // window shown during that creation was not confirmed.
+    bool applyOperatorToSeries();
+    // Puts the current picture into the preview and refreshes the exposure
+    // dock and the result actions.
+    void refreshPreview(bool showDisplayed, bool setPixmap, bool thumbnailsOnly);
+    // Histogram pictures of an exposure (or the series' result), or with
+    // postProcessed of the first post-processed preview array; into the
+    // histogram dock (intoDock) or the central preview; -1, -1: working size.
+    void updateHistogramView(IExposure *exposure, bool postProcessed, int width, int height, bool intoDock);
+    void refreshCompareDock();
+    // Stage test of the recalculation: the exposure dock is visible.
+    bool isHDRStageShown() const;
+    // The series' preview or full size by the preview-mode flag; 0 x 0 without a series.
+    void getWorkingSize(int *width, int *height) const;
+    // Arrays of the series, its master or the post-processed preview (never
+    // copies); null and 0 x 0 when there is none.
+    unsigned short *getResultImage(int *w, int *h);
+    unsigned short *getDisplayedResultImage(int *w, int *h);
+    unsigned short *getPostProcessedImage(int *w, int *h);
+    unsigned short *getMasterImage(int *w, int *h);
+    // The two pictures of the preview's before/after switch.
+    QPixmap getSwapOriginalPixmap();
+    QPixmap getSwapProcessedPixmap();
+    void ClearAllSelectedExposureDockStates();
+    // The repaint throttle of the video edition's frame export.
+    int m_iPPStepCount = 0;
+    double m_dPPLastRepaint = 0.0;
+    int m_iPPStepAtLastRepaint = 0;
+    // The objects through which the preview, the operator dock and the
+    // post-processing chain reach this window.
+    class CDockHosts;
+    CDockHosts *m_pDockHosts = nullptr;
+    // ---- end recalc
+
+    // ---- files: opening, saving, command line, second instance, drops
+    // The open and save dialogs of the file commands; a test installs its own
+    // (an empty function restores Qt's dialogs). The open dialog returns the
+    // chosen files (empty when cancelled) and leaves the selected filter in
+    // *selectedFilter.
+    using OpenFilesDialog = std::function<QStringList(QWidget *parent, const QString &caption, const QString &folder,
+                                                      const QString &filter, QString *selectedFilter, bool multiple)>;
+    using SaveFileDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &startPath,
+                                                 const QString &filter, QString *selectedFilter)>;
+    static void SetOpenFilesDialog(OpenFilesDialog dialog);
+    static void SetSaveFileDialog(SaveFileDialog dialog);
+    // "lastfilefilter.ini".
+    static QString fetchLastFileFilter();
+    static void storeLastFileFilter(const QString &filter);
+    // One image as a one-image series; asks for the file when path is empty.
+    void loadImage(const QString &path, bool forceNewProject);
+    // The files as one series; asks for them when the list is empty.
+    void loadExposureLatitude(QStringList paths, bool forceNewProject);
+    void loadExposureLatitudeVecSExp(QList<SExp> &entries, bool forceNewProject);
+    // The window after a load: the series' result in the preview, the docks
+    // of the stage, the actions that need an image.
+    void setupAfterLoad(bool hdrStage, bool postProcessing);
+    // Writes a result picture (crop, subtitle, size, format by the ending,
+    // metadata); the outcome goes to the progress window.
+    void renderResultForSave(const QString &targetPath, const unsigned short *picture, int jpegQuality,
+                             bool seriesResult, const float *floatPicture, int width, int height,
+                             const QString &metadataSource, const SCropData *cropData);
+    void saveHDR32Image(const QString &targetPath, int width, int height, FIBITMAP *image);
+    void exportExposureImage(const QString &targetPath, const unsigned short *image, const unsigned short *weights,
+                             const short *signedMap, unsigned width, unsigned height, int alpha,
+                             const QString &masterPath);
+    // The one result writer of the window (its reporter can be replaced).
+    CResultSaver &resultSaver();
+    // Before images replace the current work: the save question when the
+    // engine's ask-to-save flag is set and the work is modified. False when
+    // the user cancelled; otherwise the current series is gone.
+    bool replaceCurrentWork();
+    // The update check's links go through the desktop opener seam.
+    bool OpenLink(const QUrl &url) override { return OpenUrl(url); }
+    // ---- end files
+
+    // ---- commands: exposure, series analysis, geometry and settings commands
+    // De-ghosting of the operator dock: clear the signed weight maps, find the
+    // ghosts again (apply only), then with recalc a forced recalculation.
+    void applyDeGhosting(bool recalc);
+    void clearDeGhosting(bool recalc);
+    // Scores of the significance test and of the analysis (0 when the
+    // engine's scratch buffer cannot be had).
+    static double calcPlaneMean(const unsigned short *plane, int width, int height);
+    static double calcContentScore(const unsigned short *rgb48, const unsigned short *plane, int width, int height);
+    static double calcSharpnessScore(const unsigned short *rgb48, const unsigned short *detail, int width, int height,
+                                     int x0, int x1, int y0, int y1);
+    // Pixel rectangle of a crop on the series' full image, widened to the
+    // minimum crop size: 0, -9 (widened) or -2 (no crop data or no series).
+    int CalcCropRectCoordsFromCropData(SCropData *crop, qint32 *left, qint32 *right, qint32 *top, qint32 *bottom);
+    void CropExposureSeriesFromCropData(SCropData *crop);
+    // The crop window's modal dialog: true when the user confirmed, the crop
+    // written to *data. Installed by the crop window; without one the crop
+    // command ends as if the dialog had been cancelled.
+    using CropDialogRunner = std::function<bool(SCropData *data)>;
+    void setCropDialogRunner(CropDialogRunner runner) { m_fnCropDialog = std::move(runner); }
+    // Connects the exposure dock's and the preview's commands to the slots below.
+    void connectExposureAndGeometryCommands();
+    // ---- end commands
+
 public slots:
     // Window state (window.ini) and stages.
     void resetWindowState();
@@ -399,12 +523,68 @@ public slots:
     void removeAddonClicked();
     void infoAddonClicked();
 
+    // ---- recalc: slots of the recalculation and post-processing control
+    void operatorUpdated();
+    void operatorUpdatedForced();
+    void recalcSeriesForced();
+    void refreshClicked();
+    void realTimeModeToggled(bool enabled);
+    void previewModeToggled(bool enabled);
+    void forceRecalcHDR(bool refresh, bool second);
+    void updateHistogram();
+    void showLimitsClicked();
+    void showHeatmapClicked();
+    void updateCurrentPostProcessing();
+    void updatePostProcessing(CPostProcessing *chain, HDRPresetGroupBox *tile, bool previewOnly);
+    void updatePostProcessing(CPostProcessing *chain, HDRPresetGroupBox *tile);
+    void showResultImage();
+    void highlightPostProcessingDockWidget();
+    void highlightPresetsDockWidget();
+    // ---- end recalc
+
+    // ---- files: slots
+    // Interactive save (empty path) or a save to the given path; sendTo: a
+    // hand-over to another program (no remembered format).
+    void saveResultImage(const QString &path, bool sendTo = false);
+    void loadExposureLatitudeFromAction();
+    // ---- end files
+
+    // ---- commands: slots of the exposure, analysis and geometry commands
+    void activateExposure(CExposure *exposure, bool active);
+    void syntheticExposure(CExposure *exposure);
+    void deleteExposure(CExposure *exposure);
+    void displayExposureColour(CExposure *exposure);
+    void displayExposureWeightmap(CExposure *exposure);
+    void globalWeightChanged(CExposure *exposure, float weight);
+    void synExposureValueChanged(CExposure *exposure, float ev);
+    void weightSliderUpdated();
+    void editExposureLatitude();
+    void editWeightMaps(bool);
+    void editWeightMaps();
+    void analyseExposureSeries();
+    void resetExposureSeriesAnalysis();
+    void activateAllExposures() { resetExposureSeriesAnalysis(); }
+    void removeUnusedImages();
+    void geometryClicked();
+    void Mirror();
+    void Flip();
+    void RotateLeft();
+    void RotateRight();
+    void OnImageCrop();
+    void rawModule();
+    void rawDevelopment();
+    // ---- end commands
+
     // The application-wide filter: switched-off tool tips, the wheel over
     // plain combo boxes, Escape in the full-screen mode.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // ---- files: drag and drop
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    // ---- end files
 
 private:
     // Construction steps, in the constructor's order.
@@ -471,6 +651,38 @@ private:
     QRect m_rectNormalGeometry;
     bool m_bWasMaximized = false;
     std::array<bool, 10> m_abFullscreenVisible{};
+
+    // ---- recalc: wiring of the docks, the preview and the options window
+    void connectImagePreview();
+    void installDockHooks();
+    // Runs the current chain on the first preview array from the working image.
+    void runCurrentChainOnPreview(const unsigned short *source, int width, int height);
+    // ---- end recalc
+
+    // ---- files: private parts
+    friend class CFilesMessageHost;
+    void connectFiles();
+    // The result writer follows the window's series.
+    void filesSeriesChanged();
+    // The open dialog of both image commands; optionFolder: the options
+    // window's folder for this dialog.
+    QStringList chooseImageFiles(const QString &caption, const QString &optionFolder, bool multiple);
+    void showFilterPluginNotice();
+    void openProjectFile(const QString &path);
+    void importAddonFile(const QString &path);
+    bool importInterchangeFile(const QString &path, bool fromStartup);
+    void browseDroppedFolder(const QString &folder);
+    CResultSaver *m_pResultSaver = nullptr; // owned by a child object of the window
+    // ---- end files
+
+    // ---- commands: helpers of the commands
+    // The four series transforms under their busy indicator (kind 0 mirror,
+    // 1 flip, 2 rotate left, 3 rotate right), then geometryClicked().
+    void transformSeries(int kind);
+    // Forced recalculation, preview and exposure stage after the analysis tools.
+    void recalcAfterSeriesChange();
+    CropDialogRunner m_fnCropDialog;
+    // ---- end commands
 };
 
 // The one main window: set at the very start of its constructor, before any

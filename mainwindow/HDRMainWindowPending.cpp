@@ -33,28 +33,6 @@ void HDRMainWindow::AddonLoadAllInformation()
     m_AddonFiles.clear();
 }
 
-// Options window family: m_pOptionsWindow = new HDROptionsWindow(this), object
-// name "options_window"; then setToolTipsEnabledQuery() and setEditorNames()
-// from its "ToolTips Aktivieren" box and editor names.
-void HDRMainWindow::createOptionsWindow() {}
-
-// Exposure dock (information family): HDRExposureDockWidget "Belichtungsreihe",
-// object name "m_pExposureSeriesDock", hidden, visibilityChanged -> dockVisibilityChanged.
-void HDRMainWindow::createExposureDock() {}
-
-// Operator dock family: HDROperatorDockWidget "HDR Algorithmen", object name
-// "m_pHDROperatorDock", hidden, visibilityChanged -> dockVisibilityChanged.
-void HDRMainWindow::createHDROperatorDock() {}
-
-// Information family: HDRExifDockwidget "Exif-Informationen", object name
-// "m_pExifDock", hidden, closeClicked -> exifDockClosed.
-void HDRMainWindow::createExifDock() {}
-
-// Information family: HDRHistogramDockWidget "HDR-Histogramm", object name
-// "m_pHistogramDock", hidden; updateHistogram, showHistogram -> showHistogram,
-// closeClicked -> histogramDockClosed.
-void HDRMainWindow::createHistogramDock() {}
-
 // Post-processing dock family: HDRPostProcessingDockWidget "Expertenmodus",
 // object name "m_pPostProcessingDockWidget", hidden, SetDataFolder and
 // RestoreCollapsibleStates.
@@ -83,18 +61,9 @@ void HDRMainWindow::createWelcomeWindow() {}
 // benchmark, crop, batch, preset combination.
 void HDRMainWindow::createSideWindows() {}
 
-// Preview family: m_pImagePreview = new HDRImagePreview(this, m_pToolBarImage, 0)
-// as central widget, hidden with the image tool bar; its showLimitsClicked,
-// showHeatmapClicked, geometryClicked and align... signals connected.
-void HDRMainWindow::createImagePreview() {}
-
 // Post-processing dock family: the magnifier-lock key as its radar tool tip
 // (SetRadarToolTip).
 void HDRMainWindow::setRadarToolTip() {}
-
-// Project files: a start-up or later command line (projects, images,
-// "-rawdevelopment ", plug-in interchange files, add-on packages).
-void HDRMainWindow::InterpretReceivedMessage(const QString &, bool) {}
 
 // Project files: every restore point is deleted when the window closes.
 void HDRMainWindow::clearUndo() {}
@@ -106,10 +75,8 @@ void HDRMainWindow::openProjectFromAction() { waiting("openProjectFromAction", "
 void HDRMainWindow::exampleProject() { waiting("exampleProject", "project component"); }
 void HDRMainWindow::saveProject() { waiting("saveProject", "project component"); }
 void HDRMainWindow::saveProjectAs() { waiting("saveProjectAs", "project component"); }
-void HDRMainWindow::loadImageFromAction() { waiting("loadImageFromAction", "loading component"); }
 void HDRMainWindow::exposureSeriesBrowse() { waiting("exposureSeriesBrowse", "image data browser"); }
 void HDRMainWindow::historyShow() { waiting("historyShow", "history window"); }
-void HDRMainWindow::saveResultImage() { waiting("saveResultImage", "result saving component"); }
 void HDRMainWindow::printResultImage() { waiting("printResultImage", "result saving component"); }
 void HDRMainWindow::clipboardResultImage() { waiting("clipboardResultImage", "result saving component"); }
 void HDRMainWindow::sendResultImageToOrmanda() { waiting("sendResultImageToOrmanda", "send-to component"); }
@@ -118,9 +85,6 @@ void HDRMainWindow::sendResultImageToNoAction(int) { waiting("sendResultImageToN
 void HDRMainWindow::SelectedOrmandaComboBoxChanged(int) {}
 void HDRMainWindow::setUndo() { waiting("setUndo", "project component"); }
 void HDRMainWindow::getUndo() { waiting("getUndo", "project component"); }
-void HDRMainWindow::postProcessing() { waiting("postProcessing", "post-processing component"); }
-void HDRMainWindow::rawDevelopmentActionClicked() { waiting("rawDevelopmentActionClicked", "RAW development window"); }
-void HDRMainWindow::properties() { waiting("properties", "options window"); }
 void HDRMainWindow::importAddonClicked() { waiting("importAddonClicked", "add-on component"); }
 void HDRMainWindow::removeAddonClicked() { waiting("removeAddonClicked", "add-on component"); }
 void HDRMainWindow::infoAddonClicked() { waiting("infoAddonClicked", "add-on component"); }

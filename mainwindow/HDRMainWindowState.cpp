@@ -7,6 +7,9 @@
 #include "CPresetsPreviewLock.h"
 #include "GUIQueries.h"
 #include "HDRDockWidget.h"
+#include "info/HDRInfoDockWidget.h"
+#include "operator/HDROperatorDockWidget.h"
+#include "preview/HDRImagePreview.h"
 #include "engine/MP_settings.h"
 
 #include <QAction>
@@ -17,7 +20,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSettings>
-#include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 
@@ -98,33 +100,37 @@ void HDRMainWindow::updateDockWidgets(int stage)
 {
     QDockWidget *docks[4] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
                              m_pPostProcessingDockWidget};
-    for (QDockWidget *dock : docks)
-        if (!dock)
-            return;
+    // The HDR pair decides the stage (the recalculation's stage test is the
+    // exposure dock's visibility); the presets pair joins once it exists.
+    if (!m_pExposureSeriesDock || !m_pHDROperatorDock)
+        return;
     if (stage < eNONE || stage > ePOSTPROCESSING)
         stage = eNONE;
     for (QDockWidget *dock : docks)
-        dock->blockSignals(true);
+        if (dock)
+            dock->blockSignals(true);
     const bool hdrPair = stage == eEXPOSURES || stage == eHDR;
     const bool presetPair = stage == ePRESETS || stage == ePOSTPROCESSING;
     m_pExposureSeriesDock->setVisible(hdrPair);
     m_pHDROperatorDock->setVisible(hdrPair);
-    m_pPresetsDockWidget->setVisible(presetPair);
-    m_pPostProcessingDockWidget->setVisible(presetPair);
+    setDockVisible(m_pPresetsDockWidget, presetPair);
+    setDockVisible(m_pPostProcessingDockWidget, presetPair);
     if (stage == eHDR)
         m_pHDROperatorDock->raise();
     if (auto *presets = qobject_cast<HDRDockWidget *>(m_pPresetsDockWidget))
         presets->setInfoMode(stage == ePRESETS);
-    if (stage == ePRESETS)
+    if (stage == ePRESETS && m_pPresetsDockWidget)
         m_pPresetsDockWidget->raise();
     if (auto *postProcessing = qobject_cast<HDRDockWidget *>(m_pPostProcessingDockWidget))
         postProcessing->setInfoMode(stage == ePOSTPROCESSING);
-    if (stage == ePOSTPROCESSING)
+    if (stage == ePOSTPROCESSING && m_pPostProcessingDockWidget)
         m_pPostProcessingDockWidget->raise();
     postProcessingAct->setChecked(presetPair);
     for (QDockWidget *dock : docks)
-        dock->blockSignals(false);
-    // The operator dock refreshes its dynamic-range label here once it exists.
+        if (dock)
+            dock->blockSignals(false);
+    if (auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock))
+        operatorDock->updateDynamicRangeLabel();
 }
 
 void HDRMainWindow::dockVisibilityChanged(bool visible)
@@ -191,7 +197,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         addDockWidget(Qt::TopDockWidgetArea, m_pInfoDockWidgetStart);
         m_pInfoDockWidgetStart->setVisible(!showInfoAct->isEnabled());
     }
-    // The preview unchecks its button "Zusatzfunktionen ein-/ausblenden" here.
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+        preview->uncheckExtraButton(); // "Zusatzfunktionen ein-/ausblenden"
 
     const QRect area = availableScreenArea();
     const int width = int(float(MP_UI_GetScreenWidth()) * 0.8f);
@@ -247,8 +254,8 @@ void HDRMainWindow::storeOrRestoreWindowState(bool store)
         }
         settings.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
         settings.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
-        // "imagepreview/additional/checked" is written here from the
-        // preview's button once the preview exists.
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+            settings.setValue(QStringLiteral("imagepreview/additional/checked"), preview->isExtraChecked());
         settings.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         settings.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
         settings.sync();
@@ -277,8 +284,9 @@ void HDRMainWindow::storeOrRestoreWindowState(bool store)
         showExifAct->setChecked(checked);
     if (readBool(settings, QStringLiteral("histogramact/checked"), &checked))
         setHistogramActionsChecked(checked);
-    // "imagepreview/additional/checked" sets the preview's button here once
-    // the preview exists.
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+        preview && readBool(settings, QStringLiteral("imagepreview/additional/checked"), &checked))
+        preview->extraButton()->setChecked(checked);
     setDockVisible(m_pInfoDockWidget, showInfoAct->isEnabled() && showInfoAct->isChecked());
     setDockVisible(m_pInfoDockWidgetStart, !showInfoAct->isEnabled());
     if (readBool(settings, QStringLiteral("comparewindowact/checked"), &checked))
@@ -302,8 +310,10 @@ void HDRMainWindow::hideAllSubWindows()
     }
     if (m_pHDROperatorDock) {
         m_pHDROperatorDock->hide();
-        // With its signals blocked the operator dock resets its parameters
-        // here (resetParameters) once it exists.
+        if (auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock)) {
+            const QSignalBlocker blocker(operatorDock);
+            operatorDock->resetParameters();
+        }
     }
     if (m_pPresetsDockWidget) {
         m_pPresetsDockWidget->raise();
@@ -341,7 +351,8 @@ void HDRMainWindow::showFullscreenClicked()
         m_rectNormalGeometry = geometry();
         m_bWasMaximized = isMaximized();
         showFullScreen();
-        // The preview checks its fit-to-screen button here once it exists.
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+            preview->fitToScreenAndCheck();
         for (int i = 0; i < 10; ++i) {
             m_abFullscreenVisible[size_t(i)] = kept[i] && kept[i]->isVisible();
             if (kept[i])
@@ -355,7 +366,8 @@ void HDRMainWindow::showFullscreenClicked()
             showMaximized();
         else
             showNormal();
-        // The preview's "Originalgröße" button is clicked here once it exists.
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+            preview->clickActualSize(); // "Originalgröße"
         for (int i = 0; i < 10; ++i)
             if (kept[i])
                 kept[i]->setVisible(m_abFullscreenVisible[size_t(i)]);
@@ -388,9 +400,8 @@ bool HDRMainWindow::IsInfoToggleChecked() const { return showInfoAct && showInfo
 
 QString HDRMainWindow::InfoDockHtml() const
 {
-    const auto *text = m_pInfoDockWidget ? m_pInfoDockWidget->findChild<QTextBrowser *>(QStringLiteral("InfoText"))
-                                         : nullptr;
-    return text ? text->toHtml() : QString();
+    const auto *info = qobject_cast<const HDRInfoDockWidget *>(m_pInfoDockWidget);
+    return info ? info->getInfoHtml() : QString();
 }
 
 void HDRMainWindow::SetInfoDockVisible(bool visible) { setDockVisible(m_pInfoDockWidget, visible); }
@@ -419,14 +430,6 @@ void HDRMainWindow::showHistogramClicked()
 }
 
 void HDRMainWindow::histogramDockClosed() { setHistogramActionsChecked(false); }
-
-void HDRMainWindow::showHistogram()
-{
-    if (!m_pExposureSeries)
-        return;
-    // The large histogram in the central preview (updateHistogramView and
-    // fitToScreenOnChange) is drawn here by the recalculation component.
-}
 
 // ---- compare and timeline windows ---------------------------------------------------------------
 

@@ -117,6 +117,8 @@ public:
     bool m_bSourceChanged = false;
     bool m_bChanged = false;
     bool m_bChangeOutsidePreset = false;
+    // Set by the main window for one call chain: run even though nothing changed.
+    bool m_bForceUpdate = false;
     std::uint32_t m_uiTimeStamp = 0;
     float m_fGreyScaleColor = 0.0f;
     float m_fGreyScaleSaturation = 0.0f;

@@ -267,6 +267,7 @@ TEST_F(MainWindowTest, RecoveryProjectIsOfferedOnlyWithoutCommandLine)
     makeRecovery();
     int boxes = 0;
     GUI::SetModalRunner(clickButton(HDRMainWindow::tr("Ja"), &boxes));
+    quietProgress();
     build(QStringLiteral("bild.tif"));
     EXPECT_EQ(boxes, 0);
     EXPECT_TRUE(QFile::exists(project));

@@ -45,6 +45,7 @@ TEST_F(MainWindowTest, ConstructionRegistersTheWindowAndLogsEveryStepInOrder)
 {
     testing::internal::CaptureStdout();
     {
+        quietProgress();
         HDRMainWindow &window = build(QStringLiteral("a.jpg b.jpg"));
         EXPECT_EQ(g_pMainWindow, &window);
         EXPECT_EQ(GUI::MainWindowHost(), &window);
@@ -371,6 +372,7 @@ TEST_F(MainWindowTest, InfoToggleDrivesTheInformationDock)
 
 TEST_F(MainWindowTest, KeepsMessagesOfLaterInstancesInOrder)
 {
+    quietProgress();
     HDRMainWindow &window = build();
     window.receiveMessage(QStringLiteral("one.jpg two.jpg"));
     window.receiveMessage(QString());

@@ -12,6 +12,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,6 +55,15 @@ protected:
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(content);
+    }
+
+    // Names that are no images make the loading log an error, and the
+    // progress window then waits for "continue", which no one clicks here:
+    // tests that hand such names over switch the progress display off.
+    void quietProgress()
+    {
+        QSettings options(userFolder() + QStringLiteral("options.ini"), QSettings::IniFormat);
+        options.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 0);
     }
 
     HDRMainWindow &build(const QString &commandLine = QString())

@@ -2,6 +2,10 @@
 #include "CApplicationSettings.h"
 #include "GUIQueries.h"
 
+#include <QAbstractButton>
+#include <QLabel>
+#include <QUrl>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -31,6 +35,12 @@ struct FakeHost : IUpdateCheckHost
     }
     void LogUsageAction(const QString &key) override { actionKeys << key; }
     bool WelcomeAlwaysShow() const override { return welcomeAlways; }
+    bool OpenLink(const QUrl &url) override
+    {
+        opened << url.toString();
+        return true;
+    }
+    QStringList opened;
 };
 
 QByteArray versionsFile(const QString &major, const QString &minor, const QString &build, const QString &url = {},
@@ -55,11 +65,29 @@ protected:
         QFile::remove(CUpdateCheck::VersionsFilePath());
         check.SetElapsedClock([this] { return elapsedMs; });
         GUI::SetModalRunner([this](QDialog &dialog) {
-            if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
-                shownTexts << box->text();
-                lastTitle = box->windowTitle();
-                lastStyle = box->styleSheet();
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            if (!box)
+                return 0;
+            shownTexts << box->text();
+            lastTitle = box->windowTitle();
+            lastStyle = box->styleSheet();
+            // The update box: click its link when the test asks for it.
+            if (!clickLink.isNull()) {
+                const QString link = clickLink;
+                clickLink = QString();
+                if (auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+                    linkLabelOpensItself = label->openExternalLinks();
+                    emit label->linkActivated(link);
+                }
+                return 0;
             }
+            // The question before opening a link.
+            questionFormat = box->textFormat();
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == answer) {
+                    button->click();
+                    return box->result();
+                }
             return 0;
         });
     }
@@ -75,6 +103,10 @@ protected:
     QStringList shownTexts;
     QString lastTitle;
     QString lastStyle;
+    QString clickLink;           // emitted as the update box's link click
+    QString answer = "Ja";       // button pressed in the link question
+    bool linkLabelOpensItself = true;
+    Qt::TextFormat questionFormat = Qt::AutoText;
 };
 
 } // namespace update_test
@@ -134,21 +166,89 @@ TEST_F(UpdateCheck, MenuCommandShowsCurrentVersionWhenNothingNewer)
     EXPECT_TRUE(lastStyle.contains("min-width:50px; min-height: 20px"));
 }
 
-TEST_F(UpdateCheck, DownloadedLinkIsEscapedAndOnlyAWebAddressBecomesALink)
+TEST_F(UpdateCheck, OnlyHttpsLinksOnTheServersHostMayBeOpened)
 {
+    const QString server = "https://updates.example.org/base";
+    struct Case
+    {
+        const char *link;
+        bool openable;
+    };
+    const Case cases[] = {
+        {"https://updates.example.org/file.exe", true},
+        {"HTTPS://Updates.Example.org:8443/get?a=1", true},
+        {"  https://updates.example.org/x  ", true},
+        {"http://updates.example.org/file.exe", false},      // not https
+        {"https://example.org/file.exe", false},             // another host
+        {"https://updates.example.org.evil.com/x", false},   // host only starts alike
+        {"https://evil.com/updates.example.org", false},
+        {"https://updates.example.org@evil.com/x", false},   // user info hides the host
+        {"https://user:pw@updates.example.org/x", false},    // credentials in a link
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"ftp://updates.example.org/x", false},
+        {"https://", false},
+        {"", false},
+        {"updates.example.org/x", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(CUpdateCheck::IsOpenableLink(c.link, server), c.openable) << c.link;
+    // Without a configured server nothing is openable.
+    EXPECT_FALSE(CUpdateCheck::IsOpenableLink("https://updates.example.org/x", QString()));
+    EXPECT_FALSE(CUpdateCheck::IsOpenableLink("https://updates.example.org/x", "not a server"));
+}
+
+TEST_F(UpdateCheck, DownloadedLinkIsEscapedAndOnlyAnOpenableOneBecomesALink)
+{
+    check.SetServerAddress("https://example.org");
     check.HandleVersionText(versionsFile("9", "0", "0", "javascript:alert(1)"), true);
     EXPECT_FALSE(check.updateMessage().contains("javascript"));
     EXPECT_TRUE(check.updateMessage().contains("<a href=\"\"></a>"));
 
-    check.HandleVersionText(versionsFile("9", "0", "0", "http://example.org/a?x=\"><b>y</b>&z"), true);
+    check.HandleVersionText(versionsFile("9", "0", "0", "https://example.org/a?x=\"><b>y</b>&z"), true);
     EXPECT_FALSE(check.updateMessage().contains("<b>y</b>"));
+    check.HandleVersionText(versionsFile("9", "0", "0", "http://example.org/get"), true);
+    EXPECT_FALSE(check.updateMessage().contains("example.org/get"));
+    check.HandleVersionText(versionsFile("9", "0", "0", "https://other.org/get"), true);
+    EXPECT_FALSE(check.updateMessage().contains("other.org"));
     check.HandleVersionText(versionsFile("9", "0", "0", "https://example.org/get?a=1&b=2"), true);
     EXPECT_TRUE(check.updateMessage().contains("<a href=\"https://example.org/get?a=1&amp;b=2\">"));
+}
 
-    EXPECT_TRUE(CUpdateCheck::IsSafeLink("https://example.org/file.exe"));
-    EXPECT_FALSE(CUpdateCheck::IsSafeLink("file:///etc/passwd"));
-    EXPECT_FALSE(CUpdateCheck::IsSafeLink("http://"));
-    EXPECT_FALSE(CUpdateCheck::IsSafeLink(""));
+TEST_F(UpdateCheck, ALinkOpensOnlyAfterTheUserConfirms)
+{
+    const QString link = "https://example.org/get";
+    check.SetServerAddress("https://example.org");
+    check.HandleVersionText(versionsFile("9", "0", "0", link), true);
+
+    // A click on the update box's link asks; "Nein" opens nothing.
+    shownTexts.clear();
+    answer = "Nein";
+    clickLink = link;
+    check.updateCheckOnMenu();
+    EXPECT_FALSE(linkLabelOpensItself);
+    ASSERT_EQ(shownTexts.size(), 2);
+    EXPECT_EQ(shownTexts[1], "Diese Adresse im Browser öffnen?\n" + link);
+    EXPECT_EQ(questionFormat, Qt::PlainText);
+    EXPECT_TRUE(host.opened.isEmpty());
+
+    // "Ja" opens it.
+    answer = "Ja";
+    clickLink = link;
+    check.updateCheckOnMenu();
+    EXPECT_EQ(host.opened, QStringList{link});
+
+    // An address that is not openable is neither asked for nor opened, even
+    // when a click event names it.
+    shownTexts.clear();
+    host.opened.clear();
+    for (const char *bad : {"http://example.org/get", "https://evil.org/get", "javascript:alert(1)"}) {
+        EXPECT_FALSE(check.OpenDownloadLink(bad)) << bad;
+        clickLink = bad;
+        check.updateCheckOnMenu();
+    }
+    EXPECT_EQ(shownTexts.size(), 3); // only the three update boxes
+    EXPECT_TRUE(host.opened.isEmpty());
 }
 
 TEST_F(UpdateCheck, LateOrFailedResultsKeepTheStoredFile)
@@ -216,7 +316,7 @@ TEST_F(UpdateCheck, DownloadsFromTheConfiguredServer)
     QTcpServer server;
     ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
     QStringList requested;
-    const QByteArray versions = versionsFile("1", "12", "3700", "http://127.0.0.1/new");
+    QByteArray versions = versionsFile("1", "12", "3700", "http://127.0.0.1/new");
     QObject::connect(&server, &QTcpServer::newConnection, [&] {
         while (QTcpSocket *socket = server.nextPendingConnection()) {
             QObject::connect(socket, &QTcpSocket::readyRead, socket, [&, socket] {
@@ -247,4 +347,31 @@ TEST_F(UpdateCheck, DownloadsFromTheConfiguredServer)
     QFile stored(CUpdateCheck::VersionsFilePath());
     ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
     EXPECT_EQ(stored.readAll(), versions + "\n");
+    stored.close();
+
+    // The served link is plain http: it is neither shown as a link nor
+    // opened, whatever a click names.
+    EXPECT_EQ(check.serverAddress(), QString("http://127.0.0.1:%1").arg(server.serverPort()));
+    EXPECT_FALSE(check.updateMessage().contains("127.0.0.1/new"));
+    clickLink = "http://127.0.0.1/new";
+    check.updateCheckOnMenu();
+    EXPECT_TRUE(host.opened.isEmpty());
+    EXPECT_EQ(shownTexts.size(), 2); // no question was asked
+
+    // A reply later than 2000 ms after the start stamp is not stored: the
+    // file of the earlier result stands in and still brings up the box.
+    versions = versionsFile("1", "12", "3800", "http://127.0.0.1/later");
+    elapsedMs = 2500.0;
+    const int iconCalls = host.iconCalls;
+    shownTexts.clear();
+    requested.clear();
+    EXPECT_EQ(check.StartDownloads(QString("http://127.0.0.1:%1").arg(server.serverPort())), 2);
+    timer.restart();
+    while ((host.iconCalls == iconCalls || requested.size() < 2) && timer.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    EXPECT_EQ(check.versionText(), "VersionText skipped (10000ms elapsed)");
+    ASSERT_EQ(shownTexts.size(), 1);
+    EXPECT_TRUE(shownTexts[0].contains("V1.12.03700"));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), versionsFile("1", "12", "3700", "http://127.0.0.1/new") + "\n");
 }

@@ -153,6 +153,13 @@ TEST_F(ProgramRun, FullStartLogsAndEndsCleanlyWhenAskedToQuit)
 TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
 {
     const QString logPath = home() + QStringLiteral("/Verdane 1/startup.log");
+    // The handed-over names are no images: their error log would wait for a
+    // click on "continue" in the progress window, which no one gives here.
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/Verdane 1")));
+    {
+        QSettings options(home() + QStringLiteral("/Verdane 1/options.ini"), QSettings::IniFormat);
+        options.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), 0);
+    }
     QProcess first;
     start(first, kVerdane, {}, 5000);
 

@@ -1,0 +1,159 @@
+// One real-time recalculation of a 24-megapixel series in the main window,
+// from a slider change in the HDR operator dock to the new pixmap in the
+// central preview: the operator copied into the series, the merge under the
+// busy indicator, the preview, histogram and exposure dock refreshed.
+//
+// The real main window runs offscreen under a private HOME. Arg 1: preview
+// mode (the merge works on the preview image, the usual case while the user
+// drags a slider); arg 0: full-size mode (full and preview pass).
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "HDRMainWindow.h"
+#include "HDRSlider.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "operator/HDROperatorDockWidget.h"
+#include "operator/_QListWidgetWithContextMenu.h"
+#include "preview/HDRImagePreview.h"
+#include "preview/PreviewLabel.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int kFullWidth = 6000;
+constexpr int kFullHeight = 4000;
+constexpr int kPreviewWidth = 1224; // about the engine's one-megapixel preview
+constexpr int kPreviewHeight = 816;
+
+HDRMainWindow *g_window = nullptr;
+
+void fillGradient(std::uint16_t *image, int w, int h)
+{
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t *row = image + std::size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x) {
+            row[x * 3 + 0] = std::uint16_t(65535u * unsigned(x) / unsigned(w));
+            row[x * 3 + 1] = std::uint16_t(65535u * unsigned(y) / unsigned(h));
+            row[x * 3 + 2] = 20000;
+        }
+    }
+}
+
+CExposureSeries *makeSeries()
+{
+    auto *exposure = new CExposure;
+    exposure->m_iWidth = kFullWidth;
+    exposure->m_iHeight = kFullHeight;
+    exposure->m_iPreviewWidth = kPreviewWidth;
+    exposure->m_iPreviewHeight = kPreviewHeight;
+    if (!exposure->Allocate()) {
+        delete exposure;
+        return nullptr;
+    }
+    fillGradient(exposure->m_pImage, kFullWidth, kFullHeight);
+    fillGradient(exposure->m_pPreviewImage, kPreviewWidth, kPreviewHeight);
+    exposure->AvgLuminance = 0.4f;
+    auto *series = new CExposureSeries;
+    series->AppendExposure(exposure);
+    series->UpdateMaster();
+    return series;
+}
+
+HDRSlider *currentSlider(HDROperatorDockWidget *dock)
+{
+    const int row = dock->m_pOperatorList->currentRow();
+    for (int k = 0; k < HDROperatorDockWidget::kParameterRows; ++k)
+        if (HDRSlider *slider = dock->parameterSlider(row, k))
+            return slider;
+    return nullptr;
+}
+
+void BM_RealTimeSliderToPreviewPixmap(benchmark::State &state)
+{
+    const bool previewMode = state.range(0) != 0;
+    HDRMainWindow &window = *g_window;
+    getApplicationSettings()->m_bPreviewMode = previewMode;
+    getApplicationSettings()->m_bRealTimeMode = true;
+    auto *dock = qobject_cast<HDROperatorDockWidget *>(window.m_pHDROperatorDock);
+    auto *preview = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    HDRSlider *slider = dock ? currentSlider(dock) : nullptr;
+    if (!slider || !preview || !window.m_pExposureSeries) {
+        state.SkipWithError("no operator slider, preview or series");
+        return;
+    }
+    // Bring the series to the mode's result first.
+    window.forceRecalcHDR(true, false);
+    const int low = slider->minimum(), high = slider->maximum();
+    for (auto _ : state) {
+        // The slider's new position (what a drag step writes), then the
+        // dock's reaction to it, which ends in the main window.
+        slider->setValueSilently(slider->value() == high ? low : high);
+        const qint64 before = preview->label()->pixmap().cacheKey();
+        dock->parameterSliderValueChanged();
+        if (preview->label()->pixmap().cacheKey() == before) {
+            state.SkipWithError("the preview got no new pixmap");
+            break;
+        }
+    }
+    int w = 0, h = 0;
+    window.getWorkingSize(&w, &h);
+    state.counters["working_Mpixel"] = double(w) * double(h) / 1e6;
+    state.SetItemsProcessed(state.iterations() * int64_t(w) * h);
+}
+
+} // namespace
+
+BENCHMARK(BM_RealTimeSliderToPreviewPixmap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    // The main window writes its per-user folder under HOME: never the real one.
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
+    if (!home.isValid())
+        return 1;
+    const QByteArray homePath = QFile::encodeName(home.path());
+    setenv("HOME", homePath.constData(), 1);
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray dir = homePath + "/" + var;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        QFile::setPermissions(QString::fromLocal8Bit(dir),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv(var, dir.constData(), 1);
+    }
+    QDir::setCurrent(home.path()); // no link settings or shortcut file of a real installation
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FreeImage_Initialise();
+    MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(qEnvironmentVariableIsSet("RECALC_BENCH_VERBOSE") ? 1 : 0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0 * 8);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+
+    {
+        HDRMainWindow window(-1, QString(), QStringLiteral("bench"));
+        window.setGeometry(0, 0, 1920, 1080);
+        window.show();
+        CExposureSeries *series = makeSeries();
+        if (!series)
+            return 1;
+        window.setExposureSeries(series);
+        window.m_pImagePreview->show();
+        window.updateDockWidgets(eHDR);
+        g_window = &window;
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_window = nullptr;
+    }
+    return 0;
+}

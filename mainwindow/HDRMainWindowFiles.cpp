@@ -1,0 +1,522 @@
+// Work in and out of the main window: opening single images and exposure
+// series, the start-up command line and the messages of a second instance,
+// drops, and saving the result image. The decisions live in model/export
+// (CImageOpening, CMessageInterpreter, CResultSaver, CSaveFormats); this
+// file holds the dialogs and the window state around them.
+#include "HDRMainWindow.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureEnvironment.h"
+#include "CExposureSeries.h"
+#include "GUIDiagnosticLine.h"
+#include "GUIQueries.h"
+#include "HDRDialogBases.h"
+#include "HDRProgressThread.h"
+#include "ProgressService.h"
+#include "engine/MP_settings.h"
+#include "export/CImageOpening.h"
+#include "export/CMessageInterpreter.h"
+#include "export/CResultSaver.h"
+#include "export/CSaveFormats.h"
+#include "export/SCropData.h"
+#include "info/HDRExifDockwidget.h"
+#include "info/HDRInfoDockWidget.h"
+#include "options/HDROptionsWindow.h"
+#include "preview/HDRImagePreview.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDockWidget>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+#include <QToolBar>
+
+#include <cstdio>
+
+namespace {
+namespace main_window_files {
+
+HDRMainWindow::OpenFilesDialog g_openFilesDialog;
+HDRMainWindow::SaveFileDialog g_saveFileDialog;
+
+void filesSay(const QString &line) { GUI::WriteDiagnosticLine(line); }
+
+void filesWaiting(const char *what, const char *component)
+{
+    filesSay(QStringLiteral("HDRMainWindow::%1 -> waits for the %2").arg(QLatin1String(what), QLatin1String(component)));
+}
+
+QString filesOkButtonStyle()
+{
+    return MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
+                                         : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}");
+}
+
+QStringList runOpenDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
+                          QString *selectedFilter, bool multiple)
+{
+    if (g_openFilesDialog)
+        return g_openFilesDialog(parent, caption, folder, filter, selectedFilter, multiple);
+    if (multiple)
+        return QFileDialog::getOpenFileNames(parent, caption, folder, filter, selectedFilter);
+    const QString file = QFileDialog::getOpenFileName(parent, caption, folder, filter, selectedFilter);
+    return file.isEmpty() ? QStringList() : QStringList{file};
+}
+
+QString runSaveDialog(QWidget *parent, const QString &caption, const QString &startPath, const QString &filter,
+                      QString *selectedFilter)
+{
+    if (g_saveFileDialog)
+        return g_saveFileDialog(parent, caption, startPath, filter, selectedFilter);
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter, selectedFilter);
+}
+
+// Keeps the window's result writer alive exactly as long as the window.
+class CResultSaverHolder : public QObject
+{
+public:
+    explicit CResultSaverHolder(QObject *parent) : QObject(parent) {}
+    CResultSaver m_Saver;
+};
+
+bool filesOptionChecked(QCheckBox *HDROptionsWindow::*box)
+{
+    return g_pOptionsWindow && g_pOptionsWindow->*box && (g_pOptionsWindow->*box)->isChecked();
+}
+
+} // namespace main_window_files
+} // namespace
+
+using namespace main_window_files;
+
+// What the message interpreter needs of the window. The RAW development
+// window's option groups have no window yet: storing, restoring and
+// clearing them are its places.
+class CFilesMessageHost : public IMessageHost
+{
+public:
+    explicit CFilesMessageHost(HDRMainWindow &window) : m_Window(window) {}
+
+    bool IsBusy() override { return ProgressActive() != nullptr; }
+    void ShowBusyRefusal() override
+    {
+        HDRMessageBox box(&m_Window, QMessageBox::Information, HDRMainWindow::tr("Ladevorgang abgelehnt"),
+                          HDRMainWindow::tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
+                          QString(), HDRMainWindow::tr("Ok"));
+        box.setStyleSheet(filesOkButtonStyle());
+        box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+        GUI::RunModal(box);
+    }
+    bool IsFilterPluginMode() override { return m_Window.isFilterPluginMode(); }
+    void ShowFilterPluginNotice() override { m_Window.showFilterPluginNotice(); }
+    bool AutoRawDevelopmentOnImport() override
+    {
+        return filesOptionChecked(&HDROptionsWindow::m_pAutoRawDevOnImportCheckBox);
+    }
+    // The RAW development window stores, restores and clears its seven
+    // option groups here once it exists.
+    void StoreRawOptionGroups() override {}
+    void RestoreRawOptionGroups() override {}
+    void ClearRawOptionGroups() override {}
+    void BringToFront() override
+    {
+        m_Window.activateWindow();
+        m_Window.raise();
+        m_Window.m_bWelcomeShown = 1;
+    }
+    void OpenProject(const QString &path) override { m_Window.openProjectFile(path); }
+    bool ImportInterchange(const QString &path, bool fromStartup) override
+    {
+        return m_Window.importInterchangeFile(path, fromStartup);
+    }
+    void LoadImage(const QString &path) override { m_Window.loadImage(path, true); }
+    void LoadSeries(const QStringList &paths) override { m_Window.loadExposureLatitude(paths, true); }
+    void CountImageFromPlugin() override { m_Window.addStatisticValue("m_iImagesFromPlugin"); }
+
+private:
+    HDRMainWindow &m_Window;
+};
+
+// ---- seams and small services ------------------------------------------------------------------
+
+void HDRMainWindow::SetOpenFilesDialog(OpenFilesDialog dialog) { g_openFilesDialog = std::move(dialog); }
+void HDRMainWindow::SetSaveFileDialog(SaveFileDialog dialog) { g_saveFileDialog = std::move(dialog); }
+
+QString HDRMainWindow::fetchLastFileFilter() { return FetchLastFileFilter(); }
+void HDRMainWindow::storeLastFileFilter(const QString &filter) { StoreLastFileFilter(filter); }
+
+CResultSaver &HDRMainWindow::resultSaver()
+{
+    if (!m_pResultSaver) {
+        auto *holder = new CResultSaverHolder(this);
+        m_pResultSaver = &holder->m_Saver;
+        m_pResultSaver->SetSeries(m_pExposureSeries);
+    }
+    return *m_pResultSaver;
+}
+
+void HDRMainWindow::filesSeriesChanged()
+{
+    if (m_pResultSaver)
+        m_pResultSaver->SetSeries(m_pExposureSeries);
+}
+
+void HDRMainWindow::connectFiles()
+{
+    resultSaver();
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+        connect(preview, &HDRImagePreview::SigSaveResultImage, this, [this] { saveResultImage(); });
+}
+
+void HDRMainWindow::showFilterPluginNotice()
+{
+    // The import state component shows its notice (case 1) here.
+    filesWaiting("showFilterPluginModeInfo(1)", "import state component");
+}
+
+void HDRMainWindow::openProjectFile(const QString &path)
+{
+    filesWaiting(qPrintable(QStringLiteral("openProject(\"%1\")").arg(path)), "project component");
+}
+
+void HDRMainWindow::importAddonFile(const QString &path)
+{
+    filesWaiting(qPrintable(QStringLiteral("importAddon(\"%1\")").arg(path)), "add-on component");
+}
+
+bool HDRMainWindow::importInterchangeFile(const QString &path, bool)
+{
+    filesWaiting(qPrintable(QStringLiteral("importInterchange(\"%1\")").arg(path)), "plug-in interchange component");
+    return false;
+}
+
+void HDRMainWindow::browseDroppedFolder(const QString &folder)
+{
+    // The batch window takes the folder (setDroppedFileName) here; the image
+    // browser opens after the drop has finished.
+    filesWaiting(qPrintable(QStringLiteral("setDroppedFileName(\"%1\")").arg(folder)), "batch window");
+    QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
+}
+
+bool HDRMainWindow::replaceCurrentWork()
+{
+    if (!m_pExposureSeries)
+        return true;
+    // The project component's newProject()/resetProject() take this place;
+    // until then the question and the reset of the series are done here.
+    if (MP_UI_GetAskSaveProject() != 0 && isProjectModified() && askSaveProject(true) == -1)
+        return false;
+    setExposureSeries(nullptr);
+    m_strProjectPath.clear();
+    setProjectModified(false);
+    return true;
+}
+
+// ---- opening ------------------------------------------------------------------------------------
+
+QStringList HDRMainWindow::chooseImageFiles(const QString &caption, const QString &optionFolder, bool multiple)
+{
+    const QString folder =
+        OpenDialogStartFolder(fetchLastDialogPath(QStringLiteral("lastDialogPath")), optionFolder,
+                              QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
+    QString filter = fetchLastFileFilter();
+    const QStringList files = runOpenDialog(this, caption, folder, ImageFileFilter(), &filter, multiple);
+    // Stored also when the dialog was cancelled.
+    storeLastFileFilter(filter);
+    if (ShouldRememberOpenDialogFolder(!files.isEmpty(), optionFolder))
+        storeLastDialogPath(files.first(), QStringLiteral("lastDialogPath"), true);
+    return files;
+}
+
+void HDRMainWindow::loadImageFromAction()
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginNotice();
+        return;
+    }
+    loadImage(QString(), true);
+}
+
+void HDRMainWindow::loadExposureLatitudeFromAction()
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginNotice();
+        return;
+    }
+    loadExposureLatitude(QStringList(), true);
+}
+
+void HDRMainWindow::loadImage(const QString &givenPath, bool forceNewProject)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginNotice();
+        return;
+    }
+    if (forceNewProject && m_pExposureSeries && !replaceCurrentWork())
+        return;
+    QString path = givenPath;
+    if (path.isEmpty()) {
+        const QString caption =
+            MP_UI_GetVideoEdition() ? tr("Cinavo Einzelbild laden") : tr("Verdane Einzelbild laden");
+        path = chooseImageFiles(caption, g_pOptionsWindow ? g_pOptionsWindow->singleImagesFolderPath() : QString(),
+                                false)
+                   .value(0);
+    }
+    if (path.isEmpty())
+        return;
+    usageRecord("m_iSingleImagesLoaded", "0101_LoadSingleImage");
+    loadExposureLatitude(QStringList{path}, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitude(QStringList paths, bool forceNewProject)
+{
+    if (forceNewProject && m_pExposureSeries) {
+        // The compare dock's updates are locked around the reset once it
+        // offers the lock.
+        if (!replaceCurrentWork())
+            return;
+    }
+    if (paths.isEmpty()) {
+        paths = chooseImageFiles(tr("Bildsequenz laden"),
+                                 g_pOptionsWindow ? g_pOptionsWindow->seriesFolderPath() : QString(), true);
+        if (!paths.isEmpty()) {
+            addStatisticValue("m_iExposureSeriesLoaded");
+            addStatisticValue("m_iExposureSeriesImagesLoaded");
+            addStatisticValue("m_iSeriesHighestImageAmount");
+            logUsageAction(QStringLiteral("0102_LoadImageSeries"));
+        }
+    }
+    if (paths.isEmpty())
+        return;
+    logUsageAction(FormatActionKey(paths.first()));
+    VecSExp entries = CheckReadableImages(paths);
+    if (!entries.isEmpty())
+        loadExposureLatitudeVecSExp(entries, forceNewProject);
+}
+
+void HDRMainWindow::loadExposureLatitudeVecSExp(QList<SExp> &entries, bool)
+{
+    if (!applyOperatorToSeries()) {
+        replaceCurrentWork();
+        return;
+    }
+    if (!m_pExposureSeries)
+        return;
+    {
+        HDRProgressThread progress(SeriesLoadProgressSteps(ExposureDevelopSettings()), 0);
+        if (!LoadEntriesIntoSeries(*m_pExposureSeries, entries)) {
+            setExposureSeries(nullptr);
+            filesSeriesChanged();
+            return;
+        }
+    }
+    filesSeriesChanged();
+    // The RAW development window's image type is counted here
+    // ("m_iRawDevMotiv0".."9") once that window exists.
+    setupAfterLoad(false, false);
+    // The history component adds its entry for loaded images here
+    // (addHistoryEntry(false)).
+}
+
+void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
+{
+    if (!m_pExposureSeries)
+        return;
+    const bool hdr = hdrStage && !postProcessingStage;
+    MP_UI_SetExposureEditMode(0);
+    refreshPreview(false, true, false);
+    if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
+        exif->setExposure(m_pExposureSeries->Master());
+    setDockVisible(m_pExposureSeriesDock, hdr);
+    setDockVisible(m_pHDROperatorDock, hdr);
+    setDockVisible(m_pExifDock, showExifAct->isChecked());
+    setDockVisible(m_pHistogramDock, showHistogramAct->isChecked());
+    setDockVisible(m_pPresetsDockWidget, !hdr);
+    setDockVisible(m_pPostProcessingDockWidget, !hdr);
+    m_pCurrentPostProcessing = nullptr;
+    auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+    if (m_pImagePreview)
+        m_pImagePreview->setVisible(true);
+    if (m_pToolBarImage)
+        m_pToolBarImage->setVisible(true);
+    if (preview)
+        preview->hidePreviewModeButton();
+    if (m_pExposureSeries->IsRecalcNeeded(true) && preview)
+        preview->setRecalculationPending(false);
+    if (auto *info = qobject_cast<HDRInfoDockWidget *>(m_pInfoDockWidget))
+        info->setAutoSize(true);
+    setDockVisible(m_pInfoDockWidget, showInfoAct->isChecked());
+    showInfoAct->setEnabled(true);
+    setDockVisible(m_pInfoDockWidgetStart, false);
+    saveProjectAsAct->setEnabled(true);
+    setUndoAct->setEnabled(true);
+    timelineWindowAct->setEnabled(true);
+    rebuildToolBar(true);
+    // The texture component loads the system textures here, the first time
+    // only (loadSystemTextures, m_bSystemTexturesLoaded).
+    if (hdr)
+        updateDockWidgets(1);
+    else
+        postProcessing();
+    setDockVisible(m_pCompareDock, compareWindowAct->isChecked());
+    setDockVisible(m_pTimelineDock, timelineWindowAct->isChecked());
+    updateResultActionStates();
+    updateWindowTitle();
+}
+
+// ---- command line, second instance, drops --------------------------------------------------
+
+void HDRMainWindow::InterpretReceivedMessage(const QString &commandLine, bool atStart)
+{
+    CFilesMessageHost host(*this);
+    ::InterpretReceivedMessage(host, commandLine, atStart);
+}
+
+void HDRMainWindow::dragEnterEvent(QDragEnterEvent *event) { AcceptDragEnter(event); }
+
+void HDRMainWindow::dropEvent(QDropEvent *event)
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginNotice();
+        return;
+    }
+    const SDropDecision decision = HandleDrop(event, MP_UI_GetVideoEdition() != 0);
+    if (decision.eAction == EDropAction::eNone)
+        return;
+    activateWindow();
+    raise();
+    if (!decision.strPath.isEmpty())
+        filesSay(QStringLiteral("Dropped: ") + decision.strPath);
+    switch (decision.eAction) {
+    case EDropAction::eTooMany: {
+        HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."), QString(),
+                          tr("Ok"));
+        box.setStyleSheet(filesOkButtonStyle());
+        GUI::RunModal(box);
+        break;
+    }
+    case EDropAction::eOpenProject:
+        usageRecord("m_iDragDropLoadProject", "0115_DragDropLoadProject");
+        openProjectFile(decision.strPath);
+        break;
+    case EDropAction::eImportAddon: importAddonFile(decision.strPath); break;
+    case EDropAction::eInterchange: InterpretReceivedMessage(decision.strPath, false); break;
+    case EDropAction::eBrowseFolder:
+        usageRecord("m_iDragDropLoadFolder", "0114_DragDropLoadFolder");
+        browseDroppedFolder(decision.strPath);
+        break;
+    case EDropAction::eLoadImage:
+        usageRecord("m_iDragDropLoadImage", "0112_DragDropLoadImage");
+        loadImage(decision.strPath, true);
+        break;
+    case EDropAction::eNone: break;
+    }
+}
+
+// ---- saving ---------------------------------------------------------------------------------------
+
+void HDRMainWindow::renderResultForSave(const QString &targetPath, const unsigned short *picture, int jpegQuality,
+                                        bool seriesResult, const float *floatPicture, int width, int height,
+                                        const QString &metadataSource, const SCropData *cropData)
+{
+    resultSaver().RenderResultForSave(targetPath, picture, jpegQuality, seriesResult, floatPicture, width, height,
+                                      metadataSource, cropData);
+}
+
+void HDRMainWindow::saveHDR32Image(const QString &targetPath, int width, int height, FIBITMAP *image)
+{
+    resultSaver().SaveHDR32Image(targetPath, width, height, image);
+}
+
+void HDRMainWindow::exportExposureImage(const QString &targetPath, const unsigned short *image,
+                                        const unsigned short *weights, const short *signedMap, unsigned width,
+                                        unsigned height, int alpha, const QString &masterPath)
+{
+    resultSaver().ExportExposureImage(targetPath, image, weights, signedMap, width, height, alpha, masterPath);
+}
+
+void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
+
+void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
+{
+    // The presets dock stops its preview calculation before the dialog and
+    // again before the write, and refreshes its tiles (UpdateAllPreviews(1))
+    // at every end of this slot, once it exists.
+    if (!m_pExposureSeries)
+        return;
+    QString path = givenPath;
+    SCropWindowResult crop; // result 1: the crop window was not accepted or not shown
+    if (path.isEmpty() && !sendTo) {
+        const int lastFormat = FetchLastSavedFormat();
+        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
+            && filesOptionChecked(&HDROptionsWindow::m_pAutoSaveImageCropWindowCheckBox)) {
+            // The crop window (output mode 0) is shown here once it exists;
+            // a result other than 0 ends the slot without saving.
+            filesWaiting("CCropWindow::Show(0)", "crop window");
+        }
+        QString filter = PreselectedSaveFilter(lastFormat);
+        const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
+        const QString startPath = SaveDialogStartPath(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
+                                                      resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
+        path = runSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter);
+        if (ShouldRememberSaveDialogFolder(path, resultsFolder, sendTo))
+            storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+        if (path.isEmpty())
+            return;
+    }
+    if (!sendTo)
+        StoreLastSavedFormat(path);
+
+    // Saving at preview size: leave preview mode for the write when wanted.
+    auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+    bool toggled = false;
+    if (PreviewRecalcNeeded(getApplicationSettings()->m_bPreviewMode, MP_UI_GetPreviewScalingFactor())) {
+        bool leave = crop.m_sData.m_bScaled;
+        if (!leave) {
+            HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), PreviewQuestionText(sendTo), tr("Ja"),
+                              tr("Nein"));
+            box.setStyleSheet(MP_UI_GetScreenWidth() < 3840
+                                  ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
+                                  : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+            box.setYesButtonDefault();
+            GUI::RunModal(box);
+            leave = box.isYesClicked();
+        }
+        if (leave && preview && preview->previewModeButton()) {
+            preview->previewModeButton()->toggle();
+            toggled = true;
+        }
+    }
+
+    // The image the user sees: the series' own result in the HDR stage,
+    // else the post-processed picture. Before the post-processing chain has
+    // run there is no post-processed picture; the series' result is then
+    // what the preview shows.
+    int width = 0, height = 0;
+    const unsigned short *source = nullptr;
+    bool seriesResult = isHDRStageShown();
+    if (!seriesResult)
+        source = getPostProcessedImage(&width, &height);
+    if (!source) {
+        seriesResult = true;
+        source = getResultImage(&width, &height);
+    }
+    addStatisticValue("m_iImagesSaved");
+    logUsageAction(QStringLiteral("0103_SaveImage"));
+    {
+        HDRProgressThread progress;
+        ProgressAddStep(4, 0);
+        ProgressSendText(4, tr("Speichern wird vorbereitet."));
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
+        const CExposure *master = m_pExposureSeries->Master();
+        renderResultForSave(path, source, 100, seriesResult, nullptr, width, height,
+                            master ? master->GetFilePath() : QString(),
+                            CropSettingsApply(crop.m_sData) ? &crop.m_sData : nullptr);
+    }
+    if (toggled && preview && preview->previewModeButton())
+        preview->previewModeButton()->toggle();
+}

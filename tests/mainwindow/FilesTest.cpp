@@ -1,0 +1,475 @@
+// Opening images and series through the main window's slots, saving the
+// result through the save dialog seam, second-instance messages and drops.
+#include "MainWindowTestSupport.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "HDRProgressThread.h"
+#include "ProgressService.h"
+#include "export/CResultSaver.h"
+#include "export/CSaveFormats.h"
+#include "options/HDROptionsWindow.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSettings>
+#include <QUrl>
+
+#include <cstdint>
+
+namespace {
+namespace files_test {
+
+// A 16-bit RGB TIFF with a gradient; seed shifts the values.
+bool writeTiff16(const QString &path, int w, int h, int seed)
+{
+    FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, w, h);
+    if (!b)
+        return false;
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, y));
+        for (int x = 0; x < w; ++x) {
+            line[x].red = WORD(1000 + seed * 5000 + x * 400);
+            line[x].green = WORD(2000 + seed * 3000 + y * 500);
+            line[x].blue = WORD(30000 + (x + y) * 50);
+        }
+    }
+    const bool ok = FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
+    FreeImage_Unload(b);
+    return ok;
+}
+
+// A drag that enters the window and is dropped there: Qt delivers the drop
+// to the widget that accepted the drag's entry.
+void dragAndDrop(QWidget &target, const QMimeData &data)
+{
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+}
+
+class CRecordingReporter : public ISaveReporter
+{
+public:
+    void SendMessage(quint32, const QString &text, int level, float) override { add(text, level); }
+    void SendText(quint32, const QString &text, int level) override { add(text, level); }
+    void SetValue(quint32, float) override {}
+    void add(const QString &text, int level)
+    {
+        texts << text;
+        if (level >= 2)
+            ++errors;
+    }
+    bool has(const QString &part) const { return texts.join(QLatin1Char('\n')).contains(part); }
+    QStringList texts;
+    int errors = 0;
+};
+
+class FilesTest : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        ASSERT_TRUE(m_images.isValid());
+        HDRMainWindow::SetOpenFilesDialog([this](QWidget *, const QString &caption, const QString &folder,
+                                                 const QString &, QString *selectedFilter, bool multiple) {
+            m_openCalls << caption;
+            m_openFolder = folder;
+            m_bOpenMultiple = multiple;
+            if (selectedFilter)
+                *selectedFilter = QStringLiteral("TIFF (*.tif *.tiff *.tif32)");
+            return m_openAnswer;
+        });
+        HDRMainWindow::SetSaveFileDialog(
+            [this](QWidget *, const QString &caption, const QString &startPath, const QString &filter,
+                   QString *selectedFilter) {
+                m_saveCaption = caption;
+                m_saveStart = startPath;
+                m_saveFilterList = filter;
+                m_savePreselected = selectedFilter ? *selectedFilter : QString();
+                return m_saveAnswer;
+            });
+        // Boxes are answered by the button named in m_answer; the texts are kept.
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            if (box) {
+                m_boxTexts << box->text();
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == m_answer) {
+                        button->click();
+                        return box->result();
+                    }
+            }
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        HDRMainWindow::SetOpenFilesDialog({});
+        HDRMainWindow::SetSaveFileDialog({});
+        SetProgressOptionReader({});
+        MainWindowTest::TearDown();
+    }
+
+    // The window without progress windows (a load error would wait for the
+    // user) and with the save question switched on.
+    HDRMainWindow &window(const QString &commandLine = QString())
+    {
+        SetProgressOptionReader([] { return int(ProgressOptionNever); });
+        HDRMainWindow &w = build(commandLine);
+        SetProgressOptionReader([] { return int(ProgressOptionNever); });
+        if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoSafeBoxCheckBox)
+            g_pOptionsWindow->m_pAutoSafeBoxCheckBox->setChecked(true);
+        return w;
+    }
+
+    QString image(const QString &name, int seed, int w = 96, int h = 64)
+    {
+        const QString path = m_images.path() + QLatin1Char('/') + name;
+        EXPECT_TRUE(writeTiff16(path, w, h, seed)) << path.toStdString();
+        return path;
+    }
+
+    static QString masterPath(const HDRMainWindow &w)
+    {
+        return w.m_pExposureSeries && w.m_pExposureSeries->Master() ? w.m_pExposureSeries->Master()->GetFilePath()
+                                                                     : QString();
+    }
+
+    static QVariant lastSaveFormatKey(const QString &key)
+    {
+        return QSettings(LastSaveFormatFilePath(), QSettings::IniFormat).value(key);
+    }
+
+    QTemporaryDir m_images;
+    QStringList m_openAnswer;
+    QStringList m_openCalls;
+    QString m_openFolder;
+    bool m_bOpenMultiple = false;
+    QString m_saveAnswer;
+    QString m_saveCaption, m_saveStart, m_saveFilterList, m_savePreselected;
+    QString m_answer = QStringLiteral("Nein");
+    QStringList m_boxTexts;
+};
+
+TEST_F(FilesTest, OpensASingleImageAndASeriesThroughTheSlots)
+{
+    HDRMainWindow &w = window();
+    ASSERT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_FALSE(w.saveResultImageAct->isEnabled());
+
+    const QString single = image(QStringLiteral("single.tif"), 0);
+    m_openAnswer = {single};
+    w.loadImageFromAction();
+    ASSERT_EQ(m_openCalls, QStringList{QStringLiteral("Verdane Einzelbild laden")});
+    EXPECT_FALSE(m_bOpenMultiple);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_pExposureSeries->Count(), 1);
+    EXPECT_EQ(masterPath(w), single);
+    // The loader may scale small images up; the aspect stays.
+    EXPECT_EQ(w.m_pExposureSeries->m_iWidth * 64, w.m_pExposureSeries->m_iHeight * 96);
+    EXPECT_TRUE(w.windowTitle().endsWith(QStringLiteral(" - ") + single)) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.saveResultImageAct->isEnabled());
+    EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+    // The dialog's filter and folder are remembered.
+    EXPECT_EQ(HDRMainWindow::fetchLastFileFilter(), QStringLiteral("TIFF (*.tif *.tiff *.tif32)"));
+    EXPECT_EQ(HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath")), m_images.path());
+
+    // A series of three from the series dialog replaces it (unmodified work: no question).
+    w.setProjectModified(false);
+    const QStringList series = {image(QStringLiteral("s1.tif"), 1), image(QStringLiteral("s2.tif"), 2),
+                                image(QStringLiteral("s3.tif"), 3)};
+    m_openAnswer = series;
+    m_openCalls.clear();
+    w.loadExposureLatitudeFromAction();
+    ASSERT_EQ(m_openCalls, QStringList{QStringLiteral("Bildsequenz laden")});
+    EXPECT_TRUE(m_bOpenMultiple);
+    EXPECT_EQ(m_openFolder, m_images.path()); // the remembered folder
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_GE(w.m_pExposureSeries->Count(), 1);
+    EXPECT_EQ(masterPath(w), series[0]);
+    EXPECT_TRUE(w.windowTitle().contains(QStringLiteral(" - ") + series[0])) << w.windowTitle().toStdString();
+    EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join(QLatin1Char('|')).toStdString();
+
+    // Cancelling the dialog loads nothing and keeps the series.
+    CExposureSeries *before = w.m_pExposureSeries;
+    w.setProjectModified(false);
+    m_openAnswer.clear();
+    w.loadExposureLatitude(QStringList(), false);
+    EXPECT_EQ(w.m_pExposureSeries, before);
+}
+
+TEST_F(FilesTest, SavesTheResultInTheChosenFormatAndRemembersIt)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    QFile::remove(LastSaveFormatFilePath());
+
+    struct Case {
+        const char *name;
+        FREE_IMAGE_FORMAT fif;
+        FREE_IMAGE_TYPE type;
+        unsigned bpp;
+        int index;
+    };
+    const Case cases[] = {
+        {"out.tif", FIF_TIFF, FIT_BITMAP, 24, 0},
+        {"out.jpg", FIF_JPEG, FIT_BITMAP, 24, 1},
+        {"out.png", FIF_PNG, FIT_RGB16, 48, 7},
+    };
+    bool first = true;
+    for (const Case &c : cases) {
+        const QString target = m_images.path() + QStringLiteral("/saved/") + QLatin1String(c.name);
+        QDir().mkpath(m_images.path() + QStringLiteral("/saved"));
+        m_saveAnswer = target;
+        w.saveResultImage();
+        EXPECT_EQ(m_saveCaption, QStringLiteral("Ergebnisbild speichern"));
+        EXPECT_EQ(m_saveFilterList, SaveImageFilterList());
+        if (first) { // no remembered format yet
+            EXPECT_EQ(m_savePreselected, QStringLiteral("Jpeg 8-Bit (*.jpg)"));
+        }
+        first = false;
+        EXPECT_EQ(lastSaveFormatKey(QStringLiteral("lastSavedFormat")).toInt(), c.index) << c.name;
+
+        const QByteArray name = QFile::encodeName(target);
+        ASSERT_EQ(FreeImage_GetFileType(name.constData(), 0), c.fif) << c.name;
+        FIBITMAP *b = FreeImage_Load(c.fif, name.constData(), 0);
+        ASSERT_NE(b, nullptr) << c.name;
+        EXPECT_EQ(FreeImage_GetImageType(b), c.type) << c.name;
+        EXPECT_EQ(FreeImage_GetBPP(b), c.bpp) << c.name;
+        // The written picture is the one the window shows.
+        int sw = 0, sh = 0;
+        const unsigned short *src = w.getPostProcessedImage(&sw, &sh);
+        if (!src)
+            src = w.getResultImage(&sw, &sh);
+        ASSERT_NE(src, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(b)), sw) << c.name;
+        EXPECT_EQ(int(FreeImage_GetHeight(b)), sh) << c.name;
+        if (c.type == FIT_RGB16) {
+            // 16-bit PNG: exact; top-left pixel is the last FreeImage row.
+            const FIRGB16 *p = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, sh - 1));
+            EXPECT_EQ(p[0].red, src[0]);
+            EXPECT_EQ(p[0].green, src[1]);
+            EXPECT_EQ(p[0].blue, src[2]);
+        } else if (c.fif == FIF_TIFF) {
+            const BYTE *p = FreeImage_GetScanLine(b, sh - 1);
+            EXPECT_NEAR(p[FI_RGBA_RED], src[0] >> 8, 1);
+            EXPECT_NEAR(p[FI_RGBA_GREEN], src[1] >> 8, 1);
+            EXPECT_NEAR(p[FI_RGBA_BLUE], src[2] >> 8, 1);
+        }
+        FreeImage_Unload(b);
+    }
+    // The folder of the chosen file is remembered and starts the next dialog.
+    EXPECT_EQ(HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath")),
+              m_images.path() + QStringLiteral("/saved"));
+    EXPECT_TRUE(m_saveStart.startsWith(m_images.path() + QStringLiteral("/saved/")));
+
+    // The next dialog preselects the remembered format; cancelling it writes
+    // nothing and keeps the remembered format.
+    m_saveAnswer.clear();
+    w.saveResultImage();
+    EXPECT_EQ(m_savePreselected, QStringLiteral("PNG 16-Bit (*.png)"));
+    EXPECT_EQ(lastSaveFormatKey(QStringLiteral("lastSavedFormat")).toInt(), 7);
+}
+
+TEST_F(FilesTest, AFailedWriteIsNeverReportedAsSuccess)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CRecordingReporter reporter;
+    w.resultSaver().SetReporter(&reporter);
+
+    // A folder that does not exist.
+    const QString missing = m_images.path() + QStringLiteral("/no/such/folder/out.tif");
+    m_saveAnswer = missing;
+    w.saveResultImage();
+    EXPECT_FALSE(QFile::exists(missing));
+    EXPECT_GE(reporter.errors, 1);
+    EXPECT_FALSE(reporter.has(QStringLiteral("Speichern erfolgreich"))) << reporter.texts.join('|').toStdString();
+
+    // An ending the program does not write: refused with a message.
+    reporter = CRecordingReporter();
+    const QString bmp = m_images.path() + QStringLiteral("/out.bmp");
+    m_saveAnswer = bmp;
+    w.saveResultImage();
+    EXPECT_FALSE(QFile::exists(bmp));
+    EXPECT_FALSE(reporter.texts.isEmpty());
+    EXPECT_FALSE(reporter.has(QStringLiteral("Speichern erfolgreich")));
+
+    // A good path afterwards succeeds through the same writer.
+    reporter = CRecordingReporter();
+    const QString good = m_images.path() + QStringLiteral("/good.jpg");
+    m_saveAnswer = good;
+    w.saveResultImage();
+    EXPECT_TRUE(QFile::exists(good));
+    EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich")));
+    EXPECT_EQ(reporter.errors, 0);
+    w.resultSaver().SetReporter(nullptr);
+}
+
+TEST_F(FilesTest, SavingAtPreviewSizeAsksFirst)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    getApplicationSettings()->m_bPreviewMode = true;
+    MP_UI_SetPreviewScalingFactor(1.0f);
+    m_saveAnswer = m_images.path() + QStringLiteral("/full.jpg");
+    m_boxTexts.clear();
+    w.saveResultImage();
+    EXPECT_TRUE(m_boxTexts.isEmpty()); // preview at full scale: no question
+
+    MP_UI_SetPreviewScalingFactor(0.5f);
+    m_answer = QStringLiteral("Nein");
+    m_saveAnswer = m_images.path() + QStringLiteral("/preview.jpg");
+    w.saveResultImage();
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Preview-Modus! Neu berechnen?")});
+    EXPECT_TRUE(QFile::exists(m_saveAnswer)); // "Nein": saved at preview size
+    MP_UI_SetPreviewScalingFactor(1.0f);
+}
+
+TEST_F(FilesTest, SecondInstanceImagesNeverReplaceUnsavedWorkWithoutTheQuestion)
+{
+    const QString first = image(QStringLiteral("first.tif"), 0);
+    const QString second = image(QStringLiteral("second.tif"), 1);
+    // The start-up command line loads without a question.
+    HDRMainWindow &w = window(first);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(masterPath(w), first);
+    EXPECT_TRUE(m_boxTexts.isEmpty());
+
+    w.setProjectModified(true);
+    CExposureSeries *work = w.m_pExposureSeries;
+    m_answer = QStringLiteral("Abbrechen");
+    w.receiveMessage(second);
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Projekt nicht gespeichert. Speichern?")});
+    EXPECT_EQ(w.m_pExposureSeries, work);
+    EXPECT_EQ(masterPath(w), first);
+    EXPECT_TRUE(w.isProjectModified());
+
+    // "Nein": the work is given up and the new image loads.
+    m_boxTexts.clear();
+    m_answer = QStringLiteral("Nein");
+    w.receiveMessage(second);
+    EXPECT_EQ(m_boxTexts.size(), 1);
+    EXPECT_EQ(masterPath(w), second);
+    // The interpreter restores the engine's flags.
+    EXPECT_EQ(MP_UI_GetCommandLineLoad(), 0);
+}
+
+TEST_F(FilesTest, HostileMessagesAreOnlyEverPaths)
+{
+    HDRMainWindow &w = window();
+    const int rawFlag = MP_UI_GetRawDevelopmentOnImport();
+    const QString sentinel = m_images.path() + QStringLiteral("/keep.txt");
+    writeFile(sentinel, "keep");
+    const QString dir = m_images.path();
+    const QStringList messages = {
+        QStringLiteral("--help"),
+        QStringLiteral("-rawdevelopment "),
+        QStringLiteral("--platform offscreen ") + dir + QStringLiteral("/a.jpg"),
+        QStringLiteral("; rm -rf ") + dir,
+        dir + QStringLiteral("/x.jpg; rm -rf ") + dir,
+        QStringLiteral("$(touch ") + dir + QStringLiteral("/pwned).jpg"),
+        QStringLiteral("`touch ") + dir + QStringLiteral("/pwned2`.png"),
+        dir + QStringLiteral("/missing.tif"),
+        dir + QStringLiteral("/../../../etc/passwd.png"),
+        dir + QStringLiteral("/a.jpg ") + dir + QStringLiteral("/b.jpg"),
+        dir + QStringLiteral("/evil.verdaneProject"),
+        dir + QStringLiteral("/evil.lif"),
+        QString(4096, QLatin1Char('x')) + QStringLiteral(".tif"),
+    };
+    for (const QString &message : messages) {
+        w.receiveMessage(message);
+        EXPECT_EQ(w.m_pExposureSeries, nullptr) << message.left(80).toStdString();
+    }
+    EXPECT_TRUE(QFile::exists(sentinel));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/pwned")));
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/pwned2")));
+    EXPECT_EQ(MP_UI_GetCommandLineLoad(), 0);
+    EXPECT_EQ(MP_UI_GetRawDevelopmentOnImport(), rawFlag);
+
+    // The one documented switch in front of a real image: the image loads.
+    const QString real = image(QStringLiteral("real image.tif"), 2);
+    w.receiveMessage(QStringLiteral("-rawdevelopment ") + real);
+    EXPECT_EQ(masterPath(w), real);
+    EXPECT_EQ(MP_UI_GetRawDevelopmentOnImport(), rawFlag); // restored after the load
+}
+
+TEST_F(FilesTest, DroppingALocalFileOntoTheWindowLoadsIt)
+{
+    HDRMainWindow &w = window();
+    const QString path = image(QStringLiteral("dropped.tif"), 1);
+
+    QMimeData urls;
+    urls.setUrls({QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &urls, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(&w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+
+    QMimeData text;
+    text.setText(QStringLiteral("just text"));
+    QDragEnterEvent enterText(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    enterText.setAccepted(false);
+    QCoreApplication::sendEvent(&w, &enterText);
+    EXPECT_FALSE(enterText.isAccepted());
+
+    dragAndDrop(w, urls);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(masterPath(w), path);
+
+    // Two files: a warning, nothing else loads.
+    const QString other = image(QStringLiteral("other.tif"), 2);
+    QMimeData two;
+    two.setUrls({QUrl::fromLocalFile(other), QUrl::fromLocalFile(path)});
+    m_boxTexts.clear();
+    dragAndDrop(w, two);
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Bitte nur eine Datei einladen.")});
+    EXPECT_EQ(masterPath(w), path);
+
+    // A dropped image over modified work asks the save question.
+    w.setProjectModified(true);
+    QMimeData single;
+    single.setUrls({QUrl::fromLocalFile(other)});
+    m_boxTexts.clear();
+    m_answer = QStringLiteral("Abbrechen");
+    dragAndDrop(w, single);
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Projekt nicht gespeichert. Speichern?")});
+    EXPECT_EQ(masterPath(w), path);
+}
+
+TEST_F(FilesTest, MessagesDuringALongOperationAreRefused)
+{
+    HDRMainWindow &w = window();
+    const QString path = image(QStringLiteral("later.tif"), 0);
+    SetProgressOptionReader([] { return int(ProgressOptionAlways); });
+    {
+        HDRProgressThread progress(1, 100000);
+        ASSERT_NE(ProgressActive(), nullptr);
+        m_boxTexts.clear();
+        w.receiveMessage(path);
+        EXPECT_EQ(m_boxTexts,
+                  QStringList{QStringLiteral("Während einer Berechnung können keine neue Bilddaten geladen werden.")});
+        EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    }
+    SetProgressOptionReader([] { return int(ProgressOptionNever); });
+    w.receiveMessage(path);
+    EXPECT_EQ(masterPath(w), path);
+}
+
+} // namespace files_test
+} // namespace
