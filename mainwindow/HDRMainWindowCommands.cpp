@@ -21,7 +21,7 @@
 #include "engine/MP_settings.h"
 #include "engine/MP_statistics.h"
 #include "engine/MP_tables.h"
-#include "engine/neighbourhood/MP_nbhservices.h"
+#include "engine/neighbourhood/MP_detailmask.h"
 #include "export/SCropData.h"
 #include "info/HDRExifDockwidget.h"
 #include "info/HDRExposureDockWidget.h"
@@ -39,7 +39,6 @@
 #include <memory>
 #include <new>
 #include <optional>
-#include <thread>
 
 namespace {
 namespace main_window_commands {
@@ -112,8 +111,7 @@ void luminanceAndDetail(const unsigned short *image, int width, int height, unsi
     params->loopstep = 1;
     params->previewscalingfactor = 1.0f;
     MP_calcMaskLuminancePlane(image, nullptr, luminance, width, height, params.get());
-    const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    mp_nbh::detailMask(0.25f, 0.0f, 1.0f, 1, threads, width, height, luminance, detail);
+    MP_calcDetailMask(0.25f, 0.0f, 1.0f, 1, MP_UI_GetThreadCount(), width, height, luminance, detail, params.get());
 }
 
 struct SGrey16Buffer {
