@@ -236,6 +236,28 @@ def icons():
     s["AddonInfo"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE), (text("i", 6.5, 8, 1.0), PAPER)]
     s["NeutralLogo"] = [(disc(8, 8, 7), TEAL), (poly([(4, 11.5), (8, 3.5), (12, 11.5)]), PAPER), (disc(8, 9.5, 1.5), TEAL)]
     s["NeutralLogoNews"] = s["NeutralLogo"] + [(disc(13, 3, 3), RED), (text("i", 11.5, 0.5, 1.0), PAPER)]
+    # Preview tool bar and exposure cards.
+    s["PreviewMode"] = [(box(1, 3, 15, 13), INK), (box(2, 4, 14, 12), (150, 200, 240)), (box(2, 4, 8, 8), GREEN)]
+    s["PreviewMode_off"] = [(box(1, 3, 15, 13), INK), (box(2, 4, 14, 12), (150, 200, 240)), (box(2, 4, 14, 12), GREY),
+                            (box(2, 4, 8, 8), PAPER)]
+    s["RealtimeMode"] = [(poly([(9, 1), (3, 9), (7.5, 9), (6, 15), (13, 6), (8.5, 6)]), YELLOW)]
+    s["RealtimeMode_off"] = [(poly([(9, 1), (3, 9), (7.5, 9), (6, 15), (13, 6), (8.5, 6)]), GREY)]
+    s["RealtimeModeRefresh"] = [(arc(8, 8, 5.5, 1.3, 100, 60), GREEN), (poly([(1.5, 4), (7, 2.5), (5, 8)]), GREEN)]
+    s["BorderPixel"] = [(box(1, 1, 15, 15), INK), (box(2, 2, 14, 14), GREY), (box(3, 3, 7, 7), RED), (box(9, 9, 13, 13), BLUE)]
+    s["Zoom1to1"] = [(ring(6.5, 6.5, 4.5, 1.1), INK), (seg(10, 10, 14.5, 14.5, 1.4), INK), (text("1", 5.5, 4, 1.0), BLUE)]
+    s["ZoomFit2Screen"] = [(frame(1, 2, 15, 14, 1.1), INK)] + [(poly(t), BLUE) for t in (
+        [(3, 4), (7, 4), (3, 7.5)], [(13, 4), (9, 4), (13, 7.5)], [(3, 12), (7, 12), (3, 8.5)], [(13, 12), (9, 12), (13, 8.5)])]
+    s["Geometrie"] = [(frame(2, 2, 14, 14, 1), INK), (seg(2, 14, 14, 2, 0.8), ORANGE), (disc(8, 8, 1.6), BLUE)]
+    s["ImageCrop"] = [(seg(4, 1, 4, 12, 1.1), INK), (seg(4, 12, 15, 12, 1.1), INK), (seg(1, 4, 12, 4, 1.1), INK),
+                      (seg(12, 4, 12, 15, 1.1), INK), (box(5, 5, 11, 11), (150, 200, 240))]
+    s["Mirror"] = [(poly([(7, 3), (7, 13), (1.5, 13)]), BLUE), (poly([(9, 3), (9, 13), (14.5, 13)]), GREY),
+                   (seg(8, 1, 8, 15, 0.5), INK)]
+    s["Flip"] = [(poly([(3, 7), (13, 7), (13, 1.5)]), BLUE), (poly([(3, 9), (13, 9), (13, 14.5)]), GREY),
+                 (seg(1, 8, 15, 8, 0.5), INK)]
+    s["RotateLeft"] = [(arc(8, 9, 5, 1.2, 0, 180), BLUE), (poly([(0.5, 8), (6.5, 8), (3.5, 12.5)]), BLUE)]
+    s["RotateRight"] = [(arc(8, 9, 5, 1.2, 0, 180), BLUE), (poly([(9.5, 8), (15.5, 8), (12.5, 12.5)]), BLUE)]
+    s["ExposureDelete"] = [(seg(4, 4, 12, 12, 1.4), RED), (seg(12, 4, 4, 12, 1.4), RED)]
+    s["KontextMenuToDefault"] = [(arc(8, 8, 5.5, 1.2, 110, 60), GREY), (poly([(1, 4), (7, 3), (4, 8.5)]), GREY)]
     return s
 
 
