@@ -657,6 +657,10 @@ private:
     void installDockHooks();
     // Runs the current chain on the first preview array from the working image.
     void runCurrentChainOnPreview(const unsigned short *source, int width, int height);
+    // Runs the current chain even though nothing changed in it and clears
+    // the preview's pending mark: the refresh after a change of the picture
+    // under the chain (geometry, border pixels, reset settings).
+    void refreshPostProcessingForced();
     // ---- end recalc
 
     // ---- files: private parts

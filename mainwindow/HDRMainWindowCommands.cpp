@@ -694,14 +694,7 @@ void HDRMainWindow::geometryClicked()
     const bool hdrStage = isHDRStageShown();
     refreshPreview(true, hdrStage, true);
     if (!hdrStage) {
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = true;
-        updateCurrentPostProcessing();
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = false;
-        // The presets dock redraws all its tiles here (UpdateAllPreviews(1)) once it exists.
-        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
-            preview->setRecalculationPending(false);
+        refreshPostProcessingForced();
     }
 }
 
@@ -895,13 +888,7 @@ void HDRMainWindow::properties()
     if (isHDRStageShown()) {
         refreshPreview(true, true, false);
     } else {
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = true;
-        updateCurrentPostProcessing();
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = false;
-        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
-            preview->setRecalculationPending(false);
+        refreshPostProcessingForced();
     }
 }
 

@@ -361,6 +361,11 @@ void HDRMainWindow::showLimitsClicked()
     refreshPreview(true, hdr, false);
     if (hdr)
         return;
+    refreshPostProcessingForced();
+}
+
+void HDRMainWindow::refreshPostProcessingForced()
+{
     if (m_pCurrentPostProcessing)
         m_pCurrentPostProcessing->m_bForceUpdate = true;
     updateCurrentPostProcessing();
