@@ -97,7 +97,10 @@ CExposureSeries::~CExposureSeries()
     m_pusDepthMap = nullptr;
     std::free(m_pReserve);
     m_pReserve = nullptr;
-    g_pExposureSeries = nullptr;
+    // A series replaced by a newer one must not take the newer one's place
+    // in the global pointer with it.
+    if (g_pExposureSeries == this)
+        g_pExposureSeries = nullptr;
 }
 
 int CExposureSeries::CountActiveExposures() const

@@ -130,6 +130,15 @@ TEST_F(Series, GlobalPointerFollowsTheLatestSeries)
     }
     EXPECT_EQ(g_pExposureSeries, nullptr);
     delete a;
+
+    // Replacing a series: the new one is made before the old one goes, and
+    // the old one's end must not clear the new one's place.
+    auto *old = new CExposureSeries;
+    auto *next = new CExposureSeries;
+    delete old;
+    EXPECT_EQ(g_pExposureSeries, next);
+    delete next;
+    EXPECT_EQ(g_pExposureSeries, nullptr);
 }
 
 TEST_F(Series, UpdateMasterPicksTheExposureNearestTheBaseLuminance)
