@@ -22,8 +22,10 @@
 #include "preview/IImagePreviewHost.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QPointer>
+#include <QTextBrowser>
 #include <QToolBar>
 
 // What the preview, the operator dock and the post-processing chain ask of
@@ -286,6 +288,8 @@ void HDRMainWindow::createInfoDockStart()
     dock->setCenteredContent(true);
     dock->setTitleBarWidget(new QWidget);
     dock->setAutoSize(false);
+    // The start picture lies in the program folder's "images" folder.
+    dock->textBrowser()->setSearchPaths({QCoreApplication::applicationDirPath()});
     m_pInfoDockWidgetStart = dock;
 }
 
