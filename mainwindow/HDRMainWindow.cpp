@@ -257,7 +257,8 @@ void HDRMainWindow::createStartScreen()
 void HDRMainWindow::buildStartPageHtml()
 {
     m_strStartPageHtml = QStringLiteral("<html><body bgcolor=\"#") + backgroundHex() + QStringLiteral("\">")
-                         + QStringLiteral("<center> <p><img src=\"images\\") + QStringLiteral("verdane")
+                         + QStringLiteral("<center> <p><img src=\"images/")
+                         + QLatin1String(MP_UI_GetVideoEdition() ? "cinavo" : "verdane")
                          + QStringLiteral("back") + QStringLiteral(".png\" ></p></center>");
 }
 
@@ -299,8 +300,7 @@ int HDRMainWindow::askRecoveryProject()
     HDRMessageBox box(this, QMessageBox::Question, tr("Automatisch gespeichertes Projekt"),
                       tr("Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?"),
                       tr("Ja"), tr("Nein"));
-    box.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                                     : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+    box.setStyleSheet(GUI::SecurityQueryStyleSheet(MP_UI_GetScreenWidth()));
     box.setYesButtonDefault();
     GUI::RunModal(box);
     return box.isYesClicked() ? 1 : 0;
@@ -549,11 +549,11 @@ void HDRMainWindow::updateWindowTitle()
 {
     if (MP_UI_GetBatchMode())
         return;
-    const CExposure *master = g_pExposureSeries ? g_pExposureSeries->m_pMaster : nullptr;
+    const CExposure *master = m_pExposureSeries ? m_pExposureSeries->m_pMaster : nullptr;
     setWindowTitle(composeWindowTitle(m_strCaptionSuffix, m_strPluginType, m_bVideoLoaded, m_strVideoFilePath,
                                       m_strProjectPath, saveProjectAct && saveProjectAct->isEnabled(),
                                       master != nullptr, master ? master->GetFilePath() : QString(),
-                                      g_pExposureSeries ? g_pExposureSeries->Count() : 0));
+                                      m_pExposureSeries ? m_pExposureSeries->Count() : 0));
 }
 
 // ---- start page and logo -----------------------------------------------------------------------

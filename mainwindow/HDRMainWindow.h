@@ -655,8 +655,11 @@ private:
     // ---- recalc: wiring of the docks, the preview and the options window
     void connectImagePreview();
     void installDockHooks();
-    // Runs the current chain on the first preview array from the working image.
-    void runCurrentChainOnPreview(const unsigned short *source, int width, int height);
+    // Runs a chain on the first (or, with previewOnly, the second) preview
+    // array filled from source; false when the array could not be had (the
+    // user has been told).
+    bool runChainOnPreview(CPostProcessing *chain, const unsigned short *source, int width, int height,
+                           bool previewOnly);
     // Runs the current chain even though nothing changed in it and clears
     // the preview's pending mark: the refresh after a change of the picture
     // under the chain (geometry, border pixels, reset settings).

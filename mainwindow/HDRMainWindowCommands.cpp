@@ -75,12 +75,6 @@ QString boxStyle(int buttonWidth, int buttonHeight)
         .arg(buttonHeight);
 }
 
-QString okBoxButtonStyle()
-{
-    return MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                         : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}");
-}
-
 // Local contrast of the pixel at (x, y): the summed absolute differences of
 // its channel sum to the channel sums of its 8 neighbours (edges clamped).
 inline int localContrast(const unsigned short *rgb48, int width, int height, int x, int y, int *channelSum)
@@ -549,8 +543,8 @@ void HDRMainWindow::recalcAfterSeriesChange()
 
 void HDRMainWindow::resetExposureSeriesAnalysis()
 {
-    if (g_pExposureSeries)
-        for (CExposure *e : std::as_const(g_pExposureSeries->m_vecExposures))
+    if (m_pExposureSeries)
+        for (CExposure *e : std::as_const(m_pExposureSeries->m_vecExposures))
             e->Active = true;
     recalcAfterSeriesChange();
 }
@@ -590,6 +584,9 @@ void HDRMainWindow::removeUnusedImages()
     };
 
     int unused = 0;
+    // Which positions fell below the threshold; the removal pass reuses the
+    // verdicts instead of scoring every exposure a second time.
+    QVector<bool> belowThreshold(series->Count(), false);
     {
         HDRProgressThread busy(1, 0);
         ProgressAddStep(37, 0);
@@ -605,6 +602,7 @@ void HDRMainWindow::removeUnusedImages()
                                              contentScore, s, threshold);
             if (s < threshold) {
                 line += QStringLiteral(" (*) ") + e->GetFileName();
+                belowThreshold[i] = true;
                 ++unused;
             }
             cmd::say(line + QStringLiteral(" "));
@@ -614,7 +612,7 @@ void HDRMainWindow::removeUnusedImages()
     if (unused == 0) {
         HDRMessageBox box(this, QMessageBox::Information, tr("Keine ungenutzten Bilder gefunden"),
                           tr("Es konnten keine ungenutzten Bilder gefunden werden."), QString(), tr("Ok"));
-        box.setStyleSheet(cmd::okBoxButtonStyle());
+        box.setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
         GUI::RunModal(box);
         return;
     }
@@ -649,8 +647,7 @@ void HDRMainWindow::removeUnusedImages()
             CExposure *e = series->Exposure(i);
             if (!e->Active || e->Synthetic)
                 continue;
-            double weightMean = 0.0, contentScore = 0.0;
-            if (score(e, &weightMean, &contentScore) < threshold) {
+            if (belowThreshold.value(i)) {
                 if (m_pDisplayedExposure == e)
                     m_pDisplayedExposure = nullptr;
                 series->RemoveUnusedExposure(e, true, true);
@@ -758,9 +755,9 @@ int HDRMainWindow::CalcCropRectCoordsFromCropData(SCropData *crop, qint32 *left,
 {
     int l = 0, r = cmd::kMinimumCropSide, t = 0, b = cmd::kMinimumCropSide;
     int result = -2;
-    if (crop && g_pExposureSeries) {
-        const int width = g_pExposureSeries->m_iWidth;
-        const int height = g_pExposureSeries->m_iHeight;
+    if (crop && m_pExposureSeries) {
+        const int width = m_pExposureSeries->m_iWidth;
+        const int height = m_pExposureSeries->m_iHeight;
         CalcCropRect(*crop, width, height, &l, &r, &t, &b, nullptr, nullptr);
         result = SeriesAnalysis::WidenCropRect(width, height, cmd::kMinimumCropSide, l, r, t, b);
     }
@@ -777,7 +774,7 @@ int HDRMainWindow::CalcCropRectCoordsFromCropData(SCropData *crop, qint32 *left,
 
 void HDRMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
 {
-    if (!crop || !g_pExposureSeries)
+    if (!crop || !m_pExposureSeries)
         return;
     qint32 left = 0, right = 0, top = 0, bottom = 0;
     const int result = CalcCropRectCoordsFromCropData(crop, &left, &right, &top, &bottom);
@@ -790,12 +787,12 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
                           QString(), tr("Ok"));
         if (box.text().contains(QLatin1String("%1")))
             box.setText(box.text().arg(cmd::kMinimumCropSide));
-        box.setStyleSheet(cmd::okBoxButtonStyle());
+        box.setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
         GUI::RunModal(box);
     }
-    if (g_pExposureSeries->Resize(left, top, right, bottom, true) != 0)
+    if (m_pExposureSeries->Resize(left, top, right, bottom, true) != 0)
         return;
-    g_pExposureSeries->UpdateSyntheticExposures();
+    m_pExposureSeries->UpdateSyntheticExposures();
     if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
         preview->hidePreviewModeButton();
 }

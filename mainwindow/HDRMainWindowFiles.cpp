@@ -50,12 +50,6 @@ void filesWaiting(const char *what, const char *component)
     filesSay(QStringLiteral("HDRMainWindow::%1 -> waits for the %2").arg(QLatin1String(what), QLatin1String(component)));
 }
 
-QString filesOkButtonStyle()
-{
-    return MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
-                                         : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}");
-}
-
 QStringList runOpenDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                           QString *selectedFilter, bool multiple)
 {
@@ -107,7 +101,7 @@ public:
         HDRMessageBox box(&m_Window, QMessageBox::Information, HDRMainWindow::tr("Ladevorgang abgelehnt"),
                           HDRMainWindow::tr("Während einer Berechnung können keine neue Bilddaten geladen werden."),
                           QString(), HDRMainWindow::tr("Ok"));
-        box.setStyleSheet(filesOkButtonStyle());
+        box.setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
         box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
         GUI::RunModal(box);
     }
@@ -395,7 +389,7 @@ void HDRMainWindow::dropEvent(QDropEvent *event)
     case EDropAction::eTooMany: {
         HDRMessageBox box(this, QMessageBox::Warning, tr("Warnung"), tr("Bitte nur eine Datei einladen."), QString(),
                           tr("Ok"));
-        box.setStyleSheet(filesOkButtonStyle());
+        box.setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
         GUI::RunModal(box);
         break;
     }
@@ -479,9 +473,7 @@ void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         if (!leave) {
             HDRMessageBox box(this, QMessageBox::Question, tr("Warnung"), PreviewQuestionText(sendTo), tr("Ja"),
                               tr("Nein"));
-            box.setStyleSheet(MP_UI_GetScreenWidth() < 3840
-                                  ? QStringLiteral("QPushButton{min-width:80px; min-height: 20px}")
-                                  : QStringLiteral("QPushButton{min-width:110px; min-height: 30px}"));
+            box.setStyleSheet(GUI::SecurityQueryStyleSheet(MP_UI_GetScreenWidth()));
             box.setYesButtonDefault();
             GUI::RunModal(box);
             leave = box.isYesClicked();

@@ -188,7 +188,7 @@ QPixmap HDRMainWindow::getSwapProcessedPixmap()
     } else if (m_pDisplayedExposure) {
         pixmap = m_bDisplayedExposureColour ? m_pDisplayedExposure->GetPixmap(-1, -1)
                                             : m_pDisplayedExposure->GetWeightmapPixmap(-1, -1);
-    } else if (g_pExposureSeries && m_pExposureSeriesDock) {
+    } else if (m_pExposureSeries && m_pExposureSeriesDock) {
         setPixmapFromRGB48(pixmap, getResultImage(&w, &h), w, h);
     }
     return pixmap;
@@ -292,12 +292,8 @@ void HDRMainWindow::refreshClicked()
         CApplicationSettings *options = getApplicationSettings();
         const bool realTime = options->m_bRealTimeMode;
         options->m_bRealTimeMode = true;
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = true;
-        updateCurrentPostProcessing();
+        refreshPostProcessingForced();
         options->m_bRealTimeMode = realTime;
-        if (m_pCurrentPostProcessing)
-            m_pCurrentPostProcessing->m_bForceUpdate = false;
     }
     if (preview) {
         preview->setKeepRefreshButton(false);
@@ -330,7 +326,7 @@ void HDRMainWindow::previewModeToggled(bool enabled)
             announcePostProcessing();
             int w = 0, h = 0;
             if (const unsigned short *source = getResultImage(&w, &h))
-                runCurrentChainOnPreview(source, w, h);
+                runChainOnPreview(m_pCurrentPostProcessing, source, w, h, false);
             refreshCompareDock();
             // The post-processing dock's magnifier is reset here
             // (UpdateRadar(-1, -1)) once that dock exists.
@@ -516,19 +512,20 @@ void HDRMainWindow::refreshCompareDock()
 
 // ---- post-processing -------------------------------------------------------------------------
 
-void HDRMainWindow::runCurrentChainOnPreview(const unsigned short *source, int width, int height)
+bool HDRMainWindow::runChainOnPreview(CPostProcessing *chain, const unsigned short *source, int width, int height,
+                                      bool previewOnly)
 {
-    CPostProcessing *chain = m_pCurrentPostProcessing;
     if (!chain || !m_pExposureSeries)
-        return;
+        return false;
     chain->SetExposureSeries(m_pExposureSeries);
     // The chain must never run on an absent or stale array: without memory
     // the user is told and the picture stays as it was.
-    if (!scalePreviewBuffer(source, QSize(width, height), QSize(width, height), false)) {
+    if (!scalePreviewBuffer(source, QSize(width, height), QSize(width, height), previewOnly)) {
         IExposure::ReportOutOfMemory();
-        return;
+        return false;
     }
-    chain->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, false);
+    chain->Process(m_pExposureSeries->m_iWidth, m_pExposureSeries->m_iHeight, previewOnly);
+    return true;
 }
 
 void HDRMainWindow::updateCurrentPostProcessing()
@@ -560,9 +557,9 @@ void HDRMainWindow::updateCurrentPostProcessing()
         if (!videoExport) {
             HDRProgressThread busy(1, getProgressDelay());
             announcePostProcessing();
-            runCurrentChainOnPreview(source, w, h);
+            runChainOnPreview(m_pCurrentPostProcessing, source, w, h, false);
         } else {
-            runCurrentChainOnPreview(source, w, h);
+            runChainOnPreview(m_pCurrentPostProcessing, source, w, h, false);
         }
         bool repaint = true;
         if (videoExport)
@@ -601,7 +598,6 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
         } else {
             source = getResultImage(&w, &h);
         }
-        const int fullWidth = m_pExposureSeries->m_iWidth, fullHeight = m_pExposureSeries->m_iHeight;
         // The tile's picture (second array at the tile's label size, then
         // the tile's UpdatePreviewPixmap) is drawn here when previewOnly or
         // forced, once the presets dock and its tiles exist.
@@ -610,18 +606,13 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
         if (!onlyTheTile) {
             // The post-processing dock shows this chain's operators here
             // (SetPostProcessing) once it exists.
-            if (source && (chain != m_pCurrentPostProcessing || chain->m_bForceUpdate)) {
-                chain->SetExposureSeries(m_pExposureSeries);
-                if (scalePreviewBuffer(source, QSize(w, h), QSize(w, h), previewOnly)) {
-                    chain->Process(fullWidth, fullHeight, previewOnly);
-                    const QPixmap pixmap = createPreviewBufferPixmap(true, previewOnly);
-                    if (preview && !pixmap.isNull())
-                        preview->setPixmap(pixmap);
-                    const QSize label = histogramLabelSize(m_pHistogramDock);
-                    updateHistogramView(nullptr, true, label.width(), label.height(), true);
-                } else {
-                    IExposure::ReportOutOfMemory();
-                }
+            if (source && (chain != m_pCurrentPostProcessing || chain->m_bForceUpdate)
+                && runChainOnPreview(chain, source, w, h, previewOnly)) {
+                const QPixmap pixmap = createPreviewBufferPixmap(true, previewOnly);
+                if (preview && !pixmap.isNull())
+                    preview->setPixmap(pixmap);
+                const QSize label = histogramLabelSize(m_pHistogramDock);
+                updateHistogramView(nullptr, true, label.width(), label.height(), true);
             }
             // The presets dock forgets its calculated marks and marks this
             // tile (resetCalculatedStates) here once it exists.

@@ -323,7 +323,7 @@ void HDROperatorDockWidget::createParameterPages(const SHDROperatorDefinitions &
         for (int order = 0; order < n; ++order) {
             for (int k = 0; k < n && k < kParameterRows; ++k) {
                 const SHDRParameterDefinition &p = op.vecParameters.at(k);
-                if (!p.bVisible || p.iOrder != order || !p.hasSlider())
+                if (p.iOrder != order || !p.hasSlider())
                     continue;
                 auto *slider = new HDRSlider(page, TranslateHDROperatorText(p.strName),
                                              TranslateHDROperatorText(p.strLow), TranslateHDROperatorText(p.strHigh),

@@ -291,6 +291,10 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     m_pGreenLabel = new QLabel(statusRow);
     m_pBlueLabel = new QLabel(statusRow);
     m_pColorSwatch = new QLabel(statusRow);
+    // The channel colours never change; only the swatch is restyled per position.
+    m_pRedLabel->setStyleSheet(QStringLiteral("QLabel { color: #ff3f3f; }"));
+    m_pGreenLabel->setStyleSheet(QStringLiteral("QLabel { color: #3fff3f; }"));
+    m_pBlueLabel->setStyleSheet(QStringLiteral("QLabel { color: #4f4fff; }"));
     const int cell = wide ? 30 : 20;
     for (QLabel *l : {m_pRedLabel, m_pGreenLabel, m_pBlueLabel, m_pColorSwatch})
         l->setFixedSize(cell, cell);
@@ -654,11 +658,8 @@ void HDRImagePreview::updateStatusBar(QPoint pos, QRgb rgb)
                                                    MP_UI_GetSizeReductionFactor());
     m_pPositionLabel->setText(QStringLiteral("(%1,%2)").arg(file.x()).arg(file.y()) + QStringLiteral(" -"));
     m_pRedLabel->setText(QString::number(qRed(rgb)));
-    m_pRedLabel->setStyleSheet(QStringLiteral("QLabel { color: #ff3f3f; }"));
     m_pGreenLabel->setText(QString::number(qGreen(rgb)));
-    m_pGreenLabel->setStyleSheet(QStringLiteral("QLabel { color: #3fff3f; }"));
     m_pBlueLabel->setText(QString::number(qBlue(rgb)));
-    m_pBlueLabel->setStyleSheet(QStringLiteral("QLabel { color: #4f4fff; }"));
     m_pColorSwatch->setStyleSheet(
         QStringLiteral("QLabel { background: rgb(%1, %2, %3); border: 1px solid; border-color: #6f6f7f; }")
             .arg(qRed(rgb))

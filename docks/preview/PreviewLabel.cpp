@@ -163,8 +163,13 @@ void _QPreviewLabel::paintNavigator(QPainter &painter, const QPixmap &pm)
     painter.drawRect(frame);
     painter.fillRect(frame, QColor(QRgb(MP_UI_GetBackgroundColor())).darker(300));
 
-    const QPixmap thumb = pm.scaled(2 * nw, 2 * nh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
-                              .scaled(nw, nh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // Every drag step repaints; the picture rarely changes meanwhile.
+    if (m_iNavigatorThumbKey != pm.cacheKey() || m_NavigatorThumb.size() != QSize(nw, nh)) {
+        m_NavigatorThumb = pm.scaled(2 * nw, 2 * nh, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                               .scaled(nw, nh, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_iNavigatorThumbKey = pm.cacheKey();
+    }
+    const QPixmap &thumb = m_NavigatorThumb;
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawPixmap(x, y, thumb);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);

@@ -5,6 +5,7 @@
 // turns the wheel into zoom requests and shows the pixel loupe of the
 // position picker's colour pick.
 #include <QLabel>
+#include <QPixmap>
 
 class QPainter;
 class _QScrollArea;
@@ -53,4 +54,7 @@ private:
     QLabel *m_pLoupe = nullptr;
     bool m_bUnderMouse = false;
     bool m_bNavigatorShown = false;
+    // The navigator's thumbnail and the cache key of the picture it was made from.
+    QPixmap m_NavigatorThumb;
+    qint64 m_iNavigatorThumbKey = 0;
 };

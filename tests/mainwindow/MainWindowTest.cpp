@@ -272,6 +272,14 @@ TEST_F(MainWindowTest, TitleFollowsSeriesProjectAndModifiedMark)
                                               + QStringLiteral(" (+2)")))
         << window.windowTitle().toStdString();
 
+    // A series that replaces another is the one the title names.
+    auto *next = new CExposureSeries;
+    next->AppendExposure(namedExposure(QStringLiteral("/bilder/d.tif"), 0.3f));
+    next->m_pMaster = next->Exposure(0);
+    window.setExposureSeries(next);
+    EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - Testausgabe - ") + next->Exposure(0)->GetFilePath()))
+        << window.windowTitle().toStdString();
+
     window.m_strProjectPath = QStringLiteral("/projekte/p.verdaneProject");
     window.setProjectModified(true);
     EXPECT_TRUE(window.windowTitle().endsWith(QStringLiteral(" - */projekte/p.verdaneProject")));
@@ -296,7 +304,7 @@ TEST_F(MainWindowTest, LinkSettingsWithoutCaptionAndStartPage)
     const QString html = window.getStartPageHtml();
     EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body bgcolor=\"#")));
     EXPECT_EQ(html.mid(22, 8).size(), 8);
-    EXPECT_TRUE(html.endsWith(QStringLiteral("<center> <p><img src=\"images\\verdaneback.png\" ></p></center>")));
+    EXPECT_TRUE(html.endsWith(QStringLiteral("<center> <p><img src=\"images/verdaneback.png\" ></p></center>")));
     const QString colour = html.mid(22, 6);
     bool ok = false;
     colour.toUInt(&ok, 16);

@@ -12,7 +12,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -224,13 +223,9 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     g_pOptionsWindow = this;
     GUI::SetQueryOptions(this);
 
-    setDefaults(true, false, false, false, false);
-    setDefaults(false, true, false, false, false);
-    setDefaults(false, false, true, false, false);
-    setDefaults(false, false, false, true, false);
-    setDefaults(false, false, false, false, true);
-    if (!QFileInfo::exists(optionsFilePath()))
-        applyClicked();
+    setDefaults(true, true, true, true, true);
+    // Without a file nothing is read and the defaults stay; either way the
+    // file is written once, so that a first start leaves every key behind.
     loadOptions();
     applyClicked();
 
@@ -730,8 +725,8 @@ void HDROptionsWindow::writeSettings(QSettings &s)
     const QString locale = m_pLanguageComboBox->currentData().toString();
     if (!locale.isEmpty())
         getApplicationSettings()->SetLocale(locale);
+    // "OpenCL/activated" is written by applyClicked(), which knows whether the box may speak for the user.
     MP_UI_SetCalcForceMode(m_pOpenCLCheckBox->isChecked() ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
-    s.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
     s.setValue(QStringLiteral("compression/undosave"), m_pUndoSaveCheckBox->isChecked());
     MP_UI_SetSaveUndoWithProject(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
     anythingChanged();
