@@ -60,8 +60,7 @@ const char *const kProgressButtonStyle =
 
 QString progressToolTip(const char *source)
 {
-    return QStringLiteral("<H4><p>") + QCoreApplication::translate("HDRProgressWindow", source)
-        + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(QCoreApplication::translate("HDRProgressWindow", source));
 }
 
 QColor progressLevelColor(int level)

@@ -29,7 +29,7 @@ GUI::CLineEdit::CLineEdit(int options, const QString &iconName, QWidget *parent)
             m_pClearButton->setStyleSheet("QToolButton { border: none; }");
             m_pClearButton->setIcon(QIcon::fromTheme("LineeditClear"));
             m_pClearButton->setCursor(Qt::ArrowCursor);
-            m_pClearButton->setToolTip("<H4><p>" + tr("tooltip LineEdit Clear Button") + "</p></H4><p></p>");
+            m_pClearButton->setToolTip(GUI::ToolTipHtml(tr("tooltip LineEdit Clear Button")));
             m_pClearButton->setEnabled(false);
             m_pClearButton->hide();
             layout->addWidget(m_pClearButton, 0, Qt::AlignRight | Qt::AlignVCenter);

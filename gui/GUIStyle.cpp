@@ -59,3 +59,8 @@ int GUI::ScaleForScreen(int pixels, float weight)
 }
 
 int GUI::UnscaledPixels(int pixels) { return pixels; }
+
+QString GUI::ToolTipHtml(const QString &text)
+{
+    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}

@@ -35,4 +35,8 @@ int ScaleForScreen(int pixels, float weight = 1.0f);
 // Marks a size that must not grow with the screen; returns the argument.
 int UnscaledPixels(int pixels);
 
+// A tool tip in the program's one tool-tip form: the text as a small
+// heading followed by an empty paragraph.
+QString ToolTipHtml(const QString &text);
+
 } // namespace GUI

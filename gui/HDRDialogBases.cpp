@@ -1,4 +1,5 @@
 #include "HDRDialogBases.h"
+#include "GUIStyle.h"
 
 #include "GUIMainWindowHost.h"
 
@@ -47,7 +48,7 @@ void HDRInfoDialog::createInfoArea()
     m_pInfoButton->setIcon(QIcon::fromTheme("help"));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
-    m_pInfoButton->setToolTip("<H4><p>" + tr("Informationen") + "</p></H4><p></p>");
+    m_pInfoButton->setToolTip(GUI::ToolTipHtml(tr("Informationen")));
     connect(m_pInfoButton, &QPushButton::clicked, this, &HDRInfoDialog::infoButtonClicked);
     m_pInfoButton->hide(); // derived windows place and show it
 

@@ -1,5 +1,6 @@
 // Actions, menus, tool bars and shortcuts of the main window.
 #include "HDRMainWindow.h"
+#include "GUIStyle.h"
 
 #include "CShortcutRegistry.h"
 #include "CStyleEngine.h"
@@ -100,9 +101,7 @@ void HDRMainWindow::createActions()
 
     sendResultImageToOrmandaAct = new QAction(
         themeIcon(QStringLiteral("sendResultImageToOrmanda")),
-        QStringLiteral("<H4><p>")
-            + tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.")
-            + QStringLiteral("</p></H4><p></p>"),
+        GUI::ToolTipHtml(tr("Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.")),
         this);
     sendResultImageToOrmandaAct->setEnabled(false);
     connect(sendResultImageToOrmandaAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageToOrmanda);
@@ -112,9 +111,7 @@ void HDRMainWindow::createActions()
     ormandaComboBox->setObjectName(QStringLiteral("ormandaComboBox"));
     for (const QString &name : m_ProductSeriesDisplayNames)
         ormandaComboBox->addItem(name);
-    ormandaComboBox->setToolTip(QStringLiteral("<H4><p>")
-                                + tr("Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.")
-                                + QStringLiteral("</p></H4><p></p>"));
+    ormandaComboBox->setToolTip(GUI::ToolTipHtml(tr("Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.")));
     ormandaComboBox->adjustSize();
     ormandaComboBox->setFixedWidth(ormandaComboBox->width());
     ormandaComboBox->setFixedHeight(largeScreen() ? 32 : 24);

@@ -1,4 +1,5 @@
 #include "HDRExifDockwidget.h"
+#include "GUIStyle.h"
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
@@ -83,8 +84,7 @@ HDRExifDockwidget::HDRExifDockwidget(const QString &title, QWidget *parent, Qt::
     layout->addWidget(gap);
 
     m_pGpsButton = new QPushButton(tr("GPS auf Google Maps öffnen"), this);
-    m_pGpsButton->setToolTip(QStringLiteral("<H4><p>") + tr("tooltip GPS auf Google Maps öffnen")
-                             + QStringLiteral("</p></H4><p></p>"));
+    m_pGpsButton->setToolTip(GUI::ToolTipHtml(tr("tooltip GPS auf Google Maps öffnen")));
     m_pGpsButton->setFixedHeight(30);
     layout->addWidget(m_pGpsButton);
     connect(m_pGpsButton, &QPushButton::clicked, this, &HDRExifDockwidget::gpsButtonClicked);

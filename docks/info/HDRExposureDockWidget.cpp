@@ -21,7 +21,7 @@ constexpr char kPresetKey[] = "ExposureDock/Preset";
 
 QString dockToolTip(const char *key)
 {
-    return QStringLiteral("<H4><p>") + HDRExposureDockWidget::tr(key) + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(HDRExposureDockWidget::tr(key));
 }
 
 void printTiming(double stamp, const char *what) { std::printf(" %d ms - %s\n", int(MP_getElapsedMs(stamp)), what); }

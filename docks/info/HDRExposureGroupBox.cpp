@@ -19,7 +19,7 @@
 namespace {
 QString cardToolTip(const char *key)
 {
-    return QStringLiteral("<H4><p>") + HDRExposureGroupBox::tr(key) + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(HDRExposureGroupBox::tr(key));
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "HDRHistogramDockWidget.h"
+#include "GUIStyle.h"
 
 #include "CExposure.h"
 #include "MP_settings.h"
@@ -12,7 +13,7 @@
 namespace {
 QString toolTipOf(const char *key)
 {
-    return QStringLiteral("<H4><p>") + HDRHistogramDockWidget::tr(key) + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(HDRHistogramDockWidget::tr(key));
 }
 } // namespace
 

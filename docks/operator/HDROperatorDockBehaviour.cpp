@@ -199,9 +199,7 @@ void HDROperatorDockWidget::listItemEntered(QListWidgetItem *item)
 {
     if (!item)
         return;
-    m_pOperatorList->setToolTip(QStringLiteral("<H4><p>")
-                                + TranslateHDROperatorText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())
-                                + QStringLiteral("</p></H4><p></p>"));
+    m_pOperatorList->setToolTip(GUI::ToolTipHtml(TranslateHDROperatorText(QStringLiteral("tooltip ") + item->data(Qt::UserRole).toString())));
 }
 
 void HDROperatorDockWidget::drawSigmoidCurve()

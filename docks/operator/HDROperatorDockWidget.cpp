@@ -47,7 +47,7 @@ HDROperatorDockWidget::~HDROperatorDockWidget()
 
 QString HDROperatorDockWidget::toolTip(const char *key) const
 {
-    return QStringLiteral("<H4><p>") + tr(key) + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(tr(key));
 }
 
 void HDROperatorDockWidget::build(const SHDROperatorDefinitions &definitions)
@@ -331,8 +331,7 @@ void HDROperatorDockWidget::createParameterPages(const SHDROperatorDefinitions &
                                              TranslateHDROperatorText(p.strStyle), false, 1);
                 m_pParameterSliders[r][k] = slider;
                 pageLayout->addWidget(slider);
-                slider->setToolTip(QStringLiteral("<H4><p>") + TranslateHDROperatorText(p.strTooltip)
-                                   + QStringLiteral("</p></H4><p></p>"));
+                slider->setToolTip(GUI::ToolTipHtml(TranslateHDROperatorText(p.strTooltip)));
                 slider->setValueRel(p.fDefault);
                 slider->setDefaultValueRel(p.fDefault);
                 connect(slider, &HDRSlider::valueUpdated, this, &HDROperatorDockWidget::parameterSliderValueChanged);

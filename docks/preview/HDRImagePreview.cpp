@@ -31,7 +31,7 @@ bool previewWideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
 QString previewToolTip(const QString &text)
 {
-    return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+    return GUI::ToolTipHtml(text);
 }
 
 QWidget *previewPlaceHolder(QWidget *parent)
