@@ -10,13 +10,11 @@ in the repository and compiled into the program as the icon theme "silk"
 """
 import math
 import os
-import struct
 import sys
-import zlib
 
 # The distance primitives are shared with the cursor pictures.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cursors"))
-from make_cursors import cut, disc, poly, ring, seg, union  # noqa: E402
+from make_cursors import cut, disc, png, poly, ring, seg, union  # noqa: E402
 
 SIZE = 16
 SAMPLES = 4
@@ -292,14 +290,8 @@ def render(layers):
 
 
 def write_png(path, pixels):
-    raw = b"".join(b"\x00" + bytes(v for p in row for v in p) for row in pixels)
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(png([bytes(v for p in row for v in p) for row in pixels]))
 
 
 def main():

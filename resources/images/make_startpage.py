@@ -7,8 +7,11 @@ The build copies the pictures into the program folder's "images" folder.
 """
 import math
 import os
-import struct
-import zlib
+import sys
+
+# The PNG writer is shared with the cursor pictures.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "cursors"))
+from make_cursors import png  # noqa: E402
 
 SIZE = 360
 SAMPLES = 3
@@ -47,7 +50,7 @@ def render(hue):
     rows = []
     n = SAMPLES * SAMPLES
     for py in range(SIZE):
-        row = bytearray(b"\x00")
+        row = bytearray()
         for px in range(SIZE):
             acc = [0.0, 0.0, 0.0, 0.0]
             for sy in range(SAMPLES):
@@ -63,16 +66,12 @@ def render(hue):
             else:
                 row += b"\x00\x00\x00\x00"
         rows.append(bytes(row))
-    return b"".join(rows)
+    return rows
 
 
-def write_png(path, raw):
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
-    png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", SIZE, SIZE, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+def write_png(path, rows):
     with open(path, "wb") as f:
-        f.write(png)
+        f.write(png(rows))
 
 
 def main():
