@@ -4,6 +4,7 @@
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
 #include "HDRProgressThread.h"
+#include "ProgressLog.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_resample.h"
@@ -12,7 +13,6 @@
 #include "ProgressService.h"
 #include "SMessage.h"
 
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -26,54 +26,6 @@ namespace {
 namespace seriesaligntest {
 
 constexpr int kW = 600, kH = 500;
-
-QString plainStyle(const QString &templ)
-{
-    static const QRegularExpression tag(QStringLiteral("#?STYLE_([A-Z]+)([+-]\\d+)?"));
-    QString out = templ;
-    QRegularExpressionMatch m;
-    while ((m = tag.match(out)).hasMatch()) {
-        const bool size =
-            m.captured(1).contains(QLatin1String("RADIUS")) || m.captured(1).contains(QLatin1String("SIZE"));
-        out.replace(m.capturedStart(), m.capturedLength(), size ? QStringLiteral("3px") : QStringLiteral("#808080"));
-    }
-    return out;
-}
-
-// Collects the progress lines sent while it lives.
-struct ProgressLog {
-    explicit ProgressLog(std::initializer_list<int> steps)
-    {
-        RegisterProgressMetaTypes();
-        GUI::SetStyleResolver(&plainStyle);
-        SetProgressOptionReader([] { return int(ProgressOptionAlways); });
-        thread = std::make_unique<HDRProgressThread>(1, 0);
-        spy = std::make_unique<QSignalSpy>(thread.get(), &HDRProgressThread::sendMessage);
-        for (int s : steps)
-            ProgressAddStep(s);
-    }
-    ~ProgressLog()
-    {
-        thread->finishProgress();
-        thread->continueClicked();
-        spy.reset();
-        thread.reset();
-        SetProgressOptionReader({});
-        GUI::SetStyleResolver(nullptr);
-    }
-    QStringList lines() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &args : *spy) {
-            const SMessage m = args.at(0).value<SMessage>();
-            if (!m.text.isEmpty())
-                out << QStringLiteral("%1/%2: %3").arg(m.type).arg(m.level).arg(m.text);
-        }
-        return out;
-    }
-    std::unique_ptr<HDRProgressThread> thread;
-    std::unique_ptr<QSignalSpy> spy;
-};
 
 // A smooth random landscape: values on a 12-pixel grid, bilinear between.
 struct Texture {

@@ -5,6 +5,7 @@
 #include "CImageFile.h"
 #include "GUIStyle.h"
 #include "HDRProgressThread.h"
+#include "ProgressLog.h"
 #include "MP_settings.h"
 #include "ProgressService.h"
 #include "SMessage.h"
@@ -13,7 +14,6 @@
 #include <FreeImage.h>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -36,56 +36,6 @@ CExposure *makeExposure(int w, int h, float lum, unsigned short grey = 20000)
     e->AvgLuminance = lum;
     return e;
 }
-
-// Style tags of the progress window: colours grey, sizes 3 px.
-QString plainStyle(const QString &templ)
-{
-    static const QRegularExpression tag(QStringLiteral("#?STYLE_([A-Z]+)([+-]\\d+)?"));
-    QString out = templ;
-    QRegularExpressionMatch m;
-    while ((m = tag.match(out)).hasMatch()) {
-        const bool size = m.captured(1).contains(QLatin1String("RADIUS")) || m.captured(1).contains(QLatin1String("SIZE"));
-        out.replace(m.capturedStart(), m.capturedLength(), size ? QStringLiteral("3px") : QStringLiteral("#808080"));
-    }
-    return out;
-}
-
-// Collects the progress lines sent while it lives.
-struct ProgressLog {
-    explicit ProgressLog(std::initializer_list<int> steps)
-    {
-        RegisterProgressMetaTypes();
-        GUI::SetStyleResolver(&plainStyle);
-        SetProgressOptionReader([] { return int(ProgressOptionAlways); });
-        thread = std::make_unique<HDRProgressThread>(1, 0);
-        spy = std::make_unique<QSignalSpy>(thread.get(), &HDRProgressThread::sendMessage);
-        for (int s : steps)
-            ProgressAddStep(s);
-    }
-    ~ProgressLog()
-    {
-        // Error lines make the window wait for "continue"; answer it.
-        thread->finishProgress();
-        thread->continueClicked();
-        spy.reset();
-        thread.reset();
-        SetProgressOptionReader({});
-        GUI::SetStyleResolver(nullptr);
-    }
-    // Lines as "step/level: text".
-    QStringList lines() const
-    {
-        QStringList out;
-        for (const QList<QVariant> &args : *spy) {
-            const SMessage m = args.at(0).value<SMessage>();
-            if (!m.text.isEmpty())
-                out << QStringLiteral("%1/%2: %3").arg(m.type).arg(m.level).arg(m.text);
-        }
-        return out;
-    }
-    std::unique_ptr<HDRProgressThread> thread;
-    std::unique_ptr<QSignalSpy> spy;
-};
 
 class Series : public testing::Test
 {

@@ -6,31 +6,16 @@
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
 #include "MP_settings.h"
-
-#include <QRegularExpression>
+#include "TestStyle.h"
 
 #include <algorithm>
 #include <memory>
 
 namespace InfoDocksTest {
 
-// Style tags become a grey colour (sizes 3 px), as the main window's
-// resolver would make them something valid.
-inline QString plainStyle(const QString &templ)
-{
-    static const QRegularExpression tag(QStringLiteral("#?STYLE_([A-Z]+)([+-]\\d+)?"));
-    QString out = templ;
-    QRegularExpressionMatch m;
-    while ((m = tag.match(out)).hasMatch()) {
-        const bool size = m.captured(1).contains(QLatin1String("RADIUS")) || m.captured(1).contains(QLatin1String("SIZE"));
-        out.replace(m.capturedStart(), m.capturedLength(), size ? QStringLiteral("3px") : QStringLiteral("#808080"));
-    }
-    return out;
-}
-
 inline void resetEngine(int screenWidth = 1920)
 {
-    GUI::SetStyleResolver(&plainStyle);
+    GUI::SetStyleResolver(&TestSupport::PlainStyle);
     qRegisterMetaType<CExposure *>(); // signal spies read the exposure arguments
     MP_resetSettings(4, screenWidth, 1080);
     getApplicationSettings()->m_bPreviewMode = true;
