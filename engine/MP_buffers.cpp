@@ -28,6 +28,8 @@ unsigned short *s_sharedWorkMask = nullptr;
 int s_sharedWidth = 0;
 int s_sharedHeight = 0;
 
+MP_AllocRefusal s_allocRefusal = nullptr;
+
 // --- scratch buffer ---
 void *s_scratch = nullptr;
 std::int64_t s_scratchCapacity = 0;
@@ -99,12 +101,27 @@ int MP_UI_GetSharedBufferHeight() { return mpbuf::s_sharedHeight; }
 
 // --- scratch buffer ---------------------------------------------------------------------
 
+void MP_setAllocRefusal(MP_AllocRefusal hook)
+{
+    mpbuf::s_allocRefusal = hook;
+}
+
+void *MP_malloc(std::int64_t bytes)
+{
+    if (bytes < 0 || bytes > mpbuf::kMaxBlock)
+        return nullptr;
+    if (mpbuf::s_allocRefusal && mpbuf::s_allocRefusal(bytes))
+        return nullptr;
+    // malloc(0) may answer null; a zero-byte request still gets a block.
+    return std::malloc(std::size_t(bytes ? bytes : 1));
+}
+
 void *MP_getScratchBuffer(std::int64_t bytes)
 {
     if (mpbuf::s_scratchCapacity >= bytes)
         return mpbuf::s_scratch;
     std::free(mpbuf::s_scratch);
-    mpbuf::s_scratch = bytes <= mpbuf::kMaxBlock ? std::malloc(std::size_t(bytes)) : nullptr;
+    mpbuf::s_scratch = MP_malloc(bytes);
     // Recorded even on failure: requests up to this size keep answering null
     // until the buffer is cleared, instead of retrying a hopeless allocation.
     mpbuf::s_scratchCapacity = bytes;

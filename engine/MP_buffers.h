@@ -24,6 +24,15 @@ unsigned short *MP_UI_GetSharedWorkMaskBuffer();
 int MP_UI_GetSharedBufferWidth();
 int MP_UI_GetSharedBufferHeight();
 
+// --- allocation -------------------------------------------------------------------
+// Operators allocate their work buffers through MP_malloc (and free them with
+// std::free), so that tests can make any allocation fail: while a refusal
+// hook is set, a request it refuses answers null as if memory had run out.
+// A null hook restores normal allocation. Sizes below 0 answer null.
+using MP_AllocRefusal = bool (*)(std::int64_t bytes);
+void MP_setAllocRefusal(MP_AllocRefusal hook);
+void *MP_malloc(std::int64_t bytes);
+
 // --- scratch buffer ---------------------------------------------------------------
 // Returns a buffer of at least `bytes` bytes. The buffer only grows: a request
 // within the recorded capacity returns the current buffer with whatever its

@@ -27,6 +27,15 @@ inline int MP_checkOperatorCall(int width, int height, const void *src, const vo
     return 0;
 }
 
+// Value `index` of parameter row `row`, made safe for tables and integer
+// conversions: NaN reads as lo, everything else is held to [lo, hi]
+// (infinities to the nearer end). Operators read every control through it.
+inline float MP_paramValue(const MP_Params *params, int row, int index, float lo = 0.0f, float hi = 1.0f)
+{
+    const float v = params->p[row][index];
+    return v != v ? lo : MP_clampf(v, lo, hi);
+}
+
 int MP_calcKernelWidths(int radius, MP_Params *params);
 
 // loopstep + kernelSize / (int)params->cpu_loopstep_mulitplier (integer

@@ -105,6 +105,25 @@ TEST_F(BuffersTest, FailedScratchRequestAnswersNullUntilCleared)
     EXPECT_NE(MP_getScratchBuffer(100), nullptr);
 }
 
+TEST_F(BuffersTest, RefusalHookFailsAllocationsUntilRemoved)
+{
+    static std::int64_t refusedFrom = 0;
+    refusedFrom = 1000;
+    MP_setAllocRefusal([](std::int64_t bytes) { return bytes >= refusedFrom; });
+    void *small = MP_malloc(999);
+    EXPECT_NE(small, nullptr);
+    std::free(small);
+    EXPECT_EQ(MP_malloc(1000), nullptr);
+    EXPECT_EQ(MP_getScratchBuffer(5000), nullptr); // the scratch buffer goes through the hook too
+    MP_ClearBuffer();
+    MP_setAllocRefusal(nullptr);
+    EXPECT_EQ(MP_malloc(-1), nullptr);
+    void *zero = MP_malloc(0);
+    EXPECT_NE(zero, nullptr);
+    std::free(zero);
+    EXPECT_NE(MP_getScratchBuffer(5000), nullptr);
+}
+
 TEST_F(BuffersTest, TextureSlotIndicesOutsideTheTableAreIgnored)
 {
     for (int n : {-1, MP_TEXTURE_SLOTS, 100000}) {

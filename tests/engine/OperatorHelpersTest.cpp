@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <random>
 #include <vector>
@@ -39,6 +40,21 @@ struct KernelCase {
     std::vector<int> upper; // lx[500], lx[501], ... lx[500 + radius]
     int lxMax;
 };
+
+TEST_F(OperatorHelpersTest, ParamValueIsFiniteAndWithinItsRange)
+{
+    auto params = std::make_unique<MP_Params>();
+    const float inf = std::numeric_limits<float>::infinity();
+    const struct { float raw, lo, hi, want; } cases[] = {
+        {0.25f, 0.0f, 1.0f, 0.25f}, {std::nanf(""), 0.0f, 1.0f, 0.0f}, {inf, 0.0f, 1.0f, 1.0f},
+        {-inf, 0.0f, 1.0f, 0.0f},   {-1.0f, 0.0f, 1.0f, 0.0f},        {2.0f, 0.0f, 1.0f, 1.0f},
+        {std::nanf(""), -5.0f, 5.0f, -5.0f}, {7.0f, -5.0f, 5.0f, 5.0f},
+    };
+    for (const auto &c : cases) {
+        params->p[3][7] = c.raw;
+        EXPECT_EQ(MP_paramValue(params.get(), 3, 7, c.lo, c.hi), c.want) << c.raw;
+    }
+}
 
 TEST_F(OperatorHelpersTest, KernelWidthsProfile)
 {
