@@ -139,7 +139,11 @@ void CSingleInstance::readFrames(QLocalSocket *socket)
         const QByteArray payload = socket->read(length);
         socket->write(&kAck, 1);
         socket->flush();
-        emit messageReceived(DecodeMessage(payload));
+        // Handed over from the event loop, never from inside this loop: a
+        // receiver may ask the user a modal question, during which the
+        // sender hangs up and its socket is deleted.
+        QMetaObject::invokeMethod(
+            this, [this, text = DecodeMessage(payload)] { emit messageReceived(text); }, Qt::QueuedConnection);
     }
 }
 

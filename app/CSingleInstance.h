@@ -52,7 +52,8 @@ public:
     static QString DecodeMessage(const QByteArray &payload);
 
 signals:
-    // One complete message of another instance, in arrival order.
+    // One complete message of another instance, in arrival order, emitted
+    // from the event loop (queued), never while a socket is being read.
     void messageReceived(const QString &text);
 
 private slots:

@@ -42,9 +42,12 @@ struct FirstInstance {
     QProcess process;
 
     // Starts the listening probe and waits until it listens.
-    bool start(const QString &key, int connectDelayMs, int messages)
+    bool start(const QString &key, int connectDelayMs, int messages, bool ask = false)
     {
-        process.start(probePath(), {QStringLiteral("first"), key, QString::number(connectDelayMs), QString::number(messages)});
+        QStringList args{QStringLiteral("first"), key, QString::number(connectDelayMs), QString::number(messages)};
+        if (ask)
+            args << QStringLiteral("ask");
+        process.start(probePath(), args);
         if (!process.waitForStarted(5000))
             return false;
         QByteArray out;
@@ -109,6 +112,21 @@ TEST_F(SingleInstanceProcesses, SecondInstancesHandOverWholeCommandLinesInOrder)
     EXPECT_EQ(got[0], QStringLiteral("/tmp/a b.jpg -rawdevelopment"));
     EXPECT_EQ(got[1], QString());
     EXPECT_EQ(got[2], longArg);
+}
+
+// The receiver asks a modal question (save the project?) while the sender
+// hangs up; the answer "no" must not find its socket gone under the reader.
+TEST_F(SingleInstanceProcesses, ModalQuestionDuringHandOverDoesNotCrashTheFirstInstance)
+{
+    const QString key = uniqueKey();
+    FirstInstance first;
+    ASSERT_TRUE(first.start(key, 0, 2, true));
+    EXPECT_EQ(runSecond(key, {QStringLiteral("/tmp/eins.tif")}), 0);
+    EXPECT_EQ(runSecond(key, {QStringLiteral("/tmp/zwei.tif")}), 0);
+    int exitCode = 0;
+    const QStringList got = first.messages(&exitCode);
+    EXPECT_EQ(exitCode, 0) << "the first instance crashed or hung";
+    EXPECT_EQ(got, QStringList({QStringLiteral("/tmp/eins.tif"), QStringLiteral("/tmp/zwei.tif")}));
 }
 
 TEST_F(SingleInstanceProcesses, SecondInstancesStartingTogetherAreAllDelivered)
