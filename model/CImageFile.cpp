@@ -66,6 +66,16 @@ float previewLuminance(const QString &path)
     return luminance;
 }
 
+bool hasTiffHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(4);
+    return head == QByteArray("II*\0", 4) || head == QByteArray("MM\0*", 4) || head == QByteArray("II+\0", 4) ||
+           head == QByteArray("MM\0+", 4);
+}
+
 // Marks a bitmap whose pixels are now upright, so that nobody turns it again.
 void markUpright(FIBITMAP *bitmap)
 {
@@ -117,6 +127,13 @@ int CImageFile::GetFIFFromFilename(const QString &path)
 int CImageFile::ReadableFormat(const QString &path)
 {
     int format = GetFileType(path, 0);
+    // FreeImage hands every file with a TIFF header to LibRaw first, and
+    // LibRaw takes an ordinary TIFF for a raw file as soon as it names a
+    // camera maker: the picture then decodes as colour noise. A file called
+    // .tif or .tiff is a picture for the TIFF reader; camera raw files in
+    // TIFF form carry their own endings (.cr2, .nef, .dng, ...).
+    if (format == kFifRaw && GetFIFFromFilename(path) == kFifTiff && imagefile::hasTiffHeader(path))
+        format = kFifTiff;
     if (format == kFifUnknown)
         format = GetFIFFromFilename(path);
     if (format == kFifUnknown || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))

@@ -18,6 +18,7 @@ public:
     static constexpr int kFifUnknown = -1;     // FIF_UNKNOWN
     static constexpr int kFifJpeg = 2;         // FIF_JPEG
     static constexpr int kFifRaw = 34;         // FIF_RAW
+    static constexpr int kFifTiff = 18;        // FIF_TIFF
     static constexpr int kJpegLoadFlags = 10;  // JPEG_ACCURATE | JPEG_EXIFROTATE
     static constexpr int kRawPreviewFlags = 1; // RAW_PREVIEW
 
@@ -40,7 +41,8 @@ public:
     static int GetFIFFromFilename(const QString &path);
 
     // Format by contents first, by name when the contents say nothing; -1
-    // when neither tells or FreeImage cannot read that format.
+    // when neither tells or FreeImage cannot read that format. A file named
+    // .tif/.tiff with a TIFF header is TIFF even when LibRaw would claim it.
     static int ReadableFormat(const QString &path);
 
     // Angle (degrees, FreeImage_Rotate convention: positive turns

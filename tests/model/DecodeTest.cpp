@@ -14,6 +14,9 @@
 #include <FreeImage.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -479,6 +482,135 @@ TEST_F(Decode, ReloadFileRestoresPixelsAndRefusesAnotherSize)
     EXPECT_FALSE(e->ReloadFile());
     QFile::remove(path);
     EXPECT_FALSE(e->ReloadFile());
+}
+
+
+// Every compression a TIFF can carry decodes to the same pixels: 8 and 16
+// bits, RGB and RGBA, with and without EXIF. Strips of 48 rows with PackBits
+// are what ImageMagick writes; where tiffcp exists that layout is made too,
+// and where tiffset exists the EXIF copies name a camera (FreeImage writes no
+// Make tag into a TIFF): LibRaw then claims the file for a raw file.
+TEST_F(Decode, TiffOfEveryCompressionLoadsToTheSamePixels)
+{
+    constexpr int W = 600, H = 500;
+    struct Compression {
+        const char *name;
+        int flags;
+        const char *tiffcp; // tiffcp's -c value for the re-stripped copy, or nullptr
+        bool lossy;
+    };
+    const Compression compressions[] = {
+        {"none", TIFF_NONE, "none", false},       {"packbits", TIFF_PACKBITS, "packbits", false},
+        {"lzw", TIFF_LZW, "lzw", false},          {"deflate", TIFF_DEFLATE, "zip", false},
+        {"adobe", TIFF_ADOBE_DEFLATE, nullptr, false}, {"jpeg", TIFF_JPEG, "jpeg", true},
+    };
+    const QString tiffcp = QStandardPaths::findExecutable(QStringLiteral("tiffcp"));
+    const QString tiffset = QStandardPaths::findExecutable(QStringLiteral("tiffset"));
+    if (tiffcp.isEmpty() || tiffset.isEmpty())
+        std::printf("tiffcp or tiffset is missing (Debian libtiff-tools): 48-row strips and camera names are not "
+                    "tried\n");
+    auto run = [](const QString &program, const QStringList &args) {
+        QProcess p;
+        p.start(program, args);
+        const bool done = p.waitForFinished(30000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+        EXPECT_TRUE(done) << program.toStdString() << ": " << p.readAllStandardError().toStdString();
+        return done;
+    };
+    std::uint32_t seed = 12345;
+    auto next = [&seed]() {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 16;
+    };
+    for (const int bits : {8, 16})
+        for (const bool alpha : {false, true})
+            for (const bool exif : {false, true}) {
+                // Smooth picture with noise on it, so every byte position matters.
+                std::vector<unsigned short> expected(std::size_t(W) * H * 3);
+                FIBITMAP *bmp = bits == 8 ? FreeImage_Allocate(W, H, alpha ? 32 : 24)
+                                          : FreeImage_AllocateT(alpha ? FIT_RGBA16 : FIT_RGB16, W, H);
+                for (int y = 0; y < H; ++y) {
+                    BYTE *line = FreeImage_GetScanLine(bmp, H - 1 - y);
+                    for (int x = 0; x < W; ++x) {
+                        unsigned short v[3];
+                        v[0] = static_cast<unsigned short>((x * 65535) / W);
+                        v[1] = static_cast<unsigned short>((y * 65535) / H);
+                        v[2] = static_cast<unsigned short>(next() & 0xffff);
+                        unsigned short *e = expected.data() + (std::size_t(y) * W + x) * 3;
+                        if (bits == 8) {
+                            BYTE *p = line + x * (alpha ? 4 : 3);
+                            p[FI_RGBA_RED] = BYTE(v[0] >> 8);
+                            p[FI_RGBA_GREEN] = BYTE(v[1] >> 8);
+                            p[FI_RGBA_BLUE] = BYTE(v[2] >> 8);
+                            if (alpha)
+                                p[FI_RGBA_ALPHA] = 255;
+                            for (int c = 0; c < 3; ++c)
+                                e[c] = static_cast<unsigned short>((v[c] >> 8) << 8);
+                        } else {
+                            auto *p = reinterpret_cast<unsigned short *>(line) + x * (alpha ? 4 : 3);
+                            for (int c = 0; c < 3; ++c)
+                                p[c] = e[c] = v[c];
+                            if (alpha)
+                                p[3] = 65535;
+                        }
+                    }
+                }
+                if (exif) {
+                    FITAG *tag = FreeImage_CreateTag();
+                    const char text[] = "Bildbeschreibung";
+                    FreeImage_SetTagKey(tag, "ImageDescription");
+                    FreeImage_SetTagType(tag, FIDT_ASCII);
+                    FreeImage_SetTagCount(tag, sizeof(text));
+                    FreeImage_SetTagLength(tag, sizeof(text));
+                    FreeImage_SetTagValue(tag, text);
+                    FreeImage_SetMetadata(FIMD_EXIF_MAIN, bmp, "ImageDescription", tag);
+                    FreeImage_DeleteTag(tag);
+                }
+                for (const Compression &c : compressions) {
+                    if (c.lossy && (bits != 8 || alpha))
+                        continue; // JPEG in TIFF holds 8-bit colour without alpha only
+                    const QString base = QStringLiteral("t%1%2%3-%4")
+                                             .arg(bits)
+                                             .arg(alpha ? QStringLiteral("a") : QString())
+                                             .arg(exif ? QStringLiteral("e") : QString())
+                                             .arg(QLatin1String(c.name));
+                    QStringList paths;
+                    FIBITMAP *copy = FreeImage_Clone(bmp);
+                    paths << save(copy, FIF_TIFF, base + QStringLiteral(".tif"), c.flags);
+                    if (!tiffcp.isEmpty() && c.tiffcp) {
+                        const QString restripped = folder + QLatin1Char('/') + base + QStringLiteral("-48.tif");
+                        ASSERT_TRUE(run(tiffcp, {QStringLiteral("-c"), QLatin1String(c.tiffcp), QStringLiteral("-r"),
+                                                 QStringLiteral("48"), paths.first(), restripped}));
+                        paths << restripped;
+                    }
+                    if (exif && !tiffset.isEmpty())
+                        for (const QString &path : std::as_const(paths)) {
+                            ASSERT_TRUE(run(tiffset, {QStringLiteral("-s"), QStringLiteral("271"),
+                                                      QStringLiteral("Canon"), path}));
+                            ASSERT_TRUE(run(tiffset, {QStringLiteral("-s"), QStringLiteral("272"),
+                                                      QStringLiteral("Canon EOS 5D"), path}));
+                        }
+                    for (const QString &path : std::as_const(paths)) {
+                        SCOPED_TRACE(QFileInfo(path).fileName().toStdString());
+                        std::unique_ptr<CExposure> e = LoadExposureFile(path);
+                        ASSERT_TRUE(e);
+                        ASSERT_EQ(e->m_iWidth, W);
+                        ASSERT_EQ(e->m_iHeight, H);
+                        std::size_t wrong = 0;
+                        double error = 0.0;
+                        for (std::size_t i = 0; i < expected.size(); ++i) {
+                            const int d = std::abs(int(e->m_pImage[i]) - int(expected[i]));
+                            wrong += d != 0;
+                            if (i % 3 != 2) // the noisy blue is beyond what JPEG keeps
+                                error += double(d);
+                        }
+                        if (c.lossy) // JPEG: the smooth ramps within a few levels
+                            EXPECT_LT(error / (double(expected.size()) * 2.0 / 3.0), 8.0 * 256.0);
+                        else
+                            EXPECT_EQ(wrong, 0u);
+                    }
+                }
+                FreeImage_Unload(bmp);
+            }
 }
 
 } // namespace decodetest
