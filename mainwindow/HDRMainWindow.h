@@ -393,6 +393,13 @@ public:
     // post-processing chain reach this window.
     class CDockHosts;
     CDockHosts *m_pDockHosts = nullptr;
+    // What the post-processing dock asks of this window.
+    class CPostProcessingDockHost;
+    CPostProcessingDockHost *m_pPostProcessingDockHost = nullptr;
+    // The post-processing dock shows this chain's operators.
+    void showChainInPostProcessingDock(CPostProcessing *chain);
+    // Redraws the post-processing dock's magnifier without moving it.
+    void refreshPostProcessingMagnifier();
     // ---- end recalc
 
     // ---- files: opening, saving, command line, second instance, drops

@@ -33,20 +33,11 @@ void HDRMainWindow::AddonLoadAllInformation()
     m_AddonFiles.clear();
 }
 
-// Post-processing dock family: HDRPostProcessingDockWidget "Expertenmodus",
-// object name "m_pPostProcessingDockWidget", hidden, SetDataFolder and
-// RestoreCollapsibleStates.
-void HDRMainWindow::createPostProcessingDock() {}
-
 // Presets family: HDRPresetsDockWidget "Voreinstellungen", object name
 // "m_pPresetsDockWidget", hidden, visibilityChanged -> dockVisibilityChanged,
 // combineClicked -> presetCombineClicked; registers its preview timer with
 // CPresetsPreviewLock::SetPreviewTimer.
 void HDRMainWindow::createPresetDock() {}
-
-// Post-processing dock family: visibilityChanged -> dockVisibilityChanged and
-// updateCurrentPostProcessing -> updateCurrentPostProcessing (direct connection).
-void HDRMainWindow::connectPostProcessingDock() {}
 
 // Welcome window family: m_pWelcomeWindow = new HDRWelcomeWindow(m_strStartText,
 // m_strUserDataFolder, this), object name "m_pWelcomeWindow".
@@ -60,10 +51,6 @@ void HDRMainWindow::createWelcomeWindow() {}
 // painter, super-resolution compare (untimed), texture selector, statistics,
 // benchmark, crop, batch, preset combination.
 void HDRMainWindow::createSideWindows() {}
-
-// Post-processing dock family: the magnifier-lock key as its radar tool tip
-// (SetRadarToolTip).
-void HDRMainWindow::setRadarToolTip() {}
 
 // Project files: every restore point is deleted when the window closes.
 void HDRMainWindow::clearUndo() {}

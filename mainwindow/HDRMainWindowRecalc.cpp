@@ -328,8 +328,7 @@ void HDRMainWindow::previewModeToggled(bool enabled)
             if (const unsigned short *source = getResultImage(&w, &h))
                 runChainOnPreview(m_pCurrentPostProcessing, source, w, h, false);
             refreshCompareDock();
-            // The post-processing dock's magnifier is reset here
-            // (UpdateRadar(-1, -1)) once that dock exists.
+            refreshPostProcessingMagnifier();
         }
     }
     if (post) {
@@ -578,8 +577,8 @@ void HDRMainWindow::updateCurrentPostProcessing()
     }
     if (!videoExport) {
         refreshCompareDock();
-        // The post-processing dock's magnifier (UpdateRadar(-1, -1)) and the
-        // geometry painter's view (UpdateView) follow here once they exist.
+        refreshPostProcessingMagnifier();
+        // The geometry painter's view (UpdateView) follows here once it exists.
     }
     chain->m_bChangeOutsidePreset = false;
 }
@@ -604,8 +603,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
         (void)tile;
         const bool onlyTheTile = previewOnly && !chain->m_bForceUpdate;
         if (!onlyTheTile) {
-            // The post-processing dock shows this chain's operators here
-            // (SetPostProcessing) once it exists.
+            showChainInPostProcessingDock(chain);
             if (source && (chain != m_pCurrentPostProcessing || chain->m_bForceUpdate)
                 && runChainOnPreview(chain, source, w, h, previewOnly)) {
                 const QPixmap pixmap = createPreviewBufferPixmap(true, previewOnly);
@@ -619,7 +617,7 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
             m_pCurrentPostProcessing = chain;
         }
         refreshCompareDock();
-        // The post-processing dock's magnifier is reset here (UpdateRadar(-1, -1)).
+        refreshPostProcessingMagnifier();
         if (!previewOnly && preview && preview->fitState()) {
             const QPixmap pixmap = createPreviewBufferPixmap(true, false);
             if (!pixmap.isNull())

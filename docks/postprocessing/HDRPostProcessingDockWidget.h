@@ -1,0 +1,289 @@
+#pragma once
+// The post-processing ("expert") dock: the operator catalogues (tone mapping
+// and filters) built from the operator definitions, the operator stack that
+// mirrors the current chain, one parameter page per operator, the magnifier,
+// the working-mode and hand-back buttons, and the light, stencil,
+// selective-painter and web-animation groups. Every change that can alter
+// the result marks the chain changed and asks the host to run it.
+//
+// The LUT workshop and the grey-conversion, film-type, structure, optimiser
+// and colour-tone groups join this class later: their construction steps go
+// where the constructor's step table says, their widgets into the same main
+// layout, and SetupDockWidgetByMode gets their rows.
+#include "CPostProcessing.h"
+#include "HDRDockWidget.h"
+#include "IProject.h"
+#include "PostProcessingLinks.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QVector>
+
+#include <array>
+#include <functional>
+
+class CPPOperatorDefinitionReader;
+class CPPPickerControl;
+class HDRCollapsible;
+class HDRPostProcessListWidget;
+class HDRSlider;
+class HDRTonemappingListWidget;
+class IPostProcessingDockHost;
+class IPPCompareWindow;
+class IPPGeometryPainter;
+class IPPPainters;
+class IPPPickerViewFactory;
+class IPPWebAnimation;
+class QCheckBox;
+class QComboBox;
+class QDomDocument;
+class QDoubleSpinBox;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListWidgetItem;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class _QListWidget;
+struct SPPControl;
+struct SPPOperatorDefinition;
+
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
+
+// The widgets of one parameter page, by kind, each in document order.
+struct SOperatorPage {
+    QList<QComboBox *> LayerComboBoxes;
+    QList<QDoubleSpinBox *> OpacitySpinBoxes;
+    QList<HDRSlider *> Sliders;
+    QList<QPushButton *> TextureButtons;
+    QList<CPPPickerControl *> PositionPickers;
+    QList<CPPPickerControl *> LinePickers;
+    QList<CPPPickerControl *> ColorPickers;
+    QList<CPPPickerControl *> SplinePickers;
+    QList<CPPPickerControl *> GeometryPickers;
+    // Parallel to GeometryPickers; null where the element's buttons are not made.
+    QList<QPushButton *> GeometryEditButtons;
+    QList<QPushButton *> GeometryCopyButtons;
+    QList<QPushButton *> GeometryPasteButtons;
+    QList<QPushButton *> GeometryClearButtons;
+    QWidget *pPage = nullptr;
+    QLabel *pNoParameterLabel = nullptr;
+};
+
+class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public PostProcessingLinks::IDock
+{
+    Q_OBJECT
+public:
+    // Category colours (alpha 28): 0 tone mapping .. 7 mask, 8 the panorama button.
+    static QColor CategoryColor(int index);
+
+    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    ~HDRPostProcessingDockWidget() override;
+
+    // Neighbours. Null uninstalls; the dock works without any of them.
+    void setHost(IPostProcessingDockHost *host);
+    static void SetPickerViewFactory(IPPPickerViewFactory *factory);
+    static void SetGeometryPainter(IPPGeometryPainter *painter);
+    static void SetPainters(IPPPainters *painters);
+    static void SetCompareWindow(IPPCompareWindow *window);
+    static void SetWebAnimation(IPPWebAnimation *web);
+
+    // ---- HDRDockWidget / IProject ----------------------------------------------------------
+    void getInfoText(QString &text) override;
+    void SaveProject(QSettings *settings, const QString &dataFolder) override;
+    void LoadProject(QSettings *settings, const QString &dataFolder) override;
+
+    // ---- PostProcessingLinks::IDock -------------------------------------------------------
+    bool IsKnownKernel(const QString &kernel) const override;
+    // Film types arrive with the film-type group: entry 0 and no row until then.
+    void GetFilmTypeSelection(int *filmType, float *intensity, float *graining) const override;
+    bool GetFilmTypeRow(int filmType, float row[25]) const override;
+
+    // ---- catalogue -------------------------------------------------------------------------
+    void AddEffectsToStackedWidget(const QDomDocument &document);
+    void AddEffectsToListWidgets();
+    // The catalogue position of the first entry with this id; 0 when none.
+    int GetOperatorIndexById(unsigned int id) const;
+    // The catalogue position of the entry with this id; -1 when none.
+    int FindOperatorIndexOrNone(unsigned int id) const;
+    int GetOperatorIndexOfRow(int row) const;
+    int OperatorCount() const { return int(m_Templates.size()); }
+    const SPostProcessingOperator &Template(int index) const { return m_Templates.at(index); }
+    QListWidgetItem *CatalogueItem(int index) const { return m_CatalogueItems.value(index); }
+    const SOperatorPage &Page(int index) const { return m_Pages.at(index); }
+    const QStringList &Categories() const;
+    static void FillLayerModeComboBox(QComboBox *box);
+    void SetOperatorItemLayerIcon(QListWidgetItem *item, int state);
+
+    // ---- stack -----------------------------------------------------------------------------
+    void SetPostProcessing(CPostProcessing *chain);
+    CPostProcessing *CurrentChain() const { return m_pCurrentChain; }
+    void ClearOperatorStack();
+    void UpdateStackItemIcons();
+    void SetDataFolder(const QString &path) { m_strDataFolder = path; }
+    void FetchCollapsibleStates();
+    void StoreCollapsibleStates();
+    void SetDynamicStyleSheets();
+    void SetupDockWidgetByMode();
+    void SetImportApplication(const QString &application, const QString &pluginType);
+    void UpdateTonemappingMultipleButtons();
+    void ActivateAllFilterCategories();
+    void ActivateSelectivePainter();
+    bool IsCategoryButtonChecked(int category) const;
+
+    // ---- magnifier -------------------------------------------------------------------------
+    void UpdateRadar(float x, float y);
+    void ResetRadarImage();
+    void ResetRadarState();
+    void SetRadarToolTip(const QString &shortcut);
+    QSize RadarSize() const;
+
+    // Widgets and state that the main window and the tests reach.
+    QPushButton *m_pFinishModeButton = nullptr;
+    QPushButton *m_pExpertModeButton = nullptr;
+    QPushButton *m_pExportLRButton = nullptr;
+    QPushButton *m_pExportPSButton = nullptr;
+    QPushButton *m_pExportPSEButton = nullptr;
+    QPushButton *m_pExportCancelButton = nullptr;
+    HDRCollapsible *m_pRadarCollapsible = nullptr;
+    QPushButton *m_pRadarWindowButton = nullptr;
+    QLabel *m_pRadarLabel = nullptr;
+    HDRCollapsible *m_pToneMappingCollapsible = nullptr;
+    HDRCollapsible *m_pPostProcessCollapsible = nullptr;
+    HDRTonemappingListWidget *m_pTonemappingList = nullptr;
+    HDRPostProcessListWidget *m_pPostProcessList = nullptr;
+    QWidget *m_pFilterBar = nullptr;
+    QHBoxLayout *m_pFilterBarLayout = nullptr;
+    QPushButton *m_pFilterAllButton = nullptr;
+    QPushButton *m_pFilterNoneButton = nullptr;
+    // Index = category number 1..7 (enhance .. mask), 8 panorama; 0 unused.
+    std::array<QPushButton *, 9> m_CategoryButtons{};
+    GUI::CLineEdit *m_pSearchLineEdit = nullptr;
+    QGroupBox *m_pMultipleTonemappingGroup = nullptr;
+    QPushButton *m_pDaylightButton = nullptr;
+    QPushButton *m_pDuskButton = nullptr;
+    QPushButton *m_pNightButton = nullptr;
+    HDRSlider *m_pEdgeProtectSlider = nullptr;
+    QGroupBox *m_pStencilGroup = nullptr;
+    QPushButton *m_pStencilOpenButton = nullptr;
+    QPushButton *m_pStencilActiveButton = nullptr;
+    QGroupBox *m_pSelectivePainterGroup = nullptr;
+    QPushButton *m_pSelectivePainterOpenButton = nullptr;
+    QPushButton *selectivePainterActiveButton = nullptr;
+    QGroupBox *m_pWebAnimGroup = nullptr;
+    GUI::CLineEdit *m_pWebAnimTitle = nullptr;
+    GUI::CLineEdit *m_pWebAnimAuthor = nullptr;
+    HDRSlider *m_pWebAnimQualitySlider = nullptr;
+    QPushButton *m_pWebAnimSaveButton = nullptr;
+    QGroupBox *m_pChoosenFilterGroup = nullptr;
+    QPushButton *m_pStackAllActiveButton = nullptr;
+    QPushButton *m_pStackUpToThisButton = nullptr;
+    QPushButton *m_pStackOnlyThisButton = nullptr;
+    QPushButton *m_pStackAllInactiveButton = nullptr;
+    _QListWidget *m_pStackList = nullptr;
+    QCheckBox *m_pPanoramaModeCheckBox = nullptr;
+    QPushButton *m_pRadiusDisplayButton = nullptr;
+    QPushButton *m_pCopyToOriginalButton = nullptr;
+    QStackedWidget *m_pPageStack = nullptr;
+
+    int m_iRadarMode = 0;
+    float m_fRadarActualX = 0.5f, m_fRadarActualY = 0.5f;
+    bool m_bRadarLocked = false;
+    float m_fRadarLastX = 0.5f, m_fRadarLastY = 0.5f;
+    QVector<bool> m_RememberedCheckStates;
+
+signals:
+    void updateCurrentPostProcessing();
+
+public slots:
+    QListWidgetItem *addOperator(QListWidgetItem *item, bool select = true);
+    QListWidgetItem *addNewOperator(QListWidgetItem *item);
+    QListWidgetItem *copyOperator(QListWidgetItem *item);
+    void opactiySpinBoxValueChanged();
+    void removeAllOperators();
+    void removeOperator(QListWidgetItem *item);
+    void resetOperator(QListWidgetItem *item);
+    void operatorItemChanged(QListWidgetItem *item);
+    void selectOperator(int row);
+    void operatorOrderChanged();
+    void choosenFilterButtonClicked();
+    void parameterValueChanged();
+    void geometryButtonPressed();
+    void textureButtonPressed();
+    void layermodeTypBrowserButtonClicked();
+    void updateListHeader();
+    void updateFilterList();
+    void updateFilterTMList();
+    void filterButtonClicked();
+    void listItemEntered(QListWidgetItem *item);
+    void removeFilterButtonMargins();
+    void modeButtonClicked();
+    void finishModeButtonClicked();
+    void exportLRButtonClicked();
+    void exportPSButtonClicked();
+    void exportPSEButtonClicked();
+    void exportCancelButtonClicked();
+    void tonemappingMultipleButtonClicked();
+    void tonemappingEdgeProtectSliderClicked();
+    void stencilOpenButtonClicked();
+    void stencilActiveButtonClicked();
+    void selectivePainterOpenButtonClicked();
+    void selectivePainterActiveButtonClicked();
+    void webAnimSaveButtonClicked();
+    void panoramaModeClicked();
+    void radiusDisplayClicked();
+    void copyToOriginalClicked();
+    void RadarLabelClicked();
+    void RadarWindowButtonClicked();
+    void OnRadarLock();
+    void radarTypIndexChanged();
+
+private:
+    // Construction steps.
+    void ClearData();
+    void InitializeEditingMode();
+    void InitializeExportArea();
+    void InitializeRadarLabel();
+    void InitializeTonemappingPostprocessList();
+    void InitializeMultipleTonemapping();
+    void InitializeSelectivePainter();
+    void InitializeStencilPainter();
+    void InitializeWebAnimArea();
+    void InitializeFilterStack();
+    void ReadEmbeddedDefinitions();
+    void ReadAddonDefinitions();
+    void ResetAllFilterButtons();
+
+    // Catalogue pages.
+    void BuildPage(const SPPOperatorDefinition &def, std::array<double, 7> &kindMs);
+    // A chain entry from template `index` with its default rows.
+    SPostProcessingOperator NewChainEntry(int index) const;
+
+    void rerunChain(bool outsidePreset = false);
+    void rebuildRememberedStates();
+    bool expertMode() const;
+    void loadRowsIntoPage(int row, int index);
+    bool askQuestion(const QString &title, const QString &text);
+    QString toolTip(const char *key) const;
+    void applyControlRows(const SOperatorPage &page, SPostProcessingOperator &op);
+    static QString missingComponentToolTip();
+
+    IPostProcessingDockHost *m_pHost = nullptr;
+    CPostProcessing *m_pCurrentChain = nullptr;
+    QString m_strInfoText;
+    QString m_strDataFolder;
+    CPPOperatorDefinitionReader *m_pReader = nullptr;
+    QList<QListWidgetItem *> m_CatalogueItems;
+    QMap<QString, QList<QListWidgetItem *>> m_EntriesByCategory;
+    QList<SPostProcessingOperator> m_Templates;
+    QList<SOperatorPage> m_Pages;
+    std::array<std::array<float, 8>, 32> m_GeometryClipboard{};
+};
+
+extern HDRPostProcessingDockWidget *g_pPostProcessingDock;

@@ -1,0 +1,154 @@
+// The post-processing dock's construction step, its connections and what it
+// asks of this window.
+#include "HDRMainWindow.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "CPostProcessing.h"
+#include "CRememberedSettings.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/IPostProcessingDockHost.h"
+#include "preview/HDRImagePreview.h"
+#include "preview/PreviewLabel.h"
+
+#include <QEvent>
+#include <QKeySequence>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+
+class HDRMainWindow::CPostProcessingDockHost : public QObject, public IPostProcessingDockHost
+{
+public:
+    CPostProcessingDockHost(HDRMainWindow *window, HDRPostProcessingDockWidget *dock)
+        : QObject(window), m_pWindow(window), m_pDock(dock)
+    {
+        dock->setHost(this);
+        // The dock's section states go to "collapsibles.ini" when the window closes.
+        window->installEventFilter(this);
+    }
+    ~CPostProcessingDockHost() override
+    {
+        if (m_pDock)
+            m_pDock->setHost(nullptr);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_pWindow && event->type() == QEvent::Close && m_pDock)
+            m_pDock->StoreCollapsibleStates();
+        return QObject::eventFilter(watched, event);
+    }
+
+    void updateCurrentPostProcessing() override { m_pWindow->updateCurrentPostProcessing(); }
+    void highlightPostProcessingDockWidget() override { m_pWindow->highlightPostProcessingDockWidget(); }
+    void logUsageAction(const QString &key) override { m_pWindow->logUsageAction(key); }
+    void storeCollapsibleState(const QString &key, bool opened) override
+    {
+        HDRMainWindow::storeCollapsibleState(key, opened);
+    }
+    bool fetchCollapsibleState(const QString &key) override { return HDRMainWindow::fetchCollapsibleState(key); }
+    bool hasCollapsibleState(const QString &key) override { return CRememberedSettings::hasCollapsibleState(key); }
+    const std::uint16_t *resultImage(int *width, int *height) override
+    {
+        return m_pWindow->getResultImage(width, height);
+    }
+    const std::uint16_t *postProcessedImage(int *width, int *height) override
+    {
+        return m_pWindow->getPostProcessedImage(width, height);
+    }
+    const std::uint16_t *displayedResultImage(int *width, int *height) override
+    {
+        return m_pWindow->getDisplayedResultImage(width, height);
+    }
+    CExposureSeries *exposureSeries() override { return m_pWindow->m_pExposureSeries; }
+    void forceRecalcHDR() override { m_pWindow->forceRecalcHDR(false, false); }
+    void setAcceptButtonStyle(QWidget *button) override { m_pWindow->setAcceptButtonStyle(button); }
+    void setCancelButtonStyle(QWidget *button) override { m_pWindow->setCancelButtonStyle(button); }
+    void exitWithoutSaving() override { m_pWindow->exit(); }
+    void setUndo() override { m_pWindow->setUndo(); }
+    bool isMouseOverPreviewImage() const override
+    {
+        const auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
+        return preview && preview->label() && preview->label()->isUnderMouse();
+    }
+    void togglePreviewModeButton() override
+    {
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+            preview->previewModeButton()->toggle();
+    }
+    bool isRealTimeButtonChecked() const override
+    {
+        const auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
+        return preview && preview->realTimeButton()->isChecked();
+    }
+    void toggleRealTimeButton() override
+    {
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+            preview->realTimeButton()->toggle();
+    }
+    void savePreviewViewState() override
+    {
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+            preview->saveViewState();
+    }
+    void restorePreviewViewState() override
+    {
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+            preview->restoreViewState();
+    }
+    QString userDataFolder() const override { return m_pWindow->getUserDataFolder(); }
+
+private:
+    HDRMainWindow *m_pWindow;
+    QPointer<HDRPostProcessingDockWidget> m_pDock;
+};
+
+void HDRMainWindow::createPostProcessingDock()
+{
+    auto *dock = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    dock->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
+    dock->setVisible(false);
+    m_pPostProcessingDockWidget = dock;
+    m_pPostProcessingDockHost = new CPostProcessingDockHost(this, dock);
+    dock->SetDataFolder(m_strUserDataFolder);
+    dock->FetchCollapsibleStates();
+}
+
+void HDRMainWindow::connectPostProcessingDock()
+{
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget);
+    if (!dock)
+        return;
+    connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
+    connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
+            &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+}
+
+void HDRMainWindow::setRadarToolTip()
+{
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget);
+    if (!dock)
+        return;
+    dock->SetRadarToolTip(m_pMagnifierLockShortcut ? m_pMagnifierLockShortcut->key().toString(QKeySequence::NativeText)
+                                                   : QString());
+    // The preview and the shortcuts exist from here on: the magnifier
+    // follows the mouse over the preview and the lock key.
+    if (m_pMagnifierLockShortcut)
+        connect(m_pMagnifierLockShortcut, &QShortcut::activated, dock, &HDRPostProcessingDockWidget::OnRadarLock);
+    if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+        connect(preview, &HDRImagePreview::SigRadarMoved, dock, &HDRPostProcessingDockWidget::UpdateRadar);
+}
+
+void HDRMainWindow::showChainInPostProcessingDock(CPostProcessing *chain)
+{
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        if (dock->CurrentChain() != chain)
+            dock->SetPostProcessing(chain);
+}
+
+void HDRMainWindow::refreshPostProcessingMagnifier()
+{
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        dock->UpdateRadar(-1.0f, -1.0f);
+}
