@@ -1,21 +1,44 @@
 #pragma once
-// Automatic black and white point: stretches every channel of an RGB48 image
-// between the black point lummin and the white point lummax of the block
-// (fractions of full scale, measured by the caller as the image's luminance
-// range) through one 65536-entry point table: values at or below the black
-// point become 0, at or above the white point 65535, linear in between.
+// Black and white point operators: every channel of an RGB48 image is
+// stretched between a black point and a white point (lummin, lummax of the
+// block, fractions of full scale) through a 65536-entry point table: values
+// at or below the black point become 0, at or above the white point 65535,
+// linear in between.
 //
-// Rows: 0 layer mode and opacity in percent, 1 geometry sets.
+// All take (width, height, source, destination, two pixel sizes that are not
+// read (RGB48 throughout), params); source and destination may be the same
+// buffer. Results: 0 done, -1 table memory (or the geometry tables) not to
+// be had (destination and block untouched), -2 missing image or block, -7
+// width or height below 1.
 #include "MP_params.h"
 
-// The operator: (width, height, source, destination, two pixel sizes that
-// are not read (RGB48 throughout), params). Source and destination may be
-// the same buffer. With lummax <= lummin (or either not a number) the table
-// is the identity. Returns 0; -1 when the table (in the engine's scratch
-// buffer) or the geometry tables cannot be had (destination untouched); -2
-// without an image or block; -7 for a width or height below 1.
+// b/w point: the caller sets lummin / lummax; no rows, no layer or geometry.
+// The table is allocated per call.
+int MP_calcPixelbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);
+
+// Half b/w point (called directly, no kernel name): the mean of the
+// stretched and the source value, (T[v] + v) >> 1.
+int MP_calcPixelhalfbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                            int dstBpp, MP_Params *params);
+
+// Manual b/w point. Rows: 0 black slider (lummin = 0.499 x value), 1 white
+// slider (lummax = 0.499 x value + 0.501), 2 layer mode and opacity in
+// percent, 3 geometry sets. Writes lummin and lummax into the block.
+int MP_calcPixelmanualbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);
+
+// Automatic b/w point: the caller measures lummin / lummax (the image's
+// luminance range). Rows: 0 layer mode and opacity in percent, 1 geometry.
 int MP_calcPixelautomaticbwpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                  int dstBpp, MP_Params *params);
+
+// Manual RGB point: one pair per channel. Rows: 0/1 dark/bright red, 2/3
+// green, 4/5 blue (lummin = 0.499 x dark, lummax = 0.499 x bright + 0.501),
+// 6 layer combo, 7 geometry. Writes each channel's pair into the block in
+// turn and leaves the blue pair there.
+int MP_calcPixelManualRGBpoint(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                               int dstBpp, MP_Params *params);
 
 // Entries [first, end) of the point table for the block's lummin / lummax:
 // with d = lummax - lummin > 0, T[i] = trunc(clamp((i / 65535 - lummin) x

@@ -12,6 +12,7 @@
 #include "MP_params.h"
 
 #include <cstddef>
+#include <cstdint>
 
 #define MP_MAX_BL_KERNELSIZE 500
 #define MP_MAX_DN_KERNELSIZE 50
@@ -50,6 +51,17 @@ struct MP_FamilyState {
     // Row half-widths of the window for the current run, lx[] bounded to
     // 0..radius, centre at MP_NBH_KERNEL_MAX.
     int halfWidth[MP_NBH_KERNEL_SIDE] = {};
+
+    // Fields of the colour family's shared band tasks (composites fill them
+    // before handing their last step over).
+    unsigned short *result = nullptr;        // processed image to blend, or the pastel output
+    std::int32_t *histograms = nullptr;      // 8 x 65536 counts, one histogram per task index
+    unsigned short *greyPlane = nullptr;     // flatten luminance: channel mean per pixel
+    unsigned short *flatnessPlane = nullptr; // flatten luminance: 65535 in flat areas
+    float exponent = 1.0f;                   // flatten luminance: power of the processed image
+    float channelExponent[3] = {1.0f, 1.0f, 1.0f}; // three-channel power tables
+    float logPowExponent = 1.0f;             // log-power table: q
+    float logPowScale = 1.0f;                // log-power table: a
 };
 
 extern MP_FamilyState MP_familyState;

@@ -1,0 +1,243 @@
+#include "MP_colourmix.h"
+
+#include "MP_colourbands.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+#include "MP_pointpass.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+namespace mpcolourmix {
+
+using namespace mp_colour;
+
+constexpr int kMaskRow = 1;
+constexpr int kLayerRow = 2;
+constexpr int kGeometryRow = 3;
+
+struct State {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float b = 0.0f;       // OriginalBlend strength
+    float a = 0.0f;       // ColorMix share
+    float col[3] = {};    // ColorMix colour
+    float k = 0.0f;       // ColorMix luminance factor
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int mode = 0;
+    float opacity = 1.0f;
+    const MP_Params *params = nullptr;
+};
+State s_state;
+
+void maskTask(TaskFuncParams job) { fillCurve(g_maskTable, job.ystart, job.yend, job.params, kMaskRow); }
+
+// Runs the per-pixel body `Colour(st, o, v, at)` over a band: o the working
+// colour, v the 16-bit pixel it came from; fast stores the clamped colour,
+// full adds the layer and geometry stages.
+template <typename Body>
+void fullBand(const TaskFuncParams &job, const unsigned short *base, Body body)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = working(base + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, kGeometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            MP_float3 e = body(st, o, base + at, at);
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+// --- OriginalBlend --------------------------------------------------------------------
+
+inline MP_float3 blendColour(const State &st, const MP_float3 &d, const unsigned short *, std::size_t at)
+{
+    const MP_float3 o = working(st.src + at);
+    const float K = g_maskTable[tableIndex(d.x * st.lumr + d.y * st.lumg + d.z * st.lumb)];
+    const float b = st.b;
+    return {(1.0f - K) * d.x + K * ((1.0f - b) * d.x + b * o.x), (1.0f - K) * d.y + K * ((1.0f - b) * d.y + b * o.y),
+            (1.0f - K) * d.z + K * ((1.0f - b) * d.z + b * o.z)};
+}
+
+void blendFull(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    fullBand(job, st.dst, blendColour);
+}
+
+void blendFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    const float b = st.b;
+    for (std::size_t i = first; i < end; ++i) {
+        unsigned short *dp = st.dst + i * 3;
+        const unsigned short *op = st.src + i * 3;
+        const float R = float(dp[0]), G = float(dp[1]), B = float(dp[2]);
+        const float K = g_maskTable[code16(R * st.lumr + G * st.lumg + B * st.lumb)];
+        const float d3[3] = {R, G, B};
+        for (int c = 0; c < 3; ++c)
+            dp[c] = code16((1.0f - K) * d3[c] + K * ((1.0f - b) * d3[c] + b * float(op[c])));
+    }
+}
+
+// --- ColorMix ---------------------------------------------------------------------------
+
+inline MP_float3 mixColour(const State &st, const MP_float3 &c, const unsigned short *, std::size_t)
+{
+    const float W = (c.x * st.lumr + c.y * st.lumg + c.z * st.lumb) * st.k;
+    const float keep = 1.0f - st.a;
+    return {keep * c.x + W * st.col[0], keep * c.y + W * st.col[1], keep * c.z + W * st.col[2]};
+}
+
+void mixFull(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    fullBand(job, st.src, mixColour);
+}
+
+void mixFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const MP_float3 r = mixColour(st, working(st.src + i * 3), nullptr, 0);
+        store3(st.dst + i * 3, {clampUnit(r.x), clampUnit(r.y), clampUnit(r.z)});
+    }
+}
+
+// --- ColorTemperature -----------------------------------------------------------------
+
+inline MP_float3 temperatureColour(const State &st, const MP_float3 &c, const unsigned short *v, std::size_t)
+{
+    const float K = g_maskTable[tableIndex(c.x * st.lumr + c.y * st.lumg + c.z * st.lumb)];
+    return {(1.0f - K) * c.x + K * MP_curveTable[v[0]], (1.0f - K) * c.y + K * MP_channelPowTableG[v[1]],
+            (1.0f - K) * c.z + K * MP_channelPowTableB[v[2]]};
+}
+
+void temperatureFull(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    fullBand(job, st.src, temperatureColour);
+}
+
+void temperatureFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        store3(st.dst + i * 3, temperatureColour(st, working(sp), sp, 0));
+    }
+}
+
+// Common top: checks, geometry, the state, the table passes, the main pass.
+int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, kGeometryRow, params) != 0)
+        return -1;
+    State &st = s_state;
+    st = State{};
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.mode = comboMode(params, kLayerRow);
+    st.opacity = comboOpacity(params, kLayerRow);
+    st.params = params;
+    return 0;
+}
+
+void mainPass(MP_WorkerFunc fast, MP_WorkerFunc full, MP_Params *params)
+{
+    State &st = s_state;
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? full : fast, &st, params, st.width, st.height, 8);
+}
+
+} // namespace mpcolourmix
+} // namespace
+
+void MP_getColorTemperatureExponents(float t, float out[3])
+{
+    const double N = 0.353851852;
+    float eR = 1.0f, eG = 1.0f, eB = 1.0f;
+    if (double(t) < N) {
+        const float u = (0.35385185f - t) / 0.35385185f;
+        eR = 1.0f + 0.4f * u;
+        eG = 1.0f + 0.05f * u;
+        eB = 1.0f - 0.3f * u;
+    } else if (double(t) > N) {
+        const float u = (t - 0.35385185f) / 0.64614815f;
+        eR = 1.0f - 0.7f * u;
+        eG = 1.0f - 0.12f * u;
+        eB = 1.0f + 0.6f * u;
+    }
+    const float dR = std::fabs(1.0f - eR), dG = std::fabs(1.0f - eG), dB = std::fabs(1.0f - eB);
+    out[0] = MP_clampf(eR - (dG - dB) * 0.5f, 0.0f, 4.0f);
+    out[1] = MP_clampf(eG - (dR - dB) * 0.5f, 0.0f, 4.0f);
+    out[2] = MP_clampf(eB - (dR - dG) * 0.5f, 0.0f, 4.0f);
+}
+
+int MP_calcPixelOriginalBlend(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    using namespace mpcolourmix;
+    if (const int rc = prepare(width, height, src, dst, params))
+        return rc;
+    s_state.b = 2.0f * MP_paramValue(params, 0, 0) - 1.0f;
+    runTablePass(maskTask, &s_state, params, threadCount());
+    mainPass(blendFast, blendFull, params);
+    return 0;
+}
+
+int MP_calcPixelColorMix(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    using namespace mpcolourmix;
+    if (const int rc = prepare(width, height, src, dst, params))
+        return rc;
+    State &st = s_state;
+    st.a = MP_paramValue(params, 0, 0);
+    for (int c = 0; c < 3; ++c)
+        st.col[c] = MP_paramValue(params, 1, 2 + c);
+    if (st.col[0] * st.col[0] + st.col[1] * st.col[1] + st.col[2] * st.col[2] <= 0.0f)
+        st.col[0] = st.col[1] = st.col[2] = 0.57734996f;
+    st.k = st.a / (st.col[0] * st.lumr + st.col[1] * st.lumg + st.col[2] * st.lumb + 0.001f);
+    mainPass(mixFast, mixFull, params);
+    return 0;
+}
+
+int MP_calcPixelColorTemperature(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    using namespace mpcolourmix;
+    if (const int rc = prepare(width, height, src, dst, params))
+        return rc;
+    const int tasks = tableTasks16();
+    runTablePass(maskTask, &s_state, params, tasks);
+    // The three power tables through the family's shared table task.
+    MP_getColorTemperatureExponents(MP_paramValue(params, 0, 0), MP_familyState.channelExponent);
+    runTablePass(MP_MT_CalcChannelPowerTables, &MP_familyState, params, tasks);
+    mainPass(temperatureFast, temperatureFull, params);
+    return 0;
+}

@@ -1,0 +1,351 @@
+#include "MP_greyscale.h"
+
+#include "MP_pointpass.h"
+#include "MP_vibrance.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+namespace mpgreyscale {
+
+using namespace mp_colour;
+
+// --- Greyscale -----------------------------------------------------------------
+
+constexpr int kGreyLayerRow = 6;
+constexpr int kGreyGeometryRow = 7;
+
+struct GreyState {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float w[6] = {};
+    int mode = 0;
+    float opacity = 1.0f;
+    const MP_Params *params = nullptr;
+};
+GreyState s_grey;
+
+// Grey value of a pixel on the 16-bit scale: the channel mean weighted by
+// the hue sector's slider weights, as far as the pixel is saturated.
+inline float greyValue(float R, float G, float B, const float *w)
+{
+    const float mx = MP_maxf(R, MP_maxf(G, B));
+    const float mn = MP_minf(R, MP_minf(G, B));
+    float C = mx - mn;
+    if (C <= 0.0f)
+        C = 0.001f;
+    const float m = (R + G + B) * 0.3333f;
+    float S, M;
+    if (mx <= 0.0f) {
+        S = 0.0f;
+        M = 60.0f * w[0];
+    } else {
+        S = C / mx;
+        float H;
+        if (R == mx)
+            H = 60.0f * (G - B) / C;
+        else if (G == mx)
+            H = 60.0f * ((B - R) / C + 2.0f);
+        else
+            H = 60.0f * ((R - G) / C + 4.0f);
+        if (H < 0.0f)
+            H += 360.0f;
+        if (H < 60.0f)
+            M = (60.0f - H) * w[0] + H * w[1];
+        else if (H < 120.0f)
+            M = (120.0f - H) * w[1] + (H - 60.0f) * w[2];
+        else if (H < 180.0f)
+            M = (180.0f - H) * w[2] + (H - 120.0f) * w[3];
+        else if (H < 240.0f)
+            M = (240.0f - H) * w[3] + (H - 180.0f) * w[4];
+        else if (H < 300.0f)
+            M = (300.0f - H) * w[4] + (H - 240.0f) * w[5];
+        else
+            M = (360.0f - H) * w[5] + (H - 300.0f) * w[0];
+    }
+    return (M * S * (1.0f / 60.0f) + (1.0f - S)) * m;
+}
+
+void greyFast(TaskFuncParams job)
+{
+    const GreyState &st = *static_cast<const GreyState *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        const unsigned short q = code16(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w));
+        unsigned short *out = st.dst + i * 3;
+        out[0] = out[1] = out[2] = q;
+    }
+}
+
+void greyFull(TaskFuncParams job)
+{
+    const GreyState &st = *static_cast<const GreyState *>(job.shared);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const unsigned short *sp = st.src + at;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = working(sp);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, kGreyGeometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            const float g = clampUnit(greyValue(float(sp[0]), float(sp[1]), float(sp[2]), st.w) * kInv65535);
+            MP_float3 e = {g, g, g};
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+// --- ColorFilter ----------------------------------------------------------------
+
+constexpr int kFilterLayerRow = 3;
+constexpr int kFilterGeometryRow = 4;
+
+struct FilterState {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float F[3] = {};
+    float n = 1.0f;
+    float k = 1.0f;
+    int mode = 0;
+    float opacity = 1.0f;
+    const MP_Params *params = nullptr;
+};
+FilterState s_filter;
+
+void filterFast(TaskFuncParams job)
+{
+    const FilterState &st = *static_cast<const FilterState *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    const float base = 1.0f - st.k;
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        const float R = float(sp[0]), G = float(sp[1]), B = float(sp[2]);
+        const float Lf = MP_minf(65535.0f, (R * st.F[0] + G * st.F[1] + B * st.F[2]) * st.n);
+        const float m = (R + G + B) * 0.33333f;
+        const float a = Lf / MP_maxf(m, 0.001f) * st.k;
+        const float b = base * Lf;
+        unsigned short *out = st.dst + i * 3;
+        out[0] = code16(a * R + b);
+        out[1] = code16(a * G + b);
+        out[2] = code16(a * B + b);
+    }
+}
+
+void filterFull(TaskFuncParams job)
+{
+    const FilterState &st = *static_cast<const FilterState *>(job.shared);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = working(st.src + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, kFilterGeometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            const float Lf = MP_minf(1.0f, (o.x * st.F[0] + o.y * st.F[1] + o.z * st.F[2]) * st.n);
+            const float m = (o.x + o.y + o.z) * 0.33333f;
+            const float a = Lf / MP_maxf(m, 0.001f) * st.k;
+            const float b = (1.0f - st.k) * Lf;
+            MP_float3 e = {clampUnit(a * o.x + b), clampUnit(a * o.y + b), clampUnit(a * o.z + b)};
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+// --- ColorIntensity ---------------------------------------------------------------
+
+constexpr int kIntensityMaskRow = 1;
+constexpr int kIntensityLayerRow = 2;
+constexpr int kIntensityGeometryRow = 3;
+
+struct IntensityState {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float exponent = 0.0f;
+    float invNorm = 1.0f;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int mode = 0;
+    float opacity = 1.0f;
+    const MP_Params *params = nullptr;
+};
+IntensityState s_intensity;
+
+void intensityCurveTask(TaskFuncParams job)
+{
+    const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
+    for (int i = job.ystart; i < job.yend; ++i)
+        g_workTable[i] = std::pow(std::log(float(i) * kInv65535 + 1.0f), st.exponent) * st.invNorm;
+}
+
+void intensityMaskTask(TaskFuncParams job)
+{
+    fillCurve(g_maskTable, job.ystart, job.yend, job.params, kIntensityMaskRow);
+}
+
+// The new colour of a working colour c (channels in 0.001..1).
+inline MP_float3 intensityColour(const MP_float3 &c, const IntensityState &st)
+{
+    const float a0 = g_workTable[tableIndex(c.x)];
+    const float a1 = g_workTable[tableIndex(c.y)];
+    const float a2 = g_workTable[tableIndex(c.z)];
+    const float sum = a0 + a1 + a2;
+    const float J = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
+    const float K = g_maskTable[tableIndex(c.x * st.lumr + c.y * st.lumg + c.z * st.lumb)];
+    return {(1.0f - K) * c.x + K * MP_minf(1.0f, a0 * J), (1.0f - K) * c.y + K * MP_minf(1.0f, a1 * J),
+            (1.0f - K) * c.z + K * MP_minf(1.0f, a2 * J)};
+}
+
+inline MP_float3 intensityWorking(const unsigned short *p)
+{
+    return {float(p[0]) * kInv65535 * 0.999f + 0.001f, float(p[1]) * kInv65535 * 0.999f + 0.001f,
+            float(p[2]) * kInv65535 * 0.999f + 0.001f};
+}
+
+void intensityFast(TaskFuncParams job)
+{
+    const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i)
+        store3(st.dst + i * 3, intensityColour(intensityWorking(st.src + i * 3), st));
+}
+
+void intensityFull(TaskFuncParams job)
+{
+    const IntensityState &st = *static_cast<const IntensityState *>(job.shared);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 c = intensityWorking(st.src + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, kIntensityGeometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, c);
+                    continue;
+                }
+            }
+            MP_float3 e = intensityColour(c, st);
+            finishFull(c, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+} // namespace mpgreyscale
+} // namespace
+
+void MP_getColorFilterWeights(float h01, float d, float out[3])
+{
+    static const float kAnchor[6][3] = {{1.0f, 0.1f, 0.1f}, {1.0f, 1.0f, 0.1f}, {0.1f, 1.0f, 0.1f},
+                                        {0.1f, 1.0f, 1.0f}, {0.1f, 0.1f, 1.0f}, {1.0f, 0.1f, 1.0f}};
+    const float h = 6.0f * h01;
+    const int j = int(h); // h01 is held to 0..1 by the caller
+    const float f = h - std::floor(h);
+    const float *a = kAnchor[j % 6];
+    const float *b = kAnchor[(j + 1) % 6];
+    for (int c = 0; c < 3; ++c)
+        out[c] = (f * b[c] + (1.0f - f) * a[c]) * d + (1.0f - d) * 0.5f;
+}
+
+int MP_calcPixelGreyscale(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    using namespace mpgreyscale;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, kGreyGeometryRow, params) != 0)
+        return -1;
+    GreyState &st = s_grey;
+    st = GreyState{};
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    for (int i = 0; i < 6; ++i)
+        st.w[i] = 2.0f * MP_paramValue(params, i, 0);
+    st.mode = comboMode(params, kGreyLayerRow);
+    st.opacity = comboOpacity(params, kGreyLayerRow);
+    st.params = params;
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? greyFull : greyFast, &st, params, width, height, 4);
+    return 0;
+}
+
+int MP_calcPixelColorFilter(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    using namespace mpgreyscale;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, kFilterGeometryRow, params) != 0)
+        return -1;
+    FilterState &st = s_filter;
+    st = FilterState{};
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    MP_getColorFilterWeights(MP_paramValue(params, 0, 0), 4.0f * MP_paramValue(params, 1, 0), st.F);
+    const float sum = st.F[0] + st.F[1] + st.F[2];
+    st.n = sum > 0.0f ? 1.0f / sum : 1.0f;
+    st.k = 1.0f - MP_paramValue(params, 2, 0);
+    st.mode = comboMode(params, kFilterLayerRow);
+    st.opacity = comboOpacity(params, kFilterLayerRow);
+    st.params = params;
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? filterFull : filterFast, &st, params, width, height,
+                 4);
+    return 0;
+}
+
+int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    using namespace mpgreyscale;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    IntensityState &st = s_intensity;
+    st = IntensityState{};
+    st.exponent = MP_getVibranceExponent(MP_paramValue(params, 0, 0));
+    // The normaliser (ln 2)^e in double precision, its reciprocal in single.
+    st.invNorm = float(1.0 / std::pow(std::log(2.0), double(st.exponent)));
+    if (prepareGeometry(width, height, kIntensityGeometryRow, params) != 0)
+        return -1;
+    const int T = threadCount();
+    runTablePass(intensityCurveTask, &st, params, T);
+    runTablePass(intensityMaskTask, &st, params, T);
+
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.mode = comboMode(params, kIntensityLayerRow);
+    st.opacity = comboOpacity(params, kIntensityLayerRow);
+    st.params = params;
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? intensityFull : intensityFast, &st, params, width,
+                 height, 8);
+    return 0;
+}

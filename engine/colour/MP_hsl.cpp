@@ -1,0 +1,189 @@
+#include "MP_hsl.h"
+
+#include "MP_pointpass.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+namespace mphsl {
+
+using namespace mp_colour;
+
+struct HSV {
+    float h, s, v;
+};
+
+// The operators' own conversion (not the engine's): grey has hue 0 and
+// saturation 0.001 / V.
+inline HSV toHSV(float R, float G, float B)
+{
+    const float V = MP_maxf(R, MP_maxf(G, B));
+    float D = V - MP_minf(R, MP_minf(G, B));
+    if (D <= 0.0f)
+        D = 0.001f;
+    if (V == 0.0f)
+        return {0.0f, 0.0f, 0.0f};
+    float H;
+    if (V == R)
+        H = 60.0f * ((G - B) / D);
+    else if (V == G)
+        H = 60.0f * ((B - R) / D + 2.0f);
+    else
+        H = 60.0f * ((R - G) / D + 4.0f);
+    if (H < 0.0f)
+        H += 360.0f;
+    return {H, D / V, V};
+}
+
+inline MP_float3 toRGB(float H, float S, float V)
+{
+    const float x = (H >= 360.0f ? H - 360.0f : H) * 0.016666666f;
+    int i = int(std::floor(x));
+    const float f = x - float(i);
+    i = MP_clamp(i, 0, 5); // a hue a rounding step below 360 (or NaN) stays in the last sector
+    const float p = (1.0f - S) * V, q = (1.0f - f * S) * V, t = (1.0f - (1.0f - f) * S) * V;
+    switch (i) {
+    case 0: return {V, t, p};
+    case 1: return {q, V, p};
+    case 2: return {p, V, t};
+    case 3: return {p, q, V};
+    case 4: return {t, p, V};
+    default: return {V, p, q};
+    }
+}
+
+struct State {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float h = 0.0f, s = 0.0f, e = 0.0f;
+    float T = 0.55f;
+    float ref[3] = {};
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int mode = 0;
+    float opacity = 1.0f;
+    int geometryRow = 0;
+    const MP_Params *params = nullptr;
+};
+State s_state;
+
+void maskTask(TaskFuncParams job) { fillCurve(g_maskTable, job.ystart, job.yend, job.params, 3); }
+
+inline MP_float3 hslColour(const State &st, const MP_float3 &c, const HSV &)
+{
+    const float K = g_maskTable[tableIndex(st.lumg * c.y + st.lumr * c.x + st.lumb * c.z)];
+    HSV x = toHSV(c.x, c.y, c.z);
+    x.v = clampUnit(x.v + st.e);
+    x.s = MP_clampf(x.s + st.s, 0.001f, 1.0f);
+    x.h += st.h;
+    if (x.h < 0.0f)
+        x.h += 360.0f;
+    const MP_float3 n = toRGB(x.h, x.s, x.v);
+    return {(1.0f - K) * c.x + K * n.x, (1.0f - K) * c.y + K * n.y, (1.0f - K) * c.z + K * n.z};
+}
+
+inline MP_float3 adjustColour(const State &st, const MP_float3 &c, const HSV &r)
+{
+    HSV x = toHSV(c.x, c.y, c.z);
+    const float d = std::fabs(r.h - x.h);
+    const float w = MP_maxf(0.0f, 1.0f - MP_minf(d, 360.0f - d) / 360.0f - st.T) / (1.0f - st.T)
+        * (1.0f - std::fabs(r.s - x.s)) * (1.0f - std::fabs(r.v - x.v));
+    x.v = clampUnit(x.v + w * st.e * 0.25f);
+    x.s = MP_clampf(x.s + w * st.s * x.s * 2.0f, 0.001f, 1.0f);
+    x.h += st.h * w;
+    if (x.h < 0.0f)
+        x.h += 360.0f;
+    return toRGB(x.h, x.s, x.v);
+}
+
+template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &)>
+void fastBand(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const HSV ref = toHSV(st.ref[0], st.ref[1], st.ref[2]);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i)
+        store3(st.dst + i * 3, Colour(st, working(st.src + i * 3), ref));
+}
+
+template <MP_float3 (*Colour)(const State &, const MP_float3 &, const HSV &)>
+void fullBand(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const HSV ref = toHSV(st.ref[0], st.ref[1], st.ref[2]);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = working(st.src + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            MP_float3 e = Colour(st, o, ref);
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+int start(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int layerRow)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, layerRow + 1, params) != 0)
+        return -1;
+    State &st = s_state;
+    st = State{};
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.h = (MP_paramValue(params, 0, 0) - 0.5f) * 360.0f;
+    st.s = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
+    st.e = MP_paramValue(params, 2, 0) * 2.0f - 1.0f;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.mode = comboMode(params, layerRow);
+    st.opacity = comboOpacity(params, layerRow);
+    st.geometryRow = layerRow + 1;
+    st.params = params;
+    return 0;
+}
+
+} // namespace mphsl
+} // namespace
+
+int MP_calcPixelHSL(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    using namespace mphsl;
+    if (const int rc = start(width, height, src, dst, params, 4))
+        return rc;
+    State &st = s_state;
+    runTablePass(maskTask, &st, params, threadCount());
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? fullBand<hslColour> : fastBand<hslColour>, &st,
+                 params, width, height, 8);
+    return 0;
+}
+
+int MP_calcPixelAdjustHSL(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    using namespace mphsl;
+    if (const int rc = start(width, height, src, dst, params, 5))
+        return rc;
+    State &st = s_state;
+    st.T = std::pow(MP_paramValue(params, 3, 0), 0.1f) * 0.4f + 0.55f;
+    for (int c = 0; c < 3; ++c)
+        st.ref[c] = MP_paramValue(params, 4, 2 + c);
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? fullBand<adjustColour> : fastBand<adjustColour>, &st,
+                 params, width, height, 8);
+    return 0;
+}

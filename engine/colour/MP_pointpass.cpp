@@ -1,0 +1,39 @@
+#include "MP_pointpass.h"
+
+#include "MP_dispatch.h"
+#include "MP_jobs.h"
+
+namespace mp_colour {
+
+void runPointPass(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height, int every)
+{
+    const int T = threadCount(); // band multiplier 1
+    const int chunks = MP_max(1, height / (T * 64));
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = shared;
+    job.xstart = 0;
+    job.xend = width;
+    job.count = T;
+    int start = 0;
+    for (int c = 0; c < chunks; ++c) {
+        for (int k = 1; k <= T; ++k) {
+            const float e = float(k) * float(height) / float(T * chunks) + float(c) * float(height) / float(chunks);
+            int end = int(e);
+            if (end > height || (c == chunks - 1 && k == T))
+                end = height;
+            if (end <= start)
+                continue;
+            job.index = k - 1;
+            job.ystart = start;
+            job.yend = end;
+            runWorkerTask(worker, &job);
+            start = end;
+        }
+        waitWorkerTasks();
+        if (every > 0 && c % every == 0)
+            MP_reportOperatorProgress(float(start) / float(height));
+    }
+}
+
+} // namespace mp_colour

@@ -1,0 +1,168 @@
+#include "MP_tint.h"
+
+#include "MP_pointpass.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+namespace mptint {
+
+using namespace mp_colour;
+
+struct State {
+    int width = 0, height = 0;
+    const unsigned short *src = nullptr;
+    unsigned short *dst = nullptr;
+    float c = 0.0f;  // ColorTint strength
+    float th = 0.0f; // RedEyes threshold
+    std::int64_t wr = 0, wg = 0, wb = 0;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    int mode = 0;
+    float opacity = 1.0f;
+    int geometryRow = 0;
+    const MP_Params *params = nullptr;
+};
+State s_state;
+
+void tintTableTask(TaskFuncParams job) { fillCurve(g_workTable, job.ystart, job.yend, job.params, 1); }
+
+void tintFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    const float white = st.c * 65535.0f;
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        std::int64_t n = (sp[0] * st.wr + sp[1] * st.wg + sp[2] * st.wb) >> 14;
+        n = n < 0 ? 0 : (n > 65535 ? 65535 : n);
+        const float v = g_workTable[n];
+        const float w = (1.0f - st.c) * v + (1.0f - v);
+        unsigned short *out = st.dst + i * 3;
+        for (int k = 0; k < 3; ++k)
+            out[k] = code16(float(sp[k]) * w + v * white);
+    }
+}
+
+template <typename Colour>
+void fullBand(const TaskFuncParams &job, Colour colour)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const bool geometry = st.params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            unsigned short *out = st.dst + at;
+            const MP_float3 o = working(st.src + at);
+            float w = 1.0f;
+            if (geometry) {
+                w = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+                if (!(w > 0.0f)) {
+                    store3(out, o);
+                    continue;
+                }
+            }
+            MP_float3 e = colour(st, o);
+            finishFull(o, e, st.mode, st.opacity, w);
+            store3(out, e);
+        }
+}
+
+inline MP_float3 tintColour(const State &st, const MP_float3 &o)
+{
+    const float t = g_workTable[tableIndex(st.lumr * o.x + st.lumg * o.y + st.lumb * o.z)];
+    const float c = st.c;
+    return {(1.0f - t) * o.x + t * ((1.0f - c) * o.x + c), (1.0f - t) * o.y + t * ((1.0f - c) * o.y + c),
+            (1.0f - t) * o.z + t * ((1.0f - c) * o.z + c)};
+}
+
+void tintFull(TaskFuncParams job) { fullBand(job, tintColour); }
+
+// The corrected red of a pixel, in the unit of its channels.
+inline float redEyesRed(float R, float G, float B, float th)
+{
+    float m = (G + B) * 0.5f;
+    if (m <= 0.0f)
+        m = 0.001f;
+    const float ratio = R / m;
+    if (!(ratio > th))
+        return R;
+    const float t = MP_minf(1.0f, (ratio - th) * 0.75f);
+    return (1.0f - t) * R + t * (G + B) * 0.5f;
+}
+
+void redEyesFast(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
+    for (std::size_t i = first; i < end; ++i) {
+        const unsigned short *sp = st.src + i * 3;
+        unsigned short *out = st.dst + i * 3;
+        const unsigned short g = sp[1], b = sp[2];
+        out[0] = code16(redEyesRed(float(sp[0]), float(g), float(b), st.th));
+        out[1] = g;
+        out[2] = b;
+    }
+}
+
+inline MP_float3 redEyesColour(const State &st, const MP_float3 &o)
+{
+    return {redEyesRed(o.x, o.y, o.z, st.th), o.y, o.z};
+}
+
+void redEyesFull(TaskFuncParams job) { fullBand(job, redEyesColour); }
+
+int prepare(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int layerRow)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (prepareGeometry(width, height, layerRow + 1, params) != 0)
+        return -1;
+    State &st = s_state;
+    st = State{};
+    st.width = width;
+    st.height = height;
+    st.src = src;
+    st.dst = dst;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.wr = fixed14(params->lumr);
+    st.wg = fixed14(params->lumg);
+    st.wb = fixed14(params->lumb);
+    st.mode = comboMode(params, layerRow);
+    st.opacity = comboOpacity(params, layerRow);
+    st.geometryRow = layerRow + 1;
+    st.params = params;
+    return 0;
+}
+
+} // namespace mptint
+} // namespace
+
+int MP_calcPixelColorTint(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    using namespace mptint;
+    if (const int rc = prepare(width, height, src, dst, params, 2))
+        return rc;
+    State &st = s_state;
+    st.c = MP_paramValue(params, 0, 0);
+    runTablePass(tintTableTask, &st, params, threadCount());
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? tintFull : tintFast, &st, params, width, height, 8);
+    return 0;
+}
+
+int MP_calcPixelRedEyes(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    using namespace mptint;
+    if (const int rc = prepare(width, height, src, dst, params, 1))
+        return rc;
+    State &st = s_state;
+    st.th = (1.0f - MP_paramValue(params, 0, 0)) * 5.0f;
+    runPointPass(needsFullWorker(params, st.mode, st.opacity) ? redEyesFull : redEyesFast, &st, params, width,
+                 height, 8);
+    return 0;
+}
