@@ -2,6 +2,7 @@
 
 #include "MP_buffers.h"
 #include "MP_charts.h"
+#include "colour/MP_analoggrain.h"
 #include "MP_view.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_stencil.h"
@@ -66,6 +67,9 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     MP_UI_SetVideoExportMode(0);
     MP_freeGeometryTables();
     MP_UI_InitTextureSlots();
+    // The texture loader's list has no grain stamps: the analog grain
+    // operators use the program's own.
+    MP_installGrainStamps();
 
     buildFloatTables();
     buildClampTable();

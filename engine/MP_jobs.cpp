@@ -166,7 +166,7 @@ void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands
 }
 
 void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
-                     bool reportProgress)
+                     bool reportProgress, int progressStride, float progressShare)
 {
     if (bands < 1)
         bands = 1;
@@ -190,7 +190,7 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
             start = end;
         }
         waitWorkerTasks();
-        if (reportProgress && extent > 0)
-            MP_reportOperatorProgress(float(start) / float(extent));
+        if (reportProgress && extent > 0 && (progressStride <= 1 || c % progressStride == 0))
+            MP_reportOperatorProgress(progressShare * (float(start) / float(extent)));
     }
 }

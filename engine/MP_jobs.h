@@ -34,6 +34,8 @@ inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, int rows, int ban
 // A long pass in `waves` waves of `bands` bands each (a join after every
 // wave), so that progress can be reported between waves: with reportProgress
 // the operator's progress (MP_reportOperatorProgress) rises to the share of
-// rows done after each wave. The last band of the last wave ends at `extent`.
+// rows done after each wave (after waves 0, stride, 2 x stride ... only, for a
+// stride above 1), times `progressShare` (a pass that is only part of its
+// operator's work). The last band of the last wave ends at `extent`.
 void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
-                     bool reportProgress);
+                     bool reportProgress, int progressStride = 1, float progressShare = 1.0f);

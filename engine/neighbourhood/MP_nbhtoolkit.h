@@ -89,3 +89,10 @@ inline void walkNeighbourhood(int x, int y, const MP_FamilyState &st, Visit &&vi
 }
 
 } // namespace mp_nbh
+
+// Second names under which the colour operators start the same workers (the
+// one implementation stays above). A mask filled through
+// MP_fillMaskSplineTableBand is read from MP_curveTable.
+inline void MP_calcLuminancePlaneBand(TaskFuncParams job) { MP_MT_CalcLuminancePlane(job); }
+inline void MP_fillKernelWeightRows(TaskFuncParams job) { MP_MT_CalcKernelWeights(job); }
+inline void MP_fillMaskSplineTableBand(TaskFuncParams job) { MP_MT_FillCurveTableRow2(job); }

@@ -1,0 +1,181 @@
+#include "MP_localwhitebalance.h"
+
+#include "MP_buffers.h"
+#include "MP_colourops.h"
+#include "MP_settings.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+namespace mplocalwb {
+
+using namespace mp_colour;
+
+constexpr int kGeometryRow = 3;
+
+// Range weight 1 / (|d| / 65535 + 0.001) by |d| of two plane values.
+float s_rangeWeight[65536];
+
+struct State {
+    const MP_FamilyState *window = nullptr; // radius, step, half widths, plane, panorama
+    const unsigned short *source = nullptr;
+    unsigned short *result = nullptr;
+    int width = 0;
+    int height = 0;
+    float s = 0.0f;
+    int layerMode = 0;
+    float opacity = 1.0f;
+    int geometryNeeded = 0;
+    MP_Params *params = nullptr;
+};
+State g_state;
+
+// Square table Q (the engine's work table) and the range weights.
+void tableTask(TaskFuncParams job)
+{
+    for (int i = job.ystart; i < job.yend; ++i) {
+        const float v = float(i) * kInv65535;
+        g_workTable[i] = v * v;
+        s_rangeWeight[i] = 1.0f / (float(i) * kInv65535 + 0.001f);
+    }
+}
+
+// The balanced colour of pixel `at`; false when its window held no sample.
+inline bool balance(const State &st, int x, int y, std::size_t at, const MP_float3 &c0, MP_float3 &out)
+{
+    const MP_FamilyState &win = *st.window;
+    const unsigned short *plane = win.luminance;
+    const unsigned short *src = st.source;
+    const int l0 = plane[at];
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, win, [&](int dy, int dx, std::size_t idx) {
+        const int d = int(plane[idx]) - l0;
+        const float w = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx]
+            * s_rangeWeight[d < 0 ? -d : d];
+        const unsigned short *p = src + idx * 3;
+        sw += w;
+        sr += float(p[0]) * w;
+        sg += float(p[1]) * w;
+        sb += float(p[2]) * w;
+    });
+    if (!(sw > 0.0f))
+        return false;
+    const float mean[3] = {g_workTable[code16(sr / sw)], g_workTable[code16(sg / sw)], g_workTable[code16(sb / sw)]};
+    float gain[3];
+    MP_localWhitebalanceGains(mean, gain);
+    const float s = st.s;
+    out.x = (gain[0] * s + (1.0f - s)) * c0.x;
+    out.y = (gain[1] * s + (1.0f - s)) * c0.y;
+    out.z = (gain[2] * s + (1.0f - s)) * c0.z;
+    return true;
+}
+
+template <bool Full>
+void worker(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 c0 = readPixel01(st.source + at * 3);
+            unsigned short *out = st.result + at * 3;
+            float v = 1.0f;
+            if (Full && st.geometryNeeded) {
+                v = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
+                if (!(v > 0.0f)) {
+                    storePixel01(out, c0);
+                    continue;
+                }
+            }
+            MP_float3 r = c0;
+            if (!balance(st, x, y, at, c0, r)) {
+                // No sample in the window (a one-pixel-wide panorama): keep the pixel.
+                const unsigned short *sp = st.source + at * 3;
+                out[0] = sp[0];
+                out[1] = sp[1];
+                out[2] = sp[2];
+                continue;
+            }
+            if (Full) {
+                MP_blendLayerMethodOpacity(c0, r, st.layerMode, st.opacity);
+                if (v < 1.0f)
+                    MP_mixRGB(c0, r, v);
+            } else {
+                r = {clampUnit(r.x), clampUnit(r.y), clampUnit(r.z)};
+            }
+            storePixel01(out, r);
+        }
+}
+
+} // namespace mplocalwb
+} // namespace
+
+void MP_localWhitebalanceGains(const float mean[3], float gain[3])
+{
+    const float M = MP_maxf(MP_maxf(mean[0], mean[1]), mean[2]);
+    const float f = M > 0.0f ? 1.0f / M : 0.0f;
+    const float n[3] = {mean[0] * f, mean[1] * f, mean[2] * f};
+    const float b = (n[0] + n[1] + n[2]) * 0.33333f + 1.0f;
+    for (int c = 0; c < 3; ++c)
+        gain[c] = (b - n[c]) * (b - n[c]);
+}
+
+int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                  MP_Params *params)
+{
+    using namespace mplocalwb;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), 500, params, &radius, &step);
+    const float s = MP_paramValue(params, 1, 0) * 0.45f;
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6));
+    if (!result)
+        return -1;
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    if (!plane)
+        return -1;
+    if (prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    const int T = threadCount();
+    MP_FamilyState &win = MP_familyState;
+    win.width = width;
+    win.height = height;
+    win.source = src;
+    win.luminance = plane;
+    win.radius = radius;
+    win.loopStep = step;
+    win.weightScale = mp_nbh::gaussWeightScale(radius);
+    win.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(win, params);
+    mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+    mp_nbh::runOffsetSchedule(&MP_fillKernelWeightRows, params, radius, T);
+    runTablePass(tableTask, nullptr, params, T);
+
+    State &st = g_state;
+    st = State{};
+    st.window = &win;
+    st.source = src;
+    st.result = result;
+    st.width = width;
+    st.height = height;
+    st.s = s;
+    st.layerMode = safeInt(params->p[2][0]);
+    st.opacity = MP_paramValue(params, 2, 1, 0.0f, 100.0f) * 0.01f;
+    st.geometryNeeded = params->geometry_needed;
+    st.params = params;
+    const bool full = st.geometryNeeded != 0 || st.layerMode > 0 || st.opacity < 1.0f;
+    runChunks(full ? worker<true> : worker<false>, &st, params, width, height, 64, true, 1);
+    std::memcpy(dst, result, std::size_t(pixels) * 6);
+    std::free(plane);
+    return 0;
+}
