@@ -27,6 +27,9 @@ IProject *participantAt(qsizetype index)
     return index < g_ProjectParticipants.size() ? g_ProjectParticipants.at(index) : nullptr;
 }
 
+std::atomic<int> g_saveFailures{0};
+QString g_lastSaveFailure; // guarded by registryMutex()
+
 } // namespace iproject
 } // namespace
 
@@ -61,4 +64,19 @@ void broadcastLoadProject(QSettings *projectFile, const QString &dataFolder)
     for (qsizetype i = 0; IProject *participant = iproject::participantAt(i); ++i)
         participant->LoadProject(projectFile, dataFolder);
     g_bProjectLoading = false;
+}
+
+void reportProjectSaveFailure(const QString &reason)
+{
+    QMutexLocker locker(&iproject::registryMutex());
+    iproject::g_lastSaveFailure = reason;
+    ++iproject::g_saveFailures;
+}
+
+int projectSaveFailureCount() { return iproject::g_saveFailures.load(); }
+
+QString lastProjectSaveFailure()
+{
+    QMutexLocker locker(&iproject::registryMutex());
+    return iproject::g_lastSaveFailure;
 }

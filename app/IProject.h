@@ -35,3 +35,11 @@ QList<IProject *> projectParticipants();
 // the walk is called in the same walk, after all that were there before.
 void broadcastSaveProject(QSettings *projectFile, const QString &dataFolder);
 void broadcastLoadProject(QSettings *projectFile, const QString &dataFolder);
+
+// A participant whose SaveProject could not write everything it owns calls
+// this (from any thread) besides telling the user; the project writer then
+// keeps the previous project on disk. Participants may also throw.
+void reportProjectSaveFailure(const QString &reason);
+// Number of failures reported since the program started, and the last reason.
+int projectSaveFailureCount();
+QString lastProjectSaveFailure();

@@ -153,8 +153,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     m_dStartTime = MP_getTimeStamp();
 
     // 30.-33. Recovery project and the start-up command line.
-    const QString recoverPath = m_strUserDataFolder + QStringLiteral("Recover") + QStringLiteral(".verdaneProject");
-    const QString recoverData = m_strUserDataFolder + QStringLiteral("Recover") + QStringLiteral(".data");
+    const QString recoverPath = m_strUserDataFolder + QStringLiteral("Recover") + projectExtension();
+    const QString recoverData = m_strUserDataFolder + QStringLiteral("Recover") + projectDataExtension();
     int recoverAnswer = -1; // -1: not asked, 0: no, 1: yes
     if (commandLine.isEmpty() && QFile::exists(recoverPath))
         recoverAnswer = askRecoveryProject();
@@ -332,7 +332,7 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
     if (showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
     if (!isFilterPluginMode() && MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled()) {
-        if (askSaveProject(true) == -1) {
+        if (askSaveProject() == -1) {
             event->ignore();
             return;
         }
@@ -343,27 +343,6 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     // Closing the main window ends the program, whatever other windows are open.
     QCoreApplication::quit();
-}
-
-int HDRMainWindow::askSaveProject(bool withCancel)
-{
-    if (!saveProjectAct->isEnabled())
-        return 0;
-    const GUI::IQueryOptions *options = GUI::QueryOptions();
-    if (options && !options->AlwaysShowSecurityQueries())
-        return 0;
-    HDRMessageBox box(this, QMessageBox::Question, tr("Projekt speichern"), tr("Projekt nicht gespeichert. Speichern?"),
-                      tr("Ja"), tr("Nein"));
-    QPushButton *cancel = withCancel ? box.addButton(tr("Abbrechen"), QMessageBox::RejectRole) : nullptr;
-    box.setYesButtonDefault();
-    GUI::RunModal(box);
-    if (cancel && box.clickedButton() == cancel)
-        return -1;
-    if (box.isYesClicked()) {
-        saveProject();
-        return 1;
-    }
-    return 0;
 }
 
 bool HDRMainWindow::eventFilter(QObject *watched, QEvent *event)
@@ -473,13 +452,6 @@ void HDRMainWindow::receiveMessage(const QString &text)
         raise();
         activateWindow();
     }
-}
-
-bool HDRMainWindow::SaveRecoveryProject(const QString &)
-{
-    // The project writer comes with the project component; until then there
-    // is nothing that could be rescued.
-    return false;
 }
 
 // ---- series and modified mark --------------------------------------------------------------

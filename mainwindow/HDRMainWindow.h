@@ -11,6 +11,8 @@
 // leaves its member null, and everything that uses the member checks it.
 #include "CStyleMenus.h"
 #include "CUpdateCheck.h"
+#include "CHistoryStore.h"
+#include "CRestorePoints.h"
 #include "CrashRescue.h"
 #include "GUIMainWindowHost.h"
 
@@ -339,6 +341,10 @@ public:
     QString m_strProjectPath;
     QString m_strImportApplication;
     QString m_strPluginType;
+    QString m_strImportPath;
+    QString m_strExportPath;
+    QString m_strExportImage;
+    QString m_strSourcePath;
     bool m_bVideoLoaded = false;
     QString m_strVideoFilePath;
     int m_iUndoLevel = -1;
@@ -443,6 +449,60 @@ public:
     bool OpenLink(const QUrl &url) override { return OpenUrl(url); }
     // ---- end files
 
+    // ---- project: project files, restore points, history, import state
+    // ".verdaneProject" / ".verdanedata" (video edition ".cinavoProject" / ".cinavodata").
+    static QString projectExtension();
+    static QString projectDataExtension();
+    // The data folder of m_strProjectPath.
+    QString projectDataFolder() const;
+    // The open dialog of project files; a test installs its own (empty: Qt's).
+    using ProjectOpenDialog =
+        std::function<QString(QWidget *parent, const QString &caption, const QString &folder, const QString &filter)>;
+    static void SetProjectOpenDialog(ProjectOpenDialog dialog);
+    // Writes the work to m_strProjectPath as one unit (the previous project
+    // stays whole on any failure, which goes to progress step 9 as
+    // "Dateifehler: ..."); true when written.
+    bool writeProjectFile();
+    // Reads m_strProjectPath; false (with the warning shown and the path
+    // cleared) when the files are incomplete, incompatible or unreadable.
+    bool readProjectFile();
+    // The unsaved-changes question: 1 saved, 0 not saved, -1 cancelled or
+    // the save failed.
+    int askSaveProject();
+    bool saveRecoveryProject(const QString &path);
+    // The opened example project 1..3 from the program folder.
+    void openExampleProject(int number);
+    // The last project file error line, empty after a successful write.
+    QString lastProjectError() const { return m_strLastProjectError; }
+
+    // Restore points (levels "temp<n>" of the per-user data folder).
+    void setRestorePointTimeline(IRestorePointTimeline *timeline);
+    IRestorePointTimeline *restorePointTimeline() const { return m_pRestorePointTimeline; }
+    void setUndoLevel(int level);
+    int undoLevel() const { return m_iUndoLevel; }
+    bool saveUndoLevel();
+    bool loadUndoLevel(int level);
+    // Deletes a level and renumbers those above (the timeline follows).
+    bool deleteUndoLevel(int index);
+    void checkUndoStorage(bool ask);
+    // Free space of the per-user folder's drive in GiB for the storage
+    // check; a test sets its own (empty: the drive's).
+    void setFreeSpaceQuery(std::function<double()> query) { m_fnFreeGiB = std::move(query); }
+
+    // History.
+    void setHistoryView(IHistoryView *view);
+    QString historyFolder() const;
+    void addHistoryEntry(bool isProject);
+    void loadHistoryEntry(const QString &path);
+    void CreateHistoryLists(QStringList *projects, QStringList *images, bool wantProjects, bool wantImages,
+                            bool withProgress);
+    void clearHistory();
+
+    // Import state and the filter plug-in notices (cases 0..5; others show nothing).
+    void setImportApplication(const QString &application, const QString &pluginType);
+    void showFilterPluginModeInfo(int which);
+    // ---- end project
+
     // ---- commands: exposure, series analysis, geometry and settings commands
     // De-ghosting of the operator dock: clear the signed weight maps, find the
     // ghosts again (apply only), then with recalc a forced recalculation.
@@ -506,14 +566,8 @@ public slots:
 
     // Commands whose work belongs to the project, loading, saving, processing
     // and add-on components; see HDRMainWindowPending.cpp.
-    void newProjectFromAction();
-    void openProjectFromAction();
-    void exampleProject();
-    void saveProject();
-    void saveProjectAs();
     void loadImageFromAction();
     void exposureSeriesBrowse();
-    void historyShow();
     void saveResultImage();
     void printResultImage();
     void clipboardResultImage();
@@ -521,8 +575,6 @@ public slots:
     void sendResultImageToAction();
     void sendResultImageToNoAction(int number); // 1..12
     void SelectedOrmandaComboBoxChanged(int index);
-    void setUndo();
-    void getUndo();
     void postProcessing();
     void rawDevelopmentActionClicked();
     void properties();
@@ -548,6 +600,29 @@ public slots:
     void highlightPostProcessingDockWidget();
     void highlightPresetsDockWidget();
     // ---- end recalc
+
+    // ---- project: project commands, folder utilities, restore points, history
+    bool newProjectFromAction();
+    bool newProject();
+    // Back to the empty start state; false when the unsaved-changes question
+    // was cancelled or its save failed (nothing changed then).
+    bool resetProject();
+    void exampleProject();
+    void openProjectFromAction(const QString &path);
+    void openProjectFromAction();
+    void openProject(const QString &path);
+    void openProject();
+    void saveProjectUndo();
+    void saveProject();
+    void saveProjectAs();
+    bool copyDir(const QString &source, const QString &destination, bool override);
+    bool removeDir(const QString &dirName);
+    bool removeAllFilesInDir(const QString &dirName);
+    void clearUndo();
+    void setUndo();
+    void getUndo();
+    void historyShow();
+    // ---- end project
 
     // ---- files: slots
     // Interactive save (empty path) or a save to the given path; sendTo: a
@@ -630,8 +705,6 @@ private:
     QAction *makeAction(const char *icon, const char *text, bool enabled, bool checkable = false);
     void addStatisticValue(const char *counter);
     void usageRecord(const char *counter, const char *key);
-    int askSaveProject(bool withCancel);
-    void clearUndo();
     void setDockVisible(QDockWidget *dock, bool visible);
     void setHistogramActionsChecked(bool checked);
     QString serverAddress() const;
@@ -688,6 +761,23 @@ private:
     void browseDroppedFolder(const QString &folder);
     CResultSaver *m_pResultSaver = nullptr; // owned by a child object of the window
     // ---- end files
+
+    // ---- project: private parts
+    bool saveProjectChecked();
+    bool saveProjectAsChecked();
+    QString runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter);
+    void reportProjectFileError(const QString &path);
+    void showProjectWarning(const QString &text);
+    void restoreLevelsFromProject(const QString &dataFolder);
+    void syncTimelineAction();
+    int undoAmountLimit() const;
+    double undoSafetyReserve() const;
+    int countExcessUndoLevels() const;
+    QString m_strLastProjectError;
+    IRestorePointTimeline *m_pRestorePointTimeline = nullptr;
+    IHistoryView *m_pHistoryViewHost = nullptr;
+    std::function<double()> m_fnFreeGiB;
+    // ---- end project
 
     // ---- commands: helpers of the commands
     // The four series transforms under their busy indicator (kind 0 mirror,

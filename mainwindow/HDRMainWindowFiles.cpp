@@ -166,17 +166,6 @@ void HDRMainWindow::connectFiles()
         connect(preview, &HDRImagePreview::SigSaveResultImage, this, [this] { saveResultImage(); });
 }
 
-void HDRMainWindow::showFilterPluginNotice()
-{
-    // The import state component shows its notice (case 1) here.
-    filesWaiting("showFilterPluginModeInfo(1)", "import state component");
-}
-
-void HDRMainWindow::openProjectFile(const QString &path)
-{
-    filesWaiting(qPrintable(QStringLiteral("openProject(\"%1\")").arg(path)), "project component");
-}
-
 void HDRMainWindow::importAddonFile(const QString &path)
 {
     filesWaiting(qPrintable(QStringLiteral("importAddon(\"%1\")").arg(path)), "add-on component");
@@ -196,18 +185,9 @@ void HDRMainWindow::browseDroppedFolder(const QString &folder)
     QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
 }
 
-bool HDRMainWindow::replaceCurrentWork()
+QString HDRMainWindow::runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter)
 {
-    if (!m_pExposureSeries)
-        return true;
-    // The project component's newProject()/resetProject() take this place;
-    // until then the question and the reset of the series are done here.
-    if (MP_UI_GetAskSaveProject() != 0 && isProjectModified() && askSaveProject(true) == -1)
-        return false;
-    setExposureSeries(nullptr);
-    m_strProjectPath.clear();
-    setProjectModified(false);
-    return true;
+    return runSaveDialog(this, caption, startPath, m_strProjectSaveFilter, filter);
 }
 
 // ---- opening ------------------------------------------------------------------------------------
@@ -312,8 +292,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QList<SExp> &entries, bool)
     // The RAW development window's image type is counted here
     // ("m_iRawDevMotiv0".."9") once that window exists.
     setupAfterLoad(false, false);
-    // The history component adds its entry for loaded images here
-    // (addHistoryEntry(false)).
+    addHistoryEntry(false);
 }
 
 void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)

@@ -52,26 +52,16 @@ void HDRMainWindow::createWelcomeWindow() {}
 // benchmark, crop, batch, preset combination.
 void HDRMainWindow::createSideWindows() {}
 
-// Project files: every restore point is deleted when the window closes.
-void HDRMainWindow::clearUndo() {}
 
 // ---- commands -----------------------------------------------------------------------------------
 
-void HDRMainWindow::newProjectFromAction() { waiting("newProjectFromAction", "project component"); }
-void HDRMainWindow::openProjectFromAction() { waiting("openProjectFromAction", "project component"); }
-void HDRMainWindow::exampleProject() { waiting("exampleProject", "project component"); }
-void HDRMainWindow::saveProject() { waiting("saveProject", "project component"); }
-void HDRMainWindow::saveProjectAs() { waiting("saveProjectAs", "project component"); }
 void HDRMainWindow::exposureSeriesBrowse() { waiting("exposureSeriesBrowse", "image data browser"); }
-void HDRMainWindow::historyShow() { waiting("historyShow", "history window"); }
 void HDRMainWindow::printResultImage() { waiting("printResultImage", "result saving component"); }
 void HDRMainWindow::clipboardResultImage() { waiting("clipboardResultImage", "result saving component"); }
 void HDRMainWindow::sendResultImageToOrmanda() { waiting("sendResultImageToOrmanda", "send-to component"); }
 void HDRMainWindow::sendResultImageToAction() { waiting("sendResultImageToAction", "send-to component"); }
 void HDRMainWindow::sendResultImageToNoAction(int) { waiting("sendResultImageToNoAction", "send-to component"); }
 void HDRMainWindow::SelectedOrmandaComboBoxChanged(int) {}
-void HDRMainWindow::setUndo() { waiting("setUndo", "project component"); }
-void HDRMainWindow::getUndo() { waiting("getUndo", "project component"); }
 void HDRMainWindow::importAddonClicked() { waiting("importAddonClicked", "add-on component"); }
 void HDRMainWindow::removeAddonClicked() { waiting("removeAddonClicked", "add-on component"); }
 void HDRMainWindow::infoAddonClicked() { waiting("infoAddonClicked", "add-on component"); }

@@ -1,5 +1,7 @@
-// The series' share of a project: keys in the project INI file and the first
-// exposure's arrays as data-buffer files in the data folder.
+// The series' share of a project: keys in the project INI file and every
+// exposure's arrays as data-buffer files in the data folder. Projects that
+// hold only the group of the first exposure (older writers kept just that
+// one) still open: reading stops at the first missing group.
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
 #include "MP_buffers.h"
@@ -20,11 +22,11 @@ namespace seriesproject {
 const char *kSeparator = "_____________________________________________________________";
 constexpr int kMaxSide = 32767;
 
-QString key(const char *name) { return QString::asprintf("Exposure%04i/", 0) + QLatin1String(name); }
+QString key(int index, const char *name) { return QString::asprintf("Exposure%04i/", index) + QLatin1String(name); }
 
-QString dataFile(const QString &folder, const char *pattern)
+QString dataFile(const QString &folder, const char *pattern, int index)
 {
-    return folder + QDir::separator() + QString::asprintf(pattern, 0);
+    return folder + QDir::separator() + QString::asprintf(pattern, index);
 }
 
 // Unsigned key within 0..kMaxSide; false for anything else that is present.
@@ -69,36 +71,33 @@ void CExposureSeries::SaveProject(QSettings *settings, const QString &dataFolder
     MP_ClearBuffer();
 
     CAlignmentThreadPool pool;
-    const QString colorFile = dataFile(dataFolder, "CMap%04i.dat");
-    const QString weightFile = dataFile(dataFolder, "MWMap%04i.dat");
-    // Files that are rewritten are replaced only once their new content is
-    // complete, so a failed save keeps the previous data; a colour file that
-    // no longer belongs to the project goes now.
-    const CExposure *first = m_vecExposures.value(0, nullptr);
-    if (!first || first->Synthetic)
-        QFile::remove(colorFile);
-    if (!first)
-        QFile::remove(weightFile);
-    if (first) {
-        CExposure *e = m_vecExposures.first();
-        settings->setValue(key("FileName"), e->m_strFileName);
-        settings->setValue(key("FilePath"), e->m_strFilePath);
-        settings->setValue(key("Active"), e->Active);
-        settings->setValue(key("Master"), e->Master);
-        settings->setValue(key("Dark"), e->Dark);
-        settings->setValue(key("Flat"), e->Flat);
-        settings->setValue(key("Synthetic"), e->Synthetic);
-        settings->setValue(key("GlobalWeight"), e->GlobalWeight);
-        settings->setValue(key("ExposureValue"), e->ExposureValue);
-        settings->setValue(key("AvgLuminance"), e->AvgLuminance);
+    const int n = Count();
+    for (int i = 0; i < n; ++i) {
+        CExposure *e = m_vecExposures.at(i);
+        const QString colorFile = dataFile(dataFolder, "CMap%04i.dat", i);
+        const QString weightFile = dataFile(dataFolder, "MWMap%04i.dat", i);
+        // Files that are rewritten are replaced only once their new content
+        // is complete; a colour file that no longer belongs to the exposure
+        // goes now.
+        if (e->Synthetic)
+            QFile::remove(colorFile);
+        settings->setValue(key(i, "FileName"), e->m_strFileName);
+        settings->setValue(key(i, "FilePath"), e->m_strFilePath);
+        settings->setValue(key(i, "Active"), e->Active);
+        settings->setValue(key(i, "Master"), e->Master);
+        settings->setValue(key(i, "Dark"), e->Dark);
+        settings->setValue(key(i, "Flat"), e->Flat);
+        settings->setValue(key(i, "Synthetic"), e->Synthetic);
+        settings->setValue(key(i, "GlobalWeight"), e->GlobalWeight);
+        settings->setValue(key(i, "ExposureValue"), e->ExposureValue);
+        settings->setValue(key(i, "AvgLuminance"), e->AvgLuminance);
         CAlignmentThread *job = pool.AddJob(eJOB_SAVE_EXPOSURE_DATA);
         job->m_pExposure = e;
-        job->m_iIndex = 0;
+        job->m_iIndex = i;
         job->m_strColorFile = colorFile;
         job->m_strWeightFile = weightFile;
-        const int n = Count();
-        ProgressSendMessage(9, tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(1).arg(n),
-                            0, 0.75f / float(n));
+        ProgressSendMessage(9, tr("Belichtungsreihenbild wird komprimiert") + QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                            0, 0.75f * float(i + 1) / float(n));
     }
     ProgressSendMessage(9, tr("Bitte Geduld"), 1, -1.0f);
     pool.Run();
@@ -108,6 +107,7 @@ void CExposureSeries::SaveProject(QSettings *settings, const QString &dataFolder
             failed = true;
             ProgressSendMessage(9, tr("Dateifehler:") + QStringLiteral(" ") + tr("Eine Datei konnte nicht geschrieben werden"),
                                 2, -1.0f);
+            reportProjectSaveFailure(job->m_strColorFile);
         }
     if (!failed)
         ProgressSendMessage(9, tr("Projekt gespeichert"), 0, -1.0f);
@@ -151,22 +151,33 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
     std::printf("%s\nLoad Project\n", kSeparator);
     MP_ClearBuffer();
 
-    if (size >= 1) {
+    // Exposures stored: the groups 0, 1, ... up to Size, ending at the first
+    // missing group (older projects hold group 0 alone).
+    qulonglong stored = 0;
+    while (stored < size && (stored == 0 || settings->contains(key(int(stored), "GlobalWeight"))))
+        ++stored;
+    if (stored >= 1 && (width < 1 || height < 1 || previewWidth < 1 || previewHeight < 1 || previewWidth > width ||
+                        previewHeight > height))
+        fail(tr("ungültige Angaben der Belichtung"));
+    m_iWidth = width;
+    m_iHeight = height;
+    m_iPreviewWidth = previewWidth;
+    m_iPreviewHeight = previewHeight;
+    for (int i = 0; qulonglong(i) < stored; ++i) {
         float globalWeight = 0.0f, exposureValue = 0.0f, avgLuminance = 0.0f;
-        if (width < 1 || height < 1 || previewWidth < 1 || previewHeight < 1 || previewWidth > width ||
-            previewHeight > height || !readFloat(settings, key("GlobalWeight"), globalWeight) ||
-            !readFloat(settings, key("ExposureValue"), exposureValue) ||
-            !readFloat(settings, key("AvgLuminance"), avgLuminance))
+        if (!readFloat(settings, key(i, "GlobalWeight"), globalWeight) ||
+            !readFloat(settings, key(i, "ExposureValue"), exposureValue) ||
+            !readFloat(settings, key(i, "AvgLuminance"), avgLuminance))
             fail(tr("ungültige Angaben der Belichtung"));
         auto *e = new CExposure;
         m_vecExposures.append(e);
-        e->m_strFileName = settings->value(key("FileName"), QString()).toString();
-        e->m_strFilePath = settings->value(key("FilePath"), QString()).toString();
-        e->Active = settings->value(key("Active"), false).toBool();
-        e->Master = settings->value(key("Master"), false).toBool();
-        e->Dark = settings->contains(key("Dark")) && settings->value(key("Dark")).toBool();
-        e->Flat = settings->contains(key("Flat")) && settings->value(key("Flat")).toBool();
-        e->Synthetic = settings->value(key("Synthetic"), false).toBool();
+        e->m_strFileName = settings->value(key(i, "FileName"), QString()).toString();
+        e->m_strFilePath = settings->value(key(i, "FilePath"), QString()).toString();
+        e->Active = settings->value(key(i, "Active"), false).toBool();
+        e->Master = settings->value(key(i, "Master"), false).toBool();
+        e->Dark = settings->contains(key(i, "Dark")) && settings->value(key(i, "Dark")).toBool();
+        e->Flat = settings->contains(key(i, "Flat")) && settings->value(key(i, "Flat")).toBool();
+        e->Synthetic = settings->value(key(i, "Synthetic"), false).toBool();
         e->GlobalWeight = globalWeight;
         e->ExposureValue = exposureValue;
         e->AvgLuminance = avgLuminance;
@@ -174,37 +185,29 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
         e->m_iHeight = height;
         e->m_iPreviewWidth = previewWidth;
         e->m_iPreviewHeight = previewHeight;
-        m_iWidth = width;
-        m_iHeight = height;
-        m_iPreviewWidth = previewWidth;
-        m_iPreviewHeight = previewHeight;
         if (!e->Allocate())
             fail(tr("Es steht nicht genug Arbeitsspeicher zur Verfügung."));
         // A synthetic exposure has no colour file; its pixels come from the
         // master afterwards and must not be left undefined until then.
         if (e->Synthetic)
             std::memset(e->m_pImage, 0, std::size_t(width) * std::size_t(height) * 6u);
-        if (e->Master)
+        if (e->Master && !m_pMaster)
             m_pMaster = e;
-    } else {
-        m_iWidth = width;
-        m_iHeight = height;
-        m_iPreviewWidth = previewWidth;
-        m_iPreviewHeight = previewHeight;
     }
 
     {
         CAlignmentThreadPool pool;
-        if (size >= 1) {
+        const int n = int(m_vecExposures.size());
+        for (int i = 0; i < n; ++i) {
             CAlignmentThread *job = pool.AddJob(eJOB_LOAD_EXPOSURE_DATA);
-            job->m_pExposure = m_vecExposures.first();
-            job->m_iIndex = 0;
-            job->m_strColorFile = dataFile(dataFolder, "CMap%04i.dat");
-            job->m_strWeightFile = dataFile(dataFolder, "MWMap%04i.dat");
+            job->m_pExposure = m_vecExposures.at(i);
+            job->m_iIndex = i;
+            job->m_strColorFile = dataFile(dataFolder, "CMap%04i.dat", i);
+            job->m_strWeightFile = dataFile(dataFolder, "MWMap%04i.dat", i);
             ProgressSendMessage(10,
                                 tr("Belichtungsreihenbild wird dekomprimiert") +
-                                    QStringLiteral(" ... %0/%1").arg(1).arg(size),
-                                0, float(0.8 / double(size)));
+                                    QStringLiteral(" ... %0/%1").arg(i + 1).arg(n),
+                                0, float(0.8 * double(i + 1) / double(n)));
         }
         ProgressSendMessage(10, tr("Bitte Geduld"), 1, -1.0f);
         pool.Run();

@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, ClosingAsksToSaveOnlyWhileTheProjectIsModified)
 TEST_F(MainWindowTest, RecoveryProjectIsOfferedOnlyWithoutCommandLine)
 {
     const QString project = userFolder() + QStringLiteral("Recover.verdaneProject");
-    const QString data = userFolder() + QStringLiteral("Recover.data");
+    const QString data = userFolder() + QStringLiteral("Recover.verdanedata");
     auto makeRecovery = [&] {
         writeFile(project, "[General]\n");
         QDir().mkpath(data + QStringLiteral("/sub"));

@@ -1,0 +1,261 @@
+#include "CProjectFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace ProjectFolders {
+
+namespace {
+
+RenameProbe g_renameProbe;
+
+// POSIX rename: replaces an existing file or an empty folder atomically,
+// which QFile::rename does not.
+bool renamePath(const char *step, const QString &from, const QString &to)
+{
+    if (g_renameProbe && !g_renameProbe(step))
+        return false;
+    return std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+// Pushes a written file's data to the disk, so that a crash after the
+// rename cannot leave an empty project file behind.
+bool syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// A fresh empty folder beside target, named after it; empty on failure.
+QString makeSiblingFolder(const QString &target, const char *kind)
+{
+    QTemporaryDir dir(target + QLatin1Char('.') + QLatin1String(kind) + QStringLiteral("-XXXXXX"));
+    if (!dir.isValid())
+        return QString();
+    dir.setAutoRemove(false);
+    return dir.path();
+}
+
+} // namespace
+
+void SetRenameProbe(RenameProbe probe) { g_renameProbe = std::move(probe); }
+
+bool CopyDir(const QString &source, const QString &destination, bool overwrite)
+{
+    const QDir src(source);
+    if (!QFileInfo(source).isDir())
+        return false;
+    if (!QDir().mkpath(destination))
+        return false;
+    bool ok = true;
+    const QStringList folders = src.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                                              QDir::Unsorted);
+    for (const QString &name : folders) {
+        const QString target = destination + QLatin1Char('/') + name;
+        if (!QDir().mkpath(target) || !CopyDir(source + QLatin1Char('/') + name, target, overwrite))
+            ok = false;
+    }
+    const QFileInfoList files = src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QFileInfo &file : files) {
+        if (file.isDir())
+            continue;
+        const QString target = destination + QLatin1Char('/') + src.relativeFilePath(file.filePath());
+        if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
+            ok = false;
+            continue;
+        }
+        if (!QFile::copy(file.filePath(), target))
+            ok = false;
+    }
+    return ok;
+}
+
+bool RemoveDir(const QString &folder)
+{
+    const QDir dir(folder);
+    const QFileInfo info(folder);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        const bool ok = entry.isDir() && !entry.isSymLink() ? RemoveDir(entry.absoluteFilePath())
+                                                            : QFile::remove(entry.absoluteFilePath());
+        if (!ok)
+            return false;
+    }
+    return QDir().rmdir(folder);
+}
+
+bool RemoveAllFilesInDir(const QString &folder)
+{
+    const QDir dir(folder);
+    if (!dir.exists())
+        return true;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::Files | QDir::AllDirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink())
+            continue;
+        if (!QFile::remove(entry.absoluteFilePath()))
+            return false;
+    }
+    return true;
+}
+
+QString DataFolderOf(const QString &projectPath, const QString &dataExtension)
+{
+    QString path = QDir::fromNativeSeparators(projectPath);
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash >= 0 ? path.left(slash) : QString();
+    const QString fileName = slash >= 0 ? path.mid(slash + 1) : path;
+    const int dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot >= 0 ? fileName.left(dot) : fileName;
+    return (slash >= 0 ? folder + QLatin1Char('/') : QString()) + base + dataExtension;
+}
+
+int RestorePointNumber(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral("^temp(\\d{1,9})$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// ---- the writer ------------------------------------------------------------------------------
+
+CAtomicProjectWriter::CAtomicProjectWriter(const QString &filePath, const QString &dataFolder)
+    : m_strFile(QDir::fromNativeSeparators(filePath)), m_strFolder(QDir::fromNativeSeparators(dataFolder))
+{
+}
+
+CAtomicProjectWriter::~CAtomicProjectWriter()
+{
+    if (!m_bDone)
+        Abort();
+}
+
+bool CAtomicProjectWriter::Begin()
+{
+    m_bBegun = true;
+    const QFileInfo file(m_strFile);
+    if (file.fileName().isEmpty() || file.isDir()) {
+        Fail(QStringLiteral("no file name"));
+        return false;
+    }
+    if (!QDir().mkpath(file.absolutePath())) {
+        Fail(QStringLiteral("folder cannot be created"));
+        return false;
+    }
+    if (!m_strFolder.isEmpty() && QFileInfo::exists(m_strFolder) && !QFileInfo(m_strFolder).isDir()) {
+        Fail(QStringLiteral("a file stands where the data folder belongs"));
+        return false;
+    }
+    QTemporaryFile staging(m_strFile + QStringLiteral(".staging-XXXXXX"));
+    staging.setAutoRemove(false);
+    if (!staging.open()) {
+        Fail(QStringLiteral("staging file cannot be created"));
+        return false;
+    }
+    m_strStagingFile = staging.fileName();
+    staging.close();
+    if (!m_strFolder.isEmpty()) {
+        m_strStagingFolder = makeSiblingFolder(m_strFolder, "staging");
+        if (m_strStagingFolder.isEmpty()) {
+            Fail(QStringLiteral("staging folder cannot be created"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void CAtomicProjectWriter::Fail(const QString &reason)
+{
+    if (!m_bFailed)
+        m_strReason = reason;
+    m_bFailed = true;
+}
+
+void CAtomicProjectWriter::CarryOverSubfolders(const std::function<bool(const QString &)> &keep)
+{
+    if (m_bFailed || m_strFolder.isEmpty() || !QFileInfo(m_strFolder).isDir())
+        return;
+    const QStringList folders =
+        QDir(m_strFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    for (const QString &name : folders) {
+        const QString target = m_strStagingFolder + QLatin1Char('/') + name;
+        if (QFileInfo::exists(target) || (keep && !keep(name)))
+            continue;
+        if (!CopyDir(m_strFolder + QLatin1Char('/') + name, target, true)) {
+            Fail(QStringLiteral("sub-folder %1 cannot be copied").arg(name));
+            return;
+        }
+    }
+}
+
+bool CAtomicProjectWriter::Commit()
+{
+    if (!m_bBegun || m_bFailed || m_bDone)
+        return false;
+    if (!syncFile(m_strStagingFile)) {
+        Fail(QStringLiteral("project file cannot be written"));
+        return false;
+    }
+    QString aside;
+    if (!m_strFolder.isEmpty()) {
+        if (QFileInfo(m_strFolder).isDir()) {
+            aside = makeSiblingFolder(m_strFolder, "old");
+            if (aside.isEmpty() || !renamePath("folder-aside", m_strFolder, aside)) {
+                if (!aside.isEmpty())
+                    QDir().rmdir(aside);
+                Fail(QStringLiteral("data folder cannot be replaced"));
+                return false;
+            }
+        }
+        if (!renamePath("folder-in", m_strStagingFolder, m_strFolder)) {
+            if (!aside.isEmpty())
+                renamePath("folder-back", aside, m_strFolder);
+            Fail(QStringLiteral("data folder cannot be replaced"));
+            return false;
+        }
+    }
+    if (!renamePath("file-in", m_strStagingFile, m_strFile)) {
+        // The new folder goes back to its staging name (Abort removes it)
+        // and the old one returns.
+        if (!m_strFolder.isEmpty()) {
+            renamePath("folder-out", m_strFolder, m_strStagingFolder);
+            if (!aside.isEmpty())
+                renamePath("folder-back", aside, m_strFolder);
+        }
+        Fail(QStringLiteral("project file cannot be replaced"));
+        return false;
+    }
+    m_bDone = true;
+    if (!aside.isEmpty())
+        RemoveDir(aside);
+    return true;
+}
+
+void CAtomicProjectWriter::Abort()
+{
+    if (!m_strStagingFile.isEmpty())
+        QFile::remove(m_strStagingFile);
+    if (!m_strStagingFolder.isEmpty() && m_strStagingFolder != m_strFolder)
+        RemoveDir(m_strStagingFolder);
+    m_bDone = true;
+}
+
+} // namespace ProjectFolders
