@@ -1,15 +1,22 @@
 #include "MP_dispatch.h"
 
 #include "MP_buffers.h"
+#include "colour/MP_analoggrain.h"
 #include "colour/MP_bwpoint.h"
+#include "colour/MP_colorharmonic.h"
 #include "colour/MP_colourmix.h"
+#include "colour/MP_dither.h"
 #include "colour/MP_greyscale.h"
 #include "colour/MP_hsl.h"
 #include "colour/MP_rgbtransform.h"
 #include "colour/MP_tint.h"
 #include "colour/MP_exposesynth.h"
 #include "colour/MP_exposurevalue.h"
+#include "colour/MP_grain.h"
 #include "colour/MP_lightshadow.h"
+#include "colour/MP_localwhitebalance.h"
+#include "colour/MP_morphology.h"
+#include "colour/MP_softcontour.h"
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
 #include "curves/MP_gradation.h"
@@ -116,7 +123,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
-    {"MP_calcPixelLocalWhitebalance", nullptr},
+    {"MP_calcPixelLocalWhitebalance", MP_calcPixelLocalWhitebalance},
     {"MP_calcPixelColorIntensity", MP_calcPixelColorIntensity},
     {"MP_calcPixelColorVibrance", MP_calcPixelColorVibrance},
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
@@ -141,7 +148,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelExposureValue", MP_calcPixelExposureValue},
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
-    {"MP_calcPixelColorHarmonic", nullptr},
+    {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
     {"MP_calcPixelChromaticAberration", nullptr},
     {"MP_calcPixelLightPaint", nullptr},
     {"MP_calcPixelComicPaint", nullptr},
@@ -176,13 +183,13 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelBasicTools", nullptr},
     {"MP_calcPixelHighlightProtect", nullptr},
     {"MP_calcPixelHighlightRecover", nullptr},
-    {"MP_calcPixelAddGrain", nullptr},
-    {"MP_calcPixelFractalGrain", nullptr},
-    {"MP_calcPixelFractalHSVGrain", nullptr},
-    {"MP_calcPixelFractalHSLGrain", nullptr},
-    {"MP_calcPixelAnalogGrain", nullptr},
-    {"MP_calcPixelAnalogHSVGrain", nullptr},
-    {"MP_calcPixelAnalogHSLGrain", nullptr},
+    {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
+    {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
+    {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain},
+    {"MP_calcPixelFractalHSLGrain", MP_calcPixelFractalHSLGrain},
+    {"MP_calcPixelAnalogGrain", MP_calcPixelAnalogGrain},
+    {"MP_calcPixelAnalogHSVGrain", MP_calcPixelAnalogHSVGrain},
+    {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
     {"MP_calcPixelHSL", MP_calcPixelHSL},
     {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
     {"MP_calcPixelHueShift", nullptr},
@@ -329,16 +336,16 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},
-    {"MP_calcPixelSoftContour", nullptr},
-    {"MP_calcPixelSoftRGBContrast", nullptr},
-    {"MP_calcPixelSoftBorderlight", nullptr},
-    {"MP_calcPixelRemoveArtifacts", nullptr},
-    {"MP_calcPixelDitherFS", nullptr},
+    {"MP_calcPixelSoftContour", MP_calcPixelSoftContour},
+    {"MP_calcPixelSoftRGBContrast", MP_calcPixelSoftRGBContrast},
+    {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
+    {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
+    {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelPolygonize", nullptr},
     {"MP_calcPixelpercentbwpoint", nullptr},
-    {"MP_calcPixelErode", nullptr},
-    {"MP_calcPixelDilate", nullptr},
-    {"MP_calcPixelDoppler", nullptr},
+    {"MP_calcPixelErode", MP_calcPixelErode},
+    {"MP_calcPixelDilate", MP_calcPixelDilate},
+    {"MP_calcPixelDoppler", MP_calcPixelDoppler},
     {"MP_calcPixelRedEyes", MP_calcPixelRedEyes},
     {"MP_calcPixelStyleIndianSummer", nullptr},
     {"MP_calcPixelStyleButtercream", nullptr},

@@ -2,6 +2,7 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_colourops.h"
 #include "MP_softframe.h"
 
 #include <cmath>
@@ -173,8 +174,8 @@ int softContrast(int width, int height, unsigned short *src, unsigned short *dst
 }
 
 // SoftDetail and its lent-buffer variant; the caller reports the end.
-int softDetail(int width, int height, unsigned short *dst, MP_Params *params, bool precalc, short *lentPlane,
-               short *blur)
+int softDetail(int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
+               bool precalc, short *lentPlane, short *blur)
 {
     SoftState &st = g_soft;
     st = SoftState{};
@@ -183,6 +184,10 @@ int softDetail(int width, int height, unsigned short *dst, MP_Params *params, bo
     st.plane = precalc ? lentPlane : scratchPlane(width, height);
     if (!st.plane || prepareGeometry(width, height, 4, params) != 0)
         return -1;
+    // The operator rewrites the destination: a caller's separate source
+    // goes there first (the lent-buffer variant has the image there already).
+    if (!precalc)
+        sourceIntoDestination(width, height, src, dst);
     softReadRows(st, params, width, height, 2, 3, 4);
     st.c = c;
     st.s = std::fabs(c);
@@ -205,7 +210,7 @@ int softDetail(int width, int height, unsigned short *dst, MP_Params *params, bo
 
 int MP_getSoftBlurSize(int width, int height, float f) { return mp_colour::softBlurSize(width, height, f); }
 
-int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *, unsigned short *dst, int, int,
+int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                   MP_Params *params)
 {
     using namespace mp_colour;
@@ -219,7 +224,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *, unsig
     const float f = (params->p[1][0] + 0.001f) * 0.25f;
     const float q = (1.0f - params->p[2][0]) * 2.0f;
 
-    st.plane = static_cast<short *>(std::malloc(std::size_t(width) * std::size_t(height) * 2));
+    st.plane = static_cast<short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 2));
     if (!st.plane)
         return -1;
     if (prepareGeometry(width, height, 5, params) != 0) {
@@ -227,6 +232,7 @@ int MP_calcPixelLuminanceContrast(int width, int height, unsigned short *, unsig
         st.plane = nullptr;
         return -1;
     }
+    sourceIntoDestination(width, height, src, dst);
     softReadRows(st, params, width, height, 3, 4, 5);
     st.c = c;
     st.s = std::fabs(c);
@@ -271,14 +277,14 @@ int MP_calcPixelSoftContrastPrecalc(int width, int height, unsigned short *, uns
                                 reinterpret_cast<short *>(blur));
 }
 
-int MP_calcPixelSoftDetail(int width, int height, unsigned short *, unsigned short *dst, int, int,
+int MP_calcPixelSoftDetail(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                            MP_Params *params)
 {
     if (!dst || !params)
         return -2;
     if (!mpsoft::validSize(width, height))
         return -7;
-    const int rc = mpsoft::softDetail(width, height, dst, params, false, nullptr, nullptr);
+    const int rc = mpsoft::softDetail(width, height, src, dst, params, false, nullptr, nullptr);
     MP_reportOperatorProgress(1.0f);
     return rc;
 }
@@ -293,7 +299,7 @@ int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsig
         return -7;
     int rc = -1;
     if (plane && work && blur)
-        rc = mpsoft::softDetail(width, height, dst, params, true, reinterpret_cast<short *>(plane),
+        rc = mpsoft::softDetail(width, height, nullptr, dst, params, true, reinterpret_cast<short *>(plane),
                                 reinterpret_cast<short *>(blur));
     MP_reportOperatorProgress(1.0f);
     return rc;

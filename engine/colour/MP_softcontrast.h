@@ -19,10 +19,10 @@
 // curve: 1 at 0.5, 0.1 at 1, 8 at 0), 3 masking curve, 4 layer, 5 geometry.
 // It ends in a screen blend of the curve result over the pixel.
 //
-// All read lumr, lumg, lumb. SoftDetail and LuminanceContrast read and
-// rewrite the destination and never read the source argument: a caller that
-// passes two buffers must have the image in the destination already. The
-// pixel-size arguments are not read. Pixels outside the geometry sets are
+// All read lumr, lumg, lumb. SoftDetail and LuminanceContrast work in place
+// on the destination: a caller that passes two different buffers gets the
+// source copied into the destination first (a null source is not read).
+// The pixel-size arguments are not read. Pixels outside the geometry sets are
 // rewritten through the store conversion (v / 65535 x 65535, truncated).
 // Results: 0 done, -1 the plane (scratch buffer; LuminanceContrast: its own
 // allocation) or the geometry tables could not be had (destination

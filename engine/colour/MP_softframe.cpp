@@ -48,7 +48,7 @@ void softReadRows(SoftState &st, MP_Params *params, int width, int height, int m
     st.geometryRow = geometryRow;
     st.geometryNeeded = params->geometry_needed;
     st.layerMode = safeInt(params->p[layerRow][0]);
-    st.opacity = params->p[layerRow][1] * 0.01f;
+    st.opacity = MP_paramValue(params, layerRow, 1, 0.0f, 100.0f) * 0.01f;
     st.lumr = params->lumr;
     st.lumg = params->lumg;
     st.lumb = params->lumb;

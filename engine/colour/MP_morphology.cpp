@@ -1,0 +1,211 @@
+#include "MP_morphology.h"
+
+#include "MP_buffers.h"
+#include "MP_colourops.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+namespace mpmorph {
+
+using namespace mp_colour;
+
+constexpr int kGeometryRow = 4;
+
+struct State {
+    int width = 0;
+    int height = 0;
+    const unsigned short *work = nullptr;
+    const unsigned short *plane = nullptr;
+    unsigned short *out = nullptr;
+    const unsigned short *source = nullptr;
+    unsigned short *destination = nullptr;
+    float weight[3][3] = {};
+    float e = 1.0f;
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+    bool panorama = false;
+    int layerMode = 0;
+    float opacity = 1.0f;
+    int geometryNeeded = 0;
+    MP_Params *params = nullptr;
+};
+State g_state;
+
+void maskTask(TaskFuncParams job) { fillCurve(g_maskTable, job.ystart, job.yend, job.params, 2); }
+
+template <bool Erode>
+void passTask(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int w = st.width, h = st.height;
+    const float e = st.e;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const int y0 = MP_max(y - 1, 0), y1 = MP_min(y + 1, h - 1);
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.work + at * 3;
+            const float R = c[0], G = c[1], B = c[2];
+            const float A = st.lumr * R + st.lumg * G + st.lumb * B;
+            const int a = A > 0.0f ? (A < 2147483520.0f ? int(A) : 2147483520) : 0;
+            float S = 0.0f, T0 = 0.0f, T1 = 0.0f, T2 = 0.0f;
+            for (int yy = y0; yy <= y1; ++yy) {
+                const std::size_t row = std::size_t(yy) * std::size_t(w);
+                for (int dx = -1; dx <= 1; ++dx) {
+                    int xx = x + dx;
+                    if (xx < 0 || xx >= w) {
+                        if (!st.panorama)
+                            continue;
+                        xx = mp_nbh::wrapColumn(xx, w);
+                    }
+                    const std::size_t idx = row + std::size_t(xx);
+                    const int pv = st.plane[idx];
+                    if (Erode ? !(pv < a) : !(pv > a))
+                        continue;
+                    const float wt = st.weight[yy - y + 1][dx + 1];
+                    const unsigned short *n = st.work + idx * 3;
+                    S += wt;
+                    T0 += float(n[0]) * wt;
+                    T1 += float(n[1]) * wt;
+                    T2 += float(n[2]) * wt;
+                }
+            }
+            unsigned short *o = st.out + at * 3;
+            if (!(S > 0.0f)) {
+                o[0] = c[0];
+                o[1] = c[1];
+                o[2] = c[2];
+                continue;
+            }
+            const float J = g_maskTable[MP_min(a, 65535)];
+            const float JS = J / S;
+            o[0] = code16(((1.0f - J) * R + T0 * JS) * e + (1.0f - e) * R);
+            o[1] = code16(((1.0f - J) * G + T1 * JS) * e + (1.0f - e) * G);
+            o[2] = code16(((1.0f - J) * B + T2 * JS) * e + (1.0f - e) * B);
+        }
+    }
+}
+
+void layerTask(TaskFuncParams job)
+{
+    const State &st = *static_cast<const State *>(job.shared);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3;
+            const MP_float3 O = readPixel01(st.source + at);
+            unsigned short *px = st.destination + at;
+            float v = 1.0f;
+            if (st.geometryNeeded) {
+                v = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
+                if (!(v > 0.0f)) {
+                    storePixel01(px, O);
+                    continue;
+                }
+            }
+            MP_float3 E = readPixel01(st.out + at);
+            MP_blendLayerMethodOpacity(O, E, st.layerMode, st.opacity);
+            if (v < 1.0f)
+                MP_mixRGB(O, E, v);
+            storePixel01(px, E);
+        }
+}
+
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool erode)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    float passWeight[11];
+    const int passes = MP_morphologyPassWeights(MP_paramValue(params, 0, 0), passWeight, 11);
+    const float a = (MP_paramValue(params, 1, 0) * 0.98f * 2.0f + 1.0f) * 0.5f;
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    auto *out = static_cast<unsigned short *>(plane ? MP_getScratchBuffer(pixels * 6) : nullptr);
+    auto *work = static_cast<unsigned short *>(out ? MP_malloc(pixels * 6) : nullptr);
+    if (!work || prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        std::free(work);
+        return -1;
+    }
+    const int T = threadCount();
+    runTablePass(maskTask, nullptr, params, T);
+    std::memcpy(work, src, std::size_t(pixels) * 6);
+
+    State &st = g_state;
+    st = State{};
+    st.width = width;
+    st.height = height;
+    st.work = work;
+    st.plane = plane;
+    st.out = out;
+    st.source = src;
+    st.destination = dst;
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            st.weight[dy + 1][dx + 1] = std::exp(-float(dx * dx + dy * dy) * a) * kInv65535;
+    st.lumr = params->lumr;
+    st.lumg = params->lumg;
+    st.lumb = params->lumb;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    st.layerMode = safeInt(params->p[3][0]);
+    st.opacity = MP_paramValue(params, 3, 1, 0.0f, 100.0f) * 0.01f;
+    st.geometryNeeded = params->geometry_needed;
+    st.params = params;
+
+    MP_FamilyState &fam = MP_familyState;
+    fam.width = width;
+    fam.height = height;
+    fam.source = work;
+    fam.luminance = plane;
+    for (int k = 0; k < passes; ++k) {
+        mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+        st.e = passWeight[k];
+        runChunks(erode ? passTask<true> : passTask<false>, &st, params, width, height, 16, false, 1);
+        if (k < passes - 1)
+            std::memcpy(work, out, std::size_t(pixels) * 6);
+        MP_reportOperatorProgress(float(k + 1) / float(passes));
+    }
+    if (st.layerMode <= 0 && st.opacity >= 1.0f && st.geometryNeeded == 0)
+        std::memcpy(dst, out, std::size_t(pixels) * 6);
+    else
+        runChunks(layerTask, &st, params, width, height, 64, false, 1);
+    std::free(plane);
+    std::free(work);
+    return 0;
+}
+
+} // namespace mpmorph
+} // namespace
+
+int MP_morphologyPassWeights(float radius, float *weights, int capacity)
+{
+    // NaN and negative radii run the one pass of radius 0, which copies.
+    const float P = radius > 0.0f ? MP_minf(radius, 1.0f) * 10.0f : 0.0f;
+    const int Z = int(P);
+    float r = P;
+    for (int k = 0; k <= Z; ++k) {
+        const float e = r > 1.0f ? 1.0f : MP_clampf(r, 0.0f, 1.0f);
+        r -= 1.0f;
+        if (weights && k < capacity)
+            weights[k] = e;
+    }
+    return Z + 1;
+}
+
+int MP_calcPixelErode(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                      MP_Params *params)
+{
+    return mpmorph::run(width, height, src, dst, params, true);
+}
+
+int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                       MP_Params *params)
+{
+    return mpmorph::run(width, height, src, dst, params, false);
+}
