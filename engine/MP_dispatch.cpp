@@ -7,7 +7,11 @@
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
+#include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
+#include "curves/MP_hue.h"
+#include "curves/MP_tiltshift.h"
+#include "curves/MP_vignette.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -180,20 +184,20 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelAnalogHSLGrain", nullptr},
     {"MP_calcPixelHSL", nullptr},
     {"MP_calcPixelAdjustHSL", nullptr},
-    {"MP_calcPixelHueShift", nullptr},
-    {"MP_calcPixelHueExpose", nullptr},
-    {"MP_calcPixelVignette", nullptr},
-    {"MP_calcPixelCenterLight", nullptr},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
+    {"MP_calcPixelVignette", MP_calcPixelVignette},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelLensCorrection", nullptr},
     {"MP_calcPixelChromaticMove", nullptr},
-    {"MP_calcPixelFocus", nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus},
     {"MP_calcPixelBokehBlur", nullptr},
     {"MP_calcPixelBokehLight", nullptr},
-    {"MP_calcPixelTiltShift", nullptr},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltFog", nullptr},
     {"MP_calcPixelFlash", nullptr},
-    {"MP_calcPixelTiltColor", nullptr},
-    {"MP_calcPixelTiltGamma", nullptr},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", nullptr},
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", nullptr},
