@@ -7,9 +7,13 @@
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
+#include "curves/MP_chromaticzoom.h"
+#include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
 #include "curves/MP_hue.h"
+#include "curves/MP_radialblur.h"
+#include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
 #include "hdr/MP_focusstack.h"
@@ -215,7 +219,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", nullptr},
     {"MP_calcPixelPosterize", nullptr},
-    {"MP_calcPixelLightTuner", nullptr},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr},
     {"MP_calcPixelGradientSoften", nullptr},
@@ -224,13 +228,13 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSmoke", nullptr},
     {"MP_calcPixelSoftKirlian", nullptr},
     {"MP_calcPixelFluidKirlian", nullptr},
-    {"MP_calcPixelSoftRelief", nullptr},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", nullptr},
     {"MP_calcPixelPaintbrush", nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr},
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", nullptr},
-    {"MP_calcPixelAddReflector", nullptr},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
     {"MP_calcPixelUnderWater", nullptr},
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", nullptr},
@@ -250,7 +254,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelAirbag", nullptr},
     {"MP_calcPixelRotate", nullptr},
-    {"MP_calcPixelChromaticZoom", nullptr},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
     {"MP_calcPixelKaleidoskop", nullptr},
     {"MP_calcPixelAddFrame", nullptr},
     {"MP_calcPixelTrapez", nullptr},
@@ -266,15 +270,15 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelTwirl", nullptr},
     {"MP_calcPixelMagnet", nullptr},
     {"MP_calcPixelWarp", nullptr},
-    {"MP_calcPixelDirBlur", nullptr},
-    {"MP_calcPixelHorBlur", nullptr},
-    {"MP_calcPixelVerBlur", nullptr},
-    {"MP_calcPixelDirSharpen", nullptr},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen},
     {"MP_calcPixelGradientSharpen", nullptr},
     {"MP_calcPixelKernelSharpen", nullptr},
     {"MP_calcPixelKernelRGBSharpen", nullptr},
     {"MP_calcPixelLocalKernelSharpen", nullptr},
-    {"MP_calcPixelRadialBlur", nullptr},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
     {"MP_calcPixelColorSpaceConversion", nullptr},
