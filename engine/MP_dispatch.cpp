@@ -7,6 +7,7 @@
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
+#include "curves/MP_bokeh.h"
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
@@ -195,8 +196,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelLensCorrection", nullptr},
     {"MP_calcPixelChromaticMove", nullptr},
     {"MP_calcPixelFocus", MP_calcPixelFocus},
-    {"MP_calcPixelBokehBlur", nullptr},
-    {"MP_calcPixelBokehLight", nullptr},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
     {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltFog", nullptr},
     {"MP_calcPixelFlash", nullptr},
