@@ -19,7 +19,16 @@
 #include "colour/MP_softcontour.h"
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
+#include "curves/MP_bokeh.h"
+#include "curves/MP_chromaticzoom.h"
+#include "curves/MP_dirblur.h"
+#include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
+#include "curves/MP_hue.h"
+#include "curves/MP_radialblur.h"
+#include "curves/MP_relief.h"
+#include "curves/MP_tiltshift.h"
+#include "curves/MP_vignette.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -192,20 +201,20 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelAnalogHSLGrain", MP_calcPixelAnalogHSLGrain},
     {"MP_calcPixelHSL", MP_calcPixelHSL},
     {"MP_calcPixelAdjustHSL", MP_calcPixelAdjustHSL},
-    {"MP_calcPixelHueShift", nullptr},
-    {"MP_calcPixelHueExpose", nullptr},
-    {"MP_calcPixelVignette", nullptr},
-    {"MP_calcPixelCenterLight", nullptr},
+    {"MP_calcPixelHueShift", MP_calcPixelHueShift},
+    {"MP_calcPixelHueExpose", MP_calcPixelHueExpose},
+    {"MP_calcPixelVignette", MP_calcPixelVignette},
+    {"MP_calcPixelCenterLight", MP_calcPixelCenterLight},
     {"MP_calcPixelLensCorrection", nullptr},
     {"MP_calcPixelChromaticMove", nullptr},
-    {"MP_calcPixelFocus", nullptr},
-    {"MP_calcPixelBokehBlur", nullptr},
-    {"MP_calcPixelBokehLight", nullptr},
-    {"MP_calcPixelTiltShift", nullptr},
+    {"MP_calcPixelFocus", MP_calcPixelFocus},
+    {"MP_calcPixelBokehBlur", MP_calcPixelBokehBlur},
+    {"MP_calcPixelBokehLight", MP_calcPixelBokehLight},
+    {"MP_calcPixelTiltShift", MP_calcPixelTiltShift},
     {"MP_calcPixelTiltFog", nullptr},
     {"MP_calcPixelFlash", nullptr},
-    {"MP_calcPixelTiltColor", nullptr},
-    {"MP_calcPixelTiltGamma", nullptr},
+    {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
+    {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", nullptr},
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
@@ -223,7 +232,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", nullptr},
     {"MP_calcPixelPosterize", nullptr},
-    {"MP_calcPixelLightTuner", nullptr},
+    {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr},
     {"MP_calcPixelGradientSoften", nullptr},
@@ -232,13 +241,13 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSmoke", nullptr},
     {"MP_calcPixelSoftKirlian", nullptr},
     {"MP_calcPixelFluidKirlian", nullptr},
-    {"MP_calcPixelSoftRelief", nullptr},
+    {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", nullptr},
     {"MP_calcPixelPaintbrush", nullptr},
     {"MP_calcPixelAquaPaintbrush", nullptr},
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", nullptr},
-    {"MP_calcPixelAddReflector", nullptr},
+    {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
     {"MP_calcPixelUnderWater", nullptr},
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
@@ -258,7 +267,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelBubble", nullptr},
     {"MP_calcPixelAirbag", nullptr},
     {"MP_calcPixelRotate", nullptr},
-    {"MP_calcPixelChromaticZoom", nullptr},
+    {"MP_calcPixelChromaticZoom", MP_calcPixelChromaticZoom},
     {"MP_calcPixelKaleidoskop", nullptr},
     {"MP_calcPixelAddFrame", nullptr},
     {"MP_calcPixelTrapez", nullptr},
@@ -274,15 +283,15 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelTwirl", nullptr},
     {"MP_calcPixelMagnet", nullptr},
     {"MP_calcPixelWarp", nullptr},
-    {"MP_calcPixelDirBlur", nullptr},
-    {"MP_calcPixelHorBlur", nullptr},
-    {"MP_calcPixelVerBlur", nullptr},
-    {"MP_calcPixelDirSharpen", nullptr},
+    {"MP_calcPixelDirBlur", MP_calcPixelDirBlur},
+    {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
+    {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
+    {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen},
     {"MP_calcPixelGradientSharpen", nullptr},
     {"MP_calcPixelKernelSharpen", nullptr},
     {"MP_calcPixelKernelRGBSharpen", nullptr},
     {"MP_calcPixelLocalKernelSharpen", nullptr},
-    {"MP_calcPixelRadialBlur", nullptr},
+    {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
     {"MP_calcPixelColorSpaceConversion", nullptr},

@@ -1,5 +1,7 @@
 #include "MP_resample.h"
 
+#include "MP_buffers.h"
+
 #include "MP_jobs.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -564,10 +566,12 @@ int MP_rotateImage(int width, int height, const unsigned short *src, unsigned sh
     if (width < 1 || height < 1)
         return -7;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    auto *work = static_cast<unsigned short *>(std::malloc(pixels * 3 * sizeof(unsigned short)));
+    auto *work = static_cast<unsigned short *>(MP_malloc(std::int64_t(pixels * 3 * sizeof(unsigned short))));
     // One flag per row: rows whose band the stop flag kept from starting are
     // not copied back, so the destination keeps them.
-    auto *rowDone = static_cast<unsigned char *>(std::calloc(std::size_t(height), 1));
+    auto *rowDone = static_cast<unsigned char *>(MP_malloc(height));
+    if (rowDone)
+        std::memset(rowDone, 0, std::size_t(height));
     if (!work || !rowDone) {
         std::free(work);
         std::free(rowDone);

@@ -8,6 +8,7 @@
 #include "MP_operatorhelpers.h"
 #include "MP_statistics.h"
 #include "colour/MP_bwpoint.h"
+#include "curves/MP_tiltshift.h"
 
 #include <algorithm>
 #include <cmath>
@@ -147,17 +148,6 @@ int runAura(int passes, int width, int height, unsigned short *src, unsigned sho
 
 } // namespace mpgauss
 } // namespace
-
-void MP_MT_CalcPowTable(TaskFuncParams job)
-{
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const int first = MP_clamp(job.ystart, 0, 65536);
-    const int end = MP_clamp(job.yend, 0, 65536);
-    float *table = MP_getOneSidedPowTable();
-    const float e = st.powExponent;
-    for (int i = first; i < end; ++i)
-        table[i] = powf(float(i) * mp_nbh::kInv65535, e);
-}
 
 void MP_MT_CalcGaussSmoothPlain(TaskFuncParams job)
 {

@@ -32,12 +32,14 @@ struct MP_FamilyState {
     float weightScale = 0.0f;   // scale of squared distances for the kernel weights
     float curveExponent = 1.0f; // exponent of the difference power table
     float powExponent = 1.0f;   // exponent of the one-sided power table
+    float lightExponent = 1.0f; // exponent of the light power table
     float layerOpacity = 1.0f;  // combo opacity x 0.01
     int layerMode = 0;          // combo layer mode
     const unsigned short *source = nullptr;
     unsigned short *destination = nullptr;
     unsigned short *luminance = nullptr;
     unsigned short *blurred = nullptr;
+    float *floatPlane = nullptr; // one float a pixel (luminance planes on the 0..1 scale)
 
     // Operator-owned fields; each means what the operator that last filled
     // it put there.

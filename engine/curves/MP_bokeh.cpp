@@ -1,0 +1,433 @@
+#include "MP_bokeh.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_lensframe.h"
+#include "MP_resample.h"
+#include "MP_sampling.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+namespace mpbokeh {
+
+using mp_nbh::kInv65535;
+
+constexpr int kLayerRow = 6;
+constexpr int kGeometryRow = 7;
+constexpr int kSpanThreshold = 9;
+
+// Lens state: scalars and counts.
+enum Slot { kKs, kSat, kGlow, kLight };
+enum Count { kU, kN, kWv, kHv };
+
+// Which operator is running (the workers are shared).
+bool s_light = false;
+
+// The column-interleaved schedule: waves of rows, each given to B tasks that
+// take every B-th column, a progress report after each wave.
+void runInterleaved(MP_WorkerFunc worker, const MP_Params *params, int rows)
+{
+    const int T = mp_nbh::threadCount();
+    const int B = T; // bandMultiplier is 1
+    const int P = MP_max(1, int(float(rows) / float(T * 64)));
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &MP_familyState;
+    job.count = B;
+    for (int k = 0; k < P; ++k) {
+        const int first = MP_min(rows, int(float(k) / float(P) * float(rows)));
+        const int end = k == P - 1 ? rows : MP_min(rows, int(float(k + 1) / float(P) * float(rows)));
+        if (end <= first)
+            continue;
+        job.ystart = first;
+        job.yend = end;
+        for (int l = 0; l < B; ++l) {
+            job.index = l;
+            runWorkerTask(worker, &job);
+        }
+        waitWorkerTasks();
+        MP_reportOperatorProgress(float(end) / float(rows));
+    }
+}
+
+// Gather of working pixel (x, y) into sums; window size L.
+inline bool gather(int x, int y, int L, float out[3])
+{
+    const MP_LensState &ls = MP_lensState;
+    const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv], Hv = ls.n[kHv];
+    const unsigned char *mask = ls.mask;
+    const float *samples = ls.plane;
+    const int half = L / 2;
+    const float rho = float(u) * (1.0f / float(L));
+    const int step = MP_max(1, int(rho * 65536.0f));
+    const std::int64_t E = std::int64_t(2147483648.0f / float(step));
+    const int j0 = MP_max(0, half - x);
+    const int j1 = MP_min(L, Wv - x + half);
+    if (j1 <= j0)
+        return false;
+    const int a0 = int(float(j0) * rho);
+    const int a1 = int(float(j1) * rho);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int k = 0; k < L; ++k) {
+        const int yy = y - half + k;
+        if (yy < 0 || yy >= Hv)
+            continue;
+        const int ar = MP_min(n - 1, int(float(n) * (1.0f / float(L)) * float(k)));
+        const int ss = mask[u * n + ar];
+        if (ss >= u)
+            continue;
+        const int se = mask[u * (n + 1) + ar];
+        int P = j0;
+        int Q = a0;
+        if (a0 < ss) {
+            P = j0 + int((std::int64_t(ss - a0) * E) >> 15);
+            Q = int(float(P) * rho);
+        }
+        int R = j1;
+        if (se < a1)
+            R = j1 - int((E * std::int64_t(a1 - se)) >> 15);
+        R = MP_min(R, j1);
+        P = MP_max(P, j0);
+        const unsigned char *mrow = mask + std::size_t(ar) * std::size_t(u);
+        const float *srow = samples + std::size_t(yy) * std::size_t(Wv) * 4;
+        const int col0 = x - half + P; // first image column visited (>= 0)
+        const std::int64_t base = std::int64_t(Q) * 65536;
+        for (int i = 0; P + i < R; ++i) {
+            const int ac = MP_min(u - 1, int((base + std::int64_t(i) * step) >> 16));
+            const float *s = srow + std::size_t(col0 + i) * 4;
+            const float w = float(mrow[ac]) * s[3];
+            sw += w;
+            sr += w * s[0];
+            sg += w * s[1];
+            sb += w * s[2];
+        }
+    }
+    if (!(sw > 0.0f))
+        return false;
+    out[0] = sr / sw;
+    out[1] = sg / sw;
+    out[2] = sb / sw;
+    return true;
+}
+
+// Bilinear read of the blurred working image at the full-size pixel (x, y),
+// with the saturation applied: (1 - s) b + mean(b) s.
+inline MP_float3 bokehColour(int x, int y, const MP_FamilyState &st)
+{
+    const MP_LensState &ls = MP_lensState;
+    const int Wv = ls.n[kWv], Hv = ls.n[kHv];
+    const MP_float3 b = MP_sampleTexel16ClipFloat(float(x) * (float(Wv) / float(st.width)),
+                                                  float(y) * float(Hv) / float(st.height), Wv, Hv, ls.work);
+    const float s = ls.v[kSat];
+    const float m = (b.x + b.y + b.z) * 0.3333f * s;
+    return {(1.0f - s) * b.x + m, (1.0f - s) * b.y + m, (1.0f - s) * b.z + m};
+}
+
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool light);
+
+} // namespace mpbokeh
+} // namespace
+
+void MP_calcBokehApertureMask(const unsigned short *aperture, unsigned char *mask, int u, int n)
+{
+    for (int i = 0; i < n; ++i) {
+        int first = u, last = 0;
+        for (int j = 0; j < u; ++j) {
+            const unsigned short g = aperture[(std::size_t(n - 1 - i) * std::size_t(u) + std::size_t(u - 1 - j)) * 3 + 1];
+            const unsigned char v = (unsigned char)(g >> 8);
+            mask[std::size_t(i) * std::size_t(u) + std::size_t(j)] = v;
+            if (v >= mpbokeh::kSpanThreshold) {
+                if (first == u)
+                    first = j;
+                last = j;
+            }
+        }
+        mask[std::size_t(u) * std::size_t(n) + std::size_t(i)] = (unsigned char)first;
+        mask[std::size_t(u) * std::size_t(n + 1) + std::size_t(i)] = (unsigned char)last;
+    }
+}
+
+void MP_MT_CalcBokehTables(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    const float h = MP_lensState.v[kGlow];
+    for (int i = first; i < end; ++i) {
+        const float x = float(i) * mp_nbh::kInv65535;
+        if (!s_light) {
+            MP_diffPowTable[i] = powf(x, 2.0f * h);
+        } else {
+            MP_diffPowTable[i] = powf(x, 8.0f * h);
+            MP_curveTable[i] = powf(x, 9.0f * h + 1.0f);
+            MP_auxFloatTable[i] = powf(x, 1.5f * h + 1.0f);
+        }
+    }
+}
+
+void MP_MT_CalcBokehSamples(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
+    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
+    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const int Wv = MP_lensState.n[mpbokeh::kWv];
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < Wv; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(Wv) + std::size_t(x);
+            const unsigned short *p = st.source + i * 3;
+            float *s = MP_lensState.plane + i * 4;
+            s[0] = p[0];
+            s[1] = p[1];
+            s[2] = p[2];
+            s[3] = MP_diffPowTable[((lr * p[0] + lg * p[1] + lb * p[2]) >> 14) & 0xFFFF];
+        }
+}
+
+void MP_MT_CalcBokehGatherMasked(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
+    const float ks = MP_lensState.v[kKs];
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.index; x < Wv; x += job.count) {
+            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
+            const unsigned short *sp = st.source + at;
+            unsigned short *out = st.destination + at;
+            const float f = params->geometry_needed ? MP_getGeometryOpacity(x, y, Wv, Hv, kGeometryRow, params) : 1.0f;
+            const int L = mp_nbh::safeTrunc(float(u) * f * f * ks) & ~1;
+            float mean[3];
+            if (L < 2 || !gather(x, y, L, mean)) {
+                out[0] = sp[0];
+                out[1] = sp[1];
+                out[2] = sp[2];
+                continue;
+            }
+            for (int c = 0; c < 3; ++c) {
+                float v = mean[c] * kInv65535;
+                const float o = float(sp[c]) * kInv65535;
+                if (f < 1.0f)
+                    v = (1.0f - f) * o + f * v;
+                out[c] = mp_nbh::code16(v * 65535.0f);
+            }
+        }
+}
+
+void MP_MT_CalcBokehGather(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
+    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.index; x < Wv; x += job.count) {
+            const std::size_t at = (std::size_t(y) * std::size_t(Wv) + std::size_t(x)) * 3;
+            float mean[3];
+            if (L <= 0 || !gather(x, y, L, mean)) {
+                std::memcpy(st.destination + at, st.source + at, 6);
+                continue;
+            }
+            for (int c = 0; c < 3; ++c)
+                st.destination[at + c] = mp_nbh::code16(mean[c]);
+        }
+}
+
+void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.index; x < st.width; x += job.count) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 c = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, c);
+                continue;
+            }
+            const MP_float3 b = bokehColour(x, y, st);
+            MP_float3 n{b.x * t + (1.0f - t) * c.x, b.y * t + (1.0f - t) * c.y, b.z * t + (1.0f - t) * c.z};
+            mp_nbh::blendAndStore(c, n, t, st.layerMode, st.layerOpacity, out);
+        }
+}
+
+namespace {
+namespace mpbokeh {
+
+inline float lightChannel(float d, float q, int index)
+{
+    const float h = MP_lensState.v[kGlow];
+    return (1.0f - h) * d + (q + (q * MP_curveTable[index] + (1.0f - q) * d)) * h;
+}
+
+} // namespace mpbokeh
+} // namespace
+
+void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.index; x < st.width; x += job.count) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 c = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, c);
+                continue;
+            }
+            const MP_float3 b = bokehColour(x, y, st);
+            const float cc[3] = {c.x, c.y, c.z};
+            const float bb[3] = {b.x, b.y, b.z};
+            float r[3];
+            for (int k = 0; k < 3; ++k) {
+                const int index = mp_nbh::index16(cc[k] * 65535.0f);
+                const float d = MP_auxFloatTable[index];
+                const float q = (1.0f - t) * d + t * bb[k];
+                r[k] = MP_minf(lightChannel(d, q, index), 1.0f);
+            }
+            mp_nbh::blendAndStore(c, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
+        }
+}
+
+void MP_MT_CalcBokehLightComposite(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.index; x < st.width; x += job.count) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 b = bokehColour(x, y, st);
+            const float bb[3] = {b.x, b.y, b.z};
+            for (int k = 0; k < 3; ++k) {
+                const int v = st.source[at + k];
+                const float d = MP_auxFloatTable[v];
+                st.destination[at + k] = mp_nbh::code16(mp_lens::clamp01(lightChannel(d, bb[k], v)) * 65535.0f);
+            }
+        }
+}
+
+namespace {
+namespace mpbokeh {
+
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool light)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int slot = light ? 660 + mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * 17.0f + 0.05f)
+                           : 68 + mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * 31.0f + 0.05f);
+    const auto *picture = reinterpret_cast<const unsigned short *>(MP_UI_GetTextureSlotBuffer(slot));
+    const int u = MP_UI_GetTextureSlotWidth(slot);
+    const int n = MP_UI_GetTextureSlotHeight(slot);
+    // The span tables keep columns in bytes and occupy two rows of u bytes.
+    if (!picture || u < 1 || n < 1 || u > 255 || n > u || MP_UI_GetTextureSlotChannels(slot) < 6)
+        return -1;
+    const float v = MP_clampf(MP_paramValue(params, 5, 0) * 0.2f + 0.3f, 0.01f, 1.0f);
+    const int Wv = mp_nbh::safeTrunc(float(width) * v);
+    const int Hv = mp_nbh::safeTrunc(float(height) * v);
+    if (Wv < 1 || Hv < 1) {
+        if (src != dst)
+            std::memcpy(dst, src, std::size_t(width) * std::size_t(height) * 6);
+        return 0;
+    }
+
+    const std::int64_t working = std::int64_t(Wv) * std::int64_t(Hv);
+    auto *aperture = static_cast<unsigned short *>(MP_malloc(std::int64_t(u) * n * 6));
+    auto *mask = static_cast<unsigned char *>(MP_malloc(std::int64_t(u) * (n + 2)));
+    auto *samples = static_cast<float *>(MP_getScratchBuffer(working * 16));
+    auto *workSrc = static_cast<unsigned short *>(MP_malloc(working * 6));
+    auto *workDst = static_cast<unsigned short *>(MP_malloc(working * 6));
+    auto release = [&] {
+        std::free(aperture);
+        std::free(mask);
+        std::free(workSrc);
+        std::free(workDst);
+    };
+    if (!aperture || !mask || !samples || !workSrc || !workDst ||
+        MP_rotateImage(u, n, picture, aperture, 1.0f - MP_paramValue(params, 2, 0) - 0.0166f, 0.0f, 0.0f, 0.5f,
+                       0.5f, 0) != 0) {
+        release();
+        return -1;
+    }
+    MP_calcBokehApertureMask(aperture, mask, u, n);
+    MP_MT_ScaleRGB48(float(Wv), float(Hv), float(Wv), float(width), float(height), 0.0f, 0.0f, float(width),
+                     float(height), src, workSrc);
+
+    MP_LensState &ls = MP_lensState;
+    s_light = light;
+    ls.v[kGlow] = MP_paramValue(params, 3, 0);
+    ls.v[kKs] = MP_paramValue(params, 1, 0) * MP_clampf(params->previewscalingfactor, 0.0f, 1.0f) * 5.0f * v;
+    ls.v[kSat] = (1.0f - MP_paramValue(params, 4, 0)) * 2.0f - 1.0f;
+    ls.n[kU] = u;
+    ls.n[kN] = n;
+    ls.n[kWv] = Wv;
+    ls.n[kHv] = Hv;
+    ls.mask = mask;
+    ls.plane = samples;
+    ls.work = workDst;
+    mp_nbh::runTableSchedule(&MP_MT_CalcBokehTables, params, mp_nbh::threadCount());
+
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    MP_FamilyState &st = MP_familyState;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = kGeometryRow;
+    if (mp_lens::prepareGeometry(Wv, Hv, kGeometryRow, params) != 0) {
+        release();
+        return -1;
+    }
+    const bool masked = !light || mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    st.width = Wv;
+    st.height = Hv;
+    st.source = workSrc;
+    st.destination = workDst;
+    mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, params, Hv, mp_nbh::threadCount());
+    runInterleaved(masked ? &MP_MT_CalcBokehGatherMasked : &MP_MT_CalcBokehGather, params, Hv);
+
+    int rc = 0;
+    if (mp_lens::stopped()) {
+        rc = 0; // the working result may be incomplete: dst stays as it was
+    } else if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        rc = -1;
+    } else {
+        st.width = width;
+        st.height = height;
+        st.source = src;
+        st.destination = dst;
+        MP_WorkerFunc composite = !light ? &MP_MT_CalcBokehBlurComposite
+                                         : (masked ? &MP_MT_CalcBokehLightCompositeMasked
+                                                   : &MP_MT_CalcBokehLightComposite);
+        runInterleaved(composite, params, height);
+    }
+    ls.mask = nullptr;
+    ls.plane = nullptr;
+    ls.work = nullptr;
+    release();
+    return rc;
+}
+
+} // namespace mpbokeh
+} // namespace
+
+int MP_calcPixelBokehBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    return mpbokeh::run(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    return mpbokeh::run(width, height, src, dst, params, true);
+}

@@ -1,0 +1,113 @@
+#include "MP_chromaticzoom.h"
+
+#include "MP_buffers.h"
+#include "MP_lensframe.h"
+#include "MP_sampling.h"
+
+#include <cmath>
+
+namespace {
+namespace mpchromzoom {
+
+enum Slot { kKg, kKb, kKr, kZ, kCx, kCy };
+
+inline float coefficient(float p)
+{
+    const float d = p - 0.5f;
+    return 0.1f * MP_signf(d) * d * d;
+}
+
+// The corrected colour of pixel (x, y), channels 0..1.
+inline MP_float3 corrected(int x, int y, const MP_FamilyState &st)
+{
+    const float *v = MP_lensState.v;
+    const int W = st.width, H = st.height;
+    const float fw = float(W), fh = float(H);
+    const float D = sqrtf(fw * fw + fh * fh);
+    const float dx = float(x) - v[kCx], dy = float(y) - v[kCy];
+    const float r = sqrtf(dx * dx + dy * dy) / D;
+    auto position = [&](float k, float *px, float *py) {
+        const float s = 1.0f + r * k;
+        *px = s * dx / v[kZ] + v[kCx];
+        *py = s * dy / v[kZ] + v[kCy];
+        return *px >= 0.0f && *px < fw && *py >= 0.0f && *py < fh;
+    };
+    MP_float3 c{0.0f, 0.0f, 0.0f};
+    float px, py;
+    if (position(v[kKg], &px, &py))
+        c.y = MP_sampleTexel16ClipGreen(px, py, W, H, st.source);
+    if (position(v[kKb], &px, &py))
+        c.z = MP_sampleTexel16ClipBlue(px, py, W, H, st.source);
+    if (position(v[kKr], &px, &py))
+        c.x = MP_sampleTexel16ClipRed(px, py, W, H, st.source);
+    return c;
+}
+
+} // namespace mpchromzoom
+} // namespace
+
+void MP_MT_CalcChromaticZoomMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            mp_nbh::blendAndStore(o, mpchromzoom::corrected(x, y, st), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcChromaticZoomPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x)
+            mp_nbh::storePixel(st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3,
+                               mpchromzoom::corrected(x, y, st));
+}
+
+int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    using namespace mpchromzoom;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    float *v = MP_lensState.v;
+    float A = 0.0f;
+    for (int row = 0; row < 3; ++row) {
+        const float p = MP_paramValue(params, row, 0);
+        v[kKg + row] = coefficient(p);
+        if (p > 0.5f) {
+            const float e = 2.0f * (p - 0.5f);
+            A = MP_maxf(A, e * e);
+        }
+    }
+    v[kZ] = 1.0f + 0.015f * A;
+    auto *scratch =
+        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
+    if (!scratch || mp_lens::prepareGeometry(width, height, 6, params) != 0)
+        return -1;
+    v[kCx] = float(width) * MP_paramValue(params, 4, 0);
+    v[kCy] = float(height) * MP_paramValue(params, 4, 1);
+    MP_FamilyState &st = MP_familyState;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = scratch;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = 6;
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcChromaticZoomMasked : &MP_MT_CalcChromaticZoomPlain, params, height, 8);
+    mp_lens::finishFromScratch(scratch, dst, width, height);
+    return 0;
+}

@@ -1,0 +1,268 @@
+#include "MP_dirblur.h"
+
+#include "MP_blur.h"
+#include "MP_buffers.h"
+#include "MP_lensframe.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+namespace mpdirblur {
+
+enum Slot { kGlow, kHalfX, kHalfY, kStepX, kStepY, kWeight };
+
+inline MP_BlurSegment segment()
+{
+    const float *v = MP_lensState.v;
+    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight]};
+}
+
+// Mask and glow of one pixel: source c and blurred a, channels 0..1.
+inline MP_float3 glowMix(const MP_float3 &c, const MP_float3 &a, const MP_Params *params)
+{
+    const float k = MP_lensState.v[kGlow];
+    const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    const float v = MP_diffPowTable[mp_nbh::index16(lum * 65535.0f)];
+    auto channel = [&](float cc, float aa) {
+        const float g = MP_minf((aa * aa + cc * cc) * 0.707f, 1.0f);
+        const float m = (1.0f - k) * aa + k * g;
+        return (1.0f - v) * cc + v * m;
+    };
+    return {channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
+}
+
+inline MP_float3 segmentMean(int x, int y, const MP_FamilyState &st, const MP_BlurSegment &sg)
+{
+    int sums[3];
+    mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
+    const float k = sg.weight * mp_nbh::kInv65535;
+    return {float(sums[0]) * k, float(sums[1]) * k, float(sums[2]) * k};
+}
+
+template <class Blurred>
+void maskedRows(const TaskFuncParams &job, Blurred &&blurred)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            mp_nbh::blendAndStore(o, glowMix(o, blurred(x, y, at), params), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+template <class Blurred>
+void plainRows(const TaskFuncParams &job, Blurred &&blurred)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            const MP_float3 n = glowMix(o, blurred(x, y, at), params);
+            mp_nbh::storePixel(st.destination + at, {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
+        }
+}
+
+// Scratch buffer, geometry tables, mask table, glow and layer: the common
+// start of the three tops. Null when the scratch buffer or the geometry
+// tables cannot be had.
+unsigned short *begin(int width, int height, MP_Params *params, mp_lens::Layer *layer)
+{
+    auto *scratch =
+        static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 6));
+    if (!scratch || mp_lens::prepareGeometry(width, height, 4, params) != 0)
+        return nullptr;
+    mp_nbh::runTableSchedule(&MP_MT_CalcMaskCurveRow2, params, mp_nbh::threadCount());
+    MP_lensState.v[kGlow] = MP_paramValue(params, 0, 0);
+    *layer = mp_lens::readLayer(params, 3);
+    return scratch;
+}
+
+void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, unsigned short *blurred,
+                const mp_lens::Layer &layer)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.blurred = blurred;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = 4;
+    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+}
+
+// HorBlur and VerBlur: box blur of src into the scratch buffer, then the mix
+// pass into dst.
+int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool horizontal)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_lens::Layer layer{};
+    unsigned short *scratch = begin(width, height, params, &layer);
+    if (!scratch)
+        return -1;
+    const float a = MP_paramValue(params, 1, horizontal ? 0 : 1, -1.0f, 2.0f);
+    const float b = MP_paramValue(params, 1, horizontal ? 2 : 3, -1.0f, 2.0f);
+    const float side = float(horizontal ? width : height);
+    const int r = MP_clamp(mp_nbh::safeTrunc(std::fabs(b * side - a * side) * 0.125f), 0, MP_NBH_KERNEL_MAX);
+    if (r > 0) {
+        if (horizontal)
+            MP_MT_BlurRGB48BufferHorizontal(r, width, height, src, scratch, 6, 6);
+        else
+            MP_MT_BlurRGB48BufferVertical(r, width, height, src, scratch, 6, 6);
+    } else {
+        std::memcpy(scratch, src, std::size_t(width) * std::size_t(height) * 6);
+    }
+    if (mp_lens::stopped())
+        return 0; // the blurred copy may be incomplete: dst stays as it was
+    storeFrame(width, height, src, dst, scratch, layer);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcLineBlurMasked : &MP_MT_CalcLineBlurPlain, params, height, 1);
+    MP_familyState.blurred = nullptr;
+    return 0;
+}
+
+} // namespace mpdirblur
+} // namespace
+
+namespace mp_blurline {
+
+void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, const unsigned short *src,
+                 bool panorama, int sums[3])
+{
+    int r = 0, g = 0, b = 0;
+    float px = float(x) - sg.halfX, py = float(y) - sg.halfY;
+    const float ex = px + sg.stepX * float(sg.samples), ey = py + sg.stepY * float(sg.samples);
+    const bool inside = MP_minf(px, ex) >= 2.0f && MP_maxf(px, ex) <= float(width - 3) && MP_minf(py, ey) >= 2.0f &&
+                        MP_maxf(py, ey) <= float(height - 3);
+    const std::size_t w = std::size_t(width);
+    if (inside) {
+        for (int j = 0; j < sg.samples; ++j, px += sg.stepX, py += sg.stepY) {
+            const unsigned short *p = src + (std::size_t(int(py)) * w + std::size_t(int(px))) * 3;
+            r += p[0];
+            g += p[1];
+            b += p[2];
+        }
+    } else {
+        for (int j = 0; j < sg.samples; ++j, px += sg.stepX, py += sg.stepY) {
+            int ix = mp_nbh::safeTrunc(px);
+            const int iy = MP_clamp(mp_nbh::safeTrunc(py), 0, height - 1);
+            ix = panorama ? mp_nbh::wrapColumn(ix, width) : MP_clamp(ix, 0, width - 1);
+            const unsigned short *p = src + (std::size_t(iy) * w + std::size_t(ix)) * 3;
+            r += p[0];
+            g += p[1];
+            b += p[2];
+        }
+    }
+    sums[0] = r;
+    sums[1] = g;
+    sums[2] = b;
+}
+
+} // namespace mp_blurline
+
+MP_BlurSegment MP_calcBlurSegment(int width, int height, const MP_Params *params, int lineRow)
+{
+    const float W = float(width), H = float(height);
+    const float x1 = MP_paramValue(params, lineRow, 0, -1.0f, 2.0f) * W;
+    const float y1 = MP_paramValue(params, lineRow, 1, -1.0f, 2.0f) * H;
+    const float x2 = MP_paramValue(params, lineRow, 2, -1.0f, 2.0f) * W;
+    const float y2 = MP_paramValue(params, lineRow, 3, -1.0f, 2.0f) * H;
+    const float qx = (x2 - x1) / 4.0f, qy = (y2 - y1) / 4.0f;
+    const int L0 = mp_nbh::safeTrunc(sqrtf(qx * qx + qy * qy));
+    const int s = MP_max(1, mp_nbh::safeTrunc(powf(float(MP_max(L0 - 1000, 0)), 0.125f)));
+    const int limit = mp_nbh::safeTrunc(params->previewscalingfactor * 500.0f);
+    const int L = MP_max(1, MP_min(L0, limit));
+    MP_BlurSegment sg;
+    sg.samples = (L + s - 1) / s;
+    sg.weight = float(s) / float(L);
+    sg.halfX = qx * 0.5f;
+    sg.halfY = qy * 0.5f;
+    sg.stepX = qx * sg.weight;
+    sg.stepY = qy * sg.weight;
+    return sg;
+}
+
+void MP_MT_CalcMaskCurveRow2(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
+}
+
+void MP_MT_CalcDirBlurMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_BlurSegment sg = mpdirblur::segment();
+    mpdirblur::maskedRows(job, [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); });
+}
+
+void MP_MT_CalcDirBlurPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_BlurSegment sg = mpdirblur::segment();
+    mpdirblur::plainRows(job, [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); });
+}
+
+void MP_MT_CalcLineBlurMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    mpdirblur::maskedRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
+}
+
+void MP_MT_CalcLineBlurPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    mpdirblur::plainRows(job, [&](int, int, std::size_t at) { return mp_nbh::readPixel(st.blurred + at); });
+}
+
+int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                        MP_Params *params)
+{
+    using namespace mpdirblur;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_lens::Layer layer{};
+    unsigned short *scratch = begin(width, height, params, &layer);
+    if (!scratch)
+        return -1;
+    const MP_BlurSegment sg = MP_calcBlurSegment(width, height, params, 1);
+    float *v = MP_lensState.v;
+    v[kHalfX] = sg.halfX;
+    v[kHalfY] = sg.halfY;
+    v[kStepX] = sg.stepX;
+    v[kStepY] = sg.stepY;
+    v[kWeight] = sg.weight;
+    MP_lensState.n[0] = sg.samples;
+    storeFrame(width, height, src, scratch, nullptr, layer);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);
+    mp_lens::finishFromScratch(scratch, dst, width, height);
+    return 0;
+}
+
+int MP_calcPixelHorBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                        MP_Params *params)
+{
+    return mpdirblur::lineBlur(width, height, src, dst, params, true);
+}
+
+int MP_calcPixelVerBlur(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                        MP_Params *params)
+{
+    return mpdirblur::lineBlur(width, height, src, dst, params, false);
+}

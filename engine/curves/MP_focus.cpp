@@ -1,0 +1,157 @@
+#include "MP_focus.h"
+
+#include "MP_buffers.h"
+#include "MP_lensframe.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+namespace mpfocus {
+
+enum Slot { kSize, kCx, kCy };
+
+// Edge-preserving mean of the window of pixel (x, y) in 16-bit units;
+// false when the window holds no sample.
+inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
+{
+    const unsigned short *lum = st.luminance;
+    const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
+        const float w = MP_diffInvTable[65536 + int(lum[i]) - l0] *
+                        MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+        const unsigned short *p = st.source + i * 3;
+        sw += w;
+        sr += w * float(p[0]);
+        sg += w * float(p[1]);
+        sb += w * float(p[2]);
+    });
+    if (!(sw > 0.0f))
+        return false;
+    mean[0] = sr / sw;
+    mean[1] = sg / sw;
+    mean[2] = sb / sw;
+    return true;
+}
+
+inline float focusWeight(int x, int y, const MP_FamilyState &st)
+{
+    const float W = float(st.width), H = float(st.height);
+    const float mn = MP_minf(W, H);
+    const float dx = (float(x) * (1.0f / W) - MP_lensState.v[kCx]) * W / mn;
+    const float dy = (float(y) * (1.0f / H) - MP_lensState.v[kCy]) * H / mn;
+    const float A = 2.0f - std::fabs(MP_lensState.v[kSize]);
+    const float A2 = A * A;
+    const float q = dx * dx + dy * dy + A2;
+    return (A2 * A2) / (q * q);
+}
+
+} // namespace mpfocus
+} // namespace
+
+void MP_MT_CalcFocusDiffTable(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    for (int i = first; i < end; ++i) {
+        const float f = 1.0f / (float(i) * mp_nbh::kInv65535 + 0.25f);
+        MP_diffInvTable[65536 + i] = f;
+        MP_diffInvTable[65535 - i] = f;
+    }
+}
+
+void MP_MT_CalcFocusMasked(TaskFuncParams job)
+{
+    using namespace mpfocus;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            float mean[3];
+            if (!(t > 0.0f) || !windowMean(x, y, st, mean)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const float a = focusWeight(x, y, st);
+            const float k = mp_nbh::kInv65535;
+            MP_float3 n{a * o.x + (1.0f - a) * mean[0] * k, a * o.y + (1.0f - a) * mean[1] * k,
+                        a * o.z + (1.0f - a) * mean[2] * k};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcFocusPlain(TaskFuncParams job)
+{
+    using namespace mpfocus;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const unsigned short *sp = st.source + at;
+            unsigned short *out = st.destination + at;
+            float mean[3];
+            if (!windowMean(x, y, st, mean)) {
+                out[0] = sp[0];
+                out[1] = sp[1];
+                out[2] = sp[2];
+                continue;
+            }
+            const float a = focusWeight(x, y, st);
+            for (int c = 0; c < 3; ++c)
+                out[c] = mp_nbh::code16(a * float(sp[c]) + (1.0f - a) * mean[c]);
+        }
+    }
+}
+
+int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    MP_FamilyState &st = MP_familyState;
+    int r = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &r, &step);
+    MP_lensState.v[mpfocus::kSize] = powf(1.0f - MP_paramValue(params, 1, 0), 0.33f) * 1.99f;
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6));
+    if (!plane || !scratch || mp_lens::prepareGeometry(width, height, 4, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = scratch;
+    st.luminance = plane;
+    st.radius = r;
+    st.loopStep = step;
+    st.panorama = 0;
+    st.weightScale = mp_nbh::gaussWeightScale(r);
+    const int t = mp_nbh::threadCount();
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcFocusDiffTable, params, t);
+
+    mp_nbh::boundHalfWidths(st, params);
+    MP_lensState.v[mpfocus::kCx] = MP_paramValue(params, 2, 0);
+    MP_lensState.v[mpfocus::kCy] = MP_paramValue(params, 2, 1);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = 4;
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcFocusMasked : &MP_MT_CalcFocusPlain, params, height, 1);
+
+    mp_lens::finishFromScratch(scratch, dst, width, height);
+    st.luminance = nullptr;
+    std::free(plane);
+    return 0;
+}

@@ -1,0 +1,303 @@
+#include "MP_hue.h"
+
+#include "MP_lensframe.h"
+
+#include <cmath>
+
+namespace {
+namespace mphue {
+
+using mp_nbh::kInv65535;
+
+constexpr int kLayerRow = 6;
+constexpr int kGeometryRow = 7;
+constexpr int kHuePassEvery = 8;
+
+// Hue (degrees), saturation and value on the squared channels.
+struct Hsv {
+    float h, s, v;
+};
+
+inline Hsv squaredHsv(float r, float g, float b)
+{
+    const float a = r * r, bb = g * g, c = b * b;
+    const float V = MP_maxf(MP_maxf(a, bb), c);
+    const float m = MP_minf(MP_minf(a, bb), c);
+    float E = V - m;
+    if (!(E > 0.0f))
+        E = 0.001f;
+    if (V == 0.0f)
+        return {0.0f, 0.0f, 0.0f};
+    float H;
+    if (a == V)
+        H = (bb - c) / E;
+    else if (bb == V)
+        H = (c - a) / E + 2.0f;
+    else
+        H = (a - bb) / E + 4.0f;
+    H *= 60.0f;
+    if (H < 0.0f)
+        H += 360.0f;
+    return {H, E / V, V};
+}
+
+// Sector 0..5 of a hue and its distance from the sector centre (degrees).
+inline int sectorOf(float H, float *d)
+{
+    if (H >= 330.0f || H < 30.0f) {
+        *d = H >= 330.0f ? 360.0f - H : H;
+        return 0;
+    }
+    int k;
+    if (H < 90.0f)
+        k = 1;
+    else if (H < 150.0f)
+        k = 2;
+    else if (H < 210.0f)
+        k = 3;
+    else if (H < 270.0f)
+        k = 4;
+    else
+        k = 5;
+    *d = std::fabs(H - 60.0f * float(k));
+    return k;
+}
+
+// Standard HSV sextants of a hue 0..360.
+inline MP_float3 hsvToRgb(float H, float S, float V)
+{
+    const float h6 = H / 60.0f;
+    int i = int(std::floor(h6));
+    const float f = h6 - float(i);
+    i = MP_clamp(i, 0, 5);
+    const float p = (1.0f - S) * V;
+    const float q = (1.0f - f * S) * V;
+    const float u = (1.0f - (1.0f - f) * S) * V;
+    switch (i) {
+    case 0:
+        return {V, u, p};
+    case 1:
+        return {q, V, p};
+    case 2:
+        return {p, V, u};
+    case 3:
+        return {p, q, V};
+    case 4:
+        return {u, p, V};
+    default:
+        return {V, p, q};
+    }
+}
+
+// Sector weight before the saturation factor, masked form.
+inline float shiftWeightMasked(int k, float d)
+{
+    const float t = 1.0f - d * (1.0f / 30.0f);
+    switch (k) {
+    case 2:
+        return MP_auxFloatTable[mp_lens::tableIndex(t)];
+    case 3:
+    case 5:
+        return MP_curveTable[mp_lens::tableIndex(t)];
+    case 4:
+        return sqrtf(MP_clampf(t, 0.0f, 1.0f));
+    default:
+        return t;
+    }
+}
+
+// The plain form forms the triangle directly as a table index.
+inline float shiftWeightPlain(int k, float d)
+{
+    if (k <= 1)
+        return 1.0f - d * (1.0f / 30.0f);
+    const int i = MP_clamp(mp_nbh::safeTrunc(65535.0f - d * 2184.5f), 0, 65535);
+    switch (k) {
+    case 2:
+        return MP_auxFloatTable[i];
+    case 4:
+        return MP_diffInvTable[i];
+    default:
+        return MP_curveTable[i];
+    }
+}
+
+// Shifted colour in the squared domain and its weight (saturation included).
+inline MP_float3 shifted(const Hsv &c, int k, float w0, float *w)
+{
+    float H = c.h + MP_lensState.v[k];
+    if (H < 0.0f)
+        H += 360.0f;
+    if (H >= 360.0f)
+        H -= 360.0f;
+    const float S = MP_clampf(c.s, 0.001f, 1.0f);
+    *w = w0 * MP_diffPowTable[mp_lens::tableIndex(S)];
+    return hsvToRgb(H, S, c.v);
+}
+
+inline float fromSquared(float c2) { return MP_diffInvTable[mp_lens::tableIndex(c2)]; }
+
+// HueExpose factor of a pixel.
+inline float exposeFactor(float r, float g, float b, const MP_Params *params)
+{
+    const float L = params->lumr * r + params->lumg * g + params->lumb * b;
+    const Hsv c = squaredHsv(r, g, b);
+    float d = 0.0f;
+    const int k = sectorOf(c.h, &d);
+    const float t = MP_clampf(1.0f - d * 0.0333333f, 0.0f, 1.0f);
+    return (sqrtf(t) * c.s * MP_lensState.v[k] + 1.0f) * L / (L + 0.001f);
+}
+
+void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = kGeometryRow;
+}
+
+} // namespace mphue
+} // namespace
+
+void MP_MT_CalcHueShiftTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    for (int i = first; i < end; ++i) {
+        const float x = float(i) * mp_nbh::kInv65535;
+        MP_diffPowTable[i] = powf(x, 0.1f);
+        MP_curveTable[i] = powf(x, 0.6f);
+        MP_auxFloatTable[i] = powf(x, 0.8f);
+        MP_diffInvTable[i] = sqrtf(x);
+    }
+}
+
+void MP_MT_CalcHueShiftMasked(TaskFuncParams job)
+{
+    using namespace mphue;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const Hsv c = squaredHsv(o.x, o.y, o.z);
+            float d = 0.0f;
+            const int k = sectorOf(c.h, &d);
+            float w = 0.0f;
+            const MP_float3 s = shifted(c, k, shiftWeightMasked(k, d), &w);
+            MP_float3 n{w * fromSquared(s.x) + (1.0f - w) * o.x, w * fromSquared(s.y) + (1.0f - w) * o.y,
+                        w * fromSquared(s.z) + (1.0f - w) * o.z};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcHueShiftPlain(TaskFuncParams job)
+{
+    using namespace mphue;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
+    for (std::size_t at = first; at < end; at += 3) {
+        const unsigned short *sp = st.source + at;
+        const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
+        const Hsv c = squaredHsv(r, g, b);
+        float d = 0.0f;
+        const int k = sectorOf(c.h, &d);
+        float w = 0.0f;
+        const MP_float3 s = shifted(c, k, shiftWeightPlain(k, d), &w);
+        const float kw = w * 65535.0f;
+        unsigned short *out = st.destination + at;
+        out[0] = mp_nbh::code16(kw * fromSquared(s.x) + (65535.0f - kw) * r);
+        out[1] = mp_nbh::code16(kw * fromSquared(s.y) + (65535.0f - kw) * g);
+        out[2] = mp_nbh::code16(kw * fromSquared(s.z) + (65535.0f - kw) * b);
+    }
+}
+
+void MP_MT_CalcHueExposeMasked(TaskFuncParams job)
+{
+    using namespace mphue;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const float F = exposeFactor(o.x, o.y, o.z, params);
+            MP_float3 n{mp_lens::clamp01(o.x * F), mp_lens::clamp01(o.y * F), mp_lens::clamp01(o.z * F)};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcHueExposePlain(TaskFuncParams job)
+{
+    using namespace mphue;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width) * 3;
+    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width) * 3;
+    for (std::size_t at = first; at < end; at += 3) {
+        const unsigned short *sp = st.source + at;
+        const float r = float(sp[0]) * kInv65535, g = float(sp[1]) * kInv65535, b = float(sp[2]) * kInv65535;
+        const float F = exposeFactor(r, g, b, params);
+        unsigned short *out = st.destination + at;
+        out[0] = mp_nbh::code16(mp_lens::clamp01(r * F) * 65535.0f);
+        out[1] = mp_nbh::code16(mp_lens::clamp01(g * F) * 65535.0f);
+        out[2] = mp_nbh::code16(mp_lens::clamp01(b * F) * 65535.0f);
+    }
+}
+
+int MP_calcPixelHueShift(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    using namespace mphue;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
+        return -1;
+    mp_nbh::runTableSchedule(&MP_MT_CalcHueShiftTables, params, MP_min(16, mp_nbh::threadCount()));
+    for (int k = 0; k < 6; ++k)
+        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 360.0f - 180.0f;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    storeState(width, height, src, dst, layer);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcHueShiftMasked : &MP_MT_CalcHueShiftPlain, params, height,
+                     kHuePassEvery);
+    return 0;
+}
+
+int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    using namespace mphue;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
+        return -1;
+    for (int k = 0; k < 6; ++k)
+        MP_lensState.v[k] = MP_paramValue(params, k, 0) * 2.0f - 1.0f;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    storeState(width, height, src, dst, layer);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcHueExposeMasked : &MP_MT_CalcHueExposePlain, params, height,
+                     kHuePassEvery);
+    return 0;
+}

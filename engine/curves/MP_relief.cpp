@@ -1,0 +1,423 @@
+#include "MP_relief.h"
+
+#include "MP_blur.h"
+#include "MP_buffers.h"
+#include "MP_lensframe.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+namespace mprelief {
+
+using mp_nbh::kInv65535;
+
+constexpr float kPi = 3.1415927f;
+
+// Lens state slots: the light vector and its length, then per operator.
+enum Slot { kLx, kLy, kLz, kLen, kT, kCr, kCg, kCb, kMax, kE };
+
+struct Gradient {
+    float gx, gy;
+};
+
+// Signed kernel walk over the float plane around (x, y); `deepen` scales a
+// normalised gradient (the soft relief's 40).
+inline Gradient gradient(int x, int y, const MP_FamilyState &st, float l0, float deepen)
+{
+    const float *F = st.floatPlane;
+    const int w = st.width, h = st.height, K = st.radius;
+    const float *Ws = MP_gradientWeightsSigned + MP_NBH_KERNEL_MAX;
+    const float *Wa = MP_gradientWeightsAbs + MP_NBH_KERNEL_MAX;
+    float Sx = 0.0f, Nx = 0.0f, Sy = 0.0f, Ny = 0.0f;
+    const int y1 = MP_max(-K, -y), y2 = MP_min(K, h - 1 - y);
+    for (int dy = y1; dy <= y2; ++dy) {
+        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
+        const float *row = F + std::size_t(y + dy) * std::size_t(w);
+        float D = 0.0f;
+        int n = 0;
+        if (!st.panorama) {
+            const int x1 = MP_max(-hw, -x), x2 = MP_min(hw, w - 1 - x);
+            for (int dx = x1; dx <= x2; ++dx) {
+                const float d = l0 - row[x + dx];
+                Sx += d * Ws[dx];
+                Nx += Wa[dx];
+                D += d;
+            }
+            n = MP_max(0, x2 - x1 + 1);
+        } else {
+            for (int dx = -hw; dx <= hw; ++dx) {
+                const float d = l0 - row[mp_nbh::wrapColumn(x + dx, w)];
+                Sx += d * Ws[dx];
+                Nx += Wa[dx];
+                D += d;
+            }
+            n = 2 * hw + 1;
+        }
+        Sy += D * Ws[dy];
+        Ny += float(n) * Wa[dy];
+    }
+    return {Nx > 0.0f ? Sx * deepen / Nx : Sx, Ny > 0.0f ? Sy * deepen / Ny : Sy};
+}
+
+// Cosine between the surface normal (gx, gy, nz) and the light.
+inline float facing(const Gradient &g, float lz, float nz2)
+{
+    const float *v = MP_lensState.v;
+    return (g.gx * v[kLx] + g.gy * v[kLy] + lz) / (sqrtf(g.gx * g.gx + g.gy * g.gy + nz2) * v[kLen]);
+}
+
+inline float lightPower(float a) { return MP_diffPowTable[mp_lens::tableIndex(std::fabs(a))]; }
+
+void setLight(float x, float y, float scale, float lz)
+{
+    float *v = MP_lensState.v;
+    v[kLx] = (x - 0.5f) * scale;
+    v[kLy] = (y - 0.5f) * scale;
+    v[kLz] = lz;
+    v[kLen] = sqrtf(v[kLx] * v[kLx] + v[kLy] * v[kLy] + lz * lz);
+}
+
+// Kernel radius from a product formed left to right, held to 1..500.
+int radiusOf(float product) { return MP_clamp(mp_nbh::safeTrunc(product), 1, MP_NBH_KERNEL_MAX); }
+
+// Row half-widths of the block, each held to 0..K + 1 (the odd half-widths
+// of an even radius reach one column further).
+void boundRows(MP_FamilyState &st, const MP_Params *params)
+{
+    const int limit = MP_min(st.radius + 1, MP_NBH_KERNEL_MAX);
+    for (int i = 0; i < MP_NBH_KERNEL_SIDE; ++i)
+        st.halfWidth[i] = MP_clamp(int(params->lx[i]), 0, limit);
+}
+
+// Gaussian gradient weights of the light tuner and the reflector.
+void gaussWeights(int K)
+{
+    const float K2 = float(K) * float(K);
+    for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
+        const float w = MP_signf(float(k)) / (kPi * K2) * expf(-float(k * k) / K2);
+        MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
+        MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
+    }
+}
+
+void storeFrame(int width, int height, unsigned short *src, unsigned short *dst, float *plane, int K,
+                const mp_lens::Layer &layer, int geometryRow, const MP_Params *params)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.floatPlane = plane;
+    st.radius = K;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = geometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
+    boundRows(st, params);
+}
+
+// Masked row loop shared by the three operators: `colour` turns the
+// normalised source colour at (x, y) into the new colour.
+template <class Colour>
+void maskedRows(const TaskFuncParams &job, Colour &&colour)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            mp_nbh::blendAndStore(o, colour(x, y, o), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+inline MP_float3 tunerColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
+{
+    const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    const float f = lightPower(facing(gradient(x, y, st, l0, 1.0f), MP_lensState.v[kLz], 1.0f));
+    return {f * c.x, f * c.y, f * c.z};
+}
+
+// One toning step: direction of (m + colour), scaled to m's luminance.
+inline MP_float3 toneStep(const MP_float3 &m, const MP_float3 &s, float t, const MP_Params *params)
+{
+    const float *v = MP_lensState.v;
+    MP_float3 q{m.x + v[kCr], m.y + v[kCg], m.z + v[kCb]};
+    const float len2 = q.x * q.x + q.y * q.y + q.z * q.z;
+    MP_float3 u{0.57734996f, 0.57734996f, 0.57734996f};
+    if (len2 > 0.0f) {
+        const float inv = 1.0f / sqrtf(len2);
+        u = {q.x * inv, q.y * inv, q.z * inv};
+    }
+    const float lm = params->lumr * m.x + params->lumg * m.y + params->lumb * m.z;
+    const float lu = params->lumr * u.x + params->lumg * u.y + params->lumb * u.z;
+    const float hh = lm / (lu + 0.001f) * t;
+    return {hh * u.x + (1.0f - t) * s.x, hh * u.y + (1.0f - t) * s.y, hh * u.z + (1.0f - t) * s.z};
+}
+
+inline MP_float3 reliefColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c, const MP_Params *params)
+{
+    const float l0 = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+    const float a = facing(gradient(x, y, st, l0, 40.0f), MP_lensState.v[kLz], 1.0f);
+    const float f = MP_diffPowTable[MP_clamp(std::abs(mp_nbh::safeTrunc(a * 65535.0f)), 0, 65535)];
+    const MP_float3 s{f * c.x, f * c.y, f * c.z};
+    const float t = MP_lensState.v[kT];
+    const MP_float3 m = toneStep(s, s, t, params);
+    const MP_float3 o = toneStep(m, s, t, params);
+    return {mp_lens::clamp01(o.x), mp_lens::clamp01(o.y), mp_lens::clamp01(o.z)};
+}
+
+inline MP_float3 reflectorColour(int x, int y, const MP_FamilyState &st, const MP_float3 &c)
+{
+    const float *v = MP_lensState.v;
+    const float l0 = st.floatPlane[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    const float a = facing(gradient(x, y, st, l0, 1.0f), 0.125f * v[kLz], 0.015625f);
+    const float e = v[kE];
+    const float s = powf(std::fabs(a), e) * (1.0f + e * 0.5f) * (l0 * 0.95f) * v[kLen];
+    const float k = s / (v[kMax] + 0.001f);
+    return {c.x + k * v[kCr], c.y + k * v[kCg], c.z + k * v[kCb]};
+}
+
+} // namespace mprelief
+} // namespace
+
+void MP_MT_CalcLightPowerTable(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    const float e = st.lightExponent;
+    float *P = MP_getOneSidedPowTable();
+    for (int i = first; i < end; ++i)
+        P[i] = powf(float(i) * mp_nbh::kInv65535, e) * (e * 0.5f + 1.0f);
+}
+
+void MP_MT_CalcLuminancePlaneFloat(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    if (!params || !st.source || !st.floatPlane)
+        return;
+    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
+    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
+    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3;
+        float *out = st.floatPlane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3)
+            out[x] = float((int(s[0]) * lr + int(s[1]) * lg + int(s[2]) * lb) >> 14) * mp_nbh::kInv65535;
+    }
+}
+
+void MP_MT_CalcSoftReliefPlane(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int lr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
+    const int lg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
+    const int lb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const std::size_t w = std::size_t(st.width);
+    auto *plane = reinterpret_cast<short *>(st.luminance);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3;
+        short *out = plane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3)
+            out[x] = short((lb * int(s[2]) + lr * int(s[0]) + lg * int(s[1])) >> 15);
+    }
+}
+
+void MP_MT_CalcSoftReliefFloatPlane(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const std::size_t w = std::size_t(st.width);
+    const auto *plane = reinterpret_cast<const short *>(st.luminance);
+    constexpr float kInv32768 = 1.0f / 32768.0f;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t i = std::size_t(y) * w + x;
+            st.floatPlane[i] = float(plane[i]) * kInv32768;
+        }
+}
+
+void MP_MT_CalcLightTunerMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::tunerColour(x, y, st, c); });
+}
+
+void MP_MT_CalcLightTunerPlain(TaskFuncParams job)
+{
+    using namespace mprelief;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+            const float f =
+                lightPower(facing(gradient(x, y, st, st.floatPlane[i], 1.0f), MP_lensState.v[kLz], 1.0f));
+            const unsigned short *sp = st.source + i * 3;
+            unsigned short *out = st.destination + i * 3;
+            for (int c = 0; c < 3; ++c)
+                out[c] = mp_nbh::code16(MP_minf(f * float(sp[c]), 65535.0f));
+        }
+    }
+}
+
+void MP_MT_CalcSoftReliefMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    mprelief::maskedRows(
+        job, [&](int x, int y, const MP_float3 &c) { return mprelief::reliefColour(x, y, st, c, params); });
+}
+
+void MP_MT_CalcSoftReliefPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            mp_nbh::storePixel(st.destination + at,
+                               mprelief::reliefColour(x, y, st, mp_nbh::readPixel(st.source + at), params));
+        }
+}
+
+void MP_MT_CalcAddReflectorMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    mprelief::maskedRows(job, [&](int x, int y, const MP_float3 &c) { return mprelief::reflectorColour(x, y, st, c); });
+}
+
+void MP_MT_CalcAddReflectorPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 n = mprelief::reflectorColour(x, y, st, mp_nbh::readPixel(st.source + at));
+            mp_nbh::storePixel(st.destination + at,
+                               {mp_lens::clamp01(n.x), mp_lens::clamp01(n.y), mp_lens::clamp01(n.z)});
+        }
+}
+
+int MP_calcPixelLightTuner(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    using namespace mprelief;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
+                           params->unit_kernel_multiplier);
+    const float e = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+    setLight(MP_paramValue(params, 2, 0), MP_paramValue(params, 2, 1), 0.5f, 0.1f);
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    if (!plane || mp_lens::prepareGeometry(width, height, 4, params) != 0)
+        return -1;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 3);
+    storeFrame(width, height, src, dst, plane, K, layer, 4, params);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLightTunerPlane, params, height, mp_nbh::threadCount());
+    gaussWeights(K);
+    MP_familyState.lightExponent = e;
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcLightTunerMasked : &MP_MT_CalcLightTunerPlain, params, height, 1);
+    MP_familyState.floatPlane = nullptr;
+    return 0;
+}
+
+int MP_calcPixelSoftRelief(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    using namespace mprelief;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int K = radiusOf(MP_paramValue(params, 0, 0) * float(MP_MAX_LT_KERNELSIZE) * params->previewscalingfactor *
+                           params->unit_kernel_multiplier);
+    const float e = MP_paramValue(params, 1, 0) * 1.5f + 0.001f;
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(pixels * 4));
+    auto *lum = static_cast<short *>(MP_malloc(pixels * 2));
+    if (!plane || !lum || mp_lens::prepareGeometry(width, height, 7, params) != 0) {
+        std::free(lum);
+        return -1;
+    }
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 6);
+    storeFrame(width, height, src, dst, plane, K, layer, 7, params);
+    MP_FamilyState &st = MP_familyState;
+    st.luminance = reinterpret_cast<unsigned short *>(lum);
+    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefPlane, params,
+                           height, mp_nbh::threadCount());
+
+    // Two box passes of half-size h, wrapping at every edge; h = 0 leaves the
+    // plane as it is (and so does a blur that cannot get its buffers).
+    const float side = MP_maxf(float(width), float(height));
+    const int h = mp_nbh::safeTrunc(side * (MP_paramValue(params, 2, 0) * 0.05f + 0.001f) * 0.5f);
+    if (h > 0) {
+        auto blurBlock = std::make_unique<MP_Params>();
+        std::memset(blurBlock.get(), 0, sizeof(MP_Params));
+        blurBlock->p[0][0] = float(2 * h);
+        blurBlock->p[1][0] = 2.0f;
+        MP_BlurShortBufferParamsWrap(width, height, lum, lum, 2, 2, blurBlock.get());
+    }
+    mp_nbh::runRowSchedule(&MP_MT_CalcSoftReliefFloatPlane, params, height, mp_nbh::threadCount());
+
+    const int K2 = K;
+    for (int k = -MP_NBH_KERNEL_MAX; k <= MP_NBH_KERNEL_MAX; ++k) {
+        const float w = MP_signf(float(k)) * float(K2) / (std::fabs(float(k)) + 1.0f);
+        MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = w;
+        MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(w);
+    }
+    st.lightExponent = e;
+    mp_nbh::runTableSchedule(&MP_MT_CalcLightPowerTable, params, mp_nbh::threadCount());
+    setLight(MP_paramValue(params, 4, 0), MP_paramValue(params, 4, 1), 0.95f, 0.1f);
+    MP_lensState.v[kT] = MP_paramValue(params, 3, 0);
+    MP_lensState.v[kCr] = MP_paramValue(params, 5, 2);
+    MP_lensState.v[kCg] = MP_paramValue(params, 5, 3);
+    MP_lensState.v[kCb] = MP_paramValue(params, 5, 4);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcSoftReliefMasked : &MP_MT_CalcSoftReliefPlain, params, height, 1);
+    st.luminance = nullptr;
+    st.floatPlane = nullptr;
+    std::free(lum);
+    return 0;
+}
+
+int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                             MP_Params *params)
+{
+    using namespace mprelief;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int K = radiusOf(params->previewscalingfactor * 25.0f * params->unit_kernel_multiplier);
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    if (!plane || mp_lens::prepareGeometry(width, height, 3, params) != 0)
+        return -1;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 2);
+    storeFrame(width, height, src, dst, plane, K, layer, 3, params);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneFloat, params, height, mp_nbh::threadCount());
+    gaussWeights(K);
+    setLight(MP_paramValue(params, 0, 0), MP_paramValue(params, 0, 1), 0.5f, 0.15f);
+    float *v = MP_lensState.v;
+    v[kCr] = MP_paramValue(params, 1, 2);
+    v[kCg] = MP_paramValue(params, 1, 3);
+    v[kCb] = MP_paramValue(params, 1, 4);
+    v[kMax] = MP_maxf(MP_maxf(v[kCr], v[kCg]), v[kCb]);
+    v[kE] = 4.001f;
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcAddReflectorMasked : &MP_MT_CalcAddReflectorPlain, params, height, 1);
+    MP_familyState.floatPlane = nullptr;
+    return 0;
+}

@@ -1,0 +1,233 @@
+#include "MP_vignette.h"
+
+#include "MP_lensframe.h"
+
+#include <cmath>
+
+namespace {
+namespace mpvignette {
+
+using mp_nbh::kInv65535;
+
+constexpr int kPassEvery = 4;
+
+// Lens state slots.
+enum Slot { kI, kA, kCx, kCy, kR, kG, kB, kM, kBorder };
+
+// Distance components of pixel (x, y) from the centre.
+inline void offsets(int x, int y, const MP_FamilyState &st, float *dx, float *dy)
+{
+    const float W = float(st.width), H = float(st.height);
+    const float mn = MP_minf(W, H);
+    const float a = MP_lensState.v[kA];
+    const float sx = (1.0f - a) * W / mn + a;
+    const float sy = (1.0f - a) * H / mn + a;
+    *dx = (float(x) * (1.0f / W) - MP_lensState.v[kCx]) * sx;
+    *dy = (float(y) * (1.0f / H) - MP_lensState.v[kCy]) * sy;
+}
+
+inline float falloff(float dx, float dy, float A)
+{
+    const float root = sqrtf(dx * dx + dy * dy + A * A);
+    const float c = root > 0.0f ? A / root : 0.0f;
+    return MP_diffPowTable[mp_nbh::index16(c * 65535.0f)];
+}
+
+// One channel of the vignette: weighted colour cw, source c. An infinite
+// gain on a zero weighted colour writes 0 rather than 0 x infinity.
+inline float vignetteChannel(float cw, float c, float s, float k)
+{
+    if (std::isinf(k) && cw == 0.0f)
+        return 0.0f;
+    return cw * s * k + (1.0f - s) * c;
+}
+
+// The vignette colour of a pixel; channels and luminance in the caller's units.
+inline MP_float3 vignette(const MP_float3 &c, float w, const MP_Params *params)
+{
+    const float I = MP_lensState.v[kI];
+    const float s = sqrtf(std::fabs(2.0f * I));
+    const float X = MP_clampf((w - 0.25f) * 2.0f, 0.0f, 1.0f);
+    const float r = MP_lensState.v[kR], g = MP_lensState.v[kG], b = MP_lensState.v[kB];
+    MP_float3 cw = c;
+    if (r != g || g != b) {
+        const float L = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
+        cw.x = L * r * (1.0f - X) + X * c.x;
+        cw.y = L * g * (1.0f - X) + X * c.y;
+        cw.z = L * b * (1.0f - X) + X * c.z;
+    }
+    const float k = I > 0.0f ? 1.0f / w : w;
+    return {vignetteChannel(cw.x, c.x, s, k), vignetteChannel(cw.y, c.y, s, k), vignetteChannel(cw.z, c.z, s, k)};
+}
+
+inline float centreExponent(float dx, float dy)
+{
+    const float d = sqrtf(dx * dx + dy * dy);
+    const float k = 1.0f - (d * 2.0f - 0.5f);
+    if (k > 0.5f) {
+        const float t = MP_clampf(k - 0.5f, 0.0f, 1.0f);
+        return 1.0f - t * MP_lensState.v[kM];
+    }
+    const float u = MP_clampf(1.0f - (k + 0.5f), 0.0f, 1.0f);
+    const float e = u * MP_lensState.v[kBorder] + 1.0f;
+    return e * e * e;
+}
+
+void storeState(int width, int height, unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
+                int geometryRow, const MP_Params *params, int positionRow)
+{
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = geometryRow;
+    MP_lensState.v[kCx] = MP_paramValue(params, positionRow, 0);
+    MP_lensState.v[kCy] = MP_paramValue(params, positionRow, 1);
+}
+
+} // namespace mpvignette
+} // namespace
+
+void MP_MT_CalcVignetteTable(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    const float e = 3.0f * st.powExponent;
+    for (int i = first; i < end; ++i)
+        MP_diffPowTable[i] = powf(float(i) * mp_nbh::kInv65535, e);
+}
+
+void MP_MT_CalcVignetteMasked(TaskFuncParams job)
+{
+    using namespace mpvignette;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            float dx, dy;
+            offsets(x, y, st, &dx, &dy);
+            mp_nbh::blendAndStore(o, vignette(o, falloff(dx, dy, A), params), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcVignettePlain(TaskFuncParams job)
+{
+    using namespace mpvignette;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float A = 2.0f - std::fabs(MP_lensState.v[kI]);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *sp = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            // 16-bit units; a channel 0 counts as 1.
+            const MP_float3 c{MP_maxf(float(sp[0]), 1.0f), MP_maxf(float(sp[1]), 1.0f), MP_maxf(float(sp[2]), 1.0f)};
+            float dx, dy;
+            offsets(x, y, st, &dx, &dy);
+            const MP_float3 v = vignette(c, falloff(dx, dy, A), params);
+            out[0] = mp_nbh::code16(v.x);
+            out[1] = mp_nbh::code16(v.y);
+            out[2] = mp_nbh::code16(v.z);
+        }
+    }
+}
+
+void MP_MT_CalcCenterLightMasked(TaskFuncParams job)
+{
+    using namespace mpvignette;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            float dx, dy;
+            offsets(x, y, st, &dx, &dy);
+            const float g = centreExponent(dx, dy);
+            const MP_float3 n{powf(o.x, g), powf(o.y, g), powf(o.z, g)};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcCenterLightPlain(TaskFuncParams job)
+{
+    using namespace mpvignette;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *sp = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            float dx, dy;
+            offsets(x, y, st, &dx, &dy);
+            const float g = centreExponent(dx, dy);
+            for (int c = 0; c < 3; ++c)
+                out[c] = mp_nbh::code16(mp_lens::clamp01(powf(float(sp[c]) * kInv65535, g)) * 65535.0f);
+        }
+    }
+}
+
+int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    using namespace mpvignette;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, 6, params) != 0)
+        return -1;
+    const float intensity = MP_paramValue(params, 0, 0);
+    MP_lensState.v[kI] = std::fabs(intensity - 0.5f) * MP_signf(intensity - 0.5f) * 3.9f;
+    const float q = 5.0f * MP_paramValue(params, 1, 0) + 1.0f;
+    MP_familyState.powExponent = q * q;
+    mp_nbh::runTableSchedule(&MP_MT_CalcVignetteTable, params, mp_nbh::threadCount());
+    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+    MP_lensState.v[kR] = MP_paramValue(params, 4, 2);
+    MP_lensState.v[kG] = MP_paramValue(params, 4, 3);
+    MP_lensState.v[kB] = MP_paramValue(params, 4, 4);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
+    storeState(width, height, src, dst, layer, 6, params, 3);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcVignetteMasked : &MP_MT_CalcVignettePlain, params, height, kPassEvery);
+    return 0;
+}
+
+int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    using namespace mpvignette;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, 5, params) != 0)
+        return -1;
+    MP_lensState.v[kM] = MP_paramValue(params, 0, 0) * 2.0f - 1.0f;
+    MP_lensState.v[kBorder] = (1.0f - MP_paramValue(params, 1, 0)) * 2.0f - 1.0f;
+    MP_lensState.v[kA] = MP_paramValue(params, 2, 0);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
+    storeState(width, height, src, dst, layer, 5, params, 3);
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcCenterLightMasked : &MP_MT_CalcCenterLightPlain, params, height,
+                     kPassEvery);
+    return 0;
+}
