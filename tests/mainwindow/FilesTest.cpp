@@ -95,6 +95,8 @@ protected:
                 m_saveStart = startPath;
                 m_saveFilterList = filter;
                 m_savePreselected = selectedFilter ? *selectedFilter : QString();
+                if (selectedFilter && !m_saveChosenFilter.isEmpty())
+                    *selectedFilter = m_saveChosenFilter;
                 return m_saveAnswer;
             });
         // Boxes are answered by the button named in m_answer; the texts are kept.
@@ -159,6 +161,7 @@ protected:
     bool m_bOpenMultiple = false;
     QString m_saveAnswer;
     QString m_saveCaption, m_saveStart, m_saveFilterList, m_savePreselected;
+    QString m_saveChosenFilter; // what the dialog reports as chosen; empty: the preselected one
     QString m_answer = QStringLiteral("Nein");
     QStringList m_boxTexts;
 };
@@ -317,6 +320,34 @@ TEST_F(FilesTest, AFailedWriteIsNeverReportedAsSuccess)
     EXPECT_TRUE(QFile::exists(good));
     EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich")));
     EXPECT_EQ(reporter.errors, 0);
+    w.resultSaver().SetReporter(nullptr);
+}
+
+TEST_F(FilesTest, ANameWithoutEndingGetsTheEndingOfTheChosenFilter)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CRecordingReporter reporter;
+    w.resultSaver().SetReporter(&reporter);
+    struct Case {
+        const char *typed, *filter, *written;
+    };
+    const Case cases[] = {
+        {"ohne", "TIFF 16-Bit (*.tiff)", "ohne.tiff"},
+        {"bild.v2", "Jpeg 8-Bit (*.jpg)", "bild.v2.jpg"},
+        {"schon.png", "Jpeg 8-Bit (*.jpg)", "schon.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        reporter = CRecordingReporter();
+        m_saveAnswer = m_images.path() + QLatin1Char('/') + QLatin1String(c.typed);
+        m_saveChosenFilter = QLatin1String(c.filter);
+        w.saveResultImage();
+        EXPECT_TRUE(QFile::exists(m_images.path() + QLatin1Char('/') + QLatin1String(c.written)));
+        EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich"))) << reporter.texts.join('|').toStdString();
+    }
+    m_saveChosenFilter.clear();
     w.resultSaver().SetReporter(nullptr);
 }
 
