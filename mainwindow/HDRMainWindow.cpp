@@ -11,6 +11,8 @@
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
+#include "info/HDRExifDockwidget.h"
+#include "info/HDRHistogramDockWidget.h"
 #include "info/HDRInfoDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "SThreadSafePixmap.h"
@@ -492,6 +494,15 @@ void HDRMainWindow::setExposureSeries(CExposureSeries *series)
     m_pExposureSeries = series;
     m_pDisplayedExposure = nullptr;
     filesSeriesChanged();
+    if (!series) {
+        // No picture: no preview, EXIF or histogram of the one before
+        // either, whether the work was closed or a load failed.
+        refreshPreview(false, true, false);
+        if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
+            exif->setExposure(nullptr);
+        if (auto *histogram = qobject_cast<HDRHistogramDockWidget *>(m_pHistogramDock))
+            histogram->setHistogramPixmap(QPixmap());
+    }
     updateResultActionStates();
     updateWindowTitle();
 }

@@ -8,6 +8,9 @@
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
+#include "info/HDRExifDockwidget.h"
+#include "info/HDRHistogramDockWidget.h"
+#include "preview/HDRImagePreview.h"
 #include "options/HDROptionsWindow.h"
 
 #include <FreeImage.h>
@@ -349,6 +352,46 @@ TEST_F(FilesTest, ANameWithoutEndingGetsTheEndingOfTheChosenFilter)
     }
     m_saveChosenFilter.clear();
     w.resultSaver().SetReporter(nullptr);
+}
+
+// After a failed load the window shows no picture at all: no preview, EXIF
+// or histogram of the picture before, no file name, no saving.
+TEST_F(FilesTest, AFailedLoadLeavesOneConsistentEmptyWindow)
+{
+    QFile text(m_images.path() + QStringLiteral("/kein bild.tif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture at all");
+    text.close();
+    QFile whole(image(QStringLiteral("ganz.tif"), 3));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(m_images.path() + QStringLiteral("/kaputt.tif"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(300));
+    cut.close();
+    for (const QString &bad : {text.fileName(), cut.fileName()}) {
+        SCOPED_TRACE(bad.toStdString());
+        HDRMainWindow &w = window();
+        const QString good = image(QStringLiteral("motif.tif"), 0);
+        w.loadImage(good, true);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+        auto *exif = qobject_cast<HDRExifDockwidget *>(w.m_pExifDock);
+        auto *histogram = qobject_cast<HDRHistogramDockWidget *>(w.m_pHistogramDock);
+        ASSERT_TRUE(preview && exif && histogram);
+        ASSERT_TRUE(preview->hasImage());
+        ASSERT_TRUE(exif->hasMetadata());
+        ASSERT_TRUE(histogram->hasHistogram());
+
+        m_answer = QStringLiteral("Nein");
+        w.loadImage(bad, true);
+        EXPECT_TRUE(w.m_pExposureSeries == nullptr || w.m_pExposureSeries->Count() == 0);
+        EXPECT_FALSE(preview->hasImage());
+        EXPECT_FALSE(exif->hasMetadata());
+        EXPECT_FALSE(histogram->hasHistogram());
+        EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("motif.tif"))) << w.windowTitle().toStdString();
+        EXPECT_FALSE(w.saveResultImageAct->isEnabled());
+        m_pWindow.reset();
+    }
 }
 
 TEST_F(FilesTest, SavingAtPreviewSizeAsksFirst)
