@@ -22,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 
 #include <cstdint>
@@ -392,6 +393,48 @@ TEST_F(FilesTest, AFailedLoadLeavesOneConsistentEmptyWindow)
         EXPECT_FALSE(w.saveResultImageAct->isEnabled());
         m_pWindow.reset();
     }
+}
+
+// The shortcut file the program ships: every entry is understood, Ctrl+O
+// opens the open dialog and the zoom keys drive the preview, through the
+// real window and its key handling.
+TEST_F(FilesTest, TheShippedShortcutsOpenAndZoom)
+{
+    QFile shipped(QStringLiteral(VERDANE_SOURCE_DIR "/resources/settings/shortcuts.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"), shipped.readAll());
+    HDRMainWindow &w = window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(w.saveResultImageAct->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(w.exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_FALSE(w.clipboardResultImageAct->shortcut().isEmpty());
+    EXPECT_FALSE(w.printResultImageAct->shortcut().isEmpty());
+    EXPECT_FALSE(w.showFullscreenAct->shortcut().isEmpty());
+    ASSERT_NE(w.m_pZoomInShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomOutShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomFitShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomActualSizeShortcut, nullptr);
+    ASSERT_NE(w.m_pRealtimeModeShortcut, nullptr);
+
+    m_openCalls.clear();
+    m_openAnswer.clear(); // the user cancels the dialog
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(m_openCalls.size(), 1);
+
+    w.loadImage(image(QStringLiteral("motif.tif"), 0, 640, 480), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier); // 100 %
+    const int actual = preview->zoom();
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(preview->zoom(), actual);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(preview->zoom(), actual);
 }
 
 TEST_F(FilesTest, SavingAtPreviewSizeAsksFirst)
