@@ -12,9 +12,11 @@
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 #include "info/HDRExifDockwidget.h"
+#include "operator/HDROperatorDockWidget.h"
 #include "info/HDRHistogramDockWidget.h"
 #include "info/HDRInfoDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "ProgressService.h"
 #include "SThreadSafePixmap.h"
 #include "engine/MP_settings.h"
 #include "engine/OpenCLManager.h"
@@ -340,6 +342,8 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
         }
     }
     clearUndo();
+    // A progress still running (a load or a save) ends with the window.
+    ProgressFinishRunning();
     event->accept();
     storeOrRestoreWindowState(true);
     QMainWindow::closeEvent(event);
@@ -659,10 +663,21 @@ void HDRMainWindow::PickFreeStyle(int colour, bool rounded, int *chosenColour, b
 
 void HDRMainWindow::RestyleDependents()
 {
+    auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+    // The preview frame takes the new colours with its current ambient flag.
+    if (preview)
+        preview->updateFrameColor(preview->isAmbientFrame());
     updateSendToMenuStyle();
+    if (auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock)) {
+        operatorDock->updateStyleSheet();
+        operatorDock->updateExportButtonStyles();
+    }
+    // The presets, post-processing and compare docks restyle themselves
+    // here when they are built.
     buildStartPageHtml();
     setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
-    // The preview frame, the docks and the compare dock restyle themselves
-    // here once they exist.
+    // The result image again, painted in the new style's surroundings.
+    if (preview && m_pExposureSeries)
+        preview->OnSwapImage(false);
 }
 

@@ -437,6 +437,30 @@ TEST_F(FilesTest, TheShippedShortcutsOpenAndZoom)
     EXPECT_GT(preview->zoom(), actual);
 }
 
+// A style change restyles the preview frame and shows the result image
+// again; closing the window ends a progress that still runs.
+TEST_F(FilesTest, StyleChangeRestylesThePreviewAndCloseEndsTheProgress)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    QStringList frames;
+    for (const int style : {0, 3}) {
+        w.styleSheetActs[size_t(style)]->trigger();
+        frames << preview->scrollArea()->styleSheet();
+        EXPECT_FALSE(frames.last().contains(QStringLiteral("STYLE_")));
+        EXPECT_TRUE(preview->hasImage());
+    }
+    EXPECT_NE(frames[0], frames[1]) << "the preview frame kept the old style's colours";
+
+    SetProgressOptionReader([] { return int(ProgressOptionOneSecond); });
+    HDRProgressThread progress(1, 0);
+    w.close();
+    EXPECT_TRUE(progress.wait(2000)) << "the progress still runs after the window closed";
+}
+
 TEST_F(FilesTest, SavingAtPreviewSizeAsksFirst)
 {
     HDRMainWindow &w = window();
