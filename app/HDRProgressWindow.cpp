@@ -117,9 +117,12 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     barRow->addWidget(m_pWaitSymbol);
 
     const QString buttonStyle = GUI::ResolveStyle(QString::fromLatin1(kProgressButtonStyle));
-    m_pContinueButton = new QPushButton(this);
+    // The one way on after a warning, often before the main window shows:
+    // picture and word, never a bare square to guess.
+    m_pContinueButton = new QPushButton(QStringLiteral(" ") + tr("Fortfahren"), this);
     m_pContinueButton->setIcon(QIcon::fromTheme(QStringLiteral("ProgressContinue")));
-    m_pContinueButton->setFixedSize(side, side);
+    m_pContinueButton->setFixedHeight(side);
+    m_pContinueButton->setMinimumWidth(side);
     m_pContinueButton->setToolTip(progressToolTip("Fortfahren"));
     m_pContinueButton->setStyleSheet(buttonStyle);
     m_pContinueButton->hide();
@@ -195,6 +198,10 @@ void HDRProgressWindow::enterErrorState()
 
 void HDRProgressWindow::placeWindow()
 {
+    // The size fixed last time must not keep a newly shown button or the
+    // log from getting their room.
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     adjustSize();
     QRect frame = frameGeometry();
     if (g_ProgressRememberedRect.width() < 0) {

@@ -156,11 +156,12 @@ void HDRCollapsible::collapseClicked()
 
 void HDRCollapsible::updateArrow()
 {
-    QString name = m_bOpened ? QStringLiteral("CollapsableArrowUp") : QStringLiteral("CollapsableArrowDown");
-    if (m_bModifiedMark)
-        name += QStringLiteral("_Changed");
-    m_strArrowIcon = name;
-    m_pArrowLabel->setPixmap(QIcon::fromTheme(name).pixmap(kArrowPixmapSize));
+    const QString icon = m_bModifiedMark ? (m_bOpened ? QStringLiteral("CollapsableArrowUp_Changed")
+                                                      : QStringLiteral("CollapsableArrowDown_Changed"))
+                                         : (m_bOpened ? QStringLiteral("CollapsableArrowUp")
+                                                      : QStringLiteral("CollapsableArrowDown"));
+    m_strArrowIcon = icon;
+    m_pArrowLabel->setPixmap(QIcon::fromTheme(icon).pixmap(kArrowPixmapSize));
 }
 
 void HDRCollapsible::applyTitleStyle(bool collapsible)

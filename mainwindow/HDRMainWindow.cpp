@@ -11,8 +11,12 @@
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
+#include "info/HDRExifDockwidget.h"
+#include "operator/HDROperatorDockWidget.h"
+#include "info/HDRHistogramDockWidget.h"
 #include "info/HDRInfoDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "ProgressService.h"
 #include "SThreadSafePixmap.h"
 #include "engine/MP_settings.h"
 #include "engine/OpenCLManager.h"
@@ -338,6 +342,8 @@ void HDRMainWindow::closeEvent(QCloseEvent *event)
         }
     }
     clearUndo();
+    // A progress still running (a load or a save) ends with the window.
+    ProgressFinishRunning();
     event->accept();
     storeOrRestoreWindowState(true);
     QMainWindow::closeEvent(event);
@@ -464,6 +470,15 @@ void HDRMainWindow::setExposureSeries(CExposureSeries *series)
     m_pExposureSeries = series;
     m_pDisplayedExposure = nullptr;
     filesSeriesChanged();
+    if (!series) {
+        // No picture: no preview, EXIF or histogram of the one before
+        // either, whether the work was closed or a load failed.
+        refreshPreview(false, true, false);
+        if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
+            exif->setExposure(nullptr);
+        if (auto *histogram = qobject_cast<HDRHistogramDockWidget *>(m_pHistogramDock))
+            histogram->setHistogramPixmap(QPixmap());
+    }
     updateResultActionStates();
     updateWindowTitle();
 }
@@ -620,10 +635,21 @@ void HDRMainWindow::PickFreeStyle(int colour, bool rounded, int *chosenColour, b
 
 void HDRMainWindow::RestyleDependents()
 {
+    auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+    // The preview frame takes the new colours with its current ambient flag.
+    if (preview)
+        preview->updateFrameColor(preview->isAmbientFrame());
     updateSendToMenuStyle();
+    if (auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock)) {
+        operatorDock->updateStyleSheet();
+        operatorDock->updateExportButtonStyles();
+    }
+    // The presets, post-processing and compare docks restyle themselves
+    // here when they are built.
     buildStartPageHtml();
     setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
-    // The preview frame, the docks and the compare dock restyle themselves
-    // here once they exist.
+    // The result image again, painted in the new style's surroundings.
+    if (preview && m_pExposureSeries)
+        preview->OnSwapImage(false);
 }
 

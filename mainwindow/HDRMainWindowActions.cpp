@@ -490,10 +490,22 @@ void HDRMainWindow::createShortCuts()
 
 void HDRMainWindow::connectPreviewShortcuts()
 {
-    // The zoom, fit, actual-size and real-time shortcuts go to the central
-    // preview (zoomInClicked, zoomOutClicked, fitToScreenClicked,
-    // actualSizeClicked, realTimeModeClicked), the magnifier lock to the
-    // post-processing dock (OnRadarLock); connected here once they exist.
+    // The zoom, fit, actual-size and real-time keys drive the central
+    // preview. The magnifier lock belongs to the post-processing dock
+    // (OnRadarLock), which connects it when it is built.
+    auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
+    if (!preview)
+        return;
+    const std::pair<QShortcut *, void (HDRImagePreview::*)()> links[] = {
+        {m_pZoomInShortcut, &HDRImagePreview::zoomInClicked},
+        {m_pZoomOutShortcut, &HDRImagePreview::zoomOutClicked},
+        {m_pZoomFitShortcut, &HDRImagePreview::fitToScreenClicked},
+        {m_pZoomActualSizeShortcut, &HDRImagePreview::actualSizeClicked},
+        {m_pRealtimeModeShortcut, &HDRImagePreview::realTimeModeClicked},
+    };
+    for (const auto &[shortcut, slot] : links)
+        if (shortcut)
+            connect(shortcut, &QShortcut::activated, preview, slot);
 }
 
 void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *)

@@ -435,7 +435,8 @@ void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
         const QString startPath = SaveDialogStartPath(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
                                                       resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
-        path = runSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter);
+        path = WithSuffixOfFilter(
+            runSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter), filter);
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, sendTo))
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty())

@@ -29,6 +29,7 @@ public:
 
     // Shows the exposure's metadata; null empties the dock.
     void setExposure(CExposure *exposure);
+    bool hasMetadata() const { return m_bHasMetadata; }
     // Opens groups 1 and 2 and closes the others without any relayout.
     void resetGroups();
 

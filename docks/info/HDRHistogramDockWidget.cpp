@@ -73,6 +73,7 @@ HDRHistogramDockWidget::HDRHistogramDockWidget(const QString &title, QWidget *pa
 HDRHistogramDockWidget::~HDRHistogramDockWidget() = default;
 
 void HDRHistogramDockWidget::setHistogramPixmap(const QPixmap &pixmap) { m_pHistogramLabel->setPixmap(pixmap); }
+bool HDRHistogramDockWidget::hasHistogram() const { return !m_pHistogramLabel->pixmap().isNull(); }
 
 bool HDRHistogramDockWidget::isLuminanceChecked() const { return m_pLuminanceCheckBox->isChecked(); }
 bool HDRHistogramDockWidget::isRedChecked() const { return m_pRedCheckBox->isChecked(); }

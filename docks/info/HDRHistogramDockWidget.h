@@ -24,6 +24,7 @@ public:
     static QSize histogramSizeForScreen(int screenWidth);
 
     void setHistogramPixmap(const QPixmap &pixmap);
+    bool hasHistogram() const;
 
     bool isLuminanceChecked() const;
     bool isRedChecked() const;

@@ -501,6 +501,8 @@ void HDRImagePreview::setPixmap(const QPixmap &pixmap)
     m_bFitState = false;
 }
 
+bool HDRImagePreview::hasImage() const { return !m_pLabel->pixmap().isNull(); }
+
 void HDRImagePreview::clearImage()
 {
     m_pLabel->clear();

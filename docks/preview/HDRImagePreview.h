@@ -73,6 +73,7 @@ public:
 
     void setPixmap(const QPixmap &pixmap);
     void clearImage();
+    bool hasImage() const;
     void setRecalculationPending(bool pending);
     void setKeepRefreshButton(bool keep) { m_bKeepRefreshButton = keep; }
     bool isRefreshEnabled() const;

@@ -133,8 +133,14 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
         return false;
     const QString tempName = temp.fileName();
     temp.close();
+    if (fif == FIF_JPEG)
+        AddRawExifForJpeg(bitmap);
     if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(tempName).constData(), flags))
         return false;
+    // The camera's EXIF, which FreeImage's TIFF writer leaves out; a file it
+    // cannot be added to is still the picture.
+    if (fif == FIF_TIFF && !WriteTiffExif(tempName, bitmap))
+        std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
     // Permissions of the file replaced, or those of a newly created file.
     const QFileDevice::Permissions perms = target.exists()
                                                ? QFile::permissions(target.absoluteFilePath())

@@ -5,6 +5,7 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
@@ -193,6 +194,25 @@ QString SaveImageFilterList()
 {
     return QStringLiteral("TIF 8-Bit (*.tif);;Jpeg 8-Bit (*.jpg);;TIFF 16-Bit (*.tiff);;PNG 16-Bit (*.png);;"
                           "PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
+}
+
+QString WithSuffixOfFilter(const QString &path, const QString &selectedFilter)
+{
+    if (path.isEmpty() || FindSaveFormat(path))
+        return path;
+    // An image ending the program does not write ("out.bmp") is the user's
+    // choice: it is refused with a message, not renamed.
+    if (FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData()) != FIF_UNKNOWN)
+        return path;
+    // "Jpeg 8-Bit (*.jpg)": the ending between "(*" and ")".
+    const qsizetype open = selectedFilter.indexOf(QLatin1String("(*."));
+    const qsizetype close = open < 0 ? -1 : selectedFilter.indexOf(QLatin1Char(')'), open);
+    if (close < 0)
+        return path;
+    const QString suffix = selectedFilter.mid(open + 2, close - open - 2).section(QLatin1Char(' '), 0, 0);
+    if (!FindSaveFormat(suffix))
+        return path;
+    return path + suffix;
 }
 
 QString SaveDialogStartPath(const QString &rememberedFolder, const QString &resultsFolder,

@@ -54,6 +54,11 @@ int SaveFlagsFor(const SSaveFormat &format, const SSaveOptions &options, int cal
 
 // "lastsaveformat.ini" in the per-user data folder.
 QString LastSaveFormatFilePath();
+// A name typed without an ending the program writes gets the ending of the
+// dialog's chosen filter ("bild" + "Jpeg 8-Bit (*.jpg)" -> "bild.jpg"), as
+// desktop programs do; a name with such an ending, or with the ending of
+// another image format, stays as it is.
+QString WithSuffixOfFilter(const QString &path, const QString &selectedFilter);
 // Index 0..9 of the format table for the path's ending (compared in lower
 // case over the suffix's own length, in table order); -1 for none.
 int SaveFormatIndexForPath(const QString &path);

@@ -8,11 +8,15 @@
 #include <FreeImage.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 int MasterResolutionDpi(const CExposureSeries *series)
 {
@@ -107,7 +111,335 @@ FIBITMAP *LoadMetadataSource(const QString &path)
         return nullptr;
     FIBITMAP *bitmap =
         CImageFile::Load(fif, path, fif == CImageFile::kFifRaw ? CImageFile::kRawPreviewFlags : 0);
+    if (bitmap && fif == FIF_TIFF)
+        TakeTiffExif(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", qPrintable(path));
     return bitmap;
+}
+
+namespace {
+namespace tiffexif {
+
+// TIFF field types by their size in bytes (types 1..13), 0 for unknown ones.
+int typeSize(int type)
+{
+    static const int sizes[] = {0, 1, 1, 2, 4, 8, 1, 1, 2, 4, 8, 4, 8, 4};
+    return type > 0 && type < int(sizeof(sizes) / sizeof(sizes[0])) ? sizes[type] : 0;
+}
+
+struct SEntry {
+    quint16 type = 0;
+    quint32 count = 0;
+    QByteArray value;    // the value's bytes when new, little-endian
+    quint32 raw = 0;     // the entry's value field as the file has it (kept entries)
+    bool kept = false;
+};
+
+void put16(QByteArray &b, quint16 v) { b.append(char(v & 0xff)).append(char(v >> 8)); }
+void put32(QByteArray &b, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b.append(char((v >> (8 * i)) & 0xff));
+}
+quint16 get16(const QByteArray &b, int at) { return quint16(uchar(b[at]) | (uchar(b[at + 1]) << 8)); }
+quint32 get32(const QByteArray &b, int at)
+{
+    return quint32(uchar(b[at])) | (quint32(uchar(b[at + 1])) << 8) | (quint32(uchar(b[at + 2])) << 16) |
+           (quint32(uchar(b[at + 3])) << 24);
+}
+
+// The tags of one metadata model that are worth carrying, by tag number.
+void collect(FIBITMAP *bitmap, FREE_IMAGE_MDMODEL model, const std::vector<quint16> &only,
+             std::map<quint16, SEntry> &into)
+{
+    FITAG *tag = nullptr;
+    FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
+    if (!search)
+        return;
+    do {
+        const quint16 id = FreeImage_GetTagID(tag);
+        const int type = int(FreeImage_GetTagType(tag));
+        const int size = typeSize(type);
+        // Pointers to other directories and the maker's own block hold
+        // offsets into the source file: they would point nowhere here.
+        if (id == 0 || size == 0 || type == FIDT_IFD || id == 0x927c || id == 0x8769 || id == 0x8825 ||
+            id == 0xa005)
+            continue;
+        if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+            continue;
+        const quint32 count = FreeImage_GetTagCount(tag);
+        const quint64 bytes = quint64(count) * quint64(size);
+        if (count == 0 || bytes != FreeImage_GetTagLength(tag) || bytes > 65536 || !FreeImage_GetTagValue(tag))
+            continue;
+        SEntry e;
+        e.type = quint16(type);
+        e.count = count;
+        e.value = QByteArray(static_cast<const char *>(FreeImage_GetTagValue(tag)), int(bytes));
+        into[id] = e;
+    } while (FreeImage_FindNextMetadata(search, &tag));
+    FreeImage_FindCloseMetadata(search);
+}
+
+// One directory at `at` (even): its entries, then the values longer than
+// four bytes behind it.
+QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint32 next)
+{
+    QByteArray head, data;
+    const quint32 dataAt = at + 2 + quint32(entries.size()) * 12 + 4;
+    put16(head, quint16(entries.size()));
+    for (const auto &[id, e] : entries) {
+        put16(head, id);
+        put16(head, e.type);
+        put32(head, e.count);
+        if (e.kept) {
+            put32(head, e.raw);
+        } else if (e.value.size() <= 4) {
+            head.append(e.value.leftJustified(4, '\0'));
+        } else {
+            put32(head, dataAt + quint32(data.size()));
+            data.append(e.value);
+            if (data.size() % 2)
+                data.append('\0');
+        }
+    }
+    put32(head, next);
+    return head + data;
+}
+
+// The directory entries of a TIFF file's first directory that collect()
+// would take, and those of its EXIF directory, values turned little-endian.
+bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray header = file.read(8);
+    if (header.size() != 8)
+        return false;
+    const bool big = header.startsWith(QByteArray("MM\0*", 4));
+    if (!big && !header.startsWith(QByteArray("II*\0", 4)))
+        return false;
+    auto u16 = [big](const QByteArray &b, int at) {
+        return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
+    };
+    auto u32 = [big](const QByteArray &b, int at) {
+        if (!big)
+            return get32(b, at);
+        return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
+               quint32(uchar(b[at + 3]));
+    };
+    auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into,
+                       quint32 *exifAt) {
+        if (qint64(at) + 2 > size || !file.seek(at))
+            return;
+        const QByteArray n = file.read(2);
+        if (n.size() != 2)
+            return;
+        const int count = u16(n, 0);
+        const QByteArray entries = file.read(qint64(count) * 12);
+        if (entries.size() != count * 12)
+            return;
+        for (int i = 0; i < count; ++i) {
+            const int e = i * 12;
+            const quint16 id = u16(entries, e), type = u16(entries, e + 2);
+            const quint32 n32 = u32(entries, e + 4);
+            if (id == 0x8769 && exifAt)
+                *exifAt = u32(entries, e + 8);
+            const int unit = typeSize(type);
+            if (unit == 0 || n32 == 0 || quint64(n32) * quint64(unit) > 65536 || id == 0x927c || id == 0x8769 ||
+                id == 0x8825 || id == 0xa005 || type == 13)
+                continue;
+            if (!only.empty() && std::find(only.begin(), only.end(), id) == only.end())
+                continue;
+            const int bytes = int(n32) * unit;
+            QByteArray value;
+            if (bytes <= 4) {
+                value = entries.mid(e + 8, bytes);
+            } else {
+                const quint32 offset = u32(entries, e + 8);
+                if (qint64(offset) + bytes > size)
+                    continue;
+                const qint64 back = file.pos();
+                file.seek(offset);
+                value = file.read(bytes);
+                file.seek(back);
+                if (value.size() != bytes)
+                    continue;
+            }
+            if (big) { // each value unit turned around; a rational is two units of four
+                const int swap = (type == 5 || type == 10) ? 4 : (type == 12 ? 8 : unit);
+                for (int k = 0; k + swap <= value.size(); k += swap)
+                    std::reverse(value.begin() + k, value.begin() + k + swap);
+            }
+            SEntry entry;
+            entry.type = type;
+            entry.count = n32;
+            entry.value = value;
+            into[id] = entry;
+        }
+    };
+    quint32 exifAt = 0;
+    readDir(u32(header, 4), {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera, &exifAt);
+    if (exifAt)
+        readDir(exifAt, {}, exif, nullptr);
+    return true;
+}
+
+// The block a JPEG carries as its EXIF segment: "Exif", two zero bytes and a
+// little-endian TIFF structure of the two directories.
+QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SEntry> &exif)
+{
+    QByteArray tiff("II*\0", 4);
+    put32(tiff, 8);
+    quint32 size0 = 2 + quint32(camera.size() + (exif.empty() ? 0 : 1)) * 12 + 4;
+    quint32 data0 = 0;
+    for (const auto &[id, e] : camera)
+        if (e.value.size() > 4)
+            data0 += quint32(e.value.size() + e.value.size() % 2);
+    const quint32 exifAt = 8 + size0 + data0;
+    if (!exif.empty()) {
+        SEntry pointer;
+        pointer.type = 4;
+        pointer.count = 1;
+        put32(pointer.value, exifAt);
+        camera[0x8769] = pointer;
+    }
+    tiff.append(directory(camera, 8, 0));
+    if (!exif.empty())
+        tiff.append(directory(exif, exifAt, 0));
+    return QByteArray("Exif\0\0", 6) + tiff;
+}
+
+} // namespace tiffexif
+} // namespace
+
+bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    if (!bitmap)
+        return false;
+    std::map<quint16, SEntry> camera, exif;
+    // Camera, model, date and authorship of IFD0; everything of the EXIF
+    // directory (exposure time, aperture, ISO, lens, ...).
+    collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+    if (camera.empty() && exif.empty())
+        return true; // nothing to carry
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    const QByteArray header = file.read(8);
+    if (header.size() != 8 || !header.startsWith(QByteArray("II*\0", 4)))
+        return false; // FreeImage writes little-endian classic TIFF only
+    const quint32 ifd0 = get32(header, 4);
+    if (!file.seek(ifd0))
+        return false;
+    const QByteArray countBytes = file.read(2);
+    if (countBytes.size() != 2)
+        return false;
+    const int count = get16(countBytes, 0);
+    const QByteArray body = file.read(qint64(count) * 12 + 4);
+    if (body.size() != count * 12 + 4)
+        return false;
+    std::map<quint16, SEntry> main;
+    for (int i = 0; i < count; ++i) {
+        SEntry e;
+        e.type = get16(body, i * 12 + 2);
+        e.count = get32(body, i * 12 + 4);
+        e.raw = get32(body, i * 12 + 8);
+        e.kept = true;
+        main[get16(body, i * 12)] = e;
+    }
+    if (main.count(0x8769))
+        return true; // the writer has carried the EXIF itself
+    for (const auto &[id, e] : camera)
+        if (!main.count(id))
+            main[id] = e;
+    // Appended behind the picture: the EXIF directory, then a new IFD0 with
+    // the old entries and the new ones; the header's pointer moves last, so
+    // a write that stops half-way leaves the file as FreeImage wrote it.
+    const quint64 size = quint64(file.size());
+    const quint64 end = size + size % 2; // directories start on even offsets
+    if (end + 4 * 65536 + quint64(exif.size() + main.size()) * 65536 > 0xffffffffull)
+        return false; // beyond what 32-bit offsets reach
+    const quint32 exifAt = quint32(end);
+    const QByteArray exifDir = directory(exif, exifAt, 0); // an even number of bytes
+    SEntry pointer;
+    pointer.type = 4; // LONG
+    pointer.count = 1;
+    put32(pointer.value, exifAt);
+    if (!exif.empty())
+        main[0x8769] = pointer;
+    const quint32 mainAt = exifAt + (exif.empty() ? 0u : quint32(exifDir.size()));
+    QByteArray tail(int(end - size), '\0');
+    if (!exif.empty())
+        tail.append(exifDir);
+    tail.append(directory(main, mainAt, get32(body, count * 12)));
+    if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
+        return false;
+    QByteArray offset;
+    put32(offset, mainAt);
+    return file.seek(4) && file.write(offset) == 4 && file.flush();
+}
+
+void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    std::map<quint16, SEntry> camera, exif;
+    if (!bitmap || !readFile(path, camera, exif))
+        return;
+    // FreeImage reads the EXIF rationals of a TIFF through floats and back,
+    // which turns 1/125 s into nonsense: the file's own values replace them.
+    for (const auto &[model, entries] :
+         {std::pair{FIMD_EXIF_MAIN, &camera}, std::pair{FIMD_EXIF_EXIF, &exif}}) {
+        FITAG *tag = nullptr;
+        std::vector<std::pair<QByteArray, FITAG *>> replaced;
+        FIMETADATA *search = FreeImage_FindFirstMetadata(model, bitmap, &tag);
+        if (search) {
+            do {
+                const auto found = entries->find(FreeImage_GetTagID(tag));
+                if (found == entries->end())
+                    continue;
+                FITAG *copy = FreeImage_CloneTag(tag);
+                FreeImage_SetTagType(copy, FREE_IMAGE_MDTYPE(found->second.type));
+                FreeImage_SetTagCount(copy, found->second.count);
+                FreeImage_SetTagLength(copy, DWORD(found->second.value.size()));
+                FreeImage_SetTagValue(copy, found->second.value.constData());
+                replaced.emplace_back(QByteArray(FreeImage_GetTagKey(tag)), copy);
+            } while (FreeImage_FindNextMetadata(search, &tag));
+            FreeImage_FindCloseMetadata(search);
+        }
+        for (auto &[key, copy] : replaced) {
+            FreeImage_SetMetadata(model, bitmap, key.constData(), copy);
+            FreeImage_DeleteTag(copy);
+        }
+    }
+}
+
+void AddRawExifForJpeg(FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    FITAG *raw = nullptr;
+    if (!bitmap || (FreeImage_GetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", &raw) && raw))
+        return; // a JPEG source's own block goes on as it is
+    std::map<quint16, SEntry> camera, exif;
+    collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
+    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+    if (camera.empty() && exif.empty())
+        return;
+    const QByteArray block = rawBlock(camera, exif);
+    if (block.size() > 65000)
+        return; // one JPEG segment holds at most 64 KiB
+    FITAG *tag = FreeImage_CreateTag();
+    if (!tag)
+        return;
+    FreeImage_SetTagKey(tag, "ExifRaw");
+    FreeImage_SetTagType(tag, FIDT_BYTE);
+    FreeImage_SetTagLength(tag, DWORD(block.size()));
+    FreeImage_SetTagCount(tag, DWORD(block.size()));
+    FreeImage_SetTagValue(tag, block.constData());
+    FreeImage_SetMetadata(FIMD_EXIF_RAW, bitmap, "ExifRaw", tag);
+    FreeImage_DeleteTag(tag);
 }

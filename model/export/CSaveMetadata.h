@@ -24,7 +24,21 @@ void SetTextTag(int model, FIBITMAP *bitmap, const char *key, const QString &val
 QString OriginatingProgramTag();
 QString ProgramVersionTag();
 
+// FreeImage's TIFF writer leaves out the camera's EXIF; this adds it to a
+// written little-endian TIFF: Make, Model, DateTime, Artist and Copyright of
+// the bitmap's main EXIF tags in the first directory, its EXIF tags (maker
+// notes excepted) in an EXIF directory. True when there was nothing to add or
+// it was added; false when the file could not be read or written.
+bool WriteTiffExif(const QString &path, FIBITMAP *bitmap);
+
+// Replaces the EXIF values FreeImage read from a TIFF file by the file's own
+// (FreeImage turns rationals such as 1/125 s into other numbers).
+void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
+// FreeImage's JPEG writer writes only a raw EXIF block: one is made from the
+// bitmap's EXIF tags when it has none (a TIFF source).
+void AddRawExifForJpeg(FIBITMAP *bitmap);
+
 // Loads the metadata source (format by contents, else by name; RAW files
-// only their embedded preview). Null for an empty, missing or unreadable
+// only their embedded preview; a TIFF's EXIF as TakeTiffExif reads it). Null for an empty, missing or unreadable
 // path; the caller unloads the bitmap.
 FIBITMAP *LoadMetadataSource(const QString &path);

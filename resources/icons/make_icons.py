@@ -256,6 +256,31 @@ def icons():
     s["RotateRight"] = [(arc(8, 9, 5, 1.2, 0, 180), BLUE), (poly([(9.5, 8), (15.5, 8), (12.5, 12.5)]), BLUE)]
     s["ExposureDelete"] = [(seg(4, 4, 12, 12, 1.4), RED), (seg(12, 4, 4, 12, 1.4), RED)]
     s["KontextMenuToDefault"] = [(arc(8, 8, 5.5, 1.2, 110, 60), GREY), (poly([(1, 4), (7, 3), (4, 8.5)]), GREY)]
+    # Progress window buttons and the line edit's clear button.
+    s["ProgressContinue"] = [(disc(8, 8, 7), GREEN), (poly([(6, 4.5), (12, 8), (6, 11.5)]), PAPER)]
+    s["ProgressStop"] = [(disc(8, 8, 7), RED), (box(5, 5, 11, 11, 0.5), PAPER)]
+    s["ProgressWait"] = [(seg(4, 2, 12, 2, 0.8), INK), (seg(4, 14, 12, 14, 0.8), INK),
+                         (poly([(4.5, 2.5), (11.5, 2.5), (8, 8), (11.5, 13.5), (4.5, 13.5), (8, 8)]), ORANGE),
+                         (poly([(6, 4), (10, 4), (8, 7)]), PAPER)]
+    s["LineeditClear"] = [(disc(8, 8, 6), GREY), (seg(5.5, 5.5, 10.5, 10.5, 1), PAPER), (seg(10.5, 5.5, 5.5, 10.5, 1), PAPER)]
+    # Group arrows of the collapsible boxes; orange when the group holds changed values.
+    s["CollapsableArrowUp"] = [(poly([(3, 11), (8, 5), (13, 11)]), INK)]
+    s["CollapsableArrowDown"] = [(poly([(3, 5), (8, 11), (13, 5)]), INK)]
+    s["CollapsableArrowUp_Changed"] = [(poly([(3, 11), (8, 5), (13, 11)]), ORANGE)]
+    s["CollapsableArrowDown_Changed"] = [(poly([(3, 5), (8, 11), (13, 5)]), ORANGE)]
+    # Operator dock: order of the series, fusion modes, export buttons, depth map.
+    s["ExposureSeriesInvertOrder"] = [(seg(5, 3, 5, 13, 1), BLUE), (poly([(2, 6), (5, 1.5), (8, 6)]), BLUE),
+                                      (seg(11, 3, 11, 13, 1), ORANGE), (poly([(8, 10), (11, 14.5), (14, 10)]), ORANGE)]
+    for n, count in (("FusionSum", 1), ("FusionSum2", 2), ("FusionSum3", 3)):
+        s[n] = [(seg(3, 3, 12, 3, 0.8), INK), (seg(3, 3, 8, 8, 0.8), INK), (seg(8, 8, 3, 13, 0.8), INK),
+                (seg(3, 13, 12, 13, 0.8), INK)] + [(disc(13, 5 + 3 * i, 1.2), BLUE) for i in range(count)]
+    s["FusionSharp"] = [(poly([(8, 1), (14, 8), (8, 15), (2, 8)]), TEAL), (poly([(8, 4), (11, 8), (8, 12), (5, 8)]), PAPER)]
+    s["HDRMode1"] = [(box(0.5, 2, 15.5, 14, 1.5), BLUE), (text("32", 4.5, 5.5, 1.0), PAPER)]
+    s["HDRMode2"] = [(box(0.5, 2, 15.5, 14, 1.5), PURPLE), (text("64", 4.5, 5.5, 1.0), PAPER)]
+    s["PluginSendTo"] = window(1, 3, 10, 13, BLUE) + arrow_right(GREEN, 8, 7, 15)
+    s["PluginCancel"] = [(disc(8, 8, 7), RED), (seg(5, 5, 11, 11, 1.2), PAPER), (seg(11, 5, 5, 11, 1.2), PAPER)]
+    s["TiefenkarteSpeichern"] = floppy(GREY) + [(box(9, 9, 15, 15), INK), (box(10, 10, 12, 14), (90, 90, 90)),
+                                                (box(12, 10, 14, 14), (200, 200, 200))]
     return s
 
 

@@ -8,6 +8,9 @@
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
+#include "info/HDRExifDockwidget.h"
+#include "info/HDRHistogramDockWidget.h"
+#include "preview/HDRImagePreview.h"
 #include "options/HDROptionsWindow.h"
 
 #include <FreeImage.h>
@@ -19,6 +22,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QUrl>
 
 #include <cstdint>
@@ -95,6 +99,8 @@ protected:
                 m_saveStart = startPath;
                 m_saveFilterList = filter;
                 m_savePreselected = selectedFilter ? *selectedFilter : QString();
+                if (selectedFilter && !m_saveChosenFilter.isEmpty())
+                    *selectedFilter = m_saveChosenFilter;
                 return m_saveAnswer;
             });
         // Boxes are answered by the button named in m_answer; the texts are kept.
@@ -159,6 +165,7 @@ protected:
     bool m_bOpenMultiple = false;
     QString m_saveAnswer;
     QString m_saveCaption, m_saveStart, m_saveFilterList, m_savePreselected;
+    QString m_saveChosenFilter; // what the dialog reports as chosen; empty: the preselected one
     QString m_answer = QStringLiteral("Nein");
     QStringList m_boxTexts;
 };
@@ -318,6 +325,140 @@ TEST_F(FilesTest, AFailedWriteIsNeverReportedAsSuccess)
     EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich")));
     EXPECT_EQ(reporter.errors, 0);
     w.resultSaver().SetReporter(nullptr);
+}
+
+TEST_F(FilesTest, ANameWithoutEndingGetsTheEndingOfTheChosenFilter)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    CRecordingReporter reporter;
+    w.resultSaver().SetReporter(&reporter);
+    struct Case {
+        const char *typed, *filter, *written;
+    };
+    const Case cases[] = {
+        {"ohne", "TIFF 16-Bit (*.tiff)", "ohne.tiff"},
+        {"bild.v2", "Jpeg 8-Bit (*.jpg)", "bild.v2.jpg"},
+        {"schon.png", "Jpeg 8-Bit (*.jpg)", "schon.png"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        reporter = CRecordingReporter();
+        m_saveAnswer = m_images.path() + QLatin1Char('/') + QLatin1String(c.typed);
+        m_saveChosenFilter = QLatin1String(c.filter);
+        w.saveResultImage();
+        EXPECT_TRUE(QFile::exists(m_images.path() + QLatin1Char('/') + QLatin1String(c.written)));
+        EXPECT_TRUE(reporter.has(QStringLiteral("Speichern erfolgreich"))) << reporter.texts.join('|').toStdString();
+    }
+    m_saveChosenFilter.clear();
+    w.resultSaver().SetReporter(nullptr);
+}
+
+// After a failed load the window shows no picture at all: no preview, EXIF
+// or histogram of the picture before, no file name, no saving.
+TEST_F(FilesTest, AFailedLoadLeavesOneConsistentEmptyWindow)
+{
+    QFile text(m_images.path() + QStringLiteral("/kein bild.tif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture at all");
+    text.close();
+    QFile whole(image(QStringLiteral("ganz.tif"), 3));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(m_images.path() + QStringLiteral("/kaputt.tif"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(300));
+    cut.close();
+    for (const QString &bad : {text.fileName(), cut.fileName()}) {
+        SCOPED_TRACE(bad.toStdString());
+        HDRMainWindow &w = window();
+        const QString good = image(QStringLiteral("motif.tif"), 0);
+        w.loadImage(good, true);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+        auto *exif = qobject_cast<HDRExifDockwidget *>(w.m_pExifDock);
+        auto *histogram = qobject_cast<HDRHistogramDockWidget *>(w.m_pHistogramDock);
+        ASSERT_TRUE(preview && exif && histogram);
+        ASSERT_TRUE(preview->hasImage());
+        ASSERT_TRUE(exif->hasMetadata());
+        ASSERT_TRUE(histogram->hasHistogram());
+
+        m_answer = QStringLiteral("Nein");
+        w.loadImage(bad, true);
+        EXPECT_TRUE(w.m_pExposureSeries == nullptr || w.m_pExposureSeries->Count() == 0);
+        EXPECT_FALSE(preview->hasImage());
+        EXPECT_FALSE(exif->hasMetadata());
+        EXPECT_FALSE(histogram->hasHistogram());
+        EXPECT_FALSE(w.windowTitle().contains(QStringLiteral("motif.tif"))) << w.windowTitle().toStdString();
+        EXPECT_FALSE(w.saveResultImageAct->isEnabled());
+        m_pWindow.reset();
+    }
+}
+
+// The shortcut file the program ships: every entry is understood, Ctrl+O
+// opens the open dialog and the zoom keys drive the preview, through the
+// real window and its key handling.
+TEST_F(FilesTest, TheShippedShortcutsOpenAndZoom)
+{
+    QFile shipped(QStringLiteral(VERDANE_SOURCE_DIR "/resources/settings/shortcuts.ini"));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"), shipped.readAll());
+    HDRMainWindow &w = window();
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.loadImageAct->shortcut(), QKeySequence(QKeySequence::Open));
+    EXPECT_EQ(w.saveResultImageAct->shortcut(), QKeySequence(QKeySequence::Save));
+    EXPECT_EQ(w.exitAct->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_FALSE(w.clipboardResultImageAct->shortcut().isEmpty());
+    EXPECT_FALSE(w.printResultImageAct->shortcut().isEmpty());
+    EXPECT_FALSE(w.showFullscreenAct->shortcut().isEmpty());
+    ASSERT_NE(w.m_pZoomInShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomOutShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomFitShortcut, nullptr);
+    ASSERT_NE(w.m_pZoomActualSizeShortcut, nullptr);
+    ASSERT_NE(w.m_pRealtimeModeShortcut, nullptr);
+
+    m_openCalls.clear();
+    m_openAnswer.clear(); // the user cancels the dialog
+    QTest::keyClick(&w, Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(m_openCalls.size(), 1);
+
+    w.loadImage(image(QStringLiteral("motif.tif"), 0, 640, 480), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    QTest::keyClick(&w, Qt::Key_1, Qt::ControlModifier); // 100 %
+    const int actual = preview->zoom();
+    QTest::keyClick(&w, Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_LT(preview->zoom(), actual);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_GT(preview->zoom(), actual);
+}
+
+// A style change restyles the preview frame and shows the result image
+// again; closing the window ends a progress that still runs.
+TEST_F(FilesTest, StyleChangeRestylesThePreviewAndCloseEndsTheProgress)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("motif.tif"), 0), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    QStringList frames;
+    for (const int style : {0, 3}) {
+        w.styleSheetActs[size_t(style)]->trigger();
+        frames << preview->scrollArea()->styleSheet();
+        EXPECT_FALSE(frames.last().contains(QStringLiteral("STYLE_")));
+        EXPECT_TRUE(preview->hasImage());
+    }
+    EXPECT_NE(frames[0], frames[1]) << "the preview frame kept the old style's colours";
+
+    SetProgressOptionReader([] { return int(ProgressOptionOneSecond); });
+    HDRProgressThread progress(1, 0);
+    w.close();
+    EXPECT_TRUE(progress.wait(2000)) << "the progress still runs after the window closed";
 }
 
 TEST_F(FilesTest, SavingAtPreviewSizeAsksFirst)

@@ -25,6 +25,50 @@ QString iptcValue(FIBITMAP *b, const char *key)
     return QString::fromLatin1(static_cast<const char *>(FreeImage_GetTagValue(tag)));
 }
 
+// A camera's EXIF block as a JPEG carries it ("Exif\0\0" and a little-endian
+// TIFF structure): Make and Model in IFD0, ExposureTime 1/125 and FNumber
+// 56/10 in the EXIF IFD.
+QByteArray cameraExif()
+{
+    QByteArray b("Exif\0\0", 6);
+    const int base = 6;
+    auto u16 = [&b](int v) { b.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); };
+    auto u32 = [&b](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xff));
+    };
+    const QByteArray make("Canon\0", 6), model("Canon EOS 5D\0", 13);
+    const int ifd0 = 8, ifd0Size = 2 + 3 * 12 + 4;
+    const int makeAt = ifd0 + ifd0Size, modelAt = makeAt + make.size();
+    const int exifAt = modelAt + model.size() + 1; // even offset
+    const int exifSize = 2 + 2 * 12 + 4;
+    const int timeAt = exifAt + exifSize, numberAt = timeAt + 8;
+    b.append("II", 2);
+    u16(42);
+    u32(ifd0);
+    u16(3);
+    u16(0x010f), u16(2), u32(quint32(make.size())), u32(quint32(makeAt));
+    u16(0x0110), u16(2), u32(quint32(model.size())), u32(quint32(modelAt));
+    u16(0x8769), u16(4), u32(1), u32(quint32(exifAt));
+    u32(0);
+    b.append(make).append(model).append('\0');
+    u16(2);
+    u16(0x829a), u16(5), u32(1), u32(quint32(timeAt));
+    u16(0x829d), u16(5), u32(1), u32(quint32(numberAt));
+    u32(0);
+    u32(1), u32(125), u32(56), u32(10);
+    Q_ASSERT(b.size() == base + numberAt + 8);
+    return b;
+}
+
+QString exifValue(FIBITMAP *b, FREE_IMAGE_MDMODEL model, const char *key)
+{
+    FITAG *tag = nullptr;
+    if (!FreeImage_GetMetadata(model, b, key, &tag) || !tag)
+        return QString();
+    return QString::fromLatin1(FreeImage_TagToString(model, tag));
+}
+
 class SaveMetadata : public testing::Test
 {
 protected:
@@ -169,6 +213,49 @@ TEST_F(SaveMetadata, TheMasterExposuresResolutionWins)
     EXPECT_NEAR(double(FreeImage_GetDotsPerMeterY(b)), 2834.0, 1.0);
     FreeImage_Unload(b);
     saver.SetSeries(nullptr);
+}
+
+// A camera picture's EXIF (camera, model, exposure time, aperture) reaches
+// every saved format that carries EXIF, from a JPEG source and a TIFF source.
+// PNG is not among them: FreeImage neither writes nor reads EXIF in PNGs.
+TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
+{
+    const QString jpeg = dir.path() + QStringLiteral("/camera.jpg");
+    {
+        FIBITMAP *b = FreeImage_Allocate(16, 12, 24);
+        const QByteArray exif = cameraExif();
+        FITAG *tag = FreeImage_CreateTag();
+        FreeImage_SetTagKey(tag, "ExifRaw");
+        FreeImage_SetTagType(tag, FIDT_BYTE);
+        FreeImage_SetTagLength(tag, DWORD(exif.size()));
+        FreeImage_SetTagCount(tag, DWORD(exif.size()));
+        FreeImage_SetTagValue(tag, exif.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_RAW, b, "ExifRaw", tag);
+        FreeImage_DeleteTag(tag);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(jpeg).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    // The JPEG as FreeImage reads it is a camera picture: the check of the
+    // fixture itself.
+    FIBITMAP *camera = load(jpeg);
+    ASSERT_NE(camera, nullptr);
+    ASSERT_EQ(exifValue(camera, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Canon"));
+    ASSERT_EQ(exifValue(camera, FIMD_EXIF_EXIF, "ExposureTime"), QStringLiteral("1/125 sec"));
+    FreeImage_Unload(camera);
+    // The TIFF source: the same picture saved by this program as a TIFF.
+    const QString tiff = save(QStringLiteral("camera.tif"), jpeg);
+    for (const QString &from : {jpeg, tiff})
+        for (const char *name : {"e.jpg", "e.tif", "e.tiff"}) {
+            SCOPED_TRACE(QFileInfo(from).fileName().toStdString() + " -> " + name);
+            // Read back as the program reads a metadata source.
+            FIBITMAP *b = LoadMetadataSource(save(QLatin1String(name), from));
+            ASSERT_NE(b, nullptr);
+            EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Canon"));
+            EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Canon EOS 5D"));
+            EXPECT_EQ(exifValue(b, FIMD_EXIF_EXIF, "ExposureTime"), QStringLiteral("1/125 sec"));
+            EXPECT_EQ(exifValue(b, FIMD_EXIF_EXIF, "FNumber"), QStringLiteral("F5.6"));
+            FreeImage_Unload(b);
+        }
 }
 
 TEST(SaveMetadataRules, DotsPerMetreAndTags)
