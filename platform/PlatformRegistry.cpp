@@ -1,12 +1,13 @@
 #include "PlatformRegistry.h"
 
+#include "PlatformFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -347,17 +348,8 @@ LONG saveStore(const SStore &store)
             text += QStringLiteral("=\"") + escapeData(v.data) + QStringLiteral("\"\n");
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        g_problem = QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!writeWholeFile(path, text.toUtf8(), &g_problem))
         return ERROR_CANTWRITE;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        g_problem = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return ERROR_CANTWRITE;
-    }
     return ERROR_SUCCESS;
 }
 
