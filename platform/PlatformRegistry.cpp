@@ -523,6 +523,30 @@ QString registryStoreProblem()
     return g_problem;
 }
 
+bool setAsideCorruptRegistryStore(QString *backupPath)
+{
+    QMutexLocker lock(&g_mutex);
+    SStore store;
+    if (loadStore(&store) != ERROR_REGISTRY_CORRUPT)
+        return false;
+    const QString path = currentStorePath();
+    const QString problem = g_problem;
+    // The broken file is kept for the user under the first free name.
+    for (int n = 0; n < 100; ++n) {
+        const QString backup = path + QStringLiteral(".corrupt") + (n > 0 ? QString::number(n) : QString());
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+            continue;
+        if (!QDir().rename(path, backup))
+            break;
+        if (backupPath)
+            *backupPath = backup;
+        g_problem = problem;
+        return true;
+    }
+    g_problem = problem;
+    return false;
+}
+
 QString registryErrorText(LONG code)
 {
     if (const char *msg = messageFor(DWORD(code)))

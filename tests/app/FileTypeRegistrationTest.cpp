@@ -186,6 +186,24 @@ TEST_F(FileTypeRegistration, DesktopFormOnAFullDiskKeepsTheOldFiles)
     EXPECT_EQ(readText(first.desktopFile), entry);
 }
 
+TEST_F(FileTypeRegistration, ABrokenStoreIsRepairedOnceAtTheStartAndKept)
+{
+    const QByteArray broken = "[HKEY_CURRENT_USER\\Software\\Classes\\X]\n@=\"cut off";
+    ASSERT_TRUE(writeText(m_store + ".corrupt", "an older broken store"));
+    ASSERT_TRUE(writeText(m_store, broken));
+    registerProjectFileType();
+    ASSERT_EQ(m_boxes.size(), 1u); // one note, no warning
+    EXPECT_EQ(m_boxes[0].title, "Registrierung repariert");
+    EXPECT_TRUE(m_boxes[0].text.endsWith(m_store + ".corrupt1")) << m_boxes[0].text.toStdString();
+    EXPECT_EQ(readText(m_store + ".corrupt1").toUtf8(), broken);
+    EXPECT_EQ(readText(m_store + ".corrupt"), "an older broken store");
+    EXPECT_EQ(classesValue("Verdane.Project\\shell\\Open\\command"), "\"/opt/My Apps/Verdane\" \"%1\"");
+    EXPECT_EQ(classesValue(".verdaneProject"), "Verdane.Project");
+
+    registerProjectFileType(); // the next start is a normal one
+    EXPECT_EQ(m_boxes.size(), 1u);
+}
+
 TEST(DesktopExecLine, QuotesByTheDesktopEntryRules)
 {
     struct Case {
