@@ -1,5 +1,6 @@
 #include "CDesktopFileType.h"
 
+#include "PlatformFiles.h"
 #include "WindowsRegistryHelper.h"
 
 #include <QDir>
@@ -7,7 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -111,10 +111,9 @@ bool writeFile(const QString &path, const QByteArray &bytes, QStringList *proble
         problems->append(QStringLiteral("file type: cannot create the folder of %1").arg(path));
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        problems->append(QStringLiteral("file type: cannot write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
+    QString why;
+    if (!Platform::writeWholeFile(path, bytes, &why)) {
+        problems->append(QStringLiteral("file type: cannot write %1").arg(why));
         return false;
     }
     return true;

@@ -23,8 +23,22 @@ FileDownloader::FileDownloader(const QUrl &url, QObject *parent, qint64 maxBytes
     const int timeout = timeoutMs > 0 ? timeoutMs : kDefaultTimeoutMs;
     request.setTransferTimeout(timeout);
     request.setMaximumRedirectsAllowed(5);
+    // Every redirect is checked here: the body of another server is never
+    // taken for the configured server's file.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     m_pReply = m_NetworkAccess.get(request);
     m_bRequestStarted = true;
+
+    connect(m_pReply, &QNetworkReply::redirected, this, [this, url](const QUrl &target) {
+        if (!m_pReply)
+            return;
+        const QUrl resolved = m_pReply->url().resolved(target);
+        if (RedirectAllowed(url, resolved))
+            emit m_pReply->redirectAllowed();
+        else
+            stop(QStringLiteral("redirect to %1 refused: only https on %2 is followed")
+                     .arg(resolved.toDisplayString(QUrl::RemoveUserInfo), url.host()));
+    });
 
     // A declared size over the limit stops the request before the body comes.
     connect(m_pReply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -101,6 +115,12 @@ void FileDownloader::fileDownloaded(QNetworkReply *reply)
     m_pReply = nullptr;
     reply->deleteLater();
     emit downloaded();
+}
+
+bool FileDownloader::RedirectAllowed(const QUrl &requested, const QUrl &target)
+{
+    return target.isValid() && target.scheme() == QLatin1String("https") && target.userInfo().isEmpty() &&
+           !target.host().isEmpty() && target.host().compare(requested.host(), Qt::CaseInsensitive) == 0;
 }
 
 QUrl FileDownloader::ResolveAddress(const QString &baseAddress, const QString &fileName)

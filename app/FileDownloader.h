@@ -28,7 +28,8 @@ public:
     // or one that is not http/https with a host, makes no request and never
     // emits downloaded(). A body larger than maxBytes and a request still
     // running after timeoutMs are stopped: downloaded() then arrives with
-    // empty data and failed() is true.
+    // empty data and failed() is true; so is a redirect that
+    // RedirectAllowed() refuses.
     explicit FileDownloader(const QUrl &url, QObject *parent = nullptr, qint64 maxBytes = kDefaultMaxBytes,
                             int timeoutMs = kDefaultTimeoutMs);
     ~FileDownloader() override;
@@ -47,6 +48,10 @@ public:
     // host; an empty address otherwise (also when fileName would leave the
     // base's host).
     static QUrl ResolveAddress(const QString &baseAddress, const QString &fileName);
+
+    // A redirect is followed only to https on the requested address's host;
+    // any other target stops the request like a failed one (empty data).
+    static bool RedirectAllowed(const QUrl &requested, const QUrl &target);
 
 signals:
     void downloaded();

@@ -48,6 +48,20 @@ SProjectFileType SProjectFileType::VideoEdition()
 void registerProjectFileType(const SProjectFileType &type)
 {
     const QString description = WindowsRegistryHelper::tr(type.description);
+    // A broken store would refuse every write and bring up a warning at
+    // every start: it is moved aside once, the user is told once, and the
+    // registration below writes a fresh store with the entries we need.
+    QString backup;
+    if (Platform::setAsideCorruptRegistryStore(&backup)) {
+        GUI::WriteDiagnosticLine(QStringLiteral("registerProjectFileType() -> broken store moved to ") + backup +
+                                 QStringLiteral(" -> ") + Platform::registryStoreProblem());
+        QMessageBox box(QMessageBox::Information, WindowsRegistryHelper::tr("Registrierung repariert"),
+                        WindowsRegistryHelper::tr("Die Datei der Dateitypen-Registrierung war beschädigt und wurde "
+                                                  "neu geschrieben. Die beschädigte Datei liegt unter:\n%1")
+                            .arg(QDir::toNativeSeparators(backup)),
+                        QMessageBox::Ok);
+        GUI::RunModal(box);
+    }
     WindowsRegistryHelper::RegisterFileType(type.progId, description, type.extension, type.iconIndex);
     const CDesktopFileType::SResult desktop =
         CDesktopFileType::Register(type, description, WindowsRegistryHelper::ExecutablePath());

@@ -29,7 +29,8 @@ struct SProjectFileType {
 // Registers the given edition's project type (registry entries and the
 // desktop's form). Its outcome is not used by the start-up; failures of the
 // registry part are shown in a warning box, failures of the desktop part are
-// written as diagnostic lines.
+// written as diagnostic lines. A store that cannot be parsed is moved aside
+// first (the user is told in one box) and written anew.
 void registerProjectFileType(const SProjectFileType &type = SProjectFileType::ImageEdition());
 
 class WindowsRegistryHelper

@@ -6,10 +6,10 @@
 #include "MP_settings.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
+#include "PlatformFiles.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QFile>
 #include <QMap>
 
@@ -93,14 +93,7 @@ bool writeFile(const QString &dataFolder)
     text += QByteArray(kCounterKey) + '=' + QByteArray::number(s_counter) + '\n';
     for (int i = 0; i < MP_getForceCPUKernelCount(); ++i)
         text += flagKey(i) + '=' + QByteArray::number(MP_getForceCPUFlag(MP_getForceCPUKernelName(i))) + '\n';
-    QSaveFile file(MP_getKernelIniPath(dataFolder));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return Platform::writeWholeFile(MP_getKernelIniPath(dataFolder), text);
 }
 
 // Parameter rows of the speed test, set again before each run that uses them.

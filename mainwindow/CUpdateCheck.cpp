@@ -5,6 +5,7 @@
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
+#include "PlatformFiles.h"
 #include "engine/MP_settings.h"
 
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -172,14 +172,9 @@ void CUpdateCheck::HandleVersionText(const QByteArray &data, bool usable)
             GUI::WriteDiagnosticLine(QStringLiteral("Writing File: ") + path);
         // Replaced as a whole, so that a failed write keeps the earlier file.
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write((m_strVersionText + QLatin1Char('\n')).toUtf8());
-            if (!file.commit())
-                GUI::WriteDiagnosticLine(QStringLiteral("CUpdateCheck -> could not write ") + path);
-        } else {
-            GUI::WriteDiagnosticLine(QStringLiteral("CUpdateCheck -> could not write ") + path);
-        }
+        QString why;
+        if (!Platform::writeWholeFile(path, (m_strVersionText + QLatin1Char('\n')).toUtf8(), &why))
+            GUI::WriteDiagnosticLine(QStringLiteral("CUpdateCheck -> could not write ") + why);
     }
 
     m_strUpdateMessage.clear();

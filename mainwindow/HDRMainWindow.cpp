@@ -184,9 +184,13 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
 HDRMainWindow::~HDRMainWindow()
 {
     qApp->removeEventFilter(this);
-    // Docks and actions die with the base class; none may call back into a
-    // window that is already half destroyed.
-    QObject::disconnect(nullptr, nullptr, this, nullptr);
+    // Docks, side windows and actions die with the base class after this
+    // body, and some signal on the way (a dock that is hidden says so): none
+    // may reach a window that is already half destroyed. Each child's
+    // connections to this window go now, before any child is destroyed.
+    for (QObject *child : findChildren<QObject *>())
+        child->disconnect(this);
+    qApp->disconnect(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     if (PixmapServer() == m_pPixmapServer)

@@ -1,12 +1,13 @@
 #include "PlatformRegistry.h"
 
+#include "PlatformFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QString>
 #include <QStringDecoder>
 #include <QStringList>
@@ -347,17 +348,8 @@ LONG saveStore(const SStore &store)
             text += QStringLiteral("=\"") + escapeData(v.data) + QStringLiteral("\"\n");
         }
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        g_problem = QStringLiteral("%1: %2").arg(path, file.errorString());
+    if (!writeWholeFile(path, text.toUtf8(), &g_problem))
         return ERROR_CANTWRITE;
-    }
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        g_problem = QStringLiteral("%1: %2").arg(path, file.errorString());
-        file.cancelWriting();
-        return ERROR_CANTWRITE;
-    }
     return ERROR_SUCCESS;
 }
 
@@ -529,6 +521,30 @@ QString registryStoreProblem()
 {
     QMutexLocker lock(&g_mutex);
     return g_problem;
+}
+
+bool setAsideCorruptRegistryStore(QString *backupPath)
+{
+    QMutexLocker lock(&g_mutex);
+    SStore store;
+    if (loadStore(&store) != ERROR_REGISTRY_CORRUPT)
+        return false;
+    const QString path = currentStorePath();
+    const QString problem = g_problem;
+    // The broken file is kept for the user under the first free name.
+    for (int n = 0; n < 100; ++n) {
+        const QString backup = path + QStringLiteral(".corrupt") + (n > 0 ? QString::number(n) : QString());
+        if (QFileInfo::exists(backup) || QFileInfo(backup).isSymLink())
+            continue;
+        if (!QDir().rename(path, backup))
+            break;
+        if (backupPath)
+            *backupPath = backup;
+        g_problem = problem;
+        return true;
+    }
+    g_problem = problem;
+    return false;
 }
 
 QString registryErrorText(LONG code)

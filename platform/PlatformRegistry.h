@@ -17,7 +17,8 @@
 // Every call reads the file, and every change rewrites it through a
 // temporary file and a rename, so a failed write leaves the previous file
 // intact. A file that cannot be parsed is never overwritten: calls fail with
-// ERROR_REGISTRY_CORRUPT and registryStoreProblem() says where and why.
+// ERROR_REGISTRY_CORRUPT and registryStoreProblem() says where and why, until
+// setAsideCorruptRegistryStore() moves it out of the way.
 // Calls are serialised by one process-wide lock.
 #include <cstdarg>
 #include <cstdint>
@@ -106,6 +107,14 @@ void setRegistryStorePath(const QString &path);
 // Why the last call that read the store failed (file, line, reason); empty
 // after a successful read.
 QString registryStoreProblem();
+
+// When the store cannot be parsed, moves it aside under the first free name
+// of "<store>.corrupt", "<store>.corrupt1", ... so that the next write
+// starts a fresh store, and returns true with the new name of the broken
+// file; registryStoreProblem() still says what was wrong with it. False,
+// changing nothing, for a readable or missing store or when the file cannot
+// be moved.
+bool setAsideCorruptRegistryStore(QString *backupPath = nullptr);
 
 // The message text of a result code without the ending line break, or
 // "Unknown error <code>".

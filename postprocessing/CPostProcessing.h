@@ -87,7 +87,8 @@ public:
     // Replaces header and operators by those of m_strFilePath. False when an
     // operator of the file was left out because the dock does not know its
     // kernel (GetMissingEffects), and false with GetLastError() when the file
-    // is missing, too large or malformed: then the chain stays unchanged.
+    // is missing, empty (no key at all), too large or malformed: then the
+    // chain stays unchanged.
     bool Read();
     // Appends the operators of another preset file; the header stays.
     bool ReadOperatorsFrom(const QString &path);

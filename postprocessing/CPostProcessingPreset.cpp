@@ -5,13 +5,13 @@
 #include "CPostProcessing.h"
 
 #include "MP_settings.h"
+#include "PlatformFiles.h"
 #include "PostProcessingLinks.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -82,6 +82,12 @@ public:
         const QStringList keys = settings.allKeys();
         if (settings.status() != QSettings::NoError) {
             error = QStringLiteral("%1: the preset file is not a valid settings file").arg(path);
+            return false;
+        }
+        // A preset always holds its header; a file without any key is one
+        // that a full disk emptied, not an empty chain.
+        if (keys.isEmpty()) {
+            error = QStringLiteral("%1: the preset file is empty").arg(path);
             return false;
         }
         for (const QString &key : keys) {
@@ -256,6 +262,7 @@ bool CPostProcessing::Write(bool asUserPreset)
         return false;
     }
     const QString draftPath = work.filePath(QStringLiteral("preset.ini"));
+    qsizetype keyCount = 0;
     {
         QSettings out(draftPath, QSettings::IniFormat);
         const bool makeUser = asUserPreset && m_strCategory != QLatin1String("user");
@@ -303,21 +310,29 @@ bool CPostProcessing::Write(bool asUserPreset)
             out.endGroup();
         }
         out.sync();
+        keyCount = out.allKeys().size();
         if (out.status() != QSettings::NoError) {
             m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
             return false;
         }
+    }
+    // QSettings reports no error when the temporary folder's disk is full
+    // and the draft comes out short: read it back before it counts, under a
+    // second name, as QSettings answers a known name from its memory.
+    const QString checkPath = work.filePath(QStringLiteral("check.ini"));
+    if (!QFile::link(draftPath, checkPath) ||
+        QSettings(checkPath, QSettings::IniFormat).allKeys().size() != keyCount) {
+        m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
+        return false;
     }
     QFile draft(draftPath);
     if (!draft.open(QIODevice::ReadOnly)) {
         m_strLastError = QStringLiteral("%1: the preset could not be composed").arg(m_strFilePath);
         return false;
     }
-    const QByteArray bytes = draft.readAll();
-    QSaveFile target(m_strFilePath);
-    if (!target.open(QIODevice::WriteOnly) || target.write(bytes) != bytes.size() || !target.commit()) {
-        m_strLastError = QStringLiteral("%1: the preset could not be written: %2")
-                             .arg(m_strFilePath, target.errorString());
+    QString why;
+    if (!Platform::writeWholeFile(m_strFilePath, draft.readAll(), &why)) {
+        m_strLastError = QStringLiteral("the preset could not be written: %1").arg(why);
         return false;
     }
     return true;

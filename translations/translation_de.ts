@@ -50,4 +50,16 @@
         <translation>Initialisiere System</translation>
     </message>
 </context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Registrierung repariert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -50,4 +50,17 @@
         <translation>Initialising system</translation>
     </message>
 </context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Registrierung repariert</source>
+        <translation>Registration repaired</translation>
+    </message>
+    <message>
+        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+%1</source>
+        <translation>The file-type registration file was damaged and has been written anew. The damaged file was kept as:
+%1</translation>
+    </message>
+</context>
 </TS>

@@ -50,4 +50,17 @@
         <translation>Initialisation du système</translation>
     </message>
 </context>
+<context>
+    <name>WindowsRegistryHelper</name>
+    <message>
+        <source>Registrierung repariert</source>
+        <translation>Enregistrement réparé</translation>
+    </message>
+    <message>
+        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+%1</source>
+        <translation>Le fichier d&apos;enregistrement des types de fichiers était endommagé et a été réécrit. Le fichier endommagé a été conservé sous :
+%1</translation>
+    </message>
+</context>
 </TS>

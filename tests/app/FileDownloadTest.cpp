@@ -39,8 +39,14 @@ public:
             }
         });
     }
-    bool start() { return listen(QHostAddress::LocalHost, 0); }
-    QUrl url(const QString &path) const { return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(serverPort()).arg(path)); }
+    bool start(const QHostAddress &address = QHostAddress::LocalHost) { return listen(address, 0); }
+    QUrl url(const QString &path, const char *scheme = "http") const
+    {
+        return QUrl(QStringLiteral("%1://%2:%3%4")
+                        .arg(QLatin1String(scheme), serverAddress().toString())
+                        .arg(serverPort())
+                        .arg(path));
+    }
 
     QByteArray response;
     bool hang = false;
@@ -181,6 +187,54 @@ TEST_F(FileDownload, AnEmptyBaseAddressMakesNoRequest)
     QTest::qWait(100);
     EXPECT_EQ(spy.count(), 0);
     EXPECT_EQ(m_server.connections, 0);
+}
+
+// A redirect to another host, or to the same host without https, must not
+// deliver that body as the configured server's file.
+TEST_F(FileDownload, RedirectsLeaveNeitherTheHostNorHttps)
+{
+    LocalHttpServer other; // a second host: 127.0.0.2 is local as well
+    ASSERT_TRUE(other.start(QHostAddress("127.0.0.2")));
+    other.response = httpResponse("200 OK", "not our file");
+    const QUrl targets[] = {other.url("/version.txt"), m_server.url("/elsewhere.txt")};
+    for (const QUrl &target : targets) {
+        SCOPED_TRACE(target.toString().toStdString());
+        LocalHttpServer server;
+        ASSERT_TRUE(server.start());
+        server.response = "HTTP/1.1 302 Found\r\nLocation: " + target.toEncoded() +
+                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+        FileDownloader d(server.url("/version.txt"));
+        QSignalSpy spy(&d, &FileDownloader::downloaded);
+        waitForDownload(d, spy);
+        EXPECT_TRUE(d.downloadedData().isEmpty());
+        EXPECT_TRUE(d.failed());
+        EXPECT_TRUE(d.errorString().contains("redirect")) << d.errorString().toStdString();
+    }
+    EXPECT_EQ(other.connections, 0);
+    EXPECT_EQ(m_server.connections, 0);
+}
+
+TEST(FileDownloadAddress, RedirectsOnlyToHttpsOnTheRequestedHost)
+{
+    struct Case {
+        const char *requested;
+        const char *target;
+        bool allowed;
+    };
+    const std::vector<Case> cases = {
+        {"http://updates.example/v.txt", "https://updates.example/v.txt", true},
+        {"https://updates.example/v.txt", "https://UPDATES.example:8443/new/v.txt", true},
+        {"https://updates.example/v.txt", "http://updates.example/v.txt", false},
+        {"http://updates.example/v.txt", "http://updates.example/other.txt", false},
+        {"https://updates.example/v.txt", "https://evil.example/v.txt", false},
+        {"https://updates.example/v.txt", "https://updates.example.evil.example/v.txt", false},
+        {"https://updates.example/v.txt", "https://user@updates.example/v.txt", false},
+        {"https://updates.example/v.txt", "ftp://updates.example/v.txt", false},
+        {"https://updates.example/v.txt", "", false},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(FileDownloader::RedirectAllowed(QUrl(c.requested), QUrl(c.target)), c.allowed)
+            << c.requested << " -> " << c.target;
 }
 
 TEST(FileDownloadAddress, JoinsTheBaseAndKeepsItsHost)

@@ -1,4 +1,5 @@
 #include "CDesktopFileType.h"
+#include "FileSizeLimit.h"
 #include "GUIQueries.h"
 #include "PlatformRegistry.h"
 #include "TestHome.h"
@@ -164,6 +165,43 @@ TEST_F(FileTypeRegistration, ABrokenStoreIsNamedInTheWarningAndLeftAsItWas)
     EXPECT_TRUE(m_boxes[0].text.startsWith("The configuration registry database is corrupt.\n"));
     EXPECT_TRUE(m_boxes[0].text.contains(m_store + ": line 2"));
     EXPECT_EQ(readText(m_store).toUtf8(), broken);
+}
+
+TEST_F(FileTypeRegistration, DesktopFormOnAFullDiskKeepsTheOldFiles)
+{
+    const SProjectFileType type = SProjectFileType::ImageEdition();
+    const CDesktopFileType::SResult first = CDesktopFileType::Register(type, "Beschreibung", "/opt/Verdane");
+    ASSERT_TRUE(first.ok);
+    const QString package = readText(first.mimePackageFile);
+    const QString entry = readText(first.desktopFile);
+    CDesktopFileType::SResult second;
+    {
+        TestSupport::FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        second = CDesktopFileType::Register(type, "Beschreibung", "/opt/moved/Verdane");
+    }
+    EXPECT_FALSE(second.ok);
+    EXPECT_FALSE(second.problems.isEmpty());
+    EXPECT_EQ(readText(first.mimePackageFile), package);
+    EXPECT_EQ(readText(first.desktopFile), entry);
+}
+
+TEST_F(FileTypeRegistration, ABrokenStoreIsRepairedOnceAtTheStartAndKept)
+{
+    const QByteArray broken = "[HKEY_CURRENT_USER\\Software\\Classes\\X]\n@=\"cut off";
+    ASSERT_TRUE(writeText(m_store + ".corrupt", "an older broken store"));
+    ASSERT_TRUE(writeText(m_store, broken));
+    registerProjectFileType();
+    ASSERT_EQ(m_boxes.size(), 1u); // one note, no warning
+    EXPECT_EQ(m_boxes[0].title, "Registrierung repariert");
+    EXPECT_TRUE(m_boxes[0].text.endsWith(m_store + ".corrupt1")) << m_boxes[0].text.toStdString();
+    EXPECT_EQ(readText(m_store + ".corrupt1").toUtf8(), broken);
+    EXPECT_EQ(readText(m_store + ".corrupt"), "an older broken store");
+    EXPECT_EQ(classesValue("Verdane.Project\\shell\\Open\\command"), "\"/opt/My Apps/Verdane\" \"%1\"");
+    EXPECT_EQ(classesValue(".verdaneProject"), "Verdane.Project");
+
+    registerProjectFileType(); // the next start is a normal one
+    EXPECT_EQ(m_boxes.size(), 1u);
 }
 
 TEST(DesktopExecLine, QuotesByTheDesktopEntryRules)

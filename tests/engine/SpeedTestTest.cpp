@@ -6,6 +6,7 @@
 #include "MP_speedtest.h"
 #include "MP_traits.h"
 
+#include "FileSizeLimit.h"
 #include "TestHome.h"
 
 #include <gtest/gtest.h>
@@ -129,6 +130,20 @@ TEST_F(SpeedTestIni, SaveIntoAnUnusableFolderFailsAndChangesNothing)
     EXPECT_FALSE(saveKernelIni(dir.path() + "/file"));
     ASSERT_TRUE(blocker.open(QIODevice::ReadOnly));
     EXPECT_EQ(blocker.readAll(), "keep");
+}
+
+TEST_F(SpeedTestIni, AFullDiskKeepsTheOldFile)
+{
+    MP_setKernelIniCounter(3);
+    ASSERT_TRUE(saveKernelIni(folder));
+    const QByteArray before = read();
+    MP_setKernelIniCounter(7);
+    {
+        TestSupport::FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        EXPECT_FALSE(saveKernelIni(folder));
+    }
+    EXPECT_EQ(read(), before);
 }
 
 TEST_F(SpeedTestIni, LoadFollowsTheStartCounter)

@@ -378,6 +378,50 @@ TEST_F(MainWindowTest, InfoToggleDrivesTheInformationDock)
     EXPECT_FALSE(window.m_pInfoDockWidget->isVisible());
 }
 
+namespace {
+QStringList g_teardownMessages;
+void collectMessage(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        g_teardownMessages.append(text);
+}
+} // namespace
+
+// The docks die with the window's base class: a signal they send on the way
+// (a hidden dock says so) must no longer reach the half-destroyed window,
+// and the teardown says nothing on the diagnostics output.
+TEST_F(MainWindowTest, TeardownLetsNoDockSignalReachTheWindow)
+{
+    HDRMainWindow &window = build();
+    window.show();
+    window.showInfoAct->setEnabled(true);
+    static_cast<GUI::IMainWindowHost &>(window).SetInfoButtonChecked(true);
+    window.m_pExposureSeriesDock->setVisible(true);
+    window.m_pHDROperatorDock->setVisible(true);
+    const QList<QDockWidget *> docks = window.findChildren<QDockWidget *>();
+    ASSERT_FALSE(docks.isEmpty());
+    QObject probe;
+    const QObject *windowObject = &window;
+    int signalsInTeardown = 0, reachingTheWindow = 0;
+    bool tearingDown = false;
+    for (QDockWidget *dock : docks)
+        QObject::connect(dock, &QDockWidget::visibilityChanged, &probe, [&, dock] {
+            if (!tearingDown)
+                return;
+            ++signalsInTeardown;
+            // Still connected to the window: its slot has just been called.
+            if (QObject::disconnect(dock, &QDockWidget::visibilityChanged, windowObject, nullptr))
+                ++reachingTheWindow;
+        });
+    g_teardownMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectMessage);
+    tearingDown = true;
+    m_pWindow.reset();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(reachingTheWindow, 0) << signalsInTeardown << " dock signals during the teardown";
+    EXPECT_TRUE(g_teardownMessages.isEmpty()) << g_teardownMessages.join('\n').toStdString();
+}
+
 TEST_F(MainWindowTest, KeepsMessagesOfLaterInstancesInOrder)
 {
     quietProgress();

@@ -1,5 +1,6 @@
 #include "CUpdateCheck.h"
 #include "CApplicationSettings.h"
+#include "FileSizeLimit.h"
 #include "GUIQueries.h"
 
 #include <QAbstractButton>
@@ -269,6 +270,25 @@ TEST_F(UpdateCheck, LateOrFailedResultsKeepTheStoredFile)
 
     elapsedMs = 2000.0; // exactly the limit is still in time
     EXPECT_FALSE(check.IsLate());
+}
+
+TEST_F(UpdateCheck, AFullDiskKeepsTheStoredFile)
+{
+    check.HandleVersionText(versionsFile("1", "12", "4000", "http://example.org/n"), true);
+    QFile stored(CUpdateCheck::VersionsFilePath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    const QByteArray before = stored.readAll();
+    stored.close();
+    shownTexts.clear();
+    {
+        TestSupport::FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        check.HandleVersionText(versionsFile("1", "0", "0"), true);
+    }
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), before);
+    EXPECT_EQ(shownTexts.size(), 1); // the stored newer version still brings up the box
+    EXPECT_TRUE(shownTexts.value(0).contains("V1.12.04000"));
 }
 
 TEST_F(UpdateCheck, NewsTextPicksTheLocaleKeyAndTheLogoIcon)

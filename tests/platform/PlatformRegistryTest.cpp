@@ -1,4 +1,5 @@
 #include "PlatformRegistry.h"
+#include "FileSizeLimit.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -185,6 +186,22 @@ TEST_F(RegistryStore, AWriteThatCannotReachTheDiskFailsAndReportsNoSuccess)
     HKEY h = nullptr;
     EXPECT_EQ(RegCreateKeyW(HKEY_CURRENT_USER, u"Software\\Classes\\X", &h), ERROR_CANTWRITE);
     EXPECT_FALSE(registryStoreProblem().isEmpty());
+}
+
+TEST_F(RegistryStore, AFullDiskKeepsTheStoreAsItWas)
+{
+    ASSERT_EQ(set(HKEY_CURRENT_USER, "Software\\Classes\\Kept", QString(), "old value"), ERROR_SUCCESS);
+    const QByteArray before = fileBytes();
+    {
+        TestSupport::FileSizeLimit full(0);
+        ASSERT_TRUE(full.active());
+        EXPECT_EQ(set(HKEY_CURRENT_USER, "Software\\Classes\\Kept", QString(), "new value"), ERROR_CANTWRITE);
+    }
+    EXPECT_TRUE(registryStoreProblem().startsWith(m_path + ": ")) << registryStoreProblem().toStdString();
+    EXPECT_EQ(fileBytes(), before);
+    QString value;
+    ASSERT_EQ(query(HKEY_CLASSES_ROOT, "Kept", &value), ERROR_SUCCESS);
+    EXPECT_EQ(value, "old value");
 }
 
 TEST_F(RegistryStore, DefaultStoreLiesInTheImageEditionsUserFolder)

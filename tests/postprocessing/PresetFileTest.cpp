@@ -4,6 +4,7 @@
 // they were.
 #include "PostProcessingTestSupport.h"
 
+#include "FileSizeLimit.h"
 #include "TestHome.h"
 
 #include <QCryptographicHash>
@@ -300,6 +301,8 @@ TEST_F(PresetFile, BadFilesAreRefusedAndChangeNothing)
         QByteArray text;
     };
     const Case cases[] = {
+        {"emptied by a full disk", ""},
+        {"no key at all", "; a comment\n[General]\n"},
         {"truncated section", header + op + "[Operator_0000"},
         {"binary garbage", QByteArray("\x01\x02\xff[[[]\n=\n", 10)},
         {"time stamp not a number", "[General]\nTimeStamp=yesterday\n"},
@@ -393,6 +396,36 @@ TEST_F(PresetFile, FailedWriteReportsAndKeepsTheOldFile)
     QSettings s(path("old.ini"), QSettings::IniFormat);
     EXPECT_EQ(s.value("DisplayName").toString(), "New");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.ini"}); // no leftovers
+}
+
+TEST_F(PresetFile, AFullDiskKeepsTheOldPresetAndReportsTheFailure)
+{
+    CPostProcessing old;
+    old.SetDisplayName("Old");
+    old.m_Operators.append(makeOperator("MP_calcPixelPlastics", {0.25f}));
+    ASSERT_TRUE(old.WriteTo(path("kept.ini"), false));
+    const QByteArray before = fileBytes(path("kept.ini"));
+
+    CPostProcessing chain;
+    chain.SetDisplayName("New");
+    chain.m_Operators.append(makeOperator("MP_calcPixelSharpen", {0.5f}));
+    for (const rlim_t room : {rlim_t(0), rlim_t(40), rlim_t(before.size() / 2)}) {
+        SCOPED_TRACE(testing::Message() << room << " bytes of room");
+        bool written = true;
+        {
+            TestSupport::FileSizeLimit full(room);
+            ASSERT_TRUE(full.active());
+            written = chain.WriteTo(path("kept.ini"), false);
+        }
+        EXPECT_FALSE(written);
+        EXPECT_TRUE(chain.GetLastError().contains(path("kept.ini"))) << qPrintable(chain.GetLastError());
+        EXPECT_EQ(fileBytes(path("kept.ini")), before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.ini"});
+    }
+    CPostProcessing back;
+    back.SetFilePath(path("kept.ini"));
+    ASSERT_TRUE(back.Read()) << qPrintable(back.GetLastError());
+    EXPECT_EQ(back.m_strDisplayName, "Old");
 }
 
 } // namespace preset_file_test
