@@ -118,8 +118,8 @@ bool HDRPostProcessingDockWidget::expertMode() const
 }
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
-                                                         Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), m_pReader(new CPPOperatorDefinitionReader)
+                                                         Qt::WindowFlags flags, IPostProcessingDockHost *host)
+    : HDRDockWidget(title, parent, flags), m_pHost(host), m_pReader(new CPPOperatorDefinitionReader)
 {
     m_CatalogueItems.reserve(256);
     m_Pages.reserve(256);

@@ -83,7 +83,9 @@ public:
     // Category colours (alpha 28): 0 tone mapping .. 7 mask, 8 the panorama button.
     static QColor CategoryColor(int index);
 
-    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    // The host, when given, serves the construction already (add-on operator files).
+    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {},
+                                IPostProcessingDockHost *host = nullptr);
     ~HDRPostProcessingDockWidget() override;
 
     // Neighbours. Null uninstalls; the dock works without any of them.
