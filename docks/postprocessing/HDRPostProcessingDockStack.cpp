@@ -619,16 +619,12 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     }
 }
 
-void HDRPostProcessingDockWidget::textureButtonPressed()
-{
-    // Texture sliders need the texture selector for a slider; the buttons of
-    // the operators listed so far never show (no definition has a texture).
-}
+// The texture buttons and the layer-mode browse buttons are made disabled
+// (their texture selector mode and the variant browser do not exist yet), so
+// these two slots are never reached; they keep the connections in place.
+void HDRPostProcessingDockWidget::textureButtonPressed() {}
 
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
-{
-    // The button stays disabled until the variant browser exists.
-}
+void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 
 void HDRPostProcessingDockWidget::UpdateStackItemIcons()
 {
