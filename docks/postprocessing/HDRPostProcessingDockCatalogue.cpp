@@ -316,7 +316,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 layout->addLayout(row);
                 if (c.bShown) {
                     QPushButton *browser =
-                        iconButton(box, "HDRBrowser", toolTip("Tooltip LayerMode Browser Button"), 32, wide ? 32 : 26);
+                        iconButton(box, "HDRBrowser", toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")), 32, wide ? 32 : 26);
                     browser->setFlat(true);
                     // The layer-mode browser needs the variant browser, which
                     // this program does not have yet.
@@ -337,7 +337,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 }
                 row->addWidget(combo);
                 auto *spin = new GUI::CDoubleSpinBox(box);
-                spin->setToolTip(toolTip("Tooltip LayerEffekt SpinBox"));
+                spin->setToolTip(toolTip(QT_TR_NOOP("Tooltip LayerEffekt SpinBox")));
                 spin->setFixedSize(s * 13 / 60 + 55, wide ? 32 : 24);
                 spin->setDecimals(0);
                 spin->setRange(0.0, 100.0);
@@ -370,13 +370,13 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 const int h = wide ? 40 : 32;
                 auto *row = new QHBoxLayout;
                 layout->addLayout(row);
-                QPushButton *edit = iconButton(box, "GeometryEdit", toolTip("Tooltip GeometryButton Select"),
+                QPushButton *edit = iconButton(box, "GeometryEdit", toolTip(QT_TR_NOOP("Tooltip GeometryButton Select")),
                                                s / 8 + 52, h);
-                QPushButton *copy = iconButton(box, "GeometryCopy", toolTip("Tooltip GeometryButtonCopy Select"),
+                QPushButton *copy = iconButton(box, "GeometryCopy", toolTip(QT_TR_NOOP("Tooltip GeometryButtonCopy Select")),
                                                s / 8 + 32, h);
-                QPushButton *paste = iconButton(box, "GeometryPaste", toolTip("Tooltip GeometryButtonPaste Select"),
+                QPushButton *paste = iconButton(box, "GeometryPaste", toolTip(QT_TR_NOOP("Tooltip GeometryButtonPaste Select")),
                                                 s / 8 + 32, h);
-                QPushButton *clear = iconButton(box, "GeometryDelete", toolTip("Tooltip GeometryButtonClear Select"),
+                QPushButton *clear = iconButton(box, "GeometryDelete", toolTip(QT_TR_NOOP("Tooltip GeometryButtonClear Select")),
                                                 s / 8 + 40, h);
                 paste->setEnabled(false);
                 if (!g_pPPGeometryPainter) {
@@ -406,7 +406,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                                             : (w >= 2560 ? "TextureSelect_100" : "TextureSelect_050");
                     auto *texture = new QPushButton(box);
                     texture->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-                    texture->setToolTip(toolTip("Tooltip SliderButton Texture Select"));
+                    texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
                     texture->setVisible(c.bShown);
                     // Choosing a texture for a slider needs the texture
