@@ -184,7 +184,7 @@ int HDRPostProcessingDockWidget::GetOperatorIndexById(unsigned int id) const
 int HDRPostProcessingDockWidget::GetOperatorIndexOfRow(int row) const
 {
     QListWidgetItem *item = m_pStackList ? m_pStackList->item(row) : nullptr;
-    return item ? GetOperatorIndexById(item->data(Qt::UserRole).toUInt()) : 0;
+    return item ? FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt()) : -1;
 }
 
 bool HDRPostProcessingDockWidget::IsKnownKernel(const QString &kernel) const
@@ -514,7 +514,9 @@ void HDRPostProcessingDockWidget::updateFilterList()
     const QString text = m_pSearchLineEdit ? m_pSearchLineEdit->text() : QString();
     for (int i = 0; i < m_pPostProcessList->count(); ++i) {
         QListWidgetItem *item = m_pPostProcessList->item(i);
-        const int d = GetOperatorIndexById(item->data(Qt::UserRole).toUInt());
+        const int d = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+        if (d < 0)
+            continue;
         const SPostProcessingOperator &op = m_Templates.at(d);
         if (!op.m_strName.contains(text, Qt::CaseInsensitive)) {
             item->setHidden(true);
@@ -548,7 +550,9 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem *item)
     auto *list = qobject_cast<QListWidget *>(sender());
     if (!item || !list || m_Templates.isEmpty())
         return;
-    const int d = GetOperatorIndexById(item->data(Qt::UserRole).toUInt());
+    const int d = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+    if (d < 0)
+        return;
     const QByteArray key = (QStringLiteral("tooltip ") + m_Templates.at(d).m_strKernel).toUtf8();
     list->setToolTip(GUI::ToolTipHtml(QCoreApplication::translate("PPOperators.xml", key.constData())));
 }

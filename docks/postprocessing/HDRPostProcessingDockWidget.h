@@ -114,6 +114,8 @@ public:
     int GetOperatorIndexById(unsigned int id) const;
     // The catalogue position of the entry with this id; -1 when none.
     int FindOperatorIndexOrNone(unsigned int id) const;
+    // The catalogue position of a stack row's operator; -1 when the row's
+    // operator has no definition (a chain entry no definition offers).
     int GetOperatorIndexOfRow(int row) const;
     int OperatorCount() const { return int(m_Templates.size()); }
     const SPostProcessingOperator &Template(int index) const { return m_Templates.at(index); }

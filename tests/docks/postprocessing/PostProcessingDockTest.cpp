@@ -309,6 +309,36 @@ TEST_F(PostProcessingDock, AppliedChainShowsActiveStatesAndSelectsTheFirstRow)
     dock.SetPostProcessing(nullptr);
 }
 
+TEST_F(PostProcessingDock, ChainEntryWithoutDefinitionKeepsItsNameAndRows)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    addAll({QStringLiteral("Farbdynamik")});
+    SPostProcessingOperator stranger;
+    stranger.m_strKernel = QStringLiteral("MP_calcPixelNobody");
+    stranger.m_uiKernelHash = std::uint32_t(qHash(stranger.m_strKernel));
+    stranger.m_strName = QStringLiteral("Fremd");
+    SParameterRow row;
+    row.pfValues[0] = 0.125f;
+    stranger.m_Rows.append(row);
+    m_chain.m_Operators.prepend(stranger);
+    CPostProcessing other;
+    dock.SetPostProcessing(&other);
+    dock.SetPostProcessing(&m_chain);
+    ASSERT_EQ(dock.m_pStackList->count(), 2);
+    EXPECT_EQ(dock.m_pStackList->item(0)->text(), QStringLiteral("Fremd"));
+    EXPECT_EQ(m_chain.m_Operators.at(0).m_strName, QStringLiteral("Fremd")) << "not renamed to entry 0";
+    EXPECT_EQ(dock.GetOperatorIndexOfRow(0), -1);
+    // Controls of the first catalogue page never reach its rows.
+    const SOperatorPage &first = dock.Page(0);
+    if (!first.Sliders.isEmpty())
+        first.Sliders.at(0)->loadValueRel(0.9f);
+    dock.selectOperator(0);
+    dock.resetOperator(dock.m_pStackList->item(0));
+    EXPECT_FLOAT_EQ(m_chain.m_Operators.at(0).m_Rows.at(0).pfValues[0], 0.125f);
+    dock.SetPostProcessing(nullptr);
+}
+
 TEST_F(PostProcessingDock, StackHeightTitlesAndRemovingAll)
 {
     HDRPostProcessingDockWidget &dock = build();
