@@ -51,8 +51,10 @@ public:
         return displayed.empty() ? nullptr : displayed.data();
     }
     CExposureSeries *exposureSeries() override { return series; }
+    void exitWithoutSaving() override { ++exits; }
 
     int runs = 0;
+    int exits = 0;
     QStringList actions;
     QStringList addons;
     QString userFolder;
@@ -502,6 +504,12 @@ TEST_F(PostProcessingDock, HandBackButtonsAndLightGroup)
     dock.SetImportApplication(QStringLiteral("Photoshop"), QString());
     EXPECT_TRUE(dock.m_pExportPSButton->isVisibleTo(&dock));
     EXPECT_FALSE(dock.m_pExportCancelButton->isVisibleTo(&dock));
+    // The cancel quits without a save question.
+    MP_UI_SetAskSaveProject(1);
+    dock.m_pExportCancelButton->click();
+    EXPECT_EQ(m_host.exits, 1);
+    EXPECT_EQ(MP_UI_GetAskSaveProject(), 0);
+    MP_UI_SetAskSaveProject(1);
 
     dock.SetPostProcessing(&m_chain);
     const int runs = m_host.runs;
