@@ -20,13 +20,12 @@
 class HDRMainWindow::CPostProcessingDockHost : public QObject, public IPostProcessingDockHost
 {
 public:
-    CPostProcessingDockHost(HDRMainWindow *window, HDRPostProcessingDockWidget *dock)
-        : QObject(window), m_pWindow(window), m_pDock(dock)
+    explicit CPostProcessingDockHost(HDRMainWindow *window) : QObject(window), m_pWindow(window)
     {
-        dock->setHost(this);
         // The dock's section states go to "collapsibles.ini" when the window closes.
         window->installEventFilter(this);
     }
+    void attach(HDRPostProcessingDockWidget *dock) { m_pDock = dock; }
     ~CPostProcessingDockHost() override
     {
         if (m_pDock)
@@ -106,11 +105,12 @@ private:
 
 void HDRMainWindow::createPostProcessingDock()
 {
-    auto *dock = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this);
+    m_pPostProcessingDockHost = new CPostProcessingDockHost(this);
+    auto *dock = new HDRPostProcessingDockWidget(tr("Expertenmodus"), this, {}, m_pPostProcessingDockHost);
+    m_pPostProcessingDockHost->attach(dock);
     dock->setObjectName(QStringLiteral("m_pPostProcessingDockWidget"));
     dock->setVisible(false);
     m_pPostProcessingDockWidget = dock;
-    m_pPostProcessingDockHost = new CPostProcessingDockHost(this, dock);
     dock->SetDataFolder(m_strUserDataFolder);
     dock->FetchCollapsibleStates();
 }

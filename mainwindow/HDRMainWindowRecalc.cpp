@@ -668,7 +668,7 @@ void HDRMainWindow::postProcessing()
         exif->setExposure(m_pExposureSeries ? m_pExposureSeries->Master() : nullptr);
     updateDockWidgets(ePRESETS);
     refreshCompareDock();
-    // The post-processing dock's magnifier is reset here (UpdateRadar(-1, -1)).
+    refreshPostProcessingMagnifier();
 }
 
 void HDRMainWindow::showResultImage()

@@ -1,65 +1,2846 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME_NEUTRAL VERDANE</source>
-        <translation>Verdane</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME VERDANE</source>
-        <translation>Verdane 1</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME_NEUTRAL CINAVO</source>
-        <translation>Cinavo</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME CINAVO</source>
-        <translation>Cinavo 1</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Betriebssystem</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client Version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Registrierung repariert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+    <context>
+        <name>Program</name>
+        <message>
+            <source>VERSION_NAME_NEUTRAL VERDANE</source>
+            <translation>Verdane</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME VERDANE</source>
+            <translation>Verdane 1</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME_NEUTRAL CINAVO</source>
+            <translation>Cinavo</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME CINAVO</source>
+            <translation>Cinavo 1</translation>
+        </message>
+        <message>
+            <source>CINAVO VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>VERDANE VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRApplication</name>
+        <message>
+            <source>Betriebssystem</source>
+            <translation>Betriebssystem</translation>
+        </message>
+        <message>
+            <source>Client Version</source>
+            <translation>Client Version</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+            <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+            <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+        </message>
+        <message>
+            <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+            <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>Initialisiere System</source>
+            <translation>Initialisiere System</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowsRegistryHelper</name>
+        <message>
+            <source>Registrierung repariert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error in setting Registry values</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cinavo Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>registration database update failed for key '%1'.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CExposureSeries</name>
+        <message>
+            <source>wurde erfolgreich ausgerichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>erreichte keine Verbesserung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>benötigt keine Ausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>enthält zu wenig Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>enthält einen Leerzeiger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht genug freier Speicher verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterbild wird temporär umbelichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird temporär umbelichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Rotate-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Verschiebungs-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Zoom-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Detail-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Mikrodetail-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unnötige Bereiche werden entfernt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterbild wird wieder hergestellt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erstelle Preview Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ermittle Geisterbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glätte Geisterbildbereiche</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild wird vorbereitet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es konnten nicht alle Bilder geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne HDR-Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keine aktive Belichtung für die HDR-Berechnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge Gewichtungsmaps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fusioniere Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Berechnung abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Belichtungsreihen Optimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungen werden ermittelt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihen Optimierung abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichere Projektdatei.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte Geduld</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht geschrieben werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt gespeichert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lade Projektdatei.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt could not be loaded</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird dekomprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht gelesen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge Previewbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge synthetische Bilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt geladen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CImageFile</name>
+        <message>
+            <source>Datei nicht gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild konnte nicht gelesen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unbekannter Fehler</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CImageLoader</name>
+        <message>
+            <source>Ladevorgang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lade Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prüfe Datei</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CLoadThread</name>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>GUI::CLineEdit</name>
+        <message>
+            <source>tooltip LineEdit Clear Button</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRExposureDockWidget cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRExposureDockWidget verdane</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Master</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRHistogramDockWidget</name>
+        <message>
+            <source>Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>G</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kumulativ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm kumulativ</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRImagePreview</name>
+        <message>
+            <source>Vorschaumodus an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Echtzeitberechnung an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>neu berechnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grenzpixel anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Originalgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoomfaktor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kleiner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>größer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>passende Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zusatzfunktionen ein-/ausblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe zuschneiden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontal spiegeln COLOR SILVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>vertikal spiegeln COLOR SILVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>90 Grad nach links drehen COLOR SILVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>90 Grad nach rechts drehen COLOR SILVER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SPEICHERN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abkürzung Megapixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRInfoDialog</name>
+        <message>
+            <source>Informationen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRMainWindow</name>
+        <message>
+            <source>Alle Dateien</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateiformat wird nicht unterstützt:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern erfolgreich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als HDR .hdr gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als OpenEXR .exr gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 32-Bit .tif32 gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 32-Bit .pfm gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .tif gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .png gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .jpg gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .tiff gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .png gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .jp2 gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .ppm gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MyImage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen für SendTo?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HomepageURL NEUTRAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatisch gespeichertes Projekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>64-Bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neuigkeiten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekte...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bearbeiten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ansicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Font...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Defaultfont</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fontsize...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extras</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addons</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Werkzeugleiste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildfunktionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Histogramm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Informationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ladevorgang abgelehnt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cinavo Einzelbild laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Einzelbild laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildsequenz laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte nur eine Datei einladen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ergebnisbild speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern wird vorbereitet.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expertenmodus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Homepage URL</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDROperatorDockWidget</name>
+        <message>
+            <source>HDR-Dynamik Optimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur aktivieren?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur deaktivieren?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>individuell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamik:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamik: nur im Vollbild-Modus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Methode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Szenario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Landschaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: blaue Stunde</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Architektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Innenraum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Nachtaufnahme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Innen &amp; Außen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diskrete Fusion (standard)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Integrale Fusion (Ultra HDR)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fusion Sums Groupbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Squared</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Cubed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Infinity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Fusion Razor Sharp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Presets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Landschaft/Himmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Straßen/Gebäude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Menschen/Tiere</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sportwagen/Feuer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte invertieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Depthmap Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Depthmap Erode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Dynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hochkontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Hochkontrast Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Optimal Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Komprimiert Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROperatorDockWidget cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROperatorDockWidget verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Durchschintt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Entropie scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Entropie normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Entropie weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Entropie sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumDist scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumDist normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumDist weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumDist sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Farbmix scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Farbmix weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Farbmix sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumEntr scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumEntr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumEntr sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumRGB scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumRGB weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset LumRGB sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset linLum scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset linLum weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset linLum sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset logLum scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset logLum weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset logLum sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset quadLum scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset quadLum weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset quadLum sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Sat scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Sat weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Sat sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset absDist scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset absDist normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset absDist weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset absDist sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Detail scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Detail weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset Detail sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM weich</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDROptionsWindow</name>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English US</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>French</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter LR4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter ELE11</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speicherformate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatiken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standardpfade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einzelbilder:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ergebnisse:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Gamma in der Bildanzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Anzeigesprache</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ToolTips anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortschrittsanzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortschrittsbalken:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProgressBar Nie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProgressBar nach 1/2 Sekunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProgressBar nach 1 Sekunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ProgressBar Immer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stufe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multithread Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkte im Projekt speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>beliebig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> GB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1:1 Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schnell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Externe Programme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exportformat:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exportdateien im Originalpfad speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Präfix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suffix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>JPEG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kleine Datei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>progressiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packbits</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deflate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LZW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>png compress schnell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>png compress normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>png compress maximal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interlaced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping/Post-Processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sicherheitsabfragen immer anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Informationsdialoge immer anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem HDR Painter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem Farbmodul</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung beim Import anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beschneiden beim Speichern anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unterordner einbeziehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbrowser im letzten Ordner starten</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterMaskAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>Blendmode Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Aufhellen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Durchschnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode begrenzt Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Differenz Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Multiplizieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Doppelte Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Kubisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Euklidisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Überblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Differenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Negation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Ausschluss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Invers Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Negativ Multiplizieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Weiches Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Hartes Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lineares Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Strahlendes Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lichtpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbig abwedeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbig nachbelichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Linear abwedeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Linear nachbelichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Reflektieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbe expandieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbe komprimieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Harte Mischung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Quadratische Division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Phoenix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode tiefe Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Schatten dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Mitteltöne dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lichter dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode helle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Graustufen dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farben dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Rotkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Grünkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Blaukanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Rotkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Grünkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Blaukanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Geometrisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Geometrisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aktiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LayerMode Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>keine Parameter verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Operatoren entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operator entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geometrien einfügen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Post-Processing Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gewählte Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In dieser Version nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finalisieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Finalisieren Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Experte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Expertenmodus Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lupe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RadarWindow Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip RadarWindow Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masken Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geometriefilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättungsfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>künstlerische Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>360-Grad-Panorama Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip PP Effekt Suchfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtwirkung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung im Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dämmerung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Dämmerung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detailschutz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip TM Detailschutz Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>lokale Anpassungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lokale Anpassungen öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kratzer/Sensorverunreinigungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Kratzer &amp; Sensorfehler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrekturfenster Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Korrekturfenster Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Web-Animationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip WebAnim Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Autor:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip WebAnim Autor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpg-Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Jpg-Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Web-Animation speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle gewählten Filter aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle bis zum selektierten Filter einschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nur selektierten Filter einschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle gewählten Filter deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>copy2original</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip CopyToOriginalButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radar groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergleichsansicht</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressThread</name>
+        <message>
+            <source>Fortschritt</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressWindow</name>
+        <message>
+            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRSlider</name>
+        <message>
+            <source>%</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRTonemappingListWidget</name>
+        <message>
+            <source>hinzufügen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IExposure</name>
+        <message>
+            <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei konnte nicht geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hotpixel werden entfernt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkle Bereiche werden optimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weißabgleich wird berechnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen wird berechnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bilddatei konnte nicht neu geladen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>ProgressWindowTitle</name>
+        <message>
+            <source>Ladevorgang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsoptimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilder laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kopieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zum Listenanfang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zum Listenende</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle entfernen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>_QPreviewLabel</name>
+        <message>
+            <source>Sekunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vorschaubilder werden erzeugt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte einen Moment Geduld</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Galerie wird erstellt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ESC zum abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>verbleibende Berechnungszeit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -184,7 +184,7 @@ int HDRPostProcessingDockWidget::GetOperatorIndexById(unsigned int id) const
 int HDRPostProcessingDockWidget::GetOperatorIndexOfRow(int row) const
 {
     QListWidgetItem *item = m_pStackList ? m_pStackList->item(row) : nullptr;
-    return item ? GetOperatorIndexById(item->data(Qt::UserRole).toUInt()) : 0;
+    return item ? FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt()) : -1;
 }
 
 bool HDRPostProcessingDockWidget::IsKnownKernel(const QString &kernel) const
@@ -316,7 +316,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 layout->addLayout(row);
                 if (c.bShown) {
                     QPushButton *browser =
-                        iconButton(box, "HDRBrowser", toolTip("Tooltip LayerMode Browser Button"), 32, wide ? 32 : 26);
+                        iconButton(box, "HDRBrowser", toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")), 32, wide ? 32 : 26);
                     browser->setFlat(true);
                     // The layer-mode browser needs the variant browser, which
                     // this program does not have yet.
@@ -337,7 +337,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 }
                 row->addWidget(combo);
                 auto *spin = new GUI::CDoubleSpinBox(box);
-                spin->setToolTip(toolTip("Tooltip LayerEffekt SpinBox"));
+                spin->setToolTip(toolTip(QT_TR_NOOP("Tooltip LayerEffekt SpinBox")));
                 spin->setFixedSize(s * 13 / 60 + 55, wide ? 32 : 24);
                 spin->setDecimals(0);
                 spin->setRange(0.0, 100.0);
@@ -370,13 +370,13 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 const int h = wide ? 40 : 32;
                 auto *row = new QHBoxLayout;
                 layout->addLayout(row);
-                QPushButton *edit = iconButton(box, "GeometryEdit", toolTip("Tooltip GeometryButton Select"),
+                QPushButton *edit = iconButton(box, "GeometryEdit", toolTip(QT_TR_NOOP("Tooltip GeometryButton Select")),
                                                s / 8 + 52, h);
-                QPushButton *copy = iconButton(box, "GeometryCopy", toolTip("Tooltip GeometryButtonCopy Select"),
+                QPushButton *copy = iconButton(box, "GeometryCopy", toolTip(QT_TR_NOOP("Tooltip GeometryButtonCopy Select")),
                                                s / 8 + 32, h);
-                QPushButton *paste = iconButton(box, "GeometryPaste", toolTip("Tooltip GeometryButtonPaste Select"),
+                QPushButton *paste = iconButton(box, "GeometryPaste", toolTip(QT_TR_NOOP("Tooltip GeometryButtonPaste Select")),
                                                 s / 8 + 32, h);
-                QPushButton *clear = iconButton(box, "GeometryDelete", toolTip("Tooltip GeometryButtonClear Select"),
+                QPushButton *clear = iconButton(box, "GeometryDelete", toolTip(QT_TR_NOOP("Tooltip GeometryButtonClear Select")),
                                                 s / 8 + 40, h);
                 paste->setEnabled(false);
                 if (!g_pPPGeometryPainter) {
@@ -406,9 +406,13 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                                             : (w >= 2560 ? "TextureSelect_100" : "TextureSelect_050");
                     auto *texture = new QPushButton(box);
                     texture->setIcon(QIcon::fromTheme(QLatin1String(icon)));
-                    texture->setToolTip(toolTip("Tooltip SliderButton Texture Select"));
+                    texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
                     texture->setVisible(c.bShown);
+                    // Choosing a texture for a slider needs the texture
+                    // selector's slider mode, which this program lacks.
+                    texture->setEnabled(false);
+                    texture->setToolTip(missing);
                     connect(texture, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
                     row->addWidget(texture);
                     page.TextureButtons.append(texture);
@@ -510,7 +514,9 @@ void HDRPostProcessingDockWidget::updateFilterList()
     const QString text = m_pSearchLineEdit ? m_pSearchLineEdit->text() : QString();
     for (int i = 0; i < m_pPostProcessList->count(); ++i) {
         QListWidgetItem *item = m_pPostProcessList->item(i);
-        const int d = GetOperatorIndexById(item->data(Qt::UserRole).toUInt());
+        const int d = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+        if (d < 0)
+            continue;
         const SPostProcessingOperator &op = m_Templates.at(d);
         if (!op.m_strName.contains(text, Qt::CaseInsensitive)) {
             item->setHidden(true);
@@ -544,7 +550,9 @@ void HDRPostProcessingDockWidget::listItemEntered(QListWidgetItem *item)
     auto *list = qobject_cast<QListWidget *>(sender());
     if (!item || !list || m_Templates.isEmpty())
         return;
-    const int d = GetOperatorIndexById(item->data(Qt::UserRole).toUInt());
+    const int d = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+    if (d < 0)
+        return;
     const QByteArray key = (QStringLiteral("tooltip ") + m_Templates.at(d).m_strKernel).toUtf8();
     list->setToolTip(GUI::ToolTipHtml(QCoreApplication::translate("PPOperators.xml", key.constData())));
 }

@@ -198,7 +198,9 @@ QListWidgetItem *HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem *it
         return nullptr;
     if (m_pHost)
         m_pHost->logUsageAction(QStringLiteral("0702_AddNewEffect"));
-    const int index = GetOperatorIndexById(item->data(Qt::UserRole).toUInt());
+    const int index = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+    if (index < 0)
+        return nullptr;
     m_pCurrentChain->m_Operators.append(NewChainEntry(index));
     QListWidgetItem *added = addOperator(item, true);
     rerunChain();
@@ -215,7 +217,8 @@ QListWidgetItem *HDRPostProcessingDockWidget::copyOperator(QListWidgetItem *item
         return nullptr;
     if (m_pHost)
         m_pHost->logUsageAction(QStringLiteral("0705_CopyEffect"));
-    SPostProcessingOperator op = m_Templates.at(GetOperatorIndexById(item->data(Qt::UserRole).toUInt()));
+    const int index = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+    SPostProcessingOperator op = index >= 0 ? m_Templates.at(index) : m_pCurrentChain->m_Operators.at(row);
     op.m_bActive = true;
     op.m_Rows = m_pCurrentChain->m_Operators.at(row).m_Rows;
     m_pCurrentChain->m_Operators.append(op);
@@ -259,8 +262,19 @@ void HDRPostProcessingDockWidget::SetPostProcessing(CPostProcessing *chain)
     chain->SetFilmType(0);
     const int n = int(chain->m_Operators.size());
     for (int i = 0; i < n; ++i) {
-        const int index = FindOperatorIndexOrNone(chain->m_Operators.at(i).m_uiKernelHash);
-        addOperator(m_CatalogueItems.value(index < 0 ? 0 : index), i == n - 1);
+        const SPostProcessingOperator &op = chain->m_Operators.at(i);
+        const int index = FindOperatorIndexOrNone(op.m_uiKernelHash);
+        if (index >= 0) {
+            addOperator(m_CatalogueItems.at(index), i == n - 1);
+        } else {
+            // Not one of ours (the preset reader normally drops such
+            // entries): a row under its own name, so that the stack stays
+            // in step with the chain, but no page of another operator.
+            QListWidgetItem stray(op.m_strName);
+            stray.setData(Qt::UserRole, op.m_uiKernelHash);
+            stray.setBackground(CategoryColor(op.m_eType));
+            addOperator(&stray, i == n - 1);
+        }
     }
     for (int i = 0; i < n && i < m_pStackList->count(); ++i) {
         QListWidgetItem *item = m_pStackList->item(i);
@@ -322,7 +336,10 @@ void HDRPostProcessingDockWidget::resetOperator(QListWidgetItem *item)
     const int r = item ? m_pStackList->row(item) : -1;
     if (r < 0 || !m_pCurrentChain || r >= m_pCurrentChain->m_Operators.size() || m_Pages.isEmpty())
         return;
-    const SOperatorPage &page = m_Pages.at(GetOperatorIndexOfRow(r));
+    const int d = GetOperatorIndexOfRow(r);
+    if (d < 0)
+        return;
+    const SOperatorPage &page = m_Pages.at(d);
     SPostProcessingOperator &op = m_pCurrentChain->m_Operators[r];
     int sliders = 0, combos = 0;
     QMap<std::int32_t, int> pickers;
@@ -408,14 +425,17 @@ void HDRPostProcessingDockWidget::selectOperator(int row)
         return;
     if (m_pStackList->count() > 0 && !m_Pages.isEmpty()) {
         const int d = GetOperatorIndexOfRow(row);
-        m_pPageStack->setCurrentIndex(d);
+        // An operator without a definition has no page to show or fill.
+        if (d >= 0)
+            m_pPageStack->setCurrentIndex(d);
         if (expertMode())
-            m_pPageStack->show();
+            m_pPageStack->setVisible(d >= 0);
         {
             const QSignalBlocker block(m_pStackList);
             m_pStackList->setCurrentRow(row);
         }
-        loadRowsIntoPage(row, d);
+        if (d >= 0)
+            loadRowsIntoPage(row, d);
     } else if (expertMode()) {
         m_pPageStack->hide();
     }
@@ -431,7 +451,10 @@ void HDRPostProcessingDockWidget::parameterValueChanged()
     const int current = m_pStackList->currentRow();
     if (current < 0 || current >= m_pCurrentChain->m_Operators.size())
         return;
-    const SOperatorPage &page = m_Pages.at(GetOperatorIndexOfRow(current));
+    const int d = GetOperatorIndexOfRow(current);
+    if (d < 0)
+        return;
+    const SOperatorPage &page = m_Pages.at(d);
     SPostProcessingOperator &op = m_pCurrentChain->m_Operators[current];
     const bool active = m_pStackList->item(current)->checkState() == Qt::Checked;
     QObject *source = sender();
@@ -556,7 +579,10 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 {
     if (m_pStackList->count() == 0 || m_Pages.isEmpty())
         return;
-    const SOperatorPage &page = m_Pages.at(GetOperatorIndexOfRow(m_pStackList->currentRow()));
+    const int d = GetOperatorIndexOfRow(m_pStackList->currentRow());
+    if (d < 0)
+        return;
+    const SOperatorPage &page = m_Pages.at(d);
     if (page.GeometryPickers.isEmpty())
         return;
     QObject *source = sender();
@@ -619,16 +645,12 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     }
 }
 
-void HDRPostProcessingDockWidget::textureButtonPressed()
-{
-    // Texture sliders need the texture selector for a slider; the buttons of
-    // the operators listed so far never show (no definition has a texture).
-}
+// The texture buttons and the layer-mode browse buttons are made disabled
+// (their texture selector mode and the variant browser do not exist yet), so
+// these two slots are never reached; they keep the connections in place.
+void HDRPostProcessingDockWidget::textureButtonPressed() {}
 
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
-{
-    // The button stays disabled until the variant browser exists.
-}
+void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
 
 void HDRPostProcessingDockWidget::UpdateStackItemIcons()
 {

@@ -118,8 +118,8 @@ bool HDRPostProcessingDockWidget::expertMode() const
 }
 
 HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, QWidget *parent,
-                                                         Qt::WindowFlags flags)
-    : HDRDockWidget(title, parent, flags), m_pReader(new CPPOperatorDefinitionReader)
+                                                         Qt::WindowFlags flags, IPostProcessingDockHost *host)
+    : HDRDockWidget(title, parent, flags), m_pHost(host), m_pReader(new CPPOperatorDefinitionReader)
 {
     m_CatalogueItems.reserve(256);
     m_Pages.reserve(256);
@@ -201,8 +201,8 @@ void HDRPostProcessingDockWidget::ClearData()
 void HDRPostProcessingDockWidget::InitializeEditingMode()
 {
     auto *row = new QHBoxLayout;
-    m_pFinishModeButton = textButton(this, tr("Finalisieren"), toolTip("tooltip Finalisieren Button"), byWide(24, 32));
-    m_pExpertModeButton = textButton(this, tr("Experte"), toolTip("tooltip Expertenmodus Button"), byWide(24, 32));
+    m_pFinishModeButton = textButton(this, tr("Finalisieren"), toolTip(QT_TR_NOOP("tooltip Finalisieren Button")), byWide(24, 32));
+    m_pExpertModeButton = textButton(this, tr("Experte"), toolTip(QT_TR_NOOP("tooltip Expertenmodus Button")), byWide(24, 32));
     for (QPushButton *b : {m_pFinishModeButton, m_pExpertModeButton}) {
         b->setCheckable(true);
         row->addWidget(b);
@@ -225,11 +225,11 @@ void HDRPostProcessingDockWidget::InitializeExportArea()
         contentLayout()->addWidget(button);
         return button;
     };
-    m_pExportLRButton = make("Export -> Lightroom", "tooltip Abschließen and Export to LR", "PluginSendTo", 46);
-    m_pExportPSButton = make("Export -> Photoshop", "tooltip Abschließen and Export to Photoshop", "PluginSendTo", 46);
-    m_pExportPSEButton = make("Export -> Photoshop Elements", "tooltip Abschließen and Export to Photoshop Elements",
+    m_pExportLRButton = make(QT_TR_NOOP("Export -> Lightroom"), QT_TR_NOOP("tooltip Abschließen and Export to LR"), "PluginSendTo", 46);
+    m_pExportPSButton = make(QT_TR_NOOP("Export -> Photoshop"), QT_TR_NOOP("tooltip Abschließen and Export to Photoshop"), "PluginSendTo", 46);
+    m_pExportPSEButton = make(QT_TR_NOOP("Export -> Photoshop Elements"), QT_TR_NOOP("tooltip Abschließen and Export to Photoshop Elements"),
                               "PluginSendTo", 46);
-    m_pExportCancelButton = make("Abbrechen", "tooltip Export Abbrechen", "PluginCancel", 36);
+    m_pExportCancelButton = make(QT_TR_NOOP("Abbrechen"), QT_TR_NOOP("tooltip Export Abbrechen"), "PluginCancel", 36);
     connect(m_pExportLRButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportLRButtonClicked);
     connect(m_pExportPSButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSButtonClicked);
     connect(m_pExportPSEButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::exportPSEButtonClicked);
@@ -250,7 +250,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 
     m_pRadarWindowButton = new QPushButton(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")),
                                            QStringLiteral(" ") + tr("RadarWindow Button"), this);
-    m_pRadarWindowButton->setToolTip(toolTip("Tooltip RadarWindow Button"));
+    m_pRadarWindowButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip RadarWindow Button")));
     m_pRadarWindowButton->setFixedHeight(byWide(24, 36));
     if (!g_pCompareWindow) {
         m_pRadarWindowButton->setEnabled(false);
@@ -282,9 +282,9 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         mainLayout()->addWidget(c);
         return c;
     };
-    m_pToneMappingCollapsible = section("Tonemapping", "tooltip Tonemapping groupBox");
+    m_pToneMappingCollapsible = section(QT_TR_NOOP("Tonemapping"), QT_TR_NOOP("tooltip Tonemapping groupBox"));
     m_pTonemappingList = new HDRTonemappingListWidget(this);
-    m_pPostProcessCollapsible = section("Post-Processing Filter", "tooltip Post-Processing Filter groupBox");
+    m_pPostProcessCollapsible = section(QT_TR_NOOP("Post-Processing Filter"), QT_TR_NOOP("tooltip Post-Processing Filter groupBox"));
 
     m_pFilterBar = new QWidget(this);
     m_pFilterBarLayout = new QHBoxLayout(m_pFilterBar);
@@ -325,7 +325,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
     m_pFilterNoneButton = filterButton("FilterListAllInActive", tr("alle deaktivieren"), 0);
 
     m_pSearchLineEdit = new GUI::CLineEdit(1, QStringLiteral("LineeditSearch"), this);
-    m_pSearchLineEdit->setToolTip(toolTip("Tooltip PP Effekt Suchfilter"));
+    m_pSearchLineEdit->setToolTip(toolTip(QT_TR_NOOP("Tooltip PP Effekt Suchfilter")));
     m_pSearchLineEdit->setMaxLength(100);
     m_pSearchLineEdit->setFixedHeight(byWide(24, 32));
     m_pSearchLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
@@ -348,15 +348,15 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
 void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 {
     m_pMultipleTonemappingGroup = new QGroupBox(tr("Lichtwirkung"), this);
-    m_pMultipleTonemappingGroup->setToolTip(toolTip("tooltip Lichtwirkung im Tonemapping"));
+    m_pMultipleTonemappingGroup->setToolTip(toolTip(QT_TR_NOOP("tooltip Lichtwirkung im Tonemapping")));
     m_pMultipleTonemappingGroup->setFixedWidth(254 + widthStep());
     auto *layout = new QVBoxLayout(m_pMultipleTonemappingGroup);
     auto *row = new QHBoxLayout;
     layout->addLayout(row);
     const int h = byWide(24, 32);
-    m_pDaylightButton = textButton(this, tr("Tageslicht"), toolTip("tooltip Lichtwirkung Tageslicht"), h);
-    m_pDuskButton = textButton(this, tr("Dämmerung"), toolTip("tooltip Lichtwirkung Dämmerung"), h);
-    m_pNightButton = textButton(this, tr("Nacht"), toolTip("tooltip Lichtwirkung Nacht"), h);
+    m_pDaylightButton = textButton(this, tr("Tageslicht"), toolTip(QT_TR_NOOP("tooltip Lichtwirkung Tageslicht")), h);
+    m_pDuskButton = textButton(this, tr("Dämmerung"), toolTip(QT_TR_NOOP("tooltip Lichtwirkung Dämmerung")), h);
+    m_pNightButton = textButton(this, tr("Nacht"), toolTip(QT_TR_NOOP("tooltip Lichtwirkung Nacht")), h);
     for (QPushButton *b : {m_pDaylightButton, m_pDuskButton, m_pNightButton}) {
         b->setCheckable(true);
         row->addWidget(b);
@@ -366,7 +366,7 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
     m_pEdgeProtectSlider = new HDRSlider(m_pMultipleTonemappingGroup, tr("Detailschutz"), tr("-"), tr("+"),
                                          QStringLiteral("%"), 0, 100, 10, 1, false,
                                          QStringLiteral("stop:0 #7f7f7f, stop:1 #2f2f2f"), true);
-    m_pEdgeProtectSlider->setToolTip(toolTip("tooltip TM Detailschutz Slider"));
+    m_pEdgeProtectSlider->setToolTip(toolTip(QT_TR_NOOP("tooltip TM Detailschutz Slider")));
     m_pEdgeProtectSlider->setDefaultValue(0);
     m_pEdgeProtectSlider->setValueSilently(0);
     m_pEdgeProtectSlider->hide();
@@ -382,14 +382,14 @@ void HDRPostProcessingDockWidget::InitializeMultipleTonemapping()
 void HDRPostProcessingDockWidget::InitializeSelectivePainter()
 {
     m_pSelectivePainterGroup = new QGroupBox(tr("lokale Anpassungen"), this);
-    m_pSelectivePainterGroup->setToolTip(toolTip("tooltip SelectivePainter"));
+    m_pSelectivePainterGroup->setToolTip(toolTip(QT_TR_NOOP("tooltip SelectivePainter")));
     m_pSelectivePainterGroup->setFixedWidth(254 + widthStep());
     auto *row = new QHBoxLayout(m_pSelectivePainterGroup);
     m_pSelectivePainterOpenButton = textButton(this, tr("Lokale Anpassungen öffnen"),
-                                               toolTip("tooltip SelectivePainter Öffnen"), byWide(32, 40));
+                                               toolTip(QT_TR_NOOP("tooltip SelectivePainter Öffnen")), byWide(32, 40));
     m_pSelectivePainterOpenButton->setIcon(QIcon::fromTheme(QStringLiteral("SP_open")));
     selectivePainterActiveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), this);
-    selectivePainterActiveButton->setToolTip(toolTip("tooltip SelectivePainter an/aus"));
+    selectivePainterActiveButton->setToolTip(toolTip(QT_TR_NOOP("tooltip SelectivePainter an/aus")));
     selectivePainterActiveButton->setCheckable(true);
     selectivePainterActiveButton->setChecked(true);
     selectivePainterActiveButton->setFixedSize(byWide(22, 29), byWide(22, 29));
@@ -412,13 +412,13 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
 void HDRPostProcessingDockWidget::InitializeStencilPainter()
 {
     m_pStencilGroup = new QGroupBox(tr("Kratzer/Sensorverunreinigungen"), this);
-    m_pStencilGroup->setToolTip(toolTip("tooltip Kratzer & Sensorfehler"));
+    m_pStencilGroup->setToolTip(toolTip(QT_TR_NOOP("tooltip Kratzer & Sensorfehler")));
     m_pStencilGroup->setFixedWidth(254 + widthStep());
     auto *row = new QHBoxLayout(m_pStencilGroup);
-    m_pStencilOpenButton = textButton(this, tr("Korrekturfenster Öffnen"), toolTip("tooltip Korrekturfenster Öffnen"),
+    m_pStencilOpenButton = textButton(this, tr("Korrekturfenster Öffnen"), toolTip(QT_TR_NOOP("tooltip Korrekturfenster Öffnen")),
                                       byWide(32, 40));
     m_pStencilActiveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), this);
-    m_pStencilActiveButton->setToolTip(toolTip("tooltip Stencil an/aus"));
+    m_pStencilActiveButton->setToolTip(toolTip(QT_TR_NOOP("tooltip Stencil an/aus")));
     m_pStencilActiveButton->setCheckable(true);
     m_pStencilActiveButton->setChecked(true);
     m_pStencilActiveButton->setFixedSize(byWide(22, 28), byWide(22, 28));
@@ -440,7 +440,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
 {
     const int s = widthStep();
     m_pWebAnimGroup = new QGroupBox(tr("Web-Animationen"), this);
-    m_pWebAnimGroup->setToolTip(toolTip("tooltip Web-Animationen"));
+    m_pWebAnimGroup->setToolTip(toolTip(QT_TR_NOOP("tooltip Web-Animationen")));
     m_pWebAnimGroup->setFixedWidth(254 + s);
     auto *layout = new QVBoxLayout(m_pWebAnimGroup);
     auto field = [&](const QString &label, const char *tip) {
@@ -455,8 +455,8 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         layout->addLayout(row);
         return edit;
     };
-    m_pWebAnimTitle = field(tr("Titel:"), "Tooltip WebAnim Title");
-    m_pWebAnimAuthor = field(tr("Autor:"), "Tooltip WebAnim Autor");
+    m_pWebAnimTitle = field(tr("Titel:"), QT_TR_NOOP("Tooltip WebAnim Title"));
+    m_pWebAnimAuthor = field(tr("Autor:"), QT_TR_NOOP("Tooltip WebAnim Autor"));
     auto *separator = new QWidget(m_pWebAnimGroup);
     separator->setFixedHeight(1);
     separator->setStyleSheet(GUI::ResolveStyle(QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+1;")));
@@ -466,12 +466,12 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
         QStringLiteral("stop:0 #af3f3f, stop:0.25 #af3f3f, stop:0.35 #afaf3f, stop:0.65 #afaf3f, stop:0.75 #3faf3f, "
                        "stop:1 #3faf3f"),
         true);
-    m_pWebAnimQualitySlider->setToolTip(toolTip("tooltip Jpg-Qualität"));
+    m_pWebAnimQualitySlider->setToolTip(toolTip(QT_TR_NOOP("tooltip Jpg-Qualität")));
     m_pWebAnimQualitySlider->setDefaultValueRel(0.778f);
     m_pWebAnimQualitySlider->loadValueRel(0.778f);
     layout->addWidget(m_pWebAnimQualitySlider);
     m_pWebAnimSaveButton = textButton(m_pWebAnimGroup, tr("Web-Animation speichern"),
-                                      toolTip("tooltip Web-Animation speichern"), byWide(32, 40));
+                                      toolTip(QT_TR_NOOP("tooltip Web-Animation speichern")), byWide(32, 40));
     m_pWebAnimSaveButton->setIcon(QIcon::fromTheme(QStringLiteral("AnimWeb")));
     if (!g_pWebAnimation) {
         m_pWebAnimSaveButton->setEnabled(false);
@@ -488,7 +488,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     const int s = widthStep();
     const bool wide = wideScreen();
     m_pChoosenFilterGroup = new QGroupBox(tr("gewählte Filter"), this);
-    m_pChoosenFilterGroup->setToolTip(toolTip("tooltip gewählte Filter groupBox"));
+    m_pChoosenFilterGroup->setToolTip(toolTip(QT_TR_NOOP("tooltip gewählte Filter groupBox")));
     m_pChoosenFilterGroup->setMinimumWidth(s + 254);
     m_pChoosenFilterGroup->setMaximumWidth(s + 254);
     auto *layout = new QVBoxLayout(m_pChoosenFilterGroup);
@@ -508,10 +508,10 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
         });
         return b;
     };
-    m_pStackAllActiveButton = stackButton("StacklistAllActive", "alle gewählten Filter aktivieren");
-    m_pStackUpToThisButton = stackButton("StacklistUptothis", "alle bis zum selektierten Filter einschalten");
-    m_pStackOnlyThisButton = stackButton("StacklistOnlythis", "nur selektierten Filter einschalten");
-    m_pStackAllInactiveButton = stackButton("StacklistAllInActive", "alle gewählten Filter deaktivieren");
+    m_pStackAllActiveButton = stackButton("StacklistAllActive", QT_TR_NOOP("alle gewählten Filter aktivieren"));
+    m_pStackUpToThisButton = stackButton("StacklistUptothis", QT_TR_NOOP("alle bis zum selektierten Filter einschalten"));
+    m_pStackOnlyThisButton = stackButton("StacklistOnlythis", QT_TR_NOOP("nur selektierten Filter einschalten"));
+    m_pStackAllInactiveButton = stackButton("StacklistAllInActive", QT_TR_NOOP("alle gewählten Filter deaktivieren"));
 
     m_pStackList = new _QListWidget(this);
     m_pStackList->setDragEnabled(true);
@@ -523,11 +523,11 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
 
     auto *row = new QHBoxLayout;
     m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChoosenFilterGroup);
-    m_pPanoramaModeCheckBox->setToolTip(toolTip("tooltip 360 Grad Panorama mode"));
+    m_pPanoramaModeCheckBox->setToolTip(toolTip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
     m_pPanoramaModeCheckBox->hide();
     m_pRadiusDisplayButton = new QPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(),
                                              m_pChoosenFilterGroup);
-    m_pRadiusDisplayButton->setToolTip(toolTip("Tooltip Radiusanzeige ein/aus"));
+    m_pRadiusDisplayButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip Radiusanzeige ein/aus")));
     m_pRadiusDisplayButton->setCheckable(true);
     m_pRadiusDisplayButton->setFixedSize(18, 18);
     m_pRadiusDisplayButton->hide();
@@ -538,7 +538,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
                                               QStringLiteral("  ") + tr("copy2original"), m_pChoosenFilterGroup);
     m_pCopyToOriginalButton->setFlat(true);
-    m_pCopyToOriginalButton->setToolTip(toolTip("Tooltip CopyToOriginalButton"));
+    m_pCopyToOriginalButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip CopyToOriginalButton")));
     m_pCopyToOriginalButton->setFixedHeight(wide ? 32 : 26);
     layout->addWidget(m_pCopyToOriginalButton);
     connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);

@@ -83,7 +83,9 @@ public:
     // Category colours (alpha 28): 0 tone mapping .. 7 mask, 8 the panorama button.
     static QColor CategoryColor(int index);
 
-    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {});
+    // The host, when given, serves the construction already (add-on operator files).
+    HDRPostProcessingDockWidget(const QString &title, QWidget *parent = nullptr, Qt::WindowFlags flags = {},
+                                IPostProcessingDockHost *host = nullptr);
     ~HDRPostProcessingDockWidget() override;
 
     // Neighbours. Null uninstalls; the dock works without any of them.
@@ -112,6 +114,8 @@ public:
     int GetOperatorIndexById(unsigned int id) const;
     // The catalogue position of the entry with this id; -1 when none.
     int FindOperatorIndexOrNone(unsigned int id) const;
+    // The catalogue position of a stack row's operator; -1 when the row's
+    // operator has no definition (a chain entry no definition offers).
     int GetOperatorIndexOfRow(int row) const;
     int OperatorCount() const { return int(m_Templates.size()); }
     const SPostProcessingOperator &Template(int index) const { return m_Templates.at(index); }

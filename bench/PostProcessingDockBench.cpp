@@ -1,0 +1,196 @@
+// The post-processing dock: its construction from the shipped operator
+// definitions (catalogue, one parameter page per operator), and one slider
+// move on an operator page in the main window, from the slider to the chain
+// run on a 6000 x 4000 image (full-size mode) and the new preview pixmap.
+//
+// The real main window runs offscreen under a private HOME, on all cores.
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "CPostProcessing.h"
+#include "HDRMainWindow.h"
+#include "HDRSlider.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "postprocessing/HDRPostProcessLists.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "preview/HDRImagePreview.h"
+#include "preview/PreviewLabel.h"
+
+#include <FreeImage.h>
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kFullWidth = 6000;
+constexpr int kFullHeight = 4000;
+constexpr int kPreviewWidth = 1224;
+constexpr int kPreviewHeight = 816;
+
+HDRMainWindow *g_window = nullptr;
+
+void fillGradient(std::uint16_t *image, int w, int h)
+{
+    for (int y = 0; y < h; ++y) {
+        std::uint16_t *row = image + std::size_t(y) * w * 3;
+        for (int x = 0; x < w; ++x) {
+            row[x * 3 + 0] = std::uint16_t(65535u * unsigned(x) / unsigned(w));
+            row[x * 3 + 1] = std::uint16_t(65535u * unsigned(y) / unsigned(h));
+            row[x * 3 + 2] = 20000;
+        }
+    }
+}
+
+CExposureSeries *makeSeries()
+{
+    auto *exposure = new CExposure;
+    exposure->m_iWidth = kFullWidth;
+    exposure->m_iHeight = kFullHeight;
+    exposure->m_iPreviewWidth = kPreviewWidth;
+    exposure->m_iPreviewHeight = kPreviewHeight;
+    if (!exposure->Allocate()) {
+        delete exposure;
+        return nullptr;
+    }
+    fillGradient(exposure->m_pImage, kFullWidth, kFullHeight);
+    fillGradient(exposure->m_pPreviewImage, kPreviewWidth, kPreviewHeight);
+    exposure->AvgLuminance = 0.4f;
+    auto *series = new CExposureSeries;
+    series->AppendExposure(exposure);
+    series->UpdateMaster();
+    return series;
+}
+
+// The dock prints one timing line per construction step; keep them out of
+// the benchmark's report.
+class QuietStdout
+{
+public:
+    QuietStdout()
+    {
+        std::fflush(stdout);
+        m_saved = dup(1);
+        if (FILE *null = std::fopen("/dev/null", "w")) {
+            dup2(fileno(null), 1);
+            std::fclose(null);
+        }
+    }
+    ~QuietStdout()
+    {
+        std::fflush(stdout);
+        dup2(m_saved, 1);
+        close(m_saved);
+    }
+
+private:
+    int m_saved = -1;
+};
+
+void BM_DockConstruction(benchmark::State &state)
+{
+    QuietStdout quiet;
+    int operators = 0;
+    for (auto _ : state) {
+        HDRPostProcessingDockWidget dock(QStringLiteral("Expertenmodus"));
+        operators = dock.OperatorCount();
+        benchmark::DoNotOptimize(operators);
+    }
+    state.counters["operators"] = operators;
+}
+
+void BM_SliderMoveRunsTheChain(benchmark::State &state)
+{
+    HDRMainWindow &window = *g_window;
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+    auto *preview = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    if (!dock || !preview || !window.m_pExposureSeries) {
+        state.SkipWithError("no dock, preview or series");
+        return;
+    }
+    getApplicationSettings()->m_bPreviewMode = false;
+    getApplicationSettings()->m_bRealTimeMode = true;
+    window.forceRecalcHDR(true, false);
+    CPostProcessing chain;
+    window.updatePostProcessing(&chain, nullptr);
+    const QList<QListWidgetItem *> found =
+        dock->m_pPostProcessList->findItems(QStringLiteral("Belichtungswert"), Qt::MatchExactly);
+    if (found.isEmpty() || !dock->addNewOperator(found.first())) {
+        state.SkipWithError("the operator could not be added");
+        return;
+    }
+    HDRSlider *slider = dock->Page(dock->GetOperatorIndexOfRow(0)).Sliders.at(0);
+    _QSlider *inner = slider->getSlider();
+    const int low = inner->minimum() + (inner->maximum() - inner->minimum()) / 4;
+    const int high = inner->maximum() - (inner->maximum() - inner->minimum()) / 4;
+    for (auto _ : state) {
+        const qint64 before = preview->label()->pixmap().cacheKey();
+        inner->setValue(inner->value() == high ? low : high);
+        slider->sliderUpdated(); // the end of a user's drag step
+        if (preview->label()->pixmap().cacheKey() == before) {
+            state.SkipWithError("the preview got no new pixmap");
+            break;
+        }
+    }
+    window.m_pCurrentPostProcessing = nullptr;
+    dock->SetPostProcessing(nullptr);
+    state.SetItemsProcessed(state.iterations() * int64_t(kFullWidth) * kFullHeight);
+}
+
+} // namespace
+
+BENCHMARK(BM_DockConstruction)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SliderMoveRunsTheChain)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
+    if (!home.isValid())
+        return 1;
+    const QByteArray homePath = QFile::encodeName(home.path());
+    setenv("HOME", homePath.constData(), 1);
+    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
+        const QByteArray dir = homePath + "/" + var;
+        QDir().mkpath(QString::fromLocal8Bit(dir));
+        QFile::setPermissions(QString::fromLocal8Bit(dir),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        setenv(var, dir.constData(), 1);
+    }
+    QDir::setCurrent(home.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FreeImage_Initialise();
+    MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0 * 8);
+    MP_UI_SetCalcMode(MP_CALCMODE_CPU);
+    {
+        std::unique_ptr<HDRMainWindow> window;
+        {
+            QuietStdout quiet; // the construction's timing lines
+            window = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("bench"));
+        }
+        window->setGeometry(0, 0, 1920, 1080);
+        window->show();
+        CExposureSeries *series = makeSeries();
+        if (!series)
+            return 1;
+        window->setExposureSeries(series);
+        window->m_pImagePreview->show();
+        g_window = window.get();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+        g_window = nullptr;
+    }
+    return 0;
+}

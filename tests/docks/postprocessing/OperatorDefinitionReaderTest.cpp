@@ -1,0 +1,202 @@
+#include "TestHome.h"
+#include "postprocessing/CPPOperatorDefinitions.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+namespace {
+
+QDomDocument document(const QString &body)
+{
+    QDomDocument doc;
+    doc.setContent(QStringLiteral("<operators>%1</operators>").arg(body));
+    return doc;
+}
+
+QString op(const QString &kernel, const QString &attributes, const QString &controls = QString())
+{
+    return QStringLiteral("<operator visible=\"1\" version=\"0\" name=\"%1\" kernel=\"%1\" %2>%3</operator>")
+        .arg(kernel, attributes, controls);
+}
+
+TEST(OperatorDefinitionReader, AttributesReadAsTheFormatSays)
+{
+    CPPOperatorDefinitionReader reader;
+    const QList<SPPOperatorDefinition> defs = reader.Read(
+        document(op(QStringLiteral("MP_calcPixelA"), QStringLiteral("type=\"color\" precalcSmooth=\"00\" calcBW=\"1\" "
+                                                                    "readBWpoint=\"true\" pano=\"1\""),
+                    QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"0.5\" max=\"100\" default=\"0.25\"/>"
+                                   "<slider visible=\"1\" version=\"3\" min=\"-5\" max=\"5\" default=\"nan\"/>"
+                                   "<spline visible=\"1\" version=\"0\" category=\"2\" default=\"1\"/>"))),
+        nullptr);
+    ASSERT_EQ(defs.size(), 1);
+    const SPPOperatorDefinition &d = defs.first();
+    EXPECT_EQ(d.iCategory, 4);
+    EXPECT_EQ(d.iPrecalcSmooth, 0);
+    EXPECT_TRUE(d.bCalcBW);
+    EXPECT_FALSE(d.bReadBWPoint) << "a flag is true only for \"1\"";
+    EXPECT_TRUE(d.bPano);
+    EXPECT_EQ(d.uiId, std::uint32_t(qHash(QStringLiteral("MP_calcPixelA"))));
+    ASSERT_EQ(d.Controls[SPPControl::eSlider].size(), 2) << "a hidden control still owns its row";
+    EXPECT_EQ(d.Controls[SPPControl::eSlider][0].iMin, 0) << "min=\"0.5\" reads 0";
+    EXPECT_FLOAT_EQ(d.Controls[SPPControl::eSlider][0].fDefault, 0.25f);
+    EXPECT_TRUE(d.Controls[SPPControl::eSlider][0].bShown);
+    EXPECT_FALSE(d.Controls[SPPControl::eSlider][1].bShown);
+    EXPECT_EQ(d.Controls[SPPControl::eSlider][1].fDefault, 0.0f) << "NaN reads 0";
+    EXPECT_EQ(d.Controls[SPPControl::eSpline][0].uSplineColor, 0u) << "a spline without colour gets 0";
+    EXPECT_EQ(d.Controls[SPPControl::eSpline][0].uSplineCategory, 2u);
+}
+
+TEST(OperatorDefinitionReader, AcceptanceAndMergingOverDocuments)
+{
+    CPPOperatorDefinitionReader reader;
+    const QString first =
+        op(QStringLiteral("MP_calcPixelA"), QStringLiteral("type=\"mask\"")) +
+        QStringLiteral("<operator visible=\"1\" version=\"3\" name=\"v3\" kernel=\"MP_calcPixelV3\" type=\"mask\"/>"
+                       "<operator visible=\"true\" version=\"0\" name=\"t\" kernel=\"MP_calcPixelT\" type=\"mask\"/>"
+                       "<operator version=\"0\" name=\"n\" kernel=\"MP_calcPixelN\" type=\"mask\"/>") +
+        op(QStringLiteral("MP_calcPixelB"), QStringLiteral("type=\"unknownword\"")) +
+        op(QStringLiteral("mp_calcpixela"), QStringLiteral("type=\"color\""));
+    SPPReadSummary summary;
+    QList<SPPOperatorDefinition> defs = reader.Read(document(first), &summary);
+    ASSERT_EQ(defs.size(), 2);
+    EXPECT_EQ(summary.iOperatorElements, 6);
+    EXPECT_EQ(summary.iAccepted, 2);
+    EXPECT_EQ(defs[1].iCategory, 7) << "an unknown type takes the previous category";
+    EXPECT_TRUE(reader.IsKnownKernel(QStringLiteral("MP_CALCPIXELB")));
+    EXPECT_FALSE(reader.IsKnownKernel(QStringLiteral("MP_calcPixelV3")));
+
+    // A second document: known kernels change nothing, new words come last.
+    defs = reader.Read(document(op(QStringLiteral("MP_calcPixelA"), QStringLiteral("type=\"color\"")) +
+                                op(QStringLiteral("MP_calcPixelC"), QStringLiteral("type=\"tonemapping\""))),
+                       nullptr);
+    ASSERT_EQ(defs.size(), 1);
+    EXPECT_EQ(defs[0].strKernel, QStringLiteral("MP_calcPixelC"));
+    EXPECT_EQ(reader.Categories(),
+              (QStringList{QStringLiteral("mask"), QStringLiteral("unknownword"), QStringLiteral("tonemapping")}));
+}
+
+TEST(OperatorDefinitionReader, BadInputIsRefusedOrReadAsZero)
+{
+    struct Case {
+        const char *name;
+        QString xml;
+        int accepted;
+    };
+    QString twelve;
+    for (int i = 0; i < 12; ++i)
+        twelve += QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"0\" max=\"1\"/>");
+    const Case cases[] = {
+        {"malformed XML keeps what parsed", QStringLiteral("<operators><operator visible=\"1\" version=\"0\" "
+                                                           "kernel=\"MP_calcPixelX\" type=\"mask\"/><operator"),
+         1},
+        {"unknown control elements are ignored",
+         QStringLiteral("<operators>%1</operators>")
+             .arg(op(QStringLiteral("MP_calcPixelU"), QStringLiteral("type=\"mask\""), QStringLiteral("<knob/>"))),
+         1},
+        {"missing attributes", QStringLiteral("<operators><operator visible=\"1\"/></operators>"), 0},
+        {"more controls than parameter rows",
+         QStringLiteral("<operators>%1</operators>")
+             .arg(op(QStringLiteral("MP_calcPixelM"), QStringLiteral("type=\"mask\""), twelve)),
+         0},
+        {"huge values",
+         QStringLiteral("<operators>%1</operators>")
+             .arg(op(QStringLiteral("MP_calcPixelH"), QStringLiteral("type=\"mask\" precalcSmooth=\"99999999999\""),
+                     QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"-99999999999\" max=\"1e999\" "
+                                    "default=\"1e999\"/>"))),
+         1},
+    };
+    for (const Case &c : cases) {
+        CPPOperatorDefinitionReader reader;
+        QDomDocument doc;
+        doc.setContent(c.xml); // the reader runs on whatever the parser left
+        QString log;
+        QTextStream stream(&log);
+        const QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr, &stream);
+        EXPECT_EQ(defs.size(), c.accepted) << c.name;
+        for (const SPPOperatorDefinition &d : defs) {
+            EXPECT_EQ(d.iPrecalcSmooth, 0) << c.name;
+            for (const SPPControl &s : d.Controls[SPPControl::eSlider]) {
+                EXPECT_EQ(s.iMin, 0) << c.name;
+                EXPECT_EQ(s.fDefault, 0.0f) << c.name;
+            }
+        }
+        if (QLatin1String(c.name) == QLatin1String("more controls than parameter rows")) {
+            EXPECT_TRUE(log.contains(QStringLiteral("12 controls, at most 11"))) << log.toStdString();
+        }
+    }
+}
+
+TEST(OperatorDefinitionReader, AddonFileNamesStayInsideTheAddonFolder)
+{
+    QTemporaryDir home;
+    ASSERT_TRUE(home.isValid());
+    const QString user = home.path() + QStringLiteral("/");
+    QDir().mkpath(user + QStringLiteral("Addons/xml"));
+    QTemporaryDir outside;
+    QFile::link(outside.path(), user + QStringLiteral("Addons/xml/escape"));
+    QFile target(outside.path() + QStringLiteral("/x.xml"));
+    ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+    target.close();
+    QFile::link(target.fileName(), user + QStringLiteral("Addons/xml/link.xml"));
+
+    EXPECT_EQ(PPOperatorDefinitions::AddonDefinitionPath(user, QStringLiteral("ops.xml")),
+              user + QStringLiteral("Addons/xml/ops.xml"));
+    for (const char *bad : {"", ".", "..", "../ops.xml", "sub/ops.xml", "..\\ops.xml", "/etc/passwd",
+                            "escape/x.xml", "link.xml"})
+        EXPECT_TRUE(PPOperatorDefinitions::AddonDefinitionPath(user, QString::fromLatin1(bad)).isEmpty()) << bad;
+}
+
+TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheRowLimit)
+{
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    QString message;
+    ASSERT_TRUE(doc.setContent(&file, &message)) << message.toStdString();
+    CPPOperatorDefinitionReader reader;
+    SPPReadSummary summary;
+    const QList<SPPOperatorDefinition> defs = reader.Read(doc, &summary);
+    EXPECT_EQ(defs.size(), summary.iOperatorElements) << "every shipped definition is accepted";
+    EXPECT_TRUE(reader.IsKnownKernel(QStringLiteral("MP_calcPixelMaskRemove")));
+    for (const SPPOperatorDefinition &d : defs) {
+        EXPECT_EQ(d.Controls[SPPControl::eCombo].size(), 1) << d.strKernel.toStdString();
+        EXPECT_EQ(d.Controls[SPPControl::eGeometry].size(), 1) << d.strKernel.toStdString();
+    }
+}
+
+} // namespace
+
+#include "engine/MP_traits.h"
+
+namespace {
+
+// The rows a definition makes are grouped by kind (sliders, positions, lines,
+// splines, colours, combos, geometry); the engine's traits name the row of
+// the spline and of the geometry sets.
+TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
+{
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(&file));
+    CPPOperatorDefinitionReader reader;
+    for (const SPPOperatorDefinition &d : reader.Read(doc, nullptr)) {
+        const QByteArray kernel = d.strKernel.toLatin1();
+        const int sliders = int(d.Controls[SPPControl::eSlider].size());
+        const int before = sliders + int(d.Controls[SPPControl::ePosition].size()) +
+                           int(d.Controls[SPPControl::eLine].size());
+        if (!d.Controls[SPPControl::eSpline].isEmpty()) {
+            EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();
+        }
+        if (d.strKernel != QLatin1String("MP_calcPixelMaskRemove")) {
+            EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount() - 1) << kernel.constData();
+        }
+    }
+}
+
+} // namespace
