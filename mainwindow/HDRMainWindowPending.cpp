@@ -38,12 +38,6 @@ void HDRMainWindow::AddonLoadAllInformation()
 // RestoreCollapsibleStates.
 void HDRMainWindow::createPostProcessingDock() {}
 
-// Presets family: HDRPresetsDockWidget "Voreinstellungen", object name
-// "m_pPresetsDockWidget", hidden, visibilityChanged -> dockVisibilityChanged,
-// combineClicked -> presetCombineClicked; registers its preview timer with
-// CPresetsPreviewLock::SetPreviewTimer.
-void HDRMainWindow::createPresetDock() {}
-
 // Post-processing dock family: visibilityChanged -> dockVisibilityChanged and
 // updateCurrentPostProcessing -> updateCurrentPostProcessing (direct connection).
 void HDRMainWindow::connectPostProcessingDock() {}
