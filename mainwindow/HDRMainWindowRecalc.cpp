@@ -685,7 +685,8 @@ void HDRMainWindow::showResultImage()
     }
     if (auto *exposureDock = qobject_cast<HDRExposureDockWidget *>(m_pExposureSeriesDock))
         exposureDock->resetLabelHighlights();
-    // The presets dock clears its highlights here when it is visible, once it exists.
+    if (g_pPresetsDock && g_pPresetsDock->isVisible())
+        g_pPresetsDock->resetLabelHighlights();
 }
 
 void HDRMainWindow::highlightPresetsDockWidget()

@@ -68,6 +68,12 @@ TEST_F(PresetsTest, CopyProposesTheCopyNameAndAddsASelectedUserPreset)
     EXPECT_EQ(m_pParent->applied.size(), applied + 1) << "only the copy is applied";
     EXPECT_EQ(m_pParent->applied.back(), copy->GetPostProcessing());
     EXPECT_TRUE(m_host.counters.contains(QStringLiteral("m_iPresetCreated")));
+
+    // A second copy within the same second gets a time stamp of its own.
+    m_InputAnswers.push_back(QStringLiteral("Noch einer"));
+    dock.GetPresetGroupBox(0)->copyClicked();
+    ASSERT_EQ(dock.GetPresetCount(), 4);
+    EXPECT_EQ(dock.GetPresetGroupBox(3)->GetPostProcessing()->m_uiTimeStamp, m_uiNow + 1);
 }
 
 TEST_F(PresetsTest, ACopyThatFindsNoFreeNameOverwritesNothing)
