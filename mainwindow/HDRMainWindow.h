@@ -419,6 +419,12 @@ public:
                                                  const QString &filter, QString *selectedFilter)>;
     static void SetOpenFilesDialog(OpenFilesDialog dialog);
     static void SetSaveFileDialog(SaveFileDialog dialog);
+    // The two dialogs as the file commands run them (other components' file
+    // choices go through the same seams).
+    static QStringList runOpenFilesDialog(QWidget *parent, const QString &caption, const QString &folder,
+                                          const QString &filter, QString *selectedFilter, bool multiple);
+    static QString runSaveFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                                     const QString &filter, QString *selectedFilter);
     // "lastfilefilter.ini".
     static QString fetchLastFileFilter();
     static void storeLastFileFilter(const QString &filter);

@@ -140,6 +140,18 @@ private:
 void HDRMainWindow::SetOpenFilesDialog(OpenFilesDialog dialog) { g_openFilesDialog = std::move(dialog); }
 void HDRMainWindow::SetSaveFileDialog(SaveFileDialog dialog) { g_saveFileDialog = std::move(dialog); }
 
+QStringList HDRMainWindow::runOpenFilesDialog(QWidget *parent, const QString &caption, const QString &folder,
+                                              const QString &filter, QString *selectedFilter, bool multiple)
+{
+    return runOpenDialog(parent, caption, folder, filter, selectedFilter, multiple);
+}
+
+QString HDRMainWindow::runSaveFileDialog(QWidget *parent, const QString &caption, const QString &startPath,
+                                         const QString &filter, QString *selectedFilter)
+{
+    return runSaveDialog(parent, caption, startPath, filter, selectedFilter);
+}
+
 QString HDRMainWindow::fetchLastFileFilter() { return FetchLastFileFilter(); }
 void HDRMainWindow::storeLastFileFilter(const QString &filter) { StoreLastFileFilter(filter); }
 

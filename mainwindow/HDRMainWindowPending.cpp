@@ -33,11 +33,6 @@ void HDRMainWindow::AddonLoadAllInformation()
     m_AddonFiles.clear();
 }
 
-// Presets family: HDRPresetsDockWidget "Voreinstellungen", object name
-// "m_pPresetsDockWidget", hidden, visibilityChanged -> dockVisibilityChanged,
-// combineClicked -> presetCombineClicked; registers its preview timer with
-// CPresetsPreviewLock::SetPreviewTimer.
-void HDRMainWindow::createPresetDock() {}
 
 // Welcome window family: m_pWelcomeWindow = new HDRWelcomeWindow(m_strStartText,
 // m_strUserDataFolder, this), object name "m_pWelcomeWindow".

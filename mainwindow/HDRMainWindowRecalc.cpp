@@ -19,6 +19,9 @@
 #include "info/HDRHistogramDockWidget.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "MainWindowPresets.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -366,7 +369,8 @@ void HDRMainWindow::refreshPostProcessingForced()
     updateCurrentPostProcessing();
     if (m_pCurrentPostProcessing)
         m_pCurrentPostProcessing->m_bForceUpdate = false;
-    // The presets dock redraws its tiles here (UpdateAllPreviews(1)) once it exists.
+    // The refresh concerns the current chain only; the presets dock's tiles
+    // follow with the next change of the image.
     if (HDRImagePreview *preview = previewOf(m_pImagePreview))
         preview->setRecalculationPending(false);
 }
@@ -542,16 +546,11 @@ void HDRMainWindow::updateCurrentPostProcessing()
 
     if (!getApplicationSettings()->m_bRealTimeMode) {
         preview->setRecalculationPending(true);
-        // The presets dock's highlighted tile (GetHighlightedPreset) enables
-        // its reset and save buttons here, unless the change lies outside the
-        // preset (m_bChangeOutsidePreset), once that dock exists.
+        markSelectedPresetEdited(chain, false);
         return;
     }
 
-    // The highlighted tile's own picture (second array at the tile's label
-    // size, its UpdatePreviewPixmap and its reset and save buttons) is drawn
-    // here while no real-time slider playback runs, once the presets dock
-    // exists.
+    markSelectedPresetEdited(chain, true);
     if (chain->m_bChanged || chain->m_bForceUpdate) {
         if (!videoExport) {
             HDRProgressThread busy(1, getProgressDelay());
@@ -597,10 +596,8 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
         } else {
             source = getResultImage(&w, &h);
         }
-        // The tile's picture (second array at the tile's label size, then
-        // the tile's UpdatePreviewPixmap) is drawn here when previewOnly or
-        // forced, once the presets dock and its tiles exist.
-        (void)tile;
+        if (tile && (previewOnly || chain->m_bForceUpdate))
+            tile->CalculatePreview();
         const bool onlyTheTile = previewOnly && !chain->m_bForceUpdate;
         if (!onlyTheTile) {
             showChainInPostProcessingDock(chain);
@@ -612,8 +609,10 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
                 const QSize label = histogramLabelSize(m_pHistogramDock);
                 updateHistogramView(nullptr, true, label.width(), label.height(), true);
             }
-            // The presets dock forgets its calculated marks and marks this
-            // tile (resetCalculatedStates) here once it exists.
+            if (g_pPresetsDock)
+                g_pPresetsDock->resetCalculatedStates();
+            if (tile)
+                tile->m_bCalculated = true;
             m_pCurrentPostProcessing = chain;
         }
         refreshCompareDock();
@@ -660,8 +659,8 @@ void HDRMainWindow::postProcessing()
         refreshClicked(); // a pending merge first
     HDRProgressThread busy(1, getProgressDelay());
     announcePostProcessing();
-    // The presets dock draws the highlighted tile now and the others by its
-    // timer (UpdateAllPreviews(1)) here once it exists.
+    if (g_pPresetsDock)
+        g_pPresetsDock->UpdateAllPreviews(1);
     if (preview)
         preview->setRecalculationPending(false);
     if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
@@ -684,7 +683,8 @@ void HDRMainWindow::showResultImage()
     }
     if (auto *exposureDock = qobject_cast<HDRExposureDockWidget *>(m_pExposureSeriesDock))
         exposureDock->resetLabelHighlights();
-    // The presets dock clears its highlights here when it is visible, once it exists.
+    if (g_pPresetsDock && g_pPresetsDock->isVisible())
+        g_pPresetsDock->resetLabelHighlights();
 }
 
 void HDRMainWindow::highlightPresetsDockWidget()

@@ -185,7 +185,7 @@ void HDRPresetCombineWindow::confirmClicked()
     result->SetDisplayName(name);
     // A time stamp of its own: the project reader finds a changed user
     // preset by it, and two combinations must not share one.
-    result->m_uiTimeStamp = HDRPresetsDockWidget::Now();
+    result->m_uiTimeStamp = m_pPresetsDock->UniqueTimeStamp();
     if (!result->WriteTo(m_strResultPath, false)) {
         GUI::ShowMessageBox(this, tr("Voreinstellungen kombinieren"),
                             tr("Die Kombination konnte nicht gespeichert werden:") + QStringLiteral("<br/>")

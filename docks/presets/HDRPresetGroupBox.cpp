@@ -95,7 +95,15 @@ void HDRPresetGroupBox::SetPresetFile(const QString &filePath)
     setTitle(m_pPostProcessing->GetTitleText());
 }
 
-void HDRPresetGroupBox::SetHighlighted(bool on) { m_pLabel->setHighlight(on); }
+void HDRPresetGroupBox::SetHighlighted(bool on)
+{
+    // Selection changes walk every tile; a style sheet set anew on each of
+    // hundreds of pictures costs more than the pictures themselves.
+    if (m_bHighlightStyled && m_pLabel->m_bHighlighted == on)
+        return;
+    m_pLabel->setHighlight(on);
+    m_bHighlightStyled = m_pLabel->m_bHighlightEnabled;
+}
 
 bool HDRPresetGroupBox::IsHighlighted() const { return m_pLabel->m_bHighlighted; }
 
@@ -105,6 +113,7 @@ void HDRPresetGroupBox::HideButtons()
         if (button)
             button->hide();
     m_pLabel->applyHighlightStyle(false);
+    m_bHighlightStyled = false;
 }
 
 void HDRPresetGroupBox::ClearPreview() { m_pLabel->clear(); }

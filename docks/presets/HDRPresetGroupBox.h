@@ -80,4 +80,5 @@ private:
     QPushButton *m_pCopyButton = nullptr;
     QPushButton *m_pDeleteButton = nullptr;
     CPostProcessing *m_pPostProcessing = nullptr;
+    bool m_bHighlightStyled = false; // the picture's style shows its stored highlight state
 };

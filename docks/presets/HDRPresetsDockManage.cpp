@@ -50,7 +50,7 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox,
     const QString newPath = createNewPresetFilePath();
     const QString tempPath = UserFolder() + QStringLiteral("temp.ini");
     QDir().mkpath(UserFolder());
-    chain->m_uiTimeStamp = Now();
+    chain->m_uiTimeStamp = UniqueTimeStamp();
     QString error;
     QFile::remove(tempPath);
     if (!chain->WriteTo(tempPath, false)) {
@@ -74,6 +74,21 @@ void HDRPresetsDockWidget::copyPresetClicked(HDRPresetGroupBox *pPresetGroupBox,
         return;
     }
     createNewPresetFromFilePath(newPath);
+}
+
+quint32 HDRPresetsDockWidget::UniqueTimeStamp() const
+{
+    quint32 stamp = Now();
+    for (bool taken = true; taken;) {
+        taken = false;
+        for (const HDRPresetGroupBox *tile : m_vecPresetGroupBoxes)
+            if (tile->GetPostProcessing()->m_uiTimeStamp == stamp) {
+                taken = true;
+                ++stamp;
+                break;
+            }
+    }
+    return stamp;
 }
 
 void HDRPresetsDockWidget::createNewPresetFromFilePath(QString FilePath)

@@ -134,6 +134,10 @@ public:
 
     // ---- import ------------------------------------------------------------------------------------
     int CheckPresetImport(const QString &path) const;
+    // The current time, moved on by seconds while a tile already carries it:
+    // a project finds a changed user preset by its time stamp, so two new
+    // presets made within one second must not share one.
+    quint32 UniqueTimeStamp() const;
     // The message text of the last import run (rich text).
     QString LastImportMessage() const { return m_strLastImportMessage; }
 
@@ -171,7 +175,6 @@ public slots:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
     void buildPresets();

@@ -26,6 +26,9 @@ protected:
         ASSERT_TRUE(m_programFolder.isValid());
         m_previousCurrent = QDir::currentPath();
         QDir().mkpath(m_programFolder.path() + QStringLiteral("/settings"));
+        // The presets dock needs at least one system preset beside the program.
+        writeFile(m_programFolder.path() + QStringLiteral("/settings/verdanepp_v2_test.ini"),
+                  "[General]\nTimeStamp=1\nDisplayName=Test\nCategory=natural\n");
         QDir::setCurrent(m_programFolder.path());
         CShortcutRegistry::SetSettingsFolder(m_programFolder.path() + QStringLiteral("/settings"));
         MP_resetSettings(4, 1920, 1080); // the engine's start values on a 1920 x 1080 screen

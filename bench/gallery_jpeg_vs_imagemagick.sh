@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Compares the gallery's full-size JPEG (the result writer, FreeImage's JPEG
+# encoder at the options' quality 90, 4:2:0) with ImageMagick writing the
+# same 6000 x 4000 16-bit picture as JPEG at quality 90, 4:2:0, with as many
+# threads as the machine has. PresetsBench writes the picture as a 16-bit
+# TIFF in the same run; ImageMagick's time of only reading that TIFF is taken
+# off, so that both sides count the 16-to-8-bit conversion and the encoding.
+#
+# Usage: bench/gallery_jpeg_vs_imagemagick.sh [path/to/PresetsBench] [runs]
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+bench=${1:-}
+runs=${2:-5}
+if [[ -z "$bench" ]]; then
+  for candidate in "$here"/../build/bench/PresetsBench "$here"/../build-bench/bench/PresetsBench; do
+    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
+  done
+fi
+[[ -x "$bench" ]] || { echo "PresetsBench not found; build it and pass its path" >&2; exit 2; }
+im=$(command -v magick || command -v convert || true)
+if [[ -z "$im" ]]; then
+  echo "ImageMagick (magick or convert) not found on PATH: comparison skipped"
+  exit 0
+fi
+python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/gallerybench.XXXXXXXX")
+trap 'rm -rf -- "$work"' EXIT
+threads=$(nproc)
+
+# The program prints its own diagnostic lines: the figures go to a file.
+PRESETS_BENCH_TIFF="$work/picture.tif" "$bench" --benchmark_filter=BM_GalleryJpegFullSize \
+  --benchmark_repetitions="$runs" --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
+ours=$("$python" -c "
+import json, sys
+runs = [b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b.get('run_type') == 'iteration']
+print(sorted(runs)[len(runs) // 2])" "$work/ours.json")
+[[ -s "$work/picture.tif" ]] || { echo "PresetsBench wrote no TIFF" >&2; exit 2; }
+
+# Median wall time in milliseconds of an ImageMagick command.
+im_ms() {
+  local times=()
+  for _ in $(seq "$runs"); do
+    local start end
+    start=$(date +%s%N)
+    "$im" -limit thread "$threads" "$@"
+    end=$(date +%s%N)
+    times+=($(( (end - start) / 1000000 )))
+  done
+  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
+}
+with_jpeg=$(im_ms "$work/picture.tif" -quality 90 -sampling-factor 4:2:0 "$work/im.jpg")
+read_only=$(im_ms "$work/picture.tif" null:)
+
+"$python" - "$ours" "$with_jpeg" "$read_only" "$threads" <<'PY'
+import sys
+ours, with_jpeg, read_only, threads = float(sys.argv[1]), float(sys.argv[2]), float(sys.argv[3]), sys.argv[4]
+theirs = max(with_jpeg - read_only, 1.0)
+print("6000 x 4000 16-bit picture to JPEG (quality 90, 4:2:0), %s threads" % threads)
+print("  ours (result writer):        %8.1f ms" % ours)
+print("  ImageMagick (write only):    %8.1f ms  (whole run %.1f ms, TIFF reading %.1f ms)" % (theirs, with_jpeg, read_only))
+print("  ratio (ImageMagick / ours):  %8.2f" % (theirs / ours))
+PY

@@ -1,0 +1,2 @@
+// The moc of the test helpers with signals and slots.
+#include "PresetsTestSupport.h"

@@ -1,0 +1,207 @@
+// The presets dock in the running window: the menu command shows it, a tile
+// click changes the preview, and import, export, gallery and combination run
+// from the dock's context menu.
+#include "RecalcTestSupport.h"
+
+#include "info/HDRExposureLabel.h"
+#include "presets/HDRPresetCombineWindow.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+namespace presets_flow {
+
+// A system preset file with one exposure-value operator (brighten > 0.5).
+void writeExposurePreset(const QString &path, const QString &name, float brighten)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.setValue(QStringLiteral("TimeStamp"), 100 + int(brighten * 100));
+    file.setValue(QStringLiteral("DisplayName"), name);
+    file.setValue(QStringLiteral("Category"), QStringLiteral("natural"));
+    file.beginGroup(QStringLiteral("Operator_000000"));
+    file.setValue(QStringLiteral("Kernel"), QStringLiteral("MP_calcPixelExposureValue"));
+    file.setValue(QStringLiteral("eType"), 3);
+    file.setValue(QStringLiteral("bActive"), true);
+    for (int row = 0; row < 3; ++row) {
+        file.beginGroup(QStringLiteral("Parameter_%1").arg(row));
+        file.setValue(QStringLiteral("eType"), row == 2 ? 5 : 0);
+        const float value = row == 0 ? brighten : row == 1 ? 0.5f : 0.0f;
+        file.beginWriteArray(QStringLiteral("pfValues"), row == 2 ? 2 : 1);
+        file.setArrayIndex(0);
+        file.setValue(QStringLiteral("uiValue"), quint32(value * 1000.0f));
+        if (row == 2) {
+            file.setArrayIndex(1);
+            file.setValue(QStringLiteral("uiValue"), 100000u);
+        }
+        file.endArray();
+        file.endGroup();
+    }
+    file.endGroup();
+}
+
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+};
+
+} // namespace presets_flow
+} // namespace
+
+using namespace presets_flow;
+
+class PresetsDockFlowTest : public RecalcTest
+{
+protected:
+    void SetUp() override
+    {
+        RecalcTest::SetUp();
+        writeExposurePreset(settingsFolder() + QStringLiteral("verdanepp_v2_x_bright.ini"), QStringLiteral("Hell"), 0.9f);
+    }
+    void TearDown() override
+    {
+        HDRMainWindow::SetOpenFilesDialog({});
+        HDRMainWindow::SetSaveFileDialog({});
+        HDRPresetsDockWidget::SetFolderDialog({});
+        RecalcTest::TearDown();
+    }
+    HDRPresetsDockWidget *dock() const { return qobject_cast<HDRPresetsDockWidget *>(m_pWindow->m_pPresetsDockWidget); }
+    QAction *contextAction(int index) const { return dock()->actions().value(index); }
+
+    // The window in the presets stage with its first preset applied.
+    HDRMainWindow &presetsStage()
+    {
+        HDRMainWindow &window = buildWithSeries();
+        window.postProcessingAct->trigger();
+        QApplication::processEvents();
+        return window;
+    }
+};
+
+TEST_F(PresetsDockFlowTest, MenuCommandShowsTheDockAndATileClickChangesThePreview)
+{
+    HDRMainWindow &window = presetsStage();
+    HDRPresetsDockWidget *presets = dock();
+    ASSERT_NE(presets, nullptr);
+    EXPECT_EQ(presets->objectName(), QStringLiteral("m_pPresetsDockWidget"));
+    EXPECT_TRUE(presets->isVisible());
+    ASSERT_EQ(presets->GetPresetCount(), 2);
+    EXPECT_EQ(presets->GetHighlightedPreset(), presets->GetPresetGroupBox(0)) << "the stage applies the first preset";
+    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
+    EXPECT_TRUE(presets->IsPreviewTimerActive());
+
+    const qint64 before = previewPixmap().cacheKey();
+    int w = 0, h = 0;
+    const unsigned short *result = window.getResultImage(&w, &h);
+    const std::vector<unsigned short> merged(result, result + std::size_t(w) * h * 3);
+    HDRPresetGroupBox *bright = presets->GetPresetGroupBox(1);
+    QTest::mouseClick(bright->GetLabel(), Qt::LeftButton);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, bright->GetPostProcessing());
+    EXPECT_TRUE(bright->m_bCalculated);
+    EXPECT_FALSE(presets->GetPresetGroupBox(0)->m_bCalculated);
+    EXPECT_EQ(presets->GetHighlightedPreset(), bright);
+    EXPECT_NE(previewPixmap().cacheKey(), before);
+    ASSERT_NE(getPreviewBuffer(false), nullptr);
+    const std::vector<unsigned short> shown(getPreviewBuffer(false), getPreviewBuffer(false) + merged.size());
+    EXPECT_NE(shown, merged) << "the brightening preset changed the picture";
+
+    // A timer step draws the pictures of the tiles.
+    presets->createOnePreview();
+    EXPECT_FALSE(presets->GetPresetGroupBox(0)->GetLabel()->pixmap().isNull());
+    EXPECT_FALSE(bright->GetLabel()->pixmap().isNull());
+
+    // An edit of the current chain marks the selected tile as modified.
+    bright->GetPostProcessing()->m_bChanged = true;
+    window.updateCurrentPostProcessing();
+    EXPECT_TRUE(bright->IsModified());
+}
+
+TEST_F(PresetsDockFlowTest, ImportFromTheContextMenu)
+{
+    presetsStage();
+    QTemporaryDir in;
+    const QString file = in.path() + QStringLiteral("/mine.ini");
+    writeExposurePreset(file, QStringLiteral("Importiert"), 0.7f);
+    HDRMainWindow::SetOpenFilesDialog(
+        [file](QWidget *, const QString &, const QString &, const QString &, QString *, bool multiple) {
+            EXPECT_TRUE(multiple);
+            return QStringList{file};
+        });
+    contextAction(0)->trigger();
+    ASSERT_EQ(dock()->GetPresetCount(), 3);
+    EXPECT_TRUE(QFile::exists(userFolder() + QStringLiteral("verdanepp_vu_000000.ini")));
+    EXPECT_EQ(dock()->GetHighlightedPreset(), dock()->GetPresetGroupBox(2));
+    EXPECT_EQ(m_pWindow->m_pCurrentPostProcessing, dock()->GetPresetGroupBox(2)->GetPostProcessing());
+}
+
+TEST_F(PresetsDockFlowTest, ExportFromTheContextMenu)
+{
+    presetsStage();
+    QTemporaryDir out;
+    const QString target = out.path() + QStringLiteral("/export.ini");
+    HDRMainWindow::SetSaveFileDialog(
+        [target](QWidget *, const QString &, const QString &, const QString &, QString *) { return target; });
+    contextAction(1)->trigger();
+    const QSettings file(target, QSettings::IniFormat);
+    EXPECT_EQ(file.value(QStringLiteral("Category")).toString(), QStringLiteral("user"));
+    EXPECT_EQ(file.value(QStringLiteral("DisplayName")).toString(), QStringLiteral("Test"));
+}
+
+TEST_F(PresetsDockFlowTest, GalleryFromTheContextMenu)
+{
+    presetsStage();
+    QTemporaryDir out;
+    HDRPresetsDockWidget::SetFolderDialog([&out](QWidget *, const QString &, const QString &) { return out.path(); });
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    contextAction(2)->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(catcher.urls.size(), 1);
+    const QFileInfo page(catcher.urls.front().toLocalFile());
+    EXPECT_TRUE(page.exists());
+    const QStringList pictures =
+        QDir(page.absolutePath() + QStringLiteral("/images/") + page.completeBaseName()).entryList(QDir::Files);
+    EXPECT_EQ(pictures.size(), 3) << "the original and both presets";
+    for (const QString &picture : pictures)
+        EXPECT_TRUE(picture.endsWith(QStringLiteral(".jpg")));
+}
+
+TEST_F(PresetsDockFlowTest, CombinationFromTheContextMenu)
+{
+    presetsStage();
+    QTest::mouseClick(dock()->GetPresetGroupBox(1)->GetLabel(), Qt::LeftButton); // A: "Hell", B: the first
+    ASSERT_NE(m_pWindow->m_pPresetCombineWindow, nullptr);
+    EXPECT_EQ(m_pWindow->m_pPresetCombineWindow->objectName(), QStringLiteral("preset_combine_window"));
+    GUI::SetModalRunner([](QDialog &dialog) {
+        if (auto *combine = qobject_cast<HDRPresetCombineWindow *>(&dialog)) {
+            combine->show();
+            combine->CombineButton()->click();
+            return combine->result();
+        }
+        if (auto *input = qobject_cast<QInputDialog *>(&dialog)) {
+            input->setTextValue(QStringLiteral("Kombi"));
+            dialog.accept();
+            return int(QDialog::Accepted);
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    contextAction(3)->trigger();
+    ASSERT_EQ(dock()->GetPresetCount(), 3);
+    HDRPresetGroupBox *combined = dock()->GetPresetGroupBox(2);
+    EXPECT_EQ(combined->title(), QStringLiteral("Kombi"));
+    EXPECT_EQ(combined->GetPostProcessing()->m_Operators.size(), 1) << "Hell (one operator) + Test (none)";
+    EXPECT_EQ(m_pWindow->m_pCurrentPostProcessing, combined->GetPostProcessing());
+    EXPECT_FALSE(QFile::exists(HDRPresetCombineWindow::TempPathA()));
+}
+
+#include "PresetsDockFlowTest.moc"
