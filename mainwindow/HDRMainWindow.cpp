@@ -4,6 +4,7 @@
 
 #include "CApplicationSettings.h"
 #include "CCursors.h"
+#include "CDataBuffer.h"
 #include "CExposureSeries.h"
 #include "CRememberedSettings.h"
 #include "CStyleEngine.h"
@@ -11,6 +12,7 @@
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
+#include "ProjectDataBlockList.h"
 #include "info/HDRInfoDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "SThreadSafePixmap.h"
@@ -80,6 +82,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
                  windowsVersion));
     GUI::SetMainWindowHost(this);
     SetRecoveryProjectWriter(this);
+    // Project participants hand their raw data blocks to the parallel transfer.
+    SProjectDataBlockList::SetDataBufferFunctions(MT_SaveDataBuffer, MT_LoadDataBuffer);
 
     // 4.-6.
     timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
@@ -189,8 +193,10 @@ HDRMainWindow::~HDRMainWindow()
         SetPixmapServer(nullptr);
     delete m_pStyleEngine; // uninstalls itself as the kit's resolver
     m_pStyleEngine = nullptr;
-    if (RecoveryProjectWriter() == this)
+    if (RecoveryProjectWriter() == this) {
         SetRecoveryProjectWriter(nullptr);
+        SProjectDataBlockList::SetDataBufferFunctions(nullptr, nullptr);
+    }
     if (GUI::MainWindowHost() == this)
         GUI::SetMainWindowHost(nullptr);
     if (g_pMainWindow == this)
