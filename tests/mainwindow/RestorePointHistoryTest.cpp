@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
+#include <QListWidget>
 #include <QSettings>
 
 using namespace ProjectTestSupport;
@@ -380,6 +381,38 @@ TEST_F(RestorePointTest, HistoryEntriesAndReopeningFromTheView)
     EXPECT_TRUE(w.m_strProjectPath.isEmpty());
     EXPECT_EQ(w.m_pExposureSeries->Master()->GetFilePath(), m_work.path() + QStringLiteral("/a.tif"));
     EXPECT_EQ(historyFiles(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RestorePointTest, WithoutAHistoryViewThePlainListOpensTheChosenEntry)
+{
+    HDRMainWindow &w = window();
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/listed.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.newProject());
+    QStringList rows;
+    GUI::SetModalRunner([&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>();
+        if (!list) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        list->setCurrentRow(0); // newest first: the project
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    w.historyShow();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.at(0).endsWith(QStringLiteral(" - ") + m_saveAnswer)) << rows.at(0).toStdString();
+    EXPECT_TRUE(rows.at(1).contains(m_work.path() + QStringLiteral("/a.tif"))) << rows.at(1).toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_strProjectPath, m_saveAnswer);
 }
 
 } // namespace
