@@ -64,7 +64,8 @@ int CountExcessLevels(int amount, double reserveGiB, double sizeGiB, double free
     if (lowSpace) {
         const double perLevel = sizeGiB / double(highest + 1);
         const double levels = (reserveGiB - freeGiB) / perLevel;
-        bySpace = levels >= double(highest + 1) ? highest + 1 : int(levels);
+        // The newest level always stays.
+        bySpace = levels >= double(highest) ? highest : int(levels);
     }
     return std::max(byAmount, bySpace);
 }

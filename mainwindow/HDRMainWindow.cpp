@@ -4,6 +4,7 @@
 
 #include "CApplicationSettings.h"
 #include "CCursors.h"
+#include "CDataBuffer.h"
 #include "CExposureSeries.h"
 #include "CRememberedSettings.h"
 #include "CStyleEngine.h"
@@ -14,6 +15,7 @@
 #include "info/HDRExifDockwidget.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "info/HDRHistogramDockWidget.h"
+#include "ProjectDataBlockList.h"
 #include "info/HDRInfoDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "ProgressService.h"
@@ -84,6 +86,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
                  windowsVersion));
     GUI::SetMainWindowHost(this);
     SetRecoveryProjectWriter(this);
+    // Project participants hand their raw data blocks to the parallel transfer.
+    SProjectDataBlockList::SetDataBufferFunctions(MT_SaveDataBuffer, MT_LoadDataBuffer);
 
     // 4.-6.
     timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
@@ -197,8 +201,10 @@ HDRMainWindow::~HDRMainWindow()
         SetPixmapServer(nullptr);
     delete m_pStyleEngine; // uninstalls itself as the kit's resolver
     m_pStyleEngine = nullptr;
-    if (RecoveryProjectWriter() == this)
+    if (RecoveryProjectWriter() == this) {
         SetRecoveryProjectWriter(nullptr);
+        SProjectDataBlockList::SetDataBufferFunctions(nullptr, nullptr);
+    }
     if (GUI::MainWindowHost() == this)
         GUI::SetMainWindowHost(nullptr);
     if (g_pMainWindow == this)

@@ -570,8 +570,8 @@ public slots:
     // A command line of a later instance; treated like the start-up command line.
     void receiveMessage(const QString &text);
 
-    // Commands whose work belongs to the project, loading, saving, processing
-    // and add-on components; see HDRMainWindowPending.cpp.
+    // Commands of loading, saving, processing and add-on components (some
+    // still in HDRMainWindowPending.cpp).
     void loadImageFromAction();
     void exposureSeriesBrowse();
     void saveResultImage();

@@ -294,10 +294,10 @@ bool HDRMainWindow::loadUndoLevel(int level)
 
     if (m_pRestorePointTimeline)
         m_pRestorePointTimeline->setHighestIndex(highest);
-    m_iUndoLevel = undoLevel;
+    // The levels are untouched by loading one: action and icon as before.
+    setUndoLevel(undoLevel);
     MP_UI_SetProjectDataCompression(compression);
     MP_UI_SetAskSaveProject(ask);
-    getUndoAct->setEnabled(m_iUndoLevel >= 0);
     saveProjectAct->setEnabled(saveEnabled);
     usageRecord("m_iUndoLoaded", "0108_LoadUndo");
     m_strProjectPath = projectPath;

@@ -959,6 +959,78 @@
             <source>Voreinstellungen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt überschreiben nicht nöglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht überschrieben werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo-Speicherplatz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2751,6 +2823,14 @@
         </message>
         <message>
             <source>Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verlauf aktualisieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo-Daten bereinigen</source>
             <translation type="unfinished" />
         </message>
     </context>

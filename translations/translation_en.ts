@@ -633,14 +633,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Dateifehler:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Dateiformat wird nicht unterstützt:</source>
             <translation type="unfinished" />
         </message>
@@ -765,35 +757,11 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ja</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekt nicht gespeichert. Speichern?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>64-Bit</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Neuigkeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ok</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -881,10 +849,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Warnung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
             <translation type="unfinished" />
         </message>
@@ -959,6 +923,114 @@
         <message>
             <source>Voreinstellungen</source>
             <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>File error:</translation>
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation>could not be created</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+            <translation>The image size cannot be changed in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+            <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+            <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+            <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+            <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+        </message>
+        <message>
+            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+            <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation>Load project</translation>
+        </message>
+        <message>
+            <source>Projekt überschreiben nicht nöglich</source>
+            <translation>Project cannot be overwritten</translation>
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht überschrieben werden.</source>
+            <translation>Example projects cannot be overwritten.</translation>
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation>MyProject</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation>Project not saved. Save it?</translation>
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation>Project files incomplete.</translation>
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation>Project files are not compatible.</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherplatz</source>
+            <translation>Undo storage</translation>
+        </message>
+        <message>
+            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+            <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation>Undo recovery</translation>
         </message>
     </context>
     <context>
@@ -2753,6 +2825,14 @@
         <message>
             <source>Tonemapping</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verlauf aktualisieren</source>
+            <translation>Updating history</translation>
+        </message>
+        <message>
+            <source>Undo-Daten bereinigen</source>
+            <translation>Cleaning up undo data</translation>
         </message>
     </context>
     <context>

@@ -633,14 +633,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Dateifehler:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>konnte nicht erstellt werden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Dateiformat wird nicht unterstützt:</source>
             <translation type="unfinished" />
         </message>
@@ -765,35 +757,11 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Ja</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nein</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekt speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekt nicht gespeichert. Speichern?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Abbrechen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>64-Bit</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Neuigkeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ok</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -881,10 +849,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Warnung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
             <translation type="unfinished" />
         </message>
@@ -959,6 +923,114 @@
         <message>
             <source>Voreinstellungen</source>
             <translation>Préréglages</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>Erreur de fichier :</translation>
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation>n'a pas pu être créé</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Avertissement</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>Historique</translation>
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation>Ouvrir</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+            <translation>La taille de l'image ne peut pas être modifiée en mode plug-in de filtre.</translation>
+        </message>
+        <message>
+            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+            <translation>De nouvelles images ne peuvent pas être chargées en mode plug-in de filtre.</translation>
+        </message>
+        <message>
+            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+            <translation>Le traitement par lots ne peut pas être lancé en mode plug-in de filtre.</translation>
+        </message>
+        <message>
+            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+            <translation>Les navigateurs d'images ne peuvent pas être utilisés en mode plug-in de filtre.</translation>
+        </message>
+        <message>
+            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+            <translation>Les images du plug-in de filtre ne peuvent pas être chargées en mode autonome. Veuillez fermer le mode autonome.</translation>
+        </message>
+        <message>
+            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+            <translation>En mode plug-in de filtre, les images ne peuvent être envoyées qu'au plug-in de filtre.</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation>Charger le projet</translation>
+        </message>
+        <message>
+            <source>Projekt überschreiben nicht nöglich</source>
+            <translation>Impossible d'écraser le projet</translation>
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht überschrieben werden.</source>
+            <translation>Les projets d'exemple ne peuvent pas être écrasés.</translation>
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation>MonProjet</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <translation>Enregistrer le projet</translation>
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation>Projet non enregistré. L'enregistrer ?</translation>
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation>Fichiers du projet incomplets.</translation>
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation>Les fichiers du projet ne sont pas compatibles.</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherplatz</source>
+            <translation>Espace des points d'annulation</translation>
+        </message>
+        <message>
+            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+            <translation>Il reste peu d'espace pour d'autres points d'annulation. Voulez-vous que les points d'annulation soient nettoyés automatiquement ?</translation>
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation>Récupération des points d'annulation</translation>
         </message>
     </context>
     <context>
@@ -2753,6 +2825,14 @@
         <message>
             <source>Tonemapping</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verlauf aktualisieren</source>
+            <translation>Mise à jour de l'historique</translation>
+        </message>
+        <message>
+            <source>Undo-Daten bereinigen</source>
+            <translation>Nettoyage des données d'annulation</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,116 @@
+// Folder trees and the atomic writer on their own.
+#include "CProjectFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+void put(const QString &path, const QByteArray &content)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray get(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+TEST(ProjectFolders, CopyDirCopiesTreesAndCountsFailures)
+{
+    QTemporaryDir dir;
+    const QString src = dir.path() + QStringLiteral("/src");
+    put(src + QStringLiteral("/a.txt"), "a");
+    put(src + QStringLiteral("/.hidden"), "h");
+    put(src + QStringLiteral("/sub/deep/b.txt"), "b");
+
+    // A missing source fails and creates nothing.
+    EXPECT_FALSE(ProjectFolders::CopyDir(dir.path() + QStringLiteral("/none"), dir.path() + QStringLiteral("/x"), true));
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/x")));
+
+    // A missing destination is created with its parents.
+    const QString dst = dir.path() + QStringLiteral("/new/dst");
+    EXPECT_TRUE(ProjectFolders::CopyDir(src, dst, false));
+    EXPECT_EQ(get(dst + QStringLiteral("/a.txt")), "a");
+    EXPECT_EQ(get(dst + QStringLiteral("/.hidden")), "h");
+    EXPECT_EQ(get(dst + QStringLiteral("/sub/deep/b.txt")), "b");
+
+    // Without overwrite an existing file fails, the others are copied.
+    put(src + QStringLiteral("/a.txt"), "a2");
+    put(src + QStringLiteral("/c.txt"), "c");
+    EXPECT_FALSE(ProjectFolders::CopyDir(src, dst, false));
+    EXPECT_EQ(get(dst + QStringLiteral("/a.txt")), "a");
+    EXPECT_EQ(get(dst + QStringLiteral("/c.txt")), "c");
+    EXPECT_TRUE(ProjectFolders::CopyDir(src, dst, true));
+    EXPECT_EQ(get(dst + QStringLiteral("/a.txt")), "a2");
+}
+
+TEST(ProjectFolders, RemovingTreesAndFiles)
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QStringLiteral("/root");
+    put(root + QStringLiteral("/f.txt"), "f");
+    put(root + QStringLiteral("/.g"), "g");
+    put(root + QStringLiteral("/sub/h.txt"), "h");
+
+    EXPECT_TRUE(ProjectFolders::RemoveAllFilesInDir(root));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/f.txt")));
+    EXPECT_FALSE(QFileInfo::exists(root + QStringLiteral("/.g")));
+    EXPECT_EQ(get(root + QStringLiteral("/sub/h.txt")), "h");
+    EXPECT_TRUE(ProjectFolders::RemoveAllFilesInDir(dir.path() + QStringLiteral("/none")));
+
+    EXPECT_TRUE(ProjectFolders::RemoveDir(root));
+    EXPECT_FALSE(QFileInfo::exists(root));
+    EXPECT_TRUE(ProjectFolders::RemoveDir(dir.path() + QStringLiteral("/none")));
+    // A file is no folder to remove.
+    put(dir.path() + QStringLiteral("/plain"), "p");
+    EXPECT_FALSE(ProjectFolders::RemoveDir(dir.path() + QStringLiteral("/plain")));
+    EXPECT_TRUE(QFileInfo::exists(dir.path() + QStringLiteral("/plain")));
+}
+
+TEST(ProjectFolders, NamesOfDataFoldersAndRestorePoints)
+{
+    EXPECT_EQ(ProjectFolders::DataFolderOf(QStringLiteral("/a.b/c.d/name.verdaneProject"), QStringLiteral(".verdanedata")),
+              QStringLiteral("/a.b/c.d/name.verdanedata"));
+    EXPECT_EQ(ProjectFolders::DataFolderOf(QStringLiteral("/x/noext"), QStringLiteral(".verdanedata")),
+              QStringLiteral("/x/noext.verdanedata"));
+    const struct {
+        const char *name;
+        int number;
+    } cases[] = {{"temp0", 0}, {"temp12", 12}, {"temp", -1}, {"temp1x", -1}, {"mytemp1", -1}, {"temperature", -1},
+                 {"Temp1", -1}, {"temp99999999999", -1}};
+    for (const auto &c : cases)
+        EXPECT_EQ(ProjectFolders::RestorePointNumber(QLatin1String(c.name)), c.number) << c.name;
+}
+
+TEST(ProjectFolders, WriterAloneReplacesAFileWhole)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/settings.ini");
+    put(file, "old");
+    {
+        ProjectFolders::CAtomicProjectWriter writer(file, QString());
+        ASSERT_TRUE(writer.Begin());
+        put(writer.StagingFile(), "new");
+        writer.Fail(QStringLiteral("stop"));
+        EXPECT_FALSE(writer.Commit());
+    }
+    EXPECT_EQ(get(file), "old");
+    {
+        ProjectFolders::CAtomicProjectWriter writer(file, QString());
+        ASSERT_TRUE(writer.Begin());
+        put(writer.StagingFile(), "new");
+        EXPECT_TRUE(writer.Commit());
+    }
+    EXPECT_EQ(get(file), "new");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,418 @@
+// Restore points and the history in the real main window, and the rules
+// behind them (canvas, trimming, level reading, history files).
+#include "ProjectTestSupport.h"
+
+#include "CHistoryStore.h"
+#include "CProjectFolders.h"
+#include "CRestorePoints.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QIcon>
+#include <QListWidget>
+#include <QSettings>
+
+using namespace ProjectTestSupport;
+
+namespace {
+
+class RestorePointTest : public ProjectWindowTest
+{
+protected:
+    QString level(int n) const { return userFolder() + QStringLiteral("temp%1").arg(n); }
+};
+
+TEST(RestorePointRules, CanvasAndFittedPicture)
+{
+    int cw = 0, ch = 0;
+    RestorePoints::CanvasSize(1920, &cw, &ch);
+    EXPECT_EQ(cw, 640);
+    EXPECT_EQ(ch, 480);
+    const struct {
+        int w, h, fw, fh;
+    } cases[] = {{4000, 6000, 320, 480}, {6000, 4000, 640, 427}, {100, 100, 100, 100}, {0, 0, 0, 0}};
+    for (const auto &c : cases) {
+        int w = -1, h = -1;
+        RestorePoints::FitToCanvas(c.w, c.h, cw, ch, &w, &h);
+        EXPECT_EQ(w, c.fw) << c.w << "x" << c.h;
+        EXPECT_EQ(h, c.fh) << c.w << "x" << c.h;
+    }
+}
+
+TEST(RestorePointRules, LoadIconsByLevel)
+{
+    const struct {
+        int level;
+        const char *icon;
+    } cases[] = {{-1, "UndoLaden"}, {0, "UndoLaden01"}, {8, "UndoLaden09"}, {9, "UndoLaden10"}, {10, "UndoLaden10p"}, {77, "UndoLaden10p"}};
+    for (const auto &c : cases)
+        EXPECT_EQ(RestorePoints::LoadIconName(c.level), QLatin1String(c.icon)) << c.level;
+}
+
+TEST(RestorePointRules, ExcessLevels)
+{
+    const struct {
+        int amount;
+        double reserve, size, free;
+        int highest, expected;
+    } cases[] = {
+        {5, 1.0, 6.0, 100.0, 5, 1},  // six levels, amount 5: the oldest goes
+        {5, 1.0, 6.0, 100.0, 4, -1}, // five levels fit
+        {50, 10.0, 4.0, 0.0, 3, 3},  // no free space at all is a real answer: 10 / (4 / 4) = 10, capped so that the newest level stays
+        {50, 10.0, 4.0, 8.0, 3, 2},  // (10 - 8) / (4 / 4) = 2
+        {50, 10.0, 4.0, -1.0, 3, -1}, // free space unknown: nothing is trimmed
+        {5, 1.0, 0.0, 100.0, 9, -1},  // no size measured
+        {1, 1.0, 1.0, 100.0, 0, -1},  // one level only
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(RestorePoints::CountExcessLevels(c.amount, c.reserve, c.size, c.free, c.highest), c.expected)
+            << c.amount << " " << c.free << " " << c.highest;
+}
+
+TEST(RestorePointRules, ProjectLevelIsReadSafely)
+{
+    QTemporaryDir dir;
+    const QString data = dir.path();
+    for (int i = 0; i < 4; ++i)
+        QDir().mkpath(data + QStringLiteral("/temp%1").arg(i));
+    const struct {
+        const char *ini;
+        int amount, expected;
+    } cases[] = {
+        {"[General]\nundolevel=3\n", 50, 3},
+        {"[General]\nundolevel=7\n", 50, 3},          // stops at the first missing folder (temp4)
+        {"[General]\nundolevel=3\n", 2, 1},           // and at the amount limit
+        {"[General]\nundolevel=999999999999\n", 50, 3},
+        {"[General]\nundolevel=-5\n", 50, -1},
+        {"[General]\nundolevel=abc\n", 50, -1},
+        {"[General]\n", 50, 0},
+    };
+    for (const auto &c : cases) {
+        QFile f(data + QStringLiteral("/timeline.ini"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.ini);
+        f.close();
+        EXPECT_EQ(RestorePoints::ReadProjectLevel(data, c.amount), c.expected) << c.ini;
+    }
+}
+
+TEST_F(RestorePointTest, SetAndGetARestorePoint)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    CTestParticipant participant;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/bound.verdaneProject");
+    w.saveProjectAs();
+    const QString project = w.m_strProjectPath;
+    EXPECT_FALSE(w.getUndoAct->isEnabled());
+
+    // Four levels, each with another state of the participant.
+    for (int i = 0; i < 4; ++i) {
+        participant.m_strValue = QStringLiteral("state %1").arg(i);
+        w.setProjectModified(true);
+        w.setUndo();
+        EXPECT_EQ(w.undoLevel(), i);
+    }
+    EXPECT_TRUE(w.getUndoAct->isEnabled());
+    EXPECT_EQ(w.getUndoAct->icon().name(), QStringLiteral("UndoLaden04"));
+    EXPECT_EQ(w.m_strProjectPath, project);
+    EXPECT_TRUE(w.saveProjectAct->isEnabled()); // taking a level keeps the unsaved mark
+    ASSERT_EQ(timeline.entryCount(), 4);
+    EXPECT_EQ(timeline.m_Entries.at(3).thumbBytes, RestorePoints::kThumbBytes);
+    for (const char *file : {"undo.verdaneProject", "undo.verdanedata", "undo.png", "datetime.ini"})
+        EXPECT_TRUE(QFileInfo::exists(level(3) + QLatin1Char('/') + QLatin1String(file))) << file;
+    EXPECT_EQ(QFileInfo(level(3) + QStringLiteral("/undo.dat")).size(), RestorePoints::kThumbBytes);
+    EXPECT_TRUE(QSettings(level(3) + QStringLiteral("/undo.verdaneProject"), QSettings::IniFormat)
+                    .value(QStringLiteral("IsActualProjectUndo"))
+                    .toBool());
+
+    // The state changes again; "Undopunkt holen" brings level 3 back and drops it.
+    participant.m_strValue = QStringLiteral("changed");
+    w.getUndo();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(participant.m_strLoaded, QStringLiteral("state 3"));
+    EXPECT_EQ(w.undoLevel(), 2);
+    EXPECT_FALSE(QFileInfo::exists(level(3)));
+    EXPECT_TRUE(QFileInfo::exists(level(2)));
+    EXPECT_EQ(timeline.entryCount(), 3);
+    EXPECT_EQ(w.m_strProjectPath, project); // a later save writes the project that was open
+    EXPECT_EQ(w.getUndoAct->icon().name(), QStringLiteral("UndoLaden03"));
+
+    // A level that cannot be loaded stays where it is.
+    ProjectFolders::RemoveDir(level(2) + QStringLiteral("/undo.verdanedata"));
+    m_boxTexts.clear();
+    w.getUndo();
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Projektdateien unvollständig.")});
+    EXPECT_EQ(w.undoLevel(), 2);
+    EXPECT_TRUE(QFileInfo::exists(level(2)));
+}
+
+TEST_F(RestorePointTest, StorageCheckDropsTheOldestAndRenumbers)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    g_pOptionsWindow->m_pUndoMaxAmount->setCurrentIndex(1); // 5 levels
+    for (int i = 0; i < 6; ++i) {
+        w.m_pExposureSeries->Exposure(0)->GlobalWeight = float(i);
+        ASSERT_TRUE(w.saveUndoLevel());
+    }
+    ASSERT_EQ(w.undoLevel(), 5);
+    m_boxTexts.clear();
+    w.checkUndoStorage(false);
+    EXPECT_TRUE(m_boxTexts.isEmpty());
+    EXPECT_EQ(w.undoLevel(), 4);
+    EXPECT_EQ(timeline.entryCount(), 5);
+    EXPECT_FALSE(QFileInfo::exists(level(5)));
+    for (int i = 0; i <= 4; ++i) {
+        // Level i now holds what was level i + 1.
+        const QSettings ini(level(i) + QStringLiteral("/undo.verdaneProject"), QSettings::IniFormat);
+        EXPECT_FLOAT_EQ(ini.value(QStringLiteral("Exposure0000/GlobalWeight")).toFloat(), float(i + 1)) << i;
+    }
+
+    // The question, when allowed and switched on, comes first; "Nein" trims nothing.
+    ASSERT_TRUE(w.saveUndoLevel());
+    m_answer = QStringLiteral("Nein");
+    w.checkUndoStorage(true);
+    EXPECT_EQ(m_boxTexts.size(), 1);
+    EXPECT_EQ(w.undoLevel(), 5);
+}
+
+TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePoints)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(w.saveUndoLevel());
+    MP_UI_SetSaveUndoWithProject(1);
+    m_saveAnswer = m_work.path() + QStringLiteral("/levels.verdaneProject");
+    w.saveProjectAs();
+    const QString data = m_work.path() + QStringLiteral("/levels.verdanedata");
+    EXPECT_EQ(QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).value(QStringLiteral("undolevel")).toInt(), 2);
+    EXPECT_TRUE(QFileInfo(data + QStringLiteral("/temp2/undo.verdaneProject")).isFile());
+
+    // Fewer levels at the next save: the stale level above goes.
+    ASSERT_TRUE(w.deleteUndoLevel(2));
+    w.setProjectModified(true);
+    w.saveProject();
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/temp2")));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/temp1")));
+
+    // Opening brings the levels back into the user folder and the timeline.
+    w.setProjectModified(false);
+    ASSERT_TRUE(w.newProject());
+    ProjectFolders::RemoveDir(level(0));
+    ProjectFolders::RemoveDir(level(1));
+    w.openProject(m_saveAnswer);
+    EXPECT_EQ(w.undoLevel(), 1);
+    EXPECT_TRUE(QFileInfo(level(1) + QStringLiteral("/undo.verdaneProject")).isFile());
+    EXPECT_EQ(timeline.entryCount(), 2);
+
+    // Closing deletes restore points only.
+    QDir().mkpath(userFolder() + QStringLiteral("temperature"));
+    writeFile(userFolder() + QStringLiteral("mytemp.ini"), "x");
+    w.clearUndo();
+    EXPECT_FALSE(QFileInfo::exists(level(0)));
+    EXPECT_FALSE(QFileInfo::exists(level(1)));
+    EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("temperature")));
+    EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("mytemp.ini")));
+    EXPECT_EQ(timeline.entryCount(), 0);
+}
+
+// ---- history ------------------------------------------------------------------------------
+
+class CFakeHistoryView : public IHistoryView
+{
+public:
+    void runModal() override { ++m_iRuns; }
+    QString selectedEntry() const override { return m_strChoice; }
+    void resetPosition(bool project) override { m_Resets << project; }
+    QString m_strChoice;
+    int m_iRuns = 0;
+    QList<bool> m_Resets;
+};
+
+TEST(HistoryRules, ThumbnailNamesAndSizes)
+{
+    int w = 0, h = 0;
+    History::ThumbnailSize(6000, 4000, &w, &h);
+    EXPECT_EQ(w, 273);
+    EXPECT_EQ(h, 182);
+    // Only the file name changes, whatever the folder is called.
+    EXPECT_EQ(History::ThumbnailPathOf(QStringLiteral("/x/hist_dir.ini/hist_000000007.ini")),
+              QStringLiteral("/x/hist_dir.ini/image_000000007.png"));
+    EXPECT_EQ(History::ThumbnailPathOf(QStringLiteral("/x/HIST_000000007.INI")), QStringLiteral("/x/image_000000007.png"));
+}
+
+TEST(HistoryRules, EntryValidityAndDefaults)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    const QString image = folder + QStringLiteral("pic.tif");
+    QFile(image).open(QIODevice::WriteOnly);
+    const struct {
+        const char *ini;
+        bool valid;
+    } cases[] = {
+        {"[General]\nIsProject=false\nProductFamily=15\nImages=1\nImagePath_00000=%1\n", true},
+        {"[General]\nIsProject=false\nProductFamily=16\nImages=1\nImagePath_00000=%1\n", false},
+        {"[General]\nProductFamily=15\nImages=1\nImagePath_00000=%1\n", false},
+        {"[General]\nIsProject=false\nProductFamily=15\nImages=2\nImagePath_00000=%1\n", false},
+        {"[General]\nIsProject=false\nProductFamily=15\nImagePath_00000=%1\n", false},
+        {"[General]\nIsProject=true\nProductFamily=15\n", false},
+        {"[General]\nIsProject=true\nProductFamily=15\nProjectPath=%1\n", true},
+        {"\x00\x01\x02garbage", false},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        // A file of its own per case: settings files are cached by name.
+        const QString path = folder + QString::asprintf("hist_%09d.ini", ++n);
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString::fromLatin1(c.ini).arg(image).toUtf8());
+        f.close();
+        EXPECT_EQ(History::IsEntryFileValid(path), c.valid) << c.ini;
+    }
+    const QString missing = folder + QStringLiteral("hist_000000099.ini");
+    EXPECT_EQ(History::EntryImageCount(missing), 1);
+    EXPECT_EQ(History::EntryDayNumber(missing), 0x7FFFFFF);
+    EXPECT_EQ(History::EntryWidth(missing), -1);
+    EXPECT_TRUE(History::EntryImagePaths(missing).isEmpty());
+    EXPECT_FALSE(History::IsEntryFileValid(missing));
+}
+
+TEST(HistoryRules, TrimmingAndDuplicatesTakeTheirPictures)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/History/");
+    QStringList images;
+    for (int i = 0; i < 252; ++i) {
+        images << dir.path() + QStringLiteral("/img%1.tif").arg(i);
+        QFile(images.last()).open(QIODevice::WriteOnly);
+    }
+    auto add = [&](int i) {
+        History::SEntryData data;
+        data.hasSeries = true;
+        data.imagePaths = {images.at(i)};
+        QString path;
+        const unsigned n = History::AddEntry(folder, data, &path);
+        QFile(History::ThumbnailPathOf(path)).open(QIODevice::WriteOnly);
+        History::RemoveDuplicates(folder, n);
+        History::Cleanup(folder);
+        return n;
+    };
+    // 250 entries written as plain files (settings files are synced to
+    // disk one by one, which would only make the test slow).
+    QDir().mkpath(folder);
+    for (int i = 0; i < 250; ++i) {
+        QFile entry(History::EntryPath(folder, unsigned(i + 1)));
+        ASSERT_TRUE(entry.open(QIODevice::WriteOnly));
+        entry.write(QStringLiteral("[General]\nIsProject=false\nProductFamily=15\nImages=1\nImagePath_00000=%1\n")
+                        .arg(images.at(i))
+                        .toUtf8());
+        QFile(History::ThumbnailPathOf(entry.fileName())).open(QIODevice::WriteOnly);
+    }
+    History::SetIndex(folder, 250);
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("hist_000000001.ini")));
+    EXPECT_EQ(add(250), 251u);
+    // The oldest of 251 image entries goes with its picture.
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("hist_000000001.ini")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("image_000000001.png")));
+    EXPECT_TRUE(QFile::exists(folder + QStringLiteral("hist_000000002.ini")));
+    // The same images again: the older entry and its picture go.
+    EXPECT_EQ(add(100), 252u);
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("hist_000000101.ini")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("image_000000101.png")));
+    QStringList projects, imageEntries;
+    History::CreateLists(folder, &projects, &imageEntries, true, true);
+    EXPECT_EQ(imageEntries.size(), 250); // 252 made, the oldest trimmed, one duplicate
+    EXPECT_TRUE(projects.isEmpty());
+    EXPECT_EQ(imageEntries.last(), folder + QStringLiteral("hist_000000252.ini"));
+    // A huge index reads as none.
+    QSettings(folder + QStringLiteral("index.ini"), QSettings::IniFormat).setValue(QStringLiteral("Index"), QStringLiteral("99999999999"));
+    EXPECT_EQ(History::Index(folder), 0);
+    History::Clear(folder);
+    EXPECT_TRUE(QDir(folder).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(RestorePointTest, HistoryEntriesAndReopeningFromTheView)
+{
+    HDRMainWindow &w = window();
+    CFakeHistoryView view;
+    w.setHistoryView(&view);
+    loadSeries(w);
+    ASSERT_EQ(historyFiles(), 1); // loading images is recorded
+    const QString imageEntry = historyFolder() + QStringLiteral("hist_000000001.ini");
+    EXPECT_FALSE(History::IsProjectEntry(imageEntry));
+    EXPECT_TRUE(QFile::exists(historyFolder() + QStringLiteral("image_000000001.png")));
+    EXPECT_EQ(History::EntryImagePaths(imageEntry).value(0), m_work.path() + QStringLiteral("/a.tif"));
+    EXPECT_EQ(view.m_Resets, QList<bool>{false});
+    m_saveAnswer = m_work.path() + QStringLiteral("/hist.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_EQ(historyFiles(), 2);
+    const QString projectEntry = historyFolder() + QStringLiteral("hist_000000002.ini");
+    EXPECT_EQ(History::EntryProjectPath(projectEntry), m_saveAnswer);
+
+    // The view closed without a choice loads nothing.
+    w.setProjectModified(false);
+    w.historyShow();
+    EXPECT_EQ(view.m_iRuns, 1);
+    EXPECT_EQ(w.m_strProjectPath, m_saveAnswer);
+
+    // Reopening the project entry opens the project and adds no entry.
+    ASSERT_TRUE(w.newProject());
+    view.m_strChoice = projectEntry;
+    w.historyShow();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_strProjectPath, m_saveAnswer);
+    EXPECT_EQ(historyFiles(), 2);
+    EXPECT_EQ(MP_UI_GetHistoryRecording(), 1);
+
+    // Reopening the image entry loads the images as a new series.
+    view.m_strChoice = imageEntry;
+    w.setProjectModified(false);
+    w.historyShow();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_TRUE(w.m_strProjectPath.isEmpty());
+    EXPECT_EQ(w.m_pExposureSeries->Master()->GetFilePath(), m_work.path() + QStringLiteral("/a.tif"));
+    EXPECT_EQ(historyFiles(), 2);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(RestorePointTest, WithoutAHistoryViewThePlainListOpensTheChosenEntry)
+{
+    HDRMainWindow &w = window();
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/listed.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.newProject());
+    QStringList rows;
+    GUI::SetModalRunner([&rows](QDialog &dialog) {
+        auto *list = dialog.findChild<QListWidget *>();
+        if (!list) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        for (int i = 0; i < list->count(); ++i)
+            rows << list->item(i)->text();
+        list->setCurrentRow(0); // newest first: the project
+        dialog.accept();
+        return int(QDialog::Accepted);
+    });
+    w.historyShow();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_TRUE(rows.at(0).endsWith(QStringLiteral(" - ") + m_saveAnswer)) << rows.at(0).toStdString();
+    EXPECT_TRUE(rows.at(1).contains(m_work.path() + QStringLiteral("/a.tif"))) << rows.at(1).toStdString();
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.m_strProjectPath, m_saveAnswer);
+}
+
+} // namespace
