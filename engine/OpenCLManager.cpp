@@ -79,7 +79,7 @@ const KernelInfo kKernels[] = {
     KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
     KEPT("SyntheticExposePicture", nullptr),
     KEPT("ReExposePicture", nullptr),
-    KEPT("bwpoint", nullptr),
+    {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
     KEPT("ChromaticAberration", "CL_DISABLE_PixelChromaticAberration"),
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
     KEPT("ColorClouds", "CL_DISABLE_PixelColorClouds"),
@@ -92,7 +92,9 @@ const KernelInfo kKernels[] = {
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
     LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
     LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),
-    LEFT("LocalWhitebalance"), LEFT("ColorIntensity"), LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
+    LEFT("LocalWhitebalance"),
+    {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true}, // body under its guard
+    LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
     LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),

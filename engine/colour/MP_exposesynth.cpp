@@ -1,11 +1,14 @@
 #include "MP_exposesynth.h"
 #include "MP_operatorhelpers.h"
 
+#include "MP_buffers.h"
 #include "MP_colourframe.h"
 #include "hdr/MP_brightness.h"
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 
@@ -106,7 +109,7 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
         return rc;
     State &st = s_state;
     st = State{};
-    const float v = params->p[0][0];
+    const float v = MP_paramValue(params, 0, 0);
     float x;
     if (v > 0.5f) {
         const float d = (v - 0.5f) * 2.0f;
@@ -137,16 +140,22 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsi
     using namespace mpexposesynth;
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    if (!reExposeDefined(*params))
+    // Callers pass exposure values in 0..1; anything else (not a number
+    // included) is held there before it reaches the curve.
+    MP_Params held = *params;
+    held.p[0][0] = MP_paramValue(params, 0, 0);
+    held.p[1][0] = MP_paramValue(params, 1, 0);
+    if (!reExposeDefined(held))
         return -2;
     // The curve is brightness matching's: run over the identity ramp, it
     // leaves its own table behind.
-    std::unique_ptr<unsigned short[]> table(new (std::nothrow) unsigned short[std::size_t(kRampPixels) * 3]);
+    std::unique_ptr<unsigned short, void (*)(void *)> table(
+        static_cast<unsigned short *>(MP_malloc(std::int64_t(kRampPixels) * 3 * 2)), std::free);
     if (!table)
         return -1;
     for (int i = 0; i < kRampPixels * 3; ++i)
-        table[i] = (unsigned short)(i < kTableSize ? i : kTableSize - 1);
-    const int made = MP_reExposeTable16(kRampPixels, 1, table.get(), table.get(), 6, 6, params);
+        table.get()[i] = (unsigned short)(i < kTableSize ? i : kTableSize - 1);
+    const int made = MP_reExposeTable16(kRampPixels, 1, table.get(), table.get(), 6, 6, &held);
     if (made != 0)
         return made;
 

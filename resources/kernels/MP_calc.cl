@@ -532,7 +532,25 @@ int MP_calcLoopstep(int loopstep, int kernelsize, float divisor)
 
 /* MP_calcPixelReExposePicture: body comes with its processor operator. */
 
-/* MP_calcPixelbwpoint: body comes with its processor operator. */
+/* Black and white point: every channel stretched between lummin and lummax.
+ * Twin of the processor's point table; with lummax <= lummin the factor is 0
+ * and the kernel writes black (the processor keeps the image there). */
+__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global const ushort *source,
+                                  __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float lo = params->lummin;
+    const float d = params->lummax - lo;
+    const float f = d > 0.0f ? 1.0f / d : 0.0f;
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    for (int c = 0; c < 3; ++c) {
+        const float v = clamp(((float)source[at + c] * (1.0f / 65535.0f) - lo) * f, 0.0f, 1.0f);
+        dest[at + c] = (ushort)(int)(v * 65535.0f);
+    }
+}
 
 #ifndef CL_DISABLE_PixelChromaticAberration
 /* MP_calcPixelChromaticAberration: body comes with its processor operator. */
@@ -623,7 +641,50 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
 /* MP_calcPixelLocalWhitebalance */
 #endif
 #ifndef CL_DISABLE_PixelColorIntensity
-/* MP_calcPixelColorIntensity */
+/* Colour intensity: each channel bent by (ln(c + 1))^e / (ln 2)^e, the three
+ * results scaled back to the former channel sum, weighted by the masking
+ * curve (coefficients from the host). The processor reads the curve from a
+ * table at trunc(c x 65535); the kernel evaluates it there too. */
+__kernel void MP_calcPixelColorIntensity(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    float s = params->p[0][0];
+    s = isfinite(s) ? clamp(s, 0.0f, 1.0f) : 0.0f;
+    const float e = s >= 0.5f ? 10.0f * (s - 0.375f) : 10.0f * (s * 0.25f);
+    const float inv = 1.0f / pow(0.69314718f, e);
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    float4 c;
+    c.x = (float)source[at] * (1.0f / 65535.0f) * 0.999f + 0.001f;
+    c.y = (float)source[at + 1] * (1.0f / 65535.0f) * 0.999f + 0.001f;
+    c.z = (float)source[at + 2] * (1.0f / 65535.0f) * 0.999f + 0.001f;
+    c.w = 0.0f;
+    const float4 q = floor(c * 65535.0f) * (1.0f / 65535.0f);
+    const float aR = pow(log(q.x + 1.0f), e) * inv;
+    const float aG = pow(log(q.y + 1.0f), e) * inv;
+    const float aB = pow(log(q.z + 1.0f), e) * inv;
+    const float sum = aR + aG + aB;
+    const float J = sum > 0.0f ? (c.x + c.y + c.z) / sum : 1.0f;
+    const float4 t = (float4)(fmin(1.0f, aR * J), fmin(1.0f, aG * J), fmin(1.0f, aB * J), 0.0f);
+    const float L = c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+    const float K = MP_cubicSplineFromCoefficients(floor(L * 65535.0f) * (1.0f / 65535.0f), params);
+    float4 r = (1.0f - K) * c + K * t;
+    float op = params->p[2][1];
+    op = isfinite(op) ? clamp(op, 0.0f, 100.0f) * 0.01f : 0.0f;
+    float mode = params->p[2][0];
+    mode = isfinite(mode) ? clamp(mode, 0.0f, 68.0f) : 0.0f;
+    r = MP_calcLayerMethodOpacity(c, r, (int)mode, op);
+    if (params->geometry_needed > 0) {
+        const float w = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+        r = w > 0.0f ? mix(c, r, w) : c;
+    }
+    dest[at] = (ushort)(int)(clamp(r.x, 0.0f, 1.0f) * 65535.0f);
+    dest[at + 1] = (ushort)(int)(clamp(r.y, 0.0f, 1.0f) * 65535.0f);
+    dest[at + 2] = (ushort)(int)(clamp(r.z, 0.0f, 1.0f) * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelComicPaint
 /* MP_calcPixelComicPaint */

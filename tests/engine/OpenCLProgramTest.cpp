@@ -204,8 +204,10 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
         const bool removed = guard && (defines.count(guard) || std::strncmp(guard, "CL_COMPILE_ALG_", 15) == 0);
         EXPECT_EQ(MP_isOpenCLKernelKept(i), removed ? 0 : 1);
         kept += MP_isOpenCLKernelKept(i);
+        // A body is built, or waits under a guard that the prepended
+        // defines set (compiled by the twin tests with the guard lifted).
         if (MP_hasOpenCLKernelBody(name)) {
-            EXPECT_TRUE(MP_isOpenCLKernelKept(i));
+            EXPECT_TRUE(MP_isOpenCLKernelKept(i) || (guard && defines.count(guard)));
         }
     }
     EXPECT_EQ(kept, 14);

@@ -238,17 +238,20 @@ TEST_F(ReExpose, ThreadsBuffersAndDispatcher)
     }
 }
 
-// Values at or beyond 1.5 have no curve: refused, destination untouched.
-TEST_F(ReExpose, BadArgumentsLeaveTheImage)
+// Callers pass exposure values in 0..1: anything else (not a number
+// included) is held there, so it never reaches the curve where it has none.
+TEST_F(ReExpose, ValuesOutsideTheRangeAreHeldAndMissingArgumentsRefused)
 {
     Image img = noiseImage(4, 4, 62);
     const Image before = img;
     struct Case {
-        float from, to;
+        float from, to, heldFrom, heldTo;
     };
-    for (const Case &c : {Case{1.5f, 0.5f}, Case{0.5f, 1.6f}, Case{NAN, 0.5f}, Case{0.5f, NAN}}) {
-        MP_Params p = reParams(c.from, c.to);
-        EXPECT_EQ(MP_calcPixelReExposePicture(4, 4, img.data(), img.data(), 6, 6, &p), -2) << c.from << c.to;
+    for (const Case &c : {Case{1.5f, 0.5f, 1.0f, 0.5f}, Case{0.5f, 1.6f, 0.5f, 1.0f}, Case{NAN, 0.5f, 0.0f, 0.5f},
+                          Case{0.5f, -INFINITY, 0.5f, 0.0f}}) {
+        EXPECT_EQ(run(MP_calcPixelReExposePicture, img, reParams(c.from, c.to), 4, 4),
+                  run(MP_calcPixelReExposePicture, img, reParams(c.heldFrom, c.heldTo), 4, 4))
+            << c.from << " " << c.to;
     }
     MP_Params p = reParams(0.5f, 0.9f);
     EXPECT_EQ(MP_calcPixelReExposePicture(4, 4, img.data(), nullptr, 6, 6, &p), -2);

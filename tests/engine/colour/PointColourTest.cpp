@@ -10,7 +10,9 @@
 #include "colour/MP_rgbtransform.h"
 #include "colour/MP_tint.h"
 
+#include <array>
 #include <cmath>
+#include <initializer_list>
 #include <cstdint>
 
 namespace pointcolour_test {
