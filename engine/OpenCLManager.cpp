@@ -92,7 +92,9 @@ const KernelInfo kKernels[] = {
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
     LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
     LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),
-    LEFT("LocalWhitebalance"), LEFT("ColorIntensity"), LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
+    // Body in the text, left out of the build by its prepended guard.
+    {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
+    LEFT("ColorIntensity"), LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
     LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),
