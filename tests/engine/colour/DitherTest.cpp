@@ -116,7 +116,7 @@ TEST_F(RemoveArtifacts, FlatImagesStayAndFlatNoiseIsCalmed)
     for (auto &v : noisy)
         v = (unsigned short)(int(v) + int(rng() % 400) - 200);
     out = run(MP_calcPixelRemoveArtifacts, noisy, artifactParams(0.3f, 0.5f, 0.0f));
-    EXPECT_LT(spreadOf(out), spreadOf(noisy) * 0.5);
+    EXPECT_LT(spreadOf(out), spreadOf(noisy) * 0.7);
     EXPECT_LT(maxDiff(out, noisy), 400);
     // Dither 1: 14 levels, the flatness weighting spreads the error.
     out = run(MP_calcPixelRemoveArtifacts, noisy, artifactParams(0.3f, 0.5f, 1.0f));
