@@ -92,8 +92,9 @@ const KernelInfo kKernels[] = {
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
     LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
     LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),
-    LEFT("LocalWhitebalance"),
-    {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true}, // body under its guard
+    // Bodies in the text, left out of the build by their prepended guards.
+    {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
+    {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
     LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
     LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),

@@ -638,7 +638,106 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
 /* MP_calcPixelDeNoiseVariance */
 #endif
 #ifndef CL_DISABLE_PixelLocalWhitebalance
-/* MP_calcPixelLocalWhitebalance */
+/* Automatic local white balance: the weighted mean colour of the pixel's
+ * neighbourhood (distance weight exp(-d^2 / 2k^2) times the range weight
+ * 1 / (|luminance difference| + 0.001)) gives per-channel gains that lower
+ * the channels dominating the neighbourhood. Rows: 0 radius, 1 strength,
+ * 2 layer mode and opacity, 3 geometry. The processor twin reads its
+ * weights from tables; the device computes them. */
+__kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey, __global const ushort *source,
+                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int w = (int)sizex;
+    const int h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    const float radiusSlider = isfinite(params->p[0][0]) ? clamp(params->p[0][0], 0.0f, 1.0f) : 0.0f;
+    int k = (int)(radiusSlider * (float)MP_MAX_WH_KERNELSIZE * params->previewscalingfactor
+                  * params->unit_kernel_multiplier);
+    k = clamp(k, 0, MP_MAX_WH_KERNELSIZE);
+    const int L = max(1, MP_calcLoopstep(params->loopstep, k, fmax(1.0f, params->gpu_loopstep_mulitplier)));
+    k = max(1, k - k % L);
+    const float strength = isfinite(params->p[1][0]) ? clamp(params->p[1][0], 0.0f, 1.0f) : 0.0f;
+    const float s = strength * 0.45f;
+    const int wr = (int)(params->lumr * 16384.0f);
+    const int wg = (int)(params->lumg * 16384.0f);
+    const int wb = (int)(params->lumb * 16384.0f);
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    const float4 c0 = (float4)(source[at], source[at + 1], source[at + 2], 0.0f) * (1.0f / 65535.0f);
+    float opacityGeo = 1.0f;
+    if (params->geometry_needed > 0) {
+        opacityGeo = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+        if (opacityGeo <= 0.0f) {
+            dest[at] = (ushort)(int)(c0.x * 65535.0f);
+            dest[at + 1] = (ushort)(int)(c0.y * 65535.0f);
+            dest[at + 2] = (ushort)(int)(c0.z * 65535.0f);
+            return;
+        }
+    }
+    const int l0 = (wr * source[at] + wg * source[at + 1] + wb * source[at + 2]) >> 14;
+    const float inv2k2 = 1.0f / (2.0f * (float)k * (float)k);
+    const int panorama = params->panoramamode != 0;
+    int y1 = -k;
+    if (!panorama) {
+        if (y + y1 < 0)
+            y1 += ((-(y + y1) + L - 1) / L) * L;
+    } else if (y - k < 0) {
+        y1 = -y;
+    }
+    const int y2 = min(k, h - 1 - y);
+    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    for (int dy = y1; dy <= y2; dy += L) {
+        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, k);
+        int x1 = -hw, x2 = hw;
+        if (!panorama) {
+            if (x + x1 < 0)
+                x1 += ((-(x + x1) + L - 1) / L) * L;
+            x2 = min(hw, w - 1 - x);
+        }
+        for (int dx = x1; dx <= x2; dx += L) {
+            int xx = x + dx;
+            if (panorama) {
+                xx %= w;
+                if (xx < 0)
+                    xx += w;
+            }
+            const size_t n = ((size_t)(y + dy) * sizex + xx) * 3;
+            const int l1 = (wr * source[n] + wg * source[n + 1] + wb * source[n + 2]) >> 14;
+            const float weight = exp(-(float)(dx * dx + dy * dy) * inv2k2)
+                / ((float)abs(l1 - l0) * (1.0f / 65535.0f) + 0.001f);
+            sw += weight;
+            sr += (float)source[n] * weight;
+            sg += (float)source[n + 1] * weight;
+            sb += (float)source[n + 2] * weight;
+        }
+    }
+    float4 result = c0;
+    if (sw > 0.0f) {
+        const float mr = (float)(int)(sr / sw) * (1.0f / 65535.0f);
+        const float mg = (float)(int)(sg / sw) * (1.0f / 65535.0f);
+        const float mb = (float)(int)(sb / sw) * (1.0f / 65535.0f);
+        const float ar = mr * mr, ag = mg * mg, ab = mb * mb;
+        const float M = fmax(fmax(ar, ag), ab);
+        const float f = M > 0.0f ? 1.0f / M : 0.0f;
+        const float nr = ar * f, ng = ag * f, nb = ab * f;
+        const float b = (nr + ng + nb) * 0.33333f + 1.0f;
+        result.x = ((b - nr) * (b - nr) * s + (1.0f - s)) * c0.x;
+        result.y = ((b - ng) * (b - ng) * s + (1.0f - s)) * c0.y;
+        result.z = ((b - nb) * (b - nb) * s + (1.0f - s)) * c0.z;
+    }
+    const int mode = isfinite(params->p[2][0]) ? (int)clamp(params->p[2][0], -1.0f, 1000.0f) : 0;
+    const float opacity = isfinite(params->p[2][1]) ? clamp(params->p[2][1], 0.0f, 100.0f) * 0.01f : 0.0f;
+    if (params->geometry_needed > 0 || mode > 0 || opacity < 1.0f) {
+        result = MP_calcLayerMethodOpacity(c0, result, mode, opacity);
+        result = mix(c0, result, opacityGeo);
+    }
+    result = clamp(result, 0.0f, 1.0f);
+    dest[at] = (ushort)(int)(result.x * 65535.0f);
+    dest[at + 1] = (ushort)(int)(result.y * 65535.0f);
+    dest[at + 2] = (ushort)(int)(result.z * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelColorIntensity
 /* Colour intensity: each channel bent by (ln(c + 1))^e / (ln 2)^e, the three

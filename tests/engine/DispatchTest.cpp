@@ -244,6 +244,10 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     params->previewscalingfactor = 1.0f;
     params->width = kW;
     params->height = kH;
+    // The colour scheme reads its reference picture from slot 950, which the
+    // texture loader fills in the program (16-bit RGB, six bytes a texel).
+    ASSERT_EQ(MP_UI_AllocTextureSlot(950, 4, 4, 6, 0), 0);
+    std::memset(MP_UI_GetTextureSlotBuffer(950), 0x5A, 4 * 4 * 6);
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -260,6 +264,7 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
             << name;
     }
     MP_UI_FreeSharedBuffers();
+    MP_UI_FreeTextureSlot(950);
 }
 
 // --- calls --------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // table, the Params record against MP_Params, and the shared helpers against
 // their processor twins on the machine's OpenCL device (PoCL in CI).
 #include "MP_dispatch.h"
+#include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_sampling.h"
@@ -428,5 +429,88 @@ TEST_F(OpenCLProgramDeviceTest, HdrAverageWeightMatchesTheProcessorTwin)
         const cl_uint sx = w, sy = h;
         run("MP_calcPixelHDRaverage", {arg(sx), arg(sy), arg(in), arg(out), arg(params)}, w, h, out, device);
         EXPECT_EQ(device, twin);
+    }
+}
+
+// The local white balance's body stays out of the built program (its guard
+// is prepended); with the guard lifted it builds and agrees with the
+// processor twin within 2 codes of 65535 (the twin reads its distance weights
+// from the 16-bit exponential table, the device computes them, so a mean may
+// truncate one code apart), and within 300 codes under geometry sets, whose
+// soft edges the device computes without the processor's extent remap.
+TEST_F(OpenCLProgramDeviceTest, LocalWhitebalanceWithItsGuardLiftedMatchesTheProcessorTwin)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelLocalWhitebalance"), 1);
+    // The twin reads the engine's exponential table: start the engine.
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(MP_UI_InitEngine("", 4, 1920, 1080), 0);
+    testing::internal::GetCapturedStdout();
+    MP_UI_SetVerbose(0);
+    bool ok = false;
+    const QByteArray text = OpenCLManager::readProgramResource(&ok);
+    ASSERT_TRUE(ok);
+    QByteArray source = OpenCLManager::buildProgramSource(text);
+    ASSERT_TRUE(source.contains("#define CL_DISABLE_PixelLocalWhitebalance "));
+    source.replace("#define CL_DISABLE_PixelLocalWhitebalance ", "#define CL_LIFTED_PixelLocalWhitebalance ");
+    m.clReleaseProgram(program);
+    program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+    ASSERT_NE(program, nullptr);
+
+    const int w = 29, h = 21;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short *px = &src[(std::size_t(y) * w + x) * 3];
+            const bool warm = x < w / 2;
+            px[0] = static_cast<unsigned short>((warm ? 46000 : 18000) + (x * 131 + y * 71) % 3000);
+            px[1] = static_cast<unsigned short>(26000 + (x * 37 + y * 113) % 5000);
+            px[2] = static_cast<unsigned short>((warm ? 15000 : 41000) + (x * 17 + y * 29) % 4000);
+        }
+    struct Case {
+        float radius, strength, mode, opacity;
+        int panorama;
+        bool geometry;
+    };
+    const Case cases[] = {{0.02f, 1.0f, 0, 100, 0, false}, {0.04f, 0.6f, 0, 100, 1, false},
+                          {0.02f, 1.0f, 3, 70, 0, false},  {0.03f, 1.0f, 0, 100, 0, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "radius " << c.radius << " panorama " << c.panorama);
+        MP_Params p;
+        std::memset(&p, 0, sizeof p);
+        p.loopstep = 1;
+        p.lumr = 0.3f;
+        p.lumg = 0.59f;
+        p.lumb = 0.11f;
+        p.previewscalingfactor = 1.0f;
+        p.unit_kernel_multiplier = 0.5f;
+        p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 11.375f;
+        p.panoramamode = c.panorama;
+        p.width = w;
+        p.height = h;
+        p.p[0][0] = c.radius;
+        p.p[1][0] = c.strength;
+        p.p[2][0] = c.mode;
+        p.p[2][1] = c.opacity;
+        if (c.geometry)
+            setGeometry(p, 3, false);
+        ASSERT_EQ(MP_calcKernelWidths(int(c.radius * 250.0f), &p), 0);
+        MP_Params cpu = p;
+        MP_prepareGeometrySets(w, h, 3, &cpu); // the device reads the raw sets and the count
+        p.geometry_needed = cpu.geometry_needed;
+        MP_UI_SetPanoramaMode(c.panorama);
+        std::vector<unsigned short> twin(src.size()), device(src.size(), 0);
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelLocalWhitebalance", w, h, src.data(), twin.data(), 6, 6, &cpu, -1,
+                                   0, 1),
+                  0);
+        MP_UI_SetPanoramaMode(0);
+        const cl_mem in = buffer(src), out = buffer(device), params = paramsBuffer(p);
+        const cl_uint sx = w, sy = h;
+        run("MP_calcPixelLocalWhitebalance", {arg(sx), arg(sy), arg(in), arg(out), arg(params)}, w, h, out,
+            device);
+        int worst = 0;
+        for (std::size_t i = 0; i < src.size(); ++i)
+            worst = std::max(worst, std::abs(int(device[i]) - int(twin[i])));
+        EXPECT_LE(worst, c.geometry ? 300 : 2);
+        EXPECT_NE(twin, src);
     }
 }
