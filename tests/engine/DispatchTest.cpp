@@ -244,6 +244,12 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     params->previewscalingfactor = 1.0f;
     params->width = kW;
     params->height = kH;
+    // The bokeh operators read their aperture from a texture slot, which the
+    // texture loader fills in the program: one plain 64 x 64 picture each.
+    for (int slot : {68, 660}) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 64, 64, 6, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0xff, 64 * 64 * 6);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -260,6 +266,8 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
             << name;
     }
     MP_UI_FreeSharedBuffers();
+    MP_UI_FreeTextureSlot(68);
+    MP_UI_FreeTextureSlot(660);
 }
 
 // --- calls --------------------------------------------------------------------------------------

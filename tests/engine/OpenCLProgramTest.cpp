@@ -205,7 +205,9 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
         EXPECT_EQ(MP_isOpenCLKernelKept(i), removed ? 0 : 1);
         kept += MP_isOpenCLKernelKept(i);
         if (MP_hasOpenCLKernelBody(name)) {
-            EXPECT_TRUE(MP_isOpenCLKernelKept(i));
+            // A body is either built or left out by its own prepended guard.
+            EXPECT_TRUE(MP_isOpenCLKernelKept(i) || (guard && defines.count(guard)));
+            EXPECT_TRUE(text.contains(QByteArray("__kernel void ") + name + "("));
         }
     }
     EXPECT_EQ(kept, 14);
