@@ -71,6 +71,9 @@ struct KernelInfo {
 
 #define KEPT(n, g) {"MP_calcPixel" n, g, true, false}
 #define LEFT(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, false}
+// Left out by the build, but the text carries the body (tested with the
+// guard lifted against its processor twin).
+#define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
 #define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
 #define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
@@ -99,9 +102,9 @@ const KernelInfo kKernels[] = {
     LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),
-    LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFT("Focus"),
-    LEFT("TiltShift"), LEFT("LightTuner"), LEFT("WaxPaint"), LEFT("AddReflector"),
-    LEFT("Rotate"), LEFT("DirBlur"), LEFT("DirSharpen"), LEFT("RadialBlur"),
+    LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
+    LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
+    LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
     TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
     HDR("FastHDRentropy"), HDR("FastHDRmaxentropy"), HDR("FastHDRabsdist"), HDR("FastHDRrgbabsdist"),
@@ -112,6 +115,7 @@ const KernelInfo kKernels[] = {
 };
 #undef KEPT
 #undef LEFT
+#undef LEFTBODY
 #undef TM
 #undef HDR
 #undef FOCUS

@@ -230,5 +230,6 @@ const char *MP_getOpenCLKernelGuard(int index);
 // 1 when the build keeps the kernel (14 kernels), else 0.
 int MP_isOpenCLKernelKept(int index);
 // 1 when the program text carries the kernel's body (only kernels whose
-// processor twin exists have one), so that a built program holds it.
+// processor twin exists have one): a built program holds it unless its guard
+// leaves it out.
 int MP_hasOpenCLKernelBody(const char *name);

@@ -7,16 +7,20 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 namespace mpdirblur {
 
 enum Slot { kGlow, kHalfX, kHalfY, kStepX, kStepY, kWeight };
 
+// The segment's sample offsets of the running operator.
+std::vector<int> s_offsets;
+
 inline MP_BlurSegment segment()
 {
     const float *v = MP_lensState.v;
-    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight]};
+    return {v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight], s_offsets.data()};
 }
 
 // Mask and glow of one pixel: source c and blurred a, channels 0..1.
@@ -150,7 +154,15 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
     const bool inside = MP_minf(px, ex) >= 2.0f && MP_maxf(px, ex) <= float(width - 3) && MP_minf(py, ey) >= 2.0f &&
                         MP_maxf(py, ey) <= float(height - 3);
     const std::size_t w = std::size_t(width);
-    if (inside) {
+    if (inside && sg.offsets) {
+        const unsigned short *base = src + (std::size_t(y) * w + std::size_t(x)) * 3;
+        for (int j = 0; j < sg.samples; ++j) {
+            const unsigned short *p = base + sg.offsets[j];
+            r += p[0];
+            g += p[1];
+            b += p[2];
+        }
+    } else if (inside) {
         for (int j = 0; j < sg.samples; ++j, px += sg.stepX, py += sg.stepY) {
             const unsigned short *p = src + (std::size_t(int(py)) * w + std::size_t(int(px))) * 3;
             r += p[0];
@@ -195,6 +207,15 @@ MP_BlurSegment MP_calcBlurSegment(int width, int height, const MP_Params *params
     sg.stepX = qx * sg.weight;
     sg.stepY = qy * sg.weight;
     return sg;
+}
+
+void MP_calcBlurSegmentOffsets(const MP_BlurSegment &sg, int width, int *offsets)
+{
+    // Positions relative to the pixel; inside the image the whole part of
+    // x + offset is x plus the floor of the offset.
+    float ox = -sg.halfX, oy = -sg.halfY;
+    for (int j = 0; j < sg.samples; ++j, ox += sg.stepX, oy += sg.stepY)
+        offsets[j] = (int(std::floor(oy)) * width + int(std::floor(ox))) * 3;
 }
 
 void MP_MT_CalcMaskCurveRow2(TaskFuncParams job)
@@ -248,6 +269,8 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned sho
     v[kStepY] = sg.stepY;
     v[kWeight] = sg.weight;
     MP_lensState.n[0] = sg.samples;
+    s_offsets.resize(std::size_t(sg.samples));
+    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, nullptr, layer);
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_lens::runPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);

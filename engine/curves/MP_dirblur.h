@@ -37,8 +37,15 @@ struct MP_BlurSegment {
     float stepX, stepY;
     int samples;
     float weight;
+    // Optional: each sample's element offset from the pixel's first element,
+    // used for pixels whose whole segment lies 2 pixels inside the image.
+    const int *offsets = nullptr;
 };
 MP_BlurSegment MP_calcBlurSegment(int width, int height, const MP_Params *params, int lineRow);
+
+// Fills `offsets` (room for sg.samples) with the element offsets of the
+// samples relative to the pixel, for an image `width` pixels wide.
+void MP_calcBlurSegmentOffsets(const MP_BlurSegment &sg, int width, int *offsets);
 
 // Entries [ystart, yend) of the one-sided power table: the spline of row 2.
 void MP_MT_CalcMaskCurveRow2(TaskFuncParams job);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <vector>
 
 namespace {
 namespace mpradial {
@@ -14,6 +15,9 @@ namespace mpradial {
 enum Slot { kStrength, kHalfX, kHalfY, kStepX, kStepY, kWeight, kAngle };
 
 constexpr float kUnitsPerRadian = 2670136.0f;
+
+// The segment's sample offsets of the running motion-blur reduction.
+std::vector<int> s_offsets;
 
 void storeFrame(int width, int height, const unsigned short *src, unsigned short *dst, const mp_lens::Layer &layer,
                 int geometryRow)
@@ -94,7 +98,8 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
     const float *v = MP_lensState.v;
-    const MP_BlurSegment sg{v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight]};
+    const MP_BlurSegment sg{v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight],
+                            s_offsets.data()};
     const float k = v[kStrength];
     blendRows(job, [&](int x, int y, const MP_float3 &c) {
         int sums[3];
@@ -167,6 +172,8 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
     v[kStepY] = sg.stepY;
     v[kWeight] = sg.weight;
     MP_lensState.n[0] = sg.samples;
+    s_offsets.resize(std::size_t(sg.samples));
+    MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 3), 4);
     mp_lens::runPass(&MP_MT_CalcDirSharpen, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);

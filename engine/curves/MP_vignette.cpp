@@ -139,10 +139,14 @@ void MP_MT_CalcVignettePlain(TaskFuncParams job)
             const MP_float3 c{MP_maxf(float(sp[0]), 1.0f), MP_maxf(float(sp[1]), 1.0f), MP_maxf(float(sp[2]), 1.0f)};
             float dx, dy;
             offsets(x, y, st, &dx, &dy);
-            const MP_float3 v = vignette(c, falloff(dx, dy, A), params);
-            out[0] = mp_nbh::code16(v.x);
-            out[1] = mp_nbh::code16(v.y);
-            out[2] = mp_nbh::code16(v.z);
+            const float w = falloff(dx, dy, A);
+            const MP_float3 v = vignette(c, w, params);
+            // An infinite gain keeps a black channel black (the raised 1 would
+            // otherwise saturate).
+            const bool infinite = MP_lensState.v[kI] > 0.0f && w == 0.0f;
+            out[0] = infinite && sp[0] == 0 ? 0 : mp_nbh::code16(v.x);
+            out[1] = infinite && sp[1] == 0 ? 0 : mp_nbh::code16(v.y);
+            out[2] = infinite && sp[2] == 0 ? 0 : mp_nbh::code16(v.z);
         }
     }
 }

@@ -248,6 +248,12 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     // texture loader fills in the program (16-bit RGB, six bytes a texel).
     ASSERT_EQ(MP_UI_AllocTextureSlot(950, 4, 4, 6, 0), 0);
     std::memset(MP_UI_GetTextureSlotBuffer(950), 0x5A, 4 * 4 * 6);
+    // The bokeh operators read their aperture from a texture slot, which the
+    // texture loader fills in the program: one plain 64 x 64 picture each.
+    for (int slot : {68, 660}) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 64, 64, 6, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0xff, 64 * 64 * 6);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -265,6 +271,8 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     }
     MP_UI_FreeSharedBuffers();
     MP_UI_FreeTextureSlot(950);
+    MP_UI_FreeTextureSlot(68);
+    MP_UI_FreeTextureSlot(660);
 }
 
 // --- calls --------------------------------------------------------------------------------------

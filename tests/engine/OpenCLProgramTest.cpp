@@ -209,6 +209,7 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
         // defines set (compiled by the twin tests with the guard lifted).
         if (MP_hasOpenCLKernelBody(name)) {
             EXPECT_TRUE(MP_isOpenCLKernelKept(i) || (guard && defines.count(guard)));
+            EXPECT_TRUE(text.contains(QByteArray("__kernel void ") + name + "("));
         }
     }
     EXPECT_EQ(kept, 14);
