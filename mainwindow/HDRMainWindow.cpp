@@ -651,7 +651,8 @@ void HDRMainWindow::RestyleDependents()
     updateSendToMenuStyle();
     buildStartPageHtml();
     setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
-    // The preview frame, the docks and the compare dock restyle themselves
-    // here once they exist.
+    restylePostProcessingDock();
+    // The preview frame, the other docks and the compare dock restyle
+    // themselves here once they exist.
 }
 

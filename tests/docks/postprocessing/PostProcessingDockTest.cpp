@@ -7,6 +7,8 @@
 #include "HDRSlider.h"
 #include "StdoutCapture.h"
 #include "TestHome.h"
+#include "TestStyle.h"
+#include "GUIStyle.h"
 #include "engine/MP_settings.h"
 #include "postprocessing/CPPPickerControl.h"
 #include "postprocessing/HDRPostProcessLists.h"
@@ -103,13 +105,18 @@ QStringList texts(QListWidget *list)
 class PostProcessingDock : public ::testing::Test
 {
 protected:
-    void SetUp() override { MP_UI_SetScreenSize(1920, 1080); }
+    void SetUp() override
+    {
+        MP_UI_SetScreenSize(1920, 1080);
+        GUI::SetStyleResolver(TestSupport::PlainStyle);
+    }
     void TearDown() override
     {
         m_pDock.reset();
         PostProcessLists::SetMenuRunner(nullptr);
         GUI::SetModalRunner(nullptr);
         MP_UI_SetCalcBusy(0);
+        GUI::SetStyleResolver(nullptr);
     }
 
     HDRPostProcessingDockWidget &build()
@@ -599,6 +606,93 @@ TEST_F(PostProcessingDock, CopyToOriginalRefusesAResultSmallerThanTheSeries)
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(exposure->m_pImage[8 * 6 * 3 - 1], 60000);
     m_host.series = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The last menu's actions (separators as null, they go with the menu) and
+// its entries: action texts, "|" for a separator.
+QList<QAction *> g_menuActions;
+QStringList g_menuTexts;
+
+void captureMenu(QMenu &menu, const QPoint &)
+{
+    g_menuActions.clear();
+    g_menuTexts.clear();
+    for (QAction *a : menu.actions()) {
+        g_menuActions.append(a->isSeparator() ? nullptr : a);
+        g_menuTexts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
+    }
+}
+
+QStringList menuTexts() { return g_menuTexts; }
+
+void openMenu(QListWidget *list, int row)
+{
+    const QPoint at = row < 0 ? QPoint(5, list->viewport()->height() - 3)
+                              : list->visualItemRect(list->item(row)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+}
+
+TEST_F(PostProcessingDock, StackMenusOfferWhatTheRowAllows)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    PostProcessLists::SetMenuRunner(captureMenu);
+    const QString all = QStringLiteral("m_pFilterAllActivateAct"), upTo = QStringLiteral("m_pFilterAllToggleAct"),
+                  only = QStringLiteral("m_pFilterAllSingleAct"), none = QStringLiteral("m_pFilterAllDeactivateAct");
+    addAll({QStringLiteral("Aura")});
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("deaktivieren"), "|", all, upTo, only, none, "|",
+                                        QStringLiteral("kopieren"), QStringLiteral("zurücksetzen"), "|",
+                                        QStringLiteral("entfernen"), QStringLiteral("alle entfernen")}));
+    dock.m_pStackList->item(0)->setCheckState(Qt::Unchecked);
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_EQ(menuTexts().first(), QStringLiteral("aktivieren"));
+
+    addAll({QStringLiteral("Aura"), QStringLiteral("Aura")});
+    dock.m_pStackList->setFixedHeight(200);
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_TRUE(menuTexts().contains(QStringLiteral("zum Listenende")));
+    EXPECT_FALSE(menuTexts().contains(QStringLiteral("zum Listenanfang")));
+    openMenu(dock.m_pStackList, 2);
+    EXPECT_TRUE(menuTexts().contains(QStringLiteral("zum Listenanfang")));
+    EXPECT_FALSE(menuTexts().contains(QStringLiteral("zum Listenende")));
+    openMenu(dock.m_pStackList, -1);
+    EXPECT_EQ(menuTexts(), (QStringList{all, none, "|", QStringLiteral("alle entfernen")}));
+
+    // The video edition's menu is shorter.
+    MP_UI_SetVideoEdition(1);
+    openMenu(dock.m_pStackList, 1);
+    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("deaktivieren"), "|", all, upTo, only, none, "|",
+                                        QStringLiteral("zurücksetzen")}));
+    openMenu(dock.m_pStackList, -1);
+    EXPECT_EQ(menuTexts(), (QStringList{all, none, "|"}));
+    MP_UI_SetVideoEdition(0);
+}
+
+TEST_F(PostProcessingDock, FilterListMenuOffersAddOnlyOnAnEntry)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    PostProcessLists::SetMenuRunner(captureMenu);
+    HDRPostProcessListWidget *list = dock.m_pPostProcessList;
+    dock.m_pSearchLineEdit->setText(QStringLiteral("no such filter"));
+    openMenu(list, -1);
+    EXPECT_FALSE(g_menuActions.contains(list->m_pAddAct)) << "no add action on empty space";
+    EXPECT_FALSE(g_menuActions.contains(list->m_pFilterPanoramaAct));
+    EXPECT_TRUE(g_menuActions.contains(list->m_pFilterMaskAct));
+    dock.m_pSearchLineEdit->clear();
+    openMenu(list, 0);
+    ASSERT_FALSE(g_menuActions.isEmpty());
+    EXPECT_EQ(g_menuActions.first(), list->m_pAddAct);
+    // The add action reports the entry under the mouse.
+    QSignalSpy add(list, &HDRTonemappingListWidget::contextItemAdd);
+    list->m_pAddAct->trigger();
+    ASSERT_EQ(add.count(), 1);
+    EXPECT_EQ(add.at(0).at(0).value<QListWidgetItem *>(), list->item(0));
 }
 
 } // namespace
