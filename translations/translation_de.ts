@@ -2585,6 +2585,10 @@
         <source>Vergleichsansicht</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRProgressThread</name>
