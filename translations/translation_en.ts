@@ -2587,7 +2587,7 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
     </message>
 </context>
 <context>

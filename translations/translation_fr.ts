@@ -2587,7 +2587,7 @@
     </message>
     <message>
         <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
+        <translation>Post-traitement de la vidéo : filtres choisis, leurs paramètres, la loupe et les outils de finition.</translation>
     </message>
 </context>
 <context>
