@@ -696,3 +696,33 @@ TEST_F(PostProcessingDock, FilterListMenuOffersAddOnlyOnAnEntry)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PostProcessingDock, GeometryPainterEditsTheSetsOfTheSelectedOperator)
+{
+    struct Painter : IPPGeometryPainter {
+        bool Show(CPPPickerControl *control, const QString &title) override
+        {
+            titles.append(title);
+            const float set[8] = {0.2f, 0.2f, 0.8f, 0.2f, 0.8f, 0.8f, 0.2f, 0.8f};
+            control->setGeometrySet(set, 0);
+            return accept;
+        }
+        QStringList titles;
+        bool accept = true;
+    } painter;
+    HDRPostProcessingDockWidget::SetGeometryPainter(&painter);
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    addAll({QStringLiteral("Lokaler Kontrast")});
+    const SOperatorPage &page = dock.Page(dock.GetOperatorIndexOfRow(0));
+    ASSERT_TRUE(page.GeometryEditButtons.at(0)->isEnabled());
+    page.GeometryEditButtons.at(0)->click();
+    EXPECT_EQ(painter.titles, QStringList{QStringLiteral("Lokaler Kontrast")});
+    EXPECT_FLOAT_EQ(m_chain.m_Operators[0].m_Rows.last().pfValues[2], 0.8f);
+    EXPECT_EQ(m_chain.m_Operators[0].m_Rows.last().eType, SParameterRow::eGeometry);
+    HDRPostProcessingDockWidget::SetGeometryPainter(nullptr);
+}
+
+} // namespace
