@@ -726,3 +726,50 @@ TEST_F(PostProcessingDock, GeometryPainterEditsTheSetsOfTheSelectedOperator)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PostProcessingDock, SwitchingAndRemovingKeepTheRememberedStatesInStep)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    addAll({QStringLiteral("Aura"), QStringLiteral("Farbdynamik"), QStringLiteral("Belichtungswert")});
+    GUI::SetModalRunner(answerYes);
+    _QListWidget *stack = dock.m_pStackList;
+
+    // Unchecking runs the chain and marks the entry inactive.
+    int runs = m_host.runs;
+    stack->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(m_chain.m_Operators.at(1).m_bActive);
+    EXPECT_EQ(m_host.runs, runs + 1);
+    // Removing the unchecked one does not run; removing a checked one does.
+    runs = m_host.runs;
+    dock.removeOperator(stack->item(1));
+    EXPECT_EQ(m_host.runs, runs);
+    ASSERT_EQ(m_chain.m_Operators.size(), 2);
+    EXPECT_EQ(dock.m_RememberedCheckStates, (QVector<bool>{true, true}));
+    stack->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(m_host.runs, runs + 1) << "compared with the remaining rows' states";
+    dock.removeOperator(stack->item(0));
+    EXPECT_EQ(m_host.runs, runs + 2);
+    EXPECT_EQ(m_chain.m_Operators.at(0).m_strKernel, QStringLiteral("MP_calcPixelExposureValue"));
+
+    // "Up to this" without a selection switches on row 0 only.
+    addAll({QStringLiteral("Aura")});
+    stack->clearSelection();
+    for (int i = 0; i < stack->count(); ++i)
+        stack->item(i)->setCheckState(Qt::Unchecked);
+    dock.m_pStackUpToThisButton->click();
+    EXPECT_EQ(dock.m_RememberedCheckStates, (QVector<bool>{true, false}));
+    EXPECT_TRUE(m_chain.m_Operators.at(0).m_bActive);
+    EXPECT_FALSE(m_chain.m_Operators.at(1).m_bActive);
+    EXPECT_EQ(dock.m_pChoosenFilterGroup->title(), QStringLiteral("gewählte Filter (1/2)"));
+
+    // A layer mode that the combo box does not hold leaves its last entry.
+    m_chain.m_Operators[0].m_Rows[2].pfValues[0] = 48.0f; // no mode has the id 48
+    dock.selectOperator(0);
+    QComboBox *combo = dock.Page(dock.GetOperatorIndexOfRow(0)).LayerComboBoxes.at(0);
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
+}
+
+} // namespace
