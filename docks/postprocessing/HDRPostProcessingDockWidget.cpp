@@ -136,7 +136,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"Clear Data", &HDRPostProcessingDockWidget::ClearData},
         {"InitializeEditingMode", &HDRPostProcessingDockWidget::InitializeEditingMode},
         {"InitializeExportArea", &HDRPostProcessingDockWidget::InitializeExportArea},
+        {"InitializeVideoSplitArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeRadarLabel", &HDRPostProcessingDockWidget::InitializeRadarLabel},
+        {"InitializeExpertInfoArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeTonemappingPostprocessList", &HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList},
         {"InitializeMultipleTonemapping", &HDRPostProcessingDockWidget::InitializeMultipleTonemapping},
         {"InitializeSelectivePainter", &HDRPostProcessingDockWidget::InitializeSelectivePainter},
@@ -146,6 +148,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"AddEffectsToStackedWidget", &HDRPostProcessingDockWidget::ReadEmbeddedDefinitions},
         {"Addons AddEffectsToStackedWidget", &HDRPostProcessingDockWidget::ReadAddonDefinitions},
         {"AddEffectsToListWidgets", &HDRPostProcessingDockWidget::AddEffectsToListWidgets},
+        {"RecalcExpertInfoArea", &HDRPostProcessingDockWidget::NoWork},
         {"updateListHeader", &HDRPostProcessingDockWidget::updateListHeader},
         {nullptr, &HDRPostProcessingDockWidget::updateFilterTMList},
         {"SetDynamicStyleSheets", &HDRPostProcessingDockWidget::SetDynamicStyleSheets},
@@ -186,6 +189,11 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
 }
 
 // ---- construction steps ------------------------------------------------------------------------------
+
+// The video-split buttons and the expert information area do not exist in
+// this dock; their steps keep their places and lines in the start-up log,
+// which is read by step name.
+void HDRPostProcessingDockWidget::NoWork() {}
 
 void HDRPostProcessingDockWidget::ClearData()
 {
