@@ -654,10 +654,10 @@ void HDRMainWindow::RestyleDependents()
         operatorDock->updateStyleSheet();
         operatorDock->updateExportButtonStyles();
     }
-    // The presets, post-processing and compare docks restyle themselves
-    // here when they are built.
+    // The presets and compare docks restyle themselves here when they are built.
     buildStartPageHtml();
     setInfoDockText(m_pInfoDockWidgetStart, m_strStartPageHtml);
+    restylePostProcessingDock();
     // The result image again, painted in the new style's surroundings.
     if (preview && m_pExposureSeries)
         preview->OnSwapImage(false);

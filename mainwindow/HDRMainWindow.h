@@ -406,6 +406,8 @@ public:
     void showChainInPostProcessingDock(CPostProcessing *chain);
     // Redraws the post-processing dock's magnifier without moving it.
     void refreshPostProcessingMagnifier();
+    // The post-processing dock's button styles after a change of style.
+    void restylePostProcessingDock();
     // ---- end recalc
 
     // ---- files: opening, saving, command line, second instance, drops

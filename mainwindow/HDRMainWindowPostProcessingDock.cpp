@@ -152,3 +152,9 @@ void HDRMainWindow::refreshPostProcessingMagnifier()
     if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
         dock->UpdateRadar(-1.0f, -1.0f);
 }
+
+void HDRMainWindow::restylePostProcessingDock()
+{
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        dock->SetDynamicStyleSheets();
+}

@@ -2723,6 +2723,10 @@
             <source>Vergleichsansicht</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDRProgressThread</name>

@@ -2724,6 +2724,10 @@
             <source>Vergleichsansicht</source>
             <translation>Comparison view</translation>
         </message>
+        <message>
+            <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+            <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
+        </message>
     </context>
     <context>
         <name>HDRProgressThread</name>

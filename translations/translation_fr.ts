@@ -2724,6 +2724,10 @@
             <source>Vergleichsansicht</source>
             <translation>Vue comparative</translation>
         </message>
+        <message>
+            <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+            <translation>Post-traitement de la vidéo : filtres choisis, leurs paramètres, la loupe et les outils de finition.</translation>
+        </message>
     </context>
     <context>
         <name>HDRProgressThread</name>

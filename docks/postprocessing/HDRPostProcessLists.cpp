@@ -1,6 +1,7 @@
 #include "HDRPostProcessLists.h"
 
 #include "HDRPostProcessingDockWidget.h"
+#include "engine/MP_settings.h"
 
 #include <QAbstractScrollArea>
 #include <QAction>
@@ -107,6 +108,27 @@ void _QListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_pContextItem = itemAt(event->pos());
     QMenu menu(this);
+    if (MP_UI_GetVideoEdition() != 0) {
+        // The video edition switches and resets operators here; it does not
+        // copy, move or remove them from the menu.
+        if (m_pContextItem) {
+            menu.addAction(m_pContextItem->checkState() == Qt::Checked ? m_pDeactivateAct : m_pActivateAct);
+            menu.addSeparator();
+            menu.addAction(m_pFilterAllActivateAct);
+            menu.addAction(m_pFilterAllToggleAct);
+            menu.addAction(m_pFilterAllSingleAct);
+            menu.addAction(m_pFilterAllDeactivateAct);
+            menu.addSeparator();
+            menu.addAction(m_pResetAct);
+        } else {
+            menu.addAction(m_pFilterAllActivateAct);
+            menu.addAction(m_pFilterAllDeactivateAct);
+            menu.addSeparator();
+        }
+        PostProcessLists::RunMenu(menu, event->globalPos());
+        QAbstractScrollArea::contextMenuEvent(event);
+        return;
+    }
     if (m_pContextItem) {
         menu.addAction(m_pContextItem->checkState() == Qt::Checked ? m_pDeactivateAct : m_pActivateAct);
         menu.addSeparator();

@@ -3,6 +3,7 @@
 // of the selected operator and back.
 #include "HDRPostProcessingDockWidget.h"
 
+#include "CApplicationSettings.h"
 #include "CPPPickerControl.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
@@ -607,7 +608,13 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
         const int row = m_pStackList->currentRow();
         if (!g_pPPGeometryPainter || !m_pCurrentChain || row < 0 || row >= m_pCurrentChain->m_Operators.size())
             return;
+        // The painter works on the preview-size result.
+        const bool previewMode = getApplicationSettings()->m_bPreviewMode;
+        if (!previewMode && m_pHost)
+            m_pHost->togglePreviewModeButton();
         if (g_pPPGeometryPainter->Show(picker, m_pCurrentChain->m_Operators.at(row).m_strName)) {
+            if (getApplicationSettings()->m_bPreviewMode != previewMode && m_pHost)
+                m_pHost->togglePreviewModeButton();
             picker->emitValueUpdated();
             UpdateStackItemIcons();
         }

@@ -136,7 +136,9 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"Clear Data", &HDRPostProcessingDockWidget::ClearData},
         {"InitializeEditingMode", &HDRPostProcessingDockWidget::InitializeEditingMode},
         {"InitializeExportArea", &HDRPostProcessingDockWidget::InitializeExportArea},
+        {"InitializeVideoSplitArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeRadarLabel", &HDRPostProcessingDockWidget::InitializeRadarLabel},
+        {"InitializeExpertInfoArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeTonemappingPostprocessList", &HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList},
         {"InitializeMultipleTonemapping", &HDRPostProcessingDockWidget::InitializeMultipleTonemapping},
         {"InitializeSelectivePainter", &HDRPostProcessingDockWidget::InitializeSelectivePainter},
@@ -146,13 +148,18 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"AddEffectsToStackedWidget", &HDRPostProcessingDockWidget::ReadEmbeddedDefinitions},
         {"Addons AddEffectsToStackedWidget", &HDRPostProcessingDockWidget::ReadAddonDefinitions},
         {"AddEffectsToListWidgets", &HDRPostProcessingDockWidget::AddEffectsToListWidgets},
+        {"RecalcExpertInfoArea", &HDRPostProcessingDockWidget::NoWork},
         {"updateListHeader", &HDRPostProcessingDockWidget::updateListHeader},
         {nullptr, &HDRPostProcessingDockWidget::updateFilterTMList},
         {"SetDynamicStyleSheets", &HDRPostProcessingDockWidget::SetDynamicStyleSheets},
         {"ResetAllFilterButtons", &HDRPostProcessingDockWidget::ResetAllFilterButtons},
         {"SetupDockWidgetByMode", &HDRPostProcessingDockWidget::SetupDockWidgetByMode},
     };
+    const bool video = MP_UI_GetVideoEdition() != 0;
     for (const auto &s : steps) {
+        // The video edition has no selective painter.
+        if (video && s.step == &HDRPostProcessingDockWidget::InitializeSelectivePainter)
+            continue;
         const double stamp = MP_getTimeStamp();
         (this->*s.step)();
         if (s.name) {
@@ -182,6 +189,11 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
 }
 
 // ---- construction steps ------------------------------------------------------------------------------
+
+// The video-split buttons and the expert information area do not exist in
+// this dock; their steps keep their places and lines in the start-up log,
+// which is read by step name.
+void HDRPostProcessingDockWidget::NoWork() {}
 
 void HDRPostProcessingDockWidget::ClearData()
 {
@@ -541,6 +553,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pCopyToOriginalButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip CopyToOriginalButton")));
     m_pCopyToOriginalButton->setFixedHeight(wide ? 32 : 26);
     layout->addWidget(m_pCopyToOriginalButton);
+    m_pCopyToOriginalButton->setVisible(MP_UI_GetVideoEdition() == 0);
     connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
     connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
     connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
@@ -666,7 +679,9 @@ void HDRPostProcessingDockWidget::ActivateSelectivePainter()
 
 void HDRPostProcessingDockWidget::getInfoText(QString &text)
 {
-    m_strInfoText = tr("HDRPostProcessingDockWidget verdane VERSION_NORMAL") + QStringLiteral("</br>");
+    m_strInfoText = (MP_UI_GetVideoEdition() != 0 ? tr("HDRPostProcessingDockWidget cinavo VERSION_NORMAL")
+                                                   : tr("HDRPostProcessingDockWidget verdane VERSION_NORMAL")) +
+                     QStringLiteral("</br>");
     text = m_strInfoText;
 }
 
@@ -1008,7 +1023,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
     }
     m_pStackAllInactiveButton->click();
     if (g_pPainters) {
-        if (selectivePainterActiveButton->isChecked())
+        if (selectivePainterActiveButton && selectivePainterActiveButton->isChecked())
             g_pPainters->ClearSelectivePainter();
         if (m_pStencilActiveButton->isChecked())
             g_pPainters->ResetStencilPainter();

@@ -250,6 +250,7 @@ public slots:
 
 private:
     // Construction steps.
+    void NoWork();
     void ClearData();
     void InitializeEditingMode();
     void InitializeExportArea();

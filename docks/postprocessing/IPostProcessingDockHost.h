@@ -76,7 +76,10 @@ public:
 
 // The position picker component: makes the view of one picker control.
 // The view shows the control's current points and reports the user's
-// changes through CPPPickerControl::SetCurrentPoints.
+// changes through CPPPickerControl::SetCurrentPoints. Its widget is a child
+// of the given parent (the parameter page) and lives as long as the page;
+// the view object itself must live as long as its widget (typically the
+// widget is the view).
 class IPPPickerView
 {
 public:

@@ -7,6 +7,8 @@
 #include "HDRSlider.h"
 #include "StdoutCapture.h"
 #include "TestHome.h"
+#include "TestStyle.h"
+#include "GUIStyle.h"
 #include "engine/MP_settings.h"
 #include "postprocessing/CPPPickerControl.h"
 #include "postprocessing/HDRPostProcessLists.h"
@@ -103,13 +105,18 @@ QStringList texts(QListWidget *list)
 class PostProcessingDock : public ::testing::Test
 {
 protected:
-    void SetUp() override { MP_UI_SetScreenSize(1920, 1080); }
+    void SetUp() override
+    {
+        MP_UI_SetScreenSize(1920, 1080);
+        GUI::SetStyleResolver(TestSupport::PlainStyle);
+    }
     void TearDown() override
     {
         m_pDock.reset();
         PostProcessLists::SetMenuRunner(nullptr);
         GUI::SetModalRunner(nullptr);
         MP_UI_SetCalcBusy(0);
+        GUI::SetStyleResolver(nullptr);
     }
 
     HDRPostProcessingDockWidget &build()
@@ -599,6 +606,170 @@ TEST_F(PostProcessingDock, CopyToOriginalRefusesAResultSmallerThanTheSeries)
     EXPECT_EQ(boxes, 1);
     EXPECT_EQ(exposure->m_pImage[8 * 6 * 3 - 1], 60000);
     m_host.series = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+// The last menu's actions (separators as null, they go with the menu) and
+// its entries: action texts, "|" for a separator.
+QList<QAction *> g_menuActions;
+QStringList g_menuTexts;
+
+void captureMenu(QMenu &menu, const QPoint &)
+{
+    g_menuActions.clear();
+    g_menuTexts.clear();
+    for (QAction *a : menu.actions()) {
+        g_menuActions.append(a->isSeparator() ? nullptr : a);
+        g_menuTexts.append(a->isSeparator() ? QStringLiteral("|") : a->text());
+    }
+}
+
+QStringList menuTexts() { return g_menuTexts; }
+
+void openMenu(QListWidget *list, int row)
+{
+    const QPoint at = row < 0 ? QPoint(5, list->viewport()->height() - 3)
+                              : list->visualItemRect(list->item(row)).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, list->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(list->viewport(), &event);
+}
+
+TEST_F(PostProcessingDock, StackMenusOfferWhatTheRowAllows)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    PostProcessLists::SetMenuRunner(captureMenu);
+    const QString all = QStringLiteral("m_pFilterAllActivateAct"), upTo = QStringLiteral("m_pFilterAllToggleAct"),
+                  only = QStringLiteral("m_pFilterAllSingleAct"), none = QStringLiteral("m_pFilterAllDeactivateAct");
+    addAll({QStringLiteral("Aura")});
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("deaktivieren"), "|", all, upTo, only, none, "|",
+                                        QStringLiteral("kopieren"), QStringLiteral("zurücksetzen"), "|",
+                                        QStringLiteral("entfernen"), QStringLiteral("alle entfernen")}));
+    dock.m_pStackList->item(0)->setCheckState(Qt::Unchecked);
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_EQ(menuTexts().first(), QStringLiteral("aktivieren"));
+
+    addAll({QStringLiteral("Aura"), QStringLiteral("Aura")});
+    dock.m_pStackList->setFixedHeight(200);
+    openMenu(dock.m_pStackList, 0);
+    EXPECT_TRUE(menuTexts().contains(QStringLiteral("zum Listenende")));
+    EXPECT_FALSE(menuTexts().contains(QStringLiteral("zum Listenanfang")));
+    openMenu(dock.m_pStackList, 2);
+    EXPECT_TRUE(menuTexts().contains(QStringLiteral("zum Listenanfang")));
+    EXPECT_FALSE(menuTexts().contains(QStringLiteral("zum Listenende")));
+    openMenu(dock.m_pStackList, -1);
+    EXPECT_EQ(menuTexts(), (QStringList{all, none, "|", QStringLiteral("alle entfernen")}));
+
+    // The video edition's menu is shorter.
+    MP_UI_SetVideoEdition(1);
+    openMenu(dock.m_pStackList, 1);
+    EXPECT_EQ(menuTexts(), (QStringList{QStringLiteral("deaktivieren"), "|", all, upTo, only, none, "|",
+                                        QStringLiteral("zurücksetzen")}));
+    openMenu(dock.m_pStackList, -1);
+    EXPECT_EQ(menuTexts(), (QStringList{all, none, "|"}));
+    MP_UI_SetVideoEdition(0);
+}
+
+TEST_F(PostProcessingDock, FilterListMenuOffersAddOnlyOnAnEntry)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    PostProcessLists::SetMenuRunner(captureMenu);
+    HDRPostProcessListWidget *list = dock.m_pPostProcessList;
+    dock.m_pSearchLineEdit->setText(QStringLiteral("no such filter"));
+    openMenu(list, -1);
+    EXPECT_FALSE(g_menuActions.contains(list->m_pAddAct)) << "no add action on empty space";
+    EXPECT_FALSE(g_menuActions.contains(list->m_pFilterPanoramaAct));
+    EXPECT_TRUE(g_menuActions.contains(list->m_pFilterMaskAct));
+    dock.m_pSearchLineEdit->clear();
+    openMenu(list, 0);
+    ASSERT_FALSE(g_menuActions.isEmpty());
+    EXPECT_EQ(g_menuActions.first(), list->m_pAddAct);
+    // The add action reports the entry under the mouse.
+    QSignalSpy add(list, &HDRTonemappingListWidget::contextItemAdd);
+    list->m_pAddAct->trigger();
+    ASSERT_EQ(add.count(), 1);
+    EXPECT_EQ(add.at(0).at(0).value<QListWidgetItem *>(), list->item(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PostProcessingDock, GeometryPainterEditsTheSetsOfTheSelectedOperator)
+{
+    struct Painter : IPPGeometryPainter {
+        bool Show(CPPPickerControl *control, const QString &title) override
+        {
+            titles.append(title);
+            const float set[8] = {0.2f, 0.2f, 0.8f, 0.2f, 0.8f, 0.8f, 0.2f, 0.8f};
+            control->setGeometrySet(set, 0);
+            return accept;
+        }
+        QStringList titles;
+        bool accept = true;
+    } painter;
+    HDRPostProcessingDockWidget::SetGeometryPainter(&painter);
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    addAll({QStringLiteral("Lokaler Kontrast")});
+    const SOperatorPage &page = dock.Page(dock.GetOperatorIndexOfRow(0));
+    ASSERT_TRUE(page.GeometryEditButtons.at(0)->isEnabled());
+    page.GeometryEditButtons.at(0)->click();
+    EXPECT_EQ(painter.titles, QStringList{QStringLiteral("Lokaler Kontrast")});
+    EXPECT_FLOAT_EQ(m_chain.m_Operators[0].m_Rows.last().pfValues[2], 0.8f);
+    EXPECT_EQ(m_chain.m_Operators[0].m_Rows.last().eType, SParameterRow::eGeometry);
+    HDRPostProcessingDockWidget::SetGeometryPainter(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(PostProcessingDock, SwitchingAndRemovingKeepTheRememberedStatesInStep)
+{
+    HDRPostProcessingDockWidget &dock = build();
+    dock.SetPostProcessing(&m_chain);
+    addAll({QStringLiteral("Aura"), QStringLiteral("Farbdynamik"), QStringLiteral("Belichtungswert")});
+    GUI::SetModalRunner(answerYes);
+    _QListWidget *stack = dock.m_pStackList;
+
+    // Unchecking runs the chain and marks the entry inactive.
+    int runs = m_host.runs;
+    stack->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_FALSE(m_chain.m_Operators.at(1).m_bActive);
+    EXPECT_EQ(m_host.runs, runs + 1);
+    // Removing the unchecked one does not run; removing a checked one does.
+    runs = m_host.runs;
+    dock.removeOperator(stack->item(1));
+    EXPECT_EQ(m_host.runs, runs);
+    ASSERT_EQ(m_chain.m_Operators.size(), 2);
+    EXPECT_EQ(dock.m_RememberedCheckStates, (QVector<bool>{true, true}));
+    stack->item(1)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(m_host.runs, runs + 1) << "compared with the remaining rows' states";
+    dock.removeOperator(stack->item(0));
+    EXPECT_EQ(m_host.runs, runs + 2);
+    EXPECT_EQ(m_chain.m_Operators.at(0).m_strKernel, QStringLiteral("MP_calcPixelExposureValue"));
+
+    // "Up to this" without a selection switches on row 0 only.
+    addAll({QStringLiteral("Aura")});
+    stack->clearSelection();
+    for (int i = 0; i < stack->count(); ++i)
+        stack->item(i)->setCheckState(Qt::Unchecked);
+    dock.m_pStackUpToThisButton->click();
+    EXPECT_EQ(dock.m_RememberedCheckStates, (QVector<bool>{true, false}));
+    EXPECT_TRUE(m_chain.m_Operators.at(0).m_bActive);
+    EXPECT_FALSE(m_chain.m_Operators.at(1).m_bActive);
+    EXPECT_EQ(dock.m_pChoosenFilterGroup->title(), QStringLiteral("gewählte Filter (1/2)"));
+
+    // A layer mode that the combo box does not hold leaves its last entry.
+    m_chain.m_Operators[0].m_Rows[2].pfValues[0] = 48.0f; // no mode has the id 48
+    dock.selectOperator(0);
+    QComboBox *combo = dock.Page(dock.GetOperatorIndexOfRow(0)).LayerComboBoxes.at(0);
+    EXPECT_EQ(combo->currentIndex(), combo->count() - 1);
 }
 
 } // namespace
