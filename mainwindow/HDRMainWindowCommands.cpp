@@ -10,6 +10,7 @@
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "CPresetsPreviewLock.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "CSeriesAnalysis.h"
 #include "GUIDiagnosticLine.h"
 #include "GUIQueries.h"
@@ -715,7 +716,8 @@ void HDRMainWindow::transformSeries(int kind)
         cmd::waiting("showFilterPluginModeInfo", "project component's plug-in information box");
         return;
     }
-    // The presets dock stops its preview calculation here while postProcessingAct is checked.
+    if (postProcessingAct->isChecked() && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     {
         HDRProgressThread busy(1, 0);
         ProgressAddStep(k.step, 0);
@@ -804,13 +806,15 @@ void HDRMainWindow::OnImageCrop()
         return;
     }
     addStatisticValue("m_iOriginalImageCropOpened");
-    // The presets dock stops its preview calculation here while postProcessingAct is checked.
+    if (postProcessingAct->isChecked() && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     SCropData crop;
     const bool confirmed = m_fnCropDialog ? m_fnCropDialog(&crop) : false;
     if (!m_fnCropDialog)
         cmd::waiting("OnImageCrop", "crop window");
     if (!confirmed) {
-        // The presets dock redraws its tiles here (UpdateAllPreviews(1)) while postProcessingAct is checked.
+        if (postProcessingAct->isChecked() && g_pPresetsDock)
+            g_pPresetsDock->UpdateAllPreviews(1);
         return;
     }
     {
@@ -865,7 +869,8 @@ void HDRMainWindow::rawDevelopmentActionClicked() { rawDevelopment(); }
 void HDRMainWindow::properties()
 {
     addStatisticValue("m_iOptionsOpened");
-    // The presets dock stops its preview calculation here (series shown, postProcessingAct checked).
+    if (m_pExposureSeries && postProcessingAct->isChecked() && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     auto *options = qobject_cast<HDROptionsWindow *>(m_pOptionsWindow);
     if (!options) {
         cmd::waiting("properties", "options window");
@@ -891,12 +896,14 @@ void HDRMainWindow::properties()
 
 void HDRMainWindow::ResetCalculationSettings()
 {
-    // The presets dock stops its preview calculation here in the post-processing
-    // stage, and the RAW development window resets its calculation settings
-    // (resetCalcSettings) once they exist.
+    // The RAW development window resets its calculation settings
+    // (resetCalcSettings) here once it exists.
     const bool postProcessingStage = postProcessingAct && postProcessingAct->isChecked();
-    if (postProcessingStage && m_pPresetsDockWidget)
-        return; // the presets dock redraws its tiles (UpdateAllPreviews(1)) once it exists
+    if (postProcessingStage && g_pPresetsDock) {
+        g_pPresetsDock->StopPreviewCalculation();
+        g_pPresetsDock->UpdateAllPreviews(1);
+        return;
+    }
     if (!m_pExposureSeries)
         return;
     m_pExposureSeries->IsRecalcNeeded(true);

@@ -113,3 +113,16 @@ void markSelectedPresetEdited(const CPostProcessing *chain, bool refreshPicture)
     if (chain->m_bChanged && !chain->m_bChangeOutsidePreset)
         tile->SetModified(true);
 }
+
+void presetsImageChanged(CPostProcessing *current)
+{
+    HDRPresetsDockWidget *dock = g_pPresetsDock;
+    if (!dock)
+        return;
+    for (int i = 0; i < dock->GetPresetCount(); ++i)
+        if (dock->GetPresetGroupBox(i)->GetPostProcessing() == current) {
+            dock->UpdateAllPreviews(1);
+            return;
+        }
+    dock->InvalidateAllPreviews();
+}

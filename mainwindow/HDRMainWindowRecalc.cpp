@@ -369,8 +369,7 @@ void HDRMainWindow::refreshPostProcessingForced()
     updateCurrentPostProcessing();
     if (m_pCurrentPostProcessing)
         m_pCurrentPostProcessing->m_bForceUpdate = false;
-    // The refresh concerns the current chain only; the presets dock's tiles
-    // follow with the next change of the image.
+    presetsImageChanged(m_pCurrentPostProcessing);
     if (HDRImagePreview *preview = previewOf(m_pImagePreview))
         preview->setRecalculationPending(false);
 }

@@ -569,6 +569,13 @@ void HDRPresetsDockWidget::ClearAllPreviews()
         tile->ClearPreview();
 }
 
+void HDRPresetsDockWidget::InvalidateAllPreviews()
+{
+    for (HDRPresetGroupBox *tile : m_vecPresetGroupBoxes)
+        tile->m_bPreviewDone = false;
+    m_PreviewTimer.start(kPreviewIntervalMs);
+}
+
 void HDRPresetsDockWidget::createOnePreview()
 {
     ++m_iRunningPreviews;

@@ -114,6 +114,9 @@ public:
     HDRPresetGroupBox *CreatePresetGroupBox(const QString &filePath, bool editable);
     void ArrangePresetGroupBoxes();
     void ClearAllPreviews();
+    // Marks every picture outdated and lets the timer draw them, without
+    // applying a preset.
+    void InvalidateAllPreviews();
     bool IsPreviewTimerActive() const { return m_PreviewTimer.isActive(); }
     QTimer *PreviewTimer() { return &m_PreviewTimer; }
     QScrollArea *TileArea() const { return m_pScrollAreaPresets; }

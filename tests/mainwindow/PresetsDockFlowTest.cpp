@@ -125,6 +125,21 @@ TEST_F(PresetsDockFlowTest, MenuCommandShowsTheDockAndATileClickChangesThePrevie
     EXPECT_TRUE(bright->IsModified());
 }
 
+TEST_F(PresetsDockFlowTest, AChangedImageRedrawsThePicturesAndKeepsThePreset)
+{
+    HDRMainWindow &window = presetsStage();
+    HDRPresetsDockWidget *presets = dock();
+    QTest::mouseClick(presets->GetPresetGroupBox(1)->GetLabel(), Qt::LeftButton);
+    for (int i = 0; i < presets->GetPresetCount(); ++i)
+        presets->GetPresetGroupBox(i)->m_bPreviewDone = true;
+    window.Mirror();
+    EXPECT_FALSE(presets->GetPresetGroupBox(0)->m_bPreviewDone) << "outdated, for the timer";
+    EXPECT_TRUE(presets->GetPresetGroupBox(1)->m_bPreviewDone) << "the selected one is drawn at once";
+    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(1)->GetPostProcessing());
+    EXPECT_EQ(presets->GetHighlightedPreset(), presets->GetPresetGroupBox(1));
+    EXPECT_TRUE(presets->IsPreviewTimerActive());
+}
+
 TEST_F(PresetsDockFlowTest, ImportFromTheContextMenu)
 {
     presetsStage();

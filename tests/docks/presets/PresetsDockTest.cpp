@@ -5,6 +5,9 @@
 #include "GUILineEdit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QPushButton>
 #include <QTest>
 
 using namespace presets_test;
@@ -269,4 +272,37 @@ TEST_F(PresetsTest, ContextMenuOffersImportExportGalleryAndCombination)
     dock.actions().at(3)->trigger();
     EXPECT_EQ(combined, 1);
     EXPECT_TRUE(m_host.counters.contains(QStringLiteral("m_iPresetCombinerOpened")));
+}
+
+TEST_F(PresetsTest, FloatingDockPlacesAsManyColumnsAsFit)
+{
+    for (const char *name : {"a", "b", "c"})
+        writeSystem(QLatin1String(name), {});
+    HDRPresetsDockWidget &dock = build();
+    dock.setFloating(true);
+    dock.show();
+    const int tileWidth = dock.GetPresetGroupBox(0)->width();
+    dock.resize(tileWidth + 8, 600);
+    dock.ArrangePresetGroupBoxes();
+    QApplication::processEvents();
+    EXPECT_EQ(dock.GetPresetGroupBox(1)->x(), dock.GetPresetGroupBox(0)->x()) << "one column";
+    EXPECT_GT(dock.GetPresetGroupBox(1)->y(), dock.GetPresetGroupBox(0)->y());
+    dock.resize(3 * (tileWidth + 8), 600);
+    dock.ArrangePresetGroupBoxes();
+    QApplication::processEvents();
+    EXPECT_GT(dock.GetPresetGroupBox(2)->x(), dock.GetPresetGroupBox(1)->x()) << "three columns";
+}
+
+TEST_F(PresetsTest, BrowserButtonNeedsAVariantBrowser)
+{
+    writeSystem(QStringLiteral("a"), {});
+    HDRPresetsDockWidget &dock = build();
+    m_host.withBrowser = false;
+    m_pParent->show();
+    dock.show();
+    EXPECT_FALSE(dock.BrowserButton()->isEnabled());
+    dock.hide();
+    m_host.withBrowser = true;
+    dock.show();
+    EXPECT_TRUE(dock.BrowserButton()->isEnabled());
 }
