@@ -45,6 +45,9 @@ QString makeSiblingFolder(const QString &target, const char *kind)
     if (!dir.isValid())
         return QString();
     dir.setAutoRemove(false);
+    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                          | QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+                                          | QFileDevice::ExeOther);
     return dir.path();
 }
 
@@ -171,6 +174,10 @@ bool CAtomicProjectWriter::Begin()
         return false;
     }
     m_strStagingFile = staging.fileName();
+    // Temporary names are private (0600, 0700); the project gets the usual
+    // permissions of a document.
+    staging.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                           | QFileDevice::ReadOther);
     staging.close();
     if (!m_strFolder.isEmpty()) {
         m_strStagingFolder = makeSiblingFolder(m_strFolder, "staging");

@@ -773,6 +773,9 @@ private:
     // ---- project: private parts
     bool saveProjectChecked();
     bool saveProjectAsChecked();
+    // Start folder of the project dialogs: the options' project folder, else
+    // the remembered one, else the documents folder.
+    static QString projectDialogFolder(const QString &optionFolder);
     QString runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter);
     void reportProjectFileError(const QString &path);
     void showProjectWarning(const QString &text);

@@ -355,6 +355,9 @@ void HDRMainWindow::createMenus()
     resetMenu->addAction(resetInterfaceSettingsAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(setUndoAct);
+    // Until the timeline dock lists the restore points, this is where the
+    // newest one is brought back.
+    extrasMenu->addAction(getUndoAct);
     extrasMenu->addAction(timelineWindowAct);
 
     informationMenu = new QMenu(tr("Information"), this);
@@ -450,6 +453,7 @@ void HDRMainWindow::createShortCuts()
         {"saveResultImageAct", &HDRMainWindow::saveResultImageAct},
         {"sendResultImageToAct", &HDRMainWindow::sendResultImageToAct},
         {"setUndoAct", &HDRMainWindow::setUndoAct},
+        {"getUndoAct", &HDRMainWindow::getUndoAct},
         {"timelineWindowAct", &HDRMainWindow::timelineWindowAct},
         {"printResultImageAct", &HDRMainWindow::printResultImageAct},
         {"clipboardResultImageAct", &HDRMainWindow::clipboardResultImageAct},

@@ -40,6 +40,7 @@ public:
         setWindowTitle(HDRMainWindow::tr("History"));
         auto *layout = new QVBoxLayout(this);
         m_pList = new QListWidget(this);
+        m_pList->setIconSize(QSize(96, 64));
         layout->addWidget(m_pList);
         auto *buttons = new QDialogButtonBox(this);
         m_pOpen = buttons->addButton(HDRMainWindow::tr("Öffnen"), QDialogButtonBox::AcceptRole);

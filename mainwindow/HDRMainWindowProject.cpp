@@ -70,6 +70,15 @@ QString HDRMainWindow::projectDataFolder() const
     return ProjectFolders::DataFolderOf(m_strProjectPath, projectDataExtension());
 }
 
+QString HDRMainWindow::projectDialogFolder(const QString &optionFolder)
+{
+    if (!optionFolder.isEmpty())
+        return optionFolder;
+    const QString last = fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+    // Nothing remembered yet: the documents folder rather than the root.
+    return last.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) : last;
+}
+
 // ---- folder utilities ----------------------------------------------------------------------------
 
 bool HDRMainWindow::copyDir(const QString &source, const QString &destination, bool override)
@@ -151,8 +160,7 @@ void HDRMainWindow::openProject(const QString &givenPath)
     QString path = givenPath;
     if (path.isEmpty()) {
         const QString optionFolder = g_pOptionsWindow ? g_pOptionsWindow->projectFolderPath() : QString();
-        const QString folder =
-            optionFolder.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : optionFolder;
+        const QString folder = projectDialogFolder(optionFolder);
         path = g_projectOpenDialog ? g_projectOpenDialog(this, tr("Projekt laden"), folder, m_strProjectOpenFilter)
                                    : QFileDialog::getOpenFileName(this, tr("Projekt laden"), folder,
                                                                   m_strProjectOpenFilter);
@@ -218,7 +226,7 @@ void HDRMainWindow::saveProjectAs() { saveProjectAsChecked(); }
 bool HDRMainWindow::saveProjectAsChecked()
 {
     const QString optionFolder = g_pOptionsWindow ? g_pOptionsWindow->projectFolderPath() : QString();
-    const QString folder = optionFolder.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : optionFolder;
+    const QString folder = projectDialogFolder(optionFolder);
     QString name;
     if (m_bVideoLoaded && !m_strVideoFilePath.isEmpty())
         name = QFileInfo(m_strVideoFilePath).completeBaseName();

@@ -111,6 +111,8 @@ TEST(ProjectFolders, WriterAloneReplacesAFileWhole)
     }
     EXPECT_EQ(get(file), "new");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    // A document's permissions, not the private ones of a temporary file.
+    EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOther);
 }
 
 } // namespace

@@ -318,7 +318,11 @@ TEST_F(ProjectTest, ExampleProjectsCannotBeOverwrittenButSavedAs)
     HDRMainWindow &w = window();
     loadSeries(w);
     const QString examples = QCoreApplication::applicationDirPath() + QStringLiteral("/examples/verdane");
-    const bool made = !QDir(examples).exists();
+    ASSERT_FALSE(QDir(examples).exists()) << "left over from another run";
+    // The example folder goes again however the test ends.
+    struct SRemove {
+        ~SRemove() { QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/examples")).removeRecursively(); }
+    } removeExamples;
     m_saveAnswer = m_work.path() + QStringLiteral("/source.verdaneProject");
     w.saveProjectAs();
     ASSERT_TRUE(QDir().mkpath(examples));
@@ -341,8 +345,6 @@ TEST_F(ProjectTest, ExampleProjectsCannotBeOverwrittenButSavedAs)
     m_boxTexts.clear();
     w.saveProject();
     EXPECT_EQ(m_boxTexts.size(), 1); // still refused until the next reset
-    if (made)
-        QDir(QCoreApplication::applicationDirPath() + QStringLiteral("/examples")).removeRecursively();
 }
 
 TEST_F(ProjectTest, TheRecoveryProjectUsesTheProjectWriter)

@@ -203,6 +203,20 @@ TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePo
     EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/temp2")));
     EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/temp1")));
 
+    // With the option off, the levels of the earlier save stay as they are
+    // and no new level list is written.
+    MP_UI_SetSaveUndoWithProject(0);
+    ASSERT_TRUE(w.saveUndoLevel());
+    w.setProjectModified(true);
+    w.saveProject();
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/timeline.ini")));
+    EXPECT_TRUE(QFileInfo::exists(data + QStringLiteral("/temp1/undo.verdaneProject")));
+    EXPECT_FALSE(QFileInfo::exists(data + QStringLiteral("/temp2")));
+    MP_UI_SetSaveUndoWithProject(1);
+    ASSERT_TRUE(w.deleteUndoLevel(2));
+    w.setProjectModified(true);
+    w.saveProject();
+
     // Opening brings the levels back into the user folder and the timeline.
     w.setProjectModified(false);
     ASSERT_TRUE(w.newProject());

@@ -112,7 +112,37 @@ TEST_F(SeriesProject, EmptyAndSyntheticSeriesWriteWhatTheyHold)
     EXPECT_EQ(dataFiles(), QStringList{"MWMap0000.dat"});
 }
 
-TEST_F(SeriesProject, OnlyTheFirstOfSeveralStoredExposuresIsRestored)
+TEST_F(SeriesProject, EveryExposureRoundTripsBitForBit)
+{
+    CExposureSeries saved;
+    for (unsigned i = 0; i < 3; ++i) {
+        CExposure *e = randomExposure(24, 12, 20 + i);
+        e->m_strFilePath = QStringLiteral("/fotos/%1.tif").arg(i);
+        e->ExposureValue = float(i) - 1.0f;
+        saved.AppendExposure(e);
+    }
+    saved.UpdateMaster();
+    saved.SaveProject(ini(), data);
+    EXPECT_EQ(dataFiles(), (QStringList{"CMap0000.dat", "CMap0001.dat", "CMap0002.dat", "MWMap0000.dat",
+                                        "MWMap0001.dat", "MWMap0002.dat"}));
+    settings->sync();
+    CExposureSeries loaded;
+    loaded.LoadProject(ini(), data);
+    ASSERT_EQ(loaded.Count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const CExposure *a = saved.m_vecExposures[i];
+        const CExposure *b = loaded.m_vecExposures[i];
+        EXPECT_EQ(b->m_strFilePath, a->m_strFilePath) << i;
+        EXPECT_EQ(b->ExposureValue, a->ExposureValue) << i;
+        EXPECT_EQ(b->Master, a->Master) << i;
+        EXPECT_TRUE(std::equal(a->m_pImage, a->m_pImage + 24 * 12 * 3, b->m_pImage)) << i;
+        EXPECT_TRUE(std::equal(a->m_pSignedWeightMap, a->m_pSignedWeightMap + 24 * 12, b->m_pSignedWeightMap)) << i;
+    }
+    EXPECT_EQ(loaded.m_vecExposures.indexOf(loaded.m_pMaster), saved.m_vecExposures.indexOf(saved.m_pMaster));
+}
+
+// Older projects hold the group of the first exposure only.
+TEST_F(SeriesProject, AProjectWithOnlyTheFirstGroupOpensWithThatExposure)
 {
     CExposureSeries saved;
     saved.AppendExposure(randomExposure(16, 8, 3));
