@@ -383,6 +383,34 @@ TEST_F(LensTest, DirectionalBlurAveragesAlongTheLineAndTheMaskCanSwitchItOff)
     EXPECT_EQ(dst, src);
 }
 
+TEST_F(LensTest, PanoramaModeWrapsTheDirectionalBlurAndTheLightTunerAtTheSides)
+{
+    const int w = 40, h = 12;
+    Image src = flat(w, h, 10000, 10000, 10000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w - 3; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(std::size_t(y) * w + x) * 3 + c] = 60000; // bright right edge
+    auto blur = defaultsOf(operators()[14]);
+    blur->p[0][0] = 0.0f;
+    line(*blur, 1, 0.0f, 0.5f, 1.0f, 0.5f); // 10 samples from x - 5
+    auto tuner = defaultsOf(operators()[10]);
+    Image plain, wrapped;
+    for (auto &[name, p] : {std::pair<const char *, MP_Params *>{"MP_calcPixelDirBlur", blur.get()},
+                            std::pair<const char *, MP_Params *>{"MP_calcPixelLightTuner", tuner.get()}}) {
+        SCOPED_TRACE(name);
+        MP_UI_SetPanoramaMode(0);
+        ASSERT_EQ(runNamed(name, w, h, src, plain, p), 0);
+        MP_UI_SetPanoramaMode(1);
+        ASSERT_EQ(runNamed(name, w, h, src, wrapped, p), 0);
+        MP_UI_SetPanoramaMode(0);
+        // Away from the sides nothing changes; at the left side the wrapped
+        // run sees the bright right edge.
+        EXPECT_EQ(at(wrapped, w, 20, 6)[0], at(plain, w, 20, 6)[0]);
+        EXPECT_NE(at(wrapped, w, 0, 6)[0], at(plain, w, 0, 6)[0]);
+    }
+}
+
 TEST_F(LensTest, HorizontalBlurWithZeroLengthOnlyGlowsAndVerticalBlurSmearsColumns)
 {
     const int w = 30, h = 30;
