@@ -526,6 +526,37 @@ TEST_F(LensTest, BokehLightWithoutGlowReturnsTheImage)
         ASSERT_NEAR(dst[i], src[i], 1) << i;
 }
 
+TEST_F(LensTest, PixelsOutsideTheGeometryKeepTheirSource)
+{
+    // One hard additive rectangle over the left half: the right half is
+    // outside every set and keeps its source (up to the float conversion).
+    const int w = 48, h = 32;
+    const Image src = gradient(w, h);
+    for (const OperatorCase &c : operators()) {
+        SCOPED_TRACE(c.name);
+        auto p = defaultsOf(c);
+        const int row = MP_getGeometryParameterIndex(c.name);
+        // The two bokeh operators read row 7 (the traits table says 6).
+        const int geometryRow = std::string(c.name).find("Bokeh") != std::string::npos ? 7 : row;
+        const float set[8] = {1.0f, 0.25f, 0.6f, 1.0f, 1.0f, 1.0f, 0.25f, 0.5f};
+        std::copy(set, set + 8, p->p[geometryRow]);
+        Image dst;
+        ASSERT_EQ(runNamed(c.name, w, h, src, dst, p.get()), 0);
+        bool changedInside = false;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const int d = int(at(dst, w, x, y)[k]) - int(at(src, w, x, y)[k]);
+                    if (x >= w / 2 + 1) {
+                        ASSERT_LE(std::abs(d), 1) << x << "," << y;
+                    } else if (d != 0) {
+                        changedInside = true;
+                    }
+                }
+        EXPECT_TRUE(changedInside);
+    }
+}
+
 TEST_F(LensTest, NeighbourhoodOperatorsWorkInPlace)
 {
     const int w = 30, h = 20;
