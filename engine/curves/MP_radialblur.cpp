@@ -129,21 +129,36 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
         const float dx = float(x) - cx, dy = float(y) - cy;
         const float r = sqrtf(dx * dx + dy * dy);
         const std::int32_t G0 = mp_nbh::safeTrunc((atan2f(dy, dx) - 1.5707964f) * kUnitsPerRadian);
-        const bool fast = inner > r;
-        std::int64_t sr = 0, sg = 0, sb = 0;
+        // n <= 200 samples of at most 65535: 32-bit sums suffice.
+        std::int32_t sr = 0, sg = 0, sb = 0;
         int count = 0;
-        for (int j = 0; j < n; ++j) {
-            const std::int32_t G = std::int32_t(std::uint32_t(G0) + std::uint32_t(j) * std::uint32_t(S));
-            const int i = (G >> 8) & 0xFFFF;
-            const int col = mp_nbh::safeTrunc(cx - r * sine[i]);
-            const int row = mp_nbh::safeTrunc(r * sine[(i + 16384) & 0xFFFF] + cy);
-            if (!fast && (col < 0 || col >= W || row < 0 || row >= H))
-                continue;
-            const unsigned short *p = st.source + (std::size_t(row) * std::size_t(W) + std::size_t(col)) * 3;
-            sr += p[0];
-            sg += p[1];
-            sb += p[2];
-            ++count;
+        std::uint32_t G = std::uint32_t(G0);
+        if (inner > r) {
+            // Every sample lies inside the image: no bounds tests. r is below
+            // the image's half side, so the products stay in the int range.
+            for (int j = 0; j < n; ++j, G += std::uint32_t(S)) {
+                const int i = (std::int32_t(G) >> 8) & 0xFFFF;
+                const int col = int(cx - r * sine[i]);
+                const int row = int(r * sine[(i + 16384) & 0xFFFF] + cy);
+                const unsigned short *p = st.source + (std::size_t(row) * std::size_t(W) + std::size_t(col)) * 3;
+                sr += p[0];
+                sg += p[1];
+                sb += p[2];
+            }
+            count = n;
+        } else {
+            for (int j = 0; j < n; ++j, G += std::uint32_t(S)) {
+                const int i = (std::int32_t(G) >> 8) & 0xFFFF;
+                const int col = mp_nbh::safeTrunc(cx - r * sine[i]);
+                const int row = mp_nbh::safeTrunc(r * sine[(i + 16384) & 0xFFFF] + cy);
+                if (col < 0 || col >= W || row < 0 || row >= H)
+                    continue;
+                const unsigned short *p = st.source + (std::size_t(row) * std::size_t(W) + std::size_t(col)) * 3;
+                sr += p[0];
+                sg += p[1];
+                sb += p[2];
+                ++count;
+            }
         }
         if (count == 0)
             return c;

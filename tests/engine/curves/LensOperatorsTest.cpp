@@ -383,6 +383,34 @@ TEST_F(LensTest, DirectionalBlurAveragesAlongTheLineAndTheMaskCanSwitchItOff)
     EXPECT_EQ(dst, src);
 }
 
+TEST_F(LensTest, PanoramaModeWrapsTheDirectionalBlurAndTheLightTunerAtTheSides)
+{
+    const int w = 40, h = 12;
+    Image src = flat(w, h, 10000, 10000, 10000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w - 3; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(std::size_t(y) * w + x) * 3 + c] = 60000; // bright right edge
+    auto blur = defaultsOf(operators()[14]);
+    blur->p[0][0] = 0.0f;
+    line(*blur, 1, 0.0f, 0.5f, 1.0f, 0.5f); // 10 samples from x - 5
+    auto tuner = defaultsOf(operators()[10]);
+    Image plain, wrapped;
+    for (auto &[name, p] : {std::pair<const char *, MP_Params *>{"MP_calcPixelDirBlur", blur.get()},
+                            std::pair<const char *, MP_Params *>{"MP_calcPixelLightTuner", tuner.get()}}) {
+        SCOPED_TRACE(name);
+        MP_UI_SetPanoramaMode(0);
+        ASSERT_EQ(runNamed(name, w, h, src, plain, p), 0);
+        MP_UI_SetPanoramaMode(1);
+        ASSERT_EQ(runNamed(name, w, h, src, wrapped, p), 0);
+        MP_UI_SetPanoramaMode(0);
+        // Away from the sides nothing changes; at the left side the wrapped
+        // run sees the bright right edge.
+        EXPECT_EQ(at(wrapped, w, 20, 6)[0], at(plain, w, 20, 6)[0]);
+        EXPECT_NE(at(wrapped, w, 0, 6)[0], at(plain, w, 0, 6)[0]);
+    }
+}
+
 TEST_F(LensTest, HorizontalBlurWithZeroLengthOnlyGlowsAndVerticalBlurSmearsColumns)
 {
     const int w = 30, h = 30;
@@ -496,6 +524,37 @@ TEST_F(LensTest, BokehLightWithoutGlowReturnsTheImage)
     ASSERT_EQ(runNamed("MP_calcPixelBokehLight", w, h, src, dst, p.get()), 0);
     for (std::size_t i = 0; i < dst.size(); ++i)
         ASSERT_NEAR(dst[i], src[i], 1) << i;
+}
+
+TEST_F(LensTest, PixelsOutsideTheGeometryKeepTheirSource)
+{
+    // One hard additive rectangle over the left half: the right half is
+    // outside every set and keeps its source (up to the float conversion).
+    const int w = 48, h = 32;
+    const Image src = gradient(w, h);
+    for (const OperatorCase &c : operators()) {
+        SCOPED_TRACE(c.name);
+        auto p = defaultsOf(c);
+        const int row = MP_getGeometryParameterIndex(c.name);
+        // The two bokeh operators read row 7 (the traits table says 6).
+        const int geometryRow = std::string(c.name).find("Bokeh") != std::string::npos ? 7 : row;
+        const float set[8] = {1.0f, 0.25f, 0.6f, 1.0f, 1.0f, 1.0f, 0.25f, 0.5f};
+        std::copy(set, set + 8, p->p[geometryRow]);
+        Image dst;
+        ASSERT_EQ(runNamed(c.name, w, h, src, dst, p.get()), 0);
+        bool changedInside = false;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int k = 0; k < 3; ++k) {
+                    const int d = int(at(dst, w, x, y)[k]) - int(at(src, w, x, y)[k]);
+                    if (x >= w / 2 + 1) {
+                        ASSERT_LE(std::abs(d), 1) << x << "," << y;
+                    } else if (d != 0) {
+                        changedInside = true;
+                    }
+                }
+        EXPECT_TRUE(changedInside);
+    }
 }
 
 TEST_F(LensTest, NeighbourhoodOperatorsWorkInPlace)
