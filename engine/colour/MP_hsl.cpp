@@ -70,13 +70,14 @@ void maskTask(TaskFuncParams job) { fillCurve(g_maskTable, job.ystart, job.yend,
 
 inline MP_float3 hslColour(const State &st, const MP_float3 &c, const HSV &)
 {
-    const float K = g_maskTable[tableIndex(st.lumg * c.y + st.lumr * c.x + st.lumb * c.z)];
+    const float K = g_maskTable[indexUnit(st.lumg * c.y + st.lumr * c.x + st.lumb * c.z)];
     HSV x = toHSV(c.x, c.y, c.z);
-    x.v = clampUnit(x.v + st.e);
-    x.s = MP_clampf(x.s + st.s, 0.001f, 1.0f);
+    x.v = selectUnit(x.v + st.e);
+    x.s = x.s + st.s;
+    x.s = x.s > 0.001f ? x.s : 0.001f;
+    x.s = x.s < 1.0f ? x.s : 1.0f;
     x.h += st.h;
-    if (x.h < 0.0f)
-        x.h += 360.0f;
+    x.h = x.h < 0.0f ? x.h + 360.0f : x.h;
     const MP_float3 n = toRGB(x.h, x.s, x.v);
     return {(1.0f - K) * c.x + K * n.x, (1.0f - K) * c.y + K * n.y, (1.0f - K) * c.z + K * n.z};
 }
