@@ -20,7 +20,10 @@ using mp_colour::code16;
 using mp_colour::kInv65535;
 using mp_colour::store01;
 
-inline const MP_FamilyState &state(const TaskFuncParams &job) { return *static_cast<const MP_FamilyState *>(job.shared); }
+inline const MP_FamilyState &state(const TaskFuncParams &job)
+{
+    return *static_cast<const MP_FamilyState *>(job.shared);
+}
 
 inline float finiteUnit(float v) { return v == v ? MP_clampf(v, 0.0f, 1.0f) : 0.0f; }
 

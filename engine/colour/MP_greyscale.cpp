@@ -37,34 +37,24 @@ inline float greyValue(float R, float G, float B, const float *w)
     if (C <= 0.0f)
         C = 0.001f;
     const float m = (R + G + B) * 0.3333f;
-    float S, M;
-    if (mx <= 0.0f) {
-        S = 0.0f;
-        M = 60.0f * w[0];
-    } else {
-        S = C / mx;
-        float H;
-        if (R == mx)
-            H = 60.0f * (G - B) / C;
-        else if (G == mx)
-            H = 60.0f * ((B - R) / C + 2.0f);
-        else
-            H = 60.0f * ((R - G) / C + 4.0f);
-        if (H < 0.0f)
-            H += 360.0f;
-        if (H < 60.0f)
-            M = (60.0f - H) * w[0] + H * w[1];
-        else if (H < 120.0f)
-            M = (120.0f - H) * w[1] + (H - 60.0f) * w[2];
-        else if (H < 180.0f)
-            M = (180.0f - H) * w[2] + (H - 120.0f) * w[3];
-        else if (H < 240.0f)
-            M = (240.0f - H) * w[3] + (H - 180.0f) * w[4];
-        else if (H < 300.0f)
-            M = (300.0f - H) * w[4] + (H - 240.0f) * w[5];
-        else
-            M = (360.0f - H) * w[5] + (H - 300.0f) * w[0];
-    }
+    if (mx <= 0.0f)
+        return m; // S = 0: the mean
+    const float S = C / mx;
+    // Hue and sector by selects instead of branches (unpredictable on noisy
+    // images); the arithmetic is that of the six-sector rule.
+    const bool isR = R == mx, isG = G == mx;
+    const float num = isR ? G - B : (isG ? B - R : R - G);
+    float H = isR ? 60.0f * num / C : 60.0f * (num / C + (isG ? 2.0f : 4.0f));
+    H = H < 0.0f ? H + 360.0f : H;
+    int k = H < 360.0f ? int(H * (1.0f / 60.0f)) : 5;
+    k = k > 5 ? 5 : k;
+    // The truncated quotient may sit one sector off at a boundary.
+    if (k > 0 && H < 60.0f * float(k))
+        --k;
+    else if (k < 5 && H >= 60.0f * float(k + 1))
+        ++k;
+    const float lo = 60.0f * float(k);
+    const float M = (lo + 60.0f - H) * w[k] + (H - lo) * w[k == 5 ? 0 : k + 1];
     return (M * S * (1.0f / 60.0f) + (1.0f - S)) * m;
 }
 

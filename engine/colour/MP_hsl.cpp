@@ -24,33 +24,31 @@ inline HSV toHSV(float R, float G, float B)
         D = 0.001f;
     if (V == 0.0f)
         return {0.0f, 0.0f, 0.0f};
-    float H;
-    if (V == R)
-        H = 60.0f * ((G - B) / D);
-    else if (V == G)
-        H = 60.0f * ((B - R) / D + 2.0f);
-    else
-        H = 60.0f * ((R - G) / D + 4.0f);
-    if (H < 0.0f)
-        H += 360.0f;
+    // The sector's numerator and offset picked by selects rather than
+    // branches (noise-like images make those unpredictable); the same
+    // arithmetic as 60 x ((G - B) / D), 60 x ((B - R) / D + 2), ...
+    const bool isR = V == R, isG = V == G;
+    const float num = isR ? G - B : (isG ? B - R : R - G);
+    const float off = isR ? 0.0f : (isG ? 2.0f : 4.0f);
+    float H = 60.0f * (num / D + off);
+    H = H < 0.0f ? H + 360.0f : H;
     return {H, D / V, V};
 }
+
+// Channel order of the six sectors over the values (V, p, q, t).
+constexpr unsigned char kSectorOrder[6][3] = {{0, 3, 1}, {2, 0, 1}, {1, 0, 3}, {1, 2, 0}, {3, 1, 0}, {0, 1, 2}};
 
 inline MP_float3 toRGB(float H, float S, float V)
 {
     const float x = (H >= 360.0f ? H - 360.0f : H) * 0.016666666f;
-    int i = int(std::floor(x));
+    // x is 0 or more and finite here, so truncation is the floor; a hue a
+    // rounding step below 360 stays in the last sector.
+    int i = x < 6.0f ? int(x) : 6;
     const float f = x - float(i);
-    i = MP_clamp(i, 0, 5); // a hue a rounding step below 360 (or NaN) stays in the last sector
-    const float p = (1.0f - S) * V, q = (1.0f - f * S) * V, t = (1.0f - (1.0f - f) * S) * V;
-    switch (i) {
-    case 0: return {V, t, p};
-    case 1: return {q, V, p};
-    case 2: return {p, V, t};
-    case 3: return {p, q, V};
-    case 4: return {t, p, V};
-    default: return {V, p, q};
-    }
+    i = i > 5 ? 5 : i;
+    const float vals[4] = {V, (1.0f - S) * V, (1.0f - f * S) * V, (1.0f - (1.0f - f) * S) * V};
+    const unsigned char *o = kSectorOrder[i];
+    return {vals[o[0]], vals[o[1]], vals[o[2]]};
 }
 
 struct State {
@@ -72,13 +70,14 @@ void maskTask(TaskFuncParams job) { fillCurve(g_maskTable, job.ystart, job.yend,
 
 inline MP_float3 hslColour(const State &st, const MP_float3 &c, const HSV &)
 {
-    const float K = g_maskTable[tableIndex(st.lumg * c.y + st.lumr * c.x + st.lumb * c.z)];
+    const float K = g_maskTable[indexUnit(st.lumg * c.y + st.lumr * c.x + st.lumb * c.z)];
     HSV x = toHSV(c.x, c.y, c.z);
-    x.v = clampUnit(x.v + st.e);
-    x.s = MP_clampf(x.s + st.s, 0.001f, 1.0f);
+    x.v = selectUnit(x.v + st.e);
+    x.s = x.s + st.s;
+    x.s = x.s > 0.001f ? x.s : 0.001f;
+    x.s = x.s < 1.0f ? x.s : 1.0f;
     x.h += st.h;
-    if (x.h < 0.0f)
-        x.h += 360.0f;
+    x.h = x.h < 0.0f ? x.h + 360.0f : x.h;
     const MP_float3 n = toRGB(x.h, x.s, x.v);
     return {(1.0f - K) * c.x + K * n.x, (1.0f - K) * c.y + K * n.y, (1.0f - K) * c.z + K * n.z};
 }

@@ -38,11 +38,38 @@ inline MP_float3 working(const unsigned short *p)
     return {float(p[0]) * kInv65535, float(p[1]) * kInv65535, float(p[2]) * kInv65535};
 }
 
+// Store conversion trunc(v x 65535) held to 0..65535 (NaN gives 0), written
+// as selects that compile to min / max instructions: the same values as
+// store01 without branches that noisy images make unpredictable.
+inline unsigned short storeUnit(float v)
+{
+    float t = v * 65535.0f;
+    t = t > 0.0f ? t : 0.0f;
+    t = t < 65535.0f ? t : 65535.0f;
+    return (unsigned short)int(t);
+}
+
+// tableIndex as selects: trunc(v x 65535) held to 0..65535, NaN reads 0.
+inline int indexUnit(float v)
+{
+    float t = v * 65535.0f;
+    t = t > 0.0f ? t : 0.0f;
+    t = t < 65535.0f ? t : 65535.0f;
+    return int(t);
+}
+
+// clampUnit as selects (NaN gives 0).
+inline float selectUnit(float v)
+{
+    v = v > 0.0f ? v : 0.0f;
+    return v < 1.0f ? v : 1.0f;
+}
+
 inline void store3(unsigned short *out, const MP_float3 &c)
 {
-    out[0] = store01(c.x);
-    out[1] = store01(c.y);
-    out[2] = store01(c.z);
+    out[0] = storeUnit(c.x);
+    out[1] = storeUnit(c.y);
+    out[2] = storeUnit(c.z);
 }
 
 // Layer stage over the working colour, then the geometry mix for w < 1.

@@ -25,9 +25,7 @@ const char *const kKinds[] = {"slider", "position", "line", "spline", "color", "
 
 std::vector<Definition> readDefinitions()
 {
-    const std::string here = __FILE__;
-    const std::string root = here.substr(0, here.rfind("/tests/"));
-    QFile file(QString::fromStdString(root + "/resources/operators/PPOperators.xml"));
+    QFile file(QStringLiteral(VERDANE_SOURCE_DIR "/resources/operators/PPOperators.xml"));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly));
     QXmlStreamReader xml(&file);
     std::vector<Definition> defs;
