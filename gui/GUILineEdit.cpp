@@ -2,6 +2,7 @@
 
 #include "GUIDiagnosticLine.h"
 #include "GUIStyle.h"
+#include "engine/MP_settings.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -113,14 +114,17 @@ void GUI::CLineEdit::updatePadding()
 
 void GUI::CLineEdit::resizeEvent(QResizeEvent *event)
 {
-    WriteDiagnosticLine("GUI::CLineEdit::resizeEvent()");
+    // Every resize and show of every field: for the verbose log only.
+    if (MP_UI_GetVerbose())
+        WriteDiagnosticLine("GUI::CLineEdit::resizeEvent()");
     updatePadding();
     QLineEdit::resizeEvent(event);
 }
 
 void GUI::CLineEdit::showEvent(QShowEvent *event)
 {
-    WriteDiagnosticLine("GUI::CLineEdit::showEvent()");
+    if (MP_UI_GetVerbose())
+        WriteDiagnosticLine("GUI::CLineEdit::showEvent()");
     updatePadding();
     QLineEdit::showEvent(event);
 }

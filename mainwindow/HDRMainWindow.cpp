@@ -239,14 +239,20 @@ void HDRMainWindow::createStatistic()
 void HDRMainWindow::LoadAllLinkIniInformation()
 {
     m_strCaptionSuffix.clear();
+    m_strHomepageUrl.clear();
     const QString path = QDir::currentPath() + QStringLiteral("/settings/link_verdane.ini");
     if (QFile::exists(path)) {
         const QSettings settings(path, QSettings::IniFormat);
         const QString caption = settings.value(QStringLiteral("captiontext")).toString();
         if (!caption.isEmpty())
             m_strCaptionSuffix = QStringLiteral(" - ") + caption;
+        // The homepage is a setting as the server is: empty (or anything but
+        // a web address) leaves the homepage commands disabled.
+        const QUrl homepage(settings.value(QStringLiteral("homepage")).toString().trimmed(), QUrl::StrictMode);
+        if (homepage.isValid() && !homepage.host().isEmpty() &&
+            (homepage.scheme() == QLatin1String("https") || homepage.scheme() == QLatin1String("http")))
+            m_strHomepageUrl = homepage.toString();
     }
-    m_strHomepageUrl = tr("HomepageURL NEUTRAL");
 }
 
 QString HDRMainWindow::serverAddress() const
@@ -570,7 +576,8 @@ void HDRMainWindow::kolvaneLogo()
 {
     const QString news = m_pUpdateCheck ? m_pUpdateCheck->newsText() : QString();
     if (news.isEmpty()) {
-        OpenUrl(QUrl(m_strHomepageUrl));
+        if (!m_strHomepageUrl.isEmpty())
+            OpenUrl(QUrl(m_strHomepageUrl));
         return;
     }
     HDRMessageBox box(this, QMessageBox::Information, tr("Neuigkeiten"), news, QString(), tr("Ok"));

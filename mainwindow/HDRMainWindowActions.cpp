@@ -159,7 +159,7 @@ void HDRMainWindow::createActions()
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
     resetInterfaceSettingsAct = makeAction("GlobalReset_Interface", "Interface", true);
     resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", "Berechnungseinstellungen", true);
-    homepageAct = makeAction("Web", "Neutral Homepage", true);
+    homepageAct = makeAction("Web", "Neutral Homepage", !m_strHomepageUrl.isEmpty());
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
     statisticAct = makeAction("Statistic", "Statistik", true);
     connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);

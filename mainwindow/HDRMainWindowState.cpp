@@ -450,10 +450,10 @@ void HDRMainWindow::OnTimelineWindowClosed() { timelineWindowAct->setChecked(fal
 
 void HDRMainWindow::homepage()
 {
+    if (m_strHomepageUrl.isEmpty())
+        return; // no homepage set: the command is disabled
     usageRecord("m_iHomepageOpened", "0508_Homepage");
-    QString address = tr("Homepage URL");
-    address.replace(QStringLiteral("CODE_HOMEPAGEURL"), m_strHomepageUrl, Qt::CaseInsensitive);
-    OpenUrl(QUrl(address));
+    OpenUrl(QUrl(m_strHomepageUrl));
 }
 
 void HDRMainWindow::OpenHomepage() { homepage(); }

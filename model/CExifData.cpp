@@ -1,6 +1,7 @@
 #include "CExifData.h"
 
 #include "CImageFile.h"
+#include "export/CSaveMetadata.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
@@ -312,6 +313,10 @@ bool CExifData::LoadExif(const QString &path)
     }
     if (flags >= 0) {
         if (FIBITMAP *bitmap = CImageFile::Load(format, path, flags)) {
+            // FreeImage's reading of a TIFF's EXIF rationals is off (1/125 s
+            // comes back as another number): the file's own values count.
+            if (format == FIF_TIFF)
+                TakeTiffExif(path, bitmap);
             ReadExif(bitmap);
             FreeImage_Unload(bitmap);
             read = true;

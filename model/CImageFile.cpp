@@ -126,14 +126,15 @@ int CImageFile::GetFIFFromFilename(const QString &path)
 
 int CImageFile::ReadableFormat(const QString &path)
 {
-    int format = GetFileType(path, 0);
     // FreeImage hands every file with a TIFF header to LibRaw first, and
     // LibRaw takes an ordinary TIFF for a raw file as soon as it names a
     // camera maker: the picture then decodes as colour noise. A file called
-    // .tif or .tiff is a picture for the TIFF reader; camera raw files in
-    // TIFF form carry their own endings (.cr2, .nef, .dng, ...).
-    if (format == kFifRaw && GetFIFFromFilename(path) == kFifTiff && imagefile::hasTiffHeader(path))
-        format = kFifTiff;
+    // .tif or .tiff with a TIFF header is a picture for the TIFF reader (and
+    // LibRaw need not open it at all); camera raw files in TIFF form carry
+    // their own endings (.cr2, .nef, .dng, ...).
+    if (GetFIFFromFilename(path) == kFifTiff && imagefile::hasTiffHeader(path))
+        return kFifTiff;
+    int format = GetFileType(path, 0);
     if (format == kFifUnknown)
         format = GetFIFFromFilename(path);
     if (format == kFifUnknown || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))

@@ -1,4 +1,6 @@
 #include "StartupSteps.h"
+
+#include "MP_tiffmessages.h"
 #include <QColor>
 #include <QFont>
 #include <QLinearGradient>
@@ -285,6 +287,9 @@ void DLL_CALLCONV FreeImageMessageHandler(FREE_IMAGE_FORMAT format, const char *
 void installFreeImageMessageHandler()
 {
     FreeImage_SetOutputMessage(FreeImageMessageHandler);
+    // libtiff's own lines (unknown EXIF tags, dozens per file) go to the
+    // verbose log instead of the terminal.
+    MP_installTiffMessageHandlers();
 }
 
 QPixmap Startup::DrawnSplashPicture(const SEditionInfo &edition)

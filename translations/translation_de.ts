@@ -21,11 +21,11 @@
         </message>
         <message>
             <source>CINAVO VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
         <message>
             <source>VERDANE VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
     </context>
     <context>
@@ -70,10 +70,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Error in setting Registry values</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Verdane Projektdatei</source>
             <translation type="unfinished" />
         </message>
@@ -82,8 +78,12 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>Error in setting Registry values</source>
+            <translation>Fehler beim Setzen der Registrierungswerte</translation>
+        </message>
+        <message>
             <source>registration database update failed for key '%1'.</source>
-            <translation type="unfinished" />
+            <translation>Die Registrierungsdatenbank konnte für den Schlüssel '%1' nicht aktualisiert werden.</translation>
         </message>
     </context>
     <context>
@@ -265,10 +265,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Projekt could not be loaded</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>ungültige Angaben der Belichtungsreihe</source>
             <translation type="unfinished" />
         </message>
@@ -299,6 +295,10 @@
         <message>
             <source>Projekt geladen</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt could not be loaded</source>
+            <translation>Projekt konnte nicht geladen werden</translation>
         </message>
     </context>
     <context>
@@ -346,14 +346,14 @@
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
-            <translation type="unfinished" />
+            <translation>Texturauswahl</translation>
         </message>
     </context>
     <context>
         <name>GUI::CLineEdit</name>
         <message>
             <source>tooltip LineEdit Clear Button</source>
-            <translation type="unfinished" />
+            <translation>Feld leeren</translation>
         </message>
     </context>
     <context>
@@ -364,43 +364,11 @@
         </message>
         <message>
             <source>tooltip GPS auf Google Maps öffnen</source>
-            <translation type="unfinished" />
+            <translation>Zeigt den Aufnahmeort des Bildes auf einer Karte im Webbrowser.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureDockWidget</name>
-        <message>
-            <source>HDR WeightPresets</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip HDRWeightPreset Groupbox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR WeightPreset custom</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR WeightPreset equal</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR WeightPreset Luminance</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR WeightPreset Congruence</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR WeightPreset LuminanceCongruence</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Belichtungsreihenbild an/aus</source>
-            <translation type="unfinished" />
-        </message>
         <message numerus="yes">
             <source>Belichtungsreihe mit %n Bild(ern)</source>
             <translation type="unfinished">
@@ -413,34 +381,54 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>HDR WeightPresets</source>
+            <translation>HDR-Gewichtungen</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>Wählt, wie die Belichtungen im HDR-Bild gewichtet werden.</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>individuell</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>gleich</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>Luminanz</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>Kongruenz</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>Luminanz und Kongruenz</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Schaltet diese Belichtung ein oder aus</translation>
+        </message>
+        <message>
             <source>HDRExposureDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>Die Belichtungsreihe zeigt die geladenen Einzelbilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
         </message>
         <message>
             <source>HDRExposureDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>Die Belichtungsreihe zeigt die geladenen Bilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureGroupBox</name>
-        <message>
-            <source>tooltip Belichtungsreihenbild</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Gewichtungsbild</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Master</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Synthetisch</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Synthetisch checkbox</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -460,10 +448,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>tooltip Global weight slider</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Belichtungswert</source>
             <translation type="unfinished" />
         </message>
@@ -473,10 +457,6 @@
         </message>
         <message>
             <source>hell</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip EV slider</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -491,6 +471,26 @@
             <source>Ok</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Belichtungsreihenbild: Klick zeigt es in der Vorschau</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Gewichtungsbild: Klick zeigt es in der Vorschau</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Verwendet eine aus dem Masterbild berechnete Belichtung</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>Wie stark dieses Bild im HDR-Bild zählt</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Belichtungswert dieses Bildes in EV</translation>
+        </message>
     </context>
     <context>
         <name>HDRHistogramDockWidget</name>
@@ -499,15 +499,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>tooltip Histogramm Luminanz</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>R</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Histogramm Rotanteil</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -515,15 +507,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>tooltip Histogramm Grünanteil</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>B</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Histogramm Blauanteil</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -531,8 +515,24 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>tooltip Histogramm Luminanz</source>
+            <translation>Zeigt die Luminanz im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Rotanteil</source>
+            <translation>Zeigt den Rotkanal im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Grünanteil</source>
+            <translation>Zeigt den Grünkanal im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Blauanteil</source>
+            <translation>Zeigt den Blaukanal im Histogramm</translation>
+        </message>
+        <message>
             <source>tooltip Histogramm kumulativ</source>
-            <translation type="unfinished" />
+            <translation>Zeigt das Histogramm kumulativ</translation>
         </message>
     </context>
     <context>
@@ -582,22 +582,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>horizontal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>vertikal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>90 Grad nach links drehen COLOR SILVER</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>90 Grad nach rechts drehen COLOR SILVER</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>SPEICHERN</source>
             <translation type="unfinished" />
         </message>
@@ -610,12 +594,28 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Abkürzung Megapixel</source>
+            <source>ISO</source>
             <translation type="unfinished" />
         </message>
         <message>
-            <source>ISO</source>
-            <translation type="unfinished" />
+            <source>horizontal spiegeln COLOR SILVER</source>
+            <translation>horizontal spiegeln</translation>
+        </message>
+        <message>
+            <source>vertikal spiegeln COLOR SILVER</source>
+            <translation>vertikal spiegeln</translation>
+        </message>
+        <message>
+            <source>90 Grad nach links drehen COLOR SILVER</source>
+            <translation>90 Grad nach links drehen</translation>
+        </message>
+        <message>
+            <source>90 Grad nach rechts drehen COLOR SILVER</source>
+            <translation>90 Grad nach rechts drehen</translation>
+        </message>
+        <message>
+            <source>Abkürzung Megapixel</source>
+            <translation>MP</translation>
         </message>
     </context>
     <context>
@@ -716,39 +716,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>StyleSheet 1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 5</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 6</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 7</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>HomepageURL NEUTRAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Start</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -857,10 +825,6 @@
         </message>
         <message>
             <source>Bildfunktionen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Window Caption</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1031,6 +995,42 @@
             <source>Undo recovery</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Stil 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Stil 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Stil 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Stil 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Stil 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Stil 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Stil 7</translation>
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation>&lt;h2&gt;Willkommen bei Verdane&lt;/h2&gt;&lt;p&gt;Laden Sie ein Einzelbild oder eine Belichtungsreihe über das Menü Datei oder ziehen Sie Dateien auf das Fenster.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Belichtungsreihenanalyse</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -1103,15 +1103,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>tooltip Abschließen and Export to LR</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Export -&gt; Photoshop</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Abschließen and Export to Photoshop</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1119,15 +1111,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>tooltip Abschließen and Export to Photoshop Elements</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Abbrechen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Export Abbrechen</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1175,35 +1159,11 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Fusion Sums Groupbox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Squared</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Cubed</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Fusion Sums Focus Infinity</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>tooltip Fusion Razor Sharp</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>HDR Presets</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Geisterbildkorrektur</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>use local MTB</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1239,10 +1199,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>panorama checkbox</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Tiefenkarte</source>
             <translation type="unfinished" />
         </message>
@@ -1251,19 +1207,11 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Depthmap Glättung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>-</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>+</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Depthmap Erode</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1283,15 +1231,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Tooltip Sigmoid Hochkontrast Button</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Optimal</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tooltip Sigmoid Optimal Button</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1299,328 +1239,388 @@
             <translation type="unfinished" />
         </message>
         <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Abschließen und an Lightroom übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Abschließen und an Photoshop übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Abschließen und an Photoshop Elements übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>Export abbrechen</translation>
+        </message>
+        <message>
+            <source>Fusion Sums Groupbox</source>
+            <translation>Fokusfusion</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Squared</source>
+            <translation>Fokus-Stacking: Summe der Quadrate</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Cubed</source>
+            <translation>Fokus-Stacking: Summe der Kuben</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Infinity</source>
+            <translation>Fokus-Stacking: Maximum</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Razor Sharp</source>
+            <translation>Fokus-Stacking: messerscharf</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>lokale MTB verwenden</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>Panorama</translation>
+        </message>
+        <message>
+            <source>Depthmap Glättung</source>
+            <translation>Glättung der Tiefenkarte</translation>
+        </message>
+        <message>
+            <source>Depthmap Erode</source>
+            <translation>Erosion der Tiefenkarte</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Hochkontrast Button</source>
+            <translation>Erhält den meisten Kontrast im HDR-Bild</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Optimal Button</source>
+            <translation>Gleicht Kontrast und Kompression des HDR-Bildes aus</translation>
+        </message>
+        <message>
             <source>Tooltip Sigmoid Komprimiert Button</source>
-            <translation type="unfinished" />
+            <translation>Komprimiert den Dynamikumfang des HDR-Bildes am stärksten</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>Die HDR-Algorithmen fügen die Einzelbilder zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>Die HDR-Algorithmen fügen die Belichtungen zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
         </message>
         <message>
             <source>HDR Preset Durchschintt</source>
-            <translation type="unfinished" />
+            <translation>Durchschnitt</translation>
         </message>
         <message>
             <source>HDR Preset Entropie scharf</source>
-            <translation type="unfinished" />
+            <translation>Entropie scharf</translation>
         </message>
         <message>
             <source>HDR Preset Entropie normal</source>
-            <translation type="unfinished" />
+            <translation>Entropie normal</translation>
         </message>
         <message>
             <source>HDR Preset Entropie weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie weich</translation>
         </message>
         <message>
             <source>HDR Preset Entropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset LumDist scharf</source>
-            <translation type="unfinished" />
+            <translation>LumDist scharf</translation>
         </message>
         <message>
             <source>HDR Preset LumDist normal</source>
-            <translation type="unfinished" />
+            <translation>LumDist normal</translation>
         </message>
         <message>
             <source>HDR Preset LumDist weich</source>
-            <translation type="unfinished" />
+            <translation>LumDist weich</translation>
         </message>
         <message>
             <source>HDR Preset LumDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>LumDist sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix scharf</source>
-            <translation type="unfinished" />
+            <translation>Farbmix scharf</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix weich</source>
-            <translation type="unfinished" />
+            <translation>Farbmix weich</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Farbmix sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr scharf</source>
-            <translation type="unfinished" />
+            <translation>LumEntr scharf</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr weich</source>
-            <translation type="unfinished" />
+            <translation>LumEntr weich</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr sehr weich</source>
-            <translation type="unfinished" />
+            <translation>LumEntr sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>LumRGB scharf</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB weich</source>
-            <translation type="unfinished" />
+            <translation>LumRGB weich</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>LumRGB sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset linLum scharf</source>
-            <translation type="unfinished" />
+            <translation>linLum scharf</translation>
         </message>
         <message>
             <source>HDR Preset linLum weich</source>
-            <translation type="unfinished" />
+            <translation>linLum weich</translation>
         </message>
         <message>
             <source>HDR Preset linLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>linLum sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset logLum scharf</source>
-            <translation type="unfinished" />
+            <translation>logLum scharf</translation>
         </message>
         <message>
             <source>HDR Preset logLum weich</source>
-            <translation type="unfinished" />
+            <translation>logLum weich</translation>
         </message>
         <message>
             <source>HDR Preset logLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>logLum sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset quadLum scharf</source>
-            <translation type="unfinished" />
+            <translation>quadLum scharf</translation>
         </message>
         <message>
             <source>HDR Preset quadLum weich</source>
-            <translation type="unfinished" />
+            <translation>quadLum weich</translation>
         </message>
         <message>
             <source>HDR Preset quadLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>quadLum sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset Sat scharf</source>
-            <translation type="unfinished" />
+            <translation>Sat scharf</translation>
         </message>
         <message>
             <source>HDR Preset Sat weich</source>
-            <translation type="unfinished" />
+            <translation>Sat weich</translation>
         </message>
         <message>
             <source>HDR Preset Sat sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Sat sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset absDist scharf</source>
-            <translation type="unfinished" />
+            <translation>absDist scharf</translation>
         </message>
         <message>
             <source>HDR Preset absDist normal</source>
-            <translation type="unfinished" />
+            <translation>absDist normal</translation>
         </message>
         <message>
             <source>HDR Preset absDist weich</source>
-            <translation type="unfinished" />
+            <translation>absDist weich</translation>
         </message>
         <message>
             <source>HDR Preset absDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>absDist sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset Detail scharf</source>
-            <translation type="unfinished" />
+            <translation>Detail scharf</translation>
         </message>
         <message>
             <source>HDR Preset Detail weich</source>
-            <translation type="unfinished" />
+            <translation>Detail weich</translation>
         </message>
         <message>
             <source>HDR Preset Detail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Detail sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail scharf</source>
-            <translation type="unfinished" />
+            <translation>rgbDetail scharf</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail weich</source>
-            <translation type="unfinished" />
+            <translation>rgbDetail weich</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>rgbDetail sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist scharf</source>
-            <translation type="unfinished" />
+            <translation>RGBabsDist scharf</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist normal</source>
-            <translation type="unfinished" />
+            <translation>RGBabsDist normal</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist weich</source>
-            <translation type="unfinished" />
+            <translation>RGBabsDist weich</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>RGBabsDist sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie scharf</source>
-            <translation type="unfinished" />
+            <translation>MaxEntropie scharf</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie normal</source>
-            <translation type="unfinished" />
+            <translation>MaxEntropie normal</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie weich</source>
-            <translation type="unfinished" />
+            <translation>MaxEntropie weich</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>MaxEntropie sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMSE scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMSE weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMSE sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMCE scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMCE weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackMCE sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMSE scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMSE weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMSE sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMCE scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMCE weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackPMCE sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackRGB scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackRGB weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackRGB sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackVar scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackVar weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackVar sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLin scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLin weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLin sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum scharf</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLum scharf</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLum weich</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>FocusStackLum sehr weich</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian scharf</source>
-            <translation type="unfinished" />
+            <translation>DetailRemoveMedian scharf</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian normal</source>
-            <translation type="unfinished" />
+            <translation>DetailRemoveMedian normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian weich</source>
-            <translation type="unfinished" />
+            <translation>DetailRemoveMedian weich</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM scharf</source>
-            <translation type="unfinished" />
+            <translation>DetailRevealLUM scharf</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM normal</source>
-            <translation type="unfinished" />
+            <translation>DetailRevealLUM normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM weich</source>
-            <translation type="unfinished" />
+            <translation>DetailRevealLUM weich</translation>
         </message>
     </context>
     <context>
@@ -1630,39 +1630,7 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>English GB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>English US</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>French</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Italian</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Espanol</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Japanese</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Russian</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Bildbearbeiter</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildbearbeiter CS6</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1754,10 +1722,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>Groupbox ToolTips</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>ToolTips anzeigen</source>
             <translation type="unfinished" />
         </message>
@@ -1767,22 +1731,6 @@
         </message>
         <message>
             <source>Fortschrittsbalken:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ProgressBar Nie</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ProgressBar nach 1/2 Sekunden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ProgressBar nach 1 Sekunden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>ProgressBar Immer</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1839,10 +1787,6 @@
         </message>
         <message>
             <source> GB</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Groupbox Previewgröße</source>
             <translation type="unfinished" />
         </message>
         <message>
@@ -1934,18 +1878,6 @@
             <translation type="unfinished" />
         </message>
         <message>
-            <source>png compress schnell</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>png compress normal</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>png compress maximal</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>Interlaced</source>
             <translation type="unfinished" />
         </message>
@@ -2000,6 +1932,74 @@
         <message>
             <source>Bildbrowser im letzten Ordner starten</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>Englisch GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>Englisch US</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Französisch</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italienisch</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanisch</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Japanisch</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Russisch</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation>Bildbearbeiter CS6</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>ToolTips</translation>
+        </message>
+        <message>
+            <source>ProgressBar Nie</source>
+            <translation>nie</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1/2 Sekunden</source>
+            <translation>nach 1/2 Sekunde</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1 Sekunden</source>
+            <translation>nach 1 Sekunde</translation>
+        </message>
+        <message>
+            <source>ProgressBar Immer</source>
+            <translation>immer</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Previewgröße</translation>
+        </message>
+        <message>
+            <source>png compress schnell</source>
+            <translation>schnell</translation>
+        </message>
+        <message>
+            <source>png compress normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>png compress maximal</source>
+            <translation>maximal</translation>
         </message>
     </context>
     <context>
@@ -2739,6 +2739,10 @@
         <name>HDRProgressWindow</name>
         <message>
             <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortfahren</source>
             <translation type="unfinished" />
         </message>
     </context>

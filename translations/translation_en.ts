@@ -21,11 +21,11 @@
         </message>
         <message>
             <source>CINAVO VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
         <message>
             <source>VERDANE VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
     </context>
     <context>
@@ -72,849 +72,569 @@
         </message>
         <message>
             <source>Error in setting Registry values</source>
-            <translation type="unfinished" />
+            <translation>Error in setting registry values</translation>
         </message>
         <message>
             <source>Verdane Projektdatei</source>
-            <translation type="unfinished" />
+            <translation>Verdane project file</translation>
         </message>
         <message>
             <source>Cinavo Projektdatei</source>
-            <translation type="unfinished" />
+            <translation>Cinavo project file</translation>
         </message>
         <message>
             <source>registration database update failed for key '%1'.</source>
-            <translation type="unfinished" />
+            <translation>registration database update failed for key '%1'.</translation>
         </message>
     </context>
     <context>
         <name>CExposureSeries</name>
         <message>
             <source>wurde erfolgreich ausgerichtet</source>
-            <translation type="unfinished" />
+            <translation>successfully aligned</translation>
         </message>
         <message>
             <source>erreichte keine Verbesserung</source>
-            <translation type="unfinished" />
+            <translation>achieved no improvement</translation>
         </message>
         <message>
             <source>benötigt keine Ausrichtung</source>
-            <translation type="unfinished" />
+            <translation>needs no alignment</translation>
         </message>
         <message>
             <source>enthält zu wenig Information</source>
-            <translation type="unfinished" />
+            <translation>contains too little information</translation>
         </message>
         <message>
             <source>enthält einen Leerzeiger</source>
-            <translation type="unfinished" />
+            <translation>contains a null pointer</translation>
         </message>
         <message>
             <source>nicht genug freier Speicher verfügbar</source>
-            <translation type="unfinished" />
+            <translation>not enough free memory available</translation>
         </message>
         <message>
             <source>Berechne Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating image alignment</translation>
         </message>
         <message>
             <source>Masterbild wird temporär umbelichtet</source>
-            <translation type="unfinished" />
+            <translation>Master image is temporarily re-exposed</translation>
         </message>
         <message>
             <source>wird temporär umbelichtet</source>
-            <translation type="unfinished" />
+            <translation>is temporarily re-exposed</translation>
         </message>
         <message>
             <source>Berechne Rotate-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating rotation alignment</translation>
         </message>
         <message>
             <source>Berechne Verschiebungs-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating shift alignment</translation>
         </message>
         <message>
             <source>Berechne Zoom-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating zoom alignment</translation>
         </message>
         <message>
             <source>Berechne Detail-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating detail alignment</translation>
         </message>
         <message>
             <source>Berechne Mikrodetail-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calculating micro-detail alignment</translation>
         </message>
         <message>
             <source>Unnötige Bereiche werden entfernt</source>
-            <translation type="unfinished" />
+            <translation>Removing unneeded areas</translation>
         </message>
         <message>
             <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>Image alignment was cancelled; the images are unchanged.</translation>
         </message>
         <message>
             <source>Die Bildausrichtung wurde abgebrochen.</source>
-            <translation type="unfinished" />
+            <translation>Image alignment was cancelled.</translation>
         </message>
         <message>
             <source>Masterbild wird wieder hergestellt</source>
-            <translation type="unfinished" />
+            <translation>Restoring the master image</translation>
         </message>
         <message>
             <source>Erstelle Preview Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Creating exposure series preview</translation>
         </message>
         <message>
             <source>Ermittle Geisterbilder</source>
-            <translation type="unfinished" />
+            <translation>Detecting ghosts</translation>
         </message>
         <message>
             <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>Ghost correction was cancelled; the images are unchanged.</translation>
         </message>
         <message>
             <source>Glätte Geisterbildbereiche</source>
-            <translation type="unfinished" />
+            <translation>Smoothing ghost areas</translation>
         </message>
         <message>
             <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-            <translation type="unfinished" />
+            <translation>The maximum number of loadable image files has been reached.</translation>
         </message>
         <message>
             <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-            <translation type="unfinished" />
+            <translation>The loaded image file does not have the matching resolution.</translation>
         </message>
         <message>
             <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-            <translation type="unfinished" />
+            <translation>The loaded image file has too low a resolution.</translation>
         </message>
         <message>
             <source>Bild wird vorbereitet</source>
-            <translation type="unfinished" />
+            <translation>Preparing image</translation>
         </message>
         <message>
             <source>Es konnten nicht alle Bilder geladen werden.</source>
-            <translation type="unfinished" />
+            <translation>Not all images could be loaded.</translation>
         </message>
         <message>
             <source>Berechne HDR-Bild</source>
-            <translation type="unfinished" />
+            <translation>Calculating HDR image</translation>
         </message>
         <message>
             <source>Keine aktive Belichtung für die HDR-Berechnung</source>
-            <translation type="unfinished" />
+            <translation>No active exposure for the HDR calculation</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>There is not enough memory available for the HDR image.</translation>
         </message>
         <message>
             <source>Erzeuge Gewichtungsmaps</source>
-            <translation type="unfinished" />
+            <translation>Creating weight maps</translation>
         </message>
         <message>
             <source>Fusioniere Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Fusing exposure series</translation>
         </message>
         <message>
             <source>HDR-Berechnung abgeschlossen</source>
-            <translation type="unfinished" />
+            <translation>HDR calculation finished</translation>
         </message>
         <message>
             <source>Berechne Belichtungsreihen Optimierung</source>
-            <translation type="unfinished" />
+            <translation>Calculating exposure series optimisation</translation>
         </message>
         <message>
             <source>Belichtungen werden ermittelt</source>
-            <translation type="unfinished" />
+            <translation>Determining exposures</translation>
         </message>
         <message>
             <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>Exposure optimisation was cancelled; the images are unchanged.</translation>
         </message>
         <message>
             <source>Belichtungsreihen Optimierung abgeschlossen</source>
-            <translation type="unfinished" />
+            <translation>Exposure series optimisation finished</translation>
         </message>
         <message>
             <source>Speichere Projektdatei.</source>
-            <translation type="unfinished" />
+            <translation>Saving project file.</translation>
         </message>
         <message>
             <source>Belichtungsreihenbild wird komprimiert</source>
-            <translation type="unfinished" />
+            <translation>Compressing exposure series image</translation>
         </message>
         <message>
             <source>Bitte Geduld</source>
-            <translation type="unfinished" />
+            <translation>Please wait</translation>
         </message>
         <message>
             <source>Dateifehler:</source>
-            <translation type="unfinished" />
+            <translation>File error:</translation>
         </message>
         <message>
             <source>Eine Datei konnte nicht geschrieben werden</source>
-            <translation type="unfinished" />
+            <translation>A file could not be written</translation>
         </message>
         <message>
             <source>Projekt gespeichert</source>
-            <translation type="unfinished" />
+            <translation>Project saved</translation>
         </message>
         <message>
             <source>Lade Projektdatei.</source>
-            <translation type="unfinished" />
+            <translation>Loading project file.</translation>
         </message>
         <message>
             <source>Projekt could not be loaded</source>
-            <translation type="unfinished" />
+            <translation>Project could not be loaded</translation>
         </message>
         <message>
             <source>ungültige Angaben der Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>invalid exposure series data</translation>
         </message>
         <message>
             <source>ungültige Angaben der Belichtung</source>
-            <translation type="unfinished" />
+            <translation>invalid exposure data</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>There is not enough memory available.</translation>
         </message>
         <message>
             <source>Belichtungsreihenbild wird dekomprimiert</source>
-            <translation type="unfinished" />
+            <translation>Decompressing exposure series image</translation>
         </message>
         <message>
             <source>Eine Datei konnte nicht gelesen werden</source>
-            <translation type="unfinished" />
+            <translation>A file could not be read</translation>
         </message>
         <message>
             <source>Erzeuge Previewbilder</source>
-            <translation type="unfinished" />
+            <translation>Creating preview images</translation>
         </message>
         <message>
             <source>Erzeuge synthetische Bilder</source>
-            <translation type="unfinished" />
+            <translation>Creating synthetic images</translation>
         </message>
         <message>
             <source>Projekt geladen</source>
-            <translation type="unfinished" />
+            <translation>Project loaded</translation>
         </message>
     </context>
     <context>
         <name>CImageFile</name>
         <message>
             <source>Datei nicht gefunden</source>
-            <translation type="unfinished" />
+            <translation>File not found</translation>
         </message>
         <message>
             <source>Datei ist kein Bild</source>
-            <translation type="unfinished" />
+            <translation>File is not an image</translation>
         </message>
         <message>
             <source>Bild konnte nicht gelesen werden</source>
-            <translation type="unfinished" />
+            <translation>Image could not be read</translation>
         </message>
         <message>
             <source>Unbekannter Fehler</source>
-            <translation type="unfinished" />
+            <translation>Unknown error</translation>
         </message>
     </context>
     <context>
         <name>CImageLoader</name>
         <message>
             <source>Ladevorgang</source>
-            <translation type="unfinished" />
+            <translation>Loading</translation>
         </message>
         <message>
             <source>Lade Bild</source>
-            <translation type="unfinished" />
+            <translation>Loading image</translation>
         </message>
         <message>
             <source>Prüfe Datei</source>
-            <translation type="unfinished" />
+            <translation>Checking file</translation>
         </message>
     </context>
     <context>
         <name>CLoadThread</name>
         <message>
             <source>Datei ist kein Bild</source>
-            <translation type="unfinished" />
+            <translation>File is not an image</translation>
         </message>
     </context>
     <context>
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
-            <translation type="unfinished" />
+            <translation>Texture selector</translation>
         </message>
     </context>
     <context>
         <name>GUI::CLineEdit</name>
         <message>
             <source>tooltip LineEdit Clear Button</source>
-            <translation type="unfinished" />
+            <translation>Clear the field</translation>
         </message>
     </context>
     <context>
         <name>HDRExifDockwidget</name>
         <message>
             <source>GPS auf Google Maps öffnen</source>
-            <translation type="unfinished" />
+            <translation>Open GPS position in Google Maps</translation>
         </message>
         <message>
             <source>tooltip GPS auf Google Maps öffnen</source>
-            <translation type="unfinished" />
+            <translation>Shows the place where the picture was taken on a map in the web browser.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPresets</source>
-            <translation type="unfinished" />
+            <translation>HDR weight presets</translation>
         </message>
         <message>
             <source>tooltip HDRWeightPreset Groupbox</source>
-            <translation type="unfinished" />
+            <translation>Chooses how the exposures are weighted in the HDR image.</translation>
         </message>
         <message>
             <source>HDR WeightPreset custom</source>
-            <translation type="unfinished" />
+            <translation>Custom</translation>
         </message>
         <message>
             <source>HDR WeightPreset equal</source>
-            <translation type="unfinished" />
+            <translation>Equal</translation>
         </message>
         <message>
             <source>HDR WeightPreset Luminance</source>
-            <translation type="unfinished" />
+            <translation>Luminance</translation>
         </message>
         <message>
             <source>HDR WeightPreset Congruence</source>
-            <translation type="unfinished" />
+            <translation>Congruence</translation>
         </message>
         <message>
             <source>HDR WeightPreset LuminanceCongruence</source>
-            <translation type="unfinished" />
+            <translation>Luminance and congruence</translation>
         </message>
         <message>
             <source>tooltip Belichtungsreihenbild an/aus</source>
-            <translation type="unfinished" />
+            <translation>Switches this exposure on or off</translation>
         </message>
         <message numerus="yes">
             <source>Belichtungsreihe mit %n Bild(ern)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Exposure series with %n image</numerusform>
+                <numerusform>Exposure series with %n images</numerusform>
             </translation>
         </message>
         <message>
             <source>Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Exposure series</translation>
         </message>
         <message>
             <source>HDRExposureDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>The exposure series shows the loaded frames with their weights; switch frames on or off and change their exposure and weight.</translation>
         </message>
         <message>
             <source>HDRExposureDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>The exposure series shows the loaded images with their weights; switch images on or off and change their exposure and weight.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureGroupBox</name>
         <message>
             <source>tooltip Belichtungsreihenbild</source>
-            <translation type="unfinished" />
+            <translation>Exposure series image: click to show it in the preview</translation>
         </message>
         <message>
             <source>tooltip Gewichtungsbild</source>
-            <translation type="unfinished" />
+            <translation>Weight map: click to show it in the preview</translation>
         </message>
         <message>
             <source>Master</source>
-            <translation type="unfinished" />
+            <translation>Master</translation>
         </message>
         <message>
             <source>Synthetisch</source>
-            <translation type="unfinished" />
+            <translation>Synthetic</translation>
         </message>
         <message>
             <source>tooltip Synthetisch checkbox</source>
-            <translation type="unfinished" />
+            <translation>Uses an exposure calculated from the master image</translation>
         </message>
         <message>
             <source>Bild entfernen</source>
-            <translation type="unfinished" />
+            <translation>Remove image</translation>
         </message>
         <message>
             <source>Globales Gewicht</source>
-            <translation type="unfinished" />
+            <translation>Global weight</translation>
         </message>
         <message>
             <source>schwach</source>
-            <translation type="unfinished" />
+            <translation>weak</translation>
         </message>
         <message>
             <source>stark</source>
-            <translation type="unfinished" />
+            <translation>strong</translation>
         </message>
         <message>
             <source>tooltip Global weight slider</source>
-            <translation type="unfinished" />
+            <translation>How strongly this image counts in the HDR image</translation>
         </message>
         <message>
             <source>Belichtungswert</source>
-            <translation type="unfinished" />
+            <translation>Exposure value</translation>
         </message>
         <message>
             <source>dunkel</source>
-            <translation type="unfinished" />
+            <translation>dark</translation>
         </message>
         <message>
             <source>hell</source>
-            <translation type="unfinished" />
+            <translation>bright</translation>
         </message>
         <message>
             <source>tooltip EV slider</source>
-            <translation type="unfinished" />
+            <translation>Exposure value of this image in EV</translation>
         </message>
         <message>
             <source>Löschen nicht möglich</source>
-            <translation type="unfinished" />
+            <translation>Cannot delete</translation>
         </message>
         <message>
             <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-            <translation type="unfinished" />
+            <translation>This image cannot be deleted because it is currently the only active image.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>HDRHistogramDockWidget</name>
         <message>
             <source>Luminanz</source>
-            <translation type="unfinished" />
+            <translation>Luminance</translation>
         </message>
         <message>
             <source>tooltip Histogramm Luminanz</source>
-            <translation type="unfinished" />
+            <translation>Shows the luminance in the histogram</translation>
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>tooltip Histogramm Rotanteil</source>
-            <translation type="unfinished" />
+            <translation>Shows the red channel in the histogram</translation>
         </message>
         <message>
             <source>G</source>
-            <translation type="unfinished" />
+            <translation>G</translation>
         </message>
         <message>
             <source>tooltip Histogramm Grünanteil</source>
-            <translation type="unfinished" />
+            <translation>Shows the green channel in the histogram</translation>
         </message>
         <message>
             <source>B</source>
-            <translation type="unfinished" />
+            <translation>B</translation>
         </message>
         <message>
             <source>tooltip Histogramm Blauanteil</source>
-            <translation type="unfinished" />
+            <translation>Shows the blue channel in the histogram</translation>
         </message>
         <message>
             <source>kumulativ</source>
-            <translation type="unfinished" />
+            <translation>cumulative</translation>
         </message>
         <message>
             <source>tooltip Histogramm kumulativ</source>
-            <translation type="unfinished" />
+            <translation>Shows the histogram cumulatively</translation>
         </message>
     </context>
     <context>
         <name>HDRImagePreview</name>
         <message>
             <source>Vorschaumodus an/aus</source>
-            <translation type="unfinished" />
+            <translation>Preview mode on/off</translation>
         </message>
         <message>
             <source>Echtzeitberechnung an/aus</source>
-            <translation type="unfinished" />
+            <translation>Real-time calculation on/off</translation>
         </message>
         <message>
             <source>neu berechnen</source>
-            <translation type="unfinished" />
+            <translation>recalculate</translation>
         </message>
         <message>
             <source>Grenzpixel anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Show clipped pixels</translation>
         </message>
         <message>
             <source>Originalgröße</source>
-            <translation type="unfinished" />
+            <translation>Actual size</translation>
         </message>
         <message>
             <source>Zoomfaktor</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>kleiner</source>
-            <translation type="unfinished" />
+            <translation>smaller</translation>
         </message>
         <message>
             <source>größer</source>
-            <translation type="unfinished" />
+            <translation>larger</translation>
         </message>
         <message>
             <source>passende Größe</source>
-            <translation type="unfinished" />
+            <translation>Fit to window</translation>
         </message>
         <message>
             <source>Zusatzfunktionen ein-/ausblenden</source>
-            <translation type="unfinished" />
+            <translation>Show/hide additional functions</translation>
         </message>
         <message>
             <source>Belichtungsreihe zuschneiden</source>
-            <translation type="unfinished" />
+            <translation>Crop exposure series</translation>
         </message>
         <message>
             <source>horizontal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Flip horizontally</translation>
         </message>
         <message>
             <source>vertikal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Flip vertically</translation>
         </message>
         <message>
             <source>90 Grad nach links drehen COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Rotate 90 degrees left</translation>
         </message>
         <message>
             <source>90 Grad nach rechts drehen COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Rotate 90 degrees right</translation>
         </message>
         <message>
             <source>SPEICHERN</source>
-            <translation type="unfinished" />
+            <translation>SAVE</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Position</translation>
         </message>
         <message>
             <source>Pixel</source>
-            <translation type="unfinished" />
+            <translation>pixels</translation>
         </message>
         <message>
             <source>Abkürzung Megapixel</source>
-            <translation type="unfinished" />
+            <translation>MP</translation>
         </message>
         <message>
             <source>ISO</source>
-            <translation type="unfinished" />
+            <translation>ISO</translation>
         </message>
     </context>
     <context>
         <name>HDRInfoDialog</name>
         <message>
             <source>Informationen</source>
-            <translation type="unfinished" />
+            <translation>Information</translation>
         </message>
     </context>
     <context>
         <name>HDRMainWindow</name>
         <message>
-            <source>Alle Dateien</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Speichern erfolgreich</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als HDR .hdr gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als OpenEXR .exr gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 32-Bit .tif32 gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 32-Bit .pfm gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .tif gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .png gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .jpg gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .tiff gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .png gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .jp2 gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .ppm gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MyImage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen für SendTo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 5</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 6</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 7</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>HomepageURL NEUTRAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Start</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Projektdatei</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Automatisch gespeichertes Projekt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>64-Bit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Neuigkeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Datei</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekte...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bearbeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ansicht</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Styles...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Font...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Defaultfont</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Fontsize...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Extras</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Information</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Addons</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Werkzeugleiste</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildfunktionen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Window Caption</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Keine ungenutzten Bilder gefunden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden gespiegelt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden gedreht</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden zugeschnitten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR Algorithmen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exif-Informationen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR-Histogramm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Informationen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ladevorgang abgelehnt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cinavo Einzelbild laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Einzelbild laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildsequenz laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bitte nur eine Datei einladen.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ergebnisbild speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Speichern wird vorbereitet.</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Expertenmodus</source>
             <translation>Expert mode</translation>
-        </message>
-        <message>
-            <source>Berechne Post Processing</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Homepage URL</source>
@@ -1032,975 +752,1255 @@
             <source>Undo recovery</source>
             <translation>Undo recovery</translation>
         </message>
+        <message>
+            <source>Alle Dateien</source>
+            <translation>All files</translation>
+        </message>
+        <message>
+            <source>Dateiformat wird nicht unterstützt:</source>
+            <translation>File format is not supported:</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation>Not enough memory available for cropping the image.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
+            <translation>Not enough memory available for scaling.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+            <translation>Not enough memory available for saving.</translation>
+        </message>
+        <message>
+            <source>Speichern erfolgreich</source>
+            <translation>Saved successfully</translation>
+        </message>
+        <message>
+            <source>wird als HDR .hdr gespeichert.</source>
+            <translation>is saved as HDR .hdr.</translation>
+        </message>
+        <message>
+            <source>wird als OpenEXR .exr gespeichert.</source>
+            <translation>is saved as OpenEXR .exr.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .tif32 gespeichert.</source>
+            <translation>is saved as 32-bit .tif32.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .pfm gespeichert.</source>
+            <translation>is saved as 32-bit .pfm.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .tif gespeichert.</source>
+            <translation>is saved as 8-bit .tif.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .png gespeichert.</source>
+            <translation>is saved as 8-bit .png.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .jpg gespeichert.</source>
+            <translation>is saved as 8-bit .jpg.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .tiff gespeichert.</source>
+            <translation>is saved as 16-bit .tiff.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .png gespeichert.</source>
+            <translation>is saved as 16-bit .png.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .jp2 gespeichert.</source>
+            <translation>is saved as 16-bit .jp2.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .ppm gespeichert.</source>
+            <translation>is saved as 16-bit .ppm.</translation>
+        </message>
+        <message>
+            <source>MyImage</source>
+            <translation>MyImage</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen für SendTo?</source>
+            <translation>Preview mode! Recalculate for sending?</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation>Preview mode! Recalculate?</translation>
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Style 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Style 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Style 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Style 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Style 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Style 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Style 7</translation>
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation>&lt;h2&gt;Welcome to Verdane&lt;/h2&gt;&lt;p&gt;Load a single image or an exposure series from the File menu, or drop files onto the window.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation>Verdane project file</translation>
+        </message>
+        <message>
+            <source>Automatisch gespeichertes Projekt</source>
+            <translation>Automatically saved project</translation>
+        </message>
+        <message>
+            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+            <translation>An automatically saved project was found. Do you want to load it?</translation>
+        </message>
+        <message>
+            <source>64-Bit</source>
+            <translation>64-bit</translation>
+        </message>
+        <message>
+            <source>Neuigkeiten</source>
+            <translation>News</translation>
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
+            <translation>Sends the current image to the chosen application of the 'Ormanda' product family.</translation>
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
+            <translation>Choose an application of the 'Ormanda' product family for the transfer.</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Projekte...</source>
+            <translation>Projects...</translation>
+        </message>
+        <message>
+            <source>Bearbeiten</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Ansicht</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation>Styles...</translation>
+        </message>
+        <message>
+            <source>Font...</source>
+            <translation>Font...</translation>
+        </message>
+        <message>
+            <source>Defaultfont</source>
+            <translation>Default font</translation>
+        </message>
+        <message>
+            <source>Fontsize...</source>
+            <translation>Font size...</translation>
+        </message>
+        <message>
+            <source>Extras</source>
+            <translation>Extras</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Addons</source>
+            <translation>Add-ons</translation>
+        </message>
+        <message>
+            <source>Werkzeugleiste</source>
+            <translation>Tool bar</translation>
+        </message>
+        <message>
+            <source>Bildfunktionen</source>
+            <translation>Image functions</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Exposure series analysis</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>No unused images found</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>No unused images could be found.</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation>Flipping image data</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation>Rotating image data</translation>
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation>The chosen area is smaller than the minimum size. The area is adjusted</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation>Cropping image data</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation>HDR algorithms</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>EXIF information</translation>
+        </message>
+        <message>
+            <source>HDR-Histogramm</source>
+            <translation>HDR histogram</translation>
+        </message>
+        <message>
+            <source>Informationen</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Ladevorgang abgelehnt</source>
+            <translation>Loading refused</translation>
+        </message>
+        <message>
+            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+            <translation>No new image data can be loaded during a calculation.</translation>
+        </message>
+        <message>
+            <source>Cinavo Einzelbild laden</source>
+            <translation>Cinavo: load single image</translation>
+        </message>
+        <message>
+            <source>Verdane Einzelbild laden</source>
+            <translation>Verdane: load single image</translation>
+        </message>
+        <message>
+            <source>Bildsequenz laden</source>
+            <translation>Load image sequence</translation>
+        </message>
+        <message>
+            <source>Bitte nur eine Datei einladen.</source>
+            <translation>Please load only one file.</translation>
+        </message>
+        <message>
+            <source>Ergebnisbild speichern</source>
+            <translation>Save result image</translation>
+        </message>
+        <message>
+            <source>Speichern wird vorbereitet.</source>
+            <translation>Preparing to save.</translation>
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation>Calculating post-processing</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
         <message>
             <source>HDR-Dynamik Optimierung</source>
-            <translation type="unfinished" />
+            <translation>HDR dynamic range optimisation</translation>
         </message>
         <message>
             <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>It is recommended to run the HDR dynamic range optimisation in preview mode. Switch preview mode on for it?</translation>
         </message>
         <message>
             <source>Ja</source>
-            <translation type="unfinished" />
+            <translation>Yes</translation>
         </message>
         <message>
             <source>Nein</source>
-            <translation type="unfinished" />
+            <translation>No</translation>
         </message>
         <message>
             <source>automatische Geisterbildkorrektur aktivieren?</source>
-            <translation type="unfinished" />
+            <translation>Switch automatic ghost correction on?</translation>
         </message>
         <message>
             <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>Do you really want to delete the current weights and switch automatic ghost correction on?</translation>
         </message>
         <message>
             <source>automatische Geisterbildkorrektur deaktivieren?</source>
-            <translation type="unfinished" />
+            <translation>Switch automatic ghost correction off?</translation>
         </message>
         <message>
             <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>Do you really want to delete the current weights and switch ghost correction off?</translation>
         </message>
         <message>
             <source>scharf</source>
-            <translation type="unfinished" />
+            <translation>sharp</translation>
         </message>
         <message>
             <source>normal</source>
-            <translation type="unfinished" />
+            <translation>normal</translation>
         </message>
         <message>
             <source>weich</source>
-            <translation type="unfinished" />
+            <translation>soft</translation>
         </message>
         <message>
             <source>sehr weich</source>
-            <translation type="unfinished" />
+            <translation>very soft</translation>
         </message>
         <message>
             <source>Glättung</source>
-            <translation type="unfinished" />
+            <translation>Smoothing</translation>
         </message>
         <message>
             <source>individuell</source>
-            <translation type="unfinished" />
+            <translation>individual</translation>
         </message>
         <message>
             <source>Dynamik:</source>
-            <translation type="unfinished" />
+            <translation>Dynamic range:</translation>
         </message>
         <message>
             <source>Dynamik: nur im Vollbild-Modus</source>
-            <translation type="unfinished" />
+            <translation>Dynamic range: full-image mode only</translation>
         </message>
         <message>
             <source>Export -&gt; Lightroom</source>
-            <translation type="unfinished" />
+            <translation>Export -&gt; Lightroom</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to LR</source>
-            <translation type="unfinished" />
+            <translation>Finish and export to Lightroom</translation>
         </message>
         <message>
             <source>Export -&gt; Photoshop</source>
-            <translation type="unfinished" />
+            <translation>Export -&gt; Photoshop</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to Photoshop</source>
-            <translation type="unfinished" />
+            <translation>Finish and export to Photoshop</translation>
         </message>
         <message>
             <source>Export -&gt; Photoshop Elements</source>
-            <translation type="unfinished" />
+            <translation>Export -&gt; Photoshop Elements</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to Photoshop Elements</source>
-            <translation type="unfinished" />
+            <translation>Finish and export to Photoshop Elements</translation>
         </message>
         <message>
             <source>Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>tooltip Export Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Cancel the export</translation>
         </message>
         <message>
             <source>HDR Methode</source>
-            <translation type="unfinished" />
+            <translation>HDR method</translation>
         </message>
         <message>
             <source>Szenario</source>
-            <translation type="unfinished" />
+            <translation>Scenario</translation>
         </message>
         <message>
             <source>Metrik: Tageslicht</source>
-            <translation type="unfinished" />
+            <translation>Metric: daylight</translation>
         </message>
         <message>
             <source>Metrik: Landschaft</source>
-            <translation type="unfinished" />
+            <translation>Metric: landscape</translation>
         </message>
         <message>
             <source>Metrik: blaue Stunde</source>
-            <translation type="unfinished" />
+            <translation>Metric: blue hour</translation>
         </message>
         <message>
             <source>Metrik: Architektur</source>
-            <translation type="unfinished" />
+            <translation>Metric: architecture</translation>
         </message>
         <message>
             <source>Metrik: Innenraum</source>
-            <translation type="unfinished" />
+            <translation>Metric: interior</translation>
         </message>
         <message>
             <source>Metrik: Nachtaufnahme</source>
-            <translation type="unfinished" />
+            <translation>Metric: night shot</translation>
         </message>
         <message>
             <source>Metrik: Innen &amp; Außen</source>
-            <translation type="unfinished" />
+            <translation>Metric: inside &amp; outside</translation>
         </message>
         <message>
             <source>Diskrete Fusion (standard)</source>
-            <translation type="unfinished" />
+            <translation>Discrete fusion (standard)</translation>
         </message>
         <message>
             <source>Integrale Fusion (Ultra HDR)</source>
-            <translation type="unfinished" />
+            <translation>Integral fusion (Ultra HDR)</translation>
         </message>
         <message>
             <source>Fusion Sums Groupbox</source>
-            <translation type="unfinished" />
+            <translation>Focus fusion</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Squared</source>
-            <translation type="unfinished" />
+            <translation>Focus stacking: sum of squares</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Cubed</source>
-            <translation type="unfinished" />
+            <translation>Focus stacking: sum of cubes</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Infinity</source>
-            <translation type="unfinished" />
+            <translation>Focus stacking: maximum</translation>
         </message>
         <message>
             <source>tooltip Fusion Razor Sharp</source>
-            <translation type="unfinished" />
+            <translation>Focus stacking: razor sharp</translation>
         </message>
         <message>
             <source>HDR Presets</source>
-            <translation type="unfinished" />
+            <translation>HDR presets</translation>
         </message>
         <message>
             <source>Geisterbildkorrektur</source>
-            <translation type="unfinished" />
+            <translation>Ghost correction</translation>
         </message>
         <message>
             <source>use local MTB</source>
-            <translation type="unfinished" />
+            <translation>use local MTB</translation>
         </message>
         <message>
             <source>Landschaft/Himmel</source>
-            <translation type="unfinished" />
+            <translation>Landscape/sky</translation>
         </message>
         <message>
             <source>Straßen/Gebäude</source>
-            <translation type="unfinished" />
+            <translation>Streets/buildings</translation>
         </message>
         <message>
             <source>Menschen/Tiere</source>
-            <translation type="unfinished" />
+            <translation>People/animals</translation>
         </message>
         <message>
             <source>Sportwagen/Feuer</source>
-            <translation type="unfinished" />
+            <translation>Sports cars/fire</translation>
         </message>
         <message>
             <source>Intensität</source>
-            <translation type="unfinished" />
+            <translation>Intensity</translation>
         </message>
         <message>
             <source>schwach</source>
-            <translation type="unfinished" />
+            <translation>weak</translation>
         </message>
         <message>
             <source>stark</source>
-            <translation type="unfinished" />
+            <translation>strong</translation>
         </message>
         <message>
             <source>Schärfe</source>
-            <translation type="unfinished" />
+            <translation>Sharpness</translation>
         </message>
         <message>
             <source>panorama checkbox</source>
-            <translation type="unfinished" />
+            <translation>Panorama</translation>
         </message>
         <message>
             <source>Tiefenkarte</source>
-            <translation type="unfinished" />
+            <translation>Depth map</translation>
         </message>
         <message>
             <source>Tiefenkarte invertieren</source>
-            <translation type="unfinished" />
+            <translation>Invert depth map</translation>
         </message>
         <message>
             <source>Depthmap Glättung</source>
-            <translation type="unfinished" />
+            <translation>Depth map smoothing</translation>
         </message>
         <message>
             <source>-</source>
-            <translation type="unfinished" />
+            <translation>-</translation>
         </message>
         <message>
             <source>+</source>
-            <translation type="unfinished" />
+            <translation>+</translation>
         </message>
         <message>
             <source>Depthmap Erode</source>
-            <translation type="unfinished" />
+            <translation>Depth map erosion</translation>
         </message>
         <message>
             <source>Tiefenkarte speichern</source>
-            <translation type="unfinished" />
+            <translation>Save depth map</translation>
         </message>
         <message>
             <source>HDR-Dynamik</source>
-            <translation type="unfinished" />
+            <translation>HDR dynamic range</translation>
         </message>
         <message>
             <source>Kompression</source>
-            <translation type="unfinished" />
+            <translation>Compression</translation>
         </message>
         <message>
             <source>Hochkontrast</source>
-            <translation type="unfinished" />
+            <translation>High contrast</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Hochkontrast Button</source>
-            <translation type="unfinished" />
+            <translation>Keeps the most contrast in the HDR image</translation>
         </message>
         <message>
             <source>Optimal</source>
-            <translation type="unfinished" />
+            <translation>Optimal</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Optimal Button</source>
-            <translation type="unfinished" />
+            <translation>Balances contrast and compression of the HDR image</translation>
         </message>
         <message>
             <source>Komprimiert</source>
-            <translation type="unfinished" />
+            <translation>Compressed</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Komprimiert Button</source>
-            <translation type="unfinished" />
+            <translation>Compresses the dynamic range of the HDR image the most</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>The HDR algorithms combine the frames into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>The HDR algorithms combine the exposures into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
         </message>
         <message>
             <source>HDR Preset Durchschintt</source>
-            <translation type="unfinished" />
+            <translation>Average</translation>
         </message>
         <message>
             <source>HDR Preset Entropie scharf</source>
-            <translation type="unfinished" />
+            <translation>Entropy sharp</translation>
         </message>
         <message>
             <source>HDR Preset Entropie normal</source>
-            <translation type="unfinished" />
+            <translation>Entropy normal</translation>
         </message>
         <message>
             <source>HDR Preset Entropie weich</source>
-            <translation type="unfinished" />
+            <translation>Entropy soft</translation>
         </message>
         <message>
             <source>HDR Preset Entropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropy very soft</translation>
         </message>
         <message>
             <source>HDR Preset LumDist scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance distance sharp</translation>
         </message>
         <message>
             <source>HDR Preset LumDist normal</source>
-            <translation type="unfinished" />
+            <translation>Luminance distance normal</translation>
         </message>
         <message>
             <source>HDR Preset LumDist weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance distance soft</translation>
         </message>
         <message>
             <source>HDR Preset LumDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance distance very soft</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix scharf</source>
-            <translation type="unfinished" />
+            <translation>Colour mix sharp</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix weich</source>
-            <translation type="unfinished" />
+            <translation>Colour mix soft</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Colour mix very soft</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance entropy sharp</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance entropy soft</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance entropy very soft</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance RGB sharp</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance RGB soft</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance RGB very soft</translation>
         </message>
         <message>
             <source>HDR Preset linLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Linear luminance sharp</translation>
         </message>
         <message>
             <source>HDR Preset linLum weich</source>
-            <translation type="unfinished" />
+            <translation>Linear luminance soft</translation>
         </message>
         <message>
             <source>HDR Preset linLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Linear luminance very soft</translation>
         </message>
         <message>
             <source>HDR Preset logLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Logarithmic luminance sharp</translation>
         </message>
         <message>
             <source>HDR Preset logLum weich</source>
-            <translation type="unfinished" />
+            <translation>Logarithmic luminance soft</translation>
         </message>
         <message>
             <source>HDR Preset logLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Logarithmic luminance very soft</translation>
         </message>
         <message>
             <source>HDR Preset quadLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Quadratic luminance sharp</translation>
         </message>
         <message>
             <source>HDR Preset quadLum weich</source>
-            <translation type="unfinished" />
+            <translation>Quadratic luminance soft</translation>
         </message>
         <message>
             <source>HDR Preset quadLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Quadratic luminance very soft</translation>
         </message>
         <message>
             <source>HDR Preset Sat scharf</source>
-            <translation type="unfinished" />
+            <translation>Saturation sharp</translation>
         </message>
         <message>
             <source>HDR Preset Sat weich</source>
-            <translation type="unfinished" />
+            <translation>Saturation soft</translation>
         </message>
         <message>
             <source>HDR Preset Sat sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Saturation very soft</translation>
         </message>
         <message>
             <source>HDR Preset absDist scharf</source>
-            <translation type="unfinished" />
+            <translation>Absolute distance sharp</translation>
         </message>
         <message>
             <source>HDR Preset absDist normal</source>
-            <translation type="unfinished" />
+            <translation>Absolute distance normal</translation>
         </message>
         <message>
             <source>HDR Preset absDist weich</source>
-            <translation type="unfinished" />
+            <translation>Absolute distance soft</translation>
         </message>
         <message>
             <source>HDR Preset absDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Absolute distance very soft</translation>
         </message>
         <message>
             <source>HDR Preset Detail scharf</source>
-            <translation type="unfinished" />
+            <translation>Detail sharp</translation>
         </message>
         <message>
             <source>HDR Preset Detail weich</source>
-            <translation type="unfinished" />
+            <translation>Detail soft</translation>
         </message>
         <message>
             <source>HDR Preset Detail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Detail very soft</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail scharf</source>
-            <translation type="unfinished" />
+            <translation>RGB detail sharp</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail weich</source>
-            <translation type="unfinished" />
+            <translation>RGB detail soft</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>RGB detail very soft</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist scharf</source>
-            <translation type="unfinished" />
+            <translation>RGB absolute distance sharp</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist normal</source>
-            <translation type="unfinished" />
+            <translation>RGB absolute distance normal</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist weich</source>
-            <translation type="unfinished" />
+            <translation>RGB absolute distance soft</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>RGB absolute distance very soft</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie scharf</source>
-            <translation type="unfinished" />
+            <translation>Maximum entropy sharp</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie normal</source>
-            <translation type="unfinished" />
+            <translation>Maximum entropy normal</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie weich</source>
-            <translation type="unfinished" />
+            <translation>Maximum entropy soft</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Maximum entropy very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MSE sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MSE soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MSE very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MCE sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MCE soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack MCE very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMSE sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMSE soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMSE very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMCE sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMCE soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack PMCE very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack RGB sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack RGB soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack RGB very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack variance sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack variance soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack variance very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack linear sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack linear soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack linear very soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Focus stack luminance sharp</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack luminance soft</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Focus stack luminance very soft</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian scharf</source>
-            <translation type="unfinished" />
+            <translation>Remove detail (median) sharp</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian normal</source>
-            <translation type="unfinished" />
+            <translation>Remove detail (median) normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian weich</source>
-            <translation type="unfinished" />
+            <translation>Remove detail (median) soft</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM scharf</source>
-            <translation type="unfinished" />
+            <translation>Reveal detail (luminance) sharp</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM normal</source>
-            <translation type="unfinished" />
+            <translation>Reveal detail (luminance) normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM weich</source>
-            <translation type="unfinished" />
+            <translation>Reveal detail (luminance) soft</translation>
         </message>
     </context>
     <context>
         <name>HDROptionsWindow</name>
         <message>
             <source>Deutsch</source>
-            <translation type="unfinished" />
+            <translation>German</translation>
         </message>
         <message>
             <source>English GB</source>
-            <translation type="unfinished" />
+            <translation>English GB</translation>
         </message>
         <message>
             <source>English US</source>
-            <translation type="unfinished" />
+            <translation>English US</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>French</translation>
         </message>
         <message>
             <source>Italian</source>
-            <translation type="unfinished" />
+            <translation>Italian</translation>
         </message>
         <message>
             <source>Espanol</source>
-            <translation type="unfinished" />
+            <translation>Spanish</translation>
         </message>
         <message>
             <source>Japanese</source>
-            <translation type="unfinished" />
+            <translation>Japanese</translation>
         </message>
         <message>
             <source>Russian</source>
-            <translation type="unfinished" />
+            <translation>Russian</translation>
         </message>
         <message>
             <source>Bildbearbeiter</source>
-            <translation type="unfinished" />
+            <translation>Image editor</translation>
         </message>
         <message>
             <source>Bildbearbeiter CS6</source>
-            <translation type="unfinished" />
+            <translation>Image editor CS6</translation>
         </message>
         <message>
             <source>Bildbearbeiter LR4</source>
-            <translation type="unfinished" />
+            <translation>Image editor LR4</translation>
         </message>
         <message>
             <source>Bildbearbeiter ELE11</source>
-            <translation type="unfinished" />
+            <translation>Image editor ELE11</translation>
         </message>
         <message>
             <source>Einstellungen</source>
-            <translation type="unfinished" />
+            <translation>Settings</translation>
         </message>
         <message>
             <source>Programm</source>
-            <translation type="unfinished" />
+            <translation>Program</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Export</translation>
         </message>
         <message>
             <source>Speicherformate</source>
-            <translation type="unfinished" />
+            <translation>Save formats</translation>
         </message>
         <message>
             <source>Automatiken</source>
-            <translation type="unfinished" />
+            <translation>Automation</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Cancel</translation>
         </message>
         <message>
             <source>Übernehmen</source>
-            <translation type="unfinished" />
+            <translation>Apply</translation>
         </message>
         <message>
             <source>Standardpfade</source>
-            <translation type="unfinished" />
+            <translation>Default folders</translation>
         </message>
         <message>
             <source>Projektdateien:</source>
-            <translation type="unfinished" />
+            <translation>Project files:</translation>
         </message>
         <message>
             <source>Belichtungsreihen:</source>
-            <translation type="unfinished" />
+            <translation>Exposure series:</translation>
         </message>
         <message>
             <source>Einzelbilder:</source>
-            <translation type="unfinished" />
+            <translation>Single images:</translation>
         </message>
         <message>
             <source>Ergebnisse:</source>
-            <translation type="unfinished" />
+            <translation>Results:</translation>
         </message>
         <message>
             <source>Presets:</source>
-            <translation type="unfinished" />
+            <translation>Presets:</translation>
         </message>
         <message>
             <source>Gamma Optionen</source>
-            <translation type="unfinished" />
+            <translation>Gamma options</translation>
         </message>
         <message>
             <source>HDR Gamma in der Bildanzeige</source>
-            <translation type="unfinished" />
+            <translation>HDR gamma in the image display</translation>
         </message>
         <message>
             <source>Sprache</source>
-            <translation type="unfinished" />
+            <translation>Language</translation>
         </message>
         <message>
             <source>Anzeigesprache</source>
-            <translation type="unfinished" />
+            <translation>Display language</translation>
         </message>
         <message>
             <source>GPU Beschleunigung</source>
-            <translation type="unfinished" />
+            <translation>GPU acceleration</translation>
         </message>
         <message>
             <source>OpenCL verwenden</source>
-            <translation type="unfinished" />
+            <translation>Use OpenCL</translation>
         </message>
         <message>
             <source>Groupbox ToolTips</source>
-            <translation type="unfinished" />
+            <translation>Tooltips</translation>
         </message>
         <message>
             <source>ToolTips anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Show tooltips</translation>
         </message>
         <message>
             <source>Fortschrittsanzeige</source>
-            <translation type="unfinished" />
+            <translation>Progress display</translation>
         </message>
         <message>
             <source>Fortschrittsbalken:</source>
-            <translation type="unfinished" />
+            <translation>Progress bar:</translation>
         </message>
         <message>
             <source>ProgressBar Nie</source>
-            <translation type="unfinished" />
+            <translation>Never</translation>
         </message>
         <message>
             <source>ProgressBar nach 1/2 Sekunden</source>
-            <translation type="unfinished" />
+            <translation>after 1/2 second</translation>
         </message>
         <message>
             <source>ProgressBar nach 1 Sekunden</source>
-            <translation type="unfinished" />
+            <translation>after 1 second</translation>
         </message>
         <message>
             <source>ProgressBar Immer</source>
-            <translation type="unfinished" />
+            <translation>Always</translation>
         </message>
         <message>
             <source>Projekte</source>
-            <translation type="unfinished" />
+            <translation>Projects</translation>
         </message>
         <message>
             <source>Stufe</source>
-            <translation type="unfinished" />
+            <translation>Level</translation>
         </message>
         <message>
             <source>aus</source>
-            <translation type="unfinished" />
+            <translation>off</translation>
         </message>
         <message>
             <source>hoch</source>
-            <translation type="unfinished" />
+            <translation>high</translation>
         </message>
         <message>
             <source>Multithread Kompression</source>
-            <translation type="unfinished" />
+            <translation>Multithreaded compression</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Undo</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkte im Projekt speichern</source>
-            <translation type="unfinished" />
+            <translation>Save restore points in the project</translation>
         </message>
         <message>
             <source>1</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
         <message>
             <source>5</source>
-            <translation type="unfinished" />
+            <translation>5</translation>
         </message>
         <message>
             <source>10</source>
-            <translation type="unfinished" />
+            <translation>10</translation>
         </message>
         <message>
             <source>20</source>
-            <translation type="unfinished" />
+            <translation>20</translation>
         </message>
         <message>
             <source>50</source>
-            <translation type="unfinished" />
+            <translation>50</translation>
         </message>
         <message>
             <source>beliebig</source>
-            <translation type="unfinished" />
+            <translation>any</translation>
         </message>
         <message>
             <source> GB</source>
-            <translation type="unfinished" />
+            <translation> GB</translation>
         </message>
         <message>
             <source>Groupbox Previewgröße</source>
-            <translation type="unfinished" />
+            <translation>Preview size</translation>
         </message>
         <message>
             <source>1:1 Pixel</source>
-            <translation type="unfinished" />
+            <translation>1:1 pixels</translation>
         </message>
         <message>
             <source>schnell</source>
-            <translation type="unfinished" />
+            <translation>fast</translation>
         </message>
         <message>
             <source>Megapixel</source>
-            <translation type="unfinished" />
+            <translation>Megapixels</translation>
         </message>
         <message>
             <source>Externe Programme</source>
-            <translation type="unfinished" />
+            <translation>External programs</translation>
         </message>
         <message>
             <source>Exportformat:</source>
-            <translation type="unfinished" />
+            <translation>Export format:</translation>
         </message>
         <message>
             <source>TIF 8-Bit (*.tif)</source>
-            <translation type="unfinished" />
+            <translation>TIF 8-bit (*.tif)</translation>
         </message>
         <message>
             <source>Jpeg 8-Bit (*.jpg)</source>
-            <translation type="unfinished" />
+            <translation>JPEG 8-bit (*.jpg)</translation>
         </message>
         <message>
             <source>TIFF 16-Bit (*.tiff)</source>
-            <translation type="unfinished" />
+            <translation>TIFF 16-bit (*.tiff)</translation>
         </message>
         <message>
             <source>Exportdateien im Originalpfad speichern</source>
-            <translation type="unfinished" />
+            <translation>Save export files in the original folder</translation>
         </message>
         <message>
             <source>Präfix:</source>
-            <translation type="unfinished" />
+            <translation>Prefix:</translation>
         </message>
         <message>
             <source>Suffix:</source>
-            <translation type="unfinished" />
+            <translation>Suffix:</translation>
         </message>
         <message>
             <source>JPEG</source>
-            <translation type="unfinished" />
+            <translation>JPEG</translation>
         </message>
         <message>
             <source>Qualität</source>
-            <translation type="unfinished" />
+            <translation>Quality</translation>
         </message>
         <message>
             <source>kleine Datei</source>
-            <translation type="unfinished" />
+            <translation>small file</translation>
         </message>
         <message>
             <source>progressiv</source>
-            <translation type="unfinished" />
+            <translation>progressive</translation>
         </message>
         <message>
             <source>optimiert</source>
-            <translation type="unfinished" />
+            <translation>optimised</translation>
         </message>
         <message>
             <source>TIFF</source>
-            <translation type="unfinished" />
+            <translation>TIFF</translation>
         </message>
         <message>
             <source>nicht komprimiert</source>
-            <translation type="unfinished" />
+            <translation>uncompressed</translation>
         </message>
         <message>
             <source>Packbits</source>
-            <translation type="unfinished" />
+            <translation>PackBits</translation>
         </message>
         <message>
             <source>Deflate</source>
-            <translation type="unfinished" />
+            <translation>Deflate</translation>
         </message>
         <message>
             <source>LZW</source>
-            <translation type="unfinished" />
+            <translation>LZW</translation>
         </message>
         <message>
             <source>PNG</source>
-            <translation type="unfinished" />
+            <translation>PNG</translation>
         </message>
         <message>
             <source>png compress schnell</source>
-            <translation type="unfinished" />
+            <translation>fast</translation>
         </message>
         <message>
             <source>png compress normal</source>
-            <translation type="unfinished" />
+            <translation>normal</translation>
         </message>
         <message>
             <source>png compress maximal</source>
-            <translation type="unfinished" />
+            <translation>maximum</translation>
         </message>
         <message>
             <source>Interlaced</source>
-            <translation type="unfinished" />
+            <translation>Interlaced</translation>
         </message>
         <message>
             <source>HDR-Bild</source>
-            <translation type="unfinished" />
+            <translation>HDR image</translation>
         </message>
         <message>
             <source>Tonemapping/Post-Processing</source>
-            <translation type="unfinished" />
+            <translation>Tone mapping/post-processing</translation>
         </message>
         <message>
             <source>Sicherheitsabfragen immer anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Always show safety questions</translation>
         </message>
         <message>
             <source>Informationsdialoge immer anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Always show information dialogues</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
-            <translation type="unfinished" />
+            <translation>Restore point before the RAW development</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem HDR Painter</source>
-            <translation type="unfinished" />
+            <translation>Restore point before the HDR painter</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
-            <translation type="unfinished" />
+            <translation>Restore point before the sensor defect correction</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
-            <translation type="unfinished" />
+            <translation>Restore point before selective painting</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem Farbmodul</source>
-            <translation type="unfinished" />
+            <translation>Restore point before the colour module</translation>
         </message>
         <message>
             <source>Bildvorbereitung beim Import anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Show image preparation on import</translation>
         </message>
         <message>
             <source>Beschneiden beim Speichern anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Show cropping when saving</translation>
         </message>
         <message>
             <source>Unterordner einbeziehen</source>
-            <translation type="unfinished" />
+            <translation>Include subfolders</translation>
         </message>
         <message>
             <source>Bildbrowser im letzten Ordner starten</source>
-            <translation type="unfinished" />
+            <translation>Start the image browser in the last folder</translation>
         </message>
     </context>
     <context>
@@ -2733,21 +2733,25 @@
         <name>HDRProgressThread</name>
         <message>
             <source>Fortschritt</source>
-            <translation type="unfinished" />
+            <translation>Progress</translation>
         </message>
     </context>
     <context>
         <name>HDRProgressWindow</name>
         <message>
+            <source>Fortfahren</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
             <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-            <translation type="unfinished" />
+            <translation>An error occurred: view the log or continue</translation>
         </message>
     </context>
     <context>
         <name>HDRSlider</name>
         <message>
             <source>%</source>
-            <translation type="unfinished" />
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -2761,75 +2765,43 @@
         <name>IExposure</name>
         <message>
             <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>There is not enough memory available.</translation>
         </message>
         <message>
             <source>Datei konnte nicht geladen werden.</source>
-            <translation type="unfinished" />
+            <translation>File could not be loaded.</translation>
         </message>
         <message>
             <source>Hotpixel werden entfernt</source>
-            <translation type="unfinished" />
+            <translation>Removing hot pixels</translation>
         </message>
         <message>
             <source>dunkle Bereiche werden optimiert</source>
-            <translation type="unfinished" />
+            <translation>Optimising dark areas</translation>
         </message>
         <message>
             <source>Weißabgleich wird berechnet</source>
-            <translation type="unfinished" />
+            <translation>Calculating white balance</translation>
         </message>
         <message>
             <source>Entrauschen wird berechnet</source>
-            <translation type="unfinished" />
+            <translation>Calculating noise reduction</translation>
         </message>
         <message>
             <source>Die Bilddatei konnte nicht neu geladen werden</source>
-            <translation type="unfinished" />
+            <translation>The image file could not be reloaded</translation>
         </message>
         <message>
             <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-            <translation type="unfinished" />
+            <translation>The reloaded image file does not have the matching resolution</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>There is not enough memory available.</translation>
         </message>
     </context>
     <context>
         <name>ProgressWindowTitle</name>
-        <message>
-            <source>Ladevorgang</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildausrichtung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsoptimierung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilder laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bild speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tonemapping</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Verlauf aktualisieren</source>
             <translation>Updating history</translation>
@@ -2837,6 +2809,38 @@
         <message>
             <source>Undo-Daten bereinigen</source>
             <translation>Cleaning up undo data</translation>
+        </message>
+        <message>
+            <source>Ladevorgang</source>
+            <translation>Loading</translation>
+        </message>
+        <message>
+            <source>Bildausrichtung</source>
+            <translation>Image alignment</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost correction</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Image preparation</translation>
+        </message>
+        <message>
+            <source>Belichtungsoptimierung</source>
+            <translation>Exposure optimisation</translation>
+        </message>
+        <message>
+            <source>Bilder laden</source>
+            <translation>Loading images</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <translation>Saving image</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Tone mapping</translation>
         </message>
     </context>
     <context>
@@ -2894,42 +2898,42 @@
         <name>_QListWidgetWithContextMenu</name>
         <message>
             <source>zurücksetzen</source>
-            <translation type="unfinished" />
+            <translation>reset</translation>
         </message>
     </context>
     <context>
         <name>_QPreviewLabel</name>
         <message>
             <source>Sekunden</source>
-            <translation type="unfinished" />
+            <translation>seconds</translation>
         </message>
         <message>
             <source>Minuten</source>
-            <translation type="unfinished" />
+            <translation>minutes</translation>
         </message>
         <message>
             <source>Minute</source>
-            <translation type="unfinished" />
+            <translation>minute</translation>
         </message>
         <message>
             <source>Vorschaubilder werden erzeugt</source>
-            <translation type="unfinished" />
+            <translation>Creating preview images</translation>
         </message>
         <message>
             <source>Bitte einen Moment Geduld</source>
-            <translation type="unfinished" />
+            <translation>Please wait a moment</translation>
         </message>
         <message>
             <source>Galerie wird erstellt</source>
-            <translation type="unfinished" />
+            <translation>Creating gallery</translation>
         </message>
         <message>
             <source>ESC zum abbrechen</source>
-            <translation type="unfinished" />
+            <translation>ESC to cancel</translation>
         </message>
         <message>
             <source>verbleibende Berechnungszeit</source>
-            <translation type="unfinished" />
+            <translation>remaining calculation time</translation>
         </message>
     </context>
     <context>

@@ -21,11 +21,11 @@
         </message>
         <message>
             <source>CINAVO VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
         <message>
             <source>VERDANE VERSION_NORMAL</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
     </context>
     <context>
@@ -72,849 +72,569 @@
         </message>
         <message>
             <source>Error in setting Registry values</source>
-            <translation type="unfinished" />
+            <translation>Erreur lors de l'écriture des valeurs du registre</translation>
         </message>
         <message>
             <source>Verdane Projektdatei</source>
-            <translation type="unfinished" />
+            <translation>Fichier de projet Verdane</translation>
         </message>
         <message>
             <source>Cinavo Projektdatei</source>
-            <translation type="unfinished" />
+            <translation>Fichier de projet Cinavo</translation>
         </message>
         <message>
             <source>registration database update failed for key '%1'.</source>
-            <translation type="unfinished" />
+            <translation>la mise à jour de la base d'enregistrement a échoué pour la clé « %1 ».</translation>
         </message>
     </context>
     <context>
         <name>CExposureSeries</name>
         <message>
             <source>wurde erfolgreich ausgerichtet</source>
-            <translation type="unfinished" />
+            <translation>a été alignée avec succès</translation>
         </message>
         <message>
             <source>erreichte keine Verbesserung</source>
-            <translation type="unfinished" />
+            <translation>n'a apporté aucune amélioration</translation>
         </message>
         <message>
             <source>benötigt keine Ausrichtung</source>
-            <translation type="unfinished" />
+            <translation>ne nécessite aucun alignement</translation>
         </message>
         <message>
             <source>enthält zu wenig Information</source>
-            <translation type="unfinished" />
+            <translation>contient trop peu d'informations</translation>
         </message>
         <message>
             <source>enthält einen Leerzeiger</source>
-            <translation type="unfinished" />
+            <translation>contient un pointeur nul</translation>
         </message>
         <message>
             <source>nicht genug freier Speicher verfügbar</source>
-            <translation type="unfinished" />
+            <translation>pas assez de mémoire libre disponible</translation>
         </message>
         <message>
             <source>Berechne Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement des images</translation>
         </message>
         <message>
             <source>Masterbild wird temporär umbelichtet</source>
-            <translation type="unfinished" />
+            <translation>L'image maître est réexposée temporairement</translation>
         </message>
         <message>
             <source>wird temporär umbelichtet</source>
-            <translation type="unfinished" />
+            <translation>est réexposée temporairement</translation>
         </message>
         <message>
             <source>Berechne Rotate-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement en rotation</translation>
         </message>
         <message>
             <source>Berechne Verschiebungs-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement par décalage</translation>
         </message>
         <message>
             <source>Berechne Zoom-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement par zoom</translation>
         </message>
         <message>
             <source>Berechne Detail-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement des détails</translation>
         </message>
         <message>
             <source>Berechne Mikrodetail-Bildausrichtung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'alignement des micro-détails</translation>
         </message>
         <message>
             <source>Unnötige Bereiche werden entfernt</source>
-            <translation type="unfinished" />
+            <translation>Suppression des zones inutiles</translation>
         </message>
         <message>
             <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>L'alignement des images a été annulé ; les images sont inchangées.</translation>
         </message>
         <message>
             <source>Die Bildausrichtung wurde abgebrochen.</source>
-            <translation type="unfinished" />
+            <translation>L'alignement des images a été annulé.</translation>
         </message>
         <message>
             <source>Masterbild wird wieder hergestellt</source>
-            <translation type="unfinished" />
+            <translation>Restauration de l'image maître</translation>
         </message>
         <message>
             <source>Erstelle Preview Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Création de l'aperçu de la série d'expositions</translation>
         </message>
         <message>
             <source>Ermittle Geisterbilder</source>
-            <translation type="unfinished" />
+            <translation>Détection des images fantômes</translation>
         </message>
         <message>
             <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>La correction des images fantômes a été annulée ; les images sont inchangées.</translation>
         </message>
         <message>
             <source>Glätte Geisterbildbereiche</source>
-            <translation type="unfinished" />
+            <translation>Lissage des zones fantômes</translation>
         </message>
         <message>
             <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-            <translation type="unfinished" />
+            <translation>Le nombre maximal de fichiers image chargeables est atteint.</translation>
         </message>
         <message>
             <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier image chargé n'a pas la résolution correspondante.</translation>
         </message>
         <message>
             <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier image chargé a une résolution trop faible.</translation>
         </message>
         <message>
             <source>Bild wird vorbereitet</source>
-            <translation type="unfinished" />
+            <translation>Préparation de l'image</translation>
         </message>
         <message>
             <source>Es konnten nicht alle Bilder geladen werden.</source>
-            <translation type="unfinished" />
+            <translation>Toutes les images n'ont pas pu être chargées.</translation>
         </message>
         <message>
             <source>Berechne HDR-Bild</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'image HDR</translation>
         </message>
         <message>
             <source>Keine aktive Belichtung für die HDR-Berechnung</source>
-            <translation type="unfinished" />
+            <translation>Aucune exposition active pour le calcul HDR</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>Il n'y a pas assez de mémoire disponible pour l'image HDR.</translation>
         </message>
         <message>
             <source>Erzeuge Gewichtungsmaps</source>
-            <translation type="unfinished" />
+            <translation>Création des cartes de pondération</translation>
         </message>
         <message>
             <source>Fusioniere Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Fusion de la série d'expositions</translation>
         </message>
         <message>
             <source>HDR-Berechnung abgeschlossen</source>
-            <translation type="unfinished" />
+            <translation>Calcul HDR terminé</translation>
         </message>
         <message>
             <source>Berechne Belichtungsreihen Optimierung</source>
-            <translation type="unfinished" />
+            <translation>Calcul de l'optimisation de la série d'expositions</translation>
         </message>
         <message>
             <source>Belichtungen werden ermittelt</source>
-            <translation type="unfinished" />
+            <translation>Détermination des expositions</translation>
         </message>
         <message>
             <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
-            <translation type="unfinished" />
+            <translation>L'optimisation de l'exposition a été annulée ; les images sont inchangées.</translation>
         </message>
         <message>
             <source>Belichtungsreihen Optimierung abgeschlossen</source>
-            <translation type="unfinished" />
+            <translation>Optimisation de la série d'expositions terminée</translation>
         </message>
         <message>
             <source>Speichere Projektdatei.</source>
-            <translation type="unfinished" />
+            <translation>Enregistrement du fichier de projet.</translation>
         </message>
         <message>
             <source>Belichtungsreihenbild wird komprimiert</source>
-            <translation type="unfinished" />
+            <translation>Compression de l'image de la série d'expositions</translation>
         </message>
         <message>
             <source>Bitte Geduld</source>
-            <translation type="unfinished" />
+            <translation>Veuillez patienter</translation>
         </message>
         <message>
             <source>Dateifehler:</source>
-            <translation type="unfinished" />
+            <translation>Erreur de fichier :</translation>
         </message>
         <message>
             <source>Eine Datei konnte nicht geschrieben werden</source>
-            <translation type="unfinished" />
+            <translation>Un fichier n'a pas pu être écrit</translation>
         </message>
         <message>
             <source>Projekt gespeichert</source>
-            <translation type="unfinished" />
+            <translation>Projet enregistré</translation>
         </message>
         <message>
             <source>Lade Projektdatei.</source>
-            <translation type="unfinished" />
+            <translation>Chargement du fichier de projet.</translation>
         </message>
         <message>
             <source>Projekt could not be loaded</source>
-            <translation type="unfinished" />
+            <translation>Le projet n'a pas pu être chargé</translation>
         </message>
         <message>
             <source>ungültige Angaben der Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>données de série d'expositions non valides</translation>
         </message>
         <message>
             <source>ungültige Angaben der Belichtung</source>
-            <translation type="unfinished" />
+            <translation>données d'exposition non valides</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>Il n'y a pas assez de mémoire disponible.</translation>
         </message>
         <message>
             <source>Belichtungsreihenbild wird dekomprimiert</source>
-            <translation type="unfinished" />
+            <translation>Décompression de l'image de la série d'expositions</translation>
         </message>
         <message>
             <source>Eine Datei konnte nicht gelesen werden</source>
-            <translation type="unfinished" />
+            <translation>Un fichier n'a pas pu être lu</translation>
         </message>
         <message>
             <source>Erzeuge Previewbilder</source>
-            <translation type="unfinished" />
+            <translation>Création des images d'aperçu</translation>
         </message>
         <message>
             <source>Erzeuge synthetische Bilder</source>
-            <translation type="unfinished" />
+            <translation>Création des images synthétiques</translation>
         </message>
         <message>
             <source>Projekt geladen</source>
-            <translation type="unfinished" />
+            <translation>Projet chargé</translation>
         </message>
     </context>
     <context>
         <name>CImageFile</name>
         <message>
             <source>Datei nicht gefunden</source>
-            <translation type="unfinished" />
+            <translation>Fichier introuvable</translation>
         </message>
         <message>
             <source>Datei ist kein Bild</source>
-            <translation type="unfinished" />
+            <translation>Le fichier n'est pas une image</translation>
         </message>
         <message>
             <source>Bild konnte nicht gelesen werden</source>
-            <translation type="unfinished" />
+            <translation>L'image n'a pas pu être lue</translation>
         </message>
         <message>
             <source>Unbekannter Fehler</source>
-            <translation type="unfinished" />
+            <translation>Erreur inconnue</translation>
         </message>
     </context>
     <context>
         <name>CImageLoader</name>
         <message>
             <source>Ladevorgang</source>
-            <translation type="unfinished" />
+            <translation>Chargement</translation>
         </message>
         <message>
             <source>Lade Bild</source>
-            <translation type="unfinished" />
+            <translation>Chargement de l'image</translation>
         </message>
         <message>
             <source>Prüfe Datei</source>
-            <translation type="unfinished" />
+            <translation>Vérification du fichier</translation>
         </message>
     </context>
     <context>
         <name>CLoadThread</name>
         <message>
             <source>Datei ist kein Bild</source>
-            <translation type="unfinished" />
+            <translation>Le fichier n'est pas une image</translation>
         </message>
     </context>
     <context>
         <name>CTextureSelector</name>
         <message>
             <source>Texture Selector</source>
-            <translation type="unfinished" />
+            <translation>Sélecteur de texture</translation>
         </message>
     </context>
     <context>
         <name>GUI::CLineEdit</name>
         <message>
             <source>tooltip LineEdit Clear Button</source>
-            <translation type="unfinished" />
+            <translation>Effacer le champ</translation>
         </message>
     </context>
     <context>
         <name>HDRExifDockwidget</name>
         <message>
             <source>GPS auf Google Maps öffnen</source>
-            <translation type="unfinished" />
+            <translation>Ouvrir la position GPS dans Google Maps</translation>
         </message>
         <message>
             <source>tooltip GPS auf Google Maps öffnen</source>
-            <translation type="unfinished" />
+            <translation>Affiche sur une carte dans le navigateur web l'endroit où la photo a été prise.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureDockWidget</name>
         <message>
             <source>HDR WeightPresets</source>
-            <translation type="unfinished" />
+            <translation>Préréglages de pondération HDR</translation>
         </message>
         <message>
             <source>tooltip HDRWeightPreset Groupbox</source>
-            <translation type="unfinished" />
+            <translation>Choisit comment les expositions sont pondérées dans l'image HDR.</translation>
         </message>
         <message>
             <source>HDR WeightPreset custom</source>
-            <translation type="unfinished" />
+            <translation>Personnalisé</translation>
         </message>
         <message>
             <source>HDR WeightPreset equal</source>
-            <translation type="unfinished" />
+            <translation>Égal</translation>
         </message>
         <message>
             <source>HDR WeightPreset Luminance</source>
-            <translation type="unfinished" />
+            <translation>Luminance</translation>
         </message>
         <message>
             <source>HDR WeightPreset Congruence</source>
-            <translation type="unfinished" />
+            <translation>Concordance</translation>
         </message>
         <message>
             <source>HDR WeightPreset LuminanceCongruence</source>
-            <translation type="unfinished" />
+            <translation>Luminance et concordance</translation>
         </message>
         <message>
             <source>tooltip Belichtungsreihenbild an/aus</source>
-            <translation type="unfinished" />
+            <translation>Active ou désactive cette exposition</translation>
         </message>
         <message numerus="yes">
             <source>Belichtungsreihe mit %n Bild(ern)</source>
-            <translation type="unfinished">
-                <numerusform />
-                <numerusform />
+            <translation>
+                <numerusform>Série d'expositions avec %n image</numerusform>
+                <numerusform>Série d'expositions avec %n images</numerusform>
             </translation>
         </message>
         <message>
             <source>Belichtungsreihe</source>
-            <translation type="unfinished" />
+            <translation>Série d'expositions</translation>
         </message>
         <message>
             <source>HDRExposureDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>La série d'expositions montre les images chargées avec leurs pondérations ; activez ou désactivez des images et modifiez leur exposition et leur pondération.</translation>
         </message>
         <message>
             <source>HDRExposureDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>La série d'expositions montre les images chargées avec leurs pondérations ; activez ou désactivez des images et modifiez leur exposition et leur pondération.</translation>
         </message>
     </context>
     <context>
         <name>HDRExposureGroupBox</name>
         <message>
             <source>tooltip Belichtungsreihenbild</source>
-            <translation type="unfinished" />
+            <translation>Image de la série : cliquez pour l'afficher dans l'aperçu</translation>
         </message>
         <message>
             <source>tooltip Gewichtungsbild</source>
-            <translation type="unfinished" />
+            <translation>Carte de pondération : cliquez pour l'afficher dans l'aperçu</translation>
         </message>
         <message>
             <source>Master</source>
-            <translation type="unfinished" />
+            <translation>Maître</translation>
         </message>
         <message>
             <source>Synthetisch</source>
-            <translation type="unfinished" />
+            <translation>Synthétique</translation>
         </message>
         <message>
             <source>tooltip Synthetisch checkbox</source>
-            <translation type="unfinished" />
+            <translation>Utilise une exposition calculée à partir de l'image maître</translation>
         </message>
         <message>
             <source>Bild entfernen</source>
-            <translation type="unfinished" />
+            <translation>Retirer l'image</translation>
         </message>
         <message>
             <source>Globales Gewicht</source>
-            <translation type="unfinished" />
+            <translation>Pondération globale</translation>
         </message>
         <message>
             <source>schwach</source>
-            <translation type="unfinished" />
+            <translation>faible</translation>
         </message>
         <message>
             <source>stark</source>
-            <translation type="unfinished" />
+            <translation>forte</translation>
         </message>
         <message>
             <source>tooltip Global weight slider</source>
-            <translation type="unfinished" />
+            <translation>Importance de cette image dans l'image HDR</translation>
         </message>
         <message>
             <source>Belichtungswert</source>
-            <translation type="unfinished" />
+            <translation>Valeur d'exposition</translation>
         </message>
         <message>
             <source>dunkel</source>
-            <translation type="unfinished" />
+            <translation>sombre</translation>
         </message>
         <message>
             <source>hell</source>
-            <translation type="unfinished" />
+            <translation>clair</translation>
         </message>
         <message>
             <source>tooltip EV slider</source>
-            <translation type="unfinished" />
+            <translation>Valeur d'exposition de cette image en IL</translation>
         </message>
         <message>
             <source>Löschen nicht möglich</source>
-            <translation type="unfinished" />
+            <translation>Suppression impossible</translation>
         </message>
         <message>
             <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-            <translation type="unfinished" />
+            <translation>Cette image ne peut pas être supprimée car c'est actuellement la seule image active.</translation>
         </message>
         <message>
             <source>Ok</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
     </context>
     <context>
         <name>HDRHistogramDockWidget</name>
         <message>
             <source>Luminanz</source>
-            <translation type="unfinished" />
+            <translation>Luminance</translation>
         </message>
         <message>
             <source>tooltip Histogramm Luminanz</source>
-            <translation type="unfinished" />
+            <translation>Affiche la luminance dans l'histogramme</translation>
         </message>
         <message>
             <source>R</source>
-            <translation type="unfinished" />
+            <translation>R</translation>
         </message>
         <message>
             <source>tooltip Histogramm Rotanteil</source>
-            <translation type="unfinished" />
+            <translation>Affiche le canal rouge dans l'histogramme</translation>
         </message>
         <message>
             <source>G</source>
-            <translation type="unfinished" />
+            <translation>V</translation>
         </message>
         <message>
             <source>tooltip Histogramm Grünanteil</source>
-            <translation type="unfinished" />
+            <translation>Affiche le canal vert dans l'histogramme</translation>
         </message>
         <message>
             <source>B</source>
-            <translation type="unfinished" />
+            <translation>B</translation>
         </message>
         <message>
             <source>tooltip Histogramm Blauanteil</source>
-            <translation type="unfinished" />
+            <translation>Affiche le canal bleu dans l'histogramme</translation>
         </message>
         <message>
             <source>kumulativ</source>
-            <translation type="unfinished" />
+            <translation>cumulatif</translation>
         </message>
         <message>
             <source>tooltip Histogramm kumulativ</source>
-            <translation type="unfinished" />
+            <translation>Affiche l'histogramme de façon cumulative</translation>
         </message>
     </context>
     <context>
         <name>HDRImagePreview</name>
         <message>
             <source>Vorschaumodus an/aus</source>
-            <translation type="unfinished" />
+            <translation>Mode aperçu activé/désactivé</translation>
         </message>
         <message>
             <source>Echtzeitberechnung an/aus</source>
-            <translation type="unfinished" />
+            <translation>Calcul en temps réel activé/désactivé</translation>
         </message>
         <message>
             <source>neu berechnen</source>
-            <translation type="unfinished" />
+            <translation>recalculer</translation>
         </message>
         <message>
             <source>Grenzpixel anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Afficher les pixels écrêtés</translation>
         </message>
         <message>
             <source>Originalgröße</source>
-            <translation type="unfinished" />
+            <translation>Taille réelle</translation>
         </message>
         <message>
             <source>Zoomfaktor</source>
-            <translation type="unfinished" />
+            <translation>Zoom</translation>
         </message>
         <message>
             <source>kleiner</source>
-            <translation type="unfinished" />
+            <translation>plus petit</translation>
         </message>
         <message>
             <source>größer</source>
-            <translation type="unfinished" />
+            <translation>plus grand</translation>
         </message>
         <message>
             <source>passende Größe</source>
-            <translation type="unfinished" />
+            <translation>Ajuster à la fenêtre</translation>
         </message>
         <message>
             <source>Zusatzfunktionen ein-/ausblenden</source>
-            <translation type="unfinished" />
+            <translation>Afficher/masquer les fonctions supplémentaires</translation>
         </message>
         <message>
             <source>Belichtungsreihe zuschneiden</source>
-            <translation type="unfinished" />
+            <translation>Recadrer la série d'expositions</translation>
         </message>
         <message>
             <source>horizontal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Retourner horizontalement</translation>
         </message>
         <message>
             <source>vertikal spiegeln COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Retourner verticalement</translation>
         </message>
         <message>
             <source>90 Grad nach links drehen COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Faire pivoter de 90 degrés à gauche</translation>
         </message>
         <message>
             <source>90 Grad nach rechts drehen COLOR SILVER</source>
-            <translation type="unfinished" />
+            <translation>Faire pivoter de 90 degrés à droite</translation>
         </message>
         <message>
             <source>SPEICHERN</source>
-            <translation type="unfinished" />
+            <translation>ENREGISTRER</translation>
         </message>
         <message>
             <source>Position</source>
-            <translation type="unfinished" />
+            <translation>Position</translation>
         </message>
         <message>
             <source>Pixel</source>
-            <translation type="unfinished" />
+            <translation>pixels</translation>
         </message>
         <message>
             <source>Abkürzung Megapixel</source>
-            <translation type="unfinished" />
+            <translation>Mpx</translation>
         </message>
         <message>
             <source>ISO</source>
-            <translation type="unfinished" />
+            <translation>ISO</translation>
         </message>
     </context>
     <context>
         <name>HDRInfoDialog</name>
         <message>
             <source>Informationen</source>
-            <translation type="unfinished" />
+            <translation>Informations</translation>
         </message>
     </context>
     <context>
         <name>HDRMainWindow</name>
         <message>
-            <source>Alle Dateien</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Dateiformat wird nicht unterstützt:</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Speichern erfolgreich</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als HDR .hdr gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als OpenEXR .exr gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 32-Bit .tif32 gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 32-Bit .pfm gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .tif gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .png gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 8-Bit .jpg gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .tiff gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .png gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .jp2 gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>wird als 16-Bit .ppm gespeichert.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>MyImage</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen für SendTo?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Preview-Modus! Neu berechnen?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 1</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 2</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 3</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 4</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 5</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 6</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>StyleSheet 7</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
             <source>HomepageURL NEUTRAL</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Start</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Projektdatei</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Automatisch gespeichertes Projekt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>64-Bit</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Neuigkeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Datei</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Projekte...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bearbeiten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ansicht</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Styles...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Font...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Defaultfont</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Fontsize...</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Extras</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Zurücksetzen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Information</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Addons</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Werkzeugleiste</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildfunktionen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsreihenanalyse: Window Caption</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Keine ungenutzten Bilder gefunden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden gespiegelt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden gedreht</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilddaten werden zugeschnitten</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsreihe</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR Algorithmen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Exif-Informationen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>HDR-Histogramm</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Informationen</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ladevorgang abgelehnt</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Cinavo Einzelbild laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Verdane Einzelbild laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildsequenz laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bitte nur eine Datei einladen.</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Ergebnisbild speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Speichern wird vorbereitet.</source>
             <translation type="unfinished" />
         </message>
         <message>
             <source>Expertenmodus</source>
             <translation>Mode expert</translation>
-        </message>
-        <message>
-            <source>Berechne Post Processing</source>
-            <translation type="unfinished" />
         </message>
         <message>
             <source>Homepage URL</source>
@@ -1032,975 +752,1255 @@
             <source>Undo recovery</source>
             <translation>Récupération des points d'annulation</translation>
         </message>
+        <message>
+            <source>Alle Dateien</source>
+            <translation>Tous les fichiers</translation>
+        </message>
+        <message>
+            <source>Dateiformat wird nicht unterstützt:</source>
+            <translation>Le format de fichier n'est pas pris en charge :</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation>Pas assez de mémoire disponible pour recadrer l'image.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
+            <translation>Pas assez de mémoire disponible pour la mise à l'échelle.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+            <translation>Pas assez de mémoire disponible pour l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>Speichern erfolgreich</source>
+            <translation>Enregistrement réussi</translation>
+        </message>
+        <message>
+            <source>wird als HDR .hdr gespeichert.</source>
+            <translation>est enregistré en HDR .hdr.</translation>
+        </message>
+        <message>
+            <source>wird als OpenEXR .exr gespeichert.</source>
+            <translation>est enregistré en OpenEXR .exr.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .tif32 gespeichert.</source>
+            <translation>est enregistré en .tif32 32 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .pfm gespeichert.</source>
+            <translation>est enregistré en .pfm 32 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .tif gespeichert.</source>
+            <translation>est enregistré en .tif 8 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .png gespeichert.</source>
+            <translation>est enregistré en .png 8 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .jpg gespeichert.</source>
+            <translation>est enregistré en .jpg 8 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .tiff gespeichert.</source>
+            <translation>est enregistré en .tiff 16 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .png gespeichert.</source>
+            <translation>est enregistré en .png 16 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .jp2 gespeichert.</source>
+            <translation>est enregistré en .jp2 16 bits.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .ppm gespeichert.</source>
+            <translation>est enregistré en .ppm 16 bits.</translation>
+        </message>
+        <message>
+            <source>MyImage</source>
+            <translation>MonImage</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen für SendTo?</source>
+            <translation>Mode aperçu ! Recalculer avant l'envoi ?</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation>Mode aperçu ! Recalculer ?</translation>
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Style 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Style 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Style 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Style 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Style 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Style 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Style 7</translation>
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation>&lt;h2&gt;Bienvenue dans Verdane&lt;/h2&gt;&lt;p&gt;Chargez une image isolée ou une série d'expositions depuis le menu Fichier, ou déposez des fichiers sur la fenêtre.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation>Fichier de projet Verdane</translation>
+        </message>
+        <message>
+            <source>Automatisch gespeichertes Projekt</source>
+            <translation>Projet enregistré automatiquement</translation>
+        </message>
+        <message>
+            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+            <translation>Un projet enregistré automatiquement a été trouvé. Voulez-vous le charger ?</translation>
+        </message>
+        <message>
+            <source>64-Bit</source>
+            <translation>64 bits</translation>
+        </message>
+        <message>
+            <source>Neuigkeiten</source>
+            <translation>Actualités</translation>
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
+            <translation>Envoie l'image actuelle à l'application choisie de la famille de produits « Ormanda ».</translation>
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
+            <translation>Choisissez une application de la famille de produits « Ormanda » pour le transfert.</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation>Fichier</translation>
+        </message>
+        <message>
+            <source>Projekte...</source>
+            <translation>Projets...</translation>
+        </message>
+        <message>
+            <source>Bearbeiten</source>
+            <translation>Édition</translation>
+        </message>
+        <message>
+            <source>Ansicht</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation>Styles...</translation>
+        </message>
+        <message>
+            <source>Font...</source>
+            <translation>Police...</translation>
+        </message>
+        <message>
+            <source>Defaultfont</source>
+            <translation>Police par défaut</translation>
+        </message>
+        <message>
+            <source>Fontsize...</source>
+            <translation>Taille de police...</translation>
+        </message>
+        <message>
+            <source>Extras</source>
+            <translation>Outils</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Addons</source>
+            <translation>Modules complémentaires</translation>
+        </message>
+        <message>
+            <source>Werkzeugleiste</source>
+            <translation>Barre d'outils</translation>
+        </message>
+        <message>
+            <source>Bildfunktionen</source>
+            <translation>Fonctions d'image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Analyse de la série d'expositions</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>Aucune image inutilisée trouvée</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>Aucune image inutilisée n'a pu être trouvée.</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation>Retournement des données d'image</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation>Rotation des données d'image</translation>
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation>La zone choisie est inférieure à la taille minimale. La zone est ajustée</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation>Recadrage des données d'image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Série d'expositions</translation>
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation>Algorithmes HDR</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>Informations EXIF</translation>
+        </message>
+        <message>
+            <source>HDR-Histogramm</source>
+            <translation>Histogramme HDR</translation>
+        </message>
+        <message>
+            <source>Informationen</source>
+            <translation>Informations</translation>
+        </message>
+        <message>
+            <source>Ladevorgang abgelehnt</source>
+            <translation>Chargement refusé</translation>
+        </message>
+        <message>
+            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+            <translation>Aucune nouvelle donnée d'image ne peut être chargée pendant un calcul.</translation>
+        </message>
+        <message>
+            <source>Cinavo Einzelbild laden</source>
+            <translation>Cinavo : charger une image</translation>
+        </message>
+        <message>
+            <source>Verdane Einzelbild laden</source>
+            <translation>Verdane : charger une image</translation>
+        </message>
+        <message>
+            <source>Bildsequenz laden</source>
+            <translation>Charger une séquence d'images</translation>
+        </message>
+        <message>
+            <source>Bitte nur eine Datei einladen.</source>
+            <translation>Veuillez charger un seul fichier.</translation>
+        </message>
+        <message>
+            <source>Ergebnisbild speichern</source>
+            <translation>Enregistrer l'image résultat</translation>
+        </message>
+        <message>
+            <source>Speichern wird vorbereitet.</source>
+            <translation>Préparation de l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation>Calcul du post-traitement</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
         <message>
             <source>HDR-Dynamik Optimierung</source>
-            <translation type="unfinished" />
+            <translation>Optimisation de la dynamique HDR</translation>
         </message>
         <message>
             <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>Il est recommandé d'effectuer l'optimisation de la dynamique HDR en mode aperçu. L'activer pour l'occasion ?</translation>
         </message>
         <message>
             <source>Ja</source>
-            <translation type="unfinished" />
+            <translation>Oui</translation>
         </message>
         <message>
             <source>Nein</source>
-            <translation type="unfinished" />
+            <translation>Non</translation>
         </message>
         <message>
             <source>automatische Geisterbildkorrektur aktivieren?</source>
-            <translation type="unfinished" />
+            <translation>Activer la correction automatique des images fantômes ?</translation>
         </message>
         <message>
             <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment supprimer les pondérations actuelles et activer la correction automatique des images fantômes ?</translation>
         </message>
         <message>
             <source>automatische Geisterbildkorrektur deaktivieren?</source>
-            <translation type="unfinished" />
+            <translation>Désactiver la correction automatique des images fantômes ?</translation>
         </message>
         <message>
             <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-            <translation type="unfinished" />
+            <translation>Voulez-vous vraiment supprimer les pondérations actuelles et désactiver la correction des images fantômes ?</translation>
         </message>
         <message>
             <source>scharf</source>
-            <translation type="unfinished" />
+            <translation>net</translation>
         </message>
         <message>
             <source>normal</source>
-            <translation type="unfinished" />
+            <translation>normal</translation>
         </message>
         <message>
             <source>weich</source>
-            <translation type="unfinished" />
+            <translation>doux</translation>
         </message>
         <message>
             <source>sehr weich</source>
-            <translation type="unfinished" />
+            <translation>très doux</translation>
         </message>
         <message>
             <source>Glättung</source>
-            <translation type="unfinished" />
+            <translation>Lissage</translation>
         </message>
         <message>
             <source>individuell</source>
-            <translation type="unfinished" />
+            <translation>individuel</translation>
         </message>
         <message>
             <source>Dynamik:</source>
-            <translation type="unfinished" />
+            <translation>Dynamique :</translation>
         </message>
         <message>
             <source>Dynamik: nur im Vollbild-Modus</source>
-            <translation type="unfinished" />
+            <translation>Dynamique : en mode image entière seulement</translation>
         </message>
         <message>
             <source>Export -&gt; Lightroom</source>
-            <translation type="unfinished" />
+            <translation>Exporter -&gt; Lightroom</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to LR</source>
-            <translation type="unfinished" />
+            <translation>Terminer et exporter vers Lightroom</translation>
         </message>
         <message>
             <source>Export -&gt; Photoshop</source>
-            <translation type="unfinished" />
+            <translation>Exporter -&gt; Photoshop</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to Photoshop</source>
-            <translation type="unfinished" />
+            <translation>Terminer et exporter vers Photoshop</translation>
         </message>
         <message>
             <source>Export -&gt; Photoshop Elements</source>
-            <translation type="unfinished" />
+            <translation>Exporter -&gt; Photoshop Elements</translation>
         </message>
         <message>
             <source>tooltip Abschließen and Export to Photoshop Elements</source>
-            <translation type="unfinished" />
+            <translation>Terminer et exporter vers Photoshop Elements</translation>
         </message>
         <message>
             <source>Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>tooltip Export Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Annuler l'exportation</translation>
         </message>
         <message>
             <source>HDR Methode</source>
-            <translation type="unfinished" />
+            <translation>Méthode HDR</translation>
         </message>
         <message>
             <source>Szenario</source>
-            <translation type="unfinished" />
+            <translation>Scénario</translation>
         </message>
         <message>
             <source>Metrik: Tageslicht</source>
-            <translation type="unfinished" />
+            <translation>Métrique : lumière du jour</translation>
         </message>
         <message>
             <source>Metrik: Landschaft</source>
-            <translation type="unfinished" />
+            <translation>Métrique : paysage</translation>
         </message>
         <message>
             <source>Metrik: blaue Stunde</source>
-            <translation type="unfinished" />
+            <translation>Métrique : heure bleue</translation>
         </message>
         <message>
             <source>Metrik: Architektur</source>
-            <translation type="unfinished" />
+            <translation>Métrique : architecture</translation>
         </message>
         <message>
             <source>Metrik: Innenraum</source>
-            <translation type="unfinished" />
+            <translation>Métrique : intérieur</translation>
         </message>
         <message>
             <source>Metrik: Nachtaufnahme</source>
-            <translation type="unfinished" />
+            <translation>Métrique : prise de vue de nuit</translation>
         </message>
         <message>
             <source>Metrik: Innen &amp; Außen</source>
-            <translation type="unfinished" />
+            <translation>Métrique : intérieur et extérieur</translation>
         </message>
         <message>
             <source>Diskrete Fusion (standard)</source>
-            <translation type="unfinished" />
+            <translation>Fusion discrète (standard)</translation>
         </message>
         <message>
             <source>Integrale Fusion (Ultra HDR)</source>
-            <translation type="unfinished" />
+            <translation>Fusion intégrale (Ultra HDR)</translation>
         </message>
         <message>
             <source>Fusion Sums Groupbox</source>
-            <translation type="unfinished" />
+            <translation>Fusion de mise au point</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Squared</source>
-            <translation type="unfinished" />
+            <translation>Empilement de mise au point : somme des carrés</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Cubed</source>
-            <translation type="unfinished" />
+            <translation>Empilement de mise au point : somme des cubes</translation>
         </message>
         <message>
             <source>tooltip Fusion Sums Focus Infinity</source>
-            <translation type="unfinished" />
+            <translation>Empilement de mise au point : maximum</translation>
         </message>
         <message>
             <source>tooltip Fusion Razor Sharp</source>
-            <translation type="unfinished" />
+            <translation>Empilement de mise au point : ultra-net</translation>
         </message>
         <message>
             <source>HDR Presets</source>
-            <translation type="unfinished" />
+            <translation>Préréglages HDR</translation>
         </message>
         <message>
             <source>Geisterbildkorrektur</source>
-            <translation type="unfinished" />
+            <translation>Correction des images fantômes</translation>
         </message>
         <message>
             <source>use local MTB</source>
-            <translation type="unfinished" />
+            <translation>utiliser le MTB local</translation>
         </message>
         <message>
             <source>Landschaft/Himmel</source>
-            <translation type="unfinished" />
+            <translation>Paysage/ciel</translation>
         </message>
         <message>
             <source>Straßen/Gebäude</source>
-            <translation type="unfinished" />
+            <translation>Rues/bâtiments</translation>
         </message>
         <message>
             <source>Menschen/Tiere</source>
-            <translation type="unfinished" />
+            <translation>Personnes/animaux</translation>
         </message>
         <message>
             <source>Sportwagen/Feuer</source>
-            <translation type="unfinished" />
+            <translation>Voitures de sport/feu</translation>
         </message>
         <message>
             <source>Intensität</source>
-            <translation type="unfinished" />
+            <translation>Intensité</translation>
         </message>
         <message>
             <source>schwach</source>
-            <translation type="unfinished" />
+            <translation>faible</translation>
         </message>
         <message>
             <source>stark</source>
-            <translation type="unfinished" />
+            <translation>fort</translation>
         </message>
         <message>
             <source>Schärfe</source>
-            <translation type="unfinished" />
+            <translation>Netteté</translation>
         </message>
         <message>
             <source>panorama checkbox</source>
-            <translation type="unfinished" />
+            <translation>Panorama</translation>
         </message>
         <message>
             <source>Tiefenkarte</source>
-            <translation type="unfinished" />
+            <translation>Carte de profondeur</translation>
         </message>
         <message>
             <source>Tiefenkarte invertieren</source>
-            <translation type="unfinished" />
+            <translation>Inverser la carte de profondeur</translation>
         </message>
         <message>
             <source>Depthmap Glättung</source>
-            <translation type="unfinished" />
+            <translation>Lissage de la carte de profondeur</translation>
         </message>
         <message>
             <source>-</source>
-            <translation type="unfinished" />
+            <translation>-</translation>
         </message>
         <message>
             <source>+</source>
-            <translation type="unfinished" />
+            <translation>+</translation>
         </message>
         <message>
             <source>Depthmap Erode</source>
-            <translation type="unfinished" />
+            <translation>Érosion de la carte de profondeur</translation>
         </message>
         <message>
             <source>Tiefenkarte speichern</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer la carte de profondeur</translation>
         </message>
         <message>
             <source>HDR-Dynamik</source>
-            <translation type="unfinished" />
+            <translation>Dynamique HDR</translation>
         </message>
         <message>
             <source>Kompression</source>
-            <translation type="unfinished" />
+            <translation>Compression</translation>
         </message>
         <message>
             <source>Hochkontrast</source>
-            <translation type="unfinished" />
+            <translation>Contraste élevé</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Hochkontrast Button</source>
-            <translation type="unfinished" />
+            <translation>Conserve le plus de contraste dans l'image HDR</translation>
         </message>
         <message>
             <source>Optimal</source>
-            <translation type="unfinished" />
+            <translation>Optimal</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Optimal Button</source>
-            <translation type="unfinished" />
+            <translation>Équilibre contraste et compression de l'image HDR</translation>
         </message>
         <message>
             <source>Komprimiert</source>
-            <translation type="unfinished" />
+            <translation>Compressé</translation>
         </message>
         <message>
             <source>Tooltip Sigmoid Komprimiert Button</source>
-            <translation type="unfinished" />
+            <translation>Compresse le plus la dynamique de l'image HDR</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget cinavo</source>
-            <translation type="unfinished" />
+            <translation>Les algorithmes HDR combinent les images en une seule : choisissez la méthode, le scénario, le préréglage de pondération et la correction des images fantômes.</translation>
         </message>
         <message>
             <source>HDROperatorDockWidget verdane</source>
-            <translation type="unfinished" />
+            <translation>Les algorithmes HDR combinent les expositions en une seule image : choisissez la méthode, le scénario, le préréglage de pondération et la correction des images fantômes.</translation>
         </message>
         <message>
             <source>HDR Preset Durchschintt</source>
-            <translation type="unfinished" />
+            <translation>Moyenne</translation>
         </message>
         <message>
             <source>HDR Preset Entropie scharf</source>
-            <translation type="unfinished" />
+            <translation>Entropie net</translation>
         </message>
         <message>
             <source>HDR Preset Entropie normal</source>
-            <translation type="unfinished" />
+            <translation>Entropie normal</translation>
         </message>
         <message>
             <source>HDR Preset Entropie weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie doux</translation>
         </message>
         <message>
             <source>HDR Preset Entropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie très doux</translation>
         </message>
         <message>
             <source>HDR Preset LumDist scharf</source>
-            <translation type="unfinished" />
+            <translation>Distance de luminance net</translation>
         </message>
         <message>
             <source>HDR Preset LumDist normal</source>
-            <translation type="unfinished" />
+            <translation>Distance de luminance normal</translation>
         </message>
         <message>
             <source>HDR Preset LumDist weich</source>
-            <translation type="unfinished" />
+            <translation>Distance de luminance doux</translation>
         </message>
         <message>
             <source>HDR Preset LumDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Distance de luminance très doux</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix scharf</source>
-            <translation type="unfinished" />
+            <translation>Mélange de couleurs net</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix weich</source>
-            <translation type="unfinished" />
+            <translation>Mélange de couleurs doux</translation>
         </message>
         <message>
             <source>HDR Preset Farbmix sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Mélange de couleurs très doux</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr scharf</source>
-            <translation type="unfinished" />
+            <translation>Entropie de luminance net</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie de luminance doux</translation>
         </message>
         <message>
             <source>HDR Preset LumEntr sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie de luminance très doux</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance RVB net</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance RVB doux</translation>
         </message>
         <message>
             <source>HDR Preset LumRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance RVB très doux</translation>
         </message>
         <message>
             <source>HDR Preset linLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance linéaire net</translation>
         </message>
         <message>
             <source>HDR Preset linLum weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance linéaire doux</translation>
         </message>
         <message>
             <source>HDR Preset linLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance linéaire très doux</translation>
         </message>
         <message>
             <source>HDR Preset logLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance logarithmique net</translation>
         </message>
         <message>
             <source>HDR Preset logLum weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance logarithmique doux</translation>
         </message>
         <message>
             <source>HDR Preset logLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance logarithmique très doux</translation>
         </message>
         <message>
             <source>HDR Preset quadLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Luminance quadratique net</translation>
         </message>
         <message>
             <source>HDR Preset quadLum weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance quadratique doux</translation>
         </message>
         <message>
             <source>HDR Preset quadLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Luminance quadratique très doux</translation>
         </message>
         <message>
             <source>HDR Preset Sat scharf</source>
-            <translation type="unfinished" />
+            <translation>Saturation net</translation>
         </message>
         <message>
             <source>HDR Preset Sat weich</source>
-            <translation type="unfinished" />
+            <translation>Saturation doux</translation>
         </message>
         <message>
             <source>HDR Preset Sat sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Saturation très doux</translation>
         </message>
         <message>
             <source>HDR Preset absDist scharf</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue net</translation>
         </message>
         <message>
             <source>HDR Preset absDist normal</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue normal</translation>
         </message>
         <message>
             <source>HDR Preset absDist weich</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue doux</translation>
         </message>
         <message>
             <source>HDR Preset absDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue très doux</translation>
         </message>
         <message>
             <source>HDR Preset Detail scharf</source>
-            <translation type="unfinished" />
+            <translation>Détail net</translation>
         </message>
         <message>
             <source>HDR Preset Detail weich</source>
-            <translation type="unfinished" />
+            <translation>Détail doux</translation>
         </message>
         <message>
             <source>HDR Preset Detail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Détail très doux</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail scharf</source>
-            <translation type="unfinished" />
+            <translation>Détail RVB net</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail weich</source>
-            <translation type="unfinished" />
+            <translation>Détail RVB doux</translation>
         </message>
         <message>
             <source>HDR Preset rgbDetail sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Détail RVB très doux</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist scharf</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue RVB net</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist normal</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue RVB normal</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist weich</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue RVB doux</translation>
         </message>
         <message>
             <source>HDR Preset RGBabsDist sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Distance absolue RVB très doux</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie scharf</source>
-            <translation type="unfinished" />
+            <translation>Entropie maximale net</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie normal</source>
-            <translation type="unfinished" />
+            <translation>Entropie maximale normal</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie maximale doux</translation>
         </message>
         <message>
             <source>HDR Preset MaxEntropie sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Entropie maximale très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement MSE net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement MSE doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement MSE très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement MCE net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement MCE doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement MCE très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMSE net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMSE doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMSE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMSE très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMCE net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMCE doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackPMCE sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement PMCE très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement RVB net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement RVB doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackRGB sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement RVB très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement variance net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement variance doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackVar sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement variance très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement linéaire net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement linéaire doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLin sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement linéaire très doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum scharf</source>
-            <translation type="unfinished" />
+            <translation>Empilement luminance net</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement luminance doux</translation>
         </message>
         <message>
             <source>HDR Preset FocusStackLum sehr weich</source>
-            <translation type="unfinished" />
+            <translation>Empilement luminance très doux</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian scharf</source>
-            <translation type="unfinished" />
+            <translation>Suppression de détails (médiane) net</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian normal</source>
-            <translation type="unfinished" />
+            <translation>Suppression de détails (médiane) normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRemoveMedian weich</source>
-            <translation type="unfinished" />
+            <translation>Suppression de détails (médiane) doux</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM scharf</source>
-            <translation type="unfinished" />
+            <translation>Révélation de détails (luminance) net</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM normal</source>
-            <translation type="unfinished" />
+            <translation>Révélation de détails (luminance) normal</translation>
         </message>
         <message>
             <source>HDR Preset DetailRevealLUM weich</source>
-            <translation type="unfinished" />
+            <translation>Révélation de détails (luminance) doux</translation>
         </message>
     </context>
     <context>
         <name>HDROptionsWindow</name>
         <message>
             <source>Deutsch</source>
-            <translation type="unfinished" />
+            <translation>Allemand</translation>
         </message>
         <message>
             <source>English GB</source>
-            <translation type="unfinished" />
+            <translation>Anglais GB</translation>
         </message>
         <message>
             <source>English US</source>
-            <translation type="unfinished" />
+            <translation>Anglais US</translation>
         </message>
         <message>
             <source>French</source>
-            <translation type="unfinished" />
+            <translation>Français</translation>
         </message>
         <message>
             <source>Italian</source>
-            <translation type="unfinished" />
+            <translation>Italien</translation>
         </message>
         <message>
             <source>Espanol</source>
-            <translation type="unfinished" />
+            <translation>Espagnol</translation>
         </message>
         <message>
             <source>Japanese</source>
-            <translation type="unfinished" />
+            <translation>Japonais</translation>
         </message>
         <message>
             <source>Russian</source>
-            <translation type="unfinished" />
+            <translation>Russe</translation>
         </message>
         <message>
             <source>Bildbearbeiter</source>
-            <translation type="unfinished" />
+            <translation>Éditeur d'images</translation>
         </message>
         <message>
             <source>Bildbearbeiter CS6</source>
-            <translation type="unfinished" />
+            <translation>Éditeur d'images CS6</translation>
         </message>
         <message>
             <source>Bildbearbeiter LR4</source>
-            <translation type="unfinished" />
+            <translation>Éditeur d'images LR4</translation>
         </message>
         <message>
             <source>Bildbearbeiter ELE11</source>
-            <translation type="unfinished" />
+            <translation>Éditeur d'images ELE11</translation>
         </message>
         <message>
             <source>Einstellungen</source>
-            <translation type="unfinished" />
+            <translation>Paramètres</translation>
         </message>
         <message>
             <source>Programm</source>
-            <translation type="unfinished" />
+            <translation>Programme</translation>
         </message>
         <message>
             <source>Export</source>
-            <translation type="unfinished" />
+            <translation>Exportation</translation>
         </message>
         <message>
             <source>Speicherformate</source>
-            <translation type="unfinished" />
+            <translation>Formats d'enregistrement</translation>
         </message>
         <message>
             <source>Automatiken</source>
-            <translation type="unfinished" />
+            <translation>Automatismes</translation>
         </message>
         <message>
             <source>OK</source>
-            <translation type="unfinished" />
+            <translation>OK</translation>
         </message>
         <message>
             <source>Abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Annuler</translation>
         </message>
         <message>
             <source>Übernehmen</source>
-            <translation type="unfinished" />
+            <translation>Appliquer</translation>
         </message>
         <message>
             <source>Standardpfade</source>
-            <translation type="unfinished" />
+            <translation>Dossiers par défaut</translation>
         </message>
         <message>
             <source>Projektdateien:</source>
-            <translation type="unfinished" />
+            <translation>Fichiers de projet :</translation>
         </message>
         <message>
             <source>Belichtungsreihen:</source>
-            <translation type="unfinished" />
+            <translation>Séries d'expositions :</translation>
         </message>
         <message>
             <source>Einzelbilder:</source>
-            <translation type="unfinished" />
+            <translation>Images isolées :</translation>
         </message>
         <message>
             <source>Ergebnisse:</source>
-            <translation type="unfinished" />
+            <translation>Résultats :</translation>
         </message>
         <message>
             <source>Presets:</source>
-            <translation type="unfinished" />
+            <translation>Préréglages :</translation>
         </message>
         <message>
             <source>Gamma Optionen</source>
-            <translation type="unfinished" />
+            <translation>Options gamma</translation>
         </message>
         <message>
             <source>HDR Gamma in der Bildanzeige</source>
-            <translation type="unfinished" />
+            <translation>Gamma HDR dans l'affichage de l'image</translation>
         </message>
         <message>
             <source>Sprache</source>
-            <translation type="unfinished" />
+            <translation>Langue</translation>
         </message>
         <message>
             <source>Anzeigesprache</source>
-            <translation type="unfinished" />
+            <translation>Langue d'affichage</translation>
         </message>
         <message>
             <source>GPU Beschleunigung</source>
-            <translation type="unfinished" />
+            <translation>Accélération GPU</translation>
         </message>
         <message>
             <source>OpenCL verwenden</source>
-            <translation type="unfinished" />
+            <translation>Utiliser OpenCL</translation>
         </message>
         <message>
             <source>Groupbox ToolTips</source>
-            <translation type="unfinished" />
+            <translation>Info-bulles</translation>
         </message>
         <message>
             <source>ToolTips anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Afficher les info-bulles</translation>
         </message>
         <message>
             <source>Fortschrittsanzeige</source>
-            <translation type="unfinished" />
+            <translation>Affichage de la progression</translation>
         </message>
         <message>
             <source>Fortschrittsbalken:</source>
-            <translation type="unfinished" />
+            <translation>Barre de progression :</translation>
         </message>
         <message>
             <source>ProgressBar Nie</source>
-            <translation type="unfinished" />
+            <translation>Jamais</translation>
         </message>
         <message>
             <source>ProgressBar nach 1/2 Sekunden</source>
-            <translation type="unfinished" />
+            <translation>après 1/2 seconde</translation>
         </message>
         <message>
             <source>ProgressBar nach 1 Sekunden</source>
-            <translation type="unfinished" />
+            <translation>après 1 seconde</translation>
         </message>
         <message>
             <source>ProgressBar Immer</source>
-            <translation type="unfinished" />
+            <translation>Toujours</translation>
         </message>
         <message>
             <source>Projekte</source>
-            <translation type="unfinished" />
+            <translation>Projets</translation>
         </message>
         <message>
             <source>Stufe</source>
-            <translation type="unfinished" />
+            <translation>Niveau</translation>
         </message>
         <message>
             <source>aus</source>
-            <translation type="unfinished" />
+            <translation>désactivé</translation>
         </message>
         <message>
             <source>hoch</source>
-            <translation type="unfinished" />
+            <translation>élevé</translation>
         </message>
         <message>
             <source>Multithread Kompression</source>
-            <translation type="unfinished" />
+            <translation>Compression multithread</translation>
         </message>
         <message>
             <source>Undo</source>
-            <translation type="unfinished" />
+            <translation>Annulation</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkte im Projekt speichern</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer les points de restauration dans le projet</translation>
         </message>
         <message>
             <source>1</source>
-            <translation type="unfinished" />
+            <translation>1</translation>
         </message>
         <message>
             <source>5</source>
-            <translation type="unfinished" />
+            <translation>5</translation>
         </message>
         <message>
             <source>10</source>
-            <translation type="unfinished" />
+            <translation>10</translation>
         </message>
         <message>
             <source>20</source>
-            <translation type="unfinished" />
+            <translation>20</translation>
         </message>
         <message>
             <source>50</source>
-            <translation type="unfinished" />
+            <translation>50</translation>
         </message>
         <message>
             <source>beliebig</source>
-            <translation type="unfinished" />
+            <translation>illimité</translation>
         </message>
         <message>
             <source> GB</source>
-            <translation type="unfinished" />
+            <translation> Go</translation>
         </message>
         <message>
             <source>Groupbox Previewgröße</source>
-            <translation type="unfinished" />
+            <translation>Taille de l'aperçu</translation>
         </message>
         <message>
             <source>1:1 Pixel</source>
-            <translation type="unfinished" />
+            <translation>Pixels 1:1</translation>
         </message>
         <message>
             <source>schnell</source>
-            <translation type="unfinished" />
+            <translation>rapide</translation>
         </message>
         <message>
             <source>Megapixel</source>
-            <translation type="unfinished" />
+            <translation>Mégapixels</translation>
         </message>
         <message>
             <source>Externe Programme</source>
-            <translation type="unfinished" />
+            <translation>Programmes externes</translation>
         </message>
         <message>
             <source>Exportformat:</source>
-            <translation type="unfinished" />
+            <translation>Format d'exportation :</translation>
         </message>
         <message>
             <source>TIF 8-Bit (*.tif)</source>
-            <translation type="unfinished" />
+            <translation>TIF 8 bits (*.tif)</translation>
         </message>
         <message>
             <source>Jpeg 8-Bit (*.jpg)</source>
-            <translation type="unfinished" />
+            <translation>JPEG 8 bits (*.jpg)</translation>
         </message>
         <message>
             <source>TIFF 16-Bit (*.tiff)</source>
-            <translation type="unfinished" />
+            <translation>TIFF 16 bits (*.tiff)</translation>
         </message>
         <message>
             <source>Exportdateien im Originalpfad speichern</source>
-            <translation type="unfinished" />
+            <translation>Enregistrer les fichiers exportés dans le dossier d'origine</translation>
         </message>
         <message>
             <source>Präfix:</source>
-            <translation type="unfinished" />
+            <translation>Préfixe :</translation>
         </message>
         <message>
             <source>Suffix:</source>
-            <translation type="unfinished" />
+            <translation>Suffixe :</translation>
         </message>
         <message>
             <source>JPEG</source>
-            <translation type="unfinished" />
+            <translation>JPEG</translation>
         </message>
         <message>
             <source>Qualität</source>
-            <translation type="unfinished" />
+            <translation>Qualité</translation>
         </message>
         <message>
             <source>kleine Datei</source>
-            <translation type="unfinished" />
+            <translation>petit fichier</translation>
         </message>
         <message>
             <source>progressiv</source>
-            <translation type="unfinished" />
+            <translation>progressif</translation>
         </message>
         <message>
             <source>optimiert</source>
-            <translation type="unfinished" />
+            <translation>optimisé</translation>
         </message>
         <message>
             <source>TIFF</source>
-            <translation type="unfinished" />
+            <translation>TIFF</translation>
         </message>
         <message>
             <source>nicht komprimiert</source>
-            <translation type="unfinished" />
+            <translation>non compressé</translation>
         </message>
         <message>
             <source>Packbits</source>
-            <translation type="unfinished" />
+            <translation>PackBits</translation>
         </message>
         <message>
             <source>Deflate</source>
-            <translation type="unfinished" />
+            <translation>Deflate</translation>
         </message>
         <message>
             <source>LZW</source>
-            <translation type="unfinished" />
+            <translation>LZW</translation>
         </message>
         <message>
             <source>PNG</source>
-            <translation type="unfinished" />
+            <translation>PNG</translation>
         </message>
         <message>
             <source>png compress schnell</source>
-            <translation type="unfinished" />
+            <translation>rapide</translation>
         </message>
         <message>
             <source>png compress normal</source>
-            <translation type="unfinished" />
+            <translation>normale</translation>
         </message>
         <message>
             <source>png compress maximal</source>
-            <translation type="unfinished" />
+            <translation>maximale</translation>
         </message>
         <message>
             <source>Interlaced</source>
-            <translation type="unfinished" />
+            <translation>Entrelacé</translation>
         </message>
         <message>
             <source>HDR-Bild</source>
-            <translation type="unfinished" />
+            <translation>Image HDR</translation>
         </message>
         <message>
             <source>Tonemapping/Post-Processing</source>
-            <translation type="unfinished" />
+            <translation>Mappage de tons/post-traitement</translation>
         </message>
         <message>
             <source>Sicherheitsabfragen immer anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Toujours afficher les questions de sécurité</translation>
         </message>
         <message>
             <source>Informationsdialoge immer anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Toujours afficher les boîtes d'information</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
-            <translation type="unfinished" />
+            <translation>Point de restauration avant le développement RAW</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem HDR Painter</source>
-            <translation type="unfinished" />
+            <translation>Point de restauration avant le peintre HDR</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
-            <translation type="unfinished" />
+            <translation>Point de restauration avant la correction des défauts du capteur</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
-            <translation type="unfinished" />
+            <translation>Point de restauration avant la peinture sélective</translation>
         </message>
         <message>
             <source>Wiederherstellungspunkt vor dem Farbmodul</source>
-            <translation type="unfinished" />
+            <translation>Point de restauration avant le module couleur</translation>
         </message>
         <message>
             <source>Bildvorbereitung beim Import anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Afficher la préparation des images à l'importation</translation>
         </message>
         <message>
             <source>Beschneiden beim Speichern anzeigen</source>
-            <translation type="unfinished" />
+            <translation>Afficher le recadrage lors de l'enregistrement</translation>
         </message>
         <message>
             <source>Unterordner einbeziehen</source>
-            <translation type="unfinished" />
+            <translation>Inclure les sous-dossiers</translation>
         </message>
         <message>
             <source>Bildbrowser im letzten Ordner starten</source>
-            <translation type="unfinished" />
+            <translation>Démarrer le navigateur d'images dans le dernier dossier</translation>
         </message>
     </context>
     <context>
@@ -2733,21 +2733,25 @@
         <name>HDRProgressThread</name>
         <message>
             <source>Fortschritt</source>
-            <translation type="unfinished" />
+            <translation>Progression</translation>
         </message>
     </context>
     <context>
         <name>HDRProgressWindow</name>
         <message>
+            <source>Fortfahren</source>
+            <translation>Continuer</translation>
+        </message>
+        <message>
             <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-            <translation type="unfinished" />
+            <translation>Une erreur s'est produite : consultez le journal ou continuez</translation>
         </message>
     </context>
     <context>
         <name>HDRSlider</name>
         <message>
             <source>%</source>
-            <translation type="unfinished" />
+            <translation>%</translation>
         </message>
     </context>
     <context>
@@ -2761,75 +2765,43 @@
         <name>IExposure</name>
         <message>
             <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>Il n'y a pas assez de mémoire disponible.</translation>
         </message>
         <message>
             <source>Datei konnte nicht geladen werden.</source>
-            <translation type="unfinished" />
+            <translation>Le fichier n'a pas pu être chargé.</translation>
         </message>
         <message>
             <source>Hotpixel werden entfernt</source>
-            <translation type="unfinished" />
+            <translation>Suppression des pixels chauds</translation>
         </message>
         <message>
             <source>dunkle Bereiche werden optimiert</source>
-            <translation type="unfinished" />
+            <translation>Optimisation des zones sombres</translation>
         </message>
         <message>
             <source>Weißabgleich wird berechnet</source>
-            <translation type="unfinished" />
+            <translation>Calcul de la balance des blancs</translation>
         </message>
         <message>
             <source>Entrauschen wird berechnet</source>
-            <translation type="unfinished" />
+            <translation>Calcul de la réduction du bruit</translation>
         </message>
         <message>
             <source>Die Bilddatei konnte nicht neu geladen werden</source>
-            <translation type="unfinished" />
+            <translation>Le fichier image n'a pas pu être rechargé</translation>
         </message>
         <message>
             <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-            <translation type="unfinished" />
+            <translation>Le fichier image rechargé n'a pas la résolution correspondante</translation>
         </message>
         <message>
             <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-            <translation type="unfinished" />
+            <translation>Il n'y a pas assez de mémoire disponible.</translation>
         </message>
     </context>
     <context>
         <name>ProgressWindowTitle</name>
-        <message>
-            <source>Ladevorgang</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildausrichtung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Geisterbildkorrektur</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bildvorbereitung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Belichtungsoptimierung</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bilder laden</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Bild speichern</source>
-            <translation type="unfinished" />
-        </message>
-        <message>
-            <source>Tonemapping</source>
-            <translation type="unfinished" />
-        </message>
         <message>
             <source>Verlauf aktualisieren</source>
             <translation>Mise à jour de l'historique</translation>
@@ -2837,6 +2809,38 @@
         <message>
             <source>Undo-Daten bereinigen</source>
             <translation>Nettoyage des données d'annulation</translation>
+        </message>
+        <message>
+            <source>Ladevorgang</source>
+            <translation>Chargement</translation>
+        </message>
+        <message>
+            <source>Bildausrichtung</source>
+            <translation>Alignement des images</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Correction des images fantômes</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Préparation des images</translation>
+        </message>
+        <message>
+            <source>Belichtungsoptimierung</source>
+            <translation>Optimisation de l'exposition</translation>
+        </message>
+        <message>
+            <source>Bilder laden</source>
+            <translation>Chargement des images</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <translation>Enregistrement de l'image</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Mappage de tons</translation>
         </message>
     </context>
     <context>
@@ -2894,42 +2898,42 @@
         <name>_QListWidgetWithContextMenu</name>
         <message>
             <source>zurücksetzen</source>
-            <translation type="unfinished" />
+            <translation>réinitialiser</translation>
         </message>
     </context>
     <context>
         <name>_QPreviewLabel</name>
         <message>
             <source>Sekunden</source>
-            <translation type="unfinished" />
+            <translation>secondes</translation>
         </message>
         <message>
             <source>Minuten</source>
-            <translation type="unfinished" />
+            <translation>minutes</translation>
         </message>
         <message>
             <source>Minute</source>
-            <translation type="unfinished" />
+            <translation>minute</translation>
         </message>
         <message>
             <source>Vorschaubilder werden erzeugt</source>
-            <translation type="unfinished" />
+            <translation>Création des images d'aperçu</translation>
         </message>
         <message>
             <source>Bitte einen Moment Geduld</source>
-            <translation type="unfinished" />
+            <translation>Veuillez patienter un instant</translation>
         </message>
         <message>
             <source>Galerie wird erstellt</source>
-            <translation type="unfinished" />
+            <translation>Création de la galerie</translation>
         </message>
         <message>
             <source>ESC zum abbrechen</source>
-            <translation type="unfinished" />
+            <translation>Échap pour annuler</translation>
         </message>
         <message>
             <source>verbleibende Berechnungszeit</source>
-            <translation type="unfinished" />
+            <translation>temps de calcul restant</translation>
         </message>
     </context>
     <context>

@@ -5,6 +5,12 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "SpontaneousWheel.h"
+#include "engine/MP_settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <unistd.h>
 
 #include <QAbstractItemView>
 #include <QContextMenuEvent>
@@ -230,4 +236,37 @@ TEST(CColorElementTest, HslModeAndSwatchOnlyWithMainWindow)
     EXPECT_EQ(swatchOnly.SpinBox(0), nullptr);
     ASSERT_NE(swatchOnly.SwatchLabel(), nullptr);
     EXPECT_EQ(swatchOnly.SwatchLabel()->size(), QSize(30, 12));
+}
+
+// Every resize and show of a line edit writes a line to the verbose log
+// only; without verbose output the terminal stays quiet.
+TEST(CLineEditTest, ResizeAndShowLinesOnlyWhenVerbose)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    for (const int verbose : {0, 1}) {
+        SCOPED_TRACE(verbose);
+        MP_UI_SetVerbose(verbose);
+        const QString capture = dir.filePath(QStringLiteral("stdout%1.txt").arg(verbose));
+        std::fflush(stdout);
+        const int saved = dup(fileno(stdout));
+        FILE *file = std::fopen(QFile::encodeName(capture).constData(), "w");
+        dup2(fileno(file), fileno(stdout));
+        {
+            GUI::CLineEdit edit(GUI::CLineEdit::eWithClearButton);
+            edit.show();
+            edit.resize(240, 30);
+            QCoreApplication::processEvents();
+        }
+        std::fflush(stdout);
+        dup2(saved, fileno(stdout));
+        close(saved);
+        std::fclose(file);
+        QFile result(capture);
+        ASSERT_TRUE(result.open(QIODevice::ReadOnly));
+        const QByteArray text = result.readAll();
+        EXPECT_EQ(text.contains("GUI::CLineEdit::resizeEvent()"), verbose == 1) << text.toStdString();
+        EXPECT_EQ(text.contains("GUI::CLineEdit::showEvent()"), verbose == 1) << text.toStdString();
+    }
+    MP_UI_SetVerbose(0);
 }

@@ -106,7 +106,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirMemberNamesAndStartWithTheGivenStates)
         "clipboardResultImageAct", "sendResultImageToOrmandaAct", "sendResultImageToAct", "setUndoAct",
         "getUndoAct",          "timelineWindowAct",         "sequencePlayerAct",  "postProcessingAct",
         "showInfoAct",         "showExifAct",               "showHistogramAct",   "showFullscreenAct",
-        "showHistogramMenuAct"};
+        "showHistogramMenuAct", "homepageAct"}; // no homepage in the test's link settings
     EXPECT_EQ(disabledActions(window), expected);
     // Of the checkable actions only the current style and font size carry a mark.
     for (const QAction *action : window.findChildren<QAction *>()) {
@@ -295,12 +295,33 @@ TEST_F(MainWindowTest, TitleFollowsSeriesProjectAndModifiedMark)
     EXPECT_EQ(window.windowTitle(), before);
 }
 
+TEST_F(MainWindowTest, TheHomepageIsASettingAndOnlyAWebAddressEnablesItsCommand)
+{
+    struct Case {
+        const char *value;
+        bool enabled;
+    };
+    const Case cases[] = {{"https://www.example.org/verdane", true}, {"http://example.org", true},
+                          {"", false}, {"javascript:alert(1)", false}, {"file:///etc/passwd", false},
+                          {"Homepage URL", false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value);
+        writeFile(settingsFolder() + QStringLiteral("link_verdane.ini"),
+                  QByteArray("[General]\nhomepage=") + c.value + "\n");
+        HDRMainWindow &window = build();
+        EXPECT_EQ(window.homepageAct->isEnabled(), c.enabled);
+        EXPECT_EQ(window.getHomepageUrl(), c.enabled ? QString::fromLatin1(c.value) : QString());
+    }
+}
+
 TEST_F(MainWindowTest, LinkSettingsWithoutCaptionAndStartPage)
 {
     writeFile(settingsFolder() + QStringLiteral("link_verdane.ini"), "[General]\ncaptiontext=\n");
     HDRMainWindow &window = build();
     EXPECT_TRUE(window.getCaptionSuffix().isEmpty());
-    EXPECT_EQ(window.getHomepageUrl(), HDRMainWindow::tr("HomepageURL NEUTRAL"));
+    // No homepage set: no address, and the homepage command is disabled.
+    EXPECT_TRUE(window.getHomepageUrl().isEmpty());
+    EXPECT_FALSE(window.homepageAct->isEnabled());
     const QString html = window.getStartPageHtml();
     EXPECT_TRUE(html.startsWith(QStringLiteral("<html><body bgcolor=\"#")));
     EXPECT_EQ(html.mid(22, 8).size(), 8);

@@ -2,6 +2,7 @@
 #include "ExportTestSupport.h"
 #include "export/CSaveMetadata.h"
 
+#include "CExifData.h"
 #include "CExposureSeries.h"
 #include "MP_settings.h"
 
@@ -242,8 +243,13 @@ TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
     ASSERT_EQ(exifValue(camera, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Canon"));
     ASSERT_EQ(exifValue(camera, FIMD_EXIF_EXIF, "ExposureTime"), QStringLiteral("1/125 sec"));
     FreeImage_Unload(camera);
-    // The TIFF source: the same picture saved by this program as a TIFF.
+    // The TIFF source: the same picture saved by this program as a TIFF. The
+    // EXIF panel reads its exposure time and aperture as the camera wrote them.
     const QString tiff = save(QStringLiteral("camera.tif"), jpeg);
+    CExifData panel;
+    ASSERT_TRUE(panel.LoadExif(tiff));
+    EXPECT_EQ(panel.m_strExposureTime, QStringLiteral("1/125 sec"));
+    EXPECT_NEAR(panel.m_fExposureTime, 0.008f, 1e-6f);
     for (const QString &from : {jpeg, tiff})
         for (const char *name : {"e.jpg", "e.tif", "e.tiff"}) {
             SCOPED_TRACE(QFileInfo(from).fileName().toStdString() + " -> " + name);
