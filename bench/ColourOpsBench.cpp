@@ -212,11 +212,17 @@ int main(int argc, char **argv)
         MP_Params p;
         int w = 0, h = 0;
         std::vector<unsigned short> img;
+        const double t0 = MP_getTimeStamp();
         if (!setup(argv[2], &op, &p) || !readPPM(argv[3], &w, &h, &img))
             return 2;
+        const double t1 = MP_getTimeStamp();
         if (op(w, h, img.data(), img.data(), 6, 6, &p) != 0)
             return 1;
-        return writePPM(argv[4], w, h, img) ? 0 : 1;
+        const double t2 = MP_getTimeStamp();
+        const bool written = writePPM(argv[4], w, h, img);
+        std::fprintf(stderr, "read %.0f ms, %s %.0f ms, write %.0f ms\n", MP_getElapsedMs(t0) - MP_getElapsedMs(t1),
+                     argv[2], MP_getElapsedMs(t1) - MP_getElapsedMs(t2), MP_getElapsedMs(t2));
+        return written ? 0 : 1;
     }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

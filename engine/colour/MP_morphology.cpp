@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 namespace mpmorph {
@@ -163,16 +164,25 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     fam.height = height;
     fam.source = work;
     fam.luminance = plane;
+    // The working image and the pass output trade places after every pass.
+    unsigned short *current = work;
+    unsigned short *next = out;
     for (int k = 0; k < passes; ++k) {
-        mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
         st.e = passWeight[k];
-        runChunks(erode ? passTask<true> : passTask<false>, &st, params, width, height, 16, false, 1);
-        if (k < passes - 1)
-            std::memcpy(work, out, std::size_t(pixels) * 6);
+        // A pass of weight 0 gives every pixel back unchanged: nothing to compute.
+        if (st.e > 0.0f) {
+            fam.source = current;
+            st.work = current;
+            st.out = next;
+            mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+            runChunks(erode ? passTask<true> : passTask<false>, &st, params, width, height, 16, false, 1);
+            std::swap(current, next);
+        }
         MP_reportOperatorProgress(float(k + 1) / float(passes));
     }
+    st.out = current;
     if (st.layerMode <= 0 && st.opacity >= 1.0f && st.geometryNeeded == 0)
-        std::memcpy(dst, out, std::size_t(pixels) * 6);
+        std::memcpy(dst, current, std::size_t(pixels) * 6);
     else
         runChunks(layerTask, &st, params, width, height, 64, false, 1);
     std::free(plane);
