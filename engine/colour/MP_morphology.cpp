@@ -125,15 +125,16 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     const int passes = MP_morphologyPassWeights(MP_paramValue(params, 0, 0), passWeight, 11);
     const float a = (MP_paramValue(params, 1, 0) * 0.98f * 2.0f + 1.0f) * 0.5f;
 
+    // Working image, pass output and luminance plane share the engine's
+    // grow-only scratch buffer: repeated runs (previews, chains) find the
+    // memory in place instead of faulting in fresh pages every time.
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
-    auto *out = static_cast<unsigned short *>(plane ? MP_getScratchBuffer(pixels * 6) : nullptr);
-    auto *work = static_cast<unsigned short *>(out ? MP_malloc(pixels * 6) : nullptr);
-    if (!work || prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        std::free(work);
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 14));
+    if (!scratch || prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;
-    }
+    unsigned short *work = scratch;
+    unsigned short *out = scratch + pixels * 3;
+    unsigned short *plane = scratch + pixels * 6;
     const int T = threadCount();
     runTablePass(maskTask, nullptr, params, T);
     std::memcpy(work, src, std::size_t(pixels) * 6);
@@ -185,8 +186,6 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         std::memcpy(dst, current, std::size_t(pixels) * 6);
     else
         runChunks(layerTask, &st, params, width, height, 64, false, 1);
-    std::free(plane);
-    std::free(work);
     return 0;
 }
 
