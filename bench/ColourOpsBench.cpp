@@ -165,18 +165,15 @@ BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- 16-bit PPM files for the peer comparison -----------------------------------------
 
-bool writePPM(const char *path, int w, int h, const std::vector<unsigned short> &img)
+bool writePPM(const char *path, int w, int h, std::vector<unsigned short> &img)
 {
     std::FILE *f = std::fopen(path, "wb");
     if (!f)
         return false;
     std::fprintf(f, "P6\n%d %d\n65535\n", w, h);
-    std::vector<unsigned char> bytes(img.size() * 2);
-    for (std::size_t i = 0; i < img.size(); ++i) {
-        bytes[2 * i] = (unsigned char)(img[i] >> 8);
-        bytes[2 * i + 1] = (unsigned char)(img[i] & 0xFF);
-    }
-    const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    for (unsigned short &v : img) // big-endian samples, swapped in place
+        v = (unsigned short)((v >> 8) | (v << 8));
+    const bool ok = std::fwrite(img.data(), 2, img.size(), f) == img.size();
     return std::fclose(f) == 0 && ok;
 }
 
@@ -191,12 +188,11 @@ bool readPPM(const char *path, int *w, int *h, std::vector<unsigned short> *img)
         std::fclose(f);
         return false;
     }
-    std::vector<unsigned char> bytes(std::size_t(*w) * std::size_t(*h) * 6);
-    const bool ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    img->resize(std::size_t(*w) * std::size_t(*h) * 3);
+    const bool ok = std::fread(img->data(), 2, img->size(), f) == img->size();
     std::fclose(f);
-    img->resize(bytes.size() / 2);
-    for (std::size_t i = 0; i < img->size(); ++i)
-        (*img)[i] = (unsigned short)((bytes[2 * i] << 8) | bytes[2 * i + 1]);
+    for (unsigned short &v : *img)
+        v = (unsigned short)((v >> 8) | (v << 8));
     return ok;
 }
 
@@ -204,8 +200,10 @@ bool readPPM(const char *path, int *w, int *h, std::vector<unsigned short> *img)
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--write-ppm") == 0)
-        return writePPM(argv[2], kWidth, kHeight, scene()) ? 0 : 1;
+    if (argc == 3 && std::strcmp(argv[1], "--write-ppm") == 0) {
+        std::vector<unsigned short> image = scene();
+        return writePPM(argv[2], kWidth, kHeight, image) ? 0 : 1;
+    }
     if (argc == 5 && std::strcmp(argv[1], "--run") == 0) {
         startEngine();
         Op op = nullptr;
