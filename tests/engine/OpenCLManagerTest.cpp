@@ -277,7 +277,8 @@ TEST_F(OpenCLDeviceTest, KernelsWithoutBodyFailToCreate)
         SCOPED_TRACE(name);
         cl_int err = CL_SUCCESS;
         cl_kernel k = m.createKernel(MP_CALCMODE_OPENCL_CPU, name, &err);
-        if (MP_hasOpenCLKernelBody(name)) {
+        // A body left out by its prepended guard is not in the built program.
+        if (MP_hasOpenCLKernelBody(name) && MP_isOpenCLKernelKept(i)) {
             ++bodies;
             EXPECT_NE(k, nullptr);
             EXPECT_EQ(err, CL_SUCCESS);
