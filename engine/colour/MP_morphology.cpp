@@ -23,6 +23,7 @@ struct State {
     const unsigned short *work = nullptr;
     const unsigned short *plane = nullptr;
     unsigned short *out = nullptr;
+    const unsigned short *result = nullptr; // the last pass's output
     const unsigned short *source = nullptr;
     unsigned short *destination = nullptr;
     float weight[3][3] = {};
@@ -107,7 +108,7 @@ void layerTask(TaskFuncParams job)
                     continue;
                 }
             }
-            MP_float3 E = readPixel01(st.out + at);
+            MP_float3 E = readPixel01(st.result + at);
             MP_blendLayerMethodOpacity(O, E, st.layerMode, st.opacity);
             if (v < 1.0f)
                 MP_mixRGB(O, E, v);
@@ -124,18 +125,24 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     const int passes = MP_morphologyPassWeights(MP_paramValue(params, 0, 0), passWeight, 11);
     const float a = (MP_paramValue(params, 1, 0) * 0.98f * 2.0f + 1.0f) * 0.5f;
 
+    // Working image, pass output and luminance plane share the engine's
+    // grow-only scratch buffer: repeated runs (previews, chains) find the
+    // memory in place instead of faulting in fresh pages every time.
+    // The first pass reads the source itself (no task writes it); a second
+    // image is needed only when two or more passes do work.
+    int working = 0;
+    for (int k = 0; k < passes; ++k)
+        working += passWeight[k] > 0.0f ? 1 : 0;
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
-    auto *out = static_cast<unsigned short *>(plane ? MP_getScratchBuffer(pixels * 6) : nullptr);
-    auto *work = static_cast<unsigned short *>(out ? MP_malloc(pixels * 6) : nullptr);
-    if (!work || prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        std::free(work);
+    const std::int64_t images = working >= 2 ? 2 : 1;
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * (6 * images + 2)));
+    if (!scratch || prepareGeometry(width, height, kGeometryRow, params) != 0)
         return -1;
-    }
+    unsigned short *plane = scratch;
+    unsigned short *out = scratch + pixels;
+    unsigned short *work = images == 2 ? scratch + pixels * 4 : nullptr;
     const int T = threadCount();
     runTablePass(maskTask, nullptr, params, T);
-    std::memcpy(work, src, std::size_t(pixels) * 6);
 
     State &st = g_state;
     st = State{};
@@ -163,20 +170,30 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     fam.height = height;
     fam.source = work;
     fam.luminance = plane;
+    // Each pass reads the result of the one before and writes the other
+    // image.
+    const unsigned short *current = src;
     for (int k = 0; k < passes; ++k) {
-        mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
         st.e = passWeight[k];
-        runChunks(erode ? passTask<true> : passTask<false>, &st, params, width, height, 16, false, 1);
-        if (k < passes - 1)
-            std::memcpy(work, out, std::size_t(pixels) * 6);
+        // A pass of weight 0 gives every pixel back unchanged: nothing to compute.
+        if (st.e > 0.0f) {
+            unsigned short *next = current == out ? work : out;
+            fam.source = current;
+            st.work = current;
+            st.out = next;
+            mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
+            runChunks(erode ? passTask<true> : passTask<false>, &st, params, width, height, 16, false, 1);
+            current = next;
+        }
         MP_reportOperatorProgress(float(k + 1) / float(passes));
     }
-    if (st.layerMode <= 0 && st.opacity >= 1.0f && st.geometryNeeded == 0)
-        std::memcpy(dst, out, std::size_t(pixels) * 6);
-    else
+    st.result = current;
+    if (st.layerMode <= 0 && st.opacity >= 1.0f && st.geometryNeeded == 0) {
+        if (current != dst)
+            std::memcpy(dst, current, std::size_t(pixels) * 6);
+    } else {
         runChunks(layerTask, &st, params, width, height, 64, false, 1);
-    std::free(plane);
-    std::free(work);
+    }
     return 0;
 }
 

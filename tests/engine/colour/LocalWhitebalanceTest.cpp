@@ -115,3 +115,21 @@ TEST_F(LocalWhitebalance, LayerAndGeometryStagesLimitTheEffect)
 }
 
 } // namespace localwb_test
+
+namespace localwb_test {
+
+// A sampling step longer than the radius (a block without the runner's
+// loopstep multiplier) leaves the first row's windows empty: those pixels
+// keep their codes exactly instead of dividing by a zero weight.
+TEST_F(LocalWhitebalance, AWindowWithoutSamplesKeepsThePixel)
+{
+    const Image img = noiseImage(kW, kH, 12);
+    MP_Params p = wbParams(0.1f, 1.0f);
+    p.cpu_loopstep_mulitplier = 0.0f; // step 1 + 25 / 1 = 26 > radius
+    const Image out = run(MP_calcPixelLocalWhitebalance, img, p);
+    for (int x = 0; x < kW * 3; ++x)
+        ASSERT_EQ(out[std::size_t(x)], img[std::size_t(x)]) << x;
+    EXPECT_NE(out, img);
+}
+
+} // namespace localwb_test
