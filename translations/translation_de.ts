@@ -3374,4 +3374,1266 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bleichung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chromatische Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyananteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detailgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entfärbung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbdynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbdynamik smart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbige Lichter/Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton korrigieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feinabstimmung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gaußscher Weichzeichner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gelbanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradation logarithmisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeitsverlauf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Licht-Bokeh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter/Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lokaler Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luminanzkontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Originalbild einblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Präzision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RGB Transformation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ränder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schwarzpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfegrenze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Seitenverhältnis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spreizung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonwertausgleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonwertausgleich RGB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Violett</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Violettanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiche Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weichheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>breit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>fein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gewogene Farbkanäle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>grob</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>groß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>heller</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontale Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>klein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kurz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>lang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>links drehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mehr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schmal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Aspekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleichung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Cyananteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Detailgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entfärbung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbdynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbtonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Feinabstimmung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gelbanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometrie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gradationskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustHSL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceShadowLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticZoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorFilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorVibrance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelExposureValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussAura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussSmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogGradationLagrange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLuminanceContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskRemove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOriginalBlend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRGBTransform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmartColorVibrance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftDetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltGamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedRGB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maskierungskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Mitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Präzision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Ränder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schwarzpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfegrenze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Seitenverhältnis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Spreizung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Temperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Toleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Unschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Violett</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Violettanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weichheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>vertikale Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weniger</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -3375,4 +3375,1266 @@
             <translation>Artistic, strong</translation>
         </message>
     </context>
+    <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Abdunkeln</source>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation>Aspect</translation>
+        </message>
+        <message>
+            <source>Aura</source>
+            <translation>Aura</translation>
+        </message>
+        <message>
+            <source>Belichtung</source>
+            <translation>Exposure</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Exposure value</translation>
+        </message>
+        <message>
+            <source>Beugung Blau</source>
+            <translation>Blue fringing</translation>
+        </message>
+        <message>
+            <source>Beugung Grün</source>
+            <translation>Green fringing</translation>
+        </message>
+        <message>
+            <source>Beugung Rot</source>
+            <translation>Red fringing</translation>
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation>Reduce motion blur</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Blauanteil</source>
+            <translation>Blue share</translation>
+        </message>
+        <message>
+            <source>Bleichung</source>
+            <translation>Bleaching</translation>
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation>Bokeh</translation>
+        </message>
+        <message>
+            <source>Breite</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Chromatische Korrektur</source>
+            <translation>Chromatic aberration correction</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Cyananteil</source>
+            <translation>Cyan share</translation>
+        </message>
+        <message>
+            <source>Detailgröße</source>
+            <translation>Detail size</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Detail</translation>
+        </message>
+        <message>
+            <source>Dunkelblau</source>
+            <translation>Dark blue</translation>
+        </message>
+        <message>
+            <source>Dunkelgrün</source>
+            <translation>Dark green</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <translation>Dark red</translation>
+        </message>
+        <message>
+            <source>Entfärbung</source>
+            <translation>Desaturation</translation>
+        </message>
+        <message>
+            <source>Farbdynamik</source>
+            <translation>Vibrance</translation>
+        </message>
+        <message>
+            <source>Farbdynamik smart</source>
+            <translation>Smart vibrance</translation>
+        </message>
+        <message>
+            <source>Farbe</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation>Colour filter</translation>
+        </message>
+        <message>
+            <source>Farbige Lichter/Schatten</source>
+            <translation>Coloured highlights/shadows</translation>
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation>Colour luminosity</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour temperature</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation>Hue, saturation, exposure</translation>
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation>Blend in colour</translation>
+        </message>
+        <message>
+            <source>Farbton korrigieren</source>
+            <translation>Correct hue</translation>
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation>Toning</translation>
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation>Adjust hues</translation>
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation>Expose hues</translation>
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation>Graduated colour</translation>
+        </message>
+        <message>
+            <source>Feinabstimmung</source>
+            <translation>Fine tuning</translation>
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation>Focus</translation>
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation>Photo reflector</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>Gaußscher Weichzeichner</source>
+            <translation>Gaussian blur</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Gelbanteil</source>
+            <translation>Yellow share</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>Gradation</source>
+            <translation>Tone curve</translation>
+        </message>
+        <message>
+            <source>Gradation logarithmisch</source>
+            <translation>Logarithmic tone curve</translation>
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation>Greyscale conversion</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>Grünanteil</source>
+            <translation>Green share</translation>
+        </message>
+        <message>
+            <source>Hellblau</source>
+            <translation>Light blue</translation>
+        </message>
+        <message>
+            <source>Hellgrün</source>
+            <translation>Light green</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>Helligkeitsverlauf</source>
+            <translation>Graduated brightness</translation>
+        </message>
+        <message>
+            <source>Hellrot</source>
+            <translation>Light red</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>Korrektur</source>
+            <translation>Correction</translation>
+        </message>
+        <message>
+            <source>Kreis</source>
+            <translation>circle</translation>
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation>Radial blur</translation>
+        </message>
+        <message>
+            <source>Leuchten</source>
+            <translation>Glow</translation>
+        </message>
+        <message>
+            <source>Licht-Bokeh</source>
+            <translation>Light bokeh</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>Highlights</translation>
+        </message>
+        <message>
+            <source>Lichter Blau</source>
+            <translation>Highlights blue</translation>
+        </message>
+        <message>
+            <source>Lichter Grün</source>
+            <translation>Highlights green</translation>
+        </message>
+        <message>
+            <source>Lichter Rot</source>
+            <translation>Highlights red</translation>
+        </message>
+        <message>
+            <source>Lichter begrenzen</source>
+            <translation>Limit highlights</translation>
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation>Tint highlights</translation>
+        </message>
+        <message>
+            <source>Lichter/Schatten</source>
+            <translation>Highlights/shadows</translation>
+        </message>
+        <message>
+            <source>Lichtquelle</source>
+            <translation>Light source</translation>
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation>Light sharpness</translation>
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation>Light tuner</translation>
+        </message>
+        <message>
+            <source>Lokaler Kontrast</source>
+            <translation>Local contrast</translation>
+        </message>
+        <message>
+            <source>Luminanzkontrast</source>
+            <translation>Luminance contrast</translation>
+        </message>
+        <message>
+            <source>Länge</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>Maske entfernen</source>
+            <translation>Remove mask</translation>
+        </message>
+        <message>
+            <source>Maskierung</source>
+            <translation>Masking</translation>
+        </message>
+        <message>
+            <source>Mitte</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Motiv</source>
+            <translation>image</translation>
+        </message>
+        <message>
+            <source>Originalbild einblenden</source>
+            <translation>Blend in original</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Präzision</source>
+            <translation>Precision</translation>
+        </message>
+        <message>
+            <source>RGB Transformation</source>
+            <translation>RGB transformation</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Richtung</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Rotanteil</source>
+            <translation>Red share</translation>
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation>Red eyes</translation>
+        </message>
+        <message>
+            <source>Ränder</source>
+            <translation>Edges</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>Schatten Blau</source>
+            <translation>Shadows blue</translation>
+        </message>
+        <message>
+            <source>Schatten Grün</source>
+            <translation>Shadows green</translation>
+        </message>
+        <message>
+            <source>Schatten Rot</source>
+            <translation>Shadows red</translation>
+        </message>
+        <message>
+            <source>Schatten begrenzen</source>
+            <translation>Limit shadows</translation>
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation>Tint shadows</translation>
+        </message>
+        <message>
+            <source>Schwarzpunkt</source>
+            <translation>Black point</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Schärfegrenze</source>
+            <translation>Focus line</translation>
+        </message>
+        <message>
+            <source>Seitenverhältnis</source>
+            <translation>Aspect ratio</translation>
+        </message>
+        <message>
+            <source>Spreizung</source>
+            <translation>Spread</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation>Tilt-shift</translation>
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich</source>
+            <translation>Tonal balance</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich RGB</source>
+            <translation>RGB tonal balance</translation>
+        </message>
+        <message>
+            <source>Typ</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Unschärfe</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation>Vignetting</translation>
+        </message>
+        <message>
+            <source>Violett</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Violettanteil</source>
+            <translation>Violet share</translation>
+        </message>
+        <message>
+            <source>Weiche Details</source>
+            <translation>Soft detail</translation>
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation>Soft contrast</translation>
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation>Soft relief</translation>
+        </message>
+        <message>
+            <source>Weichheit</source>
+            <translation>Softness</translation>
+        </message>
+        <message>
+            <source>Weichzeichnung</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>Weißpunkt</source>
+            <translation>White point</translation>
+        </message>
+        <message>
+            <source>Winkel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Zentrum</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation>Expose centre</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation>Automatic black/white point</translation>
+        </message>
+        <message>
+            <source>breit</source>
+            <translation>wide</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>dunkler</source>
+            <translation>darker</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation>Directional blur</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>gewogene Farbkanäle</source>
+            <translation>Weighted colour channels</translation>
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation>Grey tint</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>light</translation>
+        </message>
+        <message>
+            <source>heller</source>
+            <translation>brighter</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>horizontale Weichzeichnung</source>
+            <translation>Horizontal blur</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>kurz</source>
+            <translation>short</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <translation>long</translation>
+        </message>
+        <message>
+            <source>links</source>
+            <translation>left</translation>
+        </message>
+        <message>
+            <source>links drehen</source>
+            <translation>turn left</translation>
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation>Manual RGB point</translation>
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation>Manual black/white point</translation>
+        </message>
+        <message>
+            <source>mehr</source>
+            <translation>more</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation>right</translation>
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation>turn right</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>schmal</source>
+            <translation>narrow</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Abdunkeln</source>
+            <translation>How much the aura darkens its surroundings</translation>
+        </message>
+        <message>
+            <source>tooltip Aspekt</source>
+            <translation>Shape of the lit area: a circle or the proportions of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtung</source>
+            <translation>Exposure correction</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Blau</source>
+            <translation>Scales the blue channel to remove blue colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Grün</source>
+            <translation>Scales the green channel to remove green colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Rot</source>
+            <translation>Scales the red channel to remove red colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Blau</source>
+            <translation>Adjusts the blue tones</translation>
+        </message>
+        <message>
+            <source>tooltip Blauanteil</source>
+            <translation>Share of the blue tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichung</source>
+            <translation>How strongly the colours are bleached towards grey</translation>
+        </message>
+        <message>
+            <source>tooltip Breite</source>
+            <translation>Width of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip Cyan</source>
+            <translation>Adjusts the cyan tones</translation>
+        </message>
+        <message>
+            <source>tooltip Cyananteil</source>
+            <translation>Share of the cyan tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Detailgröße</source>
+            <translation>Size of the details whose contrast is raised</translation>
+        </message>
+        <message>
+            <source>tooltip Details</source>
+            <translation>Strength of the fine detail</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelblau</source>
+            <translation>Blue value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelgrün</source>
+            <translation>Green value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelrot</source>
+            <translation>Red value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Entfärbung</source>
+            <translation>How far the image is desaturated before the filter colour is applied</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik</source>
+            <translation>Raises the saturation of muted colours more than of strong ones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbe</source>
+            <translation>Strength of the colour</translation>
+        </message>
+        <message>
+            <source>tooltip Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonung</source>
+            <translation>Strength of the toning</translation>
+        </message>
+        <message>
+            <source>tooltip Feinabstimmung</source>
+            <translation>Fine exposure correction in small steps</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma</source>
+            <translation>Gamma of the channel: brightens or darkens the midtones</translation>
+        </message>
+        <message>
+            <source>tooltip Gelb</source>
+            <translation>Adjusts the yellow tones</translation>
+        </message>
+        <message>
+            <source>tooltip Gelbanteil</source>
+            <translation>Share of the yellow tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Geometrie</source>
+            <translation>Limits the effect to an area of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Gradationskurve</source>
+            <translation>Tone curve: drag the points to change the tonal values</translation>
+        </message>
+        <message>
+            <source>tooltip Grün</source>
+            <translation>Adjusts the green tones</translation>
+        </message>
+        <message>
+            <source>tooltip Grünanteil</source>
+            <translation>Share of the green tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Hellblau</source>
+            <translation>Blue value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Hellgrün</source>
+            <translation>Green value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>tooltip Hellrot</source>
+            <translation>Red value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Intensität</source>
+            <translation>Intensity of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Korrektur</source>
+            <translation>Strength of the red-eye correction</translation>
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation>How the effect is blended with the image below</translation>
+        </message>
+        <message>
+            <source>tooltip Leuchten</source>
+            <translation>Strength of the glow</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter</source>
+            <translation>Brightens or darkens the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter begrenzen</source>
+            <translation>Holds back bright areas so that they do not burn out</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter färben</source>
+            <translation>Tints the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtquelle</source>
+            <translation>Position of the light source that lights the relief</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtschärfe</source>
+            <translation>Sharpness of the light</translation>
+        </message>
+        <message>
+            <source>tooltip Länge</source>
+            <translation>Length of the blur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation>Lights the image from one point like a photographic reflector</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustHSL</source>
+            <translation>Changes hue, saturation and exposure of one chosen colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+            <translation>Balances shadows and highlights of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceShadowLight</source>
+            <translation>Balances the shadows and the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation>Blurs the image like an out-of-focus lens, with the shape of the aperture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehLight</source>
+            <translation>Turns bright points into out-of-focus discs of light</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation>Brightens or darkens the centre and the edges of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticZoom</source>
+            <translation>Corrects colour fringes caused by chromatic aberration of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorFilter</source>
+            <translation>Works like a coloured filter in front of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation>Strengthens the luminosity of the colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation>Tints the highlights and the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation>Blends a chosen colour into the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation>Makes the image warmer or cooler</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation>Bleaches the colours towards a grey tint</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorVibrance</source>
+            <translation>Raises the saturation of muted colours, sparing saturated colours and skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation>Blurs the image along a direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation>Reduces motion blur along a direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelExposureValue</source>
+            <translation>Corrects the exposure in exposure values (EV)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation>Keeps one area sharp and blurs the rest of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussAura</source>
+            <translation>Surrounds bright areas with a soft glow</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussSmooth</source>
+            <translation>Softens the image with a Gaussian blur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation>Changes the tonal values with a tone curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation>Converts the image to greyscale with adjustable colour shares</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation>Changes hue, saturation and exposure of the whole image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorBlur</source>
+            <translation>Blurs the image horizontally</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation>Brightens or darkens single colour ranges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation>Shifts single colour ranges towards neighbouring hues</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation>Recovers highlights and shadows and brightens or darkens them</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation>Brightens the image around a point</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation>Raises the contrast of neighbouring tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogGradationLagrange</source>
+            <translation>Changes the tonal values with a logarithmic tone curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLuminanceContrast</source>
+            <translation>Raises the contrast of the brightness only, leaving the colours alone</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation>Sets the dark and light points of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskRemove</source>
+            <translation>Removes the mask of the layer</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOriginalBlend</source>
+            <translation>Blends the original image back in</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRGBTransform</source>
+            <translation>Sets black point, gamma and white point of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation>Blurs the image in circles around its centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation>Removes red eyes caused by the flash</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmartColorVibrance</source>
+            <translation>Vibrance weighted once more by the saturation of each pixel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation>Raises the contrast softly, without hard edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftDetail</source>
+            <translation>Brings out fine detail softly</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation>Gives the image a soft relief lit from one side</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation>Adds a graduated colour filter</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltGamma</source>
+            <translation>Brightens or darkens the image along a gradient</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation>Imitates a tilt-shift lens: a sharp band, blurred above and below</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerBlur</source>
+            <translation>Blurs the image vertically</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation>Darkens or brightens the corners of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedRGB</source>
+            <translation>Weights the three colour channels against each other</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation>Sets the black and white points automatically</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation>Sets the black and white points by hand</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierung</source>
+            <translation>Masking curve: where in the tonal range the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierungskurve</source>
+            <translation>Masking curve: where in the tonal range the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Mitte</source>
+            <translation>Brightness of the centre</translation>
+        </message>
+        <message>
+            <source>tooltip Position</source>
+            <translation>Position in the image</translation>
+        </message>
+        <message>
+            <source>tooltip Präzision</source>
+            <translation>Precision of the calculation: higher is finer but slower</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Radius of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Richtung</source>
+            <translation>Direction of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Rot</source>
+            <translation>Adjusts the red tones</translation>
+        </message>
+        <message>
+            <source>tooltip Rotanteil</source>
+            <translation>Share of the red tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Ränder</source>
+            <translation>Brightness of the edges</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten</source>
+            <translation>Brightens or darkens the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten begrenzen</source>
+            <translation>Holds back dark areas so that they do not block up</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten färben</source>
+            <translation>Tints the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Schwarzpunkt</source>
+            <translation>Tonal value that becomes black</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfe</source>
+            <translation>Sharpness of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfegrenze</source>
+            <translation>Line of sharpest focus</translation>
+        </message>
+        <message>
+            <source>tooltip Seitenverhältnis</source>
+            <translation>Shape of the vignette: a circle or the proportions of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Spreizung</source>
+            <translation>Spread of the channel</translation>
+        </message>
+        <message>
+            <source>tooltip Stärke</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip Temperatur</source>
+            <translation>Colour temperature: lower values make the image cooler, higher ones warmer</translation>
+        </message>
+        <message>
+            <source>tooltip Toleranz</source>
+            <translation>How closely a colour must match the chosen hue to be changed</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter</source>
+            <translation>Balances the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Blau</source>
+            <translation>Balances the highlights of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Grün</source>
+            <translation>Balances the highlights of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Rot</source>
+            <translation>Balances the highlights of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten</source>
+            <translation>Balances the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Blau</source>
+            <translation>Balances the shadows of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Grün</source>
+            <translation>Balances the shadows of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Rot</source>
+            <translation>Balances the shadows of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip Typ</source>
+            <translation>Shape of the aperture</translation>
+        </message>
+        <message>
+            <source>tooltip Unschärfe</source>
+            <translation>Strength of the blur</translation>
+        </message>
+        <message>
+            <source>tooltip Violett</source>
+            <translation>Adjusts the violet tones</translation>
+        </message>
+        <message>
+            <source>tooltip Violettanteil</source>
+            <translation>Share of the violet tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Weichheit</source>
+            <translation>Softness of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip Weichzeichnung</source>
+            <translation>Strength of the blur outside the focus</translation>
+        </message>
+        <message>
+            <source>tooltip Weißpunkt</source>
+            <translation>Tonal value that becomes white</translation>
+        </message>
+        <message>
+            <source>tooltip Winkel</source>
+            <translation>Angle of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Zentrum</source>
+            <translation>Centre of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Zoom</source>
+            <translation>Enlarges the image to hide the edges left by the correction</translation>
+        </message>
+        <message>
+            <source>vertikale Weichzeichnung</source>
+            <translation>Vertical blur</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>weniger</source>
+            <translation>less</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation>Entropy</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation>Halo control</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>night</translation>
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation>Night-day</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>day</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation>Noise reduction: sharp keeps detail, soft removes more noise</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation>Reduces halos along strong edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation>Merges the exposures weighted by their information content</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation>Merges the exposures by averaging them</translation>
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation>Mood of the image, from night to day</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Radius of the effect</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+    </context>
 </TS>

@@ -3375,4 +3375,1266 @@
             <translation>Artistique, intense</translation>
         </message>
     </context>
+    <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Abdunkeln</source>
+            <translation>Assombrir</translation>
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Aura</source>
+            <translation>Aura</translation>
+        </message>
+        <message>
+            <source>Belichtung</source>
+            <translation>Exposition</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Valeur d'exposition</translation>
+        </message>
+        <message>
+            <source>Beugung Blau</source>
+            <translation>Frange bleue</translation>
+        </message>
+        <message>
+            <source>Beugung Grün</source>
+            <translation>Frange verte</translation>
+        </message>
+        <message>
+            <source>Beugung Rot</source>
+            <translation>Frange rouge</translation>
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation>Réduire le flou de bougé</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>Blauanteil</source>
+            <translation>Part de bleu</translation>
+        </message>
+        <message>
+            <source>Bleichung</source>
+            <translation>Blanchiment</translation>
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation>Bokeh</translation>
+        </message>
+        <message>
+            <source>Breite</source>
+            <translation>Largeur</translation>
+        </message>
+        <message>
+            <source>Chromatische Korrektur</source>
+            <translation>Correction de l'aberration chromatique</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Cyananteil</source>
+            <translation>Part de cyan</translation>
+        </message>
+        <message>
+            <source>Detailgröße</source>
+            <translation>Taille des détails</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Détails</translation>
+        </message>
+        <message>
+            <source>Dunkelblau</source>
+            <translation>Bleu foncé</translation>
+        </message>
+        <message>
+            <source>Dunkelgrün</source>
+            <translation>Vert foncé</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <translation>Rouge foncé</translation>
+        </message>
+        <message>
+            <source>Entfärbung</source>
+            <translation>Désaturation</translation>
+        </message>
+        <message>
+            <source>Farbdynamik</source>
+            <translation>Vibrance</translation>
+        </message>
+        <message>
+            <source>Farbdynamik smart</source>
+            <translation>Vibrance intelligente</translation>
+        </message>
+        <message>
+            <source>Farbe</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation>Filtre coloré</translation>
+        </message>
+        <message>
+            <source>Farbige Lichter/Schatten</source>
+            <translation>Hautes lumières/ombres colorées</translation>
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation>Éclat des couleurs</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Température de couleur</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Teinte</translation>
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation>Teinte, saturation, exposition</translation>
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation>Mélanger une teinte</translation>
+        </message>
+        <message>
+            <source>Farbton korrigieren</source>
+            <translation>Corriger une teinte</translation>
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation>Virage</translation>
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation>Ajuster les teintes</translation>
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation>Exposer les teintes</translation>
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation>Dégradé coloré</translation>
+        </message>
+        <message>
+            <source>Feinabstimmung</source>
+            <translation>Réglage fin</translation>
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation>Mise au point</translation>
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation>Réflecteur photo</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>Gaußscher Weichzeichner</source>
+            <translation>Flou gaussien</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>Gelbanteil</source>
+            <translation>Part de jaune</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Lissage</translation>
+        </message>
+        <message>
+            <source>Gradation</source>
+            <translation>Courbe tonale</translation>
+        </message>
+        <message>
+            <source>Gradation logarithmisch</source>
+            <translation>Courbe tonale logarithmique</translation>
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation>Conversion en niveaux de gris</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>Grünanteil</source>
+            <translation>Part de vert</translation>
+        </message>
+        <message>
+            <source>Hellblau</source>
+            <translation>Bleu clair</translation>
+        </message>
+        <message>
+            <source>Hellgrün</source>
+            <translation>Vert clair</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>Helligkeitsverlauf</source>
+            <translation>Dégradé de luminosité</translation>
+        </message>
+        <message>
+            <source>Hellrot</source>
+            <translation>Rouge clair</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Korrektur</source>
+            <translation>Correction</translation>
+        </message>
+        <message>
+            <source>Kreis</source>
+            <translation>cercle</translation>
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation>Flou radial</translation>
+        </message>
+        <message>
+            <source>Leuchten</source>
+            <translation>Lueur</translation>
+        </message>
+        <message>
+            <source>Licht-Bokeh</source>
+            <translation>Bokeh lumineux</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>Hautes lumières</translation>
+        </message>
+        <message>
+            <source>Lichter Blau</source>
+            <translation>Hautes lumières bleu</translation>
+        </message>
+        <message>
+            <source>Lichter Grün</source>
+            <translation>Hautes lumières vert</translation>
+        </message>
+        <message>
+            <source>Lichter Rot</source>
+            <translation>Hautes lumières rouge</translation>
+        </message>
+        <message>
+            <source>Lichter begrenzen</source>
+            <translation>Limiter les hautes lumières</translation>
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation>Teinter les hautes lumières</translation>
+        </message>
+        <message>
+            <source>Lichter/Schatten</source>
+            <translation>Hautes lumières/ombres</translation>
+        </message>
+        <message>
+            <source>Lichtquelle</source>
+            <translation>Source de lumière</translation>
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation>Netteté de la lumière</translation>
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation>Réglage de la lumière</translation>
+        </message>
+        <message>
+            <source>Lokaler Kontrast</source>
+            <translation>Contraste local</translation>
+        </message>
+        <message>
+            <source>Luminanzkontrast</source>
+            <translation>Contraste de luminance</translation>
+        </message>
+        <message>
+            <source>Länge</source>
+            <translation>Longueur</translation>
+        </message>
+        <message>
+            <source>Maske entfernen</source>
+            <translation>Supprimer le masque</translation>
+        </message>
+        <message>
+            <source>Maskierung</source>
+            <translation>Masquage</translation>
+        </message>
+        <message>
+            <source>Mitte</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Motiv</source>
+            <translation>image</translation>
+        </message>
+        <message>
+            <source>Originalbild einblenden</source>
+            <translation>Fondre l'original</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Präzision</source>
+            <translation>Précision</translation>
+        </message>
+        <message>
+            <source>RGB Transformation</source>
+            <translation>Transformation RVB</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Rayon</translation>
+        </message>
+        <message>
+            <source>Richtung</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>Rotanteil</source>
+            <translation>Part de rouge</translation>
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation>Yeux rouges</translation>
+        </message>
+        <message>
+            <source>Ränder</source>
+            <translation>Bords</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>Ombres</translation>
+        </message>
+        <message>
+            <source>Schatten Blau</source>
+            <translation>Ombres bleu</translation>
+        </message>
+        <message>
+            <source>Schatten Grün</source>
+            <translation>Ombres vert</translation>
+        </message>
+        <message>
+            <source>Schatten Rot</source>
+            <translation>Ombres rouge</translation>
+        </message>
+        <message>
+            <source>Schatten begrenzen</source>
+            <translation>Limiter les ombres</translation>
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation>Teinter les ombres</translation>
+        </message>
+        <message>
+            <source>Schwarzpunkt</source>
+            <translation>Point noir</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>Schärfegrenze</source>
+            <translation>Limite de netteté</translation>
+        </message>
+        <message>
+            <source>Seitenverhältnis</source>
+            <translation>Format</translation>
+        </message>
+        <message>
+            <source>Spreizung</source>
+            <translation>Étalement</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation>Température</translation>
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation>Tilt-shift</translation>
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation>Tolérance</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich</source>
+            <translation>Équilibrage des tons</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich RGB</source>
+            <translation>Équilibrage des tons RVB</translation>
+        </message>
+        <message>
+            <source>Typ</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Unschärfe</source>
+            <translation>Flou</translation>
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation>Vignettage</translation>
+        </message>
+        <message>
+            <source>Violett</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Violettanteil</source>
+            <translation>Part de violet</translation>
+        </message>
+        <message>
+            <source>Weiche Details</source>
+            <translation>Détails doux</translation>
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation>Contraste doux</translation>
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation>Relief doux</translation>
+        </message>
+        <message>
+            <source>Weichheit</source>
+            <translation>Douceur</translation>
+        </message>
+        <message>
+            <source>Weichzeichnung</source>
+            <translation>Flou</translation>
+        </message>
+        <message>
+            <source>Weißpunkt</source>
+            <translation>Point blanc</translation>
+        </message>
+        <message>
+            <source>Winkel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Zentrum</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation>Exposer le centre</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>désactivé</translation>
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation>Point noir/blanc automatique</translation>
+        </message>
+        <message>
+            <source>breit</source>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>sombre</translation>
+        </message>
+        <message>
+            <source>dunkler</source>
+            <translation>plus sombre</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <translation>fin</translation>
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation>Flou directionnel</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>gewogene Farbkanäle</source>
+            <translation>Canaux de couleur pondérés</translation>
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation>Teinte grise</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <translation>grossier</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <translation>grand</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>dur</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>clair</translation>
+        </message>
+        <message>
+            <source>heller</source>
+            <translation>plus clair</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>élevé</translation>
+        </message>
+        <message>
+            <source>horizontale Weichzeichnung</source>
+            <translation>Flou horizontal</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <translation>petit</translation>
+        </message>
+        <message>
+            <source>kurz</source>
+            <translation>court</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <translation>long</translation>
+        </message>
+        <message>
+            <source>links</source>
+            <translation>gauche</translation>
+        </message>
+        <message>
+            <source>links drehen</source>
+            <translation>tourner à gauche</translation>
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation>Point RVB manuel</translation>
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation>Point noir/blanc manuel</translation>
+        </message>
+        <message>
+            <source>mehr</source>
+            <translation>plus</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation>droite</translation>
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation>tourner à droite</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>net</translation>
+        </message>
+        <message>
+            <source>schmal</source>
+            <translation>étroit</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>tooltip Abdunkeln</source>
+            <translation>Intensité avec laquelle l'aura assombrit son entourage</translation>
+        </message>
+        <message>
+            <source>tooltip Aspekt</source>
+            <translation>Forme de la zone éclairée : un cercle ou les proportions de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtung</source>
+            <translation>Correction de l'exposition</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Blau</source>
+            <translation>Met à l'échelle le canal bleu pour supprimer les franges bleues</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Grün</source>
+            <translation>Met à l'échelle le canal vert pour supprimer les franges vertes</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Rot</source>
+            <translation>Met à l'échelle le canal rouge pour supprimer les franges rouges</translation>
+        </message>
+        <message>
+            <source>tooltip Blau</source>
+            <translation>Ajuste les tons bleus</translation>
+        </message>
+        <message>
+            <source>tooltip Blauanteil</source>
+            <translation>Part des tons bleus dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichung</source>
+            <translation>Intensité du blanchiment des couleurs vers le gris</translation>
+        </message>
+        <message>
+            <source>tooltip Breite</source>
+            <translation>Largeur de la transition</translation>
+        </message>
+        <message>
+            <source>tooltip Cyan</source>
+            <translation>Ajuste les tons cyan</translation>
+        </message>
+        <message>
+            <source>tooltip Cyananteil</source>
+            <translation>Part des tons cyan dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Detailgröße</source>
+            <translation>Taille des détails dont le contraste est renforcé</translation>
+        </message>
+        <message>
+            <source>tooltip Details</source>
+            <translation>Intensité des détails fins</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelblau</source>
+            <translation>Valeur du bleu dans les tons les plus sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelgrün</source>
+            <translation>Valeur du vert dans les tons les plus sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelrot</source>
+            <translation>Valeur du rouge dans les tons les plus sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Entfärbung</source>
+            <translation>Désaturation de l'image avant l'application de la couleur du filtre</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik</source>
+            <translation>Augmente davantage la saturation des couleurs ternes que celle des couleurs vives</translation>
+        </message>
+        <message>
+            <source>tooltip Farbe</source>
+            <translation>Intensité de la couleur</translation>
+        </message>
+        <message>
+            <source>tooltip Farbton</source>
+            <translation>Teinte</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonung</source>
+            <translation>Intensité du virage</translation>
+        </message>
+        <message>
+            <source>tooltip Feinabstimmung</source>
+            <translation>Correction fine de l'exposition par petits pas</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma</source>
+            <translation>Gamma du canal : éclaircit ou assombrit les tons moyens</translation>
+        </message>
+        <message>
+            <source>tooltip Gelb</source>
+            <translation>Ajuste les tons jaunes</translation>
+        </message>
+        <message>
+            <source>tooltip Gelbanteil</source>
+            <translation>Part des tons jaunes dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Geometrie</source>
+            <translation>Limite l'effet à une zone de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Lissage de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Gradationskurve</source>
+            <translation>Courbe tonale : déplacez les points pour modifier les valeurs tonales</translation>
+        </message>
+        <message>
+            <source>tooltip Grün</source>
+            <translation>Ajuste les tons verts</translation>
+        </message>
+        <message>
+            <source>tooltip Grünanteil</source>
+            <translation>Part des tons verts dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Hellblau</source>
+            <translation>Valeur du bleu dans les tons les plus clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Hellgrün</source>
+            <translation>Valeur du vert dans les tons les plus clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip Hellrot</source>
+            <translation>Valeur du rouge dans les tons les plus clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Intensität</source>
+            <translation>Intensité de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Korrektur</source>
+            <translation>Intensité de la correction des yeux rouges</translation>
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation>Mode de fusion de l'effet avec l'image en dessous</translation>
+        </message>
+        <message>
+            <source>tooltip Leuchten</source>
+            <translation>Intensité de la lueur</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter</source>
+            <translation>Éclaircit ou assombrit les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter begrenzen</source>
+            <translation>Retient les zones claires pour qu'elles ne soient pas brûlées</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter färben</source>
+            <translation>Teinte les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtquelle</source>
+            <translation>Position de la source de lumière qui éclaire le relief</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtschärfe</source>
+            <translation>Netteté de la lumière</translation>
+        </message>
+        <message>
+            <source>tooltip Länge</source>
+            <translation>Longueur du flou</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation>Éclaire l'image depuis un point comme un réflecteur photo</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustHSL</source>
+            <translation>Modifie la teinte, la saturation et l'exposition d'une couleur choisie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+            <translation>Équilibre les ombres et les hautes lumières de chaque canal de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceShadowLight</source>
+            <translation>Équilibre les ombres et les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation>Floute l'image comme un objectif hors mise au point, avec la forme du diaphragme</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehLight</source>
+            <translation>Transforme les points lumineux en disques de lumière flous</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation>Éclaircit ou assombrit le centre et les bords de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticZoom</source>
+            <translation>Corrige les franges colorées dues à l'aberration chromatique de l'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorFilter</source>
+            <translation>Agit comme un filtre coloré devant l'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation>Renforce l'éclat des couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation>Teinte les hautes lumières et les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation>Mélange une couleur choisie à l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation>Réchauffe ou refroidit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation>Blanchit les couleurs vers une teinte grise</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorVibrance</source>
+            <translation>Augmente la saturation des couleurs ternes en épargnant les couleurs saturées et les tons chair</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation>Floute l'image selon une direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation>Réduit le flou de bougé selon une direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelExposureValue</source>
+            <translation>Corrige l'exposition en indices de lumination (IL)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation>Garde une zone nette et floute le reste de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussAura</source>
+            <translation>Entoure les zones claires d'une lueur douce</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussSmooth</source>
+            <translation>Adoucit l'image avec un flou gaussien</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation>Modifie les valeurs tonales avec une courbe tonale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation>Convertit l'image en niveaux de gris avec des parts de couleur réglables</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation>Modifie la teinte, la saturation et l'exposition de toute l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorBlur</source>
+            <translation>Floute l'image horizontalement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation>Éclaircit ou assombrit certaines plages de couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation>Décale certaines plages de couleurs vers les teintes voisines</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation>Récupère les hautes lumières et les ombres et les éclaircit ou les assombrit</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation>Éclaircit l'image autour d'un point</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation>Renforce le contraste entre tons voisins</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogGradationLagrange</source>
+            <translation>Modifie les valeurs tonales avec une courbe tonale logarithmique</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLuminanceContrast</source>
+            <translation>Renforce le contraste de la luminosité seule, sans toucher aux couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation>Règle les points sombres et clairs de chaque canal de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskRemove</source>
+            <translation>Supprime le masque du calque</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOriginalBlend</source>
+            <translation>Réintègre l'image d'origine par fondu</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRGBTransform</source>
+            <translation>Règle le point noir, le gamma et le point blanc de chaque canal de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation>Floute l'image en cercles autour de son centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation>Supprime les yeux rouges dus au flash</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmartColorVibrance</source>
+            <translation>Vibrance pondérée en plus par la saturation de chaque pixel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation>Renforce le contraste en douceur, sans contours durs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftDetail</source>
+            <translation>Fait ressortir les détails fins en douceur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation>Donne à l'image un relief doux éclairé d'un côté</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation>Ajoute un filtre dégradé coloré</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltGamma</source>
+            <translation>Éclaircit ou assombrit l'image selon un dégradé</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation>Imite un objectif à décentrement : une bande nette, floue au-dessus et en dessous</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerBlur</source>
+            <translation>Floute l'image verticalement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation>Assombrit ou éclaircit les coins de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedRGB</source>
+            <translation>Pondère les trois canaux de couleur entre eux</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation>Règle automatiquement le point noir et le point blanc</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation>Règle manuellement le point noir et le point blanc</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierung</source>
+            <translation>Courbe de masquage : là où l'effet agit dans la gamme des tons</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierungskurve</source>
+            <translation>Courbe de masquage : là où l'effet agit dans la gamme des tons</translation>
+        </message>
+        <message>
+            <source>tooltip Mitte</source>
+            <translation>Luminosité du centre</translation>
+        </message>
+        <message>
+            <source>tooltip Position</source>
+            <translation>Position dans l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Präzision</source>
+            <translation>Précision du calcul : plus élevée, plus fine mais plus lente</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Rayon de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Richtung</source>
+            <translation>Direction de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Rot</source>
+            <translation>Ajuste les tons rouges</translation>
+        </message>
+        <message>
+            <source>tooltip Rotanteil</source>
+            <translation>Part des tons rouges dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Ränder</source>
+            <translation>Luminosité des bords</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten</source>
+            <translation>Éclaircit ou assombrit les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten begrenzen</source>
+            <translation>Retient les zones sombres pour qu'elles ne soient pas bouchées</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten färben</source>
+            <translation>Teinte les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip Schwarzpunkt</source>
+            <translation>Valeur tonale qui devient noire</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfe</source>
+            <translation>Netteté de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfegrenze</source>
+            <translation>Ligne de netteté maximale</translation>
+        </message>
+        <message>
+            <source>tooltip Seitenverhältnis</source>
+            <translation>Forme du vignettage : un cercle ou les proportions de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Spreizung</source>
+            <translation>Étalement du canal</translation>
+        </message>
+        <message>
+            <source>tooltip Stärke</source>
+            <translation>Intensité de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip Temperatur</source>
+            <translation>Température de couleur : les valeurs basses refroidissent l'image, les valeurs élevées la réchauffent</translation>
+        </message>
+        <message>
+            <source>tooltip Toleranz</source>
+            <translation>Écart toléré entre une couleur et la teinte choisie pour qu'elle soit modifiée</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter</source>
+            <translation>Équilibre les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Blau</source>
+            <translation>Équilibre les hautes lumières du canal bleu</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Grün</source>
+            <translation>Équilibre les hautes lumières du canal vert</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Rot</source>
+            <translation>Équilibre les hautes lumières du canal rouge</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten</source>
+            <translation>Équilibre les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Blau</source>
+            <translation>Équilibre les ombres du canal bleu</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Grün</source>
+            <translation>Équilibre les ombres du canal vert</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Rot</source>
+            <translation>Équilibre les ombres du canal rouge</translation>
+        </message>
+        <message>
+            <source>tooltip Typ</source>
+            <translation>Forme du diaphragme</translation>
+        </message>
+        <message>
+            <source>tooltip Unschärfe</source>
+            <translation>Intensité du flou</translation>
+        </message>
+        <message>
+            <source>tooltip Violett</source>
+            <translation>Ajuste les tons violets</translation>
+        </message>
+        <message>
+            <source>tooltip Violettanteil</source>
+            <translation>Part des tons violets dans la valeur de gris</translation>
+        </message>
+        <message>
+            <source>tooltip Weichheit</source>
+            <translation>Douceur de la transition</translation>
+        </message>
+        <message>
+            <source>tooltip Weichzeichnung</source>
+            <translation>Intensité du flou hors de la zone nette</translation>
+        </message>
+        <message>
+            <source>tooltip Weißpunkt</source>
+            <translation>Valeur tonale qui devient blanche</translation>
+        </message>
+        <message>
+            <source>tooltip Winkel</source>
+            <translation>Angle de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Zentrum</source>
+            <translation>Centre de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Zoom</source>
+            <translation>Agrandit l'image pour masquer les bords laissés par la correction</translation>
+        </message>
+        <message>
+            <source>vertikale Weichzeichnung</source>
+            <translation>Flou vertical</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>doux</translation>
+        </message>
+        <message>
+            <source>weniger</source>
+            <translation>moins</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation>Moyenne</translation>
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation>Réduction du bruit</translation>
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation>Entropie</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Lissage</translation>
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation>Contrôle des halos</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>nuit</translation>
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation>Nuit-jour</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Rayon</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>jour</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>dur</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>élevé</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>net</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation>Réduction du bruit : net conserve les détails, doux supprime davantage de bruit</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Lissage de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation>Réduit les halos le long des contours marqués</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation>Fusionne les expositions pondérées selon leur quantité d'information</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation>Fusionne les expositions par moyenne</translation>
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation>Ambiance de l'image, de la nuit au jour</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Rayon de l'effet</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>doux</translation>
+        </message>
+    </context>
 </TS>
