@@ -4377,487 +4377,487 @@
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Analogue grain (HSV)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce artefacts</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilation</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Dither (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Erosion</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour scheme</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fractal grain (HSV)</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Skin tones</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Sky blue</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Intense glow</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Iterations</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add grain</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Top</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished">Quality</translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Edge light distribution</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contour</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>automatic local white balance</translation>
     </message>
     <message>
         <source>frei</source>
-        <translation type="unfinished"></translation>
+        <translation>free</translation>
     </message>
     <message>
         <source>geschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>protected</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour of the scheme</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly skin tones are protected from the scheme</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Brightness of the result</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>How strongly sky blues are protected from the scheme</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contrast of the result</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type of the pattern</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius of the neighbourhood taken into account</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Radius of the neighbourhood taken into account</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the transition</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality of the calculation: higher is slower</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the transition</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Sharpness of the transition</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount of dither noise against banding</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the correction</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Spread of the correction</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the effect</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour tint of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type of the pattern</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour tint of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type of the pattern</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Colour tint of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Size of the grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type of the pattern</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fractal levels of the grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fractal levels of the grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Film speed: more ISO gives more grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of fractal levels of the grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Random seed of the grain pattern</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometric mask: limits the effect to the drawn shapes</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the effect</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Light from the left edge</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Light from the top edge</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Light from the right edge</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Light from the bottom edge</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the effect</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Strength of the effect</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds film grain to the image</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds the grain of an analogue film</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds analogue film grain in the HSL colour model</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds analogue film grain in the HSV colour model</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gives the image the colour scheme of a reference picture</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Widens bright structures (dilation)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces the colour levels with Floyd-Steinberg dithering</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Shifts colours by the local brightness, like a Doppler effect</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Widens dark structures (erosion)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds fractal film grain</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds fractal grain in the HSL colour model</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Adds fractal grain in the HSV colour model</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Balances colour casts area by area</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduces compression artefacts and banding</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft light from the image edges</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contour enhancement</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Soft contrast per colour channel</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Smoothing of the effect</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Glow of the contrast</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Curve that limits the effect by brightness</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>many</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>few</translation>
     </message>
 </context>
 <context>

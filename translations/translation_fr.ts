@@ -4377,487 +4377,487 @@
     </message>
     <message>
         <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain argentique</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain argentique (TSL)</translation>
     </message>
     <message>
         <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain argentique (TSV)</translation>
     </message>
     <message>
         <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire les artefacts</translation>
     </message>
     <message>
         <source>Dilatation</source>
-        <translation type="unfinished"></translation>
+        <translation>Dilatation</translation>
     </message>
     <message>
         <source>Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage</translation>
     </message>
     <message>
         <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tramage (Floyd-Steinberg)</translation>
     </message>
     <message>
         <source>Doppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppler</translation>
     </message>
     <message>
         <source>Erosion</source>
-        <translation type="unfinished"></translation>
+        <translation>Érosion</translation>
     </message>
     <message>
         <source>Farbschema</source>
-        <translation type="unfinished"></translation>
+        <translation>Palette de couleurs</translation>
     </message>
     <message>
         <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal (TSL)</translation>
     </message>
     <message>
         <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain fractal (TSV)</translation>
     </message>
     <message>
         <source>Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille</translation>
     </message>
     <message>
         <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Tons chair</translation>
     </message>
     <message>
         <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Bleu ciel</translation>
     </message>
     <message>
         <source>ISO</source>
-        <translation type="unfinished">ISO</translation>
+        <translation>ISO</translation>
     </message>
     <message>
         <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur intense</translation>
     </message>
     <message>
         <source>Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Itérations</translation>
     </message>
     <message>
         <source>Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste</translation>
     </message>
     <message>
         <source>Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Grain</translation>
     </message>
     <message>
         <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter du grain</translation>
     </message>
     <message>
         <source>Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Haut</translation>
     </message>
     <message>
         <source>Qualität</source>
-        <translation type="unfinished">Qualité</translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition de la lumière de bord</translation>
     </message>
     <message>
         <source>Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion</translation>
     </message>
     <message>
         <source>Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Bas</translation>
     </message>
     <message>
         <source>Weiche Kontur</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour doux</translation>
     </message>
     <message>
         <source>Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Aléatoire</translation>
     </message>
     <message>
         <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
+        <translation>balance des blancs locale automatique</translation>
     </message>
     <message>
         <source>frei</source>
-        <translation type="unfinished"></translation>
+        <translation>libre</translation>
     </message>
     <message>
         <source>geschützt</source>
-        <translation type="unfinished"></translation>
+        <translation>protégé</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation type="unfinished"></translation>
+        <translation>Couleur de la palette</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des tons chair contre la palette</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminosité du résultat</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation type="unfinished"></translation>
+        <translation>Protection des bleus du ciel contre la palette</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste du résultat</translation>
     </message>
     <message>
         <source>tooltip CO ColorHarmonic Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du voisinage pris en compte</translation>
     </message>
     <message>
         <source>tooltip CO LocalWhitebalance Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
+        <translation>Rayon du voisinage pris en compte</translation>
     </message>
     <message>
         <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de la transition</translation>
     </message>
     <message>
         <source>tooltip EH DitherFS Intensität</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité du calcul : plus élevée, plus lente</translation>
     </message>
     <message>
         <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de la transition</translation>
     </message>
     <message>
         <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
+        <translation>Netteté de la transition</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantité de bruit de tramage contre les bandes</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de la correction</translation>
     </message>
     <message>
         <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
+        <translation>Dispersion de la correction</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Körnung</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du grain</translation>
     </message>
     <message>
         <source>tooltip EX AddGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>tooltip EX AnalogGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Farbton</source>
-        <translation type="unfinished"></translation>
+        <translation>Teinte du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Größe</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Typ</source>
-        <translation type="unfinished"></translation>
+        <translation>Type de motif</translation>
     </message>
     <message>
         <source>tooltip EX AnalogHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux fractals du grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX FractalGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux fractals du grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
+        <translation>Sensibilité du film : plus d&apos;ISO donne plus de grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Iterationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de niveaux fractals du grain</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip EX FractalHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
+        <translation>Germe aléatoire du motif de grain</translation>
     </message>
     <message>
         <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
+        <translation>Masque géométrique : limite l&apos;effet aux formes dessinées</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Links</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du bord gauche</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Oben</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du bord supérieur</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Rechts</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du bord droit</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip LI Borderlight Unten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière du bord inférieur</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>tooltip LI SoftContour Stärke</source>
-        <translation type="unfinished"></translation>
+        <translation>Intensité de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute du grain de film à l&apos;image</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute le grain d&apos;un film argentique</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un grain argentique dans le modèle TSL</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un grain argentique dans le modèle TSV</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
+        <translation>Donne à l&apos;image la palette de couleurs d&apos;une image de référence</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargit les structures claires (dilatation)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les niveaux de couleur par tramage Floyd-Steinberg</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
+        <translation>Décale les couleurs selon la luminosité locale, comme un effet Doppler</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
+        <translation>Élargit les structures sombres (érosion)</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un grain de film fractal</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un grain fractal dans le modèle TSL</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajoute un grain fractal dans le modèle TSV</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
+        <translation>Équilibre les dominantes de couleur zone par zone</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduit les artefacts de compression et les bandes</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumière douce venant des bords de l&apos;image</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
+        <translation>Renforcement doux des contours</translation>
     </message>
     <message>
         <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
+        <translation>Contraste doux par canal de couleur</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
+        <translation>Lissage de l&apos;effet</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Lueur du contraste</translation>
     </message>
     <message>
         <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe qui limite l&apos;effet selon la luminosité</translation>
     </message>
     <message>
         <source>viele</source>
-        <translation type="unfinished"></translation>
+        <translation>beaucoup</translation>
     </message>
     <message>
         <source>wenige</source>
-        <translation type="unfinished"></translation>
+        <translation>peu</translation>
     </message>
 </context>
 <context>
