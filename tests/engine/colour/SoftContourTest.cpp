@@ -53,8 +53,9 @@ TEST_F(SoftContour, ContourPlaneHasThreeLevelsFromTheClippedWindow)
                             sum += quarter(px) - quarter(&img[(std::size_t(yy) * w + xx) * 3]);
                             ++n;
                         }
-                if (x == 0 && y == 0)
+                if (x == 0 && y == 0) {
                     ASSERT_EQ(n, 15); // a corner sees 4 x 4 pixels
+                }
                 const long long mean = sum / n;
                 const int g = mean > 0 ? 16383 : (mean < 0 ? -16383 : 0);
                 const int plane = c < 0 ? 16383 - g : 16384 + g;
