@@ -7,6 +7,9 @@
 # build (scripts/test.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# ccache keys on paths relative to the checkout, so a clone in another folder
+# (CI clones afresh) reuses what an earlier build of the same sources made.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 build="$root/build-asan"
 bash "$root/scripts/install-deps.sh"
 if [ ! -f "$build/build.ninja" ]; then
