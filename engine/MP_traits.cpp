@@ -344,7 +344,7 @@ const char *const kGeometryRow5[] = {
 };
 
 const char *const kGeometryRow6[] = {
-    MPK("AdjustHSL"), MPK("AirBubbles"), MPK("BokehBlur"), MPK("BokehLight"),
+    MPK("AdjustHSL"), MPK("AirBubbles"),
     MPK("ChromaticMove"), MPK("ChromaticZoom"), MPK("ComicPaint"), MPK("GradientHDSharpen"),
     MPK("GradientSoften"), MPK("Kaleidoskop"), MPK("LightPaint"), MPK("Mandelbrot"),
     MPK("MaskArtifacts"), MPK("MaskChannelB"), MPK("MaskChannelG"), MPK("MaskChannelR"),
@@ -356,7 +356,7 @@ const char *const kGeometryRow6[] = {
 
 const char *const kGeometryRow7[] = {
     MPK("AnalogGrain"), MPK("AnalogHSLGrain"), MPK("AnalogHSVGrain"),
-    MPK("BalanceRGBShadowLight"), MPK("ChalkPaint"), MPK("GradientSharpen"), MPK("Greyscale"),
+    MPK("BalanceRGBShadowLight"), MPK("BokehBlur"), MPK("BokehLight"), MPK("ChalkPaint"), MPK("GradientSharpen"), MPK("Greyscale"),
     MPK("HueExpose"), MPK("HueShift"), MPK("LightWindow"), MPK("LumRetinex"),
     MPK("ManualRGBpoint"), MPK("MaskColor"), MPK("MaskMinMax"), MPK("Moon"), MPK("PolarLight"),
     MPK("Regenbogen"), MPK("Retinex"), MPK("SigmoidColor"), MPK("SoftRelief"),

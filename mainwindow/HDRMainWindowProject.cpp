@@ -22,6 +22,7 @@
 #include "info/HDRInfoDockWidget.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "options/HDROptionsWindow.h"
+#include "presets/HDRPresetsDockWidget.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -344,7 +345,9 @@ bool HDRMainWindow::resetProject()
         return false;
     }
 
-    // 6.-7.
+    // 6.-7. The tiles' pictures stop before the image they show goes away.
+    if (postProcessingAct && postProcessingAct->isChecked() && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     const CPresetsPreviewLock presetsPaused;
     m_bExampleProject = false;
     m_strPluginType.clear();
@@ -358,6 +361,8 @@ bool HDRMainWindow::resetProject()
     // 8.-10.
     m_bFitPreviewOnce = true;
     resetStep(verbose, stamp, "FreeAllTextures()");
+    if (g_pPresetsDock)
+        g_pPresetsDock->ResetSearchFilter();
     ClearAllSelectedExposureDockStates();
     resetStep(verbose, stamp, "ClearAllSelectedExposureDockStates()");
     setExposureSeries(nullptr);
@@ -374,6 +379,14 @@ bool HDRMainWindow::resetProject()
     resetStep(verbose, stamp, "MP_free_TMcalcColmap()");
     getApplicationSettings()->init();
     resetStep(verbose, stamp, "g_Options.init()");
+    // Chains changed in the last project go back to their preset files, and
+    // no tile keeps a picture of the image that is gone.
+    if (g_pPresetsDock)
+        g_pPresetsDock->ResetAllPresets();
+    resetStep(verbose, stamp, "ResetAllPresets()");
+    if (g_pPresetsDock)
+        g_pPresetsDock->ClearAllPreviews();
+    resetStep(verbose, stamp, "ClearAllPreviews()");
 
     // 15.-17. What of the docks and side windows exists goes back to its start.
     if (operatorDock)

@@ -181,16 +181,22 @@ void HDRPresetsDockWidget::SaveProject(QSettings *projectFile, const QString &da
     for (int i = 0; i < m_FilterButtons.size(); ++i)
         projectFile->setValue(QStringLiteral("Filter/Button%1").arg(i), m_FilterButtons.at(i)->isChecked());
 
-    // Every side file an earlier save wrote goes, add-on ones included.
+    // Every side file an earlier save wrote goes, add-on ones included. A
+    // stale file that stays would be read back as a changed preset, and a
+    // changed preset that is not written would be lost: both make the save
+    // fail, so that the project writer keeps the previous project.
     const QDir data(dataFolder);
     for (const QString &pattern : {PresetPrefix() + QStringLiteral("_*.ini"), QStringLiteral("*_va_*.ini")})
         for (const QString &file : ListPresetFiles(dataFolder, pattern))
-            QFile::remove(data.filePath(file));
+            if (!QFile::remove(data.filePath(file)))
+                reportProjectSaveFailure(data.filePath(file));
     for (HDRPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         if (!tile->IsModified())
             continue;
         CPostProcessing *chain = tile->GetPostProcessing();
-        chain->WriteTo(dataFolder + QLatin1Char('/') + tile->GetFileName(), false);
+        const QString path = dataFolder + QLatin1Char('/') + tile->GetFileName();
+        if (!chain->WriteTo(path, false))
+            reportProjectSaveFailure(path + QStringLiteral(": ") + chain->GetLastError());
     }
 }
 

@@ -161,8 +161,9 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
     const float skin = 1.0f - MP_paramValue(params, 6, 0);
     const int layerMode = safeInt(params->p[7][0]);
     const float opacity = MP_paramValue(params, 7, 1, 0.0f, 100.0f) * 0.01f;
+    // No reference picture is a missing argument, not a failed allocation.
     if (!tex.texels)
-        return -1;
+        return -2;
     const std::int64_t cells = std::int64_t(kN) * kN * kN * 3;
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
     auto *picture = static_cast<float *>(MP_malloc(cells * 4));

@@ -281,6 +281,55 @@ def icons():
     s["PluginCancel"] = [(disc(8, 8, 7), RED), (seg(5, 5, 11, 11, 1.2), PAPER), (seg(11, 5, 5, 11, 1.2), PAPER)]
     s["TiefenkarteSpeichern"] = floppy(GREY) + [(box(9, 9, 15, 15), INK), (box(10, 10, 12, 14), (90, 90, 90)),
                                                 (box(12, 10, 14, 14), (200, 200, 200))]
+    # Presets dock: add-on tags, the variant browser, the combining window.
+    s["AddonItem"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE), (seg(2.5, 9, 13.5, 9, 0.5), PAPER)]
+    s["AddonItemPart"] = [(box(2, 6, 14, 15, 1), PURPLE), (box(6, 4, 10, 7, 1), PURPLE), (box(8, 9.5, 13, 14), GREY),
+                          (seg(2.5, 9, 13.5, 9, 0.5), PAPER)]
+    s["HDRBrowser"] = [(box(1, 1, 15, 15, 1), INK)] + [(box(2 + 4.5 * i, 2 + 4.5 * j, 5.5 + 4.5 * i, 5.5 + 4.5 * j), c)
+                                                      for i in range(3) for j, c in enumerate((BLUE, GREEN, ORANGE))]
+    s["PresetCombine"] = [(box(1, 1, 10, 10, 1.5), INK), (box(2, 2, 9, 9, 1), BLUE), (box(6, 6, 15, 15, 1.5), INK),
+                          (box(7, 7, 14, 14, 1), ORANGE)]
+    s["PresetCombineAdd"] = [(disc(8, 8, 7), GREEN), (seg(8, 4, 8, 12, 1.1), PAPER), (seg(4, 8, 12, 8, 1.1), PAPER)]
+    # Post-processing dock: list menus, stack buttons, compare and display buttons.
+    def listing(dots):
+        return [(seg(6, y, 14, y, 0.7), INK) for y in (3.5, 8, 12.5)] + [(disc(3, y, 1.5), c) for y, c in zip((3.5, 8, 12.5), dots)]
+
+    def stack(colors):
+        return [(poly([(8, y - 2.5), (15, y), (8, y + 2.5), (1, y)]), c) for y, c in zip((12, 8, 4), colors)]
+
+    s["FilterListAllActive"] = listing((GREEN, GREEN, GREEN))
+    s["FilterListAllInActive"] = listing((GREY, GREY, GREY))
+    s["StacklistAllActive"] = stack((GREEN, GREEN, GREEN))
+    s["StacklistAllInActive"] = stack((GREY, GREY, GREY))
+    s["StacklistOnlythis"] = stack((GREY, GREEN, GREY))
+    s["StacklistUptothis"] = stack((GREEN, GREEN, GREY))
+    s["KontextMenuActive"] = [(disc(8, 8, 7), GREEN), (union(seg(4.5, 8, 7, 10.5, 1), seg(7, 10.5, 11.5, 5, 1)), PAPER)]
+    s["KontextMenuInactive"] = [(disc(8, 8, 7), GREY), (seg(4.5, 8, 11.5, 8, 1.1), PAPER)]
+    s["KontextMenuTop"] = [(box(2, 1, 14, 2.8), INK), (union(seg(8, 14, 8, 7, 1.2), poly([(3.5, 8), (12.5, 8), (8, 3)])), BLUE)]
+    s["KontextMenuBottom"] = [(box(2, 13.2, 14, 15), INK), (union(seg(8, 2, 8, 9, 1.2), poly([(3.5, 8), (12.5, 8), (8, 13)])), BLUE)]
+    s["KontextMenuDelete"] = [(seg(4, 4, 12, 12, 1.4), RED), (seg(12, 4, 4, 12, 1.4), RED)]
+    s["KontextMenuDeleteAll"] = [(seg(3, y, 13, y, 0.6), GREY) for y in (3, 6, 9, 12)] + \
+        [(seg(6, 6, 14, 14, 1.3), RED), (seg(14, 6, 6, 14, 1.3), RED)]
+    s["KontextMenuDuplicate"] = [(box(1, 1, 10, 10, 1), INK), (box(2, 2, 9, 9, 0.5), PAPER), (box(6, 6, 15, 15, 1), INK),
+                                 (box(7, 7, 14, 14, 0.5), (150, 200, 240))]
+    s["KontextMenuTMadd"] = [(seg(8, 2, 8, 14, 1.4), GREEN), (seg(2, 8, 14, 8, 1.4), GREEN)]
+    s["Layer_xx_impossible"] = stack((GREY, GREY, GREY)) + [(seg(2, 14, 14, 2, 1.1), RED)]
+    s["Copy2Original"] = page() + [(box(1, 8, 9, 15, 0.5), BLUE)] + arrow_right(GREEN, 5, 5, 15)
+    s["RadarCompareWindow"] = [(disc(8, 8, 7), (30, 60, 40)), (ring(8, 8, 4.5, 0.45), GREEN), (ring(8, 8, 2, 0.45), GREEN),
+                               (seg(8, 8, 13, 3, 0.8), (140, 230, 140)), (disc(5, 10.5, 1), ORANGE)]
+    s["RadiusDisplay"] = [(ring(8, 8, 6, 0.8), INK), (seg(8, 8, 13.5, 8, 0.7), RED), (disc(8, 8, 1.3), RED)]
+    s["StencilView"] = [(box(1, 3, 15, 13), INK), (box(2, 4, 14, 12), (150, 200, 240)),
+                        (poly([(2, 12), (6, 7), (9, 10), (11, 8), (14, 12)]), GREEN), (box(2, 4, 8.5, 12), GREY),
+                        (frame(2, 4, 8.5, 12, 0.7), RED)]
+    s["SP_open"] = folder(GREEN) + [(seg(6, 12, 12, 6, 1), RED), (disc(12.5, 5.5, 1.3), ORANGE)]
+    s["AnimWeb"] = [(disc(8, 8, 7), BLUE), (ring(8, 8, 7, 0.7), INK), (seg(1, 8, 15, 8, 0.5), PAPER),
+                    (poly([(6, 4.5), (12, 8), (6, 11.5)]), ORANGE)]
+    # Texture choice buttons for the three window widths: finer cells for wider windows.
+    for name, cells in (("TextureSelect_050", 2), ("TextureSelect_100", 3), ("TextureSelect_150", 4)):
+        step = 14.0 / cells
+        s[name] = [(box(1, 1, 15, 15), INK)] + [
+            (box(1 + i * step, 1 + j * step, 1 + (i + 1) * step, 1 + (j + 1) * step), BROWN if (i + j) % 2 else YELLOW)
+            for i in range(cells) for j in range(cells)]
     return s
 
 

@@ -80,8 +80,8 @@ TEST_F(ColorHarmonic, LutOfAOneColourPictureFollowsItsQuantiles)
     EXPECT_EQ(untouched, std::vector<float>(lut.size(), -1.0f));
 }
 
-// "Typ" 1 reads slot 979, "Typ" 0 slot 950; an empty slot is an error and
-// leaves the destination as it was.
+// "Typ" 1 reads slot 979, "Typ" 0 slot 950; an empty slot is a missing
+// argument (-2) and leaves the destination as it was.
 TEST_F(ColorHarmonic, TypeChoosesTheSlotAndAnEmptySlotIsAnError)
 {
     const unsigned short warm[3] = {60000, 40000, 10000}, cold[3] = {8000, 30000, 60000};
@@ -89,7 +89,7 @@ TEST_F(ColorHarmonic, TypeChoosesTheSlotAndAnEmptySlotIsAnError)
     const Image img = sceneImage(kW, kH);
     Image src = img, dst(img.size(), 99);
     MP_Params p = schemeParams(0.0f, 1.0f);
-    EXPECT_EQ(MP_calcPixelColorHarmonic(kW, kH, src.data(), dst.data(), 6, 6, &p), -1);
+    EXPECT_EQ(MP_calcPixelColorHarmonic(kW, kH, src.data(), dst.data(), 6, 6, &p), -2);
     EXPECT_EQ(dst, Image(img.size(), 99));
     p = schemeParams(1.0f, 1.0f);
     ASSERT_EQ(MP_calcPixelColorHarmonic(kW, kH, src.data(), dst.data(), 6, 6, &p), 0);

@@ -7,6 +7,7 @@
 #include "MP_traits.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -34,6 +35,24 @@ const char *const kNames[] = {
 
 class ColourBadInput : public ColourFixture
 {
+protected:
+    // The colour scheme reads its reference picture from a texture slot
+    // (950 for "Typ" 0, 979 for "Typ" 1; a control value outside 0..1 lands
+    // on one of the two), which the texture loader fills in the program.
+    void SetUp() override
+    {
+        ColourFixture::SetUp();
+        for (int slot : {950, 979}) {
+            ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 4, 4, 6, 0), 0);
+            std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x5A, 4 * 4 * 6);
+        }
+    }
+    void TearDown() override
+    {
+        for (int slot : {950, 979})
+            MP_UI_FreeTextureSlot(slot);
+        ColourFixture::TearDown();
+    }
 };
 
 // A block as the kernel runner hands it over, every control value (sliders,

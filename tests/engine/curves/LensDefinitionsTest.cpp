@@ -106,11 +106,7 @@ TEST(LensDefinitions, EveryOperatorHasItsDefinitionWithTheRowsItReads)
         EXPECT_EQ(d.section, "Hue, position, relief, lens and blurs");
         EXPECT_EQ(rowOf(d, "combo"), e.layerRow);
         EXPECT_EQ(rowOf(d, "geometry"), e.layerRow + 1);
-        // The traits table names row 6 for the two bokeh operators, which
-        // read their geometry from row 7; nothing runs them on a device.
-        if (std::string(e.kernel).find("Bokeh") == std::string::npos) {
-            EXPECT_EQ(rowOf(d, "geometry"), MP_getGeometryParameterIndex(e.kernel));
-        }
+        EXPECT_EQ(rowOf(d, "geometry"), MP_getGeometryParameterIndex(e.kernel));
         EXPECT_EQ(rowOf(d, "spline"), e.splineRow);
         if (e.splineRow >= 0) {
             EXPECT_EQ(MP_getSplineParameterIndex(e.kernel), e.splineRow);

@@ -535,9 +535,7 @@ TEST_F(LensTest, PixelsOutsideTheGeometryKeepTheirSource)
     for (const OperatorCase &c : operators()) {
         SCOPED_TRACE(c.name);
         auto p = defaultsOf(c);
-        const int row = MP_getGeometryParameterIndex(c.name);
-        // The two bokeh operators read row 7 (the traits table says 6).
-        const int geometryRow = std::string(c.name).find("Bokeh") != std::string::npos ? 7 : row;
+        const int geometryRow = MP_getGeometryParameterIndex(c.name);
         const float set[8] = {1.0f, 0.25f, 0.6f, 1.0f, 1.0f, 1.0f, 0.25f, 0.5f};
         std::copy(set, set + 8, p->p[geometryRow]);
         Image dst;
