@@ -5,6 +5,7 @@
 //
 // The real main window runs offscreen under a private HOME, on all cores.
 #include "CApplicationSettings.h"
+#include "BenchSeries.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
@@ -32,44 +33,10 @@
 
 namespace {
 
-constexpr int kFullWidth = 6000;
-constexpr int kFullHeight = 4000;
-constexpr int kPreviewWidth = 1224;
-constexpr int kPreviewHeight = 816;
+using bench::kFullHeight;
+using bench::kFullWidth;
 
 HDRMainWindow *g_window = nullptr;
-
-void fillGradient(std::uint16_t *image, int w, int h)
-{
-    for (int y = 0; y < h; ++y) {
-        std::uint16_t *row = image + std::size_t(y) * w * 3;
-        for (int x = 0; x < w; ++x) {
-            row[x * 3 + 0] = std::uint16_t(65535u * unsigned(x) / unsigned(w));
-            row[x * 3 + 1] = std::uint16_t(65535u * unsigned(y) / unsigned(h));
-            row[x * 3 + 2] = 20000;
-        }
-    }
-}
-
-CExposureSeries *makeSeries()
-{
-    auto *exposure = new CExposure;
-    exposure->m_iWidth = kFullWidth;
-    exposure->m_iHeight = kFullHeight;
-    exposure->m_iPreviewWidth = kPreviewWidth;
-    exposure->m_iPreviewHeight = kPreviewHeight;
-    if (!exposure->Allocate()) {
-        delete exposure;
-        return nullptr;
-    }
-    fillGradient(exposure->m_pImage, kFullWidth, kFullHeight);
-    fillGradient(exposure->m_pPreviewImage, kPreviewWidth, kPreviewHeight);
-    exposure->AvgLuminance = 0.4f;
-    auto *series = new CExposureSeries;
-    series->AppendExposure(exposure);
-    series->UpdateMaster();
-    return series;
-}
 
 // The dock prints one timing line per construction step; keep them out of
 // the benchmark's report.
@@ -181,7 +148,7 @@ int main(int argc, char **argv)
         }
         window->setGeometry(0, 0, 1920, 1080);
         window->show();
-        CExposureSeries *series = makeSeries();
+        CExposureSeries *series = bench::makeGradientSeries();
         if (!series)
             return 1;
         window->setExposureSeries(series);
