@@ -713,7 +713,7 @@ void HDRMainWindow::transformSeries(int kind)
     const SKind &k = kinds[kind];
     if (k.rotation && isFilterPluginMode()) {
         // The image handed over by the host program must keep its size.
-        cmd::waiting("showFilterPluginModeInfo", "project component's plug-in information box");
+        showFilterPluginModeInfo(0);
         return;
     }
     if (postProcessingAct->isChecked() && g_pPresetsDock)
@@ -802,7 +802,7 @@ void HDRMainWindow::CropExposureSeriesFromCropData(SCropData *crop)
 void HDRMainWindow::OnImageCrop()
 {
     if (isFilterPluginMode()) {
-        cmd::waiting("showFilterPluginModeInfo", "project component's plug-in information box");
+        showFilterPluginModeInfo(0);
         return;
     }
     addStatisticValue("m_iOriginalImageCropOpened");
@@ -838,8 +838,11 @@ void HDRMainWindow::OnImageCrop()
 void HDRMainWindow::rawModule()
 {
     if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox
-        && g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked())
-        cmd::waiting("saveUndoLevel", "project component"); // restore point, then checkUndoStorage(true)
+        && g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+        // A restore point before the RAW development, trimmed to the options' limits.
+        saveUndoLevel();
+        checkUndoStorage(true);
+    }
     addStatisticValue("m_iRawWindowOpened");
     MP_ClearBuffer();
     auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
@@ -881,7 +884,7 @@ void HDRMainWindow::properties()
     GUI::RunModal(*options);
     if (!m_pExposureSeries || !options->m_bApplied)
         return;
-    cmd::waiting("checkUndoStorage", "project component");
+    checkUndoStorage(false);
     {
         HDRProgressThread busy(1, getProgressDelay());
         m_pExposureSeries->IsRecalcNeeded(true);

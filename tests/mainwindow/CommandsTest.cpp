@@ -366,8 +366,17 @@ TEST_F(Commands, MirrorAndRotationsChangeEveryExposure)
     EXPECT_EQ(series->m_iWidth, 40);
 
     w.m_strPluginType = QStringLiteral("FILTER");
+    QStringList texts;
+    GUI::SetModalRunner([&texts](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            texts.append(box->text());
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
     w.RotateLeft();
     EXPECT_EQ(series->m_iWidth, 40) << "a filter plug-in's image keeps its size";
+    EXPECT_EQ(texts, QStringList{QStringLiteral(
+                         "Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.")});
     w.Flip();
     EXPECT_EQ(e->m_pImage[0], last) << "flipping a ramp that runs along the rows keeps the row";
 }

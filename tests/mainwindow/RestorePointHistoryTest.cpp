@@ -149,6 +149,24 @@ TEST_F(RestorePointTest, SetAndGetARestorePoint)
     EXPECT_TRUE(QFileInfo::exists(level(2)));
 }
 
+// With "automatischen Undo-Punkt vor der RAW-Entwicklung" checked, opening the
+// RAW adjustment takes a restore point first; unchecked it takes none.
+TEST_F(RestorePointTest, RawAdjustmentTakesARestorePointWhenTheOptionAsks)
+{
+    HDRMainWindow &w = window();
+    loadSeries(w);
+    auto *options = qobject_cast<HDROptionsWindow *>(w.m_pOptionsWindow);
+    ASSERT_NE(options, nullptr);
+    ASSERT_NE(options->m_pAutoUndoRAWCheckBox, nullptr);
+    options->m_pAutoUndoRAWCheckBox->setChecked(false);
+    w.rawModule();
+    EXPECT_FALSE(w.getUndoAct->isEnabled());
+    options->m_pAutoUndoRAWCheckBox->setChecked(true);
+    w.rawModule();
+    EXPECT_TRUE(w.getUndoAct->isEnabled());
+    EXPECT_EQ(w.undoLevel(), 0);
+}
+
 TEST_F(RestorePointTest, StorageCheckDropsTheOldestAndRenumbers)
 {
     HDRMainWindow &w = window();
