@@ -127,8 +127,13 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     const QFileInfo target(fileName);
     if (target.isDir())
         return false;
-    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + target.fileName()
-                        + QStringLiteral(".XXXXXX"));
+    // The temporary name adds a dot and ".XXXXXX" to the target's name; a
+    // name near the file system's 255-byte limit is shortened for it, so that
+    // any name the target may have can be written.
+    QString tempBase = target.fileName();
+    while (!tempBase.isEmpty() && QFile::encodeName(tempBase).size() > 255 - 8)
+        tempBase.chop(tempBase.size() >= 2 && tempBase.at(tempBase.size() - 1).isLowSurrogate() ? 2 : 1);
+    QTemporaryFile temp(target.absolutePath() + QStringLiteral("/.") + tempBase + QStringLiteral(".XXXXXX"));
     if (!temp.open())
         return false;
     const QString tempName = temp.fileName();

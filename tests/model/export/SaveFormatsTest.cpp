@@ -206,6 +206,25 @@ TEST_F(SaveFormats, AnExistingFileIsReplacedWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
+// A name at the file system's limit still saves: the temporary file beside
+// it must not grow past 255 bytes. Multi-byte characters are cut whole.
+TEST_F(SaveFormats, NamesNearTheLengthLimitSave)
+{
+    for (const QString &stem : {QString(246, QLatin1Char('n')), QString(123, QChar(0x00E4))}) {
+        const QString target = path(stem + QStringLiteral(".png")); // 250 bytes
+        ASSERT_EQ(QFile::encodeName(QFileInfo(target).fileName()).size(), 250);
+        reporter.reports.clear();
+        EXPECT_EQ(save(target), ESaveResult::eSaved);
+        EXPECT_TRUE(reporter.Succeeded());
+        FIBITMAP *b = load(target);
+        EXPECT_NE(b, nullptr);
+        if (b)
+            FreeImage_Unload(b);
+        EXPECT_TRUE(QFile::remove(target));
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << "no temporary file left";
+    }
+}
+
 TEST_F(SaveFormats, InvalidPicturesAreReportedAndWriteNothing)
 {
     EXPECT_EQ(saver.RenderResultForSave(path("n.tif"), nullptr, 100, false, nullptr, W, H, QString(), nullptr),
