@@ -292,16 +292,49 @@ bool ConvertFIBitmapToRGB48(FIBITMAP *bitmap, std::uint16_t *out, bool parallel)
     return done;
 }
 
+void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double *targetWidth, double *targetHeight)
+{
+    const SExposureDevelopSettings settings = ExposureDevelopSettings();
+    const double percent = ExposureViewOptions().bFilterPluginMode ? 100.0 : double(settings.iScalingPercent);
+    double f = std::sqrt(std::max(0.0, percent) * 0.01);
+    if (factor > 0.0f)
+        f *= double(factor);
+    const unsigned q = unsigned(int(f * 100.0));
+    double tw = double(std::max<unsigned long long>(1ull, (unsigned long long)q * width / 100ull));
+    double th = double(std::max<unsigned long long>(1ull, (unsigned long long)q * height / 100ull));
+    if (tw < 500.25 || th < 500.25) {
+        const double grow = 500.25 / std::min(tw, th);
+        tw *= grow;
+        th *= grow;
+    }
+    while (tw * th / 1000000.0 > 715.827881) {
+        tw *= 0.995;
+        th *= 0.995;
+    }
+    // No exposure may have a side beyond 32767: a long panorama (or a thin
+    // strip raised to the minimum height) is fitted instead of refused.
+    if (tw > double(kMaxSide) || th > double(kMaxSide)) {
+        const double shrink = double(kMaxSide) / std::max(tw, th);
+        if (tw >= th) {
+            th *= shrink;
+            tw = double(kMaxSide);
+        } else {
+            tw *= shrink;
+            th = double(kMaxSide);
+        }
+        tw = std::max(tw, 1.0);
+        th = std::max(th, 1.0);
+    }
+    *targetWidth = tw;
+    *targetHeight = th;
+}
+
 FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int height)
 {
     if (!bitmap)
         return nullptr;
     const double start = MP_getTimeStamp();
     const SExposureDevelopSettings settings = ExposureDevelopSettings();
-    const double percent = ExposureViewOptions().bFilterPluginMode ? 100.0 : double(settings.iScalingPercent);
-    double f = std::sqrt(std::max(0.0, percent) * 0.01);
-    if (factor > 0.0f)
-        f *= double(factor);
     FREE_IMAGE_FILTER filter = FILTER_BILINEAR;
     switch (settings.iScalingMethod) {
     case 0: filter = FILTER_BOX; break;
@@ -313,18 +346,8 @@ FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int hei
     default: break;
     }
     const unsigned sourceWidth = FreeImage_GetWidth(bitmap), sourceHeight = FreeImage_GetHeight(bitmap);
-    const unsigned q = unsigned(int(f * 100.0));
-    double targetWidth = std::max<unsigned long long>(1ull, (unsigned long long)q * sourceWidth / 100ull);
-    double targetHeight = std::max<unsigned long long>(1ull, (unsigned long long)q * sourceHeight / 100ull);
-    if (targetWidth < 500.25 || targetHeight < 500.25) {
-        const double grow = 500.25 / std::min(targetWidth, targetHeight);
-        targetWidth *= grow;
-        targetHeight *= grow;
-    }
-    while (targetWidth * targetHeight / 1000000.0 > 715.827881) {
-        targetWidth *= 0.995;
-        targetHeight *= 0.995;
-    }
+    double targetWidth = 0.0, targetHeight = 0.0;
+    DevelopmentTargetSize(sourceWidth, sourceHeight, factor, &targetWidth, &targetHeight);
     if (width > 0 && height > 0) {
         targetWidth = width;
         targetHeight = height;

@@ -14,9 +14,17 @@ struct FIBITMAP;
 // bitmap without pixels or of another type.
 bool ConvertFIBitmapToRGB48(FIBITMAP *bitmap, std::uint16_t *out, bool parallel);
 
+// The development size of a width x height picture: the scaling percentage
+// of the pixel count (times `factor` when > 0), sides raised so that the
+// smaller is at least 500.25, the area brought to at most 715.827881
+// megapixels, then a side beyond 32767 brought to 32767 with the aspect
+// kept. Computed from a file's header before any pixel is decoded.
+void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double *targetWidth, double *targetHeight);
+
 // The bitmap at the development size of the RAW development settings
 // (scaling percentage of the pixel count, times `factor` when > 0; sides at
-// least 500.25, area at most 715.827881 megapixels), or at width x height
+// least 500.25, area at most 715.827881 megapixels, sides at most 32767; see
+// DevelopmentTargetSize), or at width x height
 // when both are > 0. Returns the same bitmap when the size stays, else a
 // rescaled copy with the metadata; the given bitmap is then unloaded. A
 // failed rescale returns the given bitmap.

@@ -1,6 +1,9 @@
 #include "CImageFile.h"
 
+#include "CExposureDecode.h"
+#include "MP_imageguard.h"
 #include "MP_statistics.h"
+#include "PlatformSystem.h"
 
 #include <FreeImage.h>
 
@@ -8,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
 #include <vector>
@@ -17,6 +21,12 @@ namespace imagefile {
 
 std::atomic<bool> g_autoRotate{false};
 std::atomic<bool> g_cameraDisplayMatch{true};
+std::atomic<quint64> g_loadMemoryLimit{0};
+
+// Even an all-black picture needs some bytes per row and block in every
+// format FreeImage reads; a file claiming more than this many bytes of
+// pixels per byte it holds is a decode bomb or a cut-off header.
+constexpr quint64 kMaxExpansion = 200000;
 
 constexpr int kMaxSide = 32767;
 
@@ -99,6 +109,10 @@ void markUpright(FIBITMAP *bitmap)
 FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
 {
     if (path.isEmpty())
+        return nullptr;
+    if (format == FIF_TIFF)
+        return MP_loadTiff(path, flags);
+    if (format == FIF_EXR && !MP_exrHeaderSound(path))
         return nullptr;
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
 }
@@ -198,6 +212,19 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
         const bool knownByContents = GetFileType(path, 0) != kFifUnknown;
         if (format == kFifUnknown) {
             code = eNOT_AN_IMAGE;
+        } else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
+            // The header alone first: its size decides before any pixel is decoded.
+            FIBITMAP *header = Load(format, path, (format == kFifJpeg ? kJpegLoadFlags : 0) | FIF_LOAD_NOPIXELS);
+            if (!header) {
+                code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
+            } else {
+                code = CheckDecodeSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
+                                       FreeImage_GetBPP(header), info.size());
+                FreeImage_Unload(header);
+            }
+        }
+        if (code != eOK) {
+            // refused above
         } else if (format == kFifJpeg) {
             bitmap = Load(format, path, kJpegLoadFlags);
             // FreeImage has turned the pixels by the EXIF orientation but
@@ -216,12 +243,55 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
         // picture; one whose contents FreeImage knows is a damaged picture.
         if (code == eOK && !bitmap)
             code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
+        if (code == eOK && MP_imageFileIncomplete(format, path))
+            code = eINCOMPLETE;
     }
     if (rawPreviewLuminance)
         *rawPreviewLuminance = luminance;
     if (error)
         *error = code;
     return bitmap;
+}
+
+quint64 CImageFile::LoadMemoryNeed(quint64 width, quint64 height, unsigned bitsPerPixel)
+{
+    // The decoded bitmap (palette and grey pictures become 24 bits before
+    // their conversion), the development-size copy and the exposure's RGB48
+    // picture.
+    const quint64 pixels = width * height;
+    const quint64 bytesPerPixel = std::max<quint64>(3, (quint64(bitsPerPixel) + 7) / 8);
+    double tw = 0.0, th = 0.0;
+    DevelopmentTargetSize(unsigned(std::min<quint64>(width, 0xffffffffu)),
+                          unsigned(std::min<quint64>(height, 0xffffffffu)), -1.0f, &tw, &th);
+    const quint64 target = quint64(tw) * quint64(th);
+    return pixels * bytesPerPixel + target * (bytesPerPixel + 6);
+}
+
+int CImageFile::CheckDecodeSize(quint64 width, quint64 height, unsigned bitsPerPixel, qint64 fileBytes)
+{
+    if (width == 0 || height == 0 || width > 0xffffffffu || height > 0xffffffffu)
+        return eDECODE_FAILED;
+    const quint64 pixelBytes = (width * height * std::max(bitsPerPixel, 1u) + 7) / 8;
+    if (fileBytes <= 0 || pixelBytes / quint64(fileBytes) > imagefile::kMaxExpansion)
+        return eDECODE_FAILED;
+    const quint64 limit = LoadMemoryLimit();
+    if (limit > 0 && LoadMemoryNeed(width, height, bitsPerPixel) > limit)
+        return eTOO_LARGE;
+    return eOK;
+}
+
+void CImageFile::SetLoadMemoryLimit(quint64 bytes)
+{
+    imagefile::g_loadMemoryLimit.store(bytes);
+}
+
+quint64 CImageFile::LoadMemoryLimit()
+{
+    const quint64 set = imagefile::g_loadMemoryLimit.load();
+    if (set > 0)
+        return set;
+    Platform::MemoryStatus status;
+    return Platform::globalMemoryStatus(&status) ? status.availPhysBytes : 0;
 }
 
 QString CImageFile::ErrorText(int error)
@@ -235,6 +305,10 @@ QString CImageFile::ErrorText(int error)
         return QCoreApplication::translate("CImageFile", "Datei ist kein Bild");
     case eDECODE_FAILED:
         return QCoreApplication::translate("CImageFile", "Bild konnte nicht gelesen werden");
+    case eINCOMPLETE:
+        return QCoreApplication::translate("CImageFile", "Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt");
+    case eTOO_LARGE:
+        return QCoreApplication::translate("CImageFile", "Das Bild ist zu groß für den verfügbaren Arbeitsspeicher");
     default:
         return QCoreApplication::translate("CImageFile", "Unbekannter Fehler");
     }

@@ -29,10 +29,17 @@ public:
         eFILE_NOT_FOUND = 1,  // no such file, or it does not open for reading
         eNOT_AN_IMAGE = 2,   // FreeImage cannot identify or read the format, or only the
                              // name claims one and the file does not decode
-        eDECODE_FAILED = 3,  // the contents show a known format, but decoding failed
+        eDECODE_FAILED = 3,  // the contents show a known format, but decoding failed (also: a
+                             // header that claims far more pixels than the file can hold)
+        eINCOMPLETE = 4,     // a bitmap was loaded, but the file ends before its picture data do:
+                             // the missing part is filled in (a warning, not a failure)
+        eTOO_LARGE = 5,      // refused from its header: decoding it needs more memory than there is
     };
 
     // Thin wrappers: FreeImage's result unchanged (null / false / -1 on failure).
+    // Load guards two readers: a TIFF is read with its IPTC block hidden
+    // from FreeImage (which reads past its buffer) and the block decoded with
+    // bounds; an EXR whose header does not fit its file gives null at once.
     static FIBITMAP *Load(int format, const QString &path, int flags);
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags);
     // Format from the file's contents (callers pass size 0).
@@ -68,7 +75,23 @@ public:
     // rawPreviewLuminance (optional) receives the average luminance 0..1 of
     // a RAW file's embedded preview when camera-display matching is on, else
     // -1. error (optional) receives an EError. The caller owns the bitmap.
+    // The header is read first: a picture whose decoding (with the
+    // development-size rescale computed from the header) needs more memory
+    // than the load limit, or whose header claims over 200000 bytes of
+    // pixels for each byte of the file, is refused before any pixel is
+    // decoded. A JPEG, BMP, TGA or binary PNM file that ends early loads
+    // with eINCOMPLETE.
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error = nullptr);
+
+    // Bytes a picture of width x height at bitsPerPixel may need while it is
+    // loaded and developed, and the check against the limit and the file's
+    // size: eOK, eTOO_LARGE or eDECODE_FAILED (implausibly small file).
+    static quint64 LoadMemoryNeed(quint64 width, quint64 height, unsigned bitsPerPixel);
+    static int CheckDecodeSize(quint64 width, quint64 height, unsigned bitsPerPixel, qint64 fileBytes);
+    // Memory a load may use: 0 (the start value) means the physical memory
+    // available at the time of the load.
+    static void SetLoadMemoryLimit(quint64 bytes);
+    static quint64 LoadMemoryLimit();
 
     // A short user-facing text for an EError (translation context "CImageFile").
     static QString ErrorText(int error);

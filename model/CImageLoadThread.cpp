@@ -38,8 +38,15 @@ void CLoadThread::run()
     const QByteArray printable = m_strPath.toLocal8Bit();
     const double start = MP_getTimeStamp();
     float luminance = -1.0f;
-    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(m_strPath, &luminance);
+    int error = CImageFile::eOK;
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(m_strPath, &luminance, &error);
     m_fPreviewLuminance = luminance;
+    m_iError = error;
+    // A picture filled in past the end of its file is shown, but never silently;
+    // one refused for its size says why.
+    if (error == CImageFile::eINCOMPLETE || error == CImageFile::eTOO_LARGE)
+        ProgressSendText(1, FileNameFromPath(m_strPath) + QStringLiteral(": ") + CImageFile::ErrorText(error),
+                         error == CImageFile::eINCOMPLETE ? 1 : 2);
     if (verbose && luminance >= 0.0f)
         std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_getElapsedMs(start), printable.constData(),
                     double(luminance));
@@ -120,9 +127,11 @@ void CImageLoader::Run()
     }
     m_Bitmaps.clear();
     m_PreviewLuminances.clear();
+    m_Errors.clear();
     for (const CLoadThread *thread : m_Threads) {
         m_Bitmaps.append(thread->Result());
         m_PreviewLuminances.append(thread->PreviewLuminance());
+        m_Errors.append(thread->Error());
     }
     DeleteThreads();
 }
@@ -137,13 +146,17 @@ std::unique_ptr<CExposure> LoadExposureFile(const QString &path)
                                  QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
     FIBITMAP *bitmap = nullptr;
     float luminance = -1.0f;
+    int error = CImageFile::eOK;
     {
         CImageLoader loader;
         loader.AddFile(path, true);
         loader.Run();
         bitmap = loader.Bitmaps().value(0, nullptr);
         luminance = loader.PreviewLuminances().value(0, -1.0f);
+        error = loader.Errors().value(0, CImageFile::eOK);
     }
+    if (!bitmap && error == CImageFile::eTOO_LARGE)
+        throw CExposureFileError(name + QStringLiteral(": ") + CImageFile::ErrorText(error));
     if (!bitmap) {
         const int format = CImageFile::ReadableFormat(path);
         throw CExposureFileError(name + QStringLiteral(": ") +

@@ -30,6 +30,8 @@ public:
     FIBITMAP *Result() const { return m_pResult; }
     // Average luminance of a RAW file's embedded preview; -1 when not measured.
     float PreviewLuminance() const { return m_fPreviewLuminance; }
+    // CImageFile::EError of the load (eINCOMPLETE comes with a bitmap).
+    int Error() const { return m_iError; }
 
 protected:
     void run() override;
@@ -39,6 +41,7 @@ private:
     bool m_bLoad;
     FIBITMAP *m_pResult = nullptr;
     float m_fPreviewLuminance = -1.0f;
+    int m_iError = 0;
 };
 
 class CImageLoader
@@ -64,6 +67,7 @@ public:
     // After Run: one entry per added file. The bitmaps belong to the caller.
     const QVector<FIBITMAP *> &Bitmaps() const { return m_Bitmaps; }
     const QVector<float> &PreviewLuminances() const { return m_PreviewLuminances; }
+    const QVector<int> &Errors() const { return m_Errors; }
 
     // Threads of one wave at most; <= 0 means no limit. Starts at the ideal
     // thread count.
@@ -77,6 +81,7 @@ private:
     QVector<CLoadThread *> m_Threads;
     QVector<FIBITMAP *> m_Bitmaps;
     QVector<float> m_PreviewLuminances;
+    QVector<int> m_Errors;
     QVector<int> m_WaveSizes;
 };
 

@@ -6,6 +6,8 @@
 
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
+#include "CImageFile.h"
+#include "MP_imageguard.h"
 #include "MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_resample.h"
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 namespace resultsaver {
@@ -90,6 +93,71 @@ void composeCrop(std::uint16_t *layer, const std::uint16_t *work, int pictureWid
     }
 }
 
+// Moves the IPTC tags of one bitmap to another (whose own are dropped).
+void moveIptc(FIBITMAP *from, FIBITMAP *to)
+{
+    FreeImage_SetMetadata(FIMD_IPTC, to, nullptr, nullptr);
+    FITAG *tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_IPTC, from, &tag)) {
+        do {
+            FreeImage_SetMetadata(FIMD_IPTC, to, FreeImage_GetTagKey(tag), tag);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+    FreeImage_SetMetadata(FIMD_IPTC, from, nullptr, nullptr);
+}
+
+// FreeImage's writers do not look at the results of their writes: on a full
+// disk they report success for a cut file. Every write goes through this
+// handle, which remembers a short one.
+struct SCheckedFile {
+    FILE *file = nullptr;
+    bool failed = false;
+};
+
+unsigned DLL_CALLCONV checkedWrite(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *h = static_cast<SCheckedFile *>(handle);
+    const std::size_t items = std::fwrite(buffer, size, count, h->file);
+    if (items != count)
+        h->failed = true;
+    return unsigned(items);
+}
+
+unsigned DLL_CALLCONV checkedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    return unsigned(std::fread(buffer, size, count, static_cast<SCheckedFile *>(handle)->file));
+}
+
+int DLL_CALLCONV checkedSeek(fi_handle handle, long offset, int origin)
+{
+    return fseeko(static_cast<SCheckedFile *>(handle)->file, off_t(offset), origin);
+}
+
+long DLL_CALLCONV checkedTell(fi_handle handle)
+{
+    return long(ftello(static_cast<SCheckedFile *>(handle)->file));
+}
+
+// Writes the bitmap into the file; true only when every byte reached it and
+// the file was flushed to the disk and closed without an error.
+bool writeCheckedFile(int fif, FIBITMAP *bitmap, const QString &path, int flags)
+{
+    SCheckedFile handle;
+    handle.file = std::fopen(QFile::encodeName(path).constData(), "w+b");
+    if (!handle.file)
+        return false;
+    FreeImageIO io{};
+    io.read_proc = checkedRead;
+    io.write_proc = checkedWrite;
+    io.seek_proc = checkedSeek;
+    io.tell_proc = checkedTell;
+    bool ok = FreeImage_SaveToHandle(FREE_IMAGE_FORMAT(fif), bitmap, &io, static_cast<fi_handle>(&handle), flags) != 0;
+    ok = ok && !handle.failed && std::fflush(handle.file) == 0 && !std::ferror(handle.file) &&
+         ::fdatasync(::fileno(handle.file)) == 0;
+    return std::fclose(handle.file) == 0 && ok;
+}
+
 } // namespace resultsaver
 } // namespace
 
@@ -140,12 +208,38 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     temp.close();
     if (fif == FIF_JPEG)
         AddRawExifForJpeg(bitmap);
-    if (!FreeImage_Save(FREE_IMAGE_FORMAT(fif), bitmap, QFile::encodeName(tempName).constData(), flags))
+    // FreeImage's TIFF writer keeps only a quarter of an IPTC block: the
+    // block is written after it, and the writer never sees the tags.
+    QByteArray iptc;
+    Bitmap iptcKeeper;
+    if (fif == FIF_TIFF) {
+        iptc = MP_iptcBlockFromBitmap(bitmap);
+        if (!iptc.isEmpty()) {
+            iptcKeeper.reset(FreeImage_Allocate(1, 1, 8));
+            if (!iptcKeeper)
+                return false;
+            moveIptc(bitmap, iptcKeeper.get());
+        }
+    }
+    const bool written = writeCheckedFile(fif, bitmap, tempName, flags);
+    if (iptcKeeper)
+        moveIptc(iptcKeeper.get(), bitmap);
+    if (!written)
         return false;
-    // The camera's EXIF, which FreeImage's TIFF writer leaves out; a file it
-    // cannot be added to is still the picture.
-    if (fif == FIF_TIFF && !WriteTiffExif(tempName, bitmap))
-        std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
+    if (fif == FIF_TIFF) {
+        // The camera's EXIF, which FreeImage's TIFF writer leaves out, and the
+        // IPTC block. A file whose layout does not take them is still the
+        // picture; one that cannot be written to is not saved.
+        const ETiffMetadata added = WriteTiffMetadata(tempName, bitmap, iptc);
+        if (added == ETiffMetadata::eWriteFailed)
+            return false;
+        if (added == ETiffMetadata::eNotAdded)
+            std::printf("EXIF could not be added to %s\n", qPrintable(tempName));
+    }
+    // What is there is read back before it replaces anything: a file that no
+    // longer names its format is no picture.
+    if (QFileInfo(tempName).size() <= 0 || CImageFile::GetFileType(tempName, 0) == CImageFile::kFifUnknown)
+        return false;
     // Permissions of the file replaced, or those of a newly created file.
     const QFileDevice::Permissions perms = target.exists()
                                                ? QFile::permissions(target.absoluteFilePath())

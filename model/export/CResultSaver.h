@@ -7,8 +7,9 @@
 // the silent JPEG writer of the job runner.
 //
 // A file is written to a private temporary file beside the target and
-// renamed over it only when FreeImage reports success, so a failed write
-// leaves what was there before.
+// renamed over it only when every write reached the disk (FreeImage itself
+// reports success for a file cut short by a full disk) and the file reads
+// back as a picture, so a failed write leaves what was there before.
 #include "CropSubtitle.h"
 
 #include <QCoreApplication>
@@ -93,7 +94,8 @@ public:
                                  int height);
 
     // Writes through a temporary file in the target's folder and renames it
-    // over the target. False when FreeImage fails or the folder is not writable.
+    // over the target. False when FreeImage fails, a write fails (full disk),
+    // the written file does not read back, or the folder is not writable.
     static bool WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fileName, int flags);
 
     // The active exposures of the series merged into a FIT_RGBF bitmap of the

@@ -317,32 +317,37 @@ QByteArray rawBlock(std::map<quint16, SEntry> camera, const std::map<quint16, SE
 
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
 {
+    return bitmap && WriteTiffMetadata(path, bitmap, QByteArray()) == ETiffMetadata::eWritten;
+}
+
+ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc)
+{
     using namespace tiffexif;
-    if (!bitmap)
-        return false;
     std::map<quint16, SEntry> camera, exif;
     // Camera, model, date and authorship of IFD0; everything of the EXIF
     // directory (exposure time, aperture, ISO, lens, ...).
-    collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
-    collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
-    if (camera.empty() && exif.empty())
-        return true; // nothing to carry
+    if (bitmap) {
+        collect(bitmap, FIMD_EXIF_MAIN, {0x010f, 0x0110, 0x0132, 0x013b, 0x8298}, camera);
+        collect(bitmap, FIMD_EXIF_EXIF, {}, exif);
+    }
+    if (camera.empty() && exif.empty() && iptc.isEmpty())
+        return ETiffMetadata::eWritten; // nothing to carry
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
-        return false;
+        return ETiffMetadata::eWriteFailed;
     const QByteArray header = file.read(8);
     if (header.size() != 8 || !header.startsWith(QByteArray("II*\0", 4)))
-        return false; // FreeImage writes little-endian classic TIFF only
+        return ETiffMetadata::eNotAdded; // FreeImage writes little-endian classic TIFF only
     const quint32 ifd0 = get32(header, 4);
     if (!file.seek(ifd0))
-        return false;
+        return ETiffMetadata::eNotAdded;
     const QByteArray countBytes = file.read(2);
     if (countBytes.size() != 2)
-        return false;
+        return ETiffMetadata::eNotAdded;
     const int count = get16(countBytes, 0);
     const QByteArray body = file.read(qint64(count) * 12 + 4);
     if (body.size() != count * 12 + 4)
-        return false;
+        return ETiffMetadata::eNotAdded;
     std::map<quint16, SEntry> main;
     for (int i = 0; i < count; ++i) {
         SEntry e;
@@ -352,18 +357,33 @@ bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
         e.kept = true;
         main[get16(body, i * 12)] = e;
     }
-    if (main.count(0x8769))
-        return true; // the writer has carried the EXIF itself
+    if (main.count(0x8769)) { // the writer has carried the EXIF itself
+        camera.clear();
+        exif.clear();
+    }
+    if (camera.empty() && exif.empty() && iptc.isEmpty())
+        return ETiffMetadata::eWritten;
     for (const auto &[id, e] : camera)
         if (!main.count(id))
             main[id] = e;
+    if (!iptc.isEmpty()) {
+        // The IPTC-NAA entry as libtiff reads it: bytes (UNDEFINED), the
+        // block padded with zeros to whole 32-bit words as the tag asks.
+        SEntry block;
+        block.type = 7;
+        block.value = iptc;
+        while (block.value.size() % 4)
+            block.value.append('\0');
+        block.count = quint32(block.value.size());
+        main[0x83bb] = block;
+    }
     // Appended behind the picture: the EXIF directory, then a new IFD0 with
     // the old entries and the new ones; the header's pointer moves last, so
     // a write that stops half-way leaves the file as FreeImage wrote it.
     const quint64 size = quint64(file.size());
     const quint64 end = size + size % 2; // directories start on even offsets
-    if (end + 4 * 65536 + quint64(exif.size() + main.size()) * 65536 > 0xffffffffull)
-        return false; // beyond what 32-bit offsets reach
+    if (end + 4 * 65536 + quint64(exif.size() + main.size()) * 65536 + quint64(iptc.size()) > 0xffffffffull)
+        return ETiffMetadata::eNotAdded; // beyond what 32-bit offsets reach
     const quint32 exifAt = quint32(end);
     const QByteArray exifDir = directory(exif, exifAt, 0); // an even number of bytes
     SEntry pointer;
@@ -378,10 +398,12 @@ bool WriteTiffExif(const QString &path, FIBITMAP *bitmap)
         tail.append(exifDir);
     tail.append(directory(main, mainAt, get32(body, count * 12)));
     if (!file.seek(qint64(size)) || file.write(tail) != tail.size() || !file.flush())
-        return false;
+        return ETiffMetadata::eWriteFailed;
     QByteArray offset;
     put32(offset, mainAt);
-    return file.seek(4) && file.write(offset) == 4 && file.flush();
+    if (!file.seek(4) || file.write(offset) != 4 || !file.flush())
+        return ETiffMetadata::eWriteFailed;
+    return ETiffMetadata::eWritten;
 }
 
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap)

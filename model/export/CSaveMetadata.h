@@ -4,6 +4,7 @@
 // IPTC tags naming the program and its version.
 struct FIBITMAP;
 class CExposureSeries;
+class QByteArray;
 class QString;
 
 // The print resolution of a series' master exposure in dots per inch (the
@@ -30,6 +31,13 @@ QString ProgramVersionTag();
 // notes excepted) in an EXIF directory. True when there was nothing to add or
 // it was added; false when the file could not be read or written.
 bool WriteTiffExif(const QString &path, FIBITMAP *bitmap);
+// The same, together with an IPTC-NAA block (tag 33723, written as libtiff
+// reads it: UNDEFINED bytes, padded to whole 32-bit words), which FreeImage's
+// TIFF writer cuts to a quarter. eNotAdded: the file's layout does not take
+// them (the picture is still whole); eWriteFailed: the file could not be
+// opened or written (a full disk).
+enum class ETiffMetadata { eWritten, eNotAdded, eWriteFailed };
+ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QByteArray &iptc);
 
 // Replaces the EXIF values FreeImage read from a TIFF file by the file's own
 // (FreeImage turns rationals such as 1/125 s into other numbers).

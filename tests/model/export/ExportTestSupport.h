@@ -3,6 +3,8 @@
 // that records what the saver reports, and FreeImage helpers.
 #include "export/CResultSaver.h"
 
+#include "CImageFile.h"
+
 #include <FreeImage.h>
 
 #include <QFile>
@@ -66,13 +68,13 @@ inline std::vector<std::uint16_t> gradient(int w, int h)
     return p;
 }
 
+// Through the program's loader, which reads a TIFF's IPTC block soundly.
 inline FIBITMAP *load(const QString &path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    const FREE_IMAGE_FORMAT fif = FreeImage_GetFileType(name.constData(), 0);
-    if (fif == FIF_UNKNOWN)
+    const int fif = CImageFile::GetFileType(path, 0);
+    if (fif == CImageFile::kFifUnknown)
         return nullptr;
-    return FreeImage_Load(fif, name.constData(), 0);
+    return CImageFile::Load(fif, path, 0);
 }
 
 inline FREE_IMAGE_FORMAT typeOf(const QString &path)

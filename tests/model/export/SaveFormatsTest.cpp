@@ -5,6 +5,7 @@
 #include "export/CSaveMetadata.h"
 
 #include "CApplicationSettings.h"
+#include "FileSizeLimit.h"
 #include "MP_freeimage.h"
 #include "MP_settings.h"
 
@@ -189,6 +190,44 @@ TEST_F(SaveFormats, AFailedWriteIsReportedNeverAsSuccessAndKeepsTheOldFile)
     EXPECT_EQ(save(path(QStringLiteral("dir.png"))), ESaveResult::eWriteFailed);
     EXPECT_FALSE(reporter.Succeeded());
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("dir.png"))).isDir());
+}
+
+// A full disk: FreeImage's writers report success for a cut file. The
+// user's file stays byte for byte, the save says "Dateifehler" and leaves
+// no temporary file behind, in every format.
+TEST_F(SaveFormats, AFullDiskKeepsTheOriginalByteForByte)
+{
+    constexpr int NW = 300, NH = 200;
+    std::vector<std::uint16_t> noise(std::size_t(NW) * NH * 3);
+    std::uint32_t state = 12345;
+    for (std::uint16_t &v : noise) {
+        state = state * 1664525u + 1013904223u;
+        v = std::uint16_t(state >> 16);
+    }
+    for (const SFormatCase &c : kFormats) {
+        SCOPED_TRACE(c.target);
+        const QString target = path(QLatin1String(c.target));
+        ASSERT_EQ(save(target), ESaveResult::eSaved);
+        QFile written(path(QLatin1String(c.written)));
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        const QByteArray before = written.readAll();
+        written.close();
+        reporter.reports.clear();
+        ESaveResult result;
+        {
+            TestSupport::FileSizeLimit full(8192);
+            ASSERT_TRUE(full.active());
+            result = saver.RenderResultForSave(target, noise.data(), 100, false, nullptr, NW, NH, QString(), nullptr);
+        }
+        EXPECT_EQ(result, ESaveResult::eWriteFailed);
+        EXPECT_TRUE(reporter.Has(QStringLiteral("Dateifehler: ") + target));
+        EXPECT_FALSE(reporter.Succeeded());
+        ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+        EXPECT_EQ(written.readAll(), before);
+        written.close();
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1) << "no temporary file left";
+        ASSERT_TRUE(QFile::remove(written.fileName()));
+    }
 }
 
 TEST_F(SaveFormats, AnExistingFileIsReplacedWhole)

@@ -4,6 +4,7 @@
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
+#include "MP_imageguard.h"
 #include "MP_settings.h"
 
 #include <QFile>
@@ -128,13 +129,20 @@ TEST_F(SaveMetadata, JpegsCarryTheSourcesMetadataAndTheProgramTags)
 
 TEST_F(SaveMetadata, TiffsCarryResolutionAndIptc)
 {
-    // FreeImage's TIFF reader returns only part of an IPTC block, so the
-    // test asks for the program's version tag by its start.
+    // The whole IPTC block reaches the file (FreeImage's writer alone keeps a
+    // quarter of it), padded to 32-bit words, and reads back whole.
     for (const char *name : {"m.tif", "m.tiff", "m.tif32"}) {
         SCOPED_TRACE(name);
-        FIBITMAP *b = load(save(QLatin1String(name), source));
+        const QString file = save(QLatin1String(name), source);
+        const QByteArray block = MP_readTiffIptcBlock(file);
+        EXPECT_EQ(block.size() % 4, 0);
+        EXPECT_TRUE(block.contains("VERDANE VERSION_NORMAL V1.12.03607"));
+        EXPECT_TRUE(block.contains("Bridge at dusk"));
+        FIBITMAP *b = load(file);
         ASSERT_NE(b, nullptr);
-        EXPECT_TRUE(iptcValue(b, "ProgramVersion").startsWith(QStringLiteral("VERDANE V")));
+        EXPECT_EQ(iptcValue(b, "ProgramVersion"), QStringLiteral("VERDANE VERSION_NORMAL V1.12.03607"));
+        EXPECT_EQ(iptcValue(b, "OriginatingProgram"), QStringLiteral("VERSION_NAME_NEUTRAL VERDANE"));
+        EXPECT_EQ(iptcValue(b, "Caption-Abstract"), QStringLiteral("Bridge at dusk"));
         EXPECT_EQ(FreeImage_GetDotsPerMeterX(b), 11811u);
         EXPECT_EQ(FreeImage_GetDotsPerMeterY(b), 11811u);
         FreeImage_Unload(b);

@@ -1,0 +1,714 @@
+#include "MP_imageguard.h"
+
+#include <FreeImage.h>
+
+#include <QBuffer>
+#include <QFile>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+namespace {
+namespace imageguard {
+
+// --- reading helpers ------------------------------------------------------------------
+
+quint16 le16(const uchar *p) { return quint16(p[0] | (p[1] << 8)); }
+quint32 le32(const uchar *p) { return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24); }
+quint64 le64(const uchar *p) { return quint64(le32(p)) | (quint64(le32(p + 4)) << 32); }
+quint16 be16(const uchar *p) { return quint16((p[0] << 8) | p[1]); }
+quint32 be32(const uchar *p) { return (quint32(p[0]) << 24) | (quint32(p[1]) << 16) | (quint32(p[2]) << 8) | quint32(p[3]); }
+
+// Reads exactly len bytes at `at`; false past the end.
+bool readAt(QIODevice &dev, qint64 at, char *out, qint64 len)
+{
+    if (at < 0 || len < 0 || at + len > dev.size() || !dev.seek(at))
+        return false;
+    return dev.read(out, len) == len;
+}
+
+// --- OpenEXR ------------------------------------------------------------------------------
+
+struct SExrPart {
+    bool hasWindow = false, hasCompression = false, hasChannels = false, hasTiles = false, hasChunkCount = false;
+    qint64 xMin = 0, yMin = 0, xMax = -1, yMax = -1;
+    int compression = -1;
+    quint32 tileX = 0, tileY = 0;
+    int levelMode = 0, rounding = 0;
+    qint64 chunkCount = 0;
+    QByteArray type;
+};
+
+// A zero-terminated name of at most 255 characters at pos; pos moves past it.
+bool exrName(QIODevice &dev, qint64 &pos, QByteArray &name)
+{
+    char buffer[256];
+    const qint64 len = std::min<qint64>(256, dev.size() - pos);
+    if (len <= 0 || !readAt(dev, pos, buffer, len))
+        return false;
+    const void *end = std::memchr(buffer, 0, std::size_t(len));
+    if (!end)
+        return false;
+    name = QByteArray(buffer, int(static_cast<const char *>(end) - buffer));
+    pos += name.size() + 1;
+    return true;
+}
+
+bool exrChannelsSound(const QByteArray &v)
+{
+    // name\0, pixel type (0..2), linear flag and three reserved bytes, x and
+    // y sampling; the list ends with an empty name.
+    int pos = 0, channels = 0;
+    while (pos < v.size()) {
+        const int end = v.indexOf('\0', pos);
+        if (end < 0)
+            return false;
+        if (end == pos)
+            return channels > 0 && end + 1 == v.size();
+        pos = end + 1;
+        if (pos + 16 > v.size())
+            return false;
+        const auto *p = reinterpret_cast<const uchar *>(v.constData()) + pos;
+        const qint32 pixelType = qint32(le32(p)), xs = qint32(le32(p + 8)), ys = qint32(le32(p + 12));
+        if (pixelType < 0 || pixelType > 2 || xs < 1 || ys < 1)
+            return false;
+        pos += 16;
+        ++channels;
+    }
+    return false;
+}
+
+bool exrHeader(QIODevice &dev, qint64 &pos, SExrPart &part, bool *empty)
+{
+    *empty = false;
+    for (int attributes = 0;; ++attributes) {
+        QByteArray name, type;
+        if (attributes > 10000 || !exrName(dev, pos, name))
+            return false;
+        if (name.isEmpty()) {
+            *empty = attributes == 0;
+            return true;
+        }
+        if (!exrName(dev, pos, type) || type.isEmpty())
+            return false;
+        char sizeBytes[4];
+        if (!readAt(dev, pos, sizeBytes, 4))
+            return false;
+        const qint32 size = qint32(le32(reinterpret_cast<const uchar *>(sizeBytes)));
+        pos += 4;
+        if (size < 0 || pos + size > dev.size())
+            return false;
+        const bool wanted = name == "dataWindow" || name == "compression" || name == "channels" || name == "tiles" ||
+                            name == "chunkCount" || name == "type";
+        if (wanted) {
+            if (size > (1 << 20))
+                return false;
+            QByteArray v(size, '\0');
+            if (!readAt(dev, pos, v.data(), size))
+                return false;
+            const auto *p = reinterpret_cast<const uchar *>(v.constData());
+            if (name == "dataWindow") {
+                if (type != "box2i" || size != 16)
+                    return false;
+                part.xMin = qint32(le32(p));
+                part.yMin = qint32(le32(p + 4));
+                part.xMax = qint32(le32(p + 8));
+                part.yMax = qint32(le32(p + 12));
+                part.hasWindow = true;
+            } else if (name == "compression") {
+                if (size != 1)
+                    return false;
+                part.compression = p[0];
+                part.hasCompression = true;
+            } else if (name == "channels") {
+                if (type != "chlist" || !exrChannelsSound(v))
+                    return false;
+                part.hasChannels = true;
+            } else if (name == "tiles") {
+                if (size != 9)
+                    return false;
+                part.tileX = le32(p);
+                part.tileY = le32(p + 4);
+                part.levelMode = p[8] & 0x0f;
+                part.rounding = p[8] >> 4;
+                part.hasTiles = true;
+            } else if (name == "chunkCount") {
+                if (size != 4)
+                    return false;
+                part.chunkCount = qint32(le32(p));
+                part.hasChunkCount = true;
+            } else {
+                part.type = v;
+                if (part.type.endsWith('\0'))
+                    part.type.chop(1);
+            }
+        }
+        pos += size;
+    }
+}
+
+int exrLinesPerChunk(int compression)
+{
+    switch (compression) {
+    case 0: case 1: case 2: return 1;    // none, RLE, ZIPS
+    case 3: case 5: return 16;           // ZIP, PXR24
+    case 4: case 6: case 7: case 8: return 32; // PIZ, B44, B44A, DWAA
+    case 9: return 256;                  // DWAB
+    default: return 0;
+    }
+}
+
+int exrLevels(qint64 size, int rounding)
+{
+    int levels = 1;
+    qint64 s = size;
+    while (s > 1) {
+        s = rounding ? (s + 1) / 2 : s / 2;
+        ++levels;
+    }
+    return levels;
+}
+
+qint64 exrLevelSize(qint64 size, int level, int rounding)
+{
+    const qint64 d = qint64(1) << level;
+    return std::max<qint64>(1, rounding ? (size + d - 1) / d : size / d);
+}
+
+// Number of chunks a part's offset table must hold; -1 for a part the
+// decoder would not read or whose geometry is unsound.
+qint64 exrChunks(const SExrPart &part, bool tiled, qint64 limit)
+{
+    if (!part.hasWindow || !part.hasCompression || !part.hasChannels)
+        return -1;
+    const qint64 w = part.xMax - part.xMin + 1, h = part.yMax - part.yMin + 1;
+    if (w < 1 || h < 1)
+        return -1;
+    if (!tiled) {
+        const int lines = exrLinesPerChunk(part.compression);
+        return lines > 0 ? (h + lines - 1) / lines : -1;
+    }
+    if (!part.hasTiles || part.tileX < 1 || part.tileY < 1 || part.levelMode > 2 || part.rounding > 1)
+        return -1;
+    const int nx = part.levelMode == 0 ? 1 : exrLevels(part.levelMode == 1 ? std::max(w, h) : w, part.rounding);
+    const int ny = part.levelMode == 0 ? 1 : (part.levelMode == 1 ? 1 : exrLevels(h, part.rounding));
+    qint64 chunks = 0;
+    for (int ly = 0; ly < ny; ++ly)
+        for (int lx = 0; lx < nx; ++lx) {
+            const qint64 lw = exrLevelSize(w, lx, part.rounding);
+            const qint64 lh = exrLevelSize(h, part.levelMode == 1 ? lx : ly, part.rounding);
+            chunks += ((lw + part.tileX - 1) / part.tileX) * ((lh + part.tileY - 1) / part.tileY);
+            if (chunks > limit)
+                return -1;
+        }
+    return chunks;
+}
+
+bool exrSound(QIODevice &dev)
+{
+    const qint64 size = dev.size();
+    uchar head[8];
+    if (size < 9 || !readAt(dev, 0, reinterpret_cast<char *>(head), 8) || le32(head) != 20000630u)
+        return false;
+    const quint32 version = le32(head + 4);
+    if ((version & 0xff) != 2 || (version & ~0x1effu) != 0)
+        return false;
+    const bool tiledFlag = version & 0x200, deep = version & 0x800, multi = version & 0x1000;
+    if (deep)
+        return false; // deep data: no picture FreeImage can read
+    std::vector<SExrPart> parts;
+    qint64 pos = 8;
+    for (;;) {
+        SExrPart part;
+        bool empty = false;
+        if (!exrHeader(dev, pos, part, &empty))
+            return false;
+        if (empty) {
+            if (!multi || parts.empty())
+                return false;
+            break;
+        }
+        parts.push_back(part);
+        if (!multi)
+            break;
+        if (parts.size() > 1000)
+            return false;
+    }
+    // The offset tables follow the headers; every chunk lies behind them
+    // and starts within the file.
+    const qint64 limit = (size - pos) / 8;
+    qint64 total = 0;
+    for (const SExrPart &part : parts) {
+        bool tiled = tiledFlag;
+        if (multi) {
+            if (part.type != "scanlineimage" && part.type != "tiledimage")
+                return false;
+            tiled = part.type == "tiledimage";
+        }
+        const qint64 chunks = exrChunks(part, tiled, limit);
+        if (chunks < 1 || (multi && (!part.hasChunkCount || part.chunkCount != chunks)))
+            return false;
+        total += chunks;
+        if (total > limit)
+            return false;
+    }
+    const qint64 tableEnd = pos + total * 8;
+    constexpr qint64 kBlock = 4096;
+    std::vector<char> buffer(std::size_t(kBlock) * 8);
+    for (qint64 done = 0; done < total;) {
+        const qint64 n = std::min(kBlock, total - done);
+        if (!readAt(dev, pos + done * 8, buffer.data(), n * 8))
+            return false;
+        for (qint64 i = 0; i < n; ++i) {
+            const quint64 offset = le64(reinterpret_cast<const uchar *>(buffer.data()) + i * 8);
+            if (offset < quint64(tableEnd) || offset >= quint64(size))
+                return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// --- completeness -------------------------------------------------------------------------
+
+bool jpegIncomplete(const uchar *d, qint64 n)
+{
+    if (n < 4 || d[0] != 0xff || d[1] != 0xd8)
+        return false;
+    qint64 pos = 2;
+    for (;;) {
+        if (pos >= n)
+            return true; // cut before the first scan
+        if (d[pos] != 0xff)
+            return false; // not a marker: for the decoder to judge
+        while (pos < n && d[pos] == 0xff)
+            ++pos;
+        if (pos >= n)
+            return true;
+        const uchar marker = d[pos++];
+        if (marker == 0xd8 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7))
+            continue;
+        if (marker == 0xd9)
+            return true; // an end before any scan
+        if (pos + 2 > n)
+            return true;
+        const qint64 length = be16(d + pos);
+        if (length < 2)
+            return false;
+        pos += length;
+        if (marker == 0xda)
+            break;
+    }
+    // Scan data hold no FF D9: the first one after the first scan ends the picture.
+    for (qint64 i = std::min(pos, n); i + 1 < n; ++i)
+        if (d[i] == 0xff && d[i + 1] == 0xd9)
+            return false;
+    return true;
+}
+
+bool bmpIncomplete(const uchar *d, qint64 n)
+{
+    if (n < 26 || d[0] != 'B' || d[1] != 'M')
+        return false;
+    const quint32 dataAt = le32(d + 10), info = le32(d + 14);
+    qint64 width = 0, height = 0;
+    int bpp = 0;
+    quint32 compression = 0;
+    if (info == 12) {
+        width = le16(d + 18);
+        height = le16(d + 20);
+        bpp = le16(d + 24);
+    } else if (info >= 40 && n >= 34) {
+        width = qint32(le32(d + 18));
+        height = qint32(le32(d + 22));
+        bpp = le16(d + 28);
+        compression = le32(d + 30);
+    } else {
+        return n < 14 + qint64(info);
+    }
+    if (compression != 0 && compression != 3 && compression != 6)
+        return false; // run-length and embedded formats: their size is not known in advance
+    if (width <= 0 || height == 0 || bpp == 0)
+        return false;
+    const qint64 stride = ((width * bpp + 31) / 32) * 4;
+    return qint64(dataAt) + stride * std::abs(height) > n;
+}
+
+bool tgaIncomplete(const uchar *d, qint64 n)
+{
+    if (n < 18)
+        return n > 0;
+    const int idLength = d[0], mapType = d[1], type = d[2];
+    if (type != 1 && type != 2 && type != 3)
+        return false; // run-length types
+    const qint64 mapBytes = mapType == 1 ? qint64(le16(d + 5)) * ((d[7] + 7) / 8) : 0;
+    const qint64 width = le16(d + 12), height = le16(d + 14);
+    const qint64 pixelBytes = (d[16] + 7) / 8;
+    return 18 + idLength + mapBytes + width * height * pixelBytes > n;
+}
+
+// Binary PBM, PGM and PPM ("P4", "P5", "P6").
+bool pnmIncomplete(const uchar *d, qint64 n)
+{
+    if (n < 3 || d[0] != 'P' || d[1] < '4' || d[1] > '6')
+        return false;
+    const int kind = d[1] - '0';
+    qint64 pos = 2;
+    qint64 values[3] = {0, 0, 0};
+    const int wanted = kind == 4 ? 2 : 3;
+    for (int k = 0; k < wanted; ++k) {
+        for (;;) { // white space and comments
+            if (pos >= n)
+                return true;
+            if (d[pos] == '#') {
+                while (pos < n && d[pos] != '\n' && d[pos] != '\r')
+                    ++pos;
+            } else if (d[pos] == ' ' || d[pos] == '\t' || d[pos] == '\n' || d[pos] == '\r' || d[pos] == '\v' ||
+                       d[pos] == '\f') {
+                ++pos;
+            } else {
+                break;
+            }
+        }
+        if (d[pos] < '0' || d[pos] > '9')
+            return false;
+        while (pos < n && d[pos] >= '0' && d[pos] <= '9') {
+            values[k] = values[k] * 10 + (d[pos] - '0');
+            if (values[k] > (qint64(1) << 31))
+                return false;
+            ++pos;
+        }
+    }
+    ++pos; // the single white space before the pixels
+    const qint64 width = values[0], height = values[1], maxValue = values[2];
+    const qint64 sample = kind == 4 ? 0 : (maxValue > 255 ? 2 : 1);
+    const qint64 row = kind == 4 ? (width + 7) / 8 : width * sample * (kind == 6 ? 3 : 1);
+    return pos + row * height > n;
+}
+
+// --- TIFF IPTC ------------------------------------------------------------------------------
+
+constexpr quint16 kIptcTag = 33723;
+
+struct STiffIptc {
+    qint64 entryAt = -1;  // file offset of the directory entry
+    qint64 valueAt = -1;
+    qint64 bytes = 0;
+};
+
+int tiffTypeSize(int type)
+{
+    switch (type) {
+    case 1: case 2: case 6: case 7: return 1;
+    case 3: case 8: return 2;
+    case 4: case 9: case 11: case 13: return 4;
+    case 5: case 10: case 12: case 16: case 17: case 18: return 8;
+    default: return 0;
+    }
+}
+
+// Finds the IPTC entry of the first directory of a TIFF file.
+bool findTiffIptc(QIODevice &dev, STiffIptc &found)
+{
+    uchar h[16];
+    if (!readAt(dev, 0, reinterpret_cast<char *>(h), 8))
+        return false;
+    const bool big = h[0] == 'M' && h[1] == 'M';
+    if (!big && !(h[0] == 'I' && h[1] == 'I'))
+        return false;
+    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
+    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
+    auto u64 = [big, u32](const uchar *p) {
+        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
+    };
+    const quint16 version = u16(h + 2);
+    const bool bigTiff = version == 43;
+    if (version != 42 && !bigTiff)
+        return false;
+    qint64 ifd = 0;
+    if (bigTiff) {
+        if (!readAt(dev, 0, reinterpret_cast<char *>(h), 16))
+            return false;
+        ifd = qint64(std::min<quint64>(u64(h + 8), quint64(1) << 62));
+    } else {
+        ifd = u32(h + 4);
+    }
+    uchar countBytes[8];
+    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
+    if (!readAt(dev, ifd, reinterpret_cast<char *>(countBytes), countSize))
+        return false;
+    const quint64 count = bigTiff ? u64(countBytes) : u16(countBytes);
+    if (count > 65535)
+        return false;
+    QByteArray entries(int(count) * entrySize, '\0');
+    if (!readAt(dev, ifd + countSize, entries.data(), entries.size()))
+        return false;
+    for (quint64 i = 0; i < count; ++i) {
+        const auto *e = reinterpret_cast<const uchar *>(entries.constData()) + i * entrySize;
+        if (u16(e) != kIptcTag)
+            continue;
+        const int unit = tiffTypeSize(u16(e + 2));
+        const quint64 n = bigTiff ? u64(e + 4) : u32(e + 4);
+        found.entryAt = ifd + countSize + qint64(i) * entrySize;
+        if (unit == 0 || n == 0 || n > (quint64(1) << 24))
+            return true; // present, but no block to read
+        found.bytes = qint64(n) * unit;
+        const qint64 valueField = found.entryAt + (bigTiff ? 12 : 8);
+        found.valueAt = found.bytes <= inlineSize ? valueField : qint64(bigTiff ? std::min<quint64>(u64(e + 12), quint64(1) << 62) : u32(e + 8));
+        if (found.valueAt + found.bytes > dev.size()) {
+            found.valueAt = -1;
+            found.bytes = 0;
+        }
+        return true;
+    }
+    return false;
+}
+
+// FreeImageIO over a file that shows one patched piece instead of what the
+// file holds there.
+struct SPatchedFile {
+    FILE *file = nullptr;
+    qint64 patchAt = -1;
+    QByteArray patch;
+};
+
+unsigned DLL_CALLCONV patchedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
+{
+    auto *h = static_cast<SPatchedFile *>(handle);
+    const qint64 at = ftello(h->file);
+    const std::size_t items = std::fread(buffer, size, count, h->file);
+    const qint64 end = at + qint64(items) * qint64(size);
+    if (at >= 0 && h->patchAt >= 0) {
+        for (int i = 0; i < h->patch.size(); ++i) {
+            const qint64 p = h->patchAt + i;
+            if (p >= at && p < end)
+                static_cast<char *>(buffer)[p - at] = h->patch[i];
+        }
+    }
+    return unsigned(items);
+}
+
+unsigned DLL_CALLCONV noWrite(void *, unsigned, unsigned, fi_handle) { return 0; }
+
+int DLL_CALLCONV patchedSeek(fi_handle handle, long offset, int origin)
+{
+    return fseeko(static_cast<SPatchedFile *>(handle)->file, off_t(offset), origin);
+}
+
+long DLL_CALLCONV patchedTell(fi_handle handle)
+{
+    return long(ftello(static_cast<SPatchedFile *>(handle)->file));
+}
+
+// A tiny JPEG without metadata: the carrier through which FreeImage's own
+// IPTC encoder and decoder are reached.
+QByteArray carrierJpeg()
+{
+    static const QByteArray jpeg = [] {
+        QByteArray out;
+        FIBITMAP *b = FreeImage_Allocate(8, 8, 24);
+        FIMEMORY *memory = FreeImage_OpenMemory();
+        BYTE *data = nullptr;
+        DWORD size = 0;
+        if (b && memory && FreeImage_SaveToMemory(FIF_JPEG, b, memory, 75) &&
+            FreeImage_AcquireMemory(memory, &data, &size))
+            out = QByteArray(reinterpret_cast<const char *>(data), int(size));
+        if (memory)
+            FreeImage_CloseMemory(memory);
+        if (b)
+            FreeImage_Unload(b);
+        return out;
+    }();
+    return jpeg;
+}
+
+const char kPhotoshop[] = "Photoshop 3.0"; // with its zero: 14 bytes
+
+// The IPTC resource (0x0404) of a JPEG's Photoshop segment.
+QByteArray iptcFromJpeg(const uchar *d, qint64 n)
+{
+    qint64 pos = 2;
+    while (pos + 4 <= n && d[pos] == 0xff) {
+        const uchar marker = d[pos + 1];
+        if (marker == 0xda || marker == 0xd9)
+            break;
+        const qint64 length = be16(d + pos + 2);
+        if (length < 2 || pos + 2 + length > n)
+            break;
+        const uchar *s = d + pos + 4;
+        const qint64 sn = length - 2;
+        if (marker == 0xed && sn >= 14 && std::memcmp(s, kPhotoshop, 14) == 0) {
+            qint64 r = 14;
+            while (r + 12 <= sn && std::memcmp(s + r, "8BIM", 4) == 0) {
+                const quint16 id = be16(s + r + 4);
+                const int nameLength = s[r + 6];
+                qint64 q = r + 6 + ((nameLength + 2) & ~1);
+                if (q + 4 > sn)
+                    break;
+                const qint64 size = be32(s + q);
+                q += 4;
+                if (size > sn - q)
+                    break;
+                if (id == 0x0404)
+                    return QByteArray(reinterpret_cast<const char *>(s + q), int(size));
+                r = q + size + (size & 1);
+            }
+        }
+        pos += 2 + length;
+    }
+    return QByteArray();
+}
+
+} // namespace imageguard
+} // namespace
+
+using namespace imageguard;
+
+bool MP_exrHeaderSound(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && exrSound(file);
+}
+
+bool MP_exrHeaderSound(const QByteArray &data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    return buffer.open(QIODevice::ReadOnly) && exrSound(buffer);
+}
+
+bool MP_imageFileIncomplete(int fif, const QString &path)
+{
+    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && fif != FIF_PBMRAW && fif != FIF_PGMRAW &&
+        fif != FIF_PPMRAW)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 n = file.size();
+    if (n == 0)
+        return true;
+    const uchar *d = file.map(0, n);
+    if (!d)
+        return false;
+    bool incomplete = false;
+    switch (fif) {
+    case FIF_JPEG: incomplete = jpegIncomplete(d, n); break;
+    case FIF_BMP: incomplete = bmpIncomplete(d, n); break;
+    case FIF_TARGA: incomplete = tgaIncomplete(d, n); break;
+    default: incomplete = pnmIncomplete(d, n); break;
+    }
+    file.unmap(const_cast<uchar *>(d));
+    return incomplete;
+}
+
+QByteArray MP_readTiffIptcBlock(const QString &path)
+{
+    QFile file(path);
+    STiffIptc found;
+    if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.valueAt < 0)
+        return QByteArray();
+    QByteArray block(int(found.bytes), '\0');
+    return readAt(file, found.valueAt, block.data(), found.bytes) ? block : QByteArray();
+}
+
+FIBITMAP *MP_loadTiff(const QString &path, int flags)
+{
+    const QByteArray native = QFile::encodeName(path);
+    STiffIptc found;
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
+            return FreeImage_Load(FIF_TIFF, native.constData(), flags);
+    }
+    SPatchedFile handle;
+    handle.file = std::fopen(native.constData(), "rb");
+    if (!handle.file)
+        return nullptr;
+    // Type 0 is no TIFF type: libtiff drops the entry with a warning, and
+    // FreeImage never sees an IPTC block.
+    handle.patchAt = found.entryAt + 2;
+    handle.patch = QByteArray(2, '\0');
+    FreeImageIO io{};
+    io.read_proc = patchedRead;
+    io.write_proc = noWrite;
+    io.seek_proc = patchedSeek;
+    io.tell_proc = patchedTell;
+    FIBITMAP *bitmap = FreeImage_LoadFromHandle(FIF_TIFF, &io, static_cast<fi_handle>(&handle), flags);
+    std::fclose(handle.file);
+    if (bitmap)
+        MP_setIptcFromBlock(bitmap, MP_readTiffIptcBlock(path));
+    return bitmap;
+}
+
+QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap)
+{
+    if (!bitmap || FreeImage_GetMetadataCount(FIMD_IPTC, bitmap) == 0)
+        return QByteArray();
+    FIBITMAP *carrier = FreeImage_Allocate(8, 8, 24);
+    if (!carrier)
+        return QByteArray();
+    FITAG *tag = nullptr;
+    if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_IPTC, bitmap, &tag)) {
+        do {
+            FreeImage_SetMetadata(FIMD_IPTC, carrier, FreeImage_GetTagKey(tag), tag);
+        } while (FreeImage_FindNextMetadata(search, &tag));
+        FreeImage_FindCloseMetadata(search);
+    }
+    QByteArray block;
+    FIMEMORY *memory = FreeImage_OpenMemory();
+    BYTE *data = nullptr;
+    DWORD size = 0;
+    if (memory && FreeImage_SaveToMemory(FIF_JPEG, carrier, memory, 75) && FreeImage_AcquireMemory(memory, &data, &size))
+        block = iptcFromJpeg(data, qint64(size));
+    if (memory)
+        FreeImage_CloseMemory(memory);
+    FreeImage_Unload(carrier);
+    return block;
+}
+
+bool MP_setIptcFromBlock(FIBITMAP *bitmap, const QByteArray &block)
+{
+    if (!bitmap || block.isEmpty())
+        return false;
+    const QByteArray base = carrierJpeg();
+    // Photoshop segment: signature, one 8BIM resource 0x0404 with an empty
+    // name, its size and the block, padded to an even length.
+    QByteArray segment(kPhotoshop, 14);
+    segment.append("8BIM", 4).append('\x04').append('\x04').append('\0').append('\0');
+    const quint32 size = quint32(block.size());
+    for (int shift = 24; shift >= 0; shift -= 8)
+        segment.append(char((size >> shift) & 0xff));
+    segment.append(block);
+    if (segment.size() % 2)
+        segment.append('\0');
+    if (base.size() < 4 || segment.size() + 2 > 65535)
+        return false;
+    QByteArray jpeg = base.left(2);
+    jpeg.append('\xff').append('\xed');
+    jpeg.append(char(((segment.size() + 2) >> 8) & 0xff)).append(char((segment.size() + 2) & 0xff));
+    jpeg.append(segment).append(base.mid(2));
+
+    FIMEMORY *memory = FreeImage_OpenMemory(reinterpret_cast<BYTE *>(jpeg.data()), DWORD(jpeg.size()));
+    if (!memory)
+        return false;
+    FIBITMAP *carrier = FreeImage_LoadFromMemory(FIF_JPEG, memory, FIF_LOAD_NOPIXELS);
+    FreeImage_CloseMemory(memory);
+    if (!carrier)
+        return false;
+    bool any = false;
+    if (FreeImage_GetMetadataCount(FIMD_IPTC, carrier) > 0) {
+        FreeImage_SetMetadata(FIMD_IPTC, bitmap, nullptr, nullptr);
+        FITAG *tag = nullptr;
+        if (FIMETADATA *search = FreeImage_FindFirstMetadata(FIMD_IPTC, carrier, &tag)) {
+            do {
+                FreeImage_SetMetadata(FIMD_IPTC, bitmap, FreeImage_GetTagKey(tag), tag);
+                any = true;
+            } while (FreeImage_FindNextMetadata(search, &tag));
+            FreeImage_FindCloseMetadata(search);
+        }
+    }
+    FreeImage_Unload(carrier);
+    return any;
+}

@@ -1,0 +1,50 @@
+#pragma once
+// Guards around FreeImage's readers for files from outside, and the TIFF
+// IPTC block FreeImage can neither write nor read soundly:
+// - an EXR header is checked against the file's size before the decoder
+//   sees it (a cut or mutated header otherwise keeps OpenEXR busy for
+//   minutes);
+// - a JPEG, BMP, TGA or binary PNM file that ends before its picture data
+//   does is recognised, so that the caller can warn instead of showing a
+//   picture whose missing part FreeImage filled in silently;
+// - FreeImage's TIFF writer stores only a quarter of the IPTC block (it
+//   passes the block's length in 32-bit words where libtiff counts bytes),
+//   and its reader copies four times the bytes libtiff read, past the end
+//   of libtiff's buffer. TIFF files are therefore loaded with the IPTC entry
+//   hidden from FreeImage, and the block is read and written here.
+#include <QByteArray>
+#include <QString>
+
+struct FIBITMAP;
+
+// Header check of an OpenEXR file: magic and version, every attribute within
+// the file, a data window of positive size, a known compression, a channel
+// list, and a chunk offset table that lies within the file and points into
+// it. True when the header is sound (the decoder may then read it).
+bool MP_exrHeaderSound(const QString &path);
+bool MP_exrHeaderSound(const QByteArray &file);
+
+// FreeImage format numbers the completeness check knows (FIF_JPEG, FIF_BMP,
+// FIF_TARGA, FIF_PBMRAW, FIF_PGMRAW, FIF_PPMRAW). True when the file
+// certainly ends before the picture data its header announces: a JPEG
+// without an end marker after its first scan, an uncompressed BMP, TGA or
+// binary PNM shorter than its pixel rows. False when it is complete, for
+// compressed variants whose size cannot be told in advance, and for every
+// other format.
+bool MP_imageFileIncomplete(int fif, const QString &path);
+
+// The IPTC-NAA block (tag 33723) of the first directory of a TIFF file, read
+// within the file's bounds; empty when there is none or it does not fit.
+QByteArray MP_readTiffIptcBlock(const QString &path);
+
+// FreeImage_Load for a TIFF file (any flags, FIF_LOAD_NOPIXELS included)
+// with its IPTC entry hidden from FreeImage; the IPTC tags are then set from
+// the block read with bounds. The caller owns the bitmap; null on failure.
+FIBITMAP *MP_loadTiff(const QString &path, int flags);
+
+// The bitmap's IPTC tags (FIMD_IPTC) as an IPTC-NAA block, encoded the way
+// FreeImage encodes them for a JPEG; empty without tags.
+QByteArray MP_iptcBlockFromBitmap(FIBITMAP *bitmap);
+// Replaces the bitmap's IPTC tags by those of the block (decoded by
+// FreeImage's bounded IPTC reader). False when the block holds none.
+bool MP_setIptcFromBlock(FIBITMAP *bitmap, const QByteArray &block);
