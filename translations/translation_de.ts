@@ -234,6 +234,14 @@
         <source>Unbekannter Fehler</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -234,6 +234,14 @@
         <source>Unbekannter Fehler</source>
         <translation>Unknown error</translation>
     </message>
+    <message>
+        <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
+        <translation>The file is incomplete: the missing part of the picture has been filled in</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+        <translation>The picture is too large for the available memory</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

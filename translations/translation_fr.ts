@@ -234,6 +234,14 @@
         <source>Unbekannter Fehler</source>
         <translation>Erreur inconnue</translation>
     </message>
+    <message>
+        <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
+        <translation>Le fichier est incomplet : la partie manquante de l&apos;image a été complétée</translation>
+    </message>
+    <message>
+        <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+        <translation>L&apos;image est trop grande pour la mémoire disponible</translation>
+    </message>
 </context>
 <context>
     <name>CImageLoader</name>

@@ -1,0 +1,209 @@
+// Files whose header claims more than they hold or than memory allows, long
+// panoramas and thin strips, and files that end early.
+#include "CExposure.h"
+#include "CExposureDecode.h"
+#include "CExposureEnvironment.h"
+#include "CImageFile.h"
+#include "CImageLoadThread.h"
+#include "MP_settings.h"
+#include "ProgressLog.h"
+#include "TestHome.h"
+
+#include <FreeImage.h>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+namespace decodebombtest {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+FIBITMAP *textured(int w, int h)
+{
+    FIBITMAP *b = FreeImage_Allocate(w, h, 24);
+    for (int y = 0; y < h; ++y) {
+        BYTE *line = FreeImage_GetScanLine(b, y);
+        for (int i = 0; i < w * 3; ++i)
+            line[i] = BYTE((i * 7 + y * 13) & 0xff);
+    }
+    return b;
+}
+
+// Sets a SHORT or LONG entry of the first directory of a little-endian TIFF.
+void setTiffTag(QByteArray &tiff, quint16 tag, quint32 value)
+{
+    auto u16 = [&tiff](int at) { return quint16(uchar(tiff[at]) | (uchar(tiff[at + 1]) << 8)); };
+    const int ifd = int(u16(4) | (u16(6) << 16));
+    const int count = u16(ifd);
+    for (int i = 0; i < count; ++i) {
+        const int e = ifd + 2 + i * 12;
+        if (u16(e) != tag)
+            continue;
+        for (int k = 0; k < 4; ++k)
+            tiff[e + 8 + k] = char(u16(e + 2) == 3 && k >= 2 ? 0 : (value >> (8 * k)) & 0xff);
+        return;
+    }
+    ADD_FAILURE() << "no tag " << tag;
+}
+
+class DecodeBomb : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        folder = TestSupport::testHome() + QStringLiteral("/bombs");
+        ASSERT_TRUE(QDir().mkpath(folder));
+    }
+    void TearDown() override
+    {
+        CImageFile::SetLoadMemoryLimit(0);
+        SetExposureDevelopSettingsReader({});
+    }
+    QString saved(FIBITMAP *b, FREE_IMAGE_FORMAT fif, const char *name, int flags = 0)
+    {
+        const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+        EXPECT_TRUE(FreeImage_Save(fif, b, QFile::encodeName(path).constData(), flags));
+        FreeImage_Unload(b);
+        return path;
+    }
+    QString folder;
+};
+
+TEST_F(DecodeBomb, HeadersClaimingFarMoreThanTheFileHoldsAreRefusedAtOnce)
+{
+    // A JPEG whose frame header claims 20000 x 20000 pixels, in about 1 KB.
+    QByteArray jpeg = readAll(saved(textured(16, 16), FIF_JPEG, "small.jpg", 75));
+    const int sof = jpeg.indexOf(QByteArray("\xff\xc0", 2));
+    ASSERT_GT(sof, 0);
+    for (int at : {sof + 5, sof + 7}) { // height, width (big-endian)
+        jpeg[at] = char(20000 >> 8);
+        jpeg[at + 1] = char(20000 & 0xff);
+    }
+    writeAll(folder + QStringLiteral("/bomb.jpg"), jpeg.left(1024));
+
+    // A TIFF of a few hundred bytes claiming 40000 x 40000.
+    QByteArray tiff = readAll(saved(textured(8, 8), FIF_TIFF, "small.tif", TIFF_DEFLATE));
+    setTiffTag(tiff, 256, 40000);
+    setTiffTag(tiff, 257, 40000);
+    setTiffTag(tiff, 278, 40000);
+    ASSERT_LT(tiff.size(), 1000);
+    writeAll(folder + QStringLiteral("/bomb.tif"), tiff);
+
+    for (const char *name : {"bomb.jpg", "bomb.tif"}) {
+        SCOPED_TRACE(name);
+        QElapsedTimer clock;
+        clock.start();
+        int error = CImageFile::eOK;
+        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(folder + QLatin1Char('/') + QLatin1String(name), nullptr, &error);
+        EXPECT_EQ(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eDECODE_FAILED);
+        EXPECT_LT(clock.elapsed(), 1000);
+        if (b)
+            FreeImage_Unload(b);
+    }
+}
+
+TEST_F(DecodeBomb, APictureBeyondTheMemoryLimitIsRefusedBeforeDecoding)
+{
+    const QString path = saved(textured(1200, 900), FIF_PNG, "large.png");
+    // 1200 x 900 needs its bitmap, the development copy and the RGB48 picture.
+    const quint64 need = CImageFile::LoadMemoryNeed(1200, 900, 24);
+    EXPECT_EQ(need, 1200ull * 900 * 3 + 1200ull * 900 * (3 + 6));
+    CImageFile::SetLoadMemoryLimit(need - 1);
+    int error = CImageFile::eOK;
+    EXPECT_EQ(CImageFile::LoadImageToFiBitmap(path, nullptr, &error), nullptr);
+    EXPECT_EQ(error, CImageFile::eTOO_LARGE);
+    try {
+        LoadExposureFile(path);
+        ADD_FAILURE() << "loaded beyond the limit";
+    } catch (const Helper::CExceptionIOFailure &e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(CImageFile::ErrorText(CImageFile::eTOO_LARGE))) << e.what();
+    }
+    CImageFile::SetLoadMemoryLimit(need);
+    FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(error, CImageFile::eOK);
+    FreeImage_Unload(b);
+}
+
+TEST_F(DecodeBomb, LongPanoramasAndThinStripsAreFittedNotRefused)
+{
+    struct Case {
+        int percent;
+        unsigned w, h;
+        double expectW, expectH;
+    };
+    const Case cases[] = {
+        {100, 8000, 2, 32767.0, 8.19},      // raised to 500.25 high, then fitted
+        {100, 30000, 400, 32767.0, 436.89}, // a panorama
+        {100, 400, 30000, 436.89, 32767.0},
+        {25, 6000, 4000, 3000.0, 2000.0},   // as before
+        {1, 1200, 800, 750.375, 500.25},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h);
+        SExposureDevelopSettings s;
+        s.iScalingPercent = c.percent;
+        SetExposureDevelopSettingsReader([s]() { return s; });
+        double w = 0.0, h = 0.0;
+        DevelopmentTargetSize(c.w, c.h, -1.0f, &w, &h);
+        EXPECT_NEAR(w, c.expectW, 0.01);
+        EXPECT_NEAR(h, c.expectH, 0.01);
+    }
+    SetExposureDevelopSettingsReader({});
+    // The panorama loads as an exposure 32767 pixels wide.
+    const QString path = saved(textured(30000, 400), FIF_PNG, "panorama.png");
+    std::unique_ptr<CExposure> e = LoadExposureFile(path);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->m_iWidth, 32767);
+    EXPECT_EQ(e->m_iHeight, 436);
+}
+
+TEST_F(DecodeBomb, AnIncompleteFileLoadsWithAWarning)
+{
+    const QByteArray whole = readAll(saved(textured(640, 480), FIF_JPEG, "whole.jpg", 90));
+    const QString cut = folder + QStringLiteral("/cut.jpg");
+    writeAll(cut, whole.left(whole.size() * 2 / 3));
+    int error = CImageFile::eOK;
+    FIBITMAP *b = CImageFile::LoadImageToFiBitmap(cut, nullptr, &error);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(error, CImageFile::eINCOMPLETE);
+    EXPECT_EQ(FreeImage_GetWidth(b), 640u);
+    FreeImage_Unload(b);
+    b = CImageFile::LoadImageToFiBitmap(folder + QStringLiteral("/whole.jpg"), nullptr, &error);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(error, CImageFile::eOK);
+    FreeImage_Unload(b);
+
+    // The load thread tells the user, as a warning.
+    ProgressLog log({1});
+    {
+        CImageLoader loader;
+        loader.AddFile(cut, true);
+        loader.Run();
+        ASSERT_NE(loader.Bitmaps().value(0), nullptr);
+        EXPECT_EQ(loader.Errors().value(0), int(CImageFile::eINCOMPLETE));
+        FreeImage_Unload(loader.Bitmaps().value(0));
+    }
+    EXPECT_TRUE(log.lines().contains(QStringLiteral("1/1: cut.jpg: ") + CImageFile::ErrorText(CImageFile::eINCOMPLETE)))
+        << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace decodebombtest
+} // namespace
