@@ -5,9 +5,12 @@
 #include <QBuffer>
 #include <QFile>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 namespace imageguard {
@@ -392,9 +395,9 @@ bool pnmIncomplete(const uchar *d, qint64 n)
 constexpr quint16 kIptcTag = 33723;
 
 struct STiffIptc {
-    qint64 entryAt = -1;  // file offset of the directory entry
-    qint64 valueAt = -1;
+    qint64 valueAt = -1;      // the first directory's block
     qint64 bytes = 0;
+    std::vector<qint64> entries; // file offsets of every IPTC entry FreeImage would read
 };
 
 int tiffTypeSize(int type)
@@ -408,69 +411,111 @@ int tiffTypeSize(int type)
     }
 }
 
-// Finds the IPTC entry of the first directory of a TIFF file.
-bool findTiffIptc(QIODevice &dev, STiffIptc &found)
+class CTiffDirectories
 {
-    uchar h[16];
-    if (!readAt(dev, 0, reinterpret_cast<char *>(h), 8))
-        return false;
-    const bool big = h[0] == 'M' && h[1] == 'M';
-    if (!big && !(h[0] == 'I' && h[1] == 'I'))
-        return false;
-    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
-    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
-    auto u64 = [big, u32](const uchar *p) {
-        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
-    };
-    const quint16 version = u16(h + 2);
-    const bool bigTiff = version == 43;
-    if (version != 42 && !bigTiff)
-        return false;
-    qint64 ifd = 0;
-    if (bigTiff) {
-        if (!readAt(dev, 0, reinterpret_cast<char *>(h), 16))
+public:
+    explicit CTiffDirectories(QIODevice &dev) : m_dev(dev) {}
+
+    // Finds the IPTC entries of the first directory, of its sub-directories
+    // (FreeImage reads a thumbnail from the first) and of the next directory.
+    bool find(STiffIptc &found)
+    {
+        uchar h[16];
+        if (!readAt(m_dev, 0, reinterpret_cast<char *>(h), 8))
             return false;
-        ifd = qint64(std::min<quint64>(u64(h + 8), quint64(1) << 62));
-    } else {
-        ifd = u32(h + 4);
+        m_big = h[0] == 'M' && h[1] == 'M';
+        if (!m_big && !(h[0] == 'I' && h[1] == 'I'))
+            return false;
+        const quint16 version = u16(h + 2);
+        m_bigTiff = version == 43;
+        if (version != 42 && !m_bigTiff)
+            return false;
+        qint64 first = 0;
+        if (m_bigTiff) {
+            if (!readAt(m_dev, 0, reinterpret_cast<char *>(h), 16))
+                return false;
+            first = offset(u64(h + 8));
+        } else {
+            first = u32(h + 4);
+        }
+        std::vector<qint64> subs;
+        qint64 next = 0;
+        if (!directory(first, found, true, &subs, &next))
+            return false;
+        for (std::size_t i = 0; i < subs.size() && i < 16; ++i)
+            directory(subs[i], found, false, nullptr, nullptr);
+        if (next > 0)
+            directory(next, found, false, nullptr, nullptr);
+        return true;
     }
-    uchar countBytes[8];
-    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
-    if (!readAt(dev, ifd, reinterpret_cast<char *>(countBytes), countSize))
-        return false;
-    const quint64 count = bigTiff ? u64(countBytes) : u16(countBytes);
-    if (count > 65535)
-        return false;
-    QByteArray entries(int(count) * entrySize, '\0');
-    if (!readAt(dev, ifd + countSize, entries.data(), entries.size()))
-        return false;
-    for (quint64 i = 0; i < count; ++i) {
-        const auto *e = reinterpret_cast<const uchar *>(entries.constData()) + i * entrySize;
-        if (u16(e) != kIptcTag)
-            continue;
-        const int unit = tiffTypeSize(u16(e + 2));
-        const quint64 n = bigTiff ? u64(e + 4) : u32(e + 4);
-        found.entryAt = ifd + countSize + qint64(i) * entrySize;
-        if (unit == 0 || n == 0 || n > (quint64(1) << 24))
-            return true; // present, but no block to read
-        found.bytes = qint64(n) * unit;
-        const qint64 valueField = found.entryAt + (bigTiff ? 12 : 8);
-        found.valueAt = found.bytes <= inlineSize ? valueField : qint64(bigTiff ? std::min<quint64>(u64(e + 12), quint64(1) << 62) : u32(e + 8));
-        if (found.valueAt + found.bytes > dev.size()) {
-            found.valueAt = -1;
-            found.bytes = 0;
+
+private:
+    quint16 u16(const uchar *p) const { return m_big ? be16(p) : le16(p); }
+    quint32 u32(const uchar *p) const { return m_big ? be32(p) : le32(p); }
+    quint64 u64(const uchar *p) const
+    {
+        return m_big ? (quint64(be32(p)) << 32) | be32(p + 4) : (quint64(le32(p + 4)) << 32) | le32(p);
+    }
+    static qint64 offset(quint64 v) { return qint64(std::min<quint64>(v, quint64(1) << 62)); }
+
+    bool directory(qint64 at, STiffIptc &found, bool first, std::vector<qint64> *subs, qint64 *next)
+    {
+        uchar countBytes[8];
+        const int countSize = m_bigTiff ? 8 : 2, entrySize = m_bigTiff ? 20 : 12, inlineSize = m_bigTiff ? 8 : 4;
+        if (at <= 0 || !readAt(m_dev, at, reinterpret_cast<char *>(countBytes), countSize))
+            return false;
+        const quint64 count = m_bigTiff ? u64(countBytes) : u16(countBytes);
+        if (count > 65535)
+            return false;
+        QByteArray entries(int(count) * entrySize + (m_bigTiff ? 8 : 4), '\0');
+        if (!readAt(m_dev, at + countSize, entries.data(), entries.size()))
+            return false;
+        const auto *base = reinterpret_cast<const uchar *>(entries.constData());
+        if (next)
+            *next = m_bigTiff ? offset(u64(base + count * entrySize)) : u32(base + count * entrySize);
+        for (quint64 i = 0; i < count; ++i) {
+            const uchar *e = base + i * entrySize;
+            const quint16 tag = u16(e), type = u16(e + 2);
+            const quint64 n = m_bigTiff ? u64(e + 4) : u32(e + 4);
+            const int unit = tiffTypeSize(type);
+            const qint64 bytes = unit > 0 && n <= (quint64(1) << 24) ? qint64(n) * unit : -1;
+            const qint64 entryAt = at + countSize + qint64(i) * entrySize;
+            const qint64 valueAt = bytes >= 0 && bytes <= inlineSize
+                                       ? entryAt + (m_bigTiff ? 12 : 8)
+                                       : (m_bigTiff ? offset(u64(e + 12)) : qint64(u32(e + 8)));
+            if (tag == kIptcTag) {
+                found.entries.push_back(entryAt);
+                if (first && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+                    found.valueAt = valueAt;
+                    found.bytes = bytes;
+                }
+            } else if (tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && n <= 16 &&
+                       valueAt + bytes <= m_dev.size()) {
+                QByteArray values(int(bytes), '\0');
+                if (!readAt(m_dev, valueAt, values.data(), bytes))
+                    continue;
+                const auto *v = reinterpret_cast<const uchar *>(values.constData());
+                for (quint64 k = 0; k < n; ++k)
+                    subs->push_back(unit == 8 ? offset(u64(v + k * 8)) : qint64(u32(v + k * 4)));
+            }
         }
         return true;
     }
-    return false;
+
+    QIODevice &m_dev;
+    bool m_big = false, m_bigTiff = false;
+};
+
+bool findTiffIptc(QIODevice &dev, STiffIptc &found)
+{
+    return CTiffDirectories(dev).find(found);
 }
 
 // FreeImageIO over a file that shows one patched piece instead of what the
 // file holds there.
 struct SPatchedFile {
     FILE *file = nullptr;
-    qint64 patchAt = -1;
-    QByteArray patch;
+    std::vector<qint64> zeroPairs; // each: two bytes shown as zero
 };
 
 unsigned DLL_CALLCONV patchedRead(void *buffer, unsigned size, unsigned count, fi_handle handle)
@@ -479,12 +524,11 @@ unsigned DLL_CALLCONV patchedRead(void *buffer, unsigned size, unsigned count, f
     const qint64 at = ftello(h->file);
     const std::size_t items = std::fread(buffer, size, count, h->file);
     const qint64 end = at + qint64(items) * qint64(size);
-    if (at >= 0 && h->patchAt >= 0) {
-        for (int i = 0; i < h->patch.size(); ++i) {
-            const qint64 p = h->patchAt + i;
-            if (p >= at && p < end)
-                static_cast<char *>(buffer)[p - at] = h->patch[i];
-        }
+    if (at >= 0) {
+        for (const qint64 pair : h->zeroPairs)
+            for (qint64 p = pair; p < pair + 2; ++p)
+                if (p >= at && p < end)
+                    static_cast<char *>(buffer)[p - at] = 0;
     }
     return unsigned(items);
 }
@@ -619,7 +663,7 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     STiffIptc found;
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found))
+        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty())
             return FreeImage_Load(FIF_TIFF, native.constData(), flags);
     }
     SPatchedFile handle;
@@ -627,9 +671,9 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     if (!handle.file)
         return nullptr;
     // Type 0 is no TIFF type: libtiff drops the entry with a warning, and
-    // FreeImage never sees an IPTC block.
-    handle.patchAt = found.entryAt + 2;
-    handle.patch = QByteArray(2, '\0');
+    // FreeImage never sees an IPTC block (nor that of the thumbnail).
+    for (const qint64 entry : found.entries)
+        handle.zeroPairs.push_back(entry + 2);
     FreeImageIO io{};
     io.read_proc = patchedRead;
     io.write_proc = noWrite;

@@ -29,16 +29,5 @@ export VERDANE_FUZZ_SECONDS=${VERDANE_FUZZ_SECONDS:-60}
 # the OpenCL tests skip (they run on PoCL in the normal build).
 mkdir -p "$build/no-opencl-platforms"
 export OCL_ICD_VENDORS="$build/no-opencl-platforms"
-# Known reports held back until they are mended, one ctest name pattern each;
-# the list must shrink, never grow:
-# - reopening a TIFF that carries IPTC reads past FreeImage's buffer (the
-#   EXIF round trip reopens such a TIFF too).
-held_back=(
-  'SaveMetadata\.TiffsCarryResolutionAndIptc'
-  'SaveMetadata\.TheIccProfileIsCopiedByteForByte'
-  'SaveMetadata\.TheMasterExposuresResolutionWins'
-  'SaveMetadata\.TheSourcesExifReachesJpegAndTiff'
-)
-exclude=$(IFS='|'; echo "^(${held_back[*]})\$")
 cd "$build"
-ctest -j "$(nproc)" --output-on-failure --timeout 600 -E "$exclude"
+ctest -j "$(nproc)" --output-on-failure --timeout 600

@@ -213,6 +213,9 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
     QByteArray iptc;
     Bitmap iptcKeeper;
     if (fif == FIF_TIFF) {
+        // The thumbnail's directory needs no IPTC of its own.
+        if (FIBITMAP *thumbnail = FreeImage_GetThumbnail(bitmap))
+            FreeImage_SetMetadata(FIMD_IPTC, thumbnail, nullptr, nullptr);
         iptc = MP_iptcBlockFromBitmap(bitmap);
         if (!iptc.isEmpty()) {
             iptcKeeper.reset(FreeImage_Allocate(1, 1, 8));

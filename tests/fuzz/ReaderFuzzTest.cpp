@@ -51,10 +51,10 @@
 
 namespace {
 
-// The image readers join the default pass once loading refuses decode bombs,
-// truncated EXR headers and malformed TIFF IPTC blocks without hanging or
-// reading past a buffer; until then they run only on request.
-constexpr bool kImageReadersClean = false;
+// The image readers are in the default pass: loading refuses decode bombs
+// and unsound EXR headers from the header alone, and reads TIFF IPTC blocks
+// within their bounds. False would leave them to VERDANE_FUZZ_IMAGES=1.
+constexpr bool kImageReadersClean = true;
 
 struct SReader {
     const char *name;

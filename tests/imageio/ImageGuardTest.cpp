@@ -277,6 +277,22 @@ TEST_F(ImageGuard, TiffIptcBlocksOfEverySizeAreReadWithinTheirBounds)
     FreeImage_Unload(b);
     writeAll(file("plain.tif"), tiff);
     EXPECT_TRUE(MP_readTiffIptcBlock(file("plain.tif")).isEmpty());
+
+    // FreeImage's own writer: a quarter of the block, in the picture's
+    // directory and in its thumbnail's sub-directory.
+    FIBITMAP *picture = FreeImage_Allocate(40, 30, 24);
+    FIBITMAP *thumbnail = FreeImage_Allocate(8, 6, 24);
+    const QByteArray caption = iptcBlock(200);
+    ASSERT_TRUE(MP_setIptcFromBlock(picture, caption));
+    ASSERT_TRUE(MP_setIptcFromBlock(thumbnail, caption));
+    ASSERT_TRUE(FreeImage_SetThumbnail(picture, thumbnail));
+    FreeImage_Unload(thumbnail);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, picture, QFile::encodeName(file("fi.tif")).constData(), 0));
+    FreeImage_Unload(picture);
+    b = MP_loadTiff(file("fi.tif"), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), 40u);
+    FreeImage_Unload(b);
 }
 
 TEST_F(ImageGuard, IptcTagsSurviveTheBlockBothWays)
