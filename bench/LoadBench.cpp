@@ -2,7 +2,15 @@
 // folder) through the image load threads, with one thread per wave and with
 // the ideal thread count. "speedup" is the one-thread time divided by the
 // time of the run.
+//
+// What the guards of loading and saving cost: one of those files loaded
+// through the program's loader (header read and size check first) against
+// FreeImage alone, and a result TIFF written through the checked writer
+// (every write checked, flushed to the disk, read back, renamed) against
+// FreeImage_Save alone.
+#include "CImageFile.h"
 #include "CImageLoadThread.h"
+#include "export/CResultSaver.h"
 #include "MP_settings.h"
 
 #include <FreeImage.h>
@@ -75,8 +83,39 @@ void BM_LoadEightTiffs(benchmark::State &state)
         state.counters["speedup"] = g_oneThreadSeconds / seconds;
     state.SetItemsProcessed(state.iterations() * int64_t(kFiles) * kWidth * kHeight);
 }
+
+void BM_LoadOneTiff(benchmark::State &state)
+{
+    const bool guarded = state.range(0) != 0;
+    const QString path = files().paths.first();
+    const QByteArray native = QFile::encodeName(path);
+    for (auto _ : state) {
+        FIBITMAP *b = guarded ? CImageFile::LoadImageToFiBitmap(path, nullptr)
+                              : FreeImage_Load(FIF_TIFF, native.constData(), 0);
+        benchmark::DoNotOptimize(b);
+        if (b)
+            FreeImage_Unload(b);
+    }
+    state.SetLabel(guarded ? "program's loader" : "FreeImage_Load");
+}
+
+void BM_WriteResultTiff(benchmark::State &state)
+{
+    const bool checked = state.range(0) != 0;
+    const QString path = files().dir.filePath(QStringLiteral("result.tiff"));
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(files().paths.first(), nullptr);
+    for (auto _ : state) {
+        const bool ok = checked ? CResultSaver::WriteBitmapFile(FIF_TIFF, bitmap, path, TIFF_NONE)
+                                : FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
+        benchmark::DoNotOptimize(ok);
+    }
+    FreeImage_Unload(bitmap);
+    state.SetLabel(checked ? "checked writer" : "FreeImage_Save");
+}
 } // namespace
 
+BENCHMARK(BM_LoadOneTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_WriteResultTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_LoadEightTiffs)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 int main(int argc, char **argv)

@@ -201,7 +201,10 @@ qint64 exrChunks(const SExrPart &part, bool tiled, qint64 limit)
         for (int lx = 0; lx < nx; ++lx) {
             const qint64 lw = exrLevelSize(w, lx, part.rounding);
             const qint64 lh = exrLevelSize(h, part.levelMode == 1 ? lx : ly, part.rounding);
-            chunks += ((lw + part.tileX - 1) / part.tileX) * ((lh + part.tileY - 1) / part.tileY);
+            const qint64 across = (lw + part.tileX - 1) / part.tileX, down = (lh + part.tileY - 1) / part.tileY;
+            if (across > limit || down > limit / across)
+                return -1;
+            chunks += across * down;
             if (chunks > limit)
                 return -1;
         }
@@ -335,7 +338,7 @@ bool bmpIncomplete(const uchar *d, qint64 n)
     if (width <= 0 || height == 0 || bpp == 0)
         return false;
     const qint64 stride = ((width * bpp + 31) / 32) * 4;
-    return qint64(dataAt) + stride * std::abs(height) > n;
+    return qint64(dataAt) > n || (n - qint64(dataAt)) / stride < std::abs(height);
 }
 
 bool tgaIncomplete(const uchar *d, qint64 n)
@@ -387,7 +390,9 @@ bool pnmIncomplete(const uchar *d, qint64 n)
     const qint64 width = values[0], height = values[1], maxValue = values[2];
     const qint64 sample = kind == 4 ? 0 : (maxValue > 255 ? 2 : 1);
     const qint64 row = kind == 4 ? (width + 7) / 8 : width * sample * (kind == 6 ? 3 : 1);
-    return pos + row * height > n;
+    if (row == 0 || height == 0)
+        return pos > n;
+    return pos > n || (n - pos) / row < height;
 }
 
 // --- TIFF IPTC ------------------------------------------------------------------------------

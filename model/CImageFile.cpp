@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 #include <cstdint>
 #include <vector>
 
@@ -258,21 +260,22 @@ quint64 CImageFile::LoadMemoryNeed(quint64 width, quint64 height, unsigned bitsP
     // The decoded bitmap (palette and grey pictures become 24 bits before
     // their conversion), the development-size copy and the exposure's RGB48
     // picture.
-    const quint64 pixels = width * height;
-    const quint64 bytesPerPixel = std::max<quint64>(3, (quint64(bitsPerPixel) + 7) / 8);
+    const double pixels = double(width) * double(height);
+    const double bytesPerPixel = double(std::max(3u, (bitsPerPixel + 7) / 8));
     double tw = 0.0, th = 0.0;
     DevelopmentTargetSize(unsigned(std::min<quint64>(width, 0xffffffffu)),
                           unsigned(std::min<quint64>(height, 0xffffffffu)), -1.0f, &tw, &th);
-    const quint64 target = quint64(tw) * quint64(th);
-    return pixels * bytesPerPixel + target * (bytesPerPixel + 6);
+    const double target = std::floor(tw) * std::floor(th);
+    const double need = pixels * bytesPerPixel + target * (bytesPerPixel + 6.0);
+    return need >= 1.8e19 ? std::numeric_limits<quint64>::max() : quint64(need);
 }
 
 int CImageFile::CheckDecodeSize(quint64 width, quint64 height, unsigned bitsPerPixel, qint64 fileBytes)
 {
     if (width == 0 || height == 0 || width > 0xffffffffu || height > 0xffffffffu)
         return eDECODE_FAILED;
-    const quint64 pixelBytes = (width * height * std::max(bitsPerPixel, 1u) + 7) / 8;
-    if (fileBytes <= 0 || pixelBytes / quint64(fileBytes) > imagefile::kMaxExpansion)
+    const double pixelBytes = double(width) * double(height) * double(std::max(bitsPerPixel, 1u)) / 8.0;
+    if (fileBytes <= 0 || pixelBytes / double(fileBytes) > double(imagefile::kMaxExpansion))
         return eDECODE_FAILED;
     const quint64 limit = LoadMemoryLimit();
     if (limit > 0 && LoadMemoryNeed(width, height, bitsPerPixel) > limit)
