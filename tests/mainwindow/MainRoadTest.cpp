@@ -6,6 +6,7 @@
 #include "PresetFileSupport.h"
 #include "RecalcTestSupport.h"
 
+#include "info/HDRExposureLabel.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -207,7 +208,7 @@ TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
     const QImage shown = previewPixmap().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage expectedShown =
         createPreviewBufferPixmap(false, false).toImage().convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(shown, expectedShown) << "the preview shows the post-processed picture, not the merge";
+    EXPECT_TRUE(shown == expectedShown) << "the preview shows the post-processed picture, not the merge";
 
     // Save as 16-bit TIFF through the menu command; the question about the
     // preview size is answered "Ja", so the full picture is written.
