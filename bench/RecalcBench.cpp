@@ -3,18 +3,25 @@
 // central preview: the operator copied into the series, the merge under the
 // busy indicator, the preview, histogram and exposure dock refreshed.
 //
+// The second benchmark is the same user's step in the presets stage: a
+// slider of a post-processing operator in the expert dock, from the slider to
+// the chain run on the working image, the new preview pixmap and histogram.
+//
 // The real main window runs offscreen under a private HOME. Arg 1: preview
 // mode (the merge works on the preview image, the usual case while the user
 // drags a slider); arg 0: full-size mode (full and preview pass).
 #include "CApplicationSettings.h"
 #include "BenchSeries.h"
 #include "CExposureSeries.h"
+#include "CPostProcessing.h"
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MP_init.h"
 #include "MP_settings.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "operator/_QListWidgetWithContextMenu.h"
+#include "postprocessing/HDRPostProcessLists.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
 
@@ -23,6 +30,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QListWidget>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -78,8 +86,53 @@ void BM_RealTimeSliderToPreviewPixmap(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * int64_t(w) * h);
 }
 
+void BM_PresetsStageSliderToPreviewPixmap(benchmark::State &state)
+{
+    const bool previewMode = state.range(0) != 0;
+    HDRMainWindow &window = *g_window;
+    getApplicationSettings()->m_bPreviewMode = previewMode;
+    getApplicationSettings()->m_bRealTimeMode = true;
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+    auto *preview = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    if (!dock || !preview || !window.m_pExposureSeries) {
+        state.SkipWithError("no expert dock, preview or series");
+        return;
+    }
+    window.forceRecalcHDR(true, false);
+    // The presets stage with a look of one exposure operator, as a tile
+    // click and an operator added in the expert dock leave it.
+    CPostProcessing chain;
+    window.updatePostProcessing(&chain, nullptr);
+    const QList<QListWidgetItem *> found =
+        dock->m_pPostProcessList->findItems(QStringLiteral("Belichtungswert"), Qt::MatchExactly);
+    if (found.isEmpty() || !dock->addNewOperator(found.first())) {
+        state.SkipWithError("the operator could not be added");
+        return;
+    }
+    HDRSlider *slider = dock->Page(dock->GetOperatorIndexOfRow(0)).Sliders.at(0);
+    _QSlider *inner = slider->getSlider();
+    const int low = inner->minimum() + (inner->maximum() - inner->minimum()) / 4;
+    const int high = inner->maximum() - (inner->maximum() - inner->minimum()) / 4;
+    for (auto _ : state) {
+        const qint64 before = preview->label()->pixmap().cacheKey();
+        inner->setValue(inner->value() == high ? low : high); // the dock reruns the chain
+        if (preview->label()->pixmap().cacheKey() == before) {
+            state.SkipWithError("the preview got no new pixmap");
+            break;
+        }
+    }
+    int w = 0, h = 0;
+    window.getWorkingSize(&w, &h);
+    window.m_pCurrentPostProcessing = nullptr;
+    dock->SetPostProcessing(nullptr);
+    window.updateDockWidgets(eHDR);
+    state.counters["working_Mpixel"] = double(w) * double(h) / 1e6;
+    state.SetItemsProcessed(state.iterations() * int64_t(w) * h);
+}
+
 } // namespace
 
+BENCHMARK(BM_PresetsStageSliderToPreviewPixmap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RealTimeSliderToPreviewPixmap)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)

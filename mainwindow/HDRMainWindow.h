@@ -693,6 +693,7 @@ private:
     void createHistogramDock();
     void createPostProcessingDock();
     void createPresetDock();
+    void createPresetCombineWindow();
     void connectPostProcessingDock();
     void createStartScreen();
     void createWelcomeWindow();

@@ -7,6 +7,7 @@
 #include "HDRMainWindow.h"
 
 #include "GUIDiagnosticLine.h"
+#include "HDRTextureSelector.h"
 
 namespace {
 namespace main_window_pending {
@@ -44,8 +45,18 @@ void HDRMainWindow::createWelcomeWindow() {}
 // viewer, history, variant browser, geometry painter, stencil painter,
 // sequence player, compare dock, timeline dock, RAW adjust module, selective
 // painter, super-resolution compare (untimed), texture selector, statistics,
-// benchmark, crop, batch, preset combination.
-void HDRMainWindow::createSideWindows() {}
+// benchmark, crop, batch, preset combination. A window whose component is not
+// built yet has no row here; its member stays null and its command says so.
+void HDRMainWindow::createSideWindows()
+{
+    timed("createTextureSelector", [this] {
+        auto *selector = new CTextureSelector(this);
+        selector->setObjectName(QStringLiteral("texture_selector_window"));
+        selector->hide();
+        m_pTextureSelector = selector;
+    });
+    timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
+}
 
 
 // ---- commands -----------------------------------------------------------------------------------

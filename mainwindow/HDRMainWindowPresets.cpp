@@ -95,7 +95,14 @@ void HDRMainWindow::createPresetDock()
     connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(dock, &HDRPresetsDockWidget::combineClicked, this, &HDRMainWindow::presetCombineClicked);
     CPresetsPreviewLock::SetPreviewTimer(dock->PreviewTimer());
-    // The combine window works on this dock's presets; it is built with it.
+}
+
+void HDRMainWindow::createPresetCombineWindow()
+{
+    // The combine window works on the presets dock's presets.
+    auto *dock = qobject_cast<HDRPresetsDockWidget *>(m_pPresetsDockWidget);
+    if (!dock)
+        return;
     auto *combine = new HDRPresetCombineWindow(this, dock);
     combine->setObjectName(QStringLiteral("preset_combine_window"));
     combine->hide();

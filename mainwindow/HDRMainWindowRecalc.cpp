@@ -654,8 +654,14 @@ void HDRMainWindow::postProcessing()
     HDRImagePreview *preview = previewOf(m_pImagePreview);
     if (preview)
         preview->showBorderPixelButton();
-    if (!getApplicationSettings()->m_bRealTimeMode && isHDRStageShown())
+    const bool fromHDRStage = isHDRStageShown();
+    if (!getApplicationSettings()->m_bRealTimeMode && fromHDRStage)
         refreshClicked(); // a pending merge first
+    // Coming back from the HDR stage the preview shows the merge, which may
+    // have changed there: the chosen look is run on it again rather than
+    // taken as already on screen.
+    if (fromHDRStage)
+        m_pCurrentPostProcessing = nullptr;
     HDRProgressThread busy(1, getProgressDelay());
     announcePostProcessing();
     if (g_pPresetsDock)

@@ -100,10 +100,10 @@ void HDRMainWindow::updateDockWidgets(int stage)
 {
     QDockWidget *docks[4] = {m_pExposureSeriesDock, m_pHDROperatorDock, m_pPresetsDockWidget,
                              m_pPostProcessingDockWidget};
-    // The HDR pair decides the stage (the recalculation's stage test is the
-    // exposure dock's visibility); the presets pair joins once it exists.
-    if (!m_pExposureSeriesDock || !m_pHDROperatorDock)
-        return;
+    // Without all four stage docks there is no stage to show.
+    for (QDockWidget *dock : docks)
+        if (!dock)
+            return;
     if (stage < eNONE || stage > ePOSTPROCESSING)
         stage = eNONE;
     for (QDockWidget *dock : docks)
@@ -113,17 +113,17 @@ void HDRMainWindow::updateDockWidgets(int stage)
     const bool presetPair = stage == ePRESETS || stage == ePOSTPROCESSING;
     m_pExposureSeriesDock->setVisible(hdrPair);
     m_pHDROperatorDock->setVisible(hdrPair);
-    setDockVisible(m_pPresetsDockWidget, presetPair);
-    setDockVisible(m_pPostProcessingDockWidget, presetPair);
+    m_pPresetsDockWidget->setVisible(presetPair);
+    m_pPostProcessingDockWidget->setVisible(presetPair);
     if (stage == eHDR)
         m_pHDROperatorDock->raise();
     if (auto *presets = qobject_cast<HDRDockWidget *>(m_pPresetsDockWidget))
         presets->setInfoMode(stage == ePRESETS);
-    if (stage == ePRESETS && m_pPresetsDockWidget)
+    if (stage == ePRESETS)
         m_pPresetsDockWidget->raise();
     if (auto *postProcessing = qobject_cast<HDRDockWidget *>(m_pPostProcessingDockWidget))
         postProcessing->setInfoMode(stage == ePOSTPROCESSING);
-    if (stage == ePOSTPROCESSING && m_pPostProcessingDockWidget)
+    if (stage == ePOSTPROCESSING)
         m_pPostProcessingDockWidget->raise();
     postProcessingAct->setChecked(presetPair);
     for (QDockWidget *dock : docks)

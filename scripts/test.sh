@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test with CTest.
+# Installs what is missing, builds, runs the smoke test under Xvfb and every
+# test with CTest.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh"
+# The program on a real X server first (skipped with a message without Xvfb).
+bash "$root/scripts/smoke_test.sh" "$root/build"
 export QT_QPA_PLATFORM=offscreen
 cd "$root/build"
 ctest -j "$(nproc)" --output-on-failure --timeout 600

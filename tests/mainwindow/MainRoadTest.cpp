@@ -1,0 +1,266 @@
+// The photographer's main road through the real window, offscreen: open a
+// 3000 x 2000 16-bit picture, choose a look among the preset tiles, fine-tune
+// it in the expert dock, visit the HDR stage and change the operator there,
+// come back and save a 16-bit TIFF. The saved pixels are those of the chosen
+// chain run on the merged image.
+#include "PresetFileSupport.h"
+#include "RecalcTestSupport.h"
+
+#include "info/HDRExposureLabel.h"
+#include "postprocessing/HDRPostProcessLists.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+
+#include <FreeImage.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QMessageBox>
+#include <QTemporaryDir>
+
+#include <vector>
+
+namespace {
+namespace main_road {
+
+constexpr int kWidth = 3000;
+constexpr int kHeight = 2000;
+
+// The pixel the test picture holds at (x, y): red across, green down, blue
+// in stripes, so that a wrong row or column shows.
+void sourcePixel(int x, int y, unsigned short out[3])
+{
+    out[0] = static_cast<unsigned short>(2000 + (50000LL * x) / (kWidth - 1));
+    out[1] = static_cast<unsigned short>(3000 + (40000LL * y) / (kHeight - 1));
+    out[2] = static_cast<unsigned short>(((x / 40 + y / 40) % 2) ? 30000 : 9000);
+}
+
+bool writePicture(const QString &path)
+{
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    if (!bitmap)
+        return false;
+    for (int y = 0; y < kHeight; ++y) {
+        // FreeImage's first scan line is the picture's bottom row.
+        auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, kHeight - 1 - y));
+        for (int x = 0; x < kWidth; ++x) {
+            unsigned short p[3];
+            sourcePixel(x, y, p);
+            line[x].red = p[0];
+            line[x].green = p[1];
+            line[x].blue = p[2];
+        }
+    }
+    const bool saved = FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_DEFAULT) != 0;
+    FreeImage_Unload(bitmap);
+    return saved;
+}
+
+// The saved file's pixels top row first; empty when it is no 16-bit RGB file.
+std::vector<unsigned short> readPicture(const QString &path, int *width, int *height)
+{
+    std::vector<unsigned short> pixels;
+    FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), TIFF_DEFAULT);
+    if (!bitmap)
+        return pixels;
+    *width = int(FreeImage_GetWidth(bitmap));
+    *height = int(FreeImage_GetHeight(bitmap));
+    if (FreeImage_GetImageType(bitmap) == FIT_RGB16) {
+        pixels.resize(std::size_t(*width) * *height * 3);
+        for (int y = 0; y < *height; ++y) {
+            const auto *line = reinterpret_cast<const FIRGB16 *>(FreeImage_GetScanLine(bitmap, *height - 1 - y));
+            for (int x = 0; x < *width; ++x) {
+                unsigned short *p = &pixels[(std::size_t(y) * *width + x) * 3];
+                p[0] = line[x].red;
+                p[1] = line[x].green;
+                p[2] = line[x].blue;
+            }
+        }
+    }
+    FreeImage_Unload(bitmap);
+    return pixels;
+}
+
+} // namespace main_road
+} // namespace
+
+using namespace main_road;
+
+class MainRoadTest : public RecalcTest
+{
+protected:
+    void SetUp() override
+    {
+        RecalcTest::SetUp();
+        // Two looks: the plain "Test" preset and a brightening one.
+        preset_files::writeExposurePreset(settingsFolder() + QStringLiteral("verdanepp_v2_x_bright.ini"),
+                                          QStringLiteral("Hell"), 0.8f);
+    }
+    void TearDown() override
+    {
+        HDRMainWindow::SetSaveFileDialog({});
+        if (m_pWindow)
+            m_pWindow->m_pCurrentPostProcessing = nullptr;
+        RecalcTest::TearDown();
+    }
+
+    HDRPresetsDockWidget *presetsDock() const
+    {
+        return qobject_cast<HDRPresetsDockWidget *>(m_pWindow->m_pPresetsDockWidget);
+    }
+    HDRPostProcessingDockWidget *expertDock() const
+    {
+        return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
+    }
+    void expectStage(bool hdr) const
+    {
+        HDRMainWindow &w = *m_pWindow;
+        EXPECT_EQ(w.m_pExposureSeriesDock->isVisible(), hdr);
+        EXPECT_EQ(w.m_pHDROperatorDock->isVisible(), hdr);
+        EXPECT_EQ(w.m_pPresetsDockWidget->isVisible(), !hdr);
+        EXPECT_EQ(w.m_pPostProcessingDockWidget->isVisible(), !hdr);
+        EXPECT_EQ(w.postProcessingAct->isChecked(), !hdr);
+    }
+    std::vector<unsigned short> firstBuffer() const
+    {
+        const QSize size = getPreviewBufferSize(false);
+        const unsigned short *buffer = getPreviewBuffer(false);
+        return buffer ? std::vector<unsigned short>(buffer, buffer + std::size_t(size.width()) * size.height() * 3)
+                      : std::vector<unsigned short>();
+    }
+
+    QTemporaryDir m_folder{TestSupport::testHome() + QStringLiteral("/road-XXXXXX")};
+};
+
+TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString input = m_folder.path() + QStringLiteral("/bild.tif");
+    ASSERT_TRUE(writePicture(input));
+    HDRMainWindow &window = build();
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+
+    // Open: the presets stage with its two docks, the first look applied.
+    window.loadImage(input, true);
+    QApplication::processEvents();
+    CExposureSeries *series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->m_iWidth, kWidth);
+    ASSERT_EQ(series->m_iHeight, kHeight);
+    expectStage(false);
+    HDRPresetsDockWidget *presets = presetsDock();
+    ASSERT_EQ(presets->GetPresetCount(), 2);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
+
+    // The second tile.
+    HDRPresetGroupBox *tile = presets->GetPresetGroupBox(1);
+    CPostProcessing *chain = tile->GetPostProcessing();
+    QTest::mouseClick(tile->GetLabel(), Qt::LeftButton);
+    ASSERT_EQ(window.m_pCurrentPostProcessing, chain);
+    ASSERT_EQ(chain->m_Operators.size(), 1);
+    const std::vector<unsigned short> withLook = firstBuffer();
+
+    // The expert dock: add the exposure operator and move its first slider.
+    HDRPostProcessingDockWidget *expert = expertDock();
+    ASSERT_EQ(expert->CurrentChain(), chain);
+    expert->m_pExpertModeButton->click();
+    expert->resize(expert->width(), 1200);
+    QApplication::processEvents();
+    QListWidget *list = expert->m_pPostProcessList;
+    const QList<QListWidgetItem *> found = list->findItems(QStringLiteral("Belichtungswert"), Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    list->scrollToItem(found.first());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(chain->m_Operators.size(), 2);
+    EXPECT_EQ(chain->m_Operators[1].m_strKernel, QStringLiteral("MP_calcPixelExposureValue"));
+    const SOperatorPage &page = expert->Page(expert->GetOperatorIndexOfRow(expert->m_pStackList->currentRow()));
+    ASSERT_FALSE(page.Sliders.isEmpty());
+    _QSlider *slider = page.Sliders.at(0)->getSlider();
+    const float rowBefore = chain->m_Operators[1].m_Rows[0].pfValues[0];
+    slider->setValue(slider->value() + (slider->maximum() - slider->value()) / 2);
+    EXPECT_NE(chain->m_Operators[1].m_Rows[0].pfValues[0], rowBefore) << "the slider writes the chain";
+    const std::vector<unsigned short> tuned = firstBuffer();
+    EXPECT_NE(tuned, withLook) << "the slider move ran the chain again";
+    EXPECT_FALSE(presets->isHidden());
+
+    // The HDR stage comes up with its operator dock; another operator there.
+    window.m_pHDROperatorDock->show();
+    QApplication::processEvents();
+    expectStage(true);
+    HDROperatorDockWidget *operators = operatorDock();
+    const int row = operators->m_pOperatorList->currentRow();
+    operators->m_pOperatorList->setCurrentRow(row == 0 ? 1 : 0);
+    EXPECT_EQ(series->m_strOperatorKernel, operators->currentOperatorKernel());
+    expectStage(true);
+
+    // Back to the looks: the chosen chain with its new operator, on screen.
+    window.postProcessingAct->trigger();
+    QApplication::processEvents();
+    expectStage(false);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, chain);
+    EXPECT_EQ(presets->GetHighlightedPreset(), tile);
+    ASSERT_EQ(chain->m_Operators.size(), 2);
+    EXPECT_EQ(firstBuffer(), tuned) << "the preview shows the tuned look again";
+    const QImage shown = previewPixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expectedShown =
+        createPreviewBufferPixmap(false, false).toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_TRUE(shown == expectedShown) << "the preview shows the post-processed picture, not the merge";
+
+    // Save as 16-bit TIFF through the menu command; the question about the
+    // preview size is answered "Ja", so the full picture is written.
+    const QString target = m_folder.path() + QStringLiteral("/ergebnis.tiff");
+    HDRMainWindow::SetSaveFileDialog([&](QWidget *, const QString &, const QString &, const QString &, QString *filter) {
+        *filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+        return target;
+    });
+    int questions = 0;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            for (QAbstractButton *button : box->buttons())
+                if (button->text() == QStringLiteral("Ja")) {
+                    ++questions;
+                    button->click();
+                    return box->result();
+                }
+        ++m_iBoxes;
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    window.saveResultImageAct->trigger();
+    EXPECT_EQ(questions, 1);
+    EXPECT_EQ(m_iBoxes, 0);
+    EXPECT_TRUE(getApplicationSettings()->m_bPreviewMode) << "preview mode comes back after the write";
+
+    int w = 0, h = 0;
+    const std::vector<unsigned short> saved = readPicture(target, &w, &h);
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+    ASSERT_EQ(saved.size(), std::size_t(kWidth) * kHeight * 3);
+
+    // The same chain through CPostProcessing on the merged full image.
+    ASSERT_NE(series->m_pImage, nullptr);
+    ASSERT_TRUE(scalePreviewBuffer(series->m_pImage, QSize(kWidth, kHeight), QSize(kWidth, kHeight), false));
+    chain->SetExposureSeries(series);
+    chain->Process(kWidth, kHeight, false);
+    ASSERT_EQ(getPreviewBufferSize(false), QSize(kWidth, kHeight));
+    const std::vector<unsigned short> expected = firstBuffer();
+    ASSERT_EQ(expected.size(), saved.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < saved.size(); ++i)
+        differing += saved[i] != expected[i];
+    EXPECT_EQ(differing, 0u) << "saved pixels equal the chain's run on the merged image";
+
+    std::size_t changed = 0;
+    for (int y = 0; y < kHeight; y += 7)
+        for (int x = 0; x < kWidth; x += 7) {
+            unsigned short p[3];
+            sourcePixel(x, y, p);
+            const unsigned short *s = &saved[(std::size_t(y) * kWidth + x) * 3];
+            changed += s[0] != p[0] || s[1] != p[1] || s[2] != p[2];
+        }
+    EXPECT_GT(changed, 0u) << "the saved result differs from the input";
+}
