@@ -21,6 +21,7 @@
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
 #include "curves/MP_chromaticzoom.h"
+#include "curves/MP_colorspace.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
@@ -294,7 +295,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     {"MP_calcPixelSinCity", nullptr},
     {"MP_calcPixelInvSinCity", nullptr},
     {"MP_calcPixelStars", nullptr},
