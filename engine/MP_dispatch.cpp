@@ -20,6 +20,7 @@
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
+#include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_colorspace.h"
 #include "curves/MP_dirblur.h"
@@ -223,7 +224,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", nullptr},
-    {"MP_calcPixelWhitebalance", nullptr},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelAdjustLuminance", nullptr},
@@ -253,14 +254,14 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
-    {"MP_calcPixelNegative", nullptr},
-    {"MP_calcPixelGammaColor", nullptr},
-    {"MP_calcPixelSigmoidColor", nullptr},
-    {"MP_calcPixelSepia", nullptr},
-    {"MP_calcPixelColorBalance", nullptr},
-    {"MP_calcPixelColorExchange", nullptr},
-    {"MP_calcPixelColorPalette", nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr},
+    {"MP_calcPixelNegative", MP_calcPixelNegative},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor},
+    {"MP_calcPixelSepia", MP_calcPixelSepia},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
     {"MP_calcPixelMandelbrot", nullptr},
     {"MP_calcPixelC64", nullptr},
     {"MP_calcPixelHalftone", nullptr},

@@ -4859,6 +4859,238 @@
         <source>wenige</source>
         <translation>peu</translation>
     </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Valeur du bleu</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Gamma des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Sigmoïde des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma du bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma du vert</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma du rouge</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Valeur du rouge</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blaustärke</source>
+        <translation>Intensité de l&apos;étalement du canal bleu par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blauwert</source>
+        <translation>Assombrit ou éclaircit le canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünstärke</source>
+        <translation>Intensité de l&apos;étalement du canal vert par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünwert</source>
+        <translation>Assombrit ou éclaircit le canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotstärke</source>
+        <translation>Intensité de l&apos;étalement du canal rouge par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotwert</source>
+        <translation>Assombrit ou éclaircit le canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Cyan-Rot</source>
+        <translation>Déplace l&apos;équilibre entre cyan et rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Gelb-Blau</source>
+        <translation>Déplace l&apos;équilibre entre jaune et bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Magenta-Grün</source>
+        <translation>Déplace l&apos;équilibre entre magenta et vert</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Grün-Blau</source>
+        <translation>Mélange les canaux vert et bleu ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Blau</source>
+        <translation>Mélange les canaux rouge et bleu ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Grün</source>
+        <translation>Mélange les canaux rouge et vert ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Gelb</source>
+        <translation>Saturation des tons jaunes</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Grün</source>
+        <translation>Saturation des tons verts</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Himmelblau</source>
+        <translation>Saturation des tons bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Königsblau</source>
+        <translation>Saturation des tons bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Lila</source>
+        <translation>Saturation des tons violets</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Magenta</source>
+        <translation>Saturation des tons magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Orange</source>
+        <translation>Saturation des tons orange</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Rot</source>
+        <translation>Saturation des tons rouges</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Déplace la balance des couleurs sur les axes cyan-rouge, magenta-vert et jaune-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mélange ou échange des paires de canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Augmente ou réduit la saturation de huit familles de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Une courbe gamma propre à chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Teinte l&apos;image vers une couleur choisie selon sa luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Une courbe en S propre à chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante : la couleur choisie devient neutre</translation>
+    </message>
+    <message>
+        <source>tooltip Weißabgleich Farbe</source>
+        <translation>La couleur qui doit devenir un gris neutre, par exemple un gris prélevé</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
