@@ -22,11 +22,13 @@
 #include "curves/MP_bokeh.h"
 #include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
+#include "curves/MP_colorgradation.h"
 #include "curves/MP_colorspace.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
 #include "curves/MP_hue.h"
+#include "curves/MP_looks.h"
 #include "curves/MP_radialblur.h"
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
@@ -227,12 +229,12 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
-    {"MP_calcPixelAdjustLuminance", nullptr},
-    {"MP_calcPixelColorGradation", nullptr},
-    {"MP_calcPixelLogColorGradation", nullptr},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
     {"MP_calcPixelDynamicLuminance", nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
-    {"MP_calcPixelBleachBypass", nullptr},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
@@ -297,8 +299,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
-    {"MP_calcPixelSinCity", nullptr},
-    {"MP_calcPixelInvSinCity", nullptr},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelStars", nullptr},
     {"MP_calcPixelOrnament", nullptr},
     {"MP_calcPixelReflection", nullptr},
@@ -353,7 +355,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelPolygonize", nullptr},
-    {"MP_calcPixelpercentbwpoint", nullptr},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_calcPixelErode},
     {"MP_calcPixelDilate", MP_calcPixelDilate},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler},

@@ -5091,6 +5091,162 @@
         <source>tooltip Weißabgleich Farbe</source>
         <translation>The colour that should become neutral grey, for example a picked grey</translation>
     </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverted</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Adjust tone values</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>dark highlights</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>dark midtones</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>bright highlights</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>bright midtones</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>bright shadows</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>deep shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Entfärbung</source>
+        <translation>How far the look takes the colour out</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Stärke</source>
+        <translation>Contrast of the look</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Blau</source>
+        <translation>Tone curve of the blue channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Grün</source>
+        <translation>Tone curve of the green channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Rot</source>
+        <translation>Tone curve of the red channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Tone curve with one slider for each of eight tonal zones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Film look with raised contrast and reduced colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>One tone curve for each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Turns the chosen tint grey and keeps all other colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>One tone curve for each colour channel, edited on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Keeps the chosen tint in colour and turns everything else grey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Sets black, mid-grey and white point from percentiles of the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Lichter</source>
+        <translation>Share of the pixels darker than the new white point</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Mitteltöne</source>
+        <translation>Share of the pixels darker than the new mid-grey</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Schatten</source>
+        <translation>Share of the pixels that become black</translation>
+    </message>
+    <message>
+        <source>tooltip Sin City Farbton</source>
+        <translation>The tint that keeps (or loses) its colour</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Lichter</source>
+        <translation>Brightness of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Schatten</source>
+        <translation>Brightness of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Lichter</source>
+        <translation>Brightness of the dark highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Mitteltöne</source>
+        <translation>Brightness of the dark midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Lichter</source>
+        <translation>Brightness of the bright highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Mitteltöne</source>
+        <translation>Brightness of the bright midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Schatten</source>
+        <translation>Brightness of the bright shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte tiefe Schatten</source>
+        <translation>Brightness of the deep shadows</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

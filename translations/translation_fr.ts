@@ -5091,6 +5091,162 @@
         <source>tooltip Weißabgleich Farbe</source>
         <translation>La couleur qui doit devenir un gris neutre, par exemple un gris prélevé</translation>
     </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Courbes des canaux de couleur (logarithm.)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les percentiles</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Ajuster les valeurs tonales</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>ombres claires</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Entfärbung</source>
+        <translation>Dans quelle mesure l&apos;effet retire la couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Stärke</source>
+        <translation>Contraste de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Blau</source>
+        <translation>Courbe du canal bleu selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Grün</source>
+        <translation>Courbe du canal vert selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Rot</source>
+        <translation>Courbe du canal rouge selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Courbe tonale avec un curseur pour chacune de huit zones tonales</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Aspect film avec contraste accru et couleurs réduites</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Une courbe tonale pour chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Rend grise la teinte choisie et garde toutes les autres couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Une courbe tonale pour chaque canal de couleur, sur une échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Garde la teinte choisie en couleur et rend tout le reste gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Fixe les points noir, gris moyen et blanc d&apos;après des percentiles de la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Lichter</source>
+        <translation>Part des pixels plus sombres que le nouveau point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Mitteltöne</source>
+        <translation>Part des pixels plus sombres que le nouveau gris moyen</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Schatten</source>
+        <translation>Part des pixels qui deviennent noirs</translation>
+    </message>
+    <message>
+        <source>tooltip Sin City Farbton</source>
+        <translation>La teinte qui garde (ou perd) sa couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Lichter</source>
+        <translation>Luminosité des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Schatten</source>
+        <translation>Luminosité des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Lichter</source>
+        <translation>Luminosité des hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Mitteltöne</source>
+        <translation>Luminosité des tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Lichter</source>
+        <translation>Luminosité des hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Mitteltöne</source>
+        <translation>Luminosité des tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Schatten</source>
+        <translation>Luminosité des ombres claires</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte tiefe Schatten</source>
+        <translation>Luminosité des ombres profondes</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -1,6 +1,6 @@
 #include "MP_channelpoint.h"
 
-#include "MP_lensframe.h"
+#include "MP_pointframe.h"
 #include "colour/MP_colourbands.h"
 
 #include <cmath>
@@ -12,76 +12,12 @@ namespace mpchannel {
 
 using mp_lens::clamp01;
 using mp_lens::kInv65535;
+using mp_point::begin;
+using mp_point::code01;
+using mp_point::maskedRows;
+using mp_point::plainRows;
 
-const MP_FamilyState &family(const TaskFuncParams &job) { return *static_cast<const MP_FamilyState *>(job.shared); }
-
-// Common start of every operator here: call check, geometry tables of the
-// geometry row, layer row into the family state. Returns the worker choice
-// through *masked.
-int begin(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int comboRow,
-          bool *masked)
-{
-    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
-        return rc;
-    if (mp_lens::prepareGeometry(width, height, comboRow + 1, params) != 0)
-        return -1;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
-    MP_FamilyState &st = MP_familyState;
-    st.width = width;
-    st.height = height;
-    st.source = src;
-    st.destination = dst;
-    st.layerMode = layer.mode;
-    st.layerOpacity = layer.opacity;
-    st.geometryRow = comboRow + 1;
-    *masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    return 0;
-}
-
-// Table schedule of n = T parts, joined once, no progress.
-void runTables(MP_WorkerFunc worker, const MP_Params *params)
-{
-    mp_nbh::runTableSchedule(worker, params, mp_nbh::threadCount());
-}
-
-// Masked worker skeleton: per pixel the operator's new colour from the source
-// colour, then the frame's final blend; outside the geometry the source.
-template <typename F>
-void maskedRows(const TaskFuncParams &job, F newColour)
-{
-    const MP_FamilyState &st = family(job);
-    const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * std::size_t(w);
-        for (int x = 0; x < w; ++x) {
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            unsigned short *out = st.destination + (row + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(sp);
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, newColour(o, sp), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
-}
-
-// Plain worker skeleton: each pixel's three channel values through `f`.
-template <typename F>
-void plainRows(const TaskFuncParams &job, F f)
-{
-    const MP_FamilyState &st = family(job);
-    const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
-    const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    const unsigned short *sp = st.source + first * 3;
-    unsigned short *out = st.destination + first * 3;
-    for (std::size_t i = first; i < end; ++i, sp += 3, out += 3)
-        f(sp, out);
-}
-
-inline unsigned short code01(float x) { return mp_nbh::code16(clamp01(x) * 65535.0f); }
+void runTables(MP_WorkerFunc worker, const MP_Params *params) { mp_point::runTablesT(worker, params); }
 
 // --- white balance -------------------------------------------------------------------
 struct Gains {
@@ -368,6 +304,7 @@ int MP_calcPixelColorBalance(int width, int height, unsigned short *src, unsigne
 // --- channel sigmoid ------------------------------------------------------------------------------
 
 namespace {
+namespace mpchannel {
 struct Sigmoid {
     float e[3], k[3], s0[3], range[3];
     Sigmoid()
@@ -386,6 +323,7 @@ struct Sigmoid {
         return (s - s0[c]) / range[c];
     }
 };
+} // namespace mpchannel
 } // namespace
 
 void MP_MT_CalcSigmoidColorMasked(TaskFuncParams job)
@@ -437,6 +375,7 @@ void MP_MT_CalcColorPalettePlain(TaskFuncParams job)
 }
 
 namespace {
+namespace mpchannel {
 int runPalette(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool spectrum)
 {
     bool useMasked = false;
@@ -448,6 +387,7 @@ int runPalette(int width, int height, unsigned short *src, unsigned short *dst, 
     mp_lens::runPass(useMasked ? &MP_MT_CalcColorPaletteMasked : &MP_MT_CalcColorPalettePlain, params, height, 4);
     return 0;
 }
+} // namespace mpchannel
 } // namespace
 
 int MP_calcPixelColorPalette(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -465,6 +405,7 @@ int MP_calcPixelColorSpectrum(int width, int height, unsigned short *src, unsign
 // --- channel exchange ----------------------------------------------------------------------------
 
 namespace {
+namespace mpchannel {
 inline MP_float3 exchange(float R, float G, float B)
 {
     const float aRG = MP_lensState.v[0], aRB = MP_lensState.v[1], aGB = MP_lensState.v[2];
@@ -476,6 +417,7 @@ inline MP_float3 exchange(float R, float G, float B)
     const float B2 = (1.0f - aGB) * B1 + aGB * G1;
     return {R2, G2, B2};
 }
+} // namespace mpchannel
 } // namespace
 
 void MP_MT_CalcColorExchangeMasked(TaskFuncParams job)
