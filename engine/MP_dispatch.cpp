@@ -20,6 +20,7 @@
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
+#include "curves/MP_bwcomposites.h"
 #include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_colorgradation.h"
@@ -146,8 +147,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelYeartime", nullptr},
     {"MP_calcPixelPolfilter", nullptr},
     {"MP_calcPixelPastell", nullptr},
-    {"MP_calcPixelWeighedBW", nullptr},
-    {"MP_calcPixelHalfWeighedBW", nullptr},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
@@ -225,15 +226,15 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelAutoRGBTransform", nullptr},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
-    {"MP_calcPixelHistogramEqualize", nullptr},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
     {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
     {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
     {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
     {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
-    {"MP_calcPixelDynamicLuminance", nullptr},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},

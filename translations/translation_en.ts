@@ -5247,6 +5247,46 @@
         <source>tooltip Tonwerte tiefe Schatten</source>
         <translation>Brightness of the deep shadows</translation>
     </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished">Compression</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit Intensität</source>
+        <translation>Lifts or lowers the midtones; black and white point follow</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Abgleich Stärke</source>
+        <translation>How far the tone curve follows the image&apos;s brightness distribution</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compresses the tonal range towards the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Brightens or darkens the midtones and stretches the result to full range</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Tone curve that evens out the image&apos;s brightness distribution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Black and white point from the histogram of all channel values</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5247,6 +5247,46 @@
         <source>tooltip Tonwerte tiefe Schatten</source>
         <translation>Luminosité des ombres profondes</translation>
     </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation d&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation type="unfinished">Compression</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit Intensität</source>
+        <translation>Éclaircit ou assombrit les tons moyens ; les points noir et blanc suivent</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Abgleich Stärke</source>
+        <translation>Dans quelle mesure la courbe suit la répartition des luminosités de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Comprime la plage tonale vers les tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Éclaircit ou assombrit les tons moyens et étire le résultat sur toute la plage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Courbe tonale qui égalise la répartition des luminosités de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Points noir et blanc d&apos;après l&apos;histogramme de toutes les valeurs des canaux</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
