@@ -5257,7 +5257,7 @@
     </message>
     <message>
         <source>Kompression</source>
-        <translation type="unfinished">Compression</translation>
+        <translation>Compression</translation>
     </message>
     <message>
         <source>gewogener Schwarz/Weißpunkt</source>
