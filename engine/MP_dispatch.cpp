@@ -20,11 +20,16 @@
 #include "colour/MP_softcontrast.h"
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
+#include "curves/MP_bwcomposites.h"
+#include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
+#include "curves/MP_colorgradation.h"
+#include "curves/MP_colorspace.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
 #include "curves/MP_hue.h"
+#include "curves/MP_looks.h"
 #include "curves/MP_radialblur.h"
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
@@ -142,8 +147,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelYeartime", nullptr},
     {"MP_calcPixelPolfilter", nullptr},
     {"MP_calcPixelPastell", nullptr},
-    {"MP_calcPixelWeighedBW", nullptr},
-    {"MP_calcPixelHalfWeighedBW", nullptr},
+    {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
+    {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
     {"MP_calcPixelReduceFog", nullptr},
     {"MP_calcPixelFlattenLuminance", nullptr},
@@ -221,16 +226,16 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelAutoRGBTransform", nullptr},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
-    {"MP_calcPixelHistogramEqualize", nullptr},
-    {"MP_calcPixelWhitebalance", nullptr},
+    {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
+    {"MP_calcPixelWhitebalance", MP_calcPixelWhitebalance},
     {"MP_calcPixelGradationLagrange", MP_calcPixelGradationLagrange},
     {"MP_calcPixelLogGradationLagrange", MP_calcPixelLogGradationLagrange},
-    {"MP_calcPixelAdjustLuminance", nullptr},
-    {"MP_calcPixelColorGradation", nullptr},
-    {"MP_calcPixelLogColorGradation", nullptr},
-    {"MP_calcPixelDynamicLuminance", nullptr},
-    {"MP_calcPixelDoubleDynamicLuminance", nullptr},
-    {"MP_calcPixelBleachBypass", nullptr},
+    {"MP_calcPixelAdjustLuminance", MP_calcPixelAdjustLuminance},
+    {"MP_calcPixelColorGradation", MP_calcPixelColorGradation},
+    {"MP_calcPixelLogColorGradation", MP_calcPixelLogColorGradation},
+    {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
+    {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
+    {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
@@ -252,14 +257,14 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
-    {"MP_calcPixelNegative", nullptr},
-    {"MP_calcPixelGammaColor", nullptr},
-    {"MP_calcPixelSigmoidColor", nullptr},
-    {"MP_calcPixelSepia", nullptr},
-    {"MP_calcPixelColorBalance", nullptr},
-    {"MP_calcPixelColorExchange", nullptr},
-    {"MP_calcPixelColorPalette", nullptr},
-    {"MP_calcPixelColorSpectrum", nullptr},
+    {"MP_calcPixelNegative", MP_calcPixelNegative},
+    {"MP_calcPixelGammaColor", MP_calcPixelGammaColor},
+    {"MP_calcPixelSigmoidColor", MP_calcPixelSigmoidColor},
+    {"MP_calcPixelSepia", MP_calcPixelSepia},
+    {"MP_calcPixelColorBalance", MP_calcPixelColorBalance},
+    {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
+    {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
+    {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
     {"MP_calcPixelMandelbrot", nullptr},
     {"MP_calcPixelC64", nullptr},
     {"MP_calcPixelHalftone", nullptr},
@@ -294,9 +299,9 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", nullptr},
     {"MP_calcPixelBorder", nullptr},
-    {"MP_calcPixelColorSpaceConversion", nullptr},
-    {"MP_calcPixelSinCity", nullptr},
-    {"MP_calcPixelInvSinCity", nullptr},
+    {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
+    {"MP_calcPixelSinCity", MP_calcPixelSinCity},
+    {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelStars", nullptr},
     {"MP_calcPixelOrnament", nullptr},
     {"MP_calcPixelReflection", nullptr},
@@ -351,7 +356,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
     {"MP_calcPixelPolygonize", nullptr},
-    {"MP_calcPixelpercentbwpoint", nullptr},
+    {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_calcPixelErode},
     {"MP_calcPixelDilate", MP_calcPixelDilate},
     {"MP_calcPixelDoppler", MP_calcPixelDoppler},

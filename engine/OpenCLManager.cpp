@@ -78,7 +78,7 @@ struct KernelInfo {
 #define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
 #define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
 const KernelInfo kKernels[] = {
-    KEPT("ColorSpaceConversion", nullptr),
+    {"MP_calcPixelColorSpaceConversion", nullptr, true, true}, // body beside its processor twin
     KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
     KEPT("SyntheticExposePicture", nullptr),
     KEPT("ReExposePicture", nullptr),

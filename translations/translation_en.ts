@@ -4867,6 +4867,434 @@
         <source>wenige</source>
         <translation>few</translation>
     </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Blue value</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-red</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Colour balance</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Colour channel gamma</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Colour channel sigmoid</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mix colour channels</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Colour palette</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Blue gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Green gamma</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Red gamma</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Yellow-blue</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Green-blue</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Green value</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Royal blue</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-green</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Negative</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Red-blue</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Red-green</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Red value</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Sepia toning</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>less</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Manual white balance</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>more</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blaustärke</source>
+        <translation>How strongly the S-curve spreads the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blauwert</source>
+        <translation>Makes the blue channel darker or brighter</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünstärke</source>
+        <translation>How strongly the S-curve spreads the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünwert</source>
+        <translation>Makes the green channel darker or brighter</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotstärke</source>
+        <translation>How strongly the S-curve spreads the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotwert</source>
+        <translation>Makes the red channel darker or brighter</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Cyan-Rot</source>
+        <translation>Shifts the balance between cyan and red</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Gelb-Blau</source>
+        <translation>Shifts the balance between yellow and blue</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Magenta-Grün</source>
+        <translation>Shifts the balance between magenta and green</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Grün-Blau</source>
+        <translation>Mixes the green and blue channels; at 100 % they swap</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Blau</source>
+        <translation>Mixes the red and blue channels; at 100 % they swap</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Grün</source>
+        <translation>Mixes the red and green channels; at 100 % they swap</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Gelb</source>
+        <translation>Saturation of the yellow tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Grün</source>
+        <translation>Saturation of the green tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Himmelblau</source>
+        <translation>Saturation of the sky-blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Königsblau</source>
+        <translation>Saturation of the royal-blue tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Lila</source>
+        <translation>Saturation of the purple tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Magenta</source>
+        <translation>Saturation of the magenta tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Orange</source>
+        <translation>Saturation of the orange tones</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Rot</source>
+        <translation>Saturation of the red tones</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma of the blue channel</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma of the green channel</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma of the red channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Shifts the colour balance along the cyan-red, magenta-green and yellow-blue axes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mixes or swaps pairs of colour channels</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Raises or lowers the saturation of eight colour families</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>A gamma curve of its own for each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverts every colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Tints the image towards a chosen colour through its luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>An S-curve of its own for each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Removes a colour cast: the chosen colour becomes neutral</translation>
+    </message>
+    <message>
+        <source>tooltip Weißabgleich Farbe</source>
+        <translation>The colour that should become neutral grey, for example a picked grey</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Colour channel curves</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Colour channel curves (logarithmic)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Tone curve</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Midtones</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Adjust percentiles</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inverted</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Adjust tone values</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>dark highlights</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>dark midtones</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>bright highlights</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>bright midtones</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>bright shadows</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>deep shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Entfärbung</source>
+        <translation>How far the look takes the colour out</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Stärke</source>
+        <translation>Contrast of the look</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Blau</source>
+        <translation>Tone curve of the blue channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Grün</source>
+        <translation>Tone curve of the green channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Rot</source>
+        <translation>Tone curve of the red channel over the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Tone curve with one slider for each of eight tonal zones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Film look with raised contrast and reduced colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>One tone curve for each colour channel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Turns the chosen tint grey and keeps all other colours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>One tone curve for each colour channel, edited on a logarithmic scale</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Keeps the chosen tint in colour and turns everything else grey</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Sets black, mid-grey and white point from percentiles of the luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Lichter</source>
+        <translation>Share of the pixels darker than the new white point</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Mitteltöne</source>
+        <translation>Share of the pixels darker than the new mid-grey</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Schatten</source>
+        <translation>Share of the pixels that become black</translation>
+    </message>
+    <message>
+        <source>tooltip Sin City Farbton</source>
+        <translation>The tint that keeps (or loses) its colour</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Lichter</source>
+        <translation>Brightness of the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Schatten</source>
+        <translation>Brightness of the shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Lichter</source>
+        <translation>Brightness of the dark highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Mitteltöne</source>
+        <translation>Brightness of the dark midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Lichter</source>
+        <translation>Brightness of the bright highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Mitteltöne</source>
+        <translation>Brightness of the bright midtones</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Schatten</source>
+        <translation>Brightness of the bright shadows</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte tiefe Schatten</source>
+        <translation>Brightness of the deep shadows</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Dynamic brightness</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Histogram equalisation</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Weighted black/white point</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit Intensität</source>
+        <translation>Lifts or lowers the midtones; black and white point follow</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Abgleich Stärke</source>
+        <translation>How far the tone curve follows the image&apos;s brightness distribution</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Compresses the tonal range towards the midtones</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Brightens or darkens the midtones and stretches the result to full range</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Tone curve that evens out the image&apos;s brightness distribution</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Black and white point from the histogram of all channel values</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

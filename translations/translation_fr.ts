@@ -4867,6 +4867,434 @@
         <source>wenige</source>
         <translation>peu</translation>
     </message>
+    <message>
+        <source>Blauwert</source>
+        <translation>Valeur du bleu</translation>
+    </message>
+    <message>
+        <source>Cyan-Rot</source>
+        <translation>Cyan-rouge</translation>
+    </message>
+    <message>
+        <source>Farbbalance</source>
+        <translation>Balance des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gamma</source>
+        <translation>Gamma des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Sigmoid</source>
+        <translation>Sigmoïde des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanäle mischen</source>
+        <translation>Mélanger les canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbpalette</source>
+        <translation>Palette de couleurs</translation>
+    </message>
+    <message>
+        <source>Gamma Blauanteil</source>
+        <translation>Gamma du bleu</translation>
+    </message>
+    <message>
+        <source>Gamma Grünanteil</source>
+        <translation>Gamma du vert</translation>
+    </message>
+    <message>
+        <source>Gamma Rotanteil</source>
+        <translation>Gamma du rouge</translation>
+    </message>
+    <message>
+        <source>Gelb-Blau</source>
+        <translation>Jaune-bleu</translation>
+    </message>
+    <message>
+        <source>Grün-Blau</source>
+        <translation>Vert-bleu</translation>
+    </message>
+    <message>
+        <source>Grünwert</source>
+        <translation>Valeur du vert</translation>
+    </message>
+    <message>
+        <source>Königsblau</source>
+        <translation>Bleu roi</translation>
+    </message>
+    <message>
+        <source>Lila</source>
+        <translation>Violet</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta-Grün</source>
+        <translation>Magenta-vert</translation>
+    </message>
+    <message>
+        <source>Negativ</source>
+        <translation>Négatif</translation>
+    </message>
+    <message>
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message>
+        <source>Rot-Blau</source>
+        <translation>Rouge-bleu</translation>
+    </message>
+    <message>
+        <source>Rot-Grün</source>
+        <translation>Rouge-vert</translation>
+    </message>
+    <message>
+        <source>Rotwert</source>
+        <translation>Valeur du rouge</translation>
+    </message>
+    <message>
+        <source>Sepia Tönung</source>
+        <translation>Virage sépia</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>manueller Weißabgleich</source>
+        <translation>Balance des blancs manuelle</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blaustärke</source>
+        <translation>Intensité de l&apos;étalement du canal bleu par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Blauwert</source>
+        <translation>Assombrit ou éclaircit le canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünstärke</source>
+        <translation>Intensité de l&apos;étalement du canal vert par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Grünwert</source>
+        <translation>Assombrit ou éclaircit le canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotstärke</source>
+        <translation>Intensité de l&apos;étalement du canal rouge par la courbe en S</translation>
+    </message>
+    <message>
+        <source>tooltip CO KanalSigmoid Rotwert</source>
+        <translation>Assombrit ou éclaircit le canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Cyan-Rot</source>
+        <translation>Déplace l&apos;équilibre entre cyan et rouge</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Gelb-Blau</source>
+        <translation>Déplace l&apos;équilibre entre jaune et bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Farbbalance Magenta-Grün</source>
+        <translation>Déplace l&apos;équilibre entre magenta et vert</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Grün-Blau</source>
+        <translation>Mélange les canaux vert et bleu ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Blau</source>
+        <translation>Mélange les canaux rouge et bleu ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanäle Rot-Grün</source>
+        <translation>Mélange les canaux rouge et vert ; à 100 % ils sont échangés</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Gelb</source>
+        <translation>Saturation des tons jaunes</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Grün</source>
+        <translation>Saturation des tons verts</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Himmelblau</source>
+        <translation>Saturation des tons bleu ciel</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Königsblau</source>
+        <translation>Saturation des tons bleu roi</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Lila</source>
+        <translation>Saturation des tons violets</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Magenta</source>
+        <translation>Saturation des tons magenta</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Orange</source>
+        <translation>Saturation des tons orange</translation>
+    </message>
+    <message>
+        <source>tooltip Farbpalette Rot</source>
+        <translation>Saturation des tons rouges</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Blauanteil</source>
+        <translation>Gamma du canal bleu</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Grünanteil</source>
+        <translation>Gamma du canal vert</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Rotanteil</source>
+        <translation>Gamma du canal rouge</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorBalance</source>
+        <translation>Déplace la balance des couleurs sur les axes cyan-rouge, magenta-vert et jaune-bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorExchange</source>
+        <translation>Mélange ou échange des paires de canaux de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorPalette</source>
+        <translation>Augmente ou réduit la saturation de huit familles de couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelGammaColor</source>
+        <translation>Une courbe gamma propre à chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNegative</source>
+        <translation>Inverse chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSepia</source>
+        <translation>Teinte l&apos;image vers une couleur choisie selon sa luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSigmoidColor</source>
+        <translation>Une courbe en S propre à chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWhitebalance</source>
+        <translation>Supprime une dominante : la couleur choisie devient neutre</translation>
+    </message>
+    <message>
+        <source>tooltip Weißabgleich Farbe</source>
+        <translation>La couleur qui doit devenir un gris neutre, par exemple un gris prélevé</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation</source>
+        <translation>Courbes des canaux de couleur</translation>
+    </message>
+    <message>
+        <source>Farbkanal Gradation (logarithm.)</source>
+        <translation>Courbes des canaux de couleur (logarithm.)</translation>
+    </message>
+    <message>
+        <source>Gradationskurve</source>
+        <translation>Courbe de gradation</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>Percentile justieren</source>
+        <translation>Ajuster les percentiles</translation>
+    </message>
+    <message>
+        <source>Sin City</source>
+        <translation>Sin City</translation>
+    </message>
+    <message>
+        <source>Sin City Invers</source>
+        <translation>Sin City inversé</translation>
+    </message>
+    <message>
+        <source>Tonwerte justieren</source>
+        <translation>Ajuster les valeurs tonales</translation>
+    </message>
+    <message>
+        <source>dunkle Lichter</source>
+        <translation>hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>dunkle Mitteltöne</source>
+        <translation>tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>helle Lichter</source>
+        <translation>hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>helle Mitteltöne</source>
+        <translation>tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>helle Schatten</source>
+        <translation>ombres claires</translation>
+    </message>
+    <message>
+        <source>tiefe Schatten</source>
+        <translation>ombres profondes</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Entfärbung</source>
+        <translation>Dans quelle mesure l&apos;effet retire la couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Bleach Bypass Stärke</source>
+        <translation>Contraste de l&apos;effet</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Blau</source>
+        <translation>Courbe du canal bleu selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Grün</source>
+        <translation>Courbe du canal vert selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Farbkanal Gradation Rot</source>
+        <translation>Courbe du canal rouge selon la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAdjustLuminance</source>
+        <translation>Courbe tonale avec un curseur pour chacune de huit zones tonales</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBleachBypass</source>
+        <translation>Aspect film avec contraste accru et couleurs réduites</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorGradation</source>
+        <translation>Une courbe tonale pour chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelInvSinCity</source>
+        <translation>Rend grise la teinte choisie et garde toutes les autres couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLogColorGradation</source>
+        <translation>Une courbe tonale pour chaque canal de couleur, sur une échelle logarithmique</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSinCity</source>
+        <translation>Garde la teinte choisie en couleur et rend tout le reste gris</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelpercentbwpoint</source>
+        <translation>Fixe les points noir, gris moyen et blanc d&apos;après des percentiles de la luminance</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Lichter</source>
+        <translation>Part des pixels plus sombres que le nouveau point blanc</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Mitteltöne</source>
+        <translation>Part des pixels plus sombres que le nouveau gris moyen</translation>
+    </message>
+    <message>
+        <source>tooltip Percentile Schatten</source>
+        <translation>Part des pixels qui deviennent noirs</translation>
+    </message>
+    <message>
+        <source>tooltip Sin City Farbton</source>
+        <translation>La teinte qui garde (ou perd) sa couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Lichter</source>
+        <translation>Luminosité des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte Schatten</source>
+        <translation>Luminosité des ombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Lichter</source>
+        <translation>Luminosité des hautes lumières sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte dunkle Mitteltöne</source>
+        <translation>Luminosité des tons moyens sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Lichter</source>
+        <translation>Luminosité des hautes lumières claires</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Mitteltöne</source>
+        <translation>Luminosité des tons moyens clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte helle Schatten</source>
+        <translation>Luminosité des ombres claires</translation>
+    </message>
+    <message>
+        <source>tooltip Tonwerte tiefe Schatten</source>
+        <translation>Luminosité des ombres profondes</translation>
+    </message>
+    <message>
+        <source>Dynamische Helligkeit</source>
+        <translation>Luminosité dynamique</translation>
+    </message>
+    <message>
+        <source>Histogramm Abgleich</source>
+        <translation>Égalisation d&apos;histogramme</translation>
+    </message>
+    <message>
+        <source>Kompression</source>
+        <translation>Compression</translation>
+    </message>
+    <message>
+        <source>gewogener Schwarz/Weißpunkt</source>
+        <translation>Point noir/blanc pondéré</translation>
+    </message>
+    <message>
+        <source>tooltip Dynamische Helligkeit Intensität</source>
+        <translation>Éclaircit ou assombrit les tons moyens ; les points noir et blanc suivent</translation>
+    </message>
+    <message>
+        <source>tooltip Histogramm Abgleich Stärke</source>
+        <translation>Dans quelle mesure la courbe suit la répartition des luminosités de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip Kompression</source>
+        <translation>Comprime la plage tonale vers les tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDynamicLuminance</source>
+        <translation>Éclaircit ou assombrit les tons moyens et étire le résultat sur toute la plage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelHistogramEqualize</source>
+        <translation>Courbe tonale qui égalise la répartition des luminosités de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelWeighedBW</source>
+        <translation>Points noir et blanc d&apos;après l&apos;histogramme de toutes les valeurs des canaux</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

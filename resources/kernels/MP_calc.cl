@@ -645,7 +645,29 @@ float2 MP_reliefGradient(int x, int y, int K, float l0, uint sizex, uint sizey, 
 /* creation fails and the kernel runner uses the processor.                 */
 /* ------------------------------------------------------------------------ */
 
-/* MP_calcPixelColorSpaceConversion: body comes with its processor operator. */
+/* Colour-space conversion: row 3 takes the image's RGB to XYZ, row 4 XYZ to
+ * the working RGB (both row by row). Twin of the processor's fixed-point
+ * version, here in floating point: results may differ by the processor's
+ * truncation of its coefficients and shifts. */
+__kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint sizey, __global const ushort *source,
+                                               __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    const float r = (float)source[at] * (1.0f / 65535.0f);
+    const float g = (float)source[at + 1] * (1.0f / 65535.0f);
+    const float b = (float)source[at + 2] * (1.0f / 65535.0f);
+    float xyz[3];
+    for (int j = 0; j < 3; ++j)
+        xyz[j] = params->p[3][3 * j] * r + params->p[3][3 * j + 1] * g + params->p[3][3 * j + 2] * b;
+    for (int j = 0; j < 3; ++j) {
+        const float v = params->p[4][3 * j] * xyz[0] + params->p[4][3 * j + 1] * xyz[1] + params->p[4][3 * j + 2] * xyz[2];
+        dest[at + j] = (ushort)(int)(clamp(v, 0.0f, 1.0f) * 65535.0f);
+    }
+}
 
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
 /* MP_calcPixelDeNoiseLumHD: body comes with its processor operator. */

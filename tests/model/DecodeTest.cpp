@@ -364,6 +364,32 @@ TEST_F(Decode, ColourSpaceAndWhiteBalanceChooseTheirPasses)
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 0) << "the pre-pass restores the panorama mode";
 }
 
+TEST_F(Decode, ChosenInputColourSpaceConvertsTheLoadedPixels)
+{
+    MP_setKernelOperator(kRecorded[0], saved[0]); // the real conversion
+    ASSERT_NE(saved[0], nullptr);
+    SExposureDevelopSettings s;
+    s.bColourSpace = true;
+    s.iColourSpace = 1;
+    useSettings(s);
+    CExposure e;
+    FIBITMAP *bmp = makeRgb8(40, 30, 24, 200, 100, 50);
+    ASSERT_TRUE(e.SetFile(QStringLiteral("/x/farbraum.png"), bmp));
+    ASSERT_TRUE(e.Prepare(bmp, -1.0f));
+    const unsigned short *pixels = e.m_pImage ? e.m_pImage : e.m_pPreviewImage;
+    ASSERT_NE(pixels, nullptr);
+    // The loaded pixel converted from the chosen space to XYZ, then to sRGB.
+    unsigned short expected[3] = {200 * 256, 100 * 256, 50 * 256};
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    std::memcpy(p.p[3], ExposureColourSpaceMatrix(1), 9 * sizeof(float));
+    std::memcpy(p.p[4], ExposureColourSpaceOutputMatrix(), 9 * sizeof(float));
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelColorSpaceConversion", 1, 1, expected, expected, 6, 6, &p, -1, 0, 1), 0);
+    EXPECT_NE(expected[0], 200 * 256) << "Adobe RGB red is more saturated than sRGB red";
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(pixels[c], expected[c]) << c;
+}
+
 TEST_F(Decode, DenoiseAndHotPixelPassesReceiveTheirRows)
 {
     SExposureDevelopSettings s;

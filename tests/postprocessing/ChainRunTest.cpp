@@ -722,3 +722,47 @@ TEST_F(ChainRun, AFailingOperatorStopsTheRunWithItsResult)
 } // namespace chain_run_test
 } // namespace
 
+
+namespace {
+namespace chain_run_test {
+
+// The logarithmic channel curves square their curve points in the block they
+// are given; the chain hands them a copy per run, so the stored operator keeps
+// its points and a second run gives the same pixels.
+TEST_F(RealRunner, SquaringCurveOperatorLeavesTheStoredPointsAlone)
+{
+    SPostProcessingOperator op = makeOperator("MP_calcPixelLogColorGradation");
+    for (int k = 0; k < 3; ++k) {
+        SParameterRow row;
+        row.eType = SParameterRow::eSpline;
+        for (int i = 0; i < 6; ++i) {
+            row.pfValues[2 * i] = 0.2f * float(i);
+            row.pfValues[2 * i + 1] = k == 1 ? 0.2f * float(i) : 0.7f;
+        }
+        op.m_Rows.append(row);
+    }
+    SParameterRow combo;
+    combo.eType = SParameterRow::eLayerCombo;
+    combo.pfValues[1] = 100.0f;
+    op.m_Rows.append(combo);
+    SParameterRow geometry;
+    geometry.eType = SParameterRow::eGeometry;
+    op.m_Rows.append(geometry);
+    const SPostProcessingOperator stored = op;
+
+    CPostProcessing chain;
+    chain.m_Operators = {op};
+    const std::vector<std::uint16_t> before = fillPreview(6, 5);
+    chain.Process(6, 5, false);
+    const std::vector<std::uint16_t> first = previewContent();
+    EXPECT_NE(first, before);
+    for (int k = 0; k < 3; ++k)
+        for (int i = 0; i < 12; ++i)
+            ASSERT_EQ(chain.m_Operators.at(0).m_Rows.at(k).pfValues[i], stored.m_Rows.at(k).pfValues[i]) << k << i;
+    fillPreview(6, 5);
+    chain.Process(6, 5, false);
+    EXPECT_EQ(previewContent(), first);
+}
+
+} // namespace chain_run_test
+} // namespace
