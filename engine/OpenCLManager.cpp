@@ -80,8 +80,8 @@ struct KernelInfo {
 const KernelInfo kKernels[] = {
     KEPT("ColorSpaceConversion", nullptr),
     KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
-    KEPT("SyntheticExposePicture", nullptr),
-    KEPT("ReExposePicture", nullptr),
+    {"MP_calcPixelSyntheticExposePicture", nullptr, true, true}, // body beside its processor twin
+    {"MP_calcPixelReExposePicture", nullptr, true, true},
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
     KEPT("ChromaticAberration", "CL_DISABLE_PixelChromaticAberration"),
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),

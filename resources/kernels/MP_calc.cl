@@ -651,9 +651,63 @@ float2 MP_reliefGradient(int x, int y, int K, float l0, uint sizex, uint sizey, 
 /* MP_calcPixelDeNoiseLumHD: body comes with its processor operator. */
 #endif
 
-/* MP_calcPixelSyntheticExposePicture: body comes with its processor operator. */
+/* ------------------------------------------------------------------------ */
+/* Exposure synthesis                                                       */
+/* ------------------------------------------------------------------------ */
 
-/* MP_calcPixelReExposePicture: body comes with its processor operator. */
+/* A value 0..1 stored as a 16-bit code, truncated; NaN stores 0. */
+ushort MP_exposeStore01(float v)
+{
+    v = isnan(v) ? 0.0f : clamp(v, 0.0f, 1.0f);
+    return (ushort)(int)(v * 65535.0f);
+}
+
+/* Brightens or darkens along the luminance, keeping the channel ratios:
+ * c x (L + 0.001)^(x - 1) plus the lift or minus the cut. The processor
+ * reads the power from a table at trunc((L + 0.001) x 65535); the device
+ * evaluates it at L + 0.001 itself (held to 0..1, as the table index is). */
+__kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey, __global const ushort *source,
+                                                 __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float v = MP_paramClamp(params->p[0][0], 0.0f, 1.0f);
+    const int brighten = v > 0.5f;
+    const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
+    const float offset = brighten ? d * 0.5f : d * 0.125f;
+    const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float L = c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
+    const float f = MYPOW(clamp(L + 0.001f, 0.0f, 1.0f), e - 1.0f);
+    const float4 r = brighten ? f * c + offset : f * c - offset;
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    dest[at] = MP_exposeStore01(r.x);
+    dest[at + 1] = MP_exposeStore01(r.y);
+    dest[at + 2] = MP_exposeStore01(r.z);
+}
+
+/* Moves the image from the exposure value p[0][0] to p[1][0]: c^k per
+ * channel with k = (1.5 - p1)^1.3 / (1.5 - p0)^1.3, both values held to
+ * 0..1 so that k is always defined. The processor reads the same curve
+ * from a 16-bit table. */
+__kernel void MP_calcPixelReExposePicture(const uint sizex, const uint sizey, __global const ushort *source,
+                                          __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float c = pow(1.0f - MP_paramClamp(params->p[1][0], 0.0f, 1.0f) + 0.5f, 1.3f);
+    const float d = pow(1.0f - MP_paramClamp(params->p[0][0], 0.0f, 1.0f) + 0.5f, 1.3f);
+    const float k = c * (1.0f / d);
+    const float4 s = MP_tex2D16intNoClip(x, y, sizex, source);
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    dest[at] = MP_exposeStore01(MYPOW(s.x, k));
+    dest[at + 1] = MP_exposeStore01(MYPOW(s.y, k));
+    dest[at + 2] = MP_exposeStore01(MYPOW(s.z, k));
+}
 
 /* Black and white point: every channel stretched between lummin and lummax.
  * Twin of the processor's point table; with lummax <= lummin the factor is 0
