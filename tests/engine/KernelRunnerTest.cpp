@@ -439,12 +439,12 @@ const char kReExpose[] = "MP_calcPixelReExposePicture";
 const char kAverage[] = "MP_calcPixelHDRaverage";
 int g_realTwinCalls = 0;
 
-int countedExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
+int runnerCountedExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
 {
     ++g_realTwinCalls;
     return MP_calcPixelSyntheticExposePicture(w, h, s, d, sb, db, p);
 }
-int countedReExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
+int runnerCountedReExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
 {
     ++g_realTwinCalls;
     return MP_calcPixelReExposePicture(w, h, s, d, sb, db, p);
@@ -491,8 +491,8 @@ struct RealTwins {
     int flag = MP_getForceCPUFlag(kExpose);
     RealTwins()
     {
-        MP_setKernelOperator(kExpose, countedExpose);
-        MP_setKernelOperator(kReExpose, countedReExpose);
+        MP_setKernelOperator(kExpose, runnerCountedExpose);
+        MP_setKernelOperator(kReExpose, runnerCountedReExpose);
         MP_setForceCPUFlag(kExpose, 0);
         g_realTwinCalls = 0;
     }
