@@ -76,6 +76,9 @@ struct KernelInfo {
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
 #define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
+// Inside an algorithm switch that the build leaves off, with the body in the
+// text (compiled with the switch on by the twin tests).
+#define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
 #define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
 const KernelInfo kKernels[] = {
     KEPT("ColorSpaceConversion", nullptr),
@@ -107,9 +110,9 @@ const KernelInfo kKernels[] = {
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
     TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
-    HDR("FastHDRentropy"), HDR("FastHDRmaxentropy"), HDR("FastHDRabsdist"), HDR("FastHDRrgbabsdist"),
-    HDR("HDRlinear"), HDR("FastHDRrgrbgb"), HDR("HDRlumrgb"), HDR("HDRloglinear"),
-    HDR("HDRquadriclinear"), HDR("HDRsatlig"), HDR("HDRlumentropy"), HDR("FastHDRdistance"),
+    HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
+    HDR("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDR("HDRlumrgb"), HDR("HDRloglinear"),
+    HDR("HDRquadriclinear"), HDR("HDRsatlig"), HDR("HDRlumentropy"), HDRBODY("FastHDRdistance"),
     FOCUS("HDRfocusstacklin"), FOCUS("HDRfocusstacklum"), FOCUS("HDRfocusstackrgb"),
     FOCUS("HDRfocusstackvar"), FOCUS("HDRfocusstackmse"), FOCUS("HDRfocusstackmce"),
 };
@@ -118,6 +121,7 @@ const KernelInfo kKernels[] = {
 #undef LEFTBODY
 #undef TM
 #undef HDR
+#undef HDRBODY
 #undef FOCUS
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
 static_assert(kKernelCount == 82);

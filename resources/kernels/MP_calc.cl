@@ -1327,18 +1327,172 @@ __kernel void MP_calcPixelRadialBlur(const uint sizex, const uint sizey, __globa
 #endif /* CL_COMPILE_ALG_TONEMAPPING */
 
 #ifdef CL_COMPILE_ALG_HDR
-/* MP_calcPixelFastHDRentropy */
-/* MP_calcPixelFastHDRmaxentropy */
-/* MP_calcPixelFastHDRabsdist */
-/* MP_calcPixelFastHDRrgbabsdist */
+/* ------------------------------------------------------------------------ */
+/* HDR weighting: one grey16 weight (1..65535) per pixel of an exposure.    */
+/* The processor twins read their curves from tables over the 16-bit level;  */
+/* the device evaluates the same curve at the level itself. Non-finite      */
+/* parameter values read as 0, as on the processor. The destination holds   */
+/* one value a pixel.                                                       */
+/* ------------------------------------------------------------------------ */
+
+typedef struct {
+    float W;  /* exposure weight (2 p[2][0])^3 */
+    float n;  /* day-night centre p[3][0] */
+    float e;  /* level exponent p[5][0] */
+    float bp; /* bilateral exponent (1 - p[1][0]) x factor + 0.001 */
+} MP_HdrCommon;
+
+float MP_hdrFinite(float v)
+{
+    return isfinite(v) ? v : 0.0f;
+}
+
+MP_HdrCommon MP_hdrCommon(STRUCTTYPE const struct Params *params, float bpFactor)
+{
+    MP_HdrCommon c;
+    c.W = pow(2.0f * MP_hdrFinite(params->p[2][0]), 3.0f);
+    c.n = MP_hdrFinite(params->p[3][0]);
+    c.e = MP_hdrFinite(params->p[5][0]);
+    c.bp = (1.0f - MP_hdrFinite(params->p[1][0])) * bpFactor + 0.001f;
+    return c;
+}
+
+/* int(w x scale), held to +-65536 so that no sum of three products overflows. */
+long MP_hdrLumWeight(float w, float scale)
+{
+    const float v = w * scale;
+    if (!(v >= -65536.0f))
+        return -65536;
+    return v >= 65536.0f ? 65536 : (long)(int)v;
+}
+
+/* Weighted channel sum shifted right by 14, with the weights of `scale`. */
+long MP_hdrLumSum(int x, int y, uint sizex, __global const ushort *source, float scale,
+                  STRUCTTYPE const struct Params *params)
+{
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    return ((long)source[at] * MP_hdrLumWeight(params->lumr, scale) +
+            (long)source[at + 1] * MP_hdrLumWeight(params->lumg, scale) +
+            (long)source[at + 2] * MP_hdrLumWeight(params->lumb, scale)) >> 14;
+}
+
+/* The luminance index: low 16 bits of the sum with the 16383 scale. */
+int MP_hdrLumIndex(int x, int y, uint sizex, __global const ushort *source, STRUCTTYPE const struct Params *params)
+{
+    return (int)(MP_hdrLumSum(x, y, sizex, source, 16383.0f, params) & 0xFFFF);
+}
+
+/* The sum held to 0..65535, for levels that index curves directly. */
+int MP_hdrLumClamped(int x, int y, uint sizex, __global const ushort *source, float scale,
+                     STRUCTTYPE const struct Params *params)
+{
+    return (int)clamp(MP_hdrLumSum(x, y, sizex, source, scale, params), (long)0, (long)65535);
+}
+
+int MP_hdrMaxChannel(int x, int y, uint sizex, __global const ushort *source)
+{
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    return max(max((int)source[at], (int)source[at + 1]), (int)source[at + 2]);
+}
+
+/* int(clamp(v, 0, 1) x 65534 + 1); NaN gives 1. */
+ushort MP_hdrWeightCode(float v)
+{
+    if (!(v > 0.0f))
+        return (ushort)1;
+    return (ushort)(int)(fmin(v, 1.0f) * 65534.0f + 1.0f);
+}
+
+/* log2 as the processor forms it: ln(t) / ln(2). */
+float MP_hdrLog2(float t)
+{
+    return log(t) / 0.69314718f;
+}
+
+#define MP_HDR_PIXEL_PROLOGUE                                                                                     \
+    const int x = get_global_id(0);                                                                              \
+    const int y = get_global_id(1);                                                                              \
+    if (x >= (int)sizex || y >= (int)sizey)                                                                      \
+        return;                                                                                                  \
+    const MP_HdrCommon c = MP_hdrCommon(params, 1.99f);
+
+/* Luminance entropy curve: x^e against the day-night centre. */
+__kernel void MP_calcPixelFastHDRentropy(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const float v = pow((float)MP_hdrLumIndex(x, y, sizex, source, params) * (1.0f / 65535.0f), c.e);
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - v)) * (fabs(1.0f - v) * c.e * c.W));
+}
+
+/* Shannon term of the brightest channel. */
+__kernel void MP_calcPixelFastHDRmaxentropy(const uint sizex, const uint sizey, __global const ushort *source,
+                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const float m = (float)MP_hdrMaxChannel(x, y, sizex, source);
+    const float t = pow((0.999f * m + 0.001f) * (1.0f / 65535.0f), c.e);
+    const float E = -t * MP_hdrLog2(t);
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - E)) * E * c.W);
+}
+
+/* Distance of a level from a point above white. */
+float MP_hdrAbsDist(float level, MP_HdrCommon c)
+{
+    const float xl = level * (1.0f / 65535.0f);
+    const float m = c.n * 0.5f + 1.0f;
+    return (1.0f - fabs(c.n - xl)) * c.W * (fabs(m - xl) * c.e / m);
+}
+
+__kernel void MP_calcPixelFastHDRabsdist(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrLumIndex(x, y, sizex, source, params), c));
+}
+
+__kernel void MP_calcPixelFastHDRrgbabsdist(const uint sizex, const uint sizey, __global const ushort *source,
+                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrMaxChannel(x, y, sizex, source), c));
+}
+
 /* MP_calcPixelHDRlinear */
-/* MP_calcPixelFastHDRrgrbgb */
+
+/* Weighted channel differences (colourfulness) against the day-night curve
+ * of the luminance; weights of the 16384 scale. */
+__kernel void MP_calcPixelFastHDRrgrbgb(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    const long R = source[at], G = source[at + 1], B = source[at + 2];
+    const long kr = MP_hdrLumWeight(params->lumr, 16384.0f);
+    const long kg = MP_hdrLumWeight(params->lumg, 16384.0f);
+    const long kb = MP_hdrLumWeight(params->lumb, 16384.0f);
+    const long d = clamp(((long)abs(R - G) * kb + (long)abs(R - B) * kg + (long)abs(G - B) * kr) >> 14, (long)0, (long)65535);
+    const long l = clamp((R * kr + G * kg + B * kb) >> 14, (long)0, (long)65535);
+    const float pb = pow((float)d * (1.0f / 65535.0f), c.bp);
+    const float dn = (1.0f - fabs(c.n - pow((float)l * (1.0f / 65535.0f), c.e))) * c.W;
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(pb * dn);
+}
+
 /* MP_calcPixelHDRlumrgb */
 /* MP_calcPixelHDRloglinear */
 /* MP_calcPixelHDRquadriclinear */
 /* MP_calcPixelHDRsatlig */
 /* MP_calcPixelHDRlumentropy */
-/* MP_calcPixelFastHDRdistance */
+
+/* Distance of the level from mid-grey on a log scale. */
+__kernel void MP_calcPixelFastHDRdistance(const uint sizex, const uint sizey, __global const ushort *source,
+                                          __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const float xe = pow((float)MP_hdrLumIndex(x, y, sizex, source, params) * (1.0f / 65535.0f), c.e);
+    const float v = pow(MP_hdrLog2(1.0f - fabs(0.5f - xe) * 2.0f + 1.0f), c.bp);
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - v)) * v * c.W);
+}
 #endif /* CL_COMPILE_ALG_HDR */
 
 #ifdef CL_COMPILE_ALG_FOCUS
