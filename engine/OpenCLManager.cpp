@@ -75,7 +75,6 @@ struct KernelInfo {
 // guard lifted against its processor twin).
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
-#define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
 // Inside an algorithm switch that the build leaves off, with the body in the
 // text (compiled with the switch on by the twin tests).
 #define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
@@ -111,8 +110,8 @@ const KernelInfo kKernels[] = {
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
     TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
     HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
-    HDR("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDR("HDRlumrgb"), HDR("HDRloglinear"),
-    HDR("HDRquadriclinear"), HDR("HDRsatlig"), HDR("HDRlumentropy"), HDRBODY("FastHDRdistance"),
+    HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
+    HDRBODY("HDRquadriclinear"), HDRBODY("HDRsatlig"), HDRBODY("HDRlumentropy"), HDRBODY("FastHDRdistance"),
     FOCUS("HDRfocusstacklin"), FOCUS("HDRfocusstacklum"), FOCUS("HDRfocusstackrgb"),
     FOCUS("HDRfocusstackvar"), FOCUS("HDRfocusstackmse"), FOCUS("HDRfocusstackmce"),
 };
@@ -120,7 +119,6 @@ const KernelInfo kKernels[] = {
 #undef LEFT
 #undef LEFTBODY
 #undef TM
-#undef HDR
 #undef HDRBODY
 #undef FOCUS
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));

@@ -153,6 +153,17 @@ const char *const kPixelMembers[] = {"MP_calcPixelFastHDRentropy", "MP_calcPixel
                                      "MP_calcPixelFastHDRabsdist", "MP_calcPixelFastHDRrgbabsdist",
                                      "MP_calcPixelFastHDRrgrbgb",  "MP_calcPixelFastHDRdistance"};
 
+const char *const kWindowMembers[] = {"MP_calcPixelHDRlinear",        "MP_calcPixelHDRlumrgb",
+                                      "MP_calcPixelHDRloglinear",     "MP_calcPixelHDRquadriclinear",
+                                      "MP_calcPixelHDRsatlig",        "MP_calcPixelHDRlumentropy"};
+
+// The row widths the kernel runner prepares for the radius slider.
+void prepareWindow(MP_Params &p, float radius)
+{
+    p.p[0][0] = radius;
+    MP_calcKernelWidths(int(float(int(radius * 50.0f * p.previewscalingfactor)) * p.unit_kernel_multiplier), &p);
+}
+
 int worstDiff(const Image &a, const Image &b)
 {
     int worst = 0;
@@ -214,6 +225,68 @@ TEST_F(HdrWeightOpenCL, NonFiniteAndOutOfRangeSlidersGiveTheTwinsWeights)
             const Image device = runDevice(name, src, p);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
             EXPECT_LE(worstDiff(device, runTwin(name, src, p)), 2);
+        }
+}
+
+// The neighbourhood members on their window path (radius above 1, with a
+// sampling step) and their cross path (radius 1). The device evaluates
+// every curve per sample where the twin reads tables and planes. Most
+// weights agree within 1 to 5 codes; the local entropy, whose samples go
+// through an integer curve code and then a 32767.5-step index into a power,
+// moves by up to 14 codes when one of them falls one step apart: 16 allowed.
+TEST_F(HdrWeightOpenCL, NeighbourhoodMembersAgreeWithTheirTwins)
+{
+    const Image src = fixture();
+    struct Case {
+        float radius, p1, p2, p3, p5;
+        float stepDivisor;
+    } cases[] = {
+        {0.0f, 0.5f, 0.5f, 0.5f, 1.0f, 11.375f},  // radius 1: cross path
+        {0.2f, 0.3f, 0.6f, 0.4f, 0.8f, 11.375f},  // radius 5, every pixel
+        {0.6f, 0.7f, 0.4f, 0.6f, 1.5f, 3.0f},     // radius 15 with step 6: sampled window
+        {1.0f, 0.5f, 0.5f, 0.5f, 1.0f, 1000.0f},  // radius 25, wider than the stripe of rows near the border
+    };
+    for (const Case &c : cases)
+        for (const char *name : kWindowMembers) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " p1 " << c.p1 << " p5 " << c.p5);
+            EXPECT_EQ(MP_hasOpenCLKernelBody(name), 1);
+            MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
+            p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = c.stepDivisor;
+            prepareWindow(p, c.radius);
+            const Image twin = runTwin(name, src, p);
+            const Image device = runDevice(name, src, p);
+            EXPECT_LE(worstDiff(device, twin), 16);
+            EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
+            EXPECT_GT(*std::max_element(device.begin(), device.end()), 1); // the fixture gives them work
+        }
+}
+
+// Damaged blocks on the neighbourhood members: every weight stays within
+// 1..65535, NaN sliders read as 0 on both sides, and a radius slider far
+// beyond 1 is capped at the family's largest radius on the device.
+TEST_F(HdrWeightOpenCL, NeighbourhoodMembersStayInRangeOnDamagedBlocks)
+{
+    const Image src = fixture();
+    const float nan = std::nanf("");
+    struct Case {
+        float radius, p1, p2, p3, p5;
+        bool sameAsTwin;
+    } cases[] = {
+        {nan, 0.5f, 0.5f, 0.5f, 1.0f, true}, {0.2f, nan, 0.5f, 0.5f, 1.0f, true},
+        {0.2f, 0.5f, nan, 0.5f, nan, true},  {0.2f, -3.0f, 4.0f, 9.0f, -1.0f, true},
+        {40.0f, 0.5f, 0.5f, 0.5f, 1.0f, false},
+    };
+    for (const Case &c : cases)
+        for (const char *name : kWindowMembers) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " p1 " << c.p1);
+            MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
+            prepareWindow(p, std::isfinite(c.radius) ? std::min(c.radius, 1.0f) : 0.0f);
+            p.p[0][0] = c.radius;
+            const Image device = runDevice(name, src, p);
+            EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
+            if (c.sameAsTwin) {
+                EXPECT_LE(worstDiff(device, runTwin(name, src, p)), 16);
+            }
         }
 }
 
