@@ -78,7 +78,7 @@ struct KernelInfo {
 // Inside an algorithm switch that the build leaves off, with the body in the
 // text (compiled with the switch on by the twin tests).
 #define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
-#define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
+#define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, true}
 const KernelInfo kKernels[] = {
     KEPT("ColorSpaceConversion", nullptr),
     KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),

@@ -1326,7 +1326,7 @@ __kernel void MP_calcPixelRadialBlur(const uint sizex, const uint sizey, __globa
 #endif
 #endif /* CL_COMPILE_ALG_TONEMAPPING */
 
-#ifdef CL_COMPILE_ALG_HDR
+#if defined(CL_COMPILE_ALG_HDR) || defined(CL_COMPILE_ALG_FOCUS)
 /* ------------------------------------------------------------------------ */
 /* HDR weighting: one grey16 weight (1..65535) per pixel of an exposure.    */
 /* The processor twins read their curves from tables over the 16-bit level;  */
@@ -1415,48 +1415,6 @@ float MP_hdrLog2(float t)
     if (x >= (int)sizex || y >= (int)sizey)                                                                      \
         return;                                                                                                  \
     const MP_HdrCommon c = MP_hdrCommon(params, 1.99f);
-
-/* Luminance entropy curve: x^e against the day-night centre. */
-__kernel void MP_calcPixelFastHDRentropy(const uint sizex, const uint sizey, __global const ushort *source,
-                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_HDR_PIXEL_PROLOGUE
-    const float v = pow((float)MP_hdrLumIndex(x, y, sizex, source, params) * (1.0f / 65535.0f), c.e);
-    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - v)) * (fabs(1.0f - v) * c.e * c.W));
-}
-
-/* Shannon term of the brightest channel. */
-__kernel void MP_calcPixelFastHDRmaxentropy(const uint sizex, const uint sizey, __global const ushort *source,
-                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_HDR_PIXEL_PROLOGUE
-    const float m = (float)MP_hdrMaxChannel(x, y, sizex, source);
-    const float t = pow((0.999f * m + 0.001f) * (1.0f / 65535.0f), c.e);
-    const float E = -t * MP_hdrLog2(t);
-    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - E)) * E * c.W);
-}
-
-/* Distance of a level from a point above white. */
-float MP_hdrAbsDist(float level, MP_HdrCommon c)
-{
-    const float xl = level * (1.0f / 65535.0f);
-    const float m = c.n * 0.5f + 1.0f;
-    return (1.0f - fabs(c.n - xl)) * c.W * (fabs(m - xl) * c.e / m);
-}
-
-__kernel void MP_calcPixelFastHDRabsdist(const uint sizex, const uint sizey, __global const ushort *source,
-                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_HDR_PIXEL_PROLOGUE
-    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrLumIndex(x, y, sizex, source, params), c));
-}
-
-__kernel void MP_calcPixelFastHDRrgbabsdist(const uint sizex, const uint sizey, __global const ushort *source,
-                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_HDR_PIXEL_PROLOGUE
-    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrMaxChannel(x, y, sizex, source), c));
-}
 
 /* --- neighbourhood members ---------------------------------------------- */
 /* Radius r = p[0][0] x 50 x preview scaling x kernel multiplier, capped at  */
@@ -1559,6 +1517,50 @@ ushort MP_hdrEighthRootCode(float v)
             __VA_ARGS__                                                                                          \
         }                                                                                                        \
     }
+#endif /* CL_COMPILE_ALG_HDR || CL_COMPILE_ALG_FOCUS */
+
+#ifdef CL_COMPILE_ALG_HDR
+/* Luminance entropy curve: x^e against the day-night centre. */
+__kernel void MP_calcPixelFastHDRentropy(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const float v = pow((float)MP_hdrLumIndex(x, y, sizex, source, params) * (1.0f / 65535.0f), c.e);
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - v)) * (fabs(1.0f - v) * c.e * c.W));
+}
+
+/* Shannon term of the brightest channel. */
+__kernel void MP_calcPixelFastHDRmaxentropy(const uint sizex, const uint sizey, __global const ushort *source,
+                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    const float m = (float)MP_hdrMaxChannel(x, y, sizex, source);
+    const float t = pow((0.999f * m + 0.001f) * (1.0f / 65535.0f), c.e);
+    const float E = -t * MP_hdrLog2(t);
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((1.0f - fabs(c.n - E)) * E * c.W);
+}
+
+/* Distance of a level from a point above white. */
+float MP_hdrAbsDist(float level, MP_HdrCommon c)
+{
+    const float xl = level * (1.0f / 65535.0f);
+    const float m = c.n * 0.5f + 1.0f;
+    return (1.0f - fabs(c.n - xl)) * c.W * (fabs(m - xl) * c.e / m);
+}
+
+__kernel void MP_calcPixelFastHDRabsdist(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrLumIndex(x, y, sizex, source, params), c));
+}
+
+__kernel void MP_calcPixelFastHDRrgbabsdist(const uint sizex, const uint sizey, __global const ushort *source,
+                                            __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_HDR_PIXEL_PROLOGUE
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(MP_hdrAbsDist((float)MP_hdrMaxChannel(x, y, sizex, source), c));
+}
 
 /* Local contrast of the curved luminance. */
 __kernel void MP_calcPixelHDRlinear(const uint sizex, const uint sizey, __global const ushort *source,
@@ -1821,10 +1823,153 @@ __kernel void MP_calcPixelFastHDRdistance(const uint sizex, const uint sizey, __
 #endif /* CL_COMPILE_ALG_HDR */
 
 #ifdef CL_COMPILE_ALG_FOCUS
-/* MP_calcPixelHDRfocusstacklin */
-/* MP_calcPixelHDRfocusstacklum */
-/* MP_calcPixelHDRfocusstackrgb */
-/* MP_calcPixelHDRfocusstackvar */
-/* MP_calcPixelHDRfocusstackmse */
-/* MP_calcPixelHDRfocusstackmce */
+/* ------------------------------------------------------------------------ */
+/* Focus stacking: a grey16 sharpness map per image of a focus series, the   */
+/* gained window mean of a sharpness measure less a threshold that grows    */
+/* with p[3][0]. The window is that of the HDR weighting (radius capped at  */
+/* the family maximum, cut at the border) with every pixel visited, also at */
+/* radius 1. The processor twins keep a plane of the measure and add runs  */
+/* of it; the device computes the measure of every window pixel itself.    */
+/* ------------------------------------------------------------------------ */
+
+/* Image size in megapixels, of the whole image also inside a stripe. */
+float MP_focusMegapixels(uint sizex, uint sizey, STRUCTTYPE const struct Params *params)
+{
+    return (float)sizex * MP_imageHeight(sizey, params) / 1000000.0f;
+}
+
+#define MP_FOCUS_PROLOGUE                                                                                         \
+    const int x = get_global_id(0);                                                                              \
+    const int y = get_global_id(1);                                                                              \
+    if (x >= (int)sizex || y >= (int)sizey)                                                                      \
+        return;                                                                                                  \
+    const float W = pow(2.0f * MP_hdrFinite(params->p[2][0]), 3.0f);                                             \
+    const int r = MP_hdrWindow(params).x;                                                                        \
+    const int s = 1;                                                                                             \
+    const int2 rows = MP_hdrWindowRows(y, r, sizey);
+
+/* Deviation of the luminance from the window mean. */
+__kernel void MP_calcPixelHDRfocusstacklin(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_FOCUS_PROLOGUE
+    const float t = MP_hdrFinite(params->p[3][0]) * 0.13f;
+    const long L0 = MP_hdrLumClamped(x, y, sizex, source, 16384.0f, params);
+    long S = 0, m = 0;
+    MP_HDR_FOR_WINDOW({
+        S += MP_hdrLumClamped(sx, sy, sizex, source, 16384.0f, params);
+        ++m;
+    })
+    const long d = m * L0 - S;
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((float)(d < 0 ? -d : d) / (65535.0f * (float)m) * W - t);
+}
+
+/* Mean absolute luminance difference to the window. */
+__kernel void MP_calcPixelHDRfocusstacklum(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_FOCUS_PROLOGUE
+    float t = MP_hdrFinite(params->p[3][0]) * 0.29f;
+    const float mp = MP_focusMegapixels(sizex, sizey, params);
+    if (mp > 1.0f)
+        t /= pow(mp, 0.01f);
+    const int L0 = MP_hdrLumClamped(x, y, sizex, source, 16384.0f, params);
+    long S = 0, m = 0;
+    MP_HDR_FOR_WINDOW({
+        S += abs(L0 - MP_hdrLumClamped(sx, sy, sizex, source, 16384.0f, params));
+        ++m;
+    })
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode((float)S / (65535.0f * (float)m) * W - t);
+}
+
+/* Sharpness measure of one pixel: type 0 cubic mean of channel-sum
+ * differences to the 8 neighbours, 1 root mean square and 2 mean absolute
+ * channel difference to the 4 cross neighbours, 3 mean absolute deviation
+ * of 5 luminances from their mean; neighbours clamped to the image. */
+float MP_focusMeasure(int type, int x, int y, uint sizex, uint sizey, __global const ushort *source,
+                      STRUCTTYPE const struct Params *params)
+{
+    const int4 cr = MP_hdrCross(x, y, sizex, sizey);
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    if (type == 0) {
+        const int rws[3] = {cr.y, y, cr.w};
+        const int cls[3] = {cr.x, x, cr.z};
+        const int s0 = (int)source[at] + (int)source[at + 1] + (int)source[at + 2];
+        float sum = 0.0f;
+        for (int j = 0; j < 3; ++j)
+            for (int i = 0; i < 3; ++i) {
+                if (j == 1 && i == 1)
+                    continue;
+                const size_t q = ((size_t)rws[j] * sizex + cls[i]) * 3;
+                const float d = (float)abs((int)source[q] + (int)source[q + 1] + (int)source[q + 2] - s0) / 65535.0f *
+                                0.33333f;
+                sum += d * d * d;
+            }
+        return sqrt(sum * 0.125f);
+    }
+    const int2 n4[4] = {(int2)(x, cr.y), (int2)(cr.x, y), (int2)(cr.z, y), (int2)(x, cr.w)};
+    if (type == 3) {
+        int l[5];
+        l[0] = MP_hdrLumClamped(x, y, sizex, source, 16384.0f, params);
+        for (int k = 0; k < 4; ++k)
+            l[k + 1] = MP_hdrLumClamped(n4[k].x, n4[k].y, sizex, source, 16384.0f, params);
+        const int g = (l[0] + l[1] + l[2] + l[3] + l[4]) / 5;
+        const int dev = abs(l[0] - g) + abs(l[1] - g) + abs(l[2] - g) + abs(l[3] - g) + abs(l[4] - g);
+        return (float)dev / 65535.0f / 5.0f;
+    }
+    float sum = 0.0f;
+    int asum = 0;
+    for (int k = 0; k < 4; ++k) {
+        const size_t q = ((size_t)n4[k].y * sizex + n4[k].x) * 3;
+        for (int ch = 0; ch < 3; ++ch) {
+            const int d = (int)source[q + ch] - (int)source[at + ch];
+            const float f = (float)d / 65535.0f;
+            sum += f * f;
+            asum += abs(d);
+        }
+    }
+    return type == 1 ? sqrt(sum / 12.0f) : (float)asum / 65535.0f / 12.0f;
+}
+
+/* The gained window mean of a measure less its threshold. */
+void MP_focusTyped(int type, float factor, uint sizex, uint sizey, __global const ushort *source, __global ushort *dest,
+                   STRUCTTYPE const struct Params *params)
+{
+    MP_FOCUS_PROLOGUE
+    float t = MP_hdrFinite(params->p[3][0]) * 0.5f * factor;
+    const float mp = MP_focusMegapixels(sizex, sizey, params);
+    if (mp > 1.0f)
+        t /= pow(mp, 0.08f);
+    float total = 0.0f;
+    int m = 0;
+    MP_HDR_FOR_WINDOW({
+        total += MP_focusMeasure(type, sx, sy, sizex, sizey, source, params);
+        ++m;
+    })
+    dest[(size_t)y * sizex + x] = MP_hdrWeightCode(total / (float)m * W - t);
+}
+
+__kernel void MP_calcPixelHDRfocusstackrgb(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_focusTyped(3, 0.72f, sizex, sizey, source, dest, params);
+}
+
+__kernel void MP_calcPixelHDRfocusstackvar(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_focusTyped(2, 0.4f, sizex, sizey, source, dest, params);
+}
+
+__kernel void MP_calcPixelHDRfocusstackmse(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_focusTyped(1, 0.27f, sizex, sizey, source, dest, params);
+}
+
+__kernel void MP_calcPixelHDRfocusstackmce(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_focusTyped(0, 0.14f, sizex, sizey, source, dest, params);
+}
 #endif /* CL_COMPILE_ALG_FOCUS */

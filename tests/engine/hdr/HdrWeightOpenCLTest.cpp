@@ -1,5 +1,5 @@
-// Device bodies of the HDR weighting kernels. The build leaves their
-// algorithm switch off, so they never run in the program; here the text is
+// Device bodies of the HDR weighting and focus-stacking kernels. The build
+// leaves their algorithm switches off, so they never run in the program; here the text is
 // built with the switch on and every body is run on the machine's OpenCL
 // device (PoCL in CI) against its processor twin on a 64 x 48 fixture.
 #include "MP_dispatch.h"
@@ -88,11 +88,12 @@ protected:
         bool ok = false;
         const QByteArray text = OpenCLManager::readProgramResource(&ok);
         ASSERT_TRUE(ok);
-        // The switch on, in front of the text (after the prepended defines).
+        // The switches on, in front of the text (after the prepended defines).
         MP_UI_SetVerbose(1); // a failed build prints its log
         testing::internal::CaptureStdout();
         program = m.createProgram(MP_CALCMODE_OPENCL_CPU,
-                                  OpenCLManager::buildProgramSource("#define CL_COMPILE_ALG_HDR \r\n" + text));
+                                  OpenCLManager::buildProgramSource(
+                                      "#define CL_COMPILE_ALG_HDR \r\n#define CL_COMPILE_ALG_FOCUS \r\n" + text));
         const std::string log = testing::internal::GetCapturedStdout();
         MP_UI_SetVerbose(0);
         ASSERT_NE(program, nullptr) << log;
@@ -286,6 +287,46 @@ TEST_F(HdrWeightOpenCL, NeighbourhoodMembersStayInRangeOnDamagedBlocks)
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
             if (c.sameAsTwin) {
                 EXPECT_LE(worstDiff(device, runTwin(name, src, p)), 16);
+            }
+        }
+}
+
+// The focus-stacking measures: the twins add runs of a measure plane and
+// slide their row sums, the device adds the measure of every window pixel
+// in its own order; the gained means agree within 2 codes.
+TEST_F(HdrWeightOpenCL, FocusMeasuresAgreeWithTheirTwins)
+{
+    const char *const members[] = {"MP_calcPixelHDRfocusstacklin", "MP_calcPixelHDRfocusstacklum",
+                                   "MP_calcPixelHDRfocusstackrgb", "MP_calcPixelHDRfocusstackvar",
+                                   "MP_calcPixelHDRfocusstackmse", "MP_calcPixelHDRfocusstackmce"};
+    const Image src = fixture();
+    const float nan = std::nanf("");
+    struct Case {
+        float radius, p2, p3;
+        float stepDivisor;
+    } cases[] = {
+        {0.0f, 0.5f, 0.0f, 11.375f}, // radius 1, no threshold
+        {0.2f, 0.8f, 0.1f, 11.375f}, // radius 5
+        {0.6f, 0.9f, 0.3f, 3.0f},    // radius 15, trimmed to the step; every pixel visited
+        {0.2f, nan, nan, 11.375f},   // damaged block: NaN reads 0, every weight 1
+    };
+    for (const Case &c : cases)
+        for (const char *name : members) {
+            SCOPED_TRACE(testing::Message() << name << " radius " << c.radius << " p2 " << c.p2 << " p3 " << c.p3);
+            EXPECT_EQ(MP_hasOpenCLKernelBody(name), 1);
+            MP_Params p = block(0.5f, c.p2, c.p3, 1.0f);
+            p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = c.stepDivisor;
+            p.width = kW;
+            p.height = kH;
+            prepareWindow(p, c.radius);
+            const Image twin = runTwin(name, src, p);
+            const Image device = runDevice(name, src, p);
+            EXPECT_LE(worstDiff(device, twin), 2);
+            EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
+            if (c.p2 == c.p2) {
+                EXPECT_GT(*std::max_element(device.begin(), device.end()), 1);
+            } else {
+                EXPECT_TRUE(std::all_of(device.begin(), device.end(), [](unsigned short v) { return v == 1; }));
             }
         }
 }
