@@ -101,7 +101,7 @@ const KernelInfo kKernels[] = {
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
     LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
-    LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
+    LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFTBODY("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),
     LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),

@@ -978,7 +978,63 @@ __kernel void MP_calcPixelColorIntensity(const uint sizex, const uint sizey, __g
 /* MP_calcPixelVeilingGlare */
 #endif
 #ifndef CL_DISABLE_PixelLocalContrast
-/* MP_calcPixelLocalContrast */
+/* Local contrast (neighbourhood filters): pushes the luminance away from
+ * its bilateral mean by (|d|)^(4|d| + 1) x k and scales the channels by
+ * the luminance ratio. Differs from the processor: no denoise step and no
+ * detail mask, the mean taken directly from the source luminance with the
+ * weight exp(-(dx^2 + dy^2) / r^2) / (|difference| + 0.01), a linear
+ * strength k = (p[1][0] - 0.25) x 5, and only the masking curve (row 2)
+ * as weight. Rows: 0 radius, 1 strength, 2 curve, 3 layer, 4 geometry. */
+__kernel void MP_calcPixelLocalContrast(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        int step = 1;
+        const int r = MP_bigRadius(MP_paramClamp(params->p[0][0], 0.0f, 1.0f), MP_MAX_BL_KERNELSIZE, &step, params);
+        const float k = (MP_paramClamp(params->p[1][0], 0.0f, 1.0f) - 0.25f) * 5.0f;
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        const float r2 = (float)r * (float)r;
+        float sum = 0.0f, total = 0.0f;
+        for (int dy = -r; dy <= r; dy += step) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= (int)sizey)
+                continue;
+            const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
+            for (int dx = -hw; dx <= hw; dx += step) {
+                int xx = x + dx;
+                if (params->panoramamode) {
+                    xx %= (int)sizex;
+                    if (xx < 0)
+                        xx += (int)sizex;
+                } else if (xx < 0 || xx >= (int)sizex) {
+                    continue;
+                }
+                const float ln = dot(MP_tex2D16intNoClip(xx, yy, sizex, source), lw);
+                const float w = exp(-(float)(dx * dx + dy * dy) / r2) / (fabs(ln - lum0) + 0.01f);
+                sum += w * ln;
+                total += w;
+            }
+        }
+        const float mu = total > 0.0f ? sum / total : lum0;
+        const float d = lum0 - mu;
+        const float ad = fmin(fabs(d), 1.0f);
+        const float a = k * pow(ad, ad * 4.0f + 1.0f);
+        const float q = (d < 0.0f ? lum0 - a : lum0 + a) / (lum0 + 0.001f);
+        colore = clamp(color0 * q, 0.0f, 1.0f);
+        float v;
+        SPLINECALL
+        colore = mix(color0, colore, v);
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 3, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelBalanceChroma
 /* MP_calcPixelBalanceChroma */
