@@ -1,11 +1,17 @@
-// Kernel runner on a 24-megapixel RGB48 image: a stand-in operator (a
-// vertical 5-row box blur) run through executeKernel on the machine's OpenCL
+// Real operator kernels on a 24-megapixel RGB48 image on the machine's OpenCL
 // device (PoCL's processor device where there is no graphics device) against
-// its band-parallel processor twin. "processor_over_device" is the twin's
-// time divided by the device run's time, upload and read-back included.
-// Without an OpenCL device the device benchmark is skipped.
+// their band-parallel processor twins on all cores.
+//
+// - SyntheticExposePicture runs through executeKernel, as the program runs it
+//   (whole image, upload and read-back in each run).
+// - ReExposePicture and HDRaverage are built into the program, but the
+//   operator traits keep them on the processor, so the runner never launches
+//   them; their device runs go through the manager directly: upload of the
+//   image and the parameter block, one range over the image, read-back.
+//
+// "processor_over_device" is the twin's time divided by the device run's
+// time. Without an OpenCL device the device benchmarks are skipped.
 #include "MP_dispatch.h"
-#include "MP_jobs.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
 #include "MP_settings.h"
@@ -14,7 +20,6 @@
 #include <QThread>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <vector>
@@ -24,82 +29,30 @@ namespace kernel_runner_bench {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-const char kName[] = "MP_calcPixelPlastics";
 
-const char kDeviceBody[] = R"CL(
-__kernel void MP_calcPixelPlastics(const uint sizex, const uint sizey, __global const ushort *source,
-                                   __global ushort *dest, __global struct Params *params)
-{
-    const int x = get_global_id(0);
-    const int y = get_global_id(1);
-    const int r = (int)(params->p[0][0] * 50.0f);
-    const int iy = y + params->y_offset;
-    for (int c = 0; c < 3; ++c) {
-        uint sum = 0;
-        for (int d = -r; d <= r; ++d) {
-            const int row = clamp(iy + d, 0, params->height - 1) - params->y_offset;
-            sum += source[((size_t)row * sizex + x) * 3 + c];
-        }
-        dest[((size_t)y * sizex + x) * 3 + c] = (ushort)(sum / (uint)(2 * r + 1));
-    }
-}
-)CL";
-
-struct BlurJob {
-    const unsigned short *src;
-    unsigned short *dst;
-    int width;
-    int height;
-    int radius;
+struct Kernel {
+    const char *name;
+    unsigned destinationBpp;
+    bool throughRunner; // false: the traits keep it off the runner's device path
 };
-BlurJob s_job;
-
-void blurBand(TaskFuncParams job)
-{
-    const BlurJob &s = *static_cast<const BlurJob *>(job.shared);
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < s.width; ++x)
-            for (int c = 0; c < 3; ++c) {
-                unsigned sum = 0;
-                for (int d = -s.radius; d <= s.radius; ++d)
-                    sum += s.src[(std::size_t(std::clamp(y + d, 0, s.height - 1)) * s.width + x) * 3 + c];
-                s.dst[(std::size_t(y) * s.width + x) * 3 + c] =
-                    static_cast<unsigned short>(sum / unsigned(2 * s.radius + 1));
-            }
-}
-
-int blurTwin(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
-{
-    s_job = {src, dst, width, height, int(params->p[0][0] * 50.0f)};
-    const int bands = std::max(1, MP_UI_GetThreadCount());
-    for (int b = 0; b < bands; ++b) {
-        TaskFuncParams job{};
-        job.xstart = 0;
-        job.xend = width;
-        job.ystart = b == 0 ? 0 : MP_getBandEnd(b, height, bands);
-        job.yend = MP_getBandEnd(b + 1, height, bands);
-        job.index = b;
-        job.count = bands;
-        job.shared = &s_job;
-        runWorkerTask(blurBand, &job);
-    }
-    waitWorkerTasks();
-    return 0;
-}
+const Kernel kKernels[] = {
+    {"MP_calcPixelSyntheticExposePicture", 6, true},
+    {"MP_calcPixelReExposePicture", 6, false},
+    {"MP_calcPixelHDRaverage", 2, false},
+};
+constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
 
 struct Setup {
     std::vector<unsigned short> src, dst;
     OpenCLManager manager;
-    cl_program program = nullptr;
-    bool device = false;
-    double processorSeconds = 0.0;
+    int mode = MP_CALCMODE_NONE;
+    double processorSeconds[kKernelCount] = {};
 
     Setup() : src(std::size_t(kWidth) * kHeight * 3), dst(src.size())
     {
         MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
         MP_UI_SetVerbose(0);
         MP_UI_SetMaxPixelPerKernelPack(8192);
-        MP_setKernelOperator(kName, blurTwin);
         unsigned seed = 99;
         for (auto &v : src) {
             seed = seed * 1103515245u + 12345u;
@@ -110,22 +63,15 @@ struct Setup {
             platforms == 0)
             return;
         // Prefer a graphics device; take the processor device otherwise.
-        int mode = MP_CALCMODE_OPENCL_GPU;
-        if (manager.setMaxMemAllocSize(mode) != 0 || MP_UI_GetMaxMemAllocSize(mode) <= 0.0) {
-            MP_UI_SetMaxMemAllocSize(mode, 0.0);
-            mode = MP_CALCMODE_OPENCL_CPU;
-            if (manager.setMaxMemAllocSize(mode) != 0 || MP_UI_GetMaxMemAllocSize(mode) <= 0.0)
+        int m = MP_CALCMODE_OPENCL_GPU;
+        if (manager.setMaxMemAllocSize(m) != 0 || MP_UI_GetMaxMemAllocSize(m) <= 0.0) {
+            MP_UI_SetMaxMemAllocSize(m, 0.0);
+            m = MP_CALCMODE_OPENCL_CPU;
+            if (manager.setMaxMemAllocSize(m) != 0 || MP_UI_GetMaxMemAllocSize(m) <= 0.0)
                 return;
         }
-        if (manager.init(mode) != 0)
-            return;
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        program = manager.createProgram(mode, OpenCLManager::buildProgramSource(text + kDeviceBody));
-        if (!program)
-            return;
-        MP_setKernelProgramOverride(program);
-        device = true;
+        if (manager.init(m) == 0)
+            mode = m;
     }
 };
 
@@ -139,33 +85,79 @@ MP_Params params()
 {
     MP_Params p;
     std::memset(&p, 0, sizeof(p));
+    MP_UI_GetLuminanceWeights(&p.lumr, &p.lumg, &p.lumb);
     p.previewscalingfactor = 1.0f;
     p.kernel_exponent = 2.0f;
     p.loopstep = 1;
-    p.p[0][0] = 0.04f; // radius 2
+    p.p[0][0] = 0.3f; // exposure: darken; re-expose: from 0.3 ...
+    p.p[1][0] = 0.6f; // ... to 0.6
+    p.p[2][0] = 0.5f; // weight of the average
     return p;
 }
 
-void runOnce(benchmark::State &state)
+// One device run through the manager: upload, the whole range, read-back.
+bool runThroughManager(Setup &s, const Kernel &k)
 {
-    Setup &s = setup();
+    OpenCLManager &m = s.manager;
+    const std::size_t inBytes = s.src.size() * 2;
+    const std::size_t outBytes = std::size_t(kWidth) * kHeight * k.destinationBpp;
     MP_Params p = params();
-    if (executeKernel(&s.manager, kName, kWidth, kHeight, s.src.data(), s.dst.data(), 6, 6, &p, -1, 0.0f, 0.0f,
-                      true, true) != 0)
-        state.SkipWithError("executeKernel failed");
+    cl_context context = m.getContext(s.mode);
+    cl_command_queue queue = m.getQueue(s.mode);
+    cl_int err = CL_SUCCESS;
+    cl_mem in = m.clCreateBuffer(context, CL_MEM_READ_ONLY, inBytes, nullptr, &err);
+    cl_mem out = m.clCreateBuffer(context, CL_MEM_WRITE_ONLY, outBytes, nullptr, &err);
+    cl_mem par = m.clCreateBuffer(context, CL_MEM_READ_ONLY, sizeof(MP_Params), nullptr, &err);
+    cl_kernel kernel = m.createKernel(s.mode, k.name, &err);
+    bool ok = in && out && par && kernel;
+    if (ok) {
+        const cl_uint w = kWidth, h = kHeight;
+        ok = m.clEnqueueWriteBuffer(queue, in, CL_FALSE, 0, inBytes, s.src.data(), 0, nullptr, nullptr) ==
+                 CL_SUCCESS &&
+             m.clEnqueueWriteBuffer(queue, par, CL_FALSE, 0, sizeof(MP_Params), &p, 0, nullptr, nullptr) ==
+                 CL_SUCCESS &&
+             m.clSetKernelArg(kernel, 0, sizeof w, &w) == CL_SUCCESS &&
+             m.clSetKernelArg(kernel, 1, sizeof h, &h) == CL_SUCCESS &&
+             m.clSetKernelArg(kernel, 2, sizeof(cl_mem), &in) == CL_SUCCESS &&
+             m.clSetKernelArg(kernel, 3, sizeof(cl_mem), &out) == CL_SUCCESS &&
+             m.clSetKernelArg(kernel, 4, sizeof(cl_mem), &par) == CL_SUCCESS;
+        const size_t global[2] = {size_t(kWidth), size_t(kHeight)};
+        ok = ok && m.clEnqueueNDRangeKernel(queue, kernel, 2, nullptr, global, nullptr, 0, nullptr, nullptr) ==
+                       CL_SUCCESS;
+        ok = ok && m.clEnqueueReadBuffer(queue, out, CL_TRUE, 0, outBytes, s.dst.data(), 0, nullptr, nullptr) ==
+                       CL_SUCCESS;
+    }
+    if (kernel)
+        m.clReleaseKernel(kernel);
+    for (cl_mem b : {in, out, par})
+        if (b)
+            m.clReleaseMemObject(b);
+    return ok;
+}
+
+bool runThroughRunner(Setup &s, const Kernel &k)
+{
+    MP_Params p = params();
+    return executeKernel(&s.manager, k.name, kWidth, kHeight, s.src.data(), s.dst.data(), 6, k.destinationBpp, &p,
+                         -1, 0.0f, 0.0f, true, true) == 0;
 }
 
 void BM_ProcessorTwin(benchmark::State &state)
 {
     Setup &s = setup();
+    const Kernel &k = kKernels[state.range(0)];
+    state.SetLabel(k.name);
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     double seconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        runOnce(state);
+        if (!runThroughRunner(s, k)) {
+            state.SkipWithError("the processor twin failed");
+            break;
+        }
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    s.processorSeconds = state.iterations() ? seconds / double(state.iterations()) : 0.0;
+    s.processorSeconds[state.range(0)] = state.iterations() ? seconds / double(state.iterations()) : 0.0;
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
     MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
 }
@@ -173,7 +165,9 @@ void BM_ProcessorTwin(benchmark::State &state)
 void BM_Device(benchmark::State &state)
 {
     Setup &s = setup();
-    if (!s.device) {
+    const Kernel &k = kKernels[state.range(0)];
+    state.SetLabel(k.name);
+    if (s.mode == MP_CALCMODE_NONE) {
         state.SkipWithError("no OpenCL device on this machine");
         return;
     }
@@ -181,23 +175,33 @@ void BM_Device(benchmark::State &state)
     double seconds = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        runOnce(state);
+        const bool ok = k.throughRunner ? runThroughRunner(s, k) : runThroughManager(s, k);
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (MP_UI_GetCalcMode() == MP_CALCMODE_CPU) {
+        if (!ok) {
+            state.SkipWithError("the device run failed");
+            break;
+        }
+        if (k.throughRunner && MP_UI_GetCalcMode() == MP_CALCMODE_CPU) {
             state.SkipWithError("the run fell back to the processor");
             break;
         }
     }
     const double perRun = state.iterations() ? seconds / double(state.iterations()) : 0.0;
-    if (perRun > 0.0 && s.processorSeconds > 0.0)
-        state.counters["processor_over_device"] = s.processorSeconds / perRun;
+    const double twin = s.processorSeconds[state.range(0)];
+    if (perRun > 0.0 && twin > 0.0)
+        state.counters["processor_over_device"] = twin / perRun;
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
 }
 
 } // namespace kernel_runner_bench
 } // namespace
 
-BENCHMARK(kernel_runner_bench::BM_ProcessorTwin)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(kernel_runner_bench::BM_Device)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+// Each twin runs before its device run, which reports the ratio.
+BENCHMARK(kernel_runner_bench::BM_ProcessorTwin)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(kernel_runner_bench::BM_Device)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(kernel_runner_bench::BM_ProcessorTwin)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(kernel_runner_bench::BM_Device)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(kernel_runner_bench::BM_ProcessorTwin)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(kernel_runner_bench::BM_Device)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
 BENCHMARK_MAIN();

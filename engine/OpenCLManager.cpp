@@ -75,13 +75,15 @@ struct KernelInfo {
 // guard lifted against its processor twin).
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
-#define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
-#define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
+// Inside an algorithm switch that the build leaves off, with the body in the
+// text (compiled with the switch on by the twin tests).
+#define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
+#define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, true}
 const KernelInfo kKernels[] = {
     {"MP_calcPixelColorSpaceConversion", nullptr, true, true}, // body beside its processor twin
     KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
-    KEPT("SyntheticExposePicture", nullptr),
-    KEPT("ReExposePicture", nullptr),
+    {"MP_calcPixelSyntheticExposePicture", nullptr, true, true}, // body beside its processor twin
+    {"MP_calcPixelReExposePicture", nullptr, true, true},
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
     KEPT("ChromaticAberration", "CL_DISABLE_PixelChromaticAberration"),
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
@@ -99,7 +101,7 @@ const KernelInfo kKernels[] = {
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
     LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
-    LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
+    LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFTBODY("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),
     LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
@@ -107,9 +109,9 @@ const KernelInfo kKernels[] = {
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
     TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
-    HDR("FastHDRentropy"), HDR("FastHDRmaxentropy"), HDR("FastHDRabsdist"), HDR("FastHDRrgbabsdist"),
-    HDR("HDRlinear"), HDR("FastHDRrgrbgb"), HDR("HDRlumrgb"), HDR("HDRloglinear"),
-    HDR("HDRquadriclinear"), HDR("HDRsatlig"), HDR("HDRlumentropy"), HDR("FastHDRdistance"),
+    HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
+    HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
+    HDRBODY("HDRquadriclinear"), HDRBODY("HDRsatlig"), HDRBODY("HDRlumentropy"), HDRBODY("FastHDRdistance"),
     FOCUS("HDRfocusstacklin"), FOCUS("HDRfocusstacklum"), FOCUS("HDRfocusstackrgb"),
     FOCUS("HDRfocusstackvar"), FOCUS("HDRfocusstackmse"), FOCUS("HDRfocusstackmce"),
 };
@@ -117,7 +119,7 @@ const KernelInfo kKernels[] = {
 #undef LEFT
 #undef LEFTBODY
 #undef TM
-#undef HDR
+#undef HDRBODY
 #undef FOCUS
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
 static_assert(kKernelCount == 82);

@@ -11,6 +11,7 @@
 #include "MP_settings.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
+#include "colour/MP_exposesynth.h"
 
 #include <gtest/gtest.h>
 
@@ -427,6 +428,161 @@ TEST_F(KernelRunner, InactiveOperatorAndBadArgumentsTouchNothing)
     EXPECT_EQ(run(kStandIn, 8, 8, in.data(), out.data(), nullptr), -2);
     EXPECT_EQ(run(kStandIn, 0, 8, in.data(), out.data(), &p), -7);
     EXPECT_EQ(g_twinCalls, 0);
+}
+
+// --- a real operator kernel of the program -------------------------------------------
+
+namespace kernel_runner_test {
+
+const char kExpose[] = "MP_calcPixelSyntheticExposePicture";
+const char kReExpose[] = "MP_calcPixelReExposePicture";
+const char kAverage[] = "MP_calcPixelHDRaverage";
+int g_realTwinCalls = 0;
+
+int runnerCountedExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
+{
+    ++g_realTwinCalls;
+    return MP_calcPixelSyntheticExposePicture(w, h, s, d, sb, db, p);
+}
+int runnerCountedReExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
+{
+    ++g_realTwinCalls;
+    return MP_calcPixelReExposePicture(w, h, s, d, sb, db, p);
+}
+
+MP_Params exposeParams(float v)
+{
+    MP_Params p = blurParams();
+    p.lumr = 0.3f;
+    p.lumg = 0.59f;
+    p.lumb = 0.11f;
+    p.p[0][0] = v;
+    p.p[1][0] = 0.5f;
+    return p;
+}
+
+// Mid tones, where the device's power and the twin's table agree within 2.
+std::vector<unsigned short> midTones(int width, int height, unsigned seed)
+{
+    std::vector<unsigned short> v = noise(width, height, seed);
+    for (auto &x : v)
+        x = static_cast<unsigned short>(16000 + x % 32000);
+    return v;
+}
+
+std::vector<unsigned short> exposeTwin(std::vector<unsigned short> img, int w, int h, float v)
+{
+    MP_Params p = exposeParams(v);
+    EXPECT_EQ(MP_calcPixelSyntheticExposePicture(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    return img;
+}
+
+int maxCodeDiff(const std::vector<unsigned short> &a, const std::vector<unsigned short> &b)
+{
+    int worst = a.size() == b.size() ? 0 : 65536;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i)
+        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
+}
+
+struct RealTwins {
+    MP_OperatorFunc expose = MP_getKernelOperator(kExpose);
+    MP_OperatorFunc reExpose = MP_getKernelOperator(kReExpose);
+    int flag = MP_getForceCPUFlag(kExpose);
+    RealTwins()
+    {
+        MP_setKernelOperator(kExpose, runnerCountedExpose);
+        MP_setKernelOperator(kReExpose, runnerCountedReExpose);
+        MP_setForceCPUFlag(kExpose, 0);
+        g_realTwinCalls = 0;
+    }
+    ~RealTwins()
+    {
+        MP_setKernelOperator(kExpose, expose);
+        MP_setKernelOperator(kReExpose, reExpose);
+        MP_setForceCPUFlag(kExpose, flag);
+    }
+};
+
+} // namespace kernel_runner_test
+
+TEST_F(KernelRunner, SyntheticExposeRunsOnTheDeviceWholeAndInStripes)
+{
+    RealTwins twins;
+    const std::vector<unsigned short> src = midTones(kW, kH, 40);
+    const std::vector<unsigned short> expected = exposeTwin(src, kW, kH, 0.7f);
+    struct Case {
+        const char *what;
+        double limit;
+        const char *pathText;
+    } cases[] = {
+        {"whole image", kWholeLimit, "/OCL_CPU/komplett("},
+        {"stripes", kStripeLimit, "/OCL_CPU/zerlegt("},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        setLimit(c.limit);
+        std::vector<unsigned short> in = src, out(src.size(), 0xABCD);
+        MP_Params p = exposeParams(0.7f);
+        MP_UI_SetVerbose(1);
+        CaptureStdout();
+        const int result = run(kExpose, kW, kH, in.data(), out.data(), &p);
+        const std::string log = GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(g_realTwinCalls, 0) << "fell back to the processor:\n" << log;
+        EXPECT_NE(log.find(std::string(kExpose) + c.pathText), std::string::npos) << log;
+        EXPECT_NE(log.find(",Err:0"), std::string::npos) << log;
+        EXPECT_LE(maxCodeDiff(out, expected), 2);
+        EXPECT_TRUE(in == src);
+    }
+}
+
+TEST_F(KernelRunner, SyntheticExposeChainMatchesThreeTwinRuns)
+{
+    RealTwins twins;
+    const int w = kW, h = 200;
+    const std::vector<unsigned short> src = midTones(w, h, 41);
+    const float steps[3] = {0.6f, 0.45f, 0.55f};
+    std::vector<unsigned short> expected = src;
+    for (float v : steps)
+        expected = exposeTwin(expected, w, h, v);
+    std::vector<unsigned short> image = src;
+    const bool flags[3][2] = {{true, false}, {false, false}, {false, true}};
+    for (int i = 0; i < 3; ++i) {
+        MP_Params p = exposeParams(steps[i]);
+        ASSERT_EQ(run(kExpose, w, h, image.data(), image.data(), &p, flags[i][0], flags[i][1]), 0);
+        if (i < 2) {
+            EXPECT_TRUE(image == src); // the result is on the device only
+        }
+    }
+    EXPECT_EQ(g_realTwinCalls, 0);
+    // Each step may be 2 codes apart; later steps carry the earlier ones.
+    EXPECT_LE(maxCodeDiff(image, expected), 6);
+    EXPECT_EQ(m.getSlot(0), nullptr);
+    EXPECT_EQ(m.getSlot(1), nullptr);
+}
+
+TEST_F(KernelRunner, ReExposeAndHdrAverageStayOnTheProcessor)
+{
+    RealTwins twins;
+    EXPECT_EQ(MP_isCPUOperator(kReExpose), 1);
+    EXPECT_EQ(MP_isCPUOperator(kAverage), 1);
+    std::vector<unsigned short> in = midTones(64, 32, 42), out(in.size(), 0);
+    MP_Params p = exposeParams(0.3f);
+    p.p[1][0] = 0.6f;
+    ASSERT_EQ(run(kReExpose, 64, 32, in.data(), out.data(), &p), 0);
+    EXPECT_EQ(g_realTwinCalls, 1);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+    std::vector<unsigned short> direct(in.size());
+    MP_Params q = p;
+    ASSERT_EQ(MP_calcPixelReExposePicture(64, 32, in.data(), direct.data(), 6, 6, &q), 0);
+    EXPECT_TRUE(out == direct);
+    std::vector<unsigned short> map(64 * 32, 0);
+    p.p[2][0] = 0.5f;
+    ASSERT_EQ(executeKernel(&m, kAverage, 64, 32, in.data(), map.data(), 6, 2, &p, -1, 0.0f, 1.0f, true, true), 0);
+    EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
+    EXPECT_EQ(map[0], (unsigned short)(int)(0.5f * 65534.0f + 1.0f));
 }
 
 // Slice sizes do not need a device.

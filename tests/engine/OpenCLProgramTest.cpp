@@ -206,9 +206,11 @@ TEST(OpenCLProgramText, ResourceNamesEveryKernelWithItsGuard)
         EXPECT_EQ(MP_isOpenCLKernelKept(i), removed ? 0 : 1);
         kept += MP_isOpenCLKernelKept(i);
         // A body is built, or waits under a guard that the prepended
-        // defines set (compiled by the twin tests with the guard lifted).
+        // defines set or an algorithm switch that the build leaves off
+        // (compiled by the twin tests with the guard lifted).
         if (MP_hasOpenCLKernelBody(name)) {
-            EXPECT_TRUE(MP_isOpenCLKernelKept(i) || (guard && defines.count(guard)));
+            EXPECT_TRUE(MP_isOpenCLKernelKept(i) ||
+                        (guard && (defines.count(guard) || std::strncmp(guard, "CL_COMPILE_ALG_", 15) == 0)));
             EXPECT_TRUE(text.contains(QByteArray("__kernel void ") + name + "("));
         }
     }
@@ -407,6 +409,51 @@ TEST_F(OpenCLProgramDeviceTest, GeometryWithoutAdditiveSetsCoversAllButTheSubtra
     run("T_geometry", {arg(w), arg(h), arg(row), arg(params2), arg(out)}, w, h, out, got);
     for (float v : got)
         ASSERT_EQ(v, 1.0f);
+}
+
+// Every guard of the text, lifted one at a time: the text still builds on
+// the device with the engine's options, and every body under that guard can
+// then be created. An algorithm switch is lifted by defining it; the tone
+// mappers' switch also needs their prepended defines taken out.
+TEST_F(OpenCLProgramDeviceTest, EveryGuardLiftedBuildsItsBodies)
+{
+    bool ok = false;
+    const QByteArray text = OpenCLManager::readProgramResource(&ok);
+    ASSERT_TRUE(ok);
+    std::set<std::string> guards;
+    for (int i = 0; i < MP_getOpenCLKernelCount(); ++i)
+        if (MP_getOpenCLKernelGuard(i))
+            guards.insert(MP_getOpenCLKernelGuard(i));
+    auto guardOf = [](int i) { return std::string(MP_getOpenCLKernelGuard(i) ? MP_getOpenCLKernelGuard(i) : ""); };
+    for (const std::string &guard : guards) {
+        SCOPED_TRACE(guard);
+        QByteArray source;
+        if (guard.compare(0, 15, "CL_COMPILE_ALG_") == 0) {
+            source = OpenCLManager::buildProgramSource(QByteArray("#define ") + guard.c_str() + " \r\n" + text);
+            if (guard == "CL_COMPILE_ALG_TONEMAPPING")
+                for (int i = 0; i < MP_getOpenCLKernelCount(); ++i)
+                    if (guardOf(i) == guard)
+                        source.replace(QByteArray("#define CL_DISABLE_Pixel") + (MP_getOpenCLKernelName(i) + 12) +
+                                           " \r\n",
+                                       QByteArray());
+        } else {
+            source = OpenCLManager::buildProgramSource(text);
+            source.replace(QByteArray("#define ") + guard.c_str() + " \r\n", QByteArray());
+        }
+        cl_program lifted = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+        ASSERT_NE(lifted, nullptr);
+        for (int i = 0; i < MP_getOpenCLKernelCount(); ++i) {
+            const char *name = MP_getOpenCLKernelName(i);
+            if (guardOf(i) != guard || !MP_hasOpenCLKernelBody(name))
+                continue;
+            cl_int err = CL_SUCCESS;
+            cl_kernel k = m.clCreateKernel(lifted, name, &err);
+            EXPECT_EQ(err, CL_SUCCESS) << name;
+            if (k)
+                m.clReleaseKernel(k);
+        }
+        m.clReleaseProgram(lifted);
+    }
 }
 
 // --- operator kernels against their processor twins ------------------------------------

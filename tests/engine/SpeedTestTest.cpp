@@ -5,6 +5,8 @@
 #include "MP_settings.h"
 #include "MP_speedtest.h"
 #include "MP_traits.h"
+#include "OpenCLManager.h"
+#include "colour/MP_exposesynth.h"
 
 #include "FileSizeLimit.h"
 #include "TestHome.h"
@@ -308,6 +310,64 @@ TEST(SpeedTestCompare, KernelsThatCannotRunAreLeftOnOpenCL)
     MP_resetForceCPUFlags();
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, gpuLimit);
+    MP_UI_SetVerbose(verbose);
+    MP_UI_SetCalcForceMode(force);
+}
+
+namespace speed_test_test {
+int g_speedExposeTwinRuns = 0;
+int speedCountedExpose(int w, int h, unsigned short *s, unsigned short *d, int sb, int db, MP_Params *p)
+{
+    ++g_speedExposeTwinRuns;
+    return MP_calcPixelSyntheticExposePicture(w, h, s, d, sb, db, p);
+}
+} // namespace speed_test_test
+
+// A first start on the machine's OpenCL device (PoCL in CI): no kernel.ini,
+// so the speed test runs; the synthetic exposure is timed on a created
+// kernel (its twin runs once, for the processor's time, never as a fallback
+// of the device run), and its flag lands in the new file.
+TEST_F(SpeedTestIni, FirstStartTimesTheSyntheticExposureOnTheDevice)
+{
+    OpenCLManager m;
+    if (!m.loadLibrary())
+        GTEST_SKIP() << "no OpenCL library on this machine";
+    cl_uint platforms = 0;
+    if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+        GTEST_SKIP() << "no OpenCL platform on this machine";
+    const int verbose = MP_UI_GetVerbose();
+    const int force = MP_UI_GetCalcForceMode();
+    const double limits[2] = {MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU),
+                              MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU)};
+    const char *name = "MP_calcPixelSyntheticExposePicture";
+    const MP_OperatorFunc twin = MP_getKernelOperator(name);
+    MP_UI_SetVerbose(0);
+    ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+    ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    MP_setKernelOperator(name, speedCountedExpose);
+    MP_resetForceCPUFlags(); // as at program start
+    g_speedExposeTwinRuns = 0;
+
+    ASSERT_FALSE(loadKernelIni(folder));
+    CaptureStdout();
+    compareKernelSpeeds(&m);
+    const std::string log = GetCapturedStdout();
+    EXPECT_EQ(g_speedExposeTwinRuns, 1) << log;
+    const std::string line = std::string(name) + " --> ";
+    const std::size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_NE(log.compare(at + line.size(), 4, "not "), 0) << log; // both runs measured
+    ASSERT_TRUE(saveKernelIni(folder));
+    const QByteArray text = read();
+    EXPECT_TRUE(text.contains("\nforceCPU_MP_calcPixelSyntheticExposePicture=" +
+                              QByteArray::number(MP_getForceCPUFlag(name)) + "\n"))
+        << text.constData();
+    EXPECT_TRUE(text.contains("\nforceCPU_MP_loaded=0\n")) << text.constData();
+
+    MP_setKernelOperator(name, twin);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limits[0]);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, limits[1]);
     MP_UI_SetVerbose(verbose);
     MP_UI_SetCalcForceMode(force);
 }

@@ -9,6 +9,7 @@
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 #include "colour/MP_bwpoint.h"
+#include "colour/MP_exposesynth.h"
 #include "colour/MP_greyscale.h"
 
 #include <algorithm>
@@ -160,6 +161,117 @@ TEST_F(ColourOpenCL, ColorIntensityKernelAgreesWithItsTwin)
                 continue;
             ASSERT_LE(std::abs(int(device[i]) - int(twin[i])), 2) << x << "," << y;
         }
+    }
+}
+
+namespace {
+// A ramp of grey codes from 12000 to 54000 and mid-tone noise (16000..48000).
+Image greyAndMidTones(int w, int h)
+{
+    Image img(std::size_t(w) * h * 3);
+    std::mt19937 rng(11);
+    std::uniform_int_distribution<int> d(16000, 48000);
+    for (std::size_t i = 0; i < img.size() / 3; ++i) {
+        unsigned short *px = &img[i * 3];
+        if (i % 2 == 0) {
+            const unsigned short g = (unsigned short)(12000 + (i * 37) % 42000);
+            px[0] = px[1] = px[2] = g;
+        } else {
+            px[0] = (unsigned short)d(rng);
+            px[1] = (unsigned short)d(rng);
+            px[2] = (unsigned short)d(rng);
+        }
+    }
+    return img;
+}
+
+// Codes by which the device may differ from the synthetic-exposure twin at
+// one pixel: the twin reads the power at trunc((L + 0.001) x 65535) / 65535,
+// the device at L + 0.001 itself, so a channel c may move by
+// c x |f(q) - f(q + 1/65535)| x 65535; 2 codes more for the power itself.
+std::vector<int> syntheticBound(const Image &img, const MP_Params &p)
+{
+    float v = p.p[0][0];
+    v = v != v ? 0.0f : std::clamp(v, 0.0f, 1.0f);
+    const float d = v > 0.5f ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
+    const float e = (v > 0.5f ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d) - 1.0f;
+    std::vector<int> bound(img.size());
+    for (std::size_t i = 0; i < img.size(); i += 3) {
+        const float L = img[i] * kInv * p.lumr + img[i + 1] * kInv * p.lumg + img[i + 2] * kInv * p.lumb;
+        const int q = std::clamp(int((L + 0.001f) * 65535.0f), 0, 65534);
+        const double step = std::fabs(std::pow(q / 65535.0, double(e)) - std::pow((q + 1) / 65535.0, double(e)));
+        for (int c = 0; c < 3; ++c)
+            bound[i + c] = 2 + int(std::ceil(img[i + c] * step));
+    }
+    return bound;
+}
+
+int worstBeyond(const Image &a, const Image &b, const std::vector<int> &bound)
+{
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])) - bound[i]);
+    return worst;
+}
+} // namespace
+
+// Built into the program, run by the kernel runner where the speed flag
+// allows: within 2 codes of its twin on grey and mid-tone pixels, and within
+// the twin's quantisation of L + 0.001 elsewhere (dark pixels, where the
+// power is steep).
+TEST_F(ColourOpenCL, SyntheticExposeKernelAgreesWithItsTwin)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelSyntheticExposePicture"), 1);
+    EXPECT_EQ(MP_isCPUOperator("MP_calcPixelSyntheticExposePicture"), 0);
+    const int w = 64, h = 48;
+    const Image mid = greyAndMidTones(w, h);
+    const Image full = noiseImage(w, h, 23);
+    // Sliders in range and out of it: NaN reads 0, the rest is held to 0..1.
+    const float sliders[] = {0.0f, 0.2f, 0.45f, 0.5f, 0.55f, 0.8f, 1.0f, std::nanf(""), -3.0f, 7.0f, INFINITY};
+    for (float s : sliders) {
+        SCOPED_TRACE(s);
+        MP_Params p = baseParams();
+        p.p[0][0] = s;
+        const Image twinMid = run(MP_calcPixelSyntheticExposePicture, mid, p, w, h);
+        EXPECT_LE(maxDiff(runKernel("MP_calcPixelSyntheticExposePicture", mid, p, w, h), twinMid), 2);
+        const Image twinFull = run(MP_calcPixelSyntheticExposePicture, full, p, w, h);
+        const Image device = runKernel("MP_calcPixelSyntheticExposePicture", full, p, w, h);
+        EXPECT_LE(worstBeyond(device, twinFull, syntheticBound(full, p)), 0);
+    }
+    // The fixed points of the twin: black lifted to 32767 at 1, white cut
+    // to 57343 at 0.
+    MP_Params p = baseParams();
+    p.p[0][0] = 1.0f;
+    EXPECT_EQ(runKernel("MP_calcPixelSyntheticExposePicture", flatImage(4, 2, 0, 0, 0), p, 4, 2)[0], 32767);
+    p.p[0][0] = 0.0f;
+    EXPECT_EQ(runKernel("MP_calcPixelSyntheticExposePicture", flatImage(4, 2, 65535, 65535, 65535), p, 4, 2)[0],
+              57343);
+}
+
+// Built into the program but kept on the processor by the traits: c^k per
+// channel with the device's native power, within 3 codes of the twin's table
+// (its powf, truncated); 0 and 65535 stay where they are.
+TEST_F(ColourOpenCL, ReExposeKernelAgreesWithItsTwin)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelReExposePicture"), 1);
+    EXPECT_EQ(MP_isCPUOperator("MP_calcPixelReExposePicture"), 1);
+    // Every code once, as a 256 x 86 image (the last pixels repeat 65535).
+    const int w = 256, h = 86;
+    Image ramp(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < ramp.size(); ++i)
+        ramp[i] = (unsigned short)std::min<std::size_t>(i, 65535);
+    const float pairs[][2] = {{0.5f, 0.5f}, {0.2f, 0.8f}, {0.9f, 0.1f}, {0.0f, 1.0f}, {1.0f, 0.0f},
+                              {std::nanf(""), 0.7f}, {-2.0f, 0.3f}, {0.4f, 5.0f}};
+    for (const auto &pr : pairs) {
+        SCOPED_TRACE(std::to_string(pr[0]) + " -> " + std::to_string(pr[1]));
+        MP_Params p = baseParams();
+        p.p[0][0] = pr[0];
+        p.p[1][0] = pr[1];
+        const Image twin = run(MP_calcPixelReExposePicture, ramp, p, w, h);
+        const Image device = runKernel("MP_calcPixelReExposePicture", ramp, p, w, h);
+        EXPECT_LE(maxDiff(device, twin), 3);
+        EXPECT_EQ(device[0], 0);
+        EXPECT_EQ(device[65535], 65535);
     }
 }
 

@@ -1,0 +1,221 @@
+// The device body of the local contrast. The build leaves it out (its guard
+// is prepended); here the text is built with the guard lifted and the kernel
+// is run on the machine's OpenCL device (PoCL in CI). It computes a simpler
+// variant than the processor operator (no denoise step, no detail mask, a
+// linear strength), so it is held to the processor's direction of change,
+// not to its values.
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "OpenCLManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+namespace localcontrastopencl {
+
+using Image = std::vector<unsigned short>;
+constexpr int kW = 64, kH = 48;
+
+// A dark and a bright half with a faint texture: the edge is the detail.
+Image edgeImage()
+{
+    Image img(std::size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * kW + x) * 3 + c] =
+                    (unsigned short)((x < kW / 2 ? 15000 : 45000) + ((x * 7 + y * 3 + c) % 5) * 40);
+    return img;
+}
+
+MP_Params block(float radius, float strength)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 11.375f;
+    p.kernel_exponent = 2.0f;
+    p.width = kW;
+    p.height = kH;
+    p.p[0][0] = radius;
+    p.p[1][0] = strength;
+    for (int i = 0; i < 6; ++i) {
+        p.p[2][2 * i] = 0.2f * float(i);
+        p.p[2][2 * i + 1] = 1.0f;
+    }
+    p.p[3][1] = 100.0f;
+    // What the kernel runner prepares: the window widths and the curve.
+    MP_calcKernelWidths(std::max(1, int((std::isfinite(radius) ? std::clamp(radius, 0.0f, 1.0f) : 0.0f) * 250.0f)), &p);
+    const float *s = p.p[2];
+    MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
+    return p;
+}
+
+class LocalContrastOpenCL : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        testing::internal::CaptureStdout();
+        MP_UI_InitEngine("", 4, 1920, 1080);
+        testing::internal::GetCapturedStdout();
+    }
+    void SetUp() override
+    {
+        MP_UI_SetVerbose(0);
+        if (!m.loadLibrary())
+            GTEST_SKIP() << "no OpenCL library on this machine";
+        cl_uint platforms = 0;
+        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+            GTEST_SKIP() << "no OpenCL platform on this machine";
+        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        bool ok = false;
+        const QByteArray text = OpenCLManager::readProgramResource(&ok);
+        ASSERT_TRUE(ok);
+        QByteArray source = OpenCLManager::buildProgramSource(text);
+        const QByteArray guard = "#define CL_DISABLE_PixelLocalContrast \r\n";
+        ASSERT_TRUE(source.contains(guard));
+        source.replace(guard, QByteArray());
+        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+        ASSERT_NE(program, nullptr);
+    }
+    void TearDown() override
+    {
+        if (program)
+            m.clReleaseProgram(program);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+    }
+
+    Image runDevice(const Image &src, const MP_Params &p)
+    {
+        Image out(src.size(), 0);
+        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
+        cl_int err = CL_SUCCESS;
+        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
+                                     const_cast<unsigned short *>(src.data()), &err);
+        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, out.size() * 2, out.data(), &err);
+        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
+                                      const_cast<MP_Params *>(&p), &err);
+        cl_kernel k = m.clCreateKernel(program, "MP_calcPixelLocalContrast", &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        if (k) {
+            const cl_uint sx = kW, sy = kH;
+            m.clSetKernelArg(k, 0, sizeof sx, &sx);
+            m.clSetKernelArg(k, 1, sizeof sy, &sy);
+            m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
+            m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
+            m.clSetKernelArg(k, 4, sizeof(cl_mem), &par);
+            const size_t global[2] = {size_t(kW), size_t(kH)};
+            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
+            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
+            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
+            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
+                      CL_SUCCESS);
+            m.clReleaseKernel(k);
+        }
+        for (cl_mem b : {in, dst, par})
+            m.clReleaseMemObject(b);
+        return out;
+    }
+
+    Image runTwin(const Image &src, MP_Params p)
+    {
+        Image in = src, out(src.size(), 0);
+        EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelLocalContrast", kW, kH, in.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
+        return out;
+    }
+
+    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    OpenCLManager m;
+    cl_program program = nullptr;
+};
+
+// Green channel of pixel (x, y) minus the source's.
+int change(const Image &out, const Image &src, int x, int y)
+{
+    const std::size_t i = (std::size_t(y) * kW + x) * 3 + 1;
+    return int(out[i]) - int(src[i]);
+}
+
+TEST_F(LocalContrastOpenCL, RaisesAndLowersTheEdgeContrastAsTheProcessorDoes)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelLocalContrast"), 1);
+    const Image src = edgeImage();
+    const int dark = kW / 2 - 2, bright = kW / 2 + 1, y = kH / 2;
+    // Strength above 0.25 raises the contrast at the edge: the dark side
+    // darker, the bright side brighter, on both.
+    MP_Params p = block(0.04f, 0.8f);
+    const Image device = runDevice(src, p);
+    const Image twin = runTwin(src, p);
+    EXPECT_LT(change(device, src, dark, y), -500);
+    EXPECT_GT(change(device, src, bright, y), 500);
+    EXPECT_LT(change(twin, src, dark, y), 0);
+    EXPECT_GT(change(twin, src, bright, y), 0);
+    // Far from the edge the device only applies the ratio's 0.001 guard,
+    // 15000 x 0.001 / (0.23 + 0.001) = 65 codes darker at the dark level
+    // (the processor's detail mask keeps such pixels as they are).
+    EXPECT_LE(std::abs(change(device, src, 3, y)), 70);
+    EXPECT_LE(std::abs(change(twin, src, 3, y)), 1);
+    // Strength 0 flattens: the edge pixels move towards each other.
+    p = block(0.04f, 0.0f);
+    const Image flat = runDevice(src, p);
+    EXPECT_GT(change(flat, src, dark, y), 200);
+    EXPECT_LT(change(flat, src, bright, y), -200);
+}
+
+TEST_F(LocalContrastOpenCL, LayerOpacityAndMaskingCurveHoldTheEffectBack)
+{
+    const Image src = edgeImage();
+    MP_Params p = block(0.04f, 0.8f);
+    p.p[3][1] = 0.0f; // opacity 0: the source itself
+    Image device = runDevice(src, p);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(std::abs(int(device[i]) - int(src[i])), 1) << i;
+    p = block(0.04f, 0.8f);
+    for (int i = 0; i < 6; ++i)
+        p.p[2][2 * i + 1] = 0.0f; // a masking curve at 0
+    const float *s = p.p[2];
+    MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
+    device = runDevice(src, p);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_LE(std::abs(int(device[i]) - int(src[i])), 1) << i;
+}
+
+// Damaged sliders: NaN reads as 0 and values beyond 0..1 are held there, so
+// the radius stays within the family's 500 and the output is that of the
+// held block.
+TEST_F(LocalContrastOpenCL, DamagedSlidersAreHeldToTheirRange)
+{
+    const Image src = edgeImage();
+    const float nan = std::nanf("");
+    struct Case {
+        float radius, strength;
+        float heldRadius, heldStrength;
+    } cases[] = {{nan, 0.8f, 0.0f, 0.8f}, {0.04f, nan, 0.04f, 0.0f}, {0.04f, 9.0f, 0.04f, 1.0f},
+                 {-4.0f, 0.8f, 0.0f, 0.8f}, {50.0f, 0.8f, 1.0f, 0.8f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.radius << " " << c.strength);
+        MP_Params held = block(c.heldRadius, c.heldStrength);
+        MP_Params damaged = held;
+        damaged.p[0][0] = c.radius;
+        damaged.p[1][0] = c.strength;
+        EXPECT_EQ(runDevice(src, damaged), runDevice(src, held));
+    }
+}
+
+} // namespace localcontrastopencl
+} // namespace
