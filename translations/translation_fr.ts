@@ -4859,6 +4859,174 @@
         <source>wenige</source>
         <translation>peu</translation>
     </message>
+    <message>
+        <source>Bildleuchten</source>
+        <translation>Éclat de l&apos;image</translation>
+    </message>
+    <message>
+        <source>Chrominanz ausgleichen</source>
+        <translation>Équilibrer la chrominance</translation>
+    </message>
+    <message>
+        <source>Color Contrast</source>
+        <translation>Contraste des couleurs</translation>
+    </message>
+    <message>
+        <source>Farbkanal Weichzeichnung</source>
+        <translation>Lissage par canal de couleur</translation>
+    </message>
+    <message>
+        <source>Farbton Weichzeichnung</source>
+        <translation>Lissage par teinte</translation>
+    </message>
+    <message>
+        <source>Gamma Korrektur</source>
+        <translation>Correction gamma</translation>
+    </message>
+    <message>
+        <source>Helligkeit Kontrast Gamma</source>
+        <translation>Luminosité, contraste, gamma</translation>
+    </message>
+    <message>
+        <source>Himmel entrauschen</source>
+        <translation>Débruitage du ciel</translation>
+    </message>
+    <message>
+        <source>Himmelfarbe</source>
+        <translation>Couleur du ciel</translation>
+    </message>
+    <message>
+        <source>Local Contour</source>
+        <translation>Contour local</translation>
+    </message>
+    <message>
+        <source>Local Contrast (Mask)</source>
+        <translation>Contraste local (masque)</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Neon Leuchten</source>
+        <translation>Lueur néon</translation>
+    </message>
+    <message>
+        <source>Veiling Glare</source>
+        <translation>Voile lumineux</translation>
+    </message>
+    <message>
+        <source>geringer</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>kalt</source>
+        <translation>froid</translation>
+    </message>
+    <message>
+        <source>kantenerhaltende Weichzeichnung</source>
+        <translation>Lissage préservant les contours</translation>
+    </message>
+    <message>
+        <source>stärker</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>tooltip Gamma Korrektur</source>
+        <translation>Gamma des tons : à gauche des tons moyens plus sombres, à droite plus clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Himmelfarbe</source>
+        <translation>Couleur du ciel dont les zones sont débruitées</translation>
+    </message>
+    <message>
+        <source>tooltip Iterationen</source>
+        <translation>Nombre d&apos;étapes d&apos;équilibrage</translation>
+    </message>
+    <message>
+        <source>tooltip Kontrast</source>
+        <translation>Contraste autour du gris moyen</translation>
+    </message>
+    <message>
+        <source>tooltip Luminanz addieren</source>
+        <translation>Ajoute au masque de détails les zones claires (à droite) ou sombres (à gauche)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBalanceChroma</source>
+        <translation>Atténue les couleurs fortes vers le gris en conservant la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBasicTools</source>
+        <translation>Luminosité, contraste et gamma en une étape, pondérés par la courbe de masquage</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelChannelSmooth</source>
+        <translation>Lissage préservant les contours, avec une intensité propre à chaque canal de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorContrast</source>
+        <translation>Augmente le contraste local par canal de couleur et renforce les différences de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSmooth</source>
+        <translation>Lisse les zones proches de la teinte choisie et laisse les autres nettes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageBloom</source>
+        <translation>Lueur douce issue des parties claires de l&apos;image, teintée par une température de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelImageSmooth</source>
+        <translation>Lisse l&apos;image en conservant ses contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLocalContour</source>
+        <translation>Éclaircit ou assombrit les contours et les structures fines</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLocalContrast</source>
+        <translation>Contraste local avec un masque de détails réglable et visible</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelNeonLight</source>
+        <translation>Lueur colorée autour des parties de l&apos;image proches de la couleur choisie</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelSkySmooth</source>
+        <translation>Supprime le bruit des zones proches de la couleur du ciel</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelVeilingGlare</source>
+        <translation>Compense l&apos;aspect voilé de la lumière parasite en rétablissant le contraste local par canal</translation>
+    </message>
+    <message>
+        <source>tooltip Maske anzeigen</source>
+        <translation>Affiche le masque de détails sur le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Maske glätten</source>
+        <translation>Rayon de lissage du masque de détails</translation>
+    </message>
+    <message>
+        <source>tooltip Maske invertieren</source>
+        <translation>Inverse le masque de détails (à partir de 0,6)</translation>
+    </message>
+    <message>
+        <source>warm</source>
+        <translation>chaud</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
