@@ -13,6 +13,18 @@ namespace mpbasictools {
 constexpr int kLayerRow = 4;
 constexpr int kGeometryRow = 5;
 
+// Output of one channel c at mask weight A: brightness and contrast, the
+// gamma table, and the mask's blend with the source.
+inline float adjust(float c, float A, float b, float k, const float *P)
+{
+    const float v = MP_clampf(((A * b + c - 0.5f) * k + 0.5f) * A + (1.0f - A) * c, 0.0f, 1.0f);
+    return P[mp_lens::tableIndex(v)] * A + (1.0f - A) * c;
+}
+
+// The plain output of every 16-bit value at mask weight 1 (a curve of 1
+// everywhere is the usual case): the same computation, looked up.
+unsigned short s_fullMaskOutput[65536];
+
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -38,12 +50,14 @@ void rows(const TaskFuncParams &job)
             }
             const float L = (o.y * lg + o.x * lr) + o.z * lb;
             const float A = MP_curveTable[mp_nbh::index16(L * 65535.0f)];
-            const float c[3] = {o.x, o.y, o.z};
-            float z[3];
-            for (int i = 0; i < 3; ++i) {
-                const float v = MP_clampf(((A * b + c[i] - 0.5f) * k + 0.5f) * A + (1.0f - A) * c[i], 0.0f, 1.0f);
-                z[i] = P[mp_lens::tableIndex(v)] * A + (1.0f - A) * c[i];
+            if (!Masked && A == 1.0f) {
+                const unsigned short *sp = st.source + at * 3;
+                out[0] = s_fullMaskOutput[sp[0]];
+                out[1] = s_fullMaskOutput[sp[1]];
+                out[2] = s_fullMaskOutput[sp[2]];
+                continue;
             }
+            const float z[3] = {adjust(o.x, A, b, k, P), adjust(o.y, A, b, k, P), adjust(o.z, A, b, k, P)};
             if (Masked)
                 mp_nbh::blendAndStore(o, {z[0], z[1], z[2]}, t, st.layerMode, st.layerOpacity, out);
             else
@@ -54,6 +68,18 @@ void rows(const TaskFuncParams &job)
 
 } // namespace mpbasictools
 } // namespace
+
+void MP_MT_CalcBasicToolsFullMaskTable(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const float *P = MP_getOneSidedPowTable();
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    for (int i = first; i < end; ++i) {
+        const float c = float(i) * mp_nbh::kInv65535;
+        mpbasictools::s_fullMaskOutput[i] = mp_nbh::code16(mpbasictools::adjust(c, 1.0f, st.brightness, st.contrast, P) * 65535.0f);
+    }
+}
 
 void MP_MT_CalcBasicToolsMasked(TaskFuncParams job) { mpbasictools::rows<true>(job); }
 void MP_MT_CalcBasicToolsPlain(TaskFuncParams job) { mpbasictools::rows<false>(job); }
@@ -82,6 +108,7 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
     st.destination = dst;
     st.brightness = (MP_paramValue(params, 0, 0) - 0.5f) * 2.0f;
     st.contrast = MP_paramValue(params, 1, 0) * 2.0f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcBasicToolsFullMaskTable, params, t);
     st.layerMode = layer.mode;
     st.layerOpacity = layer.opacity;
     st.geometryRow = kGeometryRow;

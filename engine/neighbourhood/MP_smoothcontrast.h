@@ -89,5 +89,7 @@ void MP_MT_CalcNeonPowTable(TaskFuncParams job);
 void MP_MT_CalcNeonPlane(TaskFuncParams job);
 void MP_MT_CalcNeonLightMasked(TaskFuncParams job);
 void MP_MT_CalcNeonLightPlain(TaskFuncParams job);
+// The plain output of every 16-bit value where the mask weight is 1.
+void MP_MT_CalcBasicToolsFullMaskTable(TaskFuncParams job);
 void MP_MT_CalcBasicToolsMasked(TaskFuncParams job);
 void MP_MT_CalcBasicToolsPlain(TaskFuncParams job);

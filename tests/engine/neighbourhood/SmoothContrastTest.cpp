@@ -522,6 +522,36 @@ TEST_F(SmoothContrast, BasicToolsContrastAtItsMaximumSplitsAroundTheMiddle)
         ASSERT_TRUE(dst[i] <= ramp[i] && dst[i] + 1 >= ramp[i]) << i;
 }
 
+TEST_F(SmoothContrast, BasicToolsGammaEndsAndBrightness)
+{
+    // One channel value through the gamma slider's ends (mask 1, b = 0,
+    // k = 1), and the brightness slider at its maximum.
+    struct Row {
+        float brightness, gamma, in, out;
+    } rows[] = {
+        {0.5f, 0.0f, 0.5f, 0.0634f}, {0.5f, 0.0f, 0.25f, 0.0040f}, {0.5f, 1.0f, 0.5f, 0.99654f},
+        {0.5f, 1.0f, 0.0f, 0.0f},    {1.0f, 0.5f, 0.3f, 1.0f},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(testing::Message() << r.brightness << " " << r.gamma << " " << r.in);
+        auto p = defaults("MP_calcPixelBasicTools");
+        p->p[0][0] = r.brightness;
+        p->p[2][0] = r.gamma;
+        const auto v = (unsigned short)(r.in * 65535.0f);
+        const Image src = flat(4, 2, v, v, v);
+        Image dst;
+        ASSERT_EQ(runNamed("MP_calcPixelBasicTools", 4, 2, src, dst, p.get()), 0);
+        for (unsigned short o : dst)
+            ASSERT_NEAR(o / 65535.0, r.out, 0.0006);
+        // The masked worker (opacity just below 100 %) computes the same
+        // pixel by the per-pixel path: within the opacity's share.
+        p->p[4][1] = 99.99f;
+        Image masked;
+        ASSERT_EQ(runNamed("MP_calcPixelBasicTools", 4, 2, src, masked, p.get()), 0);
+        EXPECT_LE(worstDifference(masked, dst), 8);
+    }
+}
+
 // --- shared band workers ------------------------------------------------------------
 
 TEST_F(SmoothContrast, MaskOverlayMixesTheCurvedMaskIntoTheImage)
