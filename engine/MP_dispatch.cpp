@@ -39,6 +39,7 @@
 #include "hdr/MP_weightblur.h"
 #include "neighbourhood/MP_gauss.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "neighbourhood/MP_smoothcontrast.h"
 #include "tonemapping/MP_itertonemap.h"
 #include "tonemapping/MP_retinex.h"
 #include "tonemapping/MP_tonemapping.h"
@@ -168,25 +169,25 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelComicPaint", nullptr},
     {"MP_calcPixelPencilPaint", nullptr},
     {"MP_calcPixelColorPencilPaint", nullptr},
-    {"MP_calcPixelChannelSmooth", nullptr},
-    {"MP_calcPixelImageSmooth", nullptr},
+    {"MP_calcPixelChannelSmooth", MP_calcPixelChannelSmooth},
+    {"MP_calcPixelImageSmooth", MP_calcPixelImageSmooth},
     {"MP_calcPixelGaussSmooth", MP_calcPixelGaussSmooth},
     {"MP_calcPixelGaussAura", MP_withLeadingInt<MP_calcPixelGaussAura, 4>},
-    {"MP_calcPixelVeilingGlare", nullptr},
+    {"MP_calcPixelVeilingGlare", MP_calcPixelVeilingGlare},
     {"MP_calcPixelLocalContrast", MP_calcPixelLocalContrast},
-    {"MP_calcPixelMaskLocalContrast", nullptr},
-    {"MP_calcPixelLocalContour", nullptr},
-    {"MP_calcPixelColorContrast", nullptr},
+    {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
+    {"MP_calcPixelLocalContour", MP_calcPixelLocalContour},
+    {"MP_calcPixelColorContrast", MP_calcPixelColorContrast},
     {"MP_calcPixelColorClouds", nullptr},
-    {"MP_calcPixelBalanceChroma", nullptr},
+    {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
     {"MP_calcPixelDeNoiseBanding", nullptr},
     {"MP_calcPixelDeNoiseColor", nullptr},
     {"MP_calcPixelDeNoiseFlatten", nullptr},
     {"MP_calcPixelDeNoiseRecover", nullptr},
-    {"MP_calcPixelColorSmooth", nullptr},
-    {"MP_calcPixelSkySmooth", nullptr},
-    {"MP_calcPixelImageBloom", nullptr},
-    {"MP_calcPixelNeonLight", nullptr},
+    {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
+    {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
+    {"MP_calcPixelImageBloom", MP_calcPixelImageBloom},
+    {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelSharpen", nullptr},
     {"MP_calcPixelHDSharpen", nullptr},
     {"MP_calcPixelHDLumSharpen", nullptr},
@@ -194,7 +195,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelUHDLumSharpen", nullptr},
     {"MP_calcPixelU2HDLumSharpen", nullptr},
     {"MP_calcPixelSubSharpen", nullptr},
-    {"MP_calcPixelBasicTools", nullptr},
+    {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", nullptr},
     {"MP_calcPixelHighlightRecover", nullptr},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},

@@ -1,5551 +1,5711 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="de_DE">
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Bildausrichtung wurde abgebrochen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ermittle Geisterbilder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glätte Geisterbildbereiche</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild wird vorbereitet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne HDR-Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine aktive Belichtung für die HDR-Berechnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erzeuge Gewichtungsmaps</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fusioniere Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR-Berechnung abgeschlossen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichere Projektdatei.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitte Geduld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt gespeichert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lade Projektdatei.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ungültige Angaben der Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ungültige Angaben der Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erzeuge Previewbilder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erzeuge synthetische Bilder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt geladen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt could not be loaded</source>
-        <translation>Projekt konnte nicht geladen werden</translation>
-    </message>
-</context>
-<context>
-    <name>CImageFile</name>
-    <message>
-        <source>Datei nicht gefunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild konnte nicht gelesen werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unbekannter Fehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CImageLoader</name>
-    <message>
-        <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lade Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Prüfe Datei</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>CTextureSelector</name>
-    <message>
-        <source>Texture Selector</source>
-        <translation>Texturauswahl</translation>
-    </message>
-</context>
-<context>
-    <name>GUI::CLineEdit</name>
-    <message>
-        <source>tooltip LineEdit Clear Button</source>
-        <translation>Feld leeren</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Betriebssystem</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client Version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExifDockwidget</name>
-    <message>
-        <source>GPS auf Google Maps öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation>Zeigt den Aufnahmeort des Bildes auf einer Karte im Webbrowser.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR WeightPresets</source>
-        <translation>HDR-Gewichtungen</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Wählt, wie die Belichtungen im HDR-Bild gewichtet werden.</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>individuell</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>gleich</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Luminanz</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Kongruenz</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Luminanz und Kongruenz</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Schaltet diese Belichtung ein oder aus</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget cinavo</source>
-        <translation>Die Belichtungsreihe zeigt die geladenen Einzelbilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget verdane</source>
-        <translation>Die Belichtungsreihe zeigt die geladenen Bilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>Master</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Belichtungsreihenbild: Klick zeigt es in der Vorschau</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Gewichtungsbild: Klick zeigt es in der Vorschau</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Verwendet eine aus dem Masterbild berechnete Belichtung</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>Wie stark dieses Bild im HDR-Bild zählt</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Belichtungswert dieses Bildes in EV</translation>
-    </message>
-</context>
-<context>
-    <name>HDRHistogramDockWidget</name>
-    <message>
-        <source>Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kumulativ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Luminanz</source>
-        <translation>Zeigt die Luminanz im Histogramm</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Rotanteil</source>
-        <translation>Zeigt den Rotkanal im Histogramm</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Grünanteil</source>
-        <translation>Zeigt den Grünkanal im Histogramm</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Blauanteil</source>
-        <translation>Zeigt den Blaukanal im Histogramm</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm kumulativ</source>
-        <translation>Zeigt das Histogramm kumulativ</translation>
-    </message>
-</context>
-<context>
-    <name>HDRImagePreview</name>
-    <message>
-        <source>Vorschaumodus an/aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Echtzeitberechnung an/aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>neu berechnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grenzpixel anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoomfaktor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>passende Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe zuschneiden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SPEICHERN</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>horizontal spiegeln COLOR SILVER</source>
-        <translation>horizontal spiegeln</translation>
-    </message>
-    <message>
-        <source>vertikal spiegeln COLOR SILVER</source>
-        <translation>vertikal spiegeln</translation>
-    </message>
-    <message>
-        <source>90 Grad nach links drehen COLOR SILVER</source>
-        <translation>90 Grad nach links drehen</translation>
-    </message>
-    <message>
-        <source>90 Grad nach rechts drehen COLOR SILVER</source>
-        <translation>90 Grad nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Abkürzung Megapixel</source>
-        <translation>MP</translation>
-    </message>
-</context>
-<context>
-    <name>HDRInfoDialog</name>
-    <message>
-        <source>Informationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Alle Dateien</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dateiformat wird nicht unterstützt:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern erfolgreich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als HDR .hdr gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .png gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preview-Modus! Neu berechnen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verdane Projektdatei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatisch gespeichertes Projekt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>64-Bit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neuigkeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Ormanda&apos;-Produktfamilie.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wählen Sie eine Anwendung der &apos;Ormanda&apos;-Produktfamilie für die Übertragung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekte...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ansicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Styles...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Font...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Defaultfont</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fontsize...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Extras</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addons</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Werkzeugleiste</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildfunktionen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Keine ungenutzten Bilder gefunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gespiegelt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gedreht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilddaten werden zugeschnitten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exif-Informationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR-Histogramm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ladevorgang abgelehnt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cinavo Einzelbild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verdane Einzelbild laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildsequenz laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitte nur eine Datei einladen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ergebnisbild speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speichern wird vorbereitet.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Expertenmodus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechne Post Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekt überschreiben nicht nöglich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MyProject</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo-Speicherplatz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo recovery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>StyleSheet 1</source>
-        <translation>Stil 1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 2</source>
-        <translation>Stil 2</translation>
-    </message>
-    <message>
-        <source>StyleSheet 3</source>
-        <translation>Stil 3</translation>
-    </message>
-    <message>
-        <source>StyleSheet 4</source>
-        <translation>Stil 4</translation>
-    </message>
-    <message>
-        <source>StyleSheet 5</source>
-        <translation>Stil 5</translation>
-    </message>
-    <message>
-        <source>StyleSheet 6</source>
-        <translation>Stil 6</translation>
-    </message>
-    <message>
-        <source>StyleSheet 7</source>
-        <translation>Stil 7</translation>
-    </message>
-    <message>
-        <source>Verdane Start</source>
-        <translation>&lt;h2&gt;Willkommen bei Verdane&lt;/h2&gt;&lt;p&gt;Laden Sie ein Einzelbild oder eine Belichtungsreihe über das Menü Datei oder ziehen Sie Dateien auf das Fenster.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation>Belichtungsreihenanalyse</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperatorDockWidget</name>
-    <message>
-        <source>HDR-Dynamik Optimierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>sehr weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>individuell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamik:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR Methode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Szenario</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Tageslicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Landschaft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: blaue Stunde</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Architektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Innenraum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Nachtaufnahme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Metrik: Innen &amp; Außen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Diskrete Fusion (standard)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Integrale Fusion (Ultra HDR)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR Presets</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Landschaft/Himmel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Straßen/Gebäude</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Menschen/Tiere</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sportwagen/Feuer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiefenkarte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiefenkarte invertieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tiefenkarte speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR-Dynamik</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kompression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hochkontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Komprimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Abschließen und an Lightroom übergeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Abschließen und an Photoshop übergeben</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Abschließen und an Photoshop Elements übergeben</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Export abbrechen</translation>
-    </message>
-    <message>
-        <source>Fusion Sums Groupbox</source>
-        <translation>Fokusfusion</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Squared</source>
-        <translation>Fokus-Stacking: Summe der Quadrate</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Cubed</source>
-        <translation>Fokus-Stacking: Summe der Kuben</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Infinity</source>
-        <translation>Fokus-Stacking: Maximum</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Razor Sharp</source>
-        <translation>Fokus-Stacking: messerscharf</translation>
-    </message>
-    <message>
-        <source>use local MTB</source>
-        <translation>lokale MTB verwenden</translation>
-    </message>
-    <message>
-        <source>panorama checkbox</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Depthmap Glättung</source>
-        <translation>Glättung der Tiefenkarte</translation>
-    </message>
-    <message>
-        <source>Depthmap Erode</source>
-        <translation>Erosion der Tiefenkarte</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation>Erhält den meisten Kontrast im HDR-Bild</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Optimal Button</source>
-        <translation>Gleicht Kontrast und Kompression des HDR-Bildes aus</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation>Komprimiert den Dynamikumfang des HDR-Bildes am stärksten</translation>
-    </message>
-    <message>
-        <source>HDROperatorDockWidget cinavo</source>
-        <translation>Die HDR-Algorithmen fügen die Einzelbilder zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
-    </message>
-    <message>
-        <source>HDROperatorDockWidget verdane</source>
-        <translation>Die HDR-Algorithmen fügen die Belichtungen zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
-    </message>
-    <message>
-        <source>HDR Preset Durchschintt</source>
-        <translation>Durchschnitt</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie scharf</source>
-        <translation>Entropie scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie normal</source>
-        <translation>Entropie normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie weich</source>
-        <translation>Entropie weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie sehr weich</source>
-        <translation>Entropie sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist scharf</source>
-        <translation>LumDist scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist normal</source>
-        <translation>LumDist normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist weich</source>
-        <translation>LumDist weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist sehr weich</source>
-        <translation>LumDist sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix scharf</source>
-        <translation>Farbmix scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix weich</source>
-        <translation>Farbmix weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix sehr weich</source>
-        <translation>Farbmix sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr scharf</source>
-        <translation>LumEntr scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr weich</source>
-        <translation>LumEntr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr sehr weich</source>
-        <translation>LumEntr sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB scharf</source>
-        <translation>LumRGB scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB weich</source>
-        <translation>LumRGB weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB sehr weich</source>
-        <translation>LumRGB sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum scharf</source>
-        <translation>linLum scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum weich</source>
-        <translation>linLum weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum sehr weich</source>
-        <translation>linLum sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum scharf</source>
-        <translation>logLum scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum weich</source>
-        <translation>logLum weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum sehr weich</source>
-        <translation>logLum sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum scharf</source>
-        <translation>quadLum scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum weich</source>
-        <translation>quadLum weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum sehr weich</source>
-        <translation>quadLum sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat scharf</source>
-        <translation>Sat scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat weich</source>
-        <translation>Sat weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat sehr weich</source>
-        <translation>Sat sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist scharf</source>
-        <translation>absDist scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist normal</source>
-        <translation>absDist normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist weich</source>
-        <translation>absDist weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist sehr weich</source>
-        <translation>absDist sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail scharf</source>
-        <translation>Detail scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail weich</source>
-        <translation>Detail weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail sehr weich</source>
-        <translation>Detail sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail scharf</source>
-        <translation>rgbDetail scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail weich</source>
-        <translation>rgbDetail weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail sehr weich</source>
-        <translation>rgbDetail sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist scharf</source>
-        <translation>RGBabsDist scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist normal</source>
-        <translation>RGBabsDist normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist weich</source>
-        <translation>RGBabsDist weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation>RGBabsDist sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie scharf</source>
-        <translation>MaxEntropie scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie normal</source>
-        <translation>MaxEntropie normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie weich</source>
-        <translation>MaxEntropie weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation>MaxEntropie sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE scharf</source>
-        <translation>FocusStackMSE scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE weich</source>
-        <translation>FocusStackMSE weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation>FocusStackMSE sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE scharf</source>
-        <translation>FocusStackMCE scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE weich</source>
-        <translation>FocusStackMCE weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation>FocusStackMCE sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation>FocusStackPMSE scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE weich</source>
-        <translation>FocusStackPMSE weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation>FocusStackPMSE sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation>FocusStackPMCE scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE weich</source>
-        <translation>FocusStackPMCE weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation>FocusStackPMCE sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB scharf</source>
-        <translation>FocusStackRGB scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB weich</source>
-        <translation>FocusStackRGB weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation>FocusStackRGB sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar scharf</source>
-        <translation>FocusStackVar scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar weich</source>
-        <translation>FocusStackVar weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation>FocusStackVar sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin scharf</source>
-        <translation>FocusStackLin scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin weich</source>
-        <translation>FocusStackLin weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation>FocusStackLin sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum scharf</source>
-        <translation>FocusStackLum scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum weich</source>
-        <translation>FocusStackLum weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation>FocusStackLum sehr weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation>DetailRemoveMedian scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation>DetailRemoveMedian normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation>DetailRemoveMedian weich</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation>DetailRevealLUM scharf</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM normal</source>
-        <translation>DetailRevealLUM normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM weich</source>
-        <translation>DetailRevealLUM weich</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperators.xml</name>
-    <message>
-        <source>Durchschnitt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entrauschung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entropie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nacht-Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Nacht-Tag</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Deutsch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Programm</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speicherformate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Automatiken</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Standardpfade</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projektdateien:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einzelbilder:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ergebnisse:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma Optionen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR Gamma in der Bildanzeige</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Anzeigesprache</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>GPU Beschleunigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OpenCL verwenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ToolTips anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fortschrittsanzeige</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fortschrittsbalken:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projekte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Multithread Kompression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkte im Projekt speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>50</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>beliebig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> GB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>1:1 Pixel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schnell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Megapixel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Externe Programme</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Präfix:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Suffix:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>progressiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>optimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem HDR Painter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem Farbmodul</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung beim Import anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beschneiden beim Speichern anzeigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildbrowser im letzten Ordner starten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>Englisch GB</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>Englisch US</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>Französisch</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italienisch</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Spanisch</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanisch</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russisch</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Bildbearbeiter CS6</translation>
-    </message>
-    <message>
-        <source>Groupbox ToolTips</source>
-        <translation>ToolTips</translation>
-    </message>
-    <message>
-        <source>ProgressBar Nie</source>
-        <translation>nie</translation>
-    </message>
-    <message>
-        <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>nach 1/2 Sekunde</translation>
-    </message>
-    <message>
-        <source>ProgressBar nach 1 Sekunden</source>
-        <translation>nach 1 Sekunde</translation>
-    </message>
-    <message>
-        <source>ProgressBar Immer</source>
-        <translation>immer</translation>
-    </message>
-    <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Previewgröße</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>schnell</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximal</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterMaskAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterNoneAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode begrenzt Addieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Differenz Addieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Länge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Doppelte Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Überblenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Invers Addieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Negativ Multiplizieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Weiches Licht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Hartes Licht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Lineares Licht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Strahlendes Licht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Farbig abwedeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Farbig nachbelichten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Linear abwedeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Linear nachbelichten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Farbe expandieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Farbe komprimieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Harte Mischung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Quadratische Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode tiefe Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Schatten dominieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Mitteltöne dominieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Lichter dominieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode helle Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Graustufen dominieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Farben dominieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Grünkanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode kein Rotkanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode kein Grünkanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode kein Blaukanal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Sättigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Geometrisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Minimum Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Maximum Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Sättigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Geometrisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Minimum Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Maximum Luminanz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Minimum Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Maximum Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nicht verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1: nicht verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip LayerMode Browser Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip LayerEffekt SpinBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButton Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonCopy Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPaste Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonClear Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Texture Select</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>keine Parameter verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometrien einfügen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle Geometrien löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Post-Processing Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gewählte Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>In dieser Version nicht verfügbar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Finalisieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Finalisieren Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Experte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Expertenmodus Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation type="unfinished">Abschließen und an Lightroom übergeben</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation type="unfinished">Abschließen und an Photoshop übergeben</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation type="unfinished">Abschließen und an Photoshop Elements übergeben</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation type="unfinished">Export abbrechen</translation>
-    </message>
-    <message>
-        <source>Lupe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RadarWindow Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip RadarWindow Button</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonemapping groupBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Post-Processing Filter groupBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle aktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Masken Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kantenfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geometriefilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glättungsfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>künstlerische Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>360-Grad-Panorama Filter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle deaktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip PP Effekt Suchfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichtwirkung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tageslicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dämmerung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Nacht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detailschutz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip TM Detailschutz Slider</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lokale Anpassungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lokale Anpassungen öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter Öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter an/aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kratzer/Sensorverunreinigungen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Korrekturfenster Öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Stencil an/aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web-Animationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Autor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Jpg-Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animation speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip gewählte Filter groupBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle gewählten Filter aktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle bis zum selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nur selektierten Filter einschalten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle gewählten Filter deaktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip 360 Grad Panorama mode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>copy2original</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip CopyToOriginalButton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Radar groupBox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vergleichsansicht</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetCombineWindow</name>
-    <message>
-        <source>Voreinstellungen kombinieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox A</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox B</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox Result</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Addieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kombinieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kombinieren ausführen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kombinieren abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDRPresetCombineWindow Addition</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Kombination konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Duplizieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Einstellungen speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Umbenennen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung umbenennen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen neuen Namen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen Namen:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kopie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung löschen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>Presets importieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Importierte Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bereits vorhandene Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Inkompatible Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fehlerhafte Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zu Addons gehörende Presets:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset Import Messagetitle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>MyPreset</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset exportieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Voreinstellung konnte nicht exportiert werden:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leere Auswahl</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Viele Bilder zur Berechnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorschaumodus?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Speicherpfad auswählen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Originalbild</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Berechnung abbrechen?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kamera</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>created with</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Alle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Natürlich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surreal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Landschaft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portrait</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Künstlerisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip PresetBrowser erstellen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browser öffnen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip PP Preset Suchfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tooltip PP Preset SearchTag Combobox</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SearchTag Benutzer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>SearchTag leer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht angelegt werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Kopie konnte nicht gespeichert werden:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung verschieben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Preset Title</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen importieren...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellung exportieren...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Galerie erstellen...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Voreinstellungen kombinieren...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Critical error</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>No post-processing presets found! Please reinstall...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDRPresetsDockWidget cinavo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>HDRPresetsDockWidget verdane</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressThread</name>
-    <message>
-        <source>Fortschritt</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressWindow</name>
-    <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fortfahren</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRSlider</name>
-    <message>
-        <source>%</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hotpixel werden entfernt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkle Bereiche werden optimiert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weißabgleich wird berechnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entrauschen wird berechnet</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PPOperators.xml</name>
-    <message>
-        <source>Abdunkeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aspekt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Aura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beugung Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beugung Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Beugung Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bewegungsunschärfe reduzieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blauanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bleichung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bokeh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chromatische Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyananteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Detailgröße</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dunkelblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dunkelgrün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dunkelrot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entfärbung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbdynamik</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbdynamik smart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbige Lichter/Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbleuchtkraft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbtemperatur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbton Sättigung Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbton hinzumischen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbton korrigieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbtonung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbtöne anpassen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbtöne belichten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbverlauf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Feinabstimmung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fokus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Foto-Reflektor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gaußscher Weichzeichner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gelbanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradation logarithmisch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Graustufenumwandlung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grünanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hellblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Helligkeitsverlauf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hellrot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kreis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kreis-Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Leuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Licht-Bokeh</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter begrenzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter färben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichter/Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichtquelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichtschärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lichttuner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lokaler Kontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Luminanzkontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Länge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maske entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Motiv</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Originalbild einblenden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Präzision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>RGB Transformation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Richtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rote Augen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Ränder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten begrenzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schatten färben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Schärfegrenze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Spreizung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sättigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tilt Shift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Toleranz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonwertausgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonwertausgleich RGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vignettierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Violett</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Violettanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weicher Kontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiches Relief</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weißpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Winkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zentrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zentrum belichten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>automatischer Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>breit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>fein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gerichtete Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gewogene Farbkanäle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>graue Tinte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>grob</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>groß</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>heller</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>horizontale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>klein</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kurz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>lang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>links drehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>manueller RGB-Punkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>manueller Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>mehr</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>rechts drehen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schmal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Abdunkeln</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Aspekt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Belichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Blauanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Bleichung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Breite</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Cyan</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Cyananteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Detailgröße</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelgrün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelrot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Entfärbung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbdynamik</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbtonung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Feinabstimmung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gelb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gelbanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Geometrie</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gradationskurve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Grünanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Hellblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Hellgrün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Helligkeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Hellrot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LayerEffekt Combo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Leuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichter begrenzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichter färben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtquelle</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Lichtschärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAddReflector</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBokehLight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelCenterLight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorFilter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorMix</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorTint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDirBlur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelExposureValue</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFocus</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGaussAura</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGreyscale</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHSL</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHorBlur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHueExpose</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHueShift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLightShadow</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLightTuner</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRedEyes</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltShift</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelVerBlur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelVignette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Maskierungskurve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Mitte</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Position</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Präzision</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Richtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Rotanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Ränder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schatten begrenzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schatten färben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schwarzpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Schärfegrenze</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Seitenverhältnis</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Spreizung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Sättigung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Temperatur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Toleranz</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Violett</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Violettanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Weichheit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Weißpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Zentrum</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Zoom</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>vertikale Weichzeichnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>weniger</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analoges_Korn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analoges_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Analoges_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Artefakte reduzieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dilatation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dither</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dither (Floyd Steinberg)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Doppler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Erosion</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbschema</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn (HSL)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn (HSV)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Hauttöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Intensives Leuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Iterationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Körnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Körnung hinzufügen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Randlicht-Verteilung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Streuung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Weiche Kontur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>automatischer lokaler Weißabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>frei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geschützt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO LocalWhitebalance Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO LocalWhitebalance Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Radius</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH DitherFS Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Qualität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Erode Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH Erode Schärfe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Körnung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Größe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Typ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Iterationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Iterationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain ISO</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Iterationen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Zufall</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Geometry</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Links</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Oben</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Rechts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Unten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAddGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDilate</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDitherFS</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDoppler</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelErode</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftContour</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>viele</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>wenige</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Blauwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cyan-Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbbalance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbkanal Gamma</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbkanal Sigmoid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbkanäle mischen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbpalette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gelb-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grün-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Grünwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Königsblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Lila</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Magenta-Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Negativ</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rot-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rot-Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Rotwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sepia Tönung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>geringer</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>manueller Weißabgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>stärker</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Blaustärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Blauwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Grünstärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Grünwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Rotstärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Rotwert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Cyan-Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Gelb-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Magenta-Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Grün-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Rot-Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Rot-Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Gelb</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Himmelblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Königsblau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Lila</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Magenta</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Orange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Blauanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Grünanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Rotanteil</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorBalance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorExchange</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorPalette</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGammaColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelNegative</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSepia</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Weißabgleich Farbe</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bleach Bypass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbkanal Gradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Farbkanal Gradation (logarithm.)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Gradationskurve</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Percentile justieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sin City</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sin City Invers</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonwerte justieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkle Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>helle Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>helle Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tiefe Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Bleach Bypass Entfärbung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Bleach Bypass Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Blau</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Grün</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Rot</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorGradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSinCity</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Sin City Farbton</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte dunkle Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte dunkle Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Lichter</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Mitteltöne</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte tiefe Schatten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Dynamische Helligkeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Histogramm Abgleich</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Kompression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>gewogener Schwarz/Weißpunkt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Dynamische Helligkeit Intensität</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Abgleich Stärke</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip Kompression</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PPPreset</name>
-    <message>
-        <source>Natürlich ausgewogen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surreal leuchtend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Landschaft klar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architektur Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portrait sanft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Künstlerisch kräftig</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PPPresetCategory</name>
-    <message>
-        <source>Natürlich, ausgewogen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Surreal, leuchtend</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Landschaft, klar</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Architektur, Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Portrait, sanft</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Künstlerisch, kräftig</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME_NEUTRAL VERDANE</source>
-        <translation>Verdane</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME VERDANE</source>
-        <translation>Verdane 1</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME_NEUTRAL CINAVO</source>
-        <translation>Cinavo</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME CINAVO</source>
-        <translation>Cinavo 1</translation>
-    </message>
-    <message>
-        <source>CINAVO VERSION_NORMAL</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>VERDANE VERSION_NORMAL</source>
-        <translation>1</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Ladevorgang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bilder laden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Tonemapping</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verlauf aktualisieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo-Daten bereinigen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialisiere System</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Registrierung repariert</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+    <context>
+        <name>CExposureSeries</name>
+        <message>
+            <source>wurde erfolgreich ausgerichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>erreichte keine Verbesserung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>benötigt keine Ausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>enthält zu wenig Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>enthält einen Leerzeiger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht genug freier Speicher verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterbild wird temporär umbelichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird temporär umbelichtet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Rotate-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Verschiebungs-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Zoom-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Detail-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Mikrodetail-Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unnötige Bereiche werden entfernt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterbild wird wieder hergestellt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erstelle Preview Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ermittle Geisterbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glätte Geisterbildbereiche</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild wird vorbereitet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es konnten nicht alle Bilder geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne HDR-Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keine aktive Belichtung für die HDR-Berechnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge Gewichtungsmaps</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fusioniere Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Berechnung abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Belichtungsreihen Optimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungen werden ermittelt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihen Optimierung abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichere Projektdatei.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte Geduld</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht geschrieben werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt gespeichert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lade Projektdatei.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird dekomprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht gelesen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge Previewbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erzeuge synthetische Bilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt geladen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt could not be loaded</source>
+            <translation>Projekt konnte nicht geladen werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>CImageFile</name>
+        <message>
+            <source>Datei nicht gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild konnte nicht gelesen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unbekannter Fehler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CImageLoader</name>
+        <message>
+            <source>Ladevorgang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lade Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prüfe Datei</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CLoadThread</name>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texturauswahl</translation>
+        </message>
+    </context>
+    <context>
+        <name>GUI::CLineEdit</name>
+        <message>
+            <source>tooltip LineEdit Clear Button</source>
+            <translation>Feld leeren</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRApplication</name>
+        <message>
+            <source>Betriebssystem</source>
+            <translation>Betriebssystem</translation>
+        </message>
+        <message>
+            <source>Client Version</source>
+            <translation>Client Version</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+            <translation>Ein schwerwiegender Speicherfehler ist aufgetreten</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+            <translation>Ein schwerwiegender Fehler ist aufgetreten</translation>
+        </message>
+        <message>
+            <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+            <translation>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation>Zeigt den Aufnahmeort des Bildes auf einer Karte im Webbrowser.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation type="unfinished">
+                <numerusform />
+                <numerusform />
+            </translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation>HDR-Gewichtungen</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>Wählt, wie die Belichtungen im HDR-Bild gewichtet werden.</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>individuell</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>gleich</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>Luminanz</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>Kongruenz</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>Luminanz und Kongruenz</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Schaltet diese Belichtung ein oder aus</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget cinavo</source>
+            <translation>Die Belichtungsreihe zeigt die geladenen Einzelbilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget verdane</source>
+            <translation>Die Belichtungsreihe zeigt die geladenen Bilder mit ihren Gewichten; Bilder ein- oder ausschalten und Belichtung und Gewicht ändern.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>Master</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Belichtungsreihenbild: Klick zeigt es in der Vorschau</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Gewichtungsbild: Klick zeigt es in der Vorschau</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Verwendet eine aus dem Masterbild berechnete Belichtung</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>Wie stark dieses Bild im HDR-Bild zählt</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Belichtungswert dieses Bildes in EV</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRHistogramDockWidget</name>
+        <message>
+            <source>Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>R</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>G</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kumulativ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Luminanz</source>
+            <translation>Zeigt die Luminanz im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Rotanteil</source>
+            <translation>Zeigt den Rotkanal im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Grünanteil</source>
+            <translation>Zeigt den Grünkanal im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Blauanteil</source>
+            <translation>Zeigt den Blaukanal im Histogramm</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm kumulativ</source>
+            <translation>Zeigt das Histogramm kumulativ</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRImagePreview</name>
+        <message>
+            <source>Vorschaumodus an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Echtzeitberechnung an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>neu berechnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grenzpixel anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Originalgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoomfaktor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kleiner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>größer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>passende Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zusatzfunktionen ein-/ausblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe zuschneiden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SPEICHERN</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontal spiegeln COLOR SILVER</source>
+            <translation>horizontal spiegeln</translation>
+        </message>
+        <message>
+            <source>vertikal spiegeln COLOR SILVER</source>
+            <translation>vertikal spiegeln</translation>
+        </message>
+        <message>
+            <source>90 Grad nach links drehen COLOR SILVER</source>
+            <translation>90 Grad nach links drehen</translation>
+        </message>
+        <message>
+            <source>90 Grad nach rechts drehen COLOR SILVER</source>
+            <translation>90 Grad nach rechts drehen</translation>
+        </message>
+        <message>
+            <source>Abkürzung Megapixel</source>
+            <translation>MP</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRInfoDialog</name>
+        <message>
+            <source>Informationen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRMainWindow</name>
+        <message>
+            <source>Alle Dateien</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateiformat wird nicht unterstützt:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern erfolgreich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als HDR .hdr gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als OpenEXR .exr gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 32-Bit .tif32 gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 32-Bit .pfm gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .tif gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .png gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 8-Bit .jpg gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .tiff gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .png gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .jp2 gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wird als 16-Bit .ppm gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MyImage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen für SendTo?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatisch gespeichertes Projekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>64-Bit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neuigkeiten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekte...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bearbeiten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ansicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Font...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Defaultfont</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fontsize...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Extras</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addons</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Werkzeugleiste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildfunktionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Histogramm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Informationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ladevorgang abgelehnt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cinavo Einzelbild laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Einzelbild laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildsequenz laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte nur eine Datei einladen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ergebnisbild speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern wird vorbereitet.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Expertenmodus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>History</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Info</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekt überschreiben nicht nöglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht überschrieben werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo-Speicherplatz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Stil 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Stil 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Stil 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Stil 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Stil 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Stil 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Stil 7</translation>
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation>&lt;h2&gt;Willkommen bei Verdane&lt;/h2&gt;&lt;p&gt;Laden Sie ein Einzelbild oder eine Belichtungsreihe über das Menü Datei oder ziehen Sie Dateien auf das Fenster.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Belichtungsreihenanalyse</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperatorDockWidget</name>
+        <message>
+            <source>HDR-Dynamik Optimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur aktivieren?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur deaktivieren?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>individuell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamik:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamik: nur im Vollbild-Modus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Methode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Szenario</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Landschaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: blaue Stunde</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Architektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Innenraum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Nachtaufnahme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Metrik: Innen &amp; Außen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diskrete Fusion (standard)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Integrale Fusion (Ultra HDR)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Presets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Landschaft/Himmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Straßen/Gebäude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Menschen/Tiere</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sportwagen/Feuer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte invertieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Dynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hochkontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Abschließen und an Lightroom übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Abschließen und an Photoshop übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Abschließen und an Photoshop Elements übergeben</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>Export abbrechen</translation>
+        </message>
+        <message>
+            <source>Fusion Sums Groupbox</source>
+            <translation>Fokusfusion</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Squared</source>
+            <translation>Fokus-Stacking: Summe der Quadrate</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Cubed</source>
+            <translation>Fokus-Stacking: Summe der Kuben</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Infinity</source>
+            <translation>Fokus-Stacking: Maximum</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Razor Sharp</source>
+            <translation>Fokus-Stacking: messerscharf</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>lokale MTB verwenden</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>Panorama</translation>
+        </message>
+        <message>
+            <source>Depthmap Glättung</source>
+            <translation>Glättung der Tiefenkarte</translation>
+        </message>
+        <message>
+            <source>Depthmap Erode</source>
+            <translation>Erosion der Tiefenkarte</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Hochkontrast Button</source>
+            <translation>Erhält den meisten Kontrast im HDR-Bild</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Optimal Button</source>
+            <translation>Gleicht Kontrast und Kompression des HDR-Bildes aus</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Komprimiert Button</source>
+            <translation>Komprimiert den Dynamikumfang des HDR-Bildes am stärksten</translation>
+        </message>
+        <message>
+            <source>HDROperatorDockWidget cinavo</source>
+            <translation>Die HDR-Algorithmen fügen die Einzelbilder zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
+        </message>
+        <message>
+            <source>HDROperatorDockWidget verdane</source>
+            <translation>Die HDR-Algorithmen fügen die Belichtungen zu einem Bild zusammen: Methode, Szenario, Gewichtung und Geisterbildkorrektur wählen.</translation>
+        </message>
+        <message>
+            <source>HDR Preset Durchschintt</source>
+            <translation>Durchschnitt</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie scharf</source>
+            <translation>Entropie scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie normal</source>
+            <translation>Entropie normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie weich</source>
+            <translation>Entropie weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie sehr weich</source>
+            <translation>Entropie sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist scharf</source>
+            <translation>LumDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist normal</source>
+            <translation>LumDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist weich</source>
+            <translation>LumDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist sehr weich</source>
+            <translation>LumDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix scharf</source>
+            <translation>Farbmix scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix weich</source>
+            <translation>Farbmix weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix sehr weich</source>
+            <translation>Farbmix sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr scharf</source>
+            <translation>LumEntr scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr weich</source>
+            <translation>LumEntr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr sehr weich</source>
+            <translation>LumEntr sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB scharf</source>
+            <translation>LumRGB scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB weich</source>
+            <translation>LumRGB weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB sehr weich</source>
+            <translation>LumRGB sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum scharf</source>
+            <translation>linLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum weich</source>
+            <translation>linLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum sehr weich</source>
+            <translation>linLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum scharf</source>
+            <translation>logLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum weich</source>
+            <translation>logLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum sehr weich</source>
+            <translation>logLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum scharf</source>
+            <translation>quadLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum weich</source>
+            <translation>quadLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum sehr weich</source>
+            <translation>quadLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat scharf</source>
+            <translation>Sat scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat weich</source>
+            <translation>Sat weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat sehr weich</source>
+            <translation>Sat sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist scharf</source>
+            <translation>absDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist normal</source>
+            <translation>absDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist weich</source>
+            <translation>absDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist sehr weich</source>
+            <translation>absDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail scharf</source>
+            <translation>Detail scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail weich</source>
+            <translation>Detail weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail sehr weich</source>
+            <translation>Detail sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail scharf</source>
+            <translation>rgbDetail scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail weich</source>
+            <translation>rgbDetail weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail sehr weich</source>
+            <translation>rgbDetail sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist scharf</source>
+            <translation>RGBabsDist scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist normal</source>
+            <translation>RGBabsDist normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist weich</source>
+            <translation>RGBabsDist weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist sehr weich</source>
+            <translation>RGBabsDist sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie scharf</source>
+            <translation>MaxEntropie scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie normal</source>
+            <translation>MaxEntropie normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie weich</source>
+            <translation>MaxEntropie weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie sehr weich</source>
+            <translation>MaxEntropie sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE scharf</source>
+            <translation>FocusStackMSE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE weich</source>
+            <translation>FocusStackMSE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE sehr weich</source>
+            <translation>FocusStackMSE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE scharf</source>
+            <translation>FocusStackMCE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE weich</source>
+            <translation>FocusStackMCE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE sehr weich</source>
+            <translation>FocusStackMCE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE scharf</source>
+            <translation>FocusStackPMSE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE weich</source>
+            <translation>FocusStackPMSE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE sehr weich</source>
+            <translation>FocusStackPMSE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE scharf</source>
+            <translation>FocusStackPMCE scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE weich</source>
+            <translation>FocusStackPMCE weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE sehr weich</source>
+            <translation>FocusStackPMCE sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB scharf</source>
+            <translation>FocusStackRGB scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB weich</source>
+            <translation>FocusStackRGB weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB sehr weich</source>
+            <translation>FocusStackRGB sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar scharf</source>
+            <translation>FocusStackVar scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar weich</source>
+            <translation>FocusStackVar weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar sehr weich</source>
+            <translation>FocusStackVar sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin scharf</source>
+            <translation>FocusStackLin scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin weich</source>
+            <translation>FocusStackLin weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin sehr weich</source>
+            <translation>FocusStackLin sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum scharf</source>
+            <translation>FocusStackLum scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum weich</source>
+            <translation>FocusStackLum weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum sehr weich</source>
+            <translation>FocusStackLum sehr weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian scharf</source>
+            <translation>DetailRemoveMedian scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian normal</source>
+            <translation>DetailRemoveMedian normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian weich</source>
+            <translation>DetailRemoveMedian weich</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM scharf</source>
+            <translation>DetailRevealLUM scharf</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM normal</source>
+            <translation>DetailRevealLUM normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM weich</source>
+            <translation>DetailRevealLUM weich</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDROptionsWindow</name>
+        <message>
+            <source>Deutsch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter LR4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbearbeiter ELE11</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programm</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speicherformate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatiken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standardpfade</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projektdateien:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einzelbilder:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ergebnisse:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Gamma in der Bildanzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Anzeigesprache</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ToolTips anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortschrittsanzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortschrittsbalken:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stufe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Multithread Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkte im Projekt speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>beliebig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source> GB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1:1 Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schnell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Externe Programme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exportformat:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exportdateien im Originalpfad speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Präfix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suffix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>JPEG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kleine Datei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>progressiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht komprimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Packbits</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deflate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LZW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Interlaced</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping/Post-Processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sicherheitsabfragen immer anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Informationsdialoge immer anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem HDR Painter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem Farbmodul</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung beim Import anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beschneiden beim Speichern anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unterordner einbeziehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildbrowser im letzten Ordner starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>Englisch GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>Englisch US</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>Französisch</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italienisch</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanisch</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Japanisch</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Russisch</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation>Bildbearbeiter CS6</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>ToolTips</translation>
+        </message>
+        <message>
+            <source>ProgressBar Nie</source>
+            <translation>nie</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1/2 Sekunden</source>
+            <translation>nach 1/2 Sekunde</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1 Sekunden</source>
+            <translation>nach 1 Sekunde</translation>
+        </message>
+        <message>
+            <source>ProgressBar Immer</source>
+            <translation>immer</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Previewgröße</translation>
+        </message>
+        <message>
+            <source>png compress schnell</source>
+            <translation>schnell</translation>
+        </message>
+        <message>
+            <source>png compress normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>png compress maximal</source>
+            <translation>maximal</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterMaskAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>Blendmode Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Aufhellen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Durchschnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode begrenzt Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Differenz Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Multiplizieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Doppelte Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Kubisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Euklidisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Überblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Differenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Negation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Ausschluss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Invers Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Negativ Multiplizieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Weiches Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Hartes Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lineares Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Strahlendes Licht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lichtpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbig abwedeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbig nachbelichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Linear abwedeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Linear nachbelichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Reflektieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbe expandieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farbe komprimieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Harte Mischung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Quadratische Division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Phoenix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Division</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode tiefe Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Schatten dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Mitteltöne dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Lichter dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode helle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Graustufen dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Farben dominieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Rotkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Grünkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode Blaukanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Rotkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Grünkanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode kein Blaukanal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Geometrisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Geometrisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aktiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1: nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LayerMode Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>keine Parameter verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Operatoren entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Operator entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geometrien einfügen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Post-Processing Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gewählte Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>In dieser Version nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Finalisieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Finalisieren Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Experte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Expertenmodus Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation type="unfinished">Abschließen und an Lightroom übergeben</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation type="unfinished">Abschließen und an Photoshop übergeben</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation type="unfinished">Abschließen und an Photoshop Elements übergeben</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation type="unfinished">Export abbrechen</translation>
+        </message>
+        <message>
+            <source>Lupe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RadarWindow Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip RadarWindow Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masken Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geometriefilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättungsfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>künstlerische Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>360-Grad-Panorama Filter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip PP Effekt Suchfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtwirkung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung im Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Tageslicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dämmerung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Dämmerung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Nacht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detailschutz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip TM Detailschutz Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>lokale Anpassungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lokale Anpassungen öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SelectivePainter an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kratzer/Sensorverunreinigungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Kratzer &amp; Sensorfehler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrekturfenster Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Korrekturfenster Öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil an/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Web-Animationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip WebAnim Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Autor:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip WebAnim Autor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpg-Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Jpg-Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Web-Animation speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle gewählten Filter aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle bis zum selektierten Filter einschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nur selektierten Filter einschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle gewählten Filter deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>copy2original</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip CopyToOriginalButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radar groupBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergleichsansicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetCombineWindow</name>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PostProcessing Preset A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PostProcessing Preset B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox Result</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kombinieren ausführen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kombinieren abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPresetCombineWindow Addition</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Kombination konnte nicht gespeichert werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetGroupBox</name>
+        <message>
+            <source>Duplizieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Umbenennen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung umbenennen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergeben sie einen neuen Namen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kopie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetsDockWidget</name>
+        <message>
+            <source>Presets importieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Importierte Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bereits vorhandene Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Inkompatible Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fehlerhafte Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zu Addons gehörende Presets:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preset Import Messagetitle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>MyPreset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preset exportieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Voreinstellung konnte nicht exportiert werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leere Auswahl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Viele Bilder zur Berechnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vorschaumodus?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Originalbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechnung abbrechen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kamera</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>created with</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Natürlich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Surreal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Landschaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Architektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Künstlerisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip PresetBrowser erstellen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browser öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip PP Preset Suchfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip PP Preset SearchTag Combobox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SearchTag Benutzer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SearchTag leer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei %1 konnte nicht angelegt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Kopie konnte nicht gespeichert werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung verschieben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Preset Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellungen importieren...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellung exportieren...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Galerie erstellen...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellungen kombinieren...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Critical error</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>No post-processing presets found! Please reinstall...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPresetsDockWidget cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRPresetsDockWidget verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressThread</name>
+        <message>
+            <source>Fortschritt</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressWindow</name>
+        <message>
+            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fortfahren</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRSlider</name>
+        <message>
+            <source>%</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRTonemappingListWidget</name>
+        <message>
+            <source>hinzufügen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>IExposure</name>
+        <message>
+            <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei konnte nicht geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hotpixel werden entfernt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkle Bereiche werden optimiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weißabgleich wird berechnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen wird berechnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Bilddatei konnte nicht neu geladen werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bleichung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chromatische Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyananteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Detailgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entfärbung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbdynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbdynamik smart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbige Lichter/Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton korrigieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feinabstimmung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gaußscher Weichzeichner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gelbanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradation logarithmisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeitsverlauf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hellrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Licht-Bokeh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter/Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lokaler Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luminanzkontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Originalbild einblenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Präzision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RGB Transformation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ränder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schwarzpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfegrenze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Seitenverhältnis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spreizung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonwertausgleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonwertausgleich RGB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Violett</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Violettanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiche Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weichheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>breit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>fein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gewogene Farbkanäle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>grob</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>groß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>heller</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontale Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>klein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kurz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>lang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>links drehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mehr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schmal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abdunkeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Aspekt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Belichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Beugung Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleichung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Cyananteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Detailgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dunkelrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entfärbung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbdynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbtonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Feinabstimmung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gelbanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometrie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gradationskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellgrün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Hellrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichter färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Lichtschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustHSL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceShadowLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticZoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorFilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorVibrance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelExposureValue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussAura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussSmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogGradationLagrange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLuminanceContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskRemove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOriginalBlend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRGBTransform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmartColorVibrance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftDetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltGamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerBlur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedRGB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maskierungskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Mitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Präzision</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Ränder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten begrenzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schatten färben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schwarzpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfegrenze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Seitenverhältnis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Spreizung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Temperatur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Toleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Unschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Violett</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Violettanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weichheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>vertikale Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weniger</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analoges_Korn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analoges_Korn (HSL)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Analoges_Korn (HSV)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Artefakte reduzieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dilatation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dither</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dither (Floyd Steinberg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Doppler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erosion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbschema</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fraktales_Korn</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fraktales_Korn (HSL)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fraktales_Korn (HSV)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hauttöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensives Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Körnung hinzufügen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Oben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Randlicht-Verteilung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Streuung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiche Kontur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischer lokaler Weißabgleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>frei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>geschützt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Hauttöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Himmelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO LocalWhitebalance Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO LocalWhitebalance Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Dilate Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Dilate Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Dilate Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH DitherFS Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Doppler Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Doppler Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Doppler Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Erode Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Erode Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Dither</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Streuung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Körnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain ISO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Oben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Unten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorHarmonic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDilate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDitherFS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDoppler</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelErode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalHSLGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalHSVGrain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalWhitebalance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRemoveArtifacts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftBorderlight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRGBContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viele</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wenige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blauwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cyan-Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbbalance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanal Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanal Sigmoid</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanäle mischen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbpalette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gelb-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grün-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grünwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Königsblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lila</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Magenta-Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Negativ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Orange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rot-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rot-Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rotwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sepia Tönung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>geringer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>manueller Weißabgleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Blaustärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Blauwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Grünstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Grünwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Rotstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Rotwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbbalance Cyan-Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbbalance Gelb-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbbalance Magenta-Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Grün-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Rot-Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Rot-Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Himmelblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Königsblau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Lila</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Magenta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Orange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbpalette Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Blauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Grünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Rotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorBalance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorExchange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPalette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGammaColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNegative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSepia</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSigmoidColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWhitebalance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißabgleich Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bleach Bypass</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanal Gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanal Gradation (logarithm.)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradationskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Percentile justieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sin City</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sin City Invers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonwerte justieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkle Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>helle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>helle Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>helle Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tiefe Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleach Bypass Entfärbung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleach Bypass Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustLuminance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBleachBypass</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorGradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelInvSinCity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogColorGradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSinCity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelpercentbwpoint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Percentile Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Percentile Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Percentile Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Sin City Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte dunkle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte dunkle Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tonwerte tiefe Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamische Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Histogramm Abgleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gewogener Schwarz/Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dynamische Helligkeit Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histogramm Abgleich Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDynamicLuminance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHistogramEqualize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedBW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildleuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chrominanz ausgleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Color Contrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkanal Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit Kontrast Gamma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmel entrauschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmelfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local Contour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Local Contrast (Mask)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luminanz addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske glätten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske invertieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neon Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Veiling Glare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kalt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kantenerhaltende Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Himmelfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Luminanz addieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceChroma</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBasicTools</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChannelSmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageBloom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageSmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContour</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskLocalContrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNeonLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSkySmooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVeilingGlare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maske anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maske glätten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Maske invertieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>warm</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PPPreset</name>
+        <message>
+            <source>Natürlich ausgewogen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Surreal leuchtend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Landschaft klar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Architektur Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Portrait sanft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Künstlerisch kräftig</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>PPPresetCategory</name>
+        <message>
+            <source>Natürlich, ausgewogen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Surreal, leuchtend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Landschaft, klar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Architektur, Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Portrait, sanft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Künstlerisch, kräftig</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>Program</name>
+        <message>
+            <source>VERSION_NAME_NEUTRAL VERDANE</source>
+            <translation>Verdane</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME VERDANE</source>
+            <translation>Verdane 1</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME_NEUTRAL CINAVO</source>
+            <translation>Cinavo</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME CINAVO</source>
+            <translation>Cinavo 1</translation>
+        </message>
+        <message>
+            <source>CINAVO VERSION_NORMAL</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>VERDANE VERSION_NORMAL</source>
+            <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressWindowTitle</name>
+        <message>
+            <source>Ladevorgang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildausrichtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsoptimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilder laden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verlauf aktualisieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo-Daten bereinigen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>Initialisiere System</source>
+            <translation>Initialisiere System</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowsRegistryHelper</name>
+        <message>
+            <source>Registrierung repariert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
 %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Verdane Projektdatei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Cinavo Projektdatei</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Error in setting Registry values</source>
-        <translation>Fehler beim Setzen der Registrierungswerte</translation>
-    </message>
-    <message>
-        <source>registration database update failed for key &apos;%1&apos;.</source>
-        <translation>Die Registrierungsdatenbank konnte für den Schlüssel &apos;%1&apos; nicht aktualisiert werden.</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidget</name>
-    <message>
-        <source>aktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>deaktivieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>kopieren</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zum Listenanfang</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>zum Listenende</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>alle entfernen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidgetWithContextMenu</name>
-    <message>
-        <source>zurücksetzen</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>_QPreviewLabel</name>
-    <message>
-        <source>Sekunden</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Vorschaubilder werden erzeugt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Bitte einen Moment Geduld</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Galerie wird erstellt</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ESC zum abbrechen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>verbleibende Berechnungszeit</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Cinavo Projektdatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Error in setting Registry values</source>
+            <translation>Fehler beim Setzen der Registrierungswerte</translation>
+        </message>
+        <message>
+            <source>registration database update failed for key '%1'.</source>
+            <translation>Die Registrierungsdatenbank konnte für den Schlüssel '%1' nicht aktualisiert werden.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kopieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zum Listenanfang</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zum Listenende</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle entfernen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>_QPreviewLabel</name>
+        <message>
+            <source>Sekunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vorschaubilder werden erzeugt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte einen Moment Geduld</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Galerie wird erstellt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ESC zum abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>verbleibende Berechnungszeit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

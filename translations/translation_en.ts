@@ -1,5552 +1,5712 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_GB" sourcelanguage="de_DE">
-<context>
-    <name>CExposureSeries</name>
-    <message>
-        <source>wurde erfolgreich ausgerichtet</source>
-        <translation>successfully aligned</translation>
-    </message>
-    <message>
-        <source>erreichte keine Verbesserung</source>
-        <translation>achieved no improvement</translation>
-    </message>
-    <message>
-        <source>benötigt keine Ausrichtung</source>
-        <translation>needs no alignment</translation>
-    </message>
-    <message>
-        <source>enthält zu wenig Information</source>
-        <translation>contains too little information</translation>
-    </message>
-    <message>
-        <source>enthält einen Leerzeiger</source>
-        <translation>contains a null pointer</translation>
-    </message>
-    <message>
-        <source>nicht genug freier Speicher verfügbar</source>
-        <translation>not enough free memory available</translation>
-    </message>
-    <message>
-        <source>Berechne Bildausrichtung</source>
-        <translation>Calculating image alignment</translation>
-    </message>
-    <message>
-        <source>Masterbild wird temporär umbelichtet</source>
-        <translation>Master image is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>wird temporär umbelichtet</source>
-        <translation>is temporarily re-exposed</translation>
-    </message>
-    <message>
-        <source>Berechne Rotate-Bildausrichtung</source>
-        <translation>Calculating rotation alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Verschiebungs-Bildausrichtung</source>
-        <translation>Calculating shift alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Zoom-Bildausrichtung</source>
-        <translation>Calculating zoom alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Detail-Bildausrichtung</source>
-        <translation>Calculating detail alignment</translation>
-    </message>
-    <message>
-        <source>Berechne Mikrodetail-Bildausrichtung</source>
-        <translation>Calculating micro-detail alignment</translation>
-    </message>
-    <message>
-        <source>Unnötige Bereiche werden entfernt</source>
-        <translation>Removing unneeded areas</translation>
-    </message>
-    <message>
-        <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation>Image alignment was cancelled; the images are unchanged.</translation>
-    </message>
-    <message>
-        <source>Die Bildausrichtung wurde abgebrochen.</source>
-        <translation>Image alignment was cancelled.</translation>
-    </message>
-    <message>
-        <source>Masterbild wird wieder hergestellt</source>
-        <translation>Restoring the master image</translation>
-    </message>
-    <message>
-        <source>Erstelle Preview Belichtungsreihe</source>
-        <translation>Creating exposure series preview</translation>
-    </message>
-    <message>
-        <source>Ermittle Geisterbilder</source>
-        <translation>Detecting ghosts</translation>
-    </message>
-    <message>
-        <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation>Ghost correction was cancelled; the images are unchanged.</translation>
-    </message>
-    <message>
-        <source>Glätte Geisterbildbereiche</source>
-        <translation>Smoothing ghost areas</translation>
-    </message>
-    <message>
-        <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
-        <translation>The maximum number of loadable image files has been reached.</translation>
-    </message>
-    <message>
-        <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
-        <translation>The loaded image file does not have the matching resolution.</translation>
-    </message>
-    <message>
-        <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
-        <translation>The loaded image file has too low a resolution.</translation>
-    </message>
-    <message>
-        <source>Bild wird vorbereitet</source>
-        <translation>Preparing image</translation>
-    </message>
-    <message>
-        <source>Es konnten nicht alle Bilder geladen werden.</source>
-        <translation>Not all images could be loaded.</translation>
-    </message>
-    <message>
-        <source>Berechne HDR-Bild</source>
-        <translation>Calculating HDR image</translation>
-    </message>
-    <message>
-        <source>Keine aktive Belichtung für die HDR-Berechnung</source>
-        <translation>No active exposure for the HDR calculation</translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
-        <translation>There is not enough memory available for the HDR image.</translation>
-    </message>
-    <message>
-        <source>Erzeuge Gewichtungsmaps</source>
-        <translation>Creating weight maps</translation>
-    </message>
-    <message>
-        <source>Fusioniere Belichtungsreihe</source>
-        <translation>Fusing exposure series</translation>
-    </message>
-    <message>
-        <source>HDR-Berechnung abgeschlossen</source>
-        <translation>HDR calculation finished</translation>
-    </message>
-    <message>
-        <source>Berechne Belichtungsreihen Optimierung</source>
-        <translation>Calculating exposure series optimisation</translation>
-    </message>
-    <message>
-        <source>Belichtungen werden ermittelt</source>
-        <translation>Determining exposures</translation>
-    </message>
-    <message>
-        <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
-        <translation>Exposure optimisation was cancelled; the images are unchanged.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen Optimierung abgeschlossen</source>
-        <translation>Exposure series optimisation finished</translation>
-    </message>
-    <message>
-        <source>Speichere Projektdatei.</source>
-        <translation>Saving project file.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenbild wird komprimiert</source>
-        <translation>Compressing exposure series image</translation>
-    </message>
-    <message>
-        <source>Bitte Geduld</source>
-        <translation>Please wait</translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation>File error:</translation>
-    </message>
-    <message>
-        <source>Eine Datei konnte nicht geschrieben werden</source>
-        <translation>A file could not be written</translation>
-    </message>
-    <message>
-        <source>Projekt gespeichert</source>
-        <translation>Project saved</translation>
-    </message>
-    <message>
-        <source>Lade Projektdatei.</source>
-        <translation>Loading project file.</translation>
-    </message>
-    <message>
-        <source>Projekt could not be loaded</source>
-        <translation>Project could not be loaded</translation>
-    </message>
-    <message>
-        <source>ungültige Angaben der Belichtungsreihe</source>
-        <translation>invalid exposure series data</translation>
-    </message>
-    <message>
-        <source>ungültige Angaben der Belichtung</source>
-        <translation>invalid exposure data</translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation>There is not enough memory available.</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenbild wird dekomprimiert</source>
-        <translation>Decompressing exposure series image</translation>
-    </message>
-    <message>
-        <source>Eine Datei konnte nicht gelesen werden</source>
-        <translation>A file could not be read</translation>
-    </message>
-    <message>
-        <source>Erzeuge Previewbilder</source>
-        <translation>Creating preview images</translation>
-    </message>
-    <message>
-        <source>Erzeuge synthetische Bilder</source>
-        <translation>Creating synthetic images</translation>
-    </message>
-    <message>
-        <source>Projekt geladen</source>
-        <translation>Project loaded</translation>
-    </message>
-</context>
-<context>
-    <name>CImageFile</name>
-    <message>
-        <source>Datei nicht gefunden</source>
-        <translation>File not found</translation>
-    </message>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation>File is not an image</translation>
-    </message>
-    <message>
-        <source>Bild konnte nicht gelesen werden</source>
-        <translation>Image could not be read</translation>
-    </message>
-    <message>
-        <source>Unbekannter Fehler</source>
-        <translation>Unknown error</translation>
-    </message>
-    <message>
-        <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
-        <translation>The file is incomplete: the missing part of the picture has been filled in</translation>
-    </message>
-    <message>
-        <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
-        <translation>The picture is too large for the available memory</translation>
-    </message>
-</context>
-<context>
-    <name>CImageLoader</name>
-    <message>
-        <source>Ladevorgang</source>
-        <translation>Loading</translation>
-    </message>
-    <message>
-        <source>Lade Bild</source>
-        <translation>Loading image</translation>
-    </message>
-    <message>
-        <source>Prüfe Datei</source>
-        <translation>Checking file</translation>
-    </message>
-</context>
-<context>
-    <name>CLoadThread</name>
-    <message>
-        <source>Datei ist kein Bild</source>
-        <translation>File is not an image</translation>
-    </message>
-</context>
-<context>
-    <name>CTextureSelector</name>
-    <message>
-        <source>Texture Selector</source>
-        <translation>Texture selector</translation>
-    </message>
-</context>
-<context>
-    <name>GUI::CLineEdit</name>
-    <message>
-        <source>tooltip LineEdit Clear Button</source>
-        <translation>Clear the field</translation>
-    </message>
-</context>
-<context>
-    <name>HDRApplication</name>
-    <message>
-        <source>Betriebssystem</source>
-        <translation>Operating system</translation>
-    </message>
-    <message>
-        <source>Client Version</source>
-        <translation>Client version</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
-        <translation>A serious memory error has occurred</translation>
-    </message>
-    <message>
-        <source>Ein schwerwiegender Fehler ist aufgetreten</source>
-        <translation>A serious error has occurred</translation>
-    </message>
-    <message>
-        <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
-        <translation>A project file has been saved - this project will be loaded automatically the next time the program starts normally.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExifDockwidget</name>
-    <message>
-        <source>GPS auf Google Maps öffnen</source>
-        <translation>Open GPS position in Google Maps</translation>
-    </message>
-    <message>
-        <source>tooltip GPS auf Google Maps öffnen</source>
-        <translation>Shows the place where the picture was taken on a map in the web browser.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureDockWidget</name>
-    <message>
-        <source>HDR WeightPresets</source>
-        <translation>HDR weight presets</translation>
-    </message>
-    <message>
-        <source>tooltip HDRWeightPreset Groupbox</source>
-        <translation>Chooses how the exposures are weighted in the HDR image.</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset custom</source>
-        <translation>Custom</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset equal</source>
-        <translation>Equal</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Luminance</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset Congruence</source>
-        <translation>Congruence</translation>
-    </message>
-    <message>
-        <source>HDR WeightPreset LuminanceCongruence</source>
-        <translation>Luminance and congruence</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtungsreihenbild an/aus</source>
-        <translation>Switches this exposure on or off</translation>
-    </message>
-    <message numerus="yes">
-        <source>Belichtungsreihe mit %n Bild(ern)</source>
-        <translation>
-            <numerusform>Exposure series with %n image</numerusform>
-            <numerusform>Exposure series with %n images</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Exposure series</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget cinavo</source>
-        <translation>The exposure series shows the loaded frames with their weights; switch frames on or off and change their exposure and weight.</translation>
-    </message>
-    <message>
-        <source>HDRExposureDockWidget verdane</source>
-        <translation>The exposure series shows the loaded images with their weights; switch images on or off and change their exposure and weight.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRExposureGroupBox</name>
-    <message>
-        <source>tooltip Belichtungsreihenbild</source>
-        <translation>Exposure series image: click to show it in the preview</translation>
-    </message>
-    <message>
-        <source>tooltip Gewichtungsbild</source>
-        <translation>Weight map: click to show it in the preview</translation>
-    </message>
-    <message>
-        <source>Master</source>
-        <translation>Master</translation>
-    </message>
-    <message>
-        <source>Synthetisch</source>
-        <translation>Synthetic</translation>
-    </message>
-    <message>
-        <source>tooltip Synthetisch checkbox</source>
-        <translation>Uses an exposure calculated from the master image</translation>
-    </message>
-    <message>
-        <source>Bild entfernen</source>
-        <translation>Remove image</translation>
-    </message>
-    <message>
-        <source>Globales Gewicht</source>
-        <translation>Global weight</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Global weight slider</source>
-        <translation>How strongly this image counts in the HDR image</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Exposure value</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>bright</translation>
-    </message>
-    <message>
-        <source>tooltip EV slider</source>
-        <translation>Exposure value of this image in EV</translation>
-    </message>
-    <message>
-        <source>Löschen nicht möglich</source>
-        <translation>Cannot delete</translation>
-    </message>
-    <message>
-        <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
-        <translation>This image cannot be deleted because it is currently the only active image.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>HDRHistogramDockWidget</name>
-    <message>
-        <source>Luminanz</source>
-        <translation>Luminance</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Luminanz</source>
-        <translation>Shows the luminance in the histogram</translation>
-    </message>
-    <message>
-        <source>R</source>
-        <translation>R</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Rotanteil</source>
-        <translation>Shows the red channel in the histogram</translation>
-    </message>
-    <message>
-        <source>G</source>
-        <translation>G</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Grünanteil</source>
-        <translation>Shows the green channel in the histogram</translation>
-    </message>
-    <message>
-        <source>B</source>
-        <translation>B</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Blauanteil</source>
-        <translation>Shows the blue channel in the histogram</translation>
-    </message>
-    <message>
-        <source>kumulativ</source>
-        <translation>cumulative</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm kumulativ</source>
-        <translation>Shows the histogram cumulatively</translation>
-    </message>
-</context>
-<context>
-    <name>HDRImagePreview</name>
-    <message>
-        <source>Vorschaumodus an/aus</source>
-        <translation>Preview mode on/off</translation>
-    </message>
-    <message>
-        <source>Echtzeitberechnung an/aus</source>
-        <translation>Real-time calculation on/off</translation>
-    </message>
-    <message>
-        <source>neu berechnen</source>
-        <translation>recalculate</translation>
-    </message>
-    <message>
-        <source>Grenzpixel anzeigen</source>
-        <translation>Show clipped pixels</translation>
-    </message>
-    <message>
-        <source>Originalgröße</source>
-        <translation>Actual size</translation>
-    </message>
-    <message>
-        <source>Zoomfaktor</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>kleiner</source>
-        <translation>smaller</translation>
-    </message>
-    <message>
-        <source>größer</source>
-        <translation>larger</translation>
-    </message>
-    <message>
-        <source>passende Größe</source>
-        <translation>Fit to window</translation>
-    </message>
-    <message>
-        <source>Zusatzfunktionen ein-/ausblenden</source>
-        <translation>Show/hide additional functions</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe zuschneiden</source>
-        <translation>Crop exposure series</translation>
-    </message>
-    <message>
-        <source>horizontal spiegeln COLOR SILVER</source>
-        <translation>Flip horizontally</translation>
-    </message>
-    <message>
-        <source>vertikal spiegeln COLOR SILVER</source>
-        <translation>Flip vertically</translation>
-    </message>
-    <message>
-        <source>90 Grad nach links drehen COLOR SILVER</source>
-        <translation>Rotate 90 degrees left</translation>
-    </message>
-    <message>
-        <source>90 Grad nach rechts drehen COLOR SILVER</source>
-        <translation>Rotate 90 degrees right</translation>
-    </message>
-    <message>
-        <source>SPEICHERN</source>
-        <translation>SAVE</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Pixel</source>
-        <translation>pixels</translation>
-    </message>
-    <message>
-        <source>Abkürzung Megapixel</source>
-        <translation>MP</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-</context>
-<context>
-    <name>HDRInfoDialog</name>
-    <message>
-        <source>Informationen</source>
-        <translation>Information</translation>
-    </message>
-</context>
-<context>
-    <name>HDRMainWindow</name>
-    <message>
-        <source>Expertenmodus</source>
-        <translation>Expert mode</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen</source>
-        <translation>Presets</translation>
-    </message>
-    <message>
-        <source>Dateifehler:</source>
-        <translation>File error:</translation>
-    </message>
-    <message>
-        <source>konnte nicht erstellt werden</source>
-        <translation>could not be created</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Warnung</source>
-        <translation>Warning</translation>
-    </message>
-    <message>
-        <source>History</source>
-        <translation>History</translation>
-    </message>
-    <message>
-        <source>Öffnen</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
-        <translation>The image size cannot be changed in filter plug-in mode.</translation>
-    </message>
-    <message>
-        <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
-        <translation>New image data cannot be loaded in filter plug-in mode.</translation>
-    </message>
-    <message>
-        <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
-        <translation>Batch processing cannot be started in filter plug-in mode.</translation>
-    </message>
-    <message>
-        <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
-        <translation>Image browsers cannot be used in filter plug-in mode.</translation>
-    </message>
-    <message>
-        <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
-        <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
-    </message>
-    <message>
-        <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
-        <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
-    </message>
-    <message>
-        <source>Info</source>
-        <translation>Info</translation>
-    </message>
-    <message>
-        <source>Projekt laden</source>
-        <translation>Load project</translation>
-    </message>
-    <message>
-        <source>Projekt überschreiben nicht nöglich</source>
-        <translation>Project cannot be overwritten</translation>
-    </message>
-    <message>
-        <source>Beispielprojekte können nicht überschrieben werden.</source>
-        <translation>Example projects cannot be overwritten.</translation>
-    </message>
-    <message>
-        <source>MyProject</source>
-        <translation>MyProject</translation>
-    </message>
-    <message>
-        <source>Projekt speichern</source>
-        <translation>Save project</translation>
-    </message>
-    <message>
-        <source>Projekt nicht gespeichert. Speichern?</source>
-        <translation>Project not saved. Save it?</translation>
-    </message>
-    <message>
-        <source>Projektdateien unvollständig.</source>
-        <translation>Project files incomplete.</translation>
-    </message>
-    <message>
-        <source>Projektdateien sind nicht kompatibel.</source>
-        <translation>Project files are not compatible.</translation>
-    </message>
-    <message>
-        <source>Undo-Speicherplatz</source>
-        <translation>Undo storage</translation>
-    </message>
-    <message>
-        <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
-        <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
-    </message>
-    <message>
-        <source>Undo recovery</source>
-        <translation>Undo recovery</translation>
-    </message>
-    <message>
-        <source>Alle Dateien</source>
-        <translation>All files</translation>
-    </message>
-    <message>
-        <source>Dateiformat wird nicht unterstützt:</source>
-        <translation>File format is not supported:</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
-        <translation>Not enough memory available for cropping the image.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
-        <translation>Not enough memory available for scaling.</translation>
-    </message>
-    <message>
-        <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
-        <translation>Not enough memory available for saving.</translation>
-    </message>
-    <message>
-        <source>Speichern erfolgreich</source>
-        <translation>Saved successfully</translation>
-    </message>
-    <message>
-        <source>wird als HDR .hdr gespeichert.</source>
-        <translation>is saved as HDR .hdr.</translation>
-    </message>
-    <message>
-        <source>wird als OpenEXR .exr gespeichert.</source>
-        <translation>is saved as OpenEXR .exr.</translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .tif32 gespeichert.</source>
-        <translation>is saved as 32-bit .tif32.</translation>
-    </message>
-    <message>
-        <source>wird als 32-Bit .pfm gespeichert.</source>
-        <translation>is saved as 32-bit .pfm.</translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .tif gespeichert.</source>
-        <translation>is saved as 8-bit .tif.</translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .png gespeichert.</source>
-        <translation>is saved as 8-bit .png.</translation>
-    </message>
-    <message>
-        <source>wird als 8-Bit .jpg gespeichert.</source>
-        <translation>is saved as 8-bit .jpg.</translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .tiff gespeichert.</source>
-        <translation>is saved as 16-bit .tiff.</translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .png gespeichert.</source>
-        <translation>is saved as 16-bit .png.</translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .jp2 gespeichert.</source>
-        <translation>is saved as 16-bit .jp2.</translation>
-    </message>
-    <message>
-        <source>wird als 16-Bit .ppm gespeichert.</source>
-        <translation>is saved as 16-bit .ppm.</translation>
-    </message>
-    <message>
-        <source>MyImage</source>
-        <translation>MyImage</translation>
-    </message>
-    <message>
-        <source>Preview-Modus! Neu berechnen für SendTo?</source>
-        <translation>Preview mode! Recalculate for sending?</translation>
-    </message>
-    <message>
-        <source>Preview-Modus! Neu berechnen?</source>
-        <translation>Preview mode! Recalculate?</translation>
-    </message>
-    <message>
-        <source>StyleSheet 1</source>
-        <translation>Style 1</translation>
-    </message>
-    <message>
-        <source>StyleSheet 2</source>
-        <translation>Style 2</translation>
-    </message>
-    <message>
-        <source>StyleSheet 3</source>
-        <translation>Style 3</translation>
-    </message>
-    <message>
-        <source>StyleSheet 4</source>
-        <translation>Style 4</translation>
-    </message>
-    <message>
-        <source>StyleSheet 5</source>
-        <translation>Style 5</translation>
-    </message>
-    <message>
-        <source>StyleSheet 6</source>
-        <translation>Style 6</translation>
-    </message>
-    <message>
-        <source>StyleSheet 7</source>
-        <translation>Style 7</translation>
-    </message>
-    <message>
-        <source>Verdane Start</source>
-        <translation>&lt;h2&gt;Welcome to Verdane&lt;/h2&gt;&lt;p&gt;Load a single image or an exposure series from the File menu, or drop files onto the window.&lt;/p&gt;</translation>
-    </message>
-    <message>
-        <source>Verdane Projektdatei</source>
-        <translation>Verdane project file</translation>
-    </message>
-    <message>
-        <source>Automatisch gespeichertes Projekt</source>
-        <translation>Automatically saved project</translation>
-    </message>
-    <message>
-        <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
-        <translation>An automatically saved project was found. Do you want to load it?</translation>
-    </message>
-    <message>
-        <source>64-Bit</source>
-        <translation>64-bit</translation>
-    </message>
-    <message>
-        <source>Neuigkeiten</source>
-        <translation>News</translation>
-    </message>
-    <message>
-        <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der &apos;Ormanda&apos;-Produktfamilie.</source>
-        <translation>Sends the current image to the chosen application of the &apos;Ormanda&apos; product family.</translation>
-    </message>
-    <message>
-        <source>Wählen Sie eine Anwendung der &apos;Ormanda&apos;-Produktfamilie für die Übertragung.</source>
-        <translation>Choose an application of the &apos;Ormanda&apos; product family for the transfer.</translation>
-    </message>
-    <message>
-        <source>Datei</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Projekte...</source>
-        <translation>Projects...</translation>
-    </message>
-    <message>
-        <source>Bearbeiten</source>
-        <translation>Edit</translation>
-    </message>
-    <message>
-        <source>Ansicht</source>
-        <translation>View</translation>
-    </message>
-    <message>
-        <source>Styles...</source>
-        <translation>Styles...</translation>
-    </message>
-    <message>
-        <source>Font...</source>
-        <translation>Font...</translation>
-    </message>
-    <message>
-        <source>Defaultfont</source>
-        <translation>Default font</translation>
-    </message>
-    <message>
-        <source>Fontsize...</source>
-        <translation>Font size...</translation>
-    </message>
-    <message>
-        <source>Extras</source>
-        <translation>Extras</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Addons</source>
-        <translation>Add-ons</translation>
-    </message>
-    <message>
-        <source>Werkzeugleiste</source>
-        <translation>Tool bar</translation>
-    </message>
-    <message>
-        <source>Bildfunktionen</source>
-        <translation>Image functions</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihenanalyse: Window Caption</source>
-        <translation>Exposure series analysis</translation>
-    </message>
-    <message>
-        <source>Keine ungenutzten Bilder gefunden</source>
-        <translation>No unused images found</translation>
-    </message>
-    <message>
-        <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
-        <translation>No unused images could be found.</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gespiegelt</source>
-        <translation>Flipping image data</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden gedreht</source>
-        <translation>Rotating image data</translation>
-    </message>
-    <message>
-        <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
-        <translation>The chosen area is smaller than the minimum size. The area is adjusted</translation>
-    </message>
-    <message>
-        <source>Bilddaten werden zugeschnitten</source>
-        <translation>Cropping image data</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihe</source>
-        <translation>Exposure series</translation>
-    </message>
-    <message>
-        <source>HDR Algorithmen</source>
-        <translation>HDR algorithms</translation>
-    </message>
-    <message>
-        <source>Exif-Informationen</source>
-        <translation>EXIF information</translation>
-    </message>
-    <message>
-        <source>HDR-Histogramm</source>
-        <translation>HDR histogram</translation>
-    </message>
-    <message>
-        <source>Informationen</source>
-        <translation>Information</translation>
-    </message>
-    <message>
-        <source>Ladevorgang abgelehnt</source>
-        <translation>Loading refused</translation>
-    </message>
-    <message>
-        <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
-        <translation>No new image data can be loaded during a calculation.</translation>
-    </message>
-    <message>
-        <source>Cinavo Einzelbild laden</source>
-        <translation>Cinavo: load single image</translation>
-    </message>
-    <message>
-        <source>Verdane Einzelbild laden</source>
-        <translation>Verdane: load single image</translation>
-    </message>
-    <message>
-        <source>Bildsequenz laden</source>
-        <translation>Load image sequence</translation>
-    </message>
-    <message>
-        <source>Bitte nur eine Datei einladen.</source>
-        <translation>Please load only one file.</translation>
-    </message>
-    <message>
-        <source>Ergebnisbild speichern</source>
-        <translation>Save result image</translation>
-    </message>
-    <message>
-        <source>Speichern wird vorbereitet.</source>
-        <translation>Preparing to save.</translation>
-    </message>
-    <message>
-        <source>Berechne Post Processing</source>
-        <translation>Calculating post-processing</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperatorDockWidget</name>
-    <message>
-        <source>HDR-Dynamik Optimierung</source>
-        <translation>HDR dynamic range optimisation</translation>
-    </message>
-    <message>
-        <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
-        <translation>It is recommended to run the HDR dynamic range optimisation in preview mode. Switch preview mode on for it?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>automatische Geisterbildkorrektur aktivieren?</source>
-        <translation>Switch automatic ghost correction on?</translation>
-    </message>
-    <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
-        <translation>Do you really want to delete the current weights and switch automatic ghost correction on?</translation>
-    </message>
-    <message>
-        <source>automatische Geisterbildkorrektur deaktivieren?</source>
-        <translation>Switch automatic ghost correction off?</translation>
-    </message>
-    <message>
-        <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
-        <translation>Do you really want to delete the current weights and switch ghost correction off?</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>sehr weich</source>
-        <translation>very soft</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>individuell</source>
-        <translation>individual</translation>
-    </message>
-    <message>
-        <source>Dynamik:</source>
-        <translation>Dynamic range:</translation>
-    </message>
-    <message>
-        <source>Dynamik: nur im Vollbild-Modus</source>
-        <translation>Dynamic range: full-image mode only</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Finish and export to Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Finish and export to Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Finish and export to Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Cancel the export</translation>
-    </message>
-    <message>
-        <source>HDR Methode</source>
-        <translation>HDR method</translation>
-    </message>
-    <message>
-        <source>Szenario</source>
-        <translation>Scenario</translation>
-    </message>
-    <message>
-        <source>Metrik: Tageslicht</source>
-        <translation>Metric: daylight</translation>
-    </message>
-    <message>
-        <source>Metrik: Landschaft</source>
-        <translation>Metric: landscape</translation>
-    </message>
-    <message>
-        <source>Metrik: blaue Stunde</source>
-        <translation>Metric: blue hour</translation>
-    </message>
-    <message>
-        <source>Metrik: Architektur</source>
-        <translation>Metric: architecture</translation>
-    </message>
-    <message>
-        <source>Metrik: Innenraum</source>
-        <translation>Metric: interior</translation>
-    </message>
-    <message>
-        <source>Metrik: Nachtaufnahme</source>
-        <translation>Metric: night shot</translation>
-    </message>
-    <message>
-        <source>Metrik: Innen &amp; Außen</source>
-        <translation>Metric: inside &amp; outside</translation>
-    </message>
-    <message>
-        <source>Diskrete Fusion (standard)</source>
-        <translation>Discrete fusion (standard)</translation>
-    </message>
-    <message>
-        <source>Integrale Fusion (Ultra HDR)</source>
-        <translation>Integral fusion (Ultra HDR)</translation>
-    </message>
-    <message>
-        <source>Fusion Sums Groupbox</source>
-        <translation>Focus fusion</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Squared</source>
-        <translation>Focus stacking: sum of squares</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Cubed</source>
-        <translation>Focus stacking: sum of cubes</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Sums Focus Infinity</source>
-        <translation>Focus stacking: maximum</translation>
-    </message>
-    <message>
-        <source>tooltip Fusion Razor Sharp</source>
-        <translation>Focus stacking: razor sharp</translation>
-    </message>
-    <message>
-        <source>HDR Presets</source>
-        <translation>HDR presets</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Ghost correction</translation>
-    </message>
-    <message>
-        <source>use local MTB</source>
-        <translation>use local MTB</translation>
-    </message>
-    <message>
-        <source>Landschaft/Himmel</source>
-        <translation>Landscape/sky</translation>
-    </message>
-    <message>
-        <source>Straßen/Gebäude</source>
-        <translation>Streets/buildings</translation>
-    </message>
-    <message>
-        <source>Menschen/Tiere</source>
-        <translation>People/animals</translation>
-    </message>
-    <message>
-        <source>Sportwagen/Feuer</source>
-        <translation>Sports cars/fire</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>panorama checkbox</source>
-        <translation>Panorama</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte</source>
-        <translation>Depth map</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte invertieren</source>
-        <translation>Invert depth map</translation>
-    </message>
-    <message>
-        <source>Depthmap Glättung</source>
-        <translation>Depth map smoothing</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>Depthmap Erode</source>
-        <translation>Depth map erosion</translation>
-    </message>
-    <message>
-        <source>Tiefenkarte speichern</source>
-        <translation>Save depth map</translation>
-    </message>
-    <message>
-        <source>HDR-Dynamik</source>
-        <translation>HDR dynamic range</translation>
-    </message>
-    <message>
-        <source>Kompression</source>
-        <translation>Compression</translation>
-    </message>
-    <message>
-        <source>Hochkontrast</source>
-        <translation>High contrast</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Hochkontrast Button</source>
-        <translation>Keeps the most contrast in the HDR image</translation>
-    </message>
-    <message>
-        <source>Optimal</source>
-        <translation>Optimal</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Optimal Button</source>
-        <translation>Balances contrast and compression of the HDR image</translation>
-    </message>
-    <message>
-        <source>Komprimiert</source>
-        <translation>Compressed</translation>
-    </message>
-    <message>
-        <source>Tooltip Sigmoid Komprimiert Button</source>
-        <translation>Compresses the dynamic range of the HDR image the most</translation>
-    </message>
-    <message>
-        <source>HDROperatorDockWidget cinavo</source>
-        <translation>The HDR algorithms combine the frames into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
-    </message>
-    <message>
-        <source>HDROperatorDockWidget verdane</source>
-        <translation>The HDR algorithms combine the exposures into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
-    </message>
-    <message>
-        <source>HDR Preset Durchschintt</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie scharf</source>
-        <translation>Entropy sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie normal</source>
-        <translation>Entropy normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie weich</source>
-        <translation>Entropy soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Entropie sehr weich</source>
-        <translation>Entropy very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist scharf</source>
-        <translation>Luminance distance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist normal</source>
-        <translation>Luminance distance normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist weich</source>
-        <translation>Luminance distance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumDist sehr weich</source>
-        <translation>Luminance distance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix scharf</source>
-        <translation>Colour mix sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix weich</source>
-        <translation>Colour mix soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Farbmix sehr weich</source>
-        <translation>Colour mix very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr scharf</source>
-        <translation>Luminance entropy sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr weich</source>
-        <translation>Luminance entropy soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumEntr sehr weich</source>
-        <translation>Luminance entropy very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB scharf</source>
-        <translation>Luminance RGB sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB weich</source>
-        <translation>Luminance RGB soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset LumRGB sehr weich</source>
-        <translation>Luminance RGB very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum scharf</source>
-        <translation>Linear luminance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum weich</source>
-        <translation>Linear luminance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset linLum sehr weich</source>
-        <translation>Linear luminance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum scharf</source>
-        <translation>Logarithmic luminance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum weich</source>
-        <translation>Logarithmic luminance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset logLum sehr weich</source>
-        <translation>Logarithmic luminance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum scharf</source>
-        <translation>Quadratic luminance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum weich</source>
-        <translation>Quadratic luminance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset quadLum sehr weich</source>
-        <translation>Quadratic luminance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat scharf</source>
-        <translation>Saturation sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat weich</source>
-        <translation>Saturation soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Sat sehr weich</source>
-        <translation>Saturation very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist scharf</source>
-        <translation>Absolute distance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist normal</source>
-        <translation>Absolute distance normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist weich</source>
-        <translation>Absolute distance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset absDist sehr weich</source>
-        <translation>Absolute distance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail scharf</source>
-        <translation>Detail sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail weich</source>
-        <translation>Detail soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset Detail sehr weich</source>
-        <translation>Detail very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail scharf</source>
-        <translation>RGB detail sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail weich</source>
-        <translation>RGB detail soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset rgbDetail sehr weich</source>
-        <translation>RGB detail very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist scharf</source>
-        <translation>RGB absolute distance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist normal</source>
-        <translation>RGB absolute distance normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist weich</source>
-        <translation>RGB absolute distance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset RGBabsDist sehr weich</source>
-        <translation>RGB absolute distance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie scharf</source>
-        <translation>Maximum entropy sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie normal</source>
-        <translation>Maximum entropy normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie weich</source>
-        <translation>Maximum entropy soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset MaxEntropie sehr weich</source>
-        <translation>Maximum entropy very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE scharf</source>
-        <translation>Focus stack MSE sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE weich</source>
-        <translation>Focus stack MSE soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMSE sehr weich</source>
-        <translation>Focus stack MSE very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE scharf</source>
-        <translation>Focus stack MCE sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE weich</source>
-        <translation>Focus stack MCE soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackMCE sehr weich</source>
-        <translation>Focus stack MCE very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE scharf</source>
-        <translation>Focus stack PMSE sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE weich</source>
-        <translation>Focus stack PMSE soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMSE sehr weich</source>
-        <translation>Focus stack PMSE very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE scharf</source>
-        <translation>Focus stack PMCE sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE weich</source>
-        <translation>Focus stack PMCE soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackPMCE sehr weich</source>
-        <translation>Focus stack PMCE very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB scharf</source>
-        <translation>Focus stack RGB sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB weich</source>
-        <translation>Focus stack RGB soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackRGB sehr weich</source>
-        <translation>Focus stack RGB very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar scharf</source>
-        <translation>Focus stack variance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar weich</source>
-        <translation>Focus stack variance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackVar sehr weich</source>
-        <translation>Focus stack variance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin scharf</source>
-        <translation>Focus stack linear sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin weich</source>
-        <translation>Focus stack linear soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLin sehr weich</source>
-        <translation>Focus stack linear very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum scharf</source>
-        <translation>Focus stack luminance sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum weich</source>
-        <translation>Focus stack luminance soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset FocusStackLum sehr weich</source>
-        <translation>Focus stack luminance very soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian scharf</source>
-        <translation>Remove detail (median) sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian normal</source>
-        <translation>Remove detail (median) normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRemoveMedian weich</source>
-        <translation>Remove detail (median) soft</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM scharf</source>
-        <translation>Reveal detail (luminance) sharp</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM normal</source>
-        <translation>Reveal detail (luminance) normal</translation>
-    </message>
-    <message>
-        <source>HDR Preset DetailRevealLUM weich</source>
-        <translation>Reveal detail (luminance) soft</translation>
-    </message>
-</context>
-<context>
-    <name>HDROperators.xml</name>
-    <message>
-        <source>Durchschnitt</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Entrauschung</source>
-        <translation>Noise reduction</translation>
-    </message>
-    <message>
-        <source>Entropie</source>
-        <translation>Entropy</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>Halo-Anpassung</source>
-        <translation>Halo control</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>night</translation>
-    </message>
-    <message>
-        <source>Nacht-Tag</source>
-        <translation>Night-day</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Tag</source>
-        <translation>day</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation>hard</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>tooltip Entrauschung</source>
-        <translation>Noise reduction: sharp keeps detail, soft removes more noise</translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Halo Anpassung</source>
-        <translation>Reduces halos along strong edges</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFastHDRentropy</source>
-        <translation>Merges the exposures weighted by their information content</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHDRaverage</source>
-        <translation>Merges the exposures by averaging them</translation>
-    </message>
-    <message>
-        <source>tooltip Nacht-Tag</source>
-        <translation>Mood of the image, from night to day</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Radius of the effect</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-</context>
-<context>
-    <name>HDROptionsWindow</name>
-    <message>
-        <source>Deutsch</source>
-        <translation>German</translation>
-    </message>
-    <message>
-        <source>English GB</source>
-        <translation>English GB</translation>
-    </message>
-    <message>
-        <source>English US</source>
-        <translation>English US</translation>
-    </message>
-    <message>
-        <source>French</source>
-        <translation>French</translation>
-    </message>
-    <message>
-        <source>Italian</source>
-        <translation>Italian</translation>
-    </message>
-    <message>
-        <source>Espanol</source>
-        <translation>Spanish</translation>
-    </message>
-    <message>
-        <source>Japanese</source>
-        <translation>Japanese</translation>
-    </message>
-    <message>
-        <source>Russian</source>
-        <translation>Russian</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter</source>
-        <translation>Image editor</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter CS6</source>
-        <translation>Image editor CS6</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter LR4</source>
-        <translation>Image editor LR4</translation>
-    </message>
-    <message>
-        <source>Bildbearbeiter ELE11</source>
-        <translation>Image editor ELE11</translation>
-    </message>
-    <message>
-        <source>Einstellungen</source>
-        <translation>Settings</translation>
-    </message>
-    <message>
-        <source>Programm</source>
-        <translation>Program</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>Export</translation>
-    </message>
-    <message>
-        <source>Speicherformate</source>
-        <translation>Save formats</translation>
-    </message>
-    <message>
-        <source>Automatiken</source>
-        <translation>Automation</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Übernehmen</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Standardpfade</source>
-        <translation>Default folders</translation>
-    </message>
-    <message>
-        <source>Projektdateien:</source>
-        <translation>Project files:</translation>
-    </message>
-    <message>
-        <source>Belichtungsreihen:</source>
-        <translation>Exposure series:</translation>
-    </message>
-    <message>
-        <source>Einzelbilder:</source>
-        <translation>Single images:</translation>
-    </message>
-    <message>
-        <source>Ergebnisse:</source>
-        <translation>Results:</translation>
-    </message>
-    <message>
-        <source>Presets:</source>
-        <translation>Presets:</translation>
-    </message>
-    <message>
-        <source>Gamma Optionen</source>
-        <translation>Gamma options</translation>
-    </message>
-    <message>
-        <source>HDR Gamma in der Bildanzeige</source>
-        <translation>HDR gamma in the image display</translation>
-    </message>
-    <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Anzeigesprache</source>
-        <translation>Display language</translation>
-    </message>
-    <message>
-        <source>GPU Beschleunigung</source>
-        <translation>GPU acceleration</translation>
-    </message>
-    <message>
-        <source>OpenCL verwenden</source>
-        <translation>Use OpenCL</translation>
-    </message>
-    <message>
-        <source>Groupbox ToolTips</source>
-        <translation>Tooltips</translation>
-    </message>
-    <message>
-        <source>ToolTips anzeigen</source>
-        <translation>Show tooltips</translation>
-    </message>
-    <message>
-        <source>Fortschrittsanzeige</source>
-        <translation>Progress display</translation>
-    </message>
-    <message>
-        <source>Fortschrittsbalken:</source>
-        <translation>Progress bar:</translation>
-    </message>
-    <message>
-        <source>ProgressBar Nie</source>
-        <translation>Never</translation>
-    </message>
-    <message>
-        <source>ProgressBar nach 1/2 Sekunden</source>
-        <translation>after 1/2 second</translation>
-    </message>
-    <message>
-        <source>ProgressBar nach 1 Sekunden</source>
-        <translation>after 1 second</translation>
-    </message>
-    <message>
-        <source>ProgressBar Immer</source>
-        <translation>Always</translation>
-    </message>
-    <message>
-        <source>Projekte</source>
-        <translation>Projects</translation>
-    </message>
-    <message>
-        <source>Stufe</source>
-        <translation>Level</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>Multithread Kompression</source>
-        <translation>Multithreaded compression</translation>
-    </message>
-    <message>
-        <source>Undo</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkte im Projekt speichern</source>
-        <translation>Save restore points in the project</translation>
-    </message>
-    <message>
-        <source>1</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>5</source>
-        <translation>5</translation>
-    </message>
-    <message>
-        <source>10</source>
-        <translation>10</translation>
-    </message>
-    <message>
-        <source>20</source>
-        <translation>20</translation>
-    </message>
-    <message>
-        <source>50</source>
-        <translation>50</translation>
-    </message>
-    <message>
-        <source>beliebig</source>
-        <translation>any</translation>
-    </message>
-    <message>
-        <source> GB</source>
-        <translation> GB</translation>
-    </message>
-    <message>
-        <source>Groupbox Previewgröße</source>
-        <translation>Preview size</translation>
-    </message>
-    <message>
-        <source>1:1 Pixel</source>
-        <translation>1:1 pixels</translation>
-    </message>
-    <message>
-        <source>schnell</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>Megapixel</source>
-        <translation>Megapixels</translation>
-    </message>
-    <message>
-        <source>Externe Programme</source>
-        <translation>External programs</translation>
-    </message>
-    <message>
-        <source>Exportformat:</source>
-        <translation>Export format:</translation>
-    </message>
-    <message>
-        <source>TIF 8-Bit (*.tif)</source>
-        <translation>TIF 8-bit (*.tif)</translation>
-    </message>
-    <message>
-        <source>Jpeg 8-Bit (*.jpg)</source>
-        <translation>JPEG 8-bit (*.jpg)</translation>
-    </message>
-    <message>
-        <source>TIFF 16-Bit (*.tiff)</source>
-        <translation>TIFF 16-bit (*.tiff)</translation>
-    </message>
-    <message>
-        <source>Exportdateien im Originalpfad speichern</source>
-        <translation>Save export files in the original folder</translation>
-    </message>
-    <message>
-        <source>Präfix:</source>
-        <translation>Prefix:</translation>
-    </message>
-    <message>
-        <source>Suffix:</source>
-        <translation>Suffix:</translation>
-    </message>
-    <message>
-        <source>JPEG</source>
-        <translation>JPEG</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>kleine Datei</source>
-        <translation>small file</translation>
-    </message>
-    <message>
-        <source>progressiv</source>
-        <translation>progressive</translation>
-    </message>
-    <message>
-        <source>optimiert</source>
-        <translation>optimised</translation>
-    </message>
-    <message>
-        <source>TIFF</source>
-        <translation>TIFF</translation>
-    </message>
-    <message>
-        <source>nicht komprimiert</source>
-        <translation>uncompressed</translation>
-    </message>
-    <message>
-        <source>Packbits</source>
-        <translation>PackBits</translation>
-    </message>
-    <message>
-        <source>Deflate</source>
-        <translation>Deflate</translation>
-    </message>
-    <message>
-        <source>LZW</source>
-        <translation>LZW</translation>
-    </message>
-    <message>
-        <source>PNG</source>
-        <translation>PNG</translation>
-    </message>
-    <message>
-        <source>png compress schnell</source>
-        <translation>fast</translation>
-    </message>
-    <message>
-        <source>png compress normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>png compress maximal</source>
-        <translation>maximum</translation>
-    </message>
-    <message>
-        <source>Interlaced</source>
-        <translation>Interlaced</translation>
-    </message>
-    <message>
-        <source>HDR-Bild</source>
-        <translation>HDR image</translation>
-    </message>
-    <message>
-        <source>Tonemapping/Post-Processing</source>
-        <translation>Tone mapping/post-processing</translation>
-    </message>
-    <message>
-        <source>Sicherheitsabfragen immer anzeigen</source>
-        <translation>Always show safety questions</translation>
-    </message>
-    <message>
-        <source>Informationsdialoge immer anzeigen</source>
-        <translation>Always show information dialogues</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
-        <translation>Restore point before the RAW development</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem HDR Painter</source>
-        <translation>Restore point before the HDR painter</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
-        <translation>Restore point before the sensor defect correction</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
-        <translation>Restore point before selective painting</translation>
-    </message>
-    <message>
-        <source>Wiederherstellungspunkt vor dem Farbmodul</source>
-        <translation>Restore point before the colour module</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung beim Import anzeigen</source>
-        <translation>Show image preparation on import</translation>
-    </message>
-    <message>
-        <source>Beschneiden beim Speichern anzeigen</source>
-        <translation>Show cropping when saving</translation>
-    </message>
-    <message>
-        <source>Unterordner einbeziehen</source>
-        <translation>Include subfolders</translation>
-    </message>
-    <message>
-        <source>Bildbrowser im letzten Ordner starten</source>
-        <translation>Start the image browser in the last folder</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessListWidget</name>
-    <message>
-        <source>m_pFilterAllAct</source>
-        <translation>Show all categories</translation>
-    </message>
-    <message>
-        <source>m_pFilterEnhanceAct</source>
-        <translation>Edge filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterGeometryAct</source>
-        <translation>Geometry filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterExposureAct</source>
-        <translation>Exposure filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterColorizeAct</source>
-        <translation>Colour filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterSmoothAct</source>
-        <translation>Smoothing filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterArtisticAct</source>
-        <translation>Artistic filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterMaskAct</source>
-        <translation>Mask filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterPanoramaAct</source>
-        <translation>360° panorama filters</translation>
-    </message>
-    <message>
-        <source>m_pFilterNoneAct</source>
-        <translation>Hide all categories</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPostProcessingDockWidget</name>
-    <message>
-        <source>Blendmode Normal</source>
-        <translation>Normal</translation>
-    </message>
-    <message>
-        <source>Blendmode Aufhellen</source>
-        <translation>Lighten</translation>
-    </message>
-    <message>
-        <source>Blendmode Abdunkeln</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>Blendmode Durchschnitt</source>
-        <translation>Average</translation>
-    </message>
-    <message>
-        <source>Blendmode Addieren</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Blendmode begrenzt Addieren</source>
-        <translation>Limited add</translation>
-    </message>
-    <message>
-        <source>Blendmode Differenz Addieren</source>
-        <translation>Difference add</translation>
-    </message>
-    <message>
-        <source>Blendmode Multiplizieren</source>
-        <translation>Multiply</translation>
-    </message>
-    <message>
-        <source>Blendmode Länge</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Blendmode Doppelte Stärke</source>
-        <translation>Double strength</translation>
-    </message>
-    <message>
-        <source>Blendmode Kubisch</source>
-        <translation>Cubic</translation>
-    </message>
-    <message>
-        <source>Blendmode Euklidisch</source>
-        <translation>Euclidean</translation>
-    </message>
-    <message>
-        <source>Blendmode Überblenden</source>
-        <translation>Cross-fade</translation>
-    </message>
-    <message>
-        <source>Blendmode Differenz</source>
-        <translation>Difference</translation>
-    </message>
-    <message>
-        <source>Blendmode Negation</source>
-        <translation>Negation</translation>
-    </message>
-    <message>
-        <source>Blendmode Ausschluss</source>
-        <translation>Exclusion</translation>
-    </message>
-    <message>
-        <source>Blendmode Invers Addieren</source>
-        <translation>Inverse add</translation>
-    </message>
-    <message>
-        <source>Blendmode Negativ Multiplizieren</source>
-        <translation>Screen</translation>
-    </message>
-    <message>
-        <source>Blendmode Weiches Licht</source>
-        <translation>Soft light</translation>
-    </message>
-    <message>
-        <source>Blendmode Hartes Licht</source>
-        <translation>Hard light</translation>
-    </message>
-    <message>
-        <source>Blendmode Lineares Licht</source>
-        <translation>Linear light</translation>
-    </message>
-    <message>
-        <source>Blendmode Strahlendes Licht</source>
-        <translation>Vivid light</translation>
-    </message>
-    <message>
-        <source>Blendmode Lichtpunkt</source>
-        <translation>Pin light</translation>
-    </message>
-    <message>
-        <source>Blendmode Farbig abwedeln</source>
-        <translation>Colour dodge</translation>
-    </message>
-    <message>
-        <source>Blendmode Farbig nachbelichten</source>
-        <translation>Colour burn</translation>
-    </message>
-    <message>
-        <source>Blendmode Linear abwedeln</source>
-        <translation>Linear dodge</translation>
-    </message>
-    <message>
-        <source>Blendmode Linear nachbelichten</source>
-        <translation>Linear burn</translation>
-    </message>
-    <message>
-        <source>Blendmode Reflektieren</source>
-        <translation>Reflect</translation>
-    </message>
-    <message>
-        <source>Blendmode Leuchten</source>
-        <translation>Glow</translation>
-    </message>
-    <message>
-        <source>Blendmode Farbe expandieren</source>
-        <translation>Expand colour</translation>
-    </message>
-    <message>
-        <source>Blendmode Farbe komprimieren</source>
-        <translation>Compress colour</translation>
-    </message>
-    <message>
-        <source>Blendmode Harte Mischung</source>
-        <translation>Hard mix</translation>
-    </message>
-    <message>
-        <source>Blendmode Quadratische Division</source>
-        <translation>Quadratic division</translation>
-    </message>
-    <message>
-        <source>Blendmode Phoenix</source>
-        <translation>Phoenix</translation>
-    </message>
-    <message>
-        <source>Blendmode Division</source>
-        <translation>Divide</translation>
-    </message>
-    <message>
-        <source>Blendmode tiefe Schatten</source>
-        <translation>Deep shadows</translation>
-    </message>
-    <message>
-        <source>Blendmode Schatten dominieren</source>
-        <translation>Shadows dominate</translation>
-    </message>
-    <message>
-        <source>Blendmode Mitteltöne dominieren</source>
-        <translation>Midtones dominate</translation>
-    </message>
-    <message>
-        <source>Blendmode Lichter dominieren</source>
-        <translation>Highlights dominate</translation>
-    </message>
-    <message>
-        <source>Blendmode helle Lichter</source>
-        <translation>Bright highlights</translation>
-    </message>
-    <message>
-        <source>Blendmode Graustufen dominieren</source>
-        <translation>Greys dominate</translation>
-    </message>
-    <message>
-        <source>Blendmode Farben dominieren</source>
-        <translation>Colours dominate</translation>
-    </message>
-    <message>
-        <source>Blendmode Rotkanal</source>
-        <translation>Red channel</translation>
-    </message>
-    <message>
-        <source>Blendmode Grünkanal</source>
-        <translation>Green channel</translation>
-    </message>
-    <message>
-        <source>Blendmode Blaukanal</source>
-        <translation>Blue channel</translation>
-    </message>
-    <message>
-        <source>Blendmode kein Rotkanal</source>
-        <translation>No red channel</translation>
-    </message>
-    <message>
-        <source>Blendmode kein Grünkanal</source>
-        <translation>No green channel</translation>
-    </message>
-    <message>
-        <source>Blendmode kein Blaukanal</source>
-        <translation>No blue channel</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Farbton</source>
-        <translation>HSV hue</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Sättigung</source>
-        <translation>HSV saturation</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Farbe</source>
-        <translation>HSV colour</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Luminanz</source>
-        <translation>HSV luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Geometrisch</source>
-        <translation>HSV geometric</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Minimum Luminanz</source>
-        <translation>HSV minimum luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Maximum Luminanz</source>
-        <translation>HSV maximum luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Minimum Farbe</source>
-        <translation>HSV minimum colour</translation>
-    </message>
-    <message>
-        <source>Blendmode HSV Maximum Farbe</source>
-        <translation>HSV maximum colour</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Farbton</source>
-        <translation>HSL hue</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Sättigung</source>
-        <translation>HSL saturation</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Farbe</source>
-        <translation>HSL colour</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Luminanz</source>
-        <translation>HSL luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Geometrisch</source>
-        <translation>HSL geometric</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Minimum Luminanz</source>
-        <translation>HSL minimum luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Maximum Luminanz</source>
-        <translation>HSL maximum luminance</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Minimum Farbe</source>
-        <translation>HSL minimum colour</translation>
-    </message>
-    <message>
-        <source>Blendmode HSL Maximum Farbe</source>
-        <translation>HSL maximum colour</translation>
-    </message>
-    <message>
-        <source>nicht verfügbar</source>
-        <translation>not available</translation>
-    </message>
-    <message>
-        <source>aktiv</source>
-        <translation>active</translation>
-    </message>
-    <message>
-        <source>normal</source>
-        <translation>normal</translation>
-    </message>
-    <message>
-        <source>%1: nicht verfügbar</source>
-        <translation>%1: not available</translation>
-    </message>
-    <message>
-        <source>Tooltip LayerMode Browser Button</source>
-        <translation>Shows the result in every layer mode to choose from</translation>
-    </message>
-    <message>
-        <source>Tooltip LayerEffekt SpinBox</source>
-        <translation>Opacity of the effect over the image</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButton Select</source>
-        <translation>Draw the areas where the effect applies</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonCopy Select</source>
-        <translation>Copy the areas of this effect</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonPaste Select</source>
-        <translation>Paste the copied areas into this effect</translation>
-    </message>
-    <message>
-        <source>Tooltip GeometryButtonClear Select</source>
-        <translation>Remove all areas of this effect</translation>
-    </message>
-    <message>
-        <source>Tooltip SliderButton Texture Select</source>
-        <translation>Choose a texture</translation>
-    </message>
-    <message>
-        <source>keine Parameter verfügbar</source>
-        <translation>no parameters available</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Alle Operatoren entfernen</source>
-        <translation>Remove all operators</translation>
-    </message>
-    <message>
-        <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
-        <translation>Remove all operators from the list?</translation>
-    </message>
-    <message>
-        <source>Operator entfernen</source>
-        <translation>Remove operator</translation>
-    </message>
-    <message>
-        <source>Soll der Operator &quot;%1&quot; aus der Liste entfernt werden?</source>
-        <translation>Remove the operator &quot;%1&quot; from the list?</translation>
-    </message>
-    <message>
-        <source>Geometrien einfügen</source>
-        <translation>Paste geometries</translation>
-    </message>
-    <message>
-        <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
-        <translation>Paste all geometries from the clipboard?</translation>
-    </message>
-    <message>
-        <source>Alle Geometrien löschen</source>
-        <translation>Delete all geometries</translation>
-    </message>
-    <message>
-        <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
-        <translation>Remove all geometries of this effect?</translation>
-    </message>
-    <message>
-        <source>Tonemapping</source>
-        <translation>Tone mapping</translation>
-    </message>
-    <message>
-        <source>Post-Processing Filter</source>
-        <translation>Post-processing filters</translation>
-    </message>
-    <message>
-        <source>gewählte Filter</source>
-        <translation>Chosen filters</translation>
-    </message>
-    <message>
-        <source>In dieser Version nicht verfügbar</source>
-        <translation>Not available in this version</translation>
-    </message>
-    <message>
-        <source>Finalisieren</source>
-        <translation>Finish</translation>
-    </message>
-    <message>
-        <source>tooltip Finalisieren Button</source>
-        <translation>Finishing: LUTs, local adjustments, dust correction and the magnifier</translation>
-    </message>
-    <message>
-        <source>Experte</source>
-        <translation>Expert</translation>
-    </message>
-    <message>
-        <source>tooltip Expertenmodus Button</source>
-        <translation>Expert mode: operator catalogues, chosen filters and their parameters</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Lightroom</source>
-        <translation>Export -&gt; Lightroom</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to LR</source>
-        <translation>Finish and hand the result back to Lightroom</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop</source>
-        <translation>Export -&gt; Photoshop</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop</source>
-        <translation>Finish and hand the result back to Photoshop</translation>
-    </message>
-    <message>
-        <source>Export -&gt; Photoshop Elements</source>
-        <translation>Export -&gt; Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>tooltip Abschließen and Export to Photoshop Elements</source>
-        <translation>Finish and hand the result back to Photoshop Elements</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>tooltip Export Abbrechen</source>
-        <translation>Close without handing a result back</translation>
-    </message>
-    <message>
-        <source>Lupe</source>
-        <translation>Magnifier</translation>
-    </message>
-    <message>
-        <source>RadarWindow Button</source>
-        <translation>Compare view</translation>
-    </message>
-    <message>
-        <source>Tooltip RadarWindow Button</source>
-        <translation>Opens the before/after comparison at full size</translation>
-    </message>
-    <message>
-        <source>tooltip Tonemapping groupBox</source>
-        <translation>Tone-mapping operators; double-click adds one to the chosen filters</translation>
-    </message>
-    <message>
-        <source>tooltip Post-Processing Filter groupBox</source>
-        <translation>Post-processing filters; double-click adds one to the chosen filters</translation>
-    </message>
-    <message>
-        <source>alle aktivieren</source>
-        <translation>activate all</translation>
-    </message>
-    <message>
-        <source>Masken Filter</source>
-        <translation>Mask filters</translation>
-    </message>
-    <message>
-        <source>Kantenfilter</source>
-        <translation>Edge filters</translation>
-    </message>
-    <message>
-        <source>Geometriefilter</source>
-        <translation>Geometry filters</translation>
-    </message>
-    <message>
-        <source>Belichtungsfilter</source>
-        <translation>Exposure filters</translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation>Colour filters</translation>
-    </message>
-    <message>
-        <source>Glättungsfilter</source>
-        <translation>Smoothing filters</translation>
-    </message>
-    <message>
-        <source>künstlerische Filter</source>
-        <translation>Artistic filters</translation>
-    </message>
-    <message>
-        <source>360-Grad-Panorama Filter</source>
-        <translation>Filters for 360° panoramas</translation>
-    </message>
-    <message>
-        <source>alle deaktivieren</source>
-        <translation>deactivate all</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Effekt Suchfilter</source>
-        <translation>Shows the filters whose name contains the text</translation>
-    </message>
-    <message>
-        <source>Lichtwirkung</source>
-        <translation>Light</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung im Tonemapping</source>
-        <translation>How often the tone mapping is repeated</translation>
-    </message>
-    <message>
-        <source>Tageslicht</source>
-        <translation>Daylight</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Tageslicht</source>
-        <translation>Tone mapping once</translation>
-    </message>
-    <message>
-        <source>Dämmerung</source>
-        <translation>Dusk</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Dämmerung</source>
-        <translation>Tone mapping repeated once</translation>
-    </message>
-    <message>
-        <source>Nacht</source>
-        <translation>Night</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtwirkung Nacht</source>
-        <translation>Tone mapping repeated twice</translation>
-    </message>
-    <message>
-        <source>Detailschutz</source>
-        <translation>Detail protection</translation>
-    </message>
-    <message>
-        <source>-</source>
-        <translation>-</translation>
-    </message>
-    <message>
-        <source>+</source>
-        <translation>+</translation>
-    </message>
-    <message>
-        <source>tooltip TM Detailschutz Slider</source>
-        <translation>Protects edges from the tone mapping</translation>
-    </message>
-    <message>
-        <source>lokale Anpassungen</source>
-        <translation>Local adjustments</translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter</source>
-        <translation>Paint effects into parts of the image</translation>
-    </message>
-    <message>
-        <source>Lokale Anpassungen öffnen</source>
-        <translation>Open local adjustments</translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter Öffnen</source>
-        <translation>Opens the selective painter</translation>
-    </message>
-    <message>
-        <source>tooltip SelectivePainter an/aus</source>
-        <translation>Shows or hides the local adjustments</translation>
-    </message>
-    <message>
-        <source>Kratzer/Sensorverunreinigungen</source>
-        <translation>Scratches/sensor dust</translation>
-    </message>
-    <message>
-        <source>tooltip Kratzer &amp; Sensorfehler</source>
-        <translation>Removes scratches and sensor dust</translation>
-    </message>
-    <message>
-        <source>Korrekturfenster Öffnen</source>
-        <translation>Open correction window</translation>
-    </message>
-    <message>
-        <source>tooltip Korrekturfenster Öffnen</source>
-        <translation>Opens the scratch and dust correction</translation>
-    </message>
-    <message>
-        <source>tooltip Stencil an/aus</source>
-        <translation>Shows or hides the corrections</translation>
-    </message>
-    <message>
-        <source>Web-Animationen</source>
-        <translation>Web animations</translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animationen</source>
-        <translation>Saves a before/after animation for the web</translation>
-    </message>
-    <message>
-        <source>Titel:</source>
-        <translation>Title:</translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Title</source>
-        <translation>Title of the web page</translation>
-    </message>
-    <message>
-        <source>Autor:</source>
-        <translation>Author:</translation>
-    </message>
-    <message>
-        <source>Tooltip WebAnim Autor</source>
-        <translation>Author shown on the web page</translation>
-    </message>
-    <message>
-        <source>Jpg-Qualität</source>
-        <translation>JPEG quality</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>tooltip Jpg-Qualität</source>
-        <translation>Quality of the animation&apos;s JPEG pictures</translation>
-    </message>
-    <message>
-        <source>Web-Animation speichern</source>
-        <translation>Save web animation</translation>
-    </message>
-    <message>
-        <source>tooltip Web-Animation speichern</source>
-        <translation>Saves the page with its pictures into a folder</translation>
-    </message>
-    <message>
-        <source>tooltip gewählte Filter groupBox</source>
-        <translation>The filters of the current chain, in processing order; right-click for more</translation>
-    </message>
-    <message>
-        <source>alle gewählten Filter aktivieren</source>
-        <translation>activate all chosen filters</translation>
-    </message>
-    <message>
-        <source>alle bis zum selektierten Filter einschalten</source>
-        <translation>switch on all filters up to the selected one</translation>
-    </message>
-    <message>
-        <source>nur selektierten Filter einschalten</source>
-        <translation>switch on only the selected filter</translation>
-    </message>
-    <message>
-        <source>alle gewählten Filter deaktivieren</source>
-        <translation>deactivate all chosen filters</translation>
-    </message>
-    <message>
-        <source>360 Grad Panorama mode</source>
-        <translation>360° panorama mode</translation>
-    </message>
-    <message>
-        <source>tooltip 360 Grad Panorama mode</source>
-        <translation>Treats the image as a 360° panorama whose edges meet</translation>
-    </message>
-    <message>
-        <source>Tooltip Radiusanzeige ein/aus</source>
-        <translation>Shows or hides the radius of the current slider</translation>
-    </message>
-    <message>
-        <source>copy2original</source>
-        <translation>Copy to original</translation>
-    </message>
-    <message>
-        <source>Tooltip CopyToOriginalButton</source>
-        <translation>Makes the displayed result the new source images and switches the filters off</translation>
-    </message>
-    <message>
-        <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
-        <translation>Post-processing: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
-    </message>
-    <message>
-        <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
-        <translation>The result does not have the full size of the exposure series and is not copied.</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>tooltip Radar groupBox</source>
-        <translation>Before (left) and after (right) at full size under the mouse; %1 locks the position</translation>
-    </message>
-    <message>
-        <source>Vergleichsansicht</source>
-        <translation>Comparison view</translation>
-    </message>
-    <message>
-        <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
-        <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetCombineWindow</name>
-    <message>
-        <source>Voreinstellungen kombinieren</source>
-        <translation>Combine presets</translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset A</source>
-        <translation>Preset A</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox A</source>
-        <translation>The first preset of the combination.</translation>
-    </message>
-    <message>
-        <source>PostProcessing Preset B</source>
-        <translation>Preset B</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox B</source>
-        <translation>The second preset of the combination; its operators follow those of the first.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox Result</source>
-        <translation>The combination: all operators of A followed by all operators of B.</translation>
-    </message>
-    <message>
-        <source>Addieren</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Kombinieren</source>
-        <translation>Combine</translation>
-    </message>
-    <message>
-        <source>Kombinieren ausführen</source>
-        <translation>Store the combination as a new user preset</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Kombinieren abbrechen</source>
-        <translation>Close without storing the combination</translation>
-    </message>
-    <message>
-        <source>HDRPresetCombineWindow Addition</source>
-        <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The combination runs all operators of the first preset, then all operators of the second one. Store it under a name of your choice as a new user preset.</translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen Namen:</source>
-        <translation>Enter a name:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Die Kombination konnte nicht gespeichert werden:</source>
-        <translation>The combination could not be saved:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetGroupBox</name>
-    <message>
-        <source>Duplizieren</source>
-        <translation>Duplicate</translation>
-    </message>
-    <message>
-        <source>Zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>Einstellungen speichern</source>
-        <translation>Save settings</translation>
-    </message>
-    <message>
-        <source>Umbenennen</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Löschen</source>
-        <translation>Delete</translation>
-    </message>
-    <message>
-        <source>Voreinstellung zurücksetzen</source>
-        <translation>Reset preset</translation>
-    </message>
-    <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich zurückgesetzt werden?</source>
-        <translation>Do you really want to reset the preset &quot;%1&quot;?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Voreinstellung speichern</source>
-        <translation>Save preset</translation>
-    </message>
-    <message>
-        <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
-        <translation>The preset could not be saved:</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Voreinstellung umbenennen</source>
-        <translation>Rename preset</translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen neuen Namen:</source>
-        <translation>Enter a new name:</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Abbrechen</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Voreinstellung kopieren</source>
-        <translation>Copy preset</translation>
-    </message>
-    <message>
-        <source>Vergeben sie einen Namen:</source>
-        <translation>Enter a name:</translation>
-    </message>
-    <message>
-        <source>Kopie</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>Voreinstellung löschen</source>
-        <translation>Delete preset</translation>
-    </message>
-    <message>
-        <source>Soll die Voreinstellung &quot;%1&quot; wirklich gelöscht werden?</source>
-        <translation>Do you really want to delete the preset &quot;%1&quot;?</translation>
-    </message>
-</context>
-<context>
-    <name>HDRPresetsDockWidget</name>
-    <message>
-        <source>Presets importieren</source>
-        <translation>Import presets</translation>
-    </message>
-    <message>
-        <source>Importierte Presets:</source>
-        <translation>Imported presets:</translation>
-    </message>
-    <message>
-        <source>Bereits vorhandene Presets:</source>
-        <translation>Presets already present:</translation>
-    </message>
-    <message>
-        <source>Inkompatible Presets:</source>
-        <translation>Incompatible presets:</translation>
-    </message>
-    <message>
-        <source>Fehlerhafte Presets:</source>
-        <translation>Faulty presets:</translation>
-    </message>
-    <message>
-        <source>Zu Addons gehörende Presets:</source>
-        <translation>Presets belonging to add-ons:</translation>
-    </message>
-    <message>
-        <source>Preset Import Messagetitle</source>
-        <translation>Preset import</translation>
-    </message>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>MyPreset</source>
-        <translation>MyPreset</translation>
-    </message>
-    <message>
-        <source>Preset exportieren</source>
-        <translation>Export preset</translation>
-    </message>
-    <message>
-        <source>Die Voreinstellung konnte nicht exportiert werden:</source>
-        <translation>The preset could not be exported:</translation>
-    </message>
-    <message>
-        <source>Leere Auswahl</source>
-        <translation>Empty selection</translation>
-    </message>
-    <message>
-        <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
-        <translation>No presets are currently selected</translation>
-    </message>
-    <message>
-        <source>Viele Bilder zur Berechnung</source>
-        <translation>Many pictures to compute</translation>
-    </message>
-    <message>
-        <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
-        <translation>A great many presets are currently active for the browser. Do you really want to compute all of them?</translation>
-    </message>
-    <message>
-        <source>Ja</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>Nein</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>Vorschaumodus?</source>
-        <translation>Preview mode?</translation>
-    </message>
-    <message>
-        <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
-        <translation>Should the gallery be made in preview size?</translation>
-    </message>
-    <message>
-        <source>Speicherpfad auswählen</source>
-        <translation>Choose the destination folder</translation>
-    </message>
-    <message>
-        <source>Originalbild</source>
-        <translation>Original image</translation>
-    </message>
-    <message>
-        <source>Berechnung abbrechen?</source>
-        <translation>Cancel the computation?</translation>
-    </message>
-    <message>
-        <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
-        <translation>Do you really want to cancel the computation of the gallery?</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Gallery</translation>
-    </message>
-    <message>
-        <source>Kamera</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-    <message>
-        <source>created with</source>
-        <translation>created with</translation>
-    </message>
-    <message>
-        <source>Alle</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Benutzer</source>
-        <translation>User</translation>
-    </message>
-    <message>
-        <source>Natürlich</source>
-        <translation>Natural</translation>
-    </message>
-    <message>
-        <source>Surreal</source>
-        <translation>Surreal</translation>
-    </message>
-    <message>
-        <source>Landschaft</source>
-        <translation>Landscape</translation>
-    </message>
-    <message>
-        <source>Architektur</source>
-        <translation>Architecture</translation>
-    </message>
-    <message>
-        <source>Portrait</source>
-        <translation>Portrait</translation>
-    </message>
-    <message>
-        <source>Künstlerisch</source>
-        <translation>Artistic</translation>
-    </message>
-    <message>
-        <source>tooltip PresetBrowser erstellen</source>
-        <translation>Shows every visible preset as a picture of the current image side by side; pick one to apply it.</translation>
-    </message>
-    <message>
-        <source>Browser öffnen</source>
-        <translation>Open browser</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Preset Suchfilter</source>
-        <translation>Search the presets by name or search tag.</translation>
-    </message>
-    <message>
-        <source>Tooltip PP Preset SearchTag Combobox</source>
-        <translation>Search tags of the presets.</translation>
-    </message>
-    <message>
-        <source>SearchTag Benutzer</source>
-        <translation>Own search text</translation>
-    </message>
-    <message>
-        <source>SearchTag leer</source>
-        <translation>No search</translation>
-    </message>
-    <message>
-        <source>Die Datei %1 konnte nicht angelegt werden.</source>
-        <translation>The file %1 could not be created.</translation>
-    </message>
-    <message>
-        <source>Voreinstellung kopieren</source>
-        <translation>Copy preset</translation>
-    </message>
-    <message>
-        <source>Die Kopie konnte nicht gespeichert werden:</source>
-        <translation>The copy could not be saved:</translation>
-    </message>
-    <message>
-        <source>Voreinstellung verschieben</source>
-        <translation>Move preset</translation>
-    </message>
-    <message>
-        <source>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</source>
-        <translation>The new order could not be saved completely:</translation>
-    </message>
-    <message>
-        <source>Preset Title</source>
-        <translation>Presets</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen importieren...</source>
-        <translation>Import presets...</translation>
-    </message>
-    <message>
-        <source>Voreinstellung exportieren...</source>
-        <translation>Export preset...</translation>
-    </message>
-    <message>
-        <source>Galerie erstellen...</source>
-        <translation>Create gallery...</translation>
-    </message>
-    <message>
-        <source>Voreinstellungen kombinieren...</source>
-        <translation>Combine presets...</translation>
-    </message>
-    <message>
-        <source>Critical error</source>
-        <translation>Critical error</translation>
-    </message>
-    <message>
-        <source>No post-processing presets found! Please reinstall...</source>
-        <translation>No post-processing presets found! Please reinstall...</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>HDRPresetsDockWidget cinavo</source>
-        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Every preset shows the current video frame as it would turn it out. Click a picture to apply the preset; the context menu imports, exports, combines presets and makes a gallery.</translation>
-    </message>
-    <message>
-        <source>HDRPresetsDockWidget verdane</source>
-        <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Every preset shows the current image as it would turn it out. Click a picture to apply the preset; the context menu imports, exports, combines presets and makes a gallery.</translation>
-    </message>
-    <message>
-        <source>tooltip Preset Groupbox</source>
-        <translation>Click the picture to apply this preset to the image.</translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressThread</name>
-    <message>
-        <source>Fortschritt</source>
-        <translation>Progress</translation>
-    </message>
-</context>
-<context>
-    <name>HDRProgressWindow</name>
-    <message>
-        <source>Fortfahren</source>
-        <translation>Continue</translation>
-    </message>
-    <message>
-        <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
-        <translation>An error occurred: view the log or continue</translation>
-    </message>
-</context>
-<context>
-    <name>HDRSlider</name>
-    <message>
-        <source>%</source>
-        <translation>%</translation>
-    </message>
-</context>
-<context>
-    <name>HDRTonemappingListWidget</name>
-    <message>
-        <source>hinzufügen</source>
-        <translation>Add</translation>
-    </message>
-</context>
-<context>
-    <name>IExposure</name>
-    <message>
-        <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
-        <translation>There is not enough memory available.</translation>
-    </message>
-    <message>
-        <source>Datei konnte nicht geladen werden.</source>
-        <translation>File could not be loaded.</translation>
-    </message>
-    <message>
-        <source>Hotpixel werden entfernt</source>
-        <translation>Removing hot pixels</translation>
-    </message>
-    <message>
-        <source>dunkle Bereiche werden optimiert</source>
-        <translation>Optimising dark areas</translation>
-    </message>
-    <message>
-        <source>Weißabgleich wird berechnet</source>
-        <translation>Calculating white balance</translation>
-    </message>
-    <message>
-        <source>Entrauschen wird berechnet</source>
-        <translation>Calculating noise reduction</translation>
-    </message>
-    <message>
-        <source>Die Bilddatei konnte nicht neu geladen werden</source>
-        <translation>The image file could not be reloaded</translation>
-    </message>
-    <message>
-        <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
-        <translation>The reloaded image file does not have the matching resolution</translation>
-    </message>
-    <message>
-        <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
-        <translation>There is not enough memory available.</translation>
-    </message>
-</context>
-<context>
-    <name>PPOperators.xml</name>
-    <message>
-        <source>Abdunkeln</source>
-        <translation>Darken</translation>
-    </message>
-    <message>
-        <source>Aspekt</source>
-        <translation>Aspect</translation>
-    </message>
-    <message>
-        <source>Aura</source>
-        <translation>Aura</translation>
-    </message>
-    <message>
-        <source>Belichtung</source>
-        <translation>Exposure</translation>
-    </message>
-    <message>
-        <source>Belichtungswert</source>
-        <translation>Exposure value</translation>
-    </message>
-    <message>
-        <source>Beugung Blau</source>
-        <translation>Blue fringing</translation>
-    </message>
-    <message>
-        <source>Beugung Grün</source>
-        <translation>Green fringing</translation>
-    </message>
-    <message>
-        <source>Beugung Rot</source>
-        <translation>Red fringing</translation>
-    </message>
-    <message>
-        <source>Bewegungsunschärfe reduzieren</source>
-        <translation>Reduce motion blur</translation>
-    </message>
-    <message>
-        <source>Blau</source>
-        <translation>Blue</translation>
-    </message>
-    <message>
-        <source>Blauanteil</source>
-        <translation>Blue share</translation>
-    </message>
-    <message>
-        <source>Bleichung</source>
-        <translation>Bleaching</translation>
-    </message>
-    <message>
-        <source>Bokeh</source>
-        <translation>Bokeh</translation>
-    </message>
-    <message>
-        <source>Breite</source>
-        <translation>Width</translation>
-    </message>
-    <message>
-        <source>Chromatische Korrektur</source>
-        <translation>Chromatic aberration correction</translation>
-    </message>
-    <message>
-        <source>Cyan</source>
-        <translation>Cyan</translation>
-    </message>
-    <message>
-        <source>Cyananteil</source>
-        <translation>Cyan share</translation>
-    </message>
-    <message>
-        <source>Detailgröße</source>
-        <translation>Detail size</translation>
-    </message>
-    <message>
-        <source>Details</source>
-        <translation>Detail</translation>
-    </message>
-    <message>
-        <source>Dunkelblau</source>
-        <translation>Dark blue</translation>
-    </message>
-    <message>
-        <source>Dunkelgrün</source>
-        <translation>Dark green</translation>
-    </message>
-    <message>
-        <source>Dunkelrot</source>
-        <translation>Dark red</translation>
-    </message>
-    <message>
-        <source>Entfärbung</source>
-        <translation>Desaturation</translation>
-    </message>
-    <message>
-        <source>Farbdynamik</source>
-        <translation>Vibrance</translation>
-    </message>
-    <message>
-        <source>Farbdynamik smart</source>
-        <translation>Smart vibrance</translation>
-    </message>
-    <message>
-        <source>Farbe</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>Farbfilter</source>
-        <translation>Colour filter</translation>
-    </message>
-    <message>
-        <source>Farbige Lichter/Schatten</source>
-        <translation>Coloured highlights/shadows</translation>
-    </message>
-    <message>
-        <source>Farbleuchtkraft</source>
-        <translation>Colour luminosity</translation>
-    </message>
-    <message>
-        <source>Farbtemperatur</source>
-        <translation>Colour temperature</translation>
-    </message>
-    <message>
-        <source>Farbton</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>Farbton Sättigung Belichtung</source>
-        <translation>Hue, saturation, exposure</translation>
-    </message>
-    <message>
-        <source>Farbton hinzumischen</source>
-        <translation>Blend in colour</translation>
-    </message>
-    <message>
-        <source>Farbton korrigieren</source>
-        <translation>Correct hue</translation>
-    </message>
-    <message>
-        <source>Farbtonung</source>
-        <translation>Toning</translation>
-    </message>
-    <message>
-        <source>Farbtöne anpassen</source>
-        <translation>Adjust hues</translation>
-    </message>
-    <message>
-        <source>Farbtöne belichten</source>
-        <translation>Expose hues</translation>
-    </message>
-    <message>
-        <source>Farbverlauf</source>
-        <translation>Graduated colour</translation>
-    </message>
-    <message>
-        <source>Feinabstimmung</source>
-        <translation>Fine tuning</translation>
-    </message>
-    <message>
-        <source>Fokus</source>
-        <translation>Focus</translation>
-    </message>
-    <message>
-        <source>Foto-Reflektor</source>
-        <translation>Photo reflector</translation>
-    </message>
-    <message>
-        <source>Gamma</source>
-        <translation>Gamma</translation>
-    </message>
-    <message>
-        <source>Gaußscher Weichzeichner</source>
-        <translation>Gaussian blur</translation>
-    </message>
-    <message>
-        <source>Gelb</source>
-        <translation>Yellow</translation>
-    </message>
-    <message>
-        <source>Gelbanteil</source>
-        <translation>Yellow share</translation>
-    </message>
-    <message>
-        <source>Glättung</source>
-        <translation>Smoothing</translation>
-    </message>
-    <message>
-        <source>Gradation</source>
-        <translation>Tone curve</translation>
-    </message>
-    <message>
-        <source>Gradation logarithmisch</source>
-        <translation>Logarithmic tone curve</translation>
-    </message>
-    <message>
-        <source>Graustufenumwandlung</source>
-        <translation>Greyscale conversion</translation>
-    </message>
-    <message>
-        <source>Grün</source>
-        <translation>Green</translation>
-    </message>
-    <message>
-        <source>Grünanteil</source>
-        <translation>Green share</translation>
-    </message>
-    <message>
-        <source>Hellblau</source>
-        <translation>Light blue</translation>
-    </message>
-    <message>
-        <source>Hellgrün</source>
-        <translation>Light green</translation>
-    </message>
-    <message>
-        <source>Helligkeit</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>Helligkeitsverlauf</source>
-        <translation>Graduated brightness</translation>
-    </message>
-    <message>
-        <source>Hellrot</source>
-        <translation>Light red</translation>
-    </message>
-    <message>
-        <source>Intensität</source>
-        <translation>Intensity</translation>
-    </message>
-    <message>
-        <source>Korrektur</source>
-        <translation>Correction</translation>
-    </message>
-    <message>
-        <source>Kreis</source>
-        <translation>circle</translation>
-    </message>
-    <message>
-        <source>Kreis-Weichzeichnung</source>
-        <translation>Radial blur</translation>
-    </message>
-    <message>
-        <source>Leuchten</source>
-        <translation>Glow</translation>
-    </message>
-    <message>
-        <source>Licht-Bokeh</source>
-        <translation>Light bokeh</translation>
-    </message>
-    <message>
-        <source>Lichter</source>
-        <translation>Highlights</translation>
-    </message>
-    <message>
-        <source>Lichter Blau</source>
-        <translation>Highlights blue</translation>
-    </message>
-    <message>
-        <source>Lichter Grün</source>
-        <translation>Highlights green</translation>
-    </message>
-    <message>
-        <source>Lichter Rot</source>
-        <translation>Highlights red</translation>
-    </message>
-    <message>
-        <source>Lichter begrenzen</source>
-        <translation>Limit highlights</translation>
-    </message>
-    <message>
-        <source>Lichter färben</source>
-        <translation>Tint highlights</translation>
-    </message>
-    <message>
-        <source>Lichter/Schatten</source>
-        <translation>Highlights/shadows</translation>
-    </message>
-    <message>
-        <source>Lichtquelle</source>
-        <translation>Light source</translation>
-    </message>
-    <message>
-        <source>Lichtschärfe</source>
-        <translation>Light sharpness</translation>
-    </message>
-    <message>
-        <source>Lichttuner</source>
-        <translation>Light tuner</translation>
-    </message>
-    <message>
-        <source>Lokaler Kontrast</source>
-        <translation>Local contrast</translation>
-    </message>
-    <message>
-        <source>Luminanzkontrast</source>
-        <translation>Luminance contrast</translation>
-    </message>
-    <message>
-        <source>Länge</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Maske entfernen</source>
-        <translation>Remove mask</translation>
-    </message>
-    <message>
-        <source>Maskierung</source>
-        <translation>Masking</translation>
-    </message>
-    <message>
-        <source>Mitte</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Motiv</source>
-        <translation>image</translation>
-    </message>
-    <message>
-        <source>Originalbild einblenden</source>
-        <translation>Blend in original</translation>
-    </message>
-    <message>
-        <source>Position</source>
-        <translation>Position</translation>
-    </message>
-    <message>
-        <source>Präzision</source>
-        <translation>Precision</translation>
-    </message>
-    <message>
-        <source>RGB Transformation</source>
-        <translation>RGB transformation</translation>
-    </message>
-    <message>
-        <source>Radius</source>
-        <translation>Radius</translation>
-    </message>
-    <message>
-        <source>Richtung</source>
-        <translation>Direction</translation>
-    </message>
-    <message>
-        <source>Rot</source>
-        <translation>Red</translation>
-    </message>
-    <message>
-        <source>Rotanteil</source>
-        <translation>Red share</translation>
-    </message>
-    <message>
-        <source>Rote Augen</source>
-        <translation>Red eyes</translation>
-    </message>
-    <message>
-        <source>Ränder</source>
-        <translation>Edges</translation>
-    </message>
-    <message>
-        <source>Schatten</source>
-        <translation>Shadows</translation>
-    </message>
-    <message>
-        <source>Schatten Blau</source>
-        <translation>Shadows blue</translation>
-    </message>
-    <message>
-        <source>Schatten Grün</source>
-        <translation>Shadows green</translation>
-    </message>
-    <message>
-        <source>Schatten Rot</source>
-        <translation>Shadows red</translation>
-    </message>
-    <message>
-        <source>Schatten begrenzen</source>
-        <translation>Limit shadows</translation>
-    </message>
-    <message>
-        <source>Schatten färben</source>
-        <translation>Tint shadows</translation>
-    </message>
-    <message>
-        <source>Schwarzpunkt</source>
-        <translation>Black point</translation>
-    </message>
-    <message>
-        <source>Schärfe</source>
-        <translation>Sharpness</translation>
-    </message>
-    <message>
-        <source>Schärfegrenze</source>
-        <translation>Focus line</translation>
-    </message>
-    <message>
-        <source>Seitenverhältnis</source>
-        <translation>Aspect ratio</translation>
-    </message>
-    <message>
-        <source>Spreizung</source>
-        <translation>Spread</translation>
-    </message>
-    <message>
-        <source>Stärke</source>
-        <translation>Strength</translation>
-    </message>
-    <message>
-        <source>Sättigung</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>Temperatur</source>
-        <translation>Temperature</translation>
-    </message>
-    <message>
-        <source>Tilt Shift</source>
-        <translation>Tilt-shift</translation>
-    </message>
-    <message>
-        <source>Toleranz</source>
-        <translation>Tolerance</translation>
-    </message>
-    <message>
-        <source>Tonwertausgleich</source>
-        <translation>Tonal balance</translation>
-    </message>
-    <message>
-        <source>Tonwertausgleich RGB</source>
-        <translation>RGB tonal balance</translation>
-    </message>
-    <message>
-        <source>Typ</source>
-        <translation>Type</translation>
-    </message>
-    <message>
-        <source>Unschärfe</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>Vignettierung</source>
-        <translation>Vignetting</translation>
-    </message>
-    <message>
-        <source>Violett</source>
-        <translation>Violet</translation>
-    </message>
-    <message>
-        <source>Violettanteil</source>
-        <translation>Violet share</translation>
-    </message>
-    <message>
-        <source>Weiche Details</source>
-        <translation>Soft detail</translation>
-    </message>
-    <message>
-        <source>Weicher Kontrast</source>
-        <translation>Soft contrast</translation>
-    </message>
-    <message>
-        <source>Weiches Relief</source>
-        <translation>Soft relief</translation>
-    </message>
-    <message>
-        <source>Weichheit</source>
-        <translation>Softness</translation>
-    </message>
-    <message>
-        <source>Weichzeichnung</source>
-        <translation>Blur</translation>
-    </message>
-    <message>
-        <source>Weißpunkt</source>
-        <translation>White point</translation>
-    </message>
-    <message>
-        <source>Winkel</source>
-        <translation>Angle</translation>
-    </message>
-    <message>
-        <source>Zentrum</source>
-        <translation>Centre</translation>
-    </message>
-    <message>
-        <source>Zentrum belichten</source>
-        <translation>Expose centre</translation>
-    </message>
-    <message>
-        <source>Zoom</source>
-        <translation>Zoom</translation>
-    </message>
-    <message>
-        <source>aus</source>
-        <translation>off</translation>
-    </message>
-    <message>
-        <source>automatischer Schwarz/Weißpunkt</source>
-        <translation>Automatic black/white point</translation>
-    </message>
-    <message>
-        <source>breit</source>
-        <translation>wide</translation>
-    </message>
-    <message>
-        <source>dunkel</source>
-        <translation>dark</translation>
-    </message>
-    <message>
-        <source>dunkler</source>
-        <translation>darker</translation>
-    </message>
-    <message>
-        <source>fein</source>
-        <translation>fine</translation>
-    </message>
-    <message>
-        <source>gerichtete Weichzeichnung</source>
-        <translation>Directional blur</translation>
-    </message>
-    <message>
-        <source>gering</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>gewogene Farbkanäle</source>
-        <translation>Weighted colour channels</translation>
-    </message>
-    <message>
-        <source>graue Tinte</source>
-        <translation>Grey tint</translation>
-    </message>
-    <message>
-        <source>grob</source>
-        <translation>coarse</translation>
-    </message>
-    <message>
-        <source>groß</source>
-        <translation>large</translation>
-    </message>
-    <message>
-        <source>hart</source>
-        <translation>hard</translation>
-    </message>
-    <message>
-        <source>hell</source>
-        <translation>light</translation>
-    </message>
-    <message>
-        <source>heller</source>
-        <translation>brighter</translation>
-    </message>
-    <message>
-        <source>hoch</source>
-        <translation>high</translation>
-    </message>
-    <message>
-        <source>horizontale Weichzeichnung</source>
-        <translation>Horizontal blur</translation>
-    </message>
-    <message>
-        <source>klein</source>
-        <translation>small</translation>
-    </message>
-    <message>
-        <source>kurz</source>
-        <translation>short</translation>
-    </message>
-    <message>
-        <source>lang</source>
-        <translation>long</translation>
-    </message>
-    <message>
-        <source>links</source>
-        <translation>left</translation>
-    </message>
-    <message>
-        <source>links drehen</source>
-        <translation>turn left</translation>
-    </message>
-    <message>
-        <source>manueller RGB-Punkt</source>
-        <translation>Manual RGB point</translation>
-    </message>
-    <message>
-        <source>manueller Schwarz/Weißpunkt</source>
-        <translation>Manual black/white point</translation>
-    </message>
-    <message>
-        <source>mehr</source>
-        <translation>more</translation>
-    </message>
-    <message>
-        <source>niedrig</source>
-        <translation>low</translation>
-    </message>
-    <message>
-        <source>rechts</source>
-        <translation>right</translation>
-    </message>
-    <message>
-        <source>rechts drehen</source>
-        <translation>turn right</translation>
-    </message>
-    <message>
-        <source>scharf</source>
-        <translation>sharp</translation>
-    </message>
-    <message>
-        <source>schmal</source>
-        <translation>narrow</translation>
-    </message>
-    <message>
-        <source>schwach</source>
-        <translation>weak</translation>
-    </message>
-    <message>
-        <source>stark</source>
-        <translation>strong</translation>
-    </message>
-    <message>
-        <source>tooltip Abdunkeln</source>
-        <translation>How much the aura darkens its surroundings</translation>
-    </message>
-    <message>
-        <source>tooltip Aspekt</source>
-        <translation>Shape of the lit area: a circle or the proportions of the image</translation>
-    </message>
-    <message>
-        <source>tooltip Belichtung</source>
-        <translation>Exposure correction</translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Blau</source>
-        <translation>Scales the blue channel to remove blue colour fringes</translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Grün</source>
-        <translation>Scales the green channel to remove green colour fringes</translation>
-    </message>
-    <message>
-        <source>tooltip Beugung Rot</source>
-        <translation>Scales the red channel to remove red colour fringes</translation>
-    </message>
-    <message>
-        <source>tooltip Blau</source>
-        <translation>Adjusts the blue tones</translation>
-    </message>
-    <message>
-        <source>tooltip Blauanteil</source>
-        <translation>Share of the blue tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Bleichung</source>
-        <translation>How strongly the colours are bleached towards grey</translation>
-    </message>
-    <message>
-        <source>tooltip Breite</source>
-        <translation>Width of the transition</translation>
-    </message>
-    <message>
-        <source>tooltip Cyan</source>
-        <translation>Adjusts the cyan tones</translation>
-    </message>
-    <message>
-        <source>tooltip Cyananteil</source>
-        <translation>Share of the cyan tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Detailgröße</source>
-        <translation>Size of the details whose contrast is raised</translation>
-    </message>
-    <message>
-        <source>tooltip Details</source>
-        <translation>Strength of the fine detail</translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelblau</source>
-        <translation>Blue value of the darkest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelgrün</source>
-        <translation>Green value of the darkest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Dunkelrot</source>
-        <translation>Red value of the darkest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Entfärbung</source>
-        <translation>How far the image is desaturated before the filter colour is applied</translation>
-    </message>
-    <message>
-        <source>tooltip Farbdynamik</source>
-        <translation>Raises the saturation of muted colours more than of strong ones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbe</source>
-        <translation>Strength of the colour</translation>
-    </message>
-    <message>
-        <source>tooltip Farbton</source>
-        <translation>Hue</translation>
-    </message>
-    <message>
-        <source>tooltip Farbtonung</source>
-        <translation>Strength of the toning</translation>
-    </message>
-    <message>
-        <source>tooltip Feinabstimmung</source>
-        <translation>Fine exposure correction in small steps</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma</source>
-        <translation>Gamma of the channel: brightens or darkens the midtones</translation>
-    </message>
-    <message>
-        <source>tooltip Gelb</source>
-        <translation>Adjusts the yellow tones</translation>
-    </message>
-    <message>
-        <source>tooltip Gelbanteil</source>
-        <translation>Share of the yellow tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Geometrie</source>
-        <translation>Limits the effect to an area of the image</translation>
-    </message>
-    <message>
-        <source>tooltip Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Gradationskurve</source>
-        <translation>Tone curve: drag the points to change the tonal values</translation>
-    </message>
-    <message>
-        <source>tooltip Grün</source>
-        <translation>Adjusts the green tones</translation>
-    </message>
-    <message>
-        <source>tooltip Grünanteil</source>
-        <translation>Share of the green tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Hellblau</source>
-        <translation>Blue value of the brightest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Hellgrün</source>
-        <translation>Green value of the brightest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Helligkeit</source>
-        <translation>Brightness</translation>
-    </message>
-    <message>
-        <source>tooltip Hellrot</source>
-        <translation>Red value of the brightest tones</translation>
-    </message>
-    <message>
-        <source>tooltip Intensität</source>
-        <translation>Intensity of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Korrektur</source>
-        <translation>Strength of the red-eye correction</translation>
-    </message>
-    <message>
-        <source>tooltip LayerEffekt Combo</source>
-        <translation>How the effect is blended with the image below</translation>
-    </message>
-    <message>
-        <source>tooltip Leuchten</source>
-        <translation>Strength of the glow</translation>
-    </message>
-    <message>
-        <source>tooltip Lichter</source>
-        <translation>Brightens or darkens the highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Lichter begrenzen</source>
-        <translation>Holds back bright areas so that they do not burn out</translation>
-    </message>
-    <message>
-        <source>tooltip Lichter färben</source>
-        <translation>Tints the highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtquelle</source>
-        <translation>Position of the light source that lights the relief</translation>
-    </message>
-    <message>
-        <source>tooltip Lichtschärfe</source>
-        <translation>Sharpness of the light</translation>
-    </message>
-    <message>
-        <source>tooltip Länge</source>
-        <translation>Length of the blur</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAddReflector</source>
-        <translation>Lights the image from one point like a photographic reflector</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAdjustHSL</source>
-        <translation>Changes hue, saturation and exposure of one chosen colour</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
-        <translation>Balances shadows and highlights of each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBalanceShadowLight</source>
-        <translation>Balances the shadows and the highlights</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBokehBlur</source>
-        <translation>Blurs the image like an out-of-focus lens, with the shape of the aperture</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBokehLight</source>
-        <translation>Turns bright points into out-of-focus discs of light</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelCenterLight</source>
-        <translation>Brightens or darkens the centre and the edges of the image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelChromaticZoom</source>
-        <translation>Corrects colour fringes caused by chromatic aberration of the lens</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorFilter</source>
-        <translation>Works like a coloured filter in front of the lens</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorIntensity</source>
-        <translation>Strengthens the luminosity of the colours</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorLightShadow</source>
-        <translation>Tints the highlights and the shadows</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorMix</source>
-        <translation>Blends a chosen colour into the image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorTemperature</source>
-        <translation>Makes the image warmer or cooler</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorTint</source>
-        <translation>Bleaches the colours towards a grey tint</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorVibrance</source>
-        <translation>Raises the saturation of muted colours, sparing saturated colours and skin tones</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDirBlur</source>
-        <translation>Blurs the image along a direction</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDirSharpen</source>
-        <translation>Reduces motion blur along a direction</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelExposureValue</source>
-        <translation>Corrects the exposure in exposure values (EV)</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFocus</source>
-        <translation>Keeps one area sharp and blurs the rest of the image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGaussAura</source>
-        <translation>Surrounds bright areas with a soft glow</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGaussSmooth</source>
-        <translation>Softens the image with a Gaussian blur</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGradationLagrange</source>
-        <translation>Changes the tonal values with a tone curve</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGreyscale</source>
-        <translation>Converts the image to greyscale with adjustable colour shares</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHSL</source>
-        <translation>Changes hue, saturation and exposure of the whole image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHorBlur</source>
-        <translation>Blurs the image horizontally</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHueExpose</source>
-        <translation>Brightens or darkens single colour ranges</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHueShift</source>
-        <translation>Shifts single colour ranges towards neighbouring hues</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLightShadow</source>
-        <translation>Recovers highlights and shadows and brightens or darkens them</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLightTuner</source>
-        <translation>Brightens the image around a point</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLocalContrast</source>
-        <translation>Raises the contrast of neighbouring tones</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLogGradationLagrange</source>
-        <translation>Changes the tonal values with a logarithmic tone curve</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLuminanceContrast</source>
-        <translation>Raises the contrast of the brightness only, leaving the colours alone</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelManualRGBpoint</source>
-        <translation>Sets the dark and light points of each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelMaskRemove</source>
-        <translation>Removes the mask of the layer</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelOriginalBlend</source>
-        <translation>Blends the original image back in</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRGBTransform</source>
-        <translation>Sets black point, gamma and white point of each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRadialBlur</source>
-        <translation>Blurs the image in circles around its centre</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRedEyes</source>
-        <translation>Removes red eyes caused by the flash</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSmartColorVibrance</source>
-        <translation>Vibrance weighted once more by the saturation of each pixel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftContrast</source>
-        <translation>Raises the contrast softly, without hard edges</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftDetail</source>
-        <translation>Brings out fine detail softly</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftRelief</source>
-        <translation>Gives the image a soft relief lit from one side</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltColor</source>
-        <translation>Adds a graduated colour filter</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltGamma</source>
-        <translation>Brightens or darkens the image along a gradient</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelTiltShift</source>
-        <translation>Imitates a tilt-shift lens: a sharp band, blurred above and below</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelVerBlur</source>
-        <translation>Blurs the image vertically</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelVignette</source>
-        <translation>Darkens or brightens the corners of the image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWeighedRGB</source>
-        <translation>Weights the three colour channels against each other</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelautomaticbwpoint</source>
-        <translation>Sets the black and white points automatically</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelmanualbwpoint</source>
-        <translation>Sets the black and white points by hand</translation>
-    </message>
-    <message>
-        <source>tooltip Maskierung</source>
-        <translation>Masking curve: where in the tonal range the effect acts</translation>
-    </message>
-    <message>
-        <source>tooltip Maskierungskurve</source>
-        <translation>Masking curve: where in the tonal range the effect acts</translation>
-    </message>
-    <message>
-        <source>tooltip Mitte</source>
-        <translation>Brightness of the centre</translation>
-    </message>
-    <message>
-        <source>tooltip Position</source>
-        <translation>Position in the image</translation>
-    </message>
-    <message>
-        <source>tooltip Präzision</source>
-        <translation>Precision of the calculation: higher is finer but slower</translation>
-    </message>
-    <message>
-        <source>tooltip Radius</source>
-        <translation>Radius of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Richtung</source>
-        <translation>Direction of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Rot</source>
-        <translation>Adjusts the red tones</translation>
-    </message>
-    <message>
-        <source>tooltip Rotanteil</source>
-        <translation>Share of the red tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Ränder</source>
-        <translation>Brightness of the edges</translation>
-    </message>
-    <message>
-        <source>tooltip Schatten</source>
-        <translation>Brightens or darkens the shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Schatten begrenzen</source>
-        <translation>Holds back dark areas so that they do not block up</translation>
-    </message>
-    <message>
-        <source>tooltip Schatten färben</source>
-        <translation>Tints the shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Schwarzpunkt</source>
-        <translation>Tonal value that becomes black</translation>
-    </message>
-    <message>
-        <source>tooltip Schärfe</source>
-        <translation>Sharpness of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Schärfegrenze</source>
-        <translation>Line of sharpest focus</translation>
-    </message>
-    <message>
-        <source>tooltip Seitenverhältnis</source>
-        <translation>Shape of the vignette: a circle or the proportions of the image</translation>
-    </message>
-    <message>
-        <source>tooltip Spreizung</source>
-        <translation>Spread of the channel</translation>
-    </message>
-    <message>
-        <source>tooltip Stärke</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Sättigung</source>
-        <translation>Saturation</translation>
-    </message>
-    <message>
-        <source>tooltip Temperatur</source>
-        <translation>Colour temperature: lower values make the image cooler, higher ones warmer</translation>
-    </message>
-    <message>
-        <source>tooltip Toleranz</source>
-        <translation>How closely a colour must match the chosen hue to be changed</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter</source>
-        <translation>Balances the highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Blau</source>
-        <translation>Balances the highlights of the blue channel</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Grün</source>
-        <translation>Balances the highlights of the green channel</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Lichter Rot</source>
-        <translation>Balances the highlights of the red channel</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten</source>
-        <translation>Balances the shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Blau</source>
-        <translation>Balances the shadows of the blue channel</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Grün</source>
-        <translation>Balances the shadows of the green channel</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwert Schatten Rot</source>
-        <translation>Balances the shadows of the red channel</translation>
-    </message>
-    <message>
-        <source>tooltip Typ</source>
-        <translation>Shape of the aperture</translation>
-    </message>
-    <message>
-        <source>tooltip Unschärfe</source>
-        <translation>Strength of the blur</translation>
-    </message>
-    <message>
-        <source>tooltip Violett</source>
-        <translation>Adjusts the violet tones</translation>
-    </message>
-    <message>
-        <source>tooltip Violettanteil</source>
-        <translation>Share of the violet tones in the grey value</translation>
-    </message>
-    <message>
-        <source>tooltip Weichheit</source>
-        <translation>Softness of the transition</translation>
-    </message>
-    <message>
-        <source>tooltip Weichzeichnung</source>
-        <translation>Strength of the blur outside the focus</translation>
-    </message>
-    <message>
-        <source>tooltip Weißpunkt</source>
-        <translation>Tonal value that becomes white</translation>
-    </message>
-    <message>
-        <source>tooltip Winkel</source>
-        <translation>Angle of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Zentrum</source>
-        <translation>Centre of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip Zoom</source>
-        <translation>Enlarges the image to hide the edges left by the correction</translation>
-    </message>
-    <message>
-        <source>vertikale Weichzeichnung</source>
-        <translation>Vertical blur</translation>
-    </message>
-    <message>
-        <source>weich</source>
-        <translation>soft</translation>
-    </message>
-    <message>
-        <source>weniger</source>
-        <translation>less</translation>
-    </message>
-    <message>
-        <source>Analoges_Korn</source>
-        <translation>Analogue grain</translation>
-    </message>
-    <message>
-        <source>Analoges_Korn (HSL)</source>
-        <translation>Analogue grain (HSL)</translation>
-    </message>
-    <message>
-        <source>Analoges_Korn (HSV)</source>
-        <translation>Analogue grain (HSV)</translation>
-    </message>
-    <message>
-        <source>Artefakte reduzieren</source>
-        <translation>Reduce artefacts</translation>
-    </message>
-    <message>
-        <source>Dilatation</source>
-        <translation>Dilation</translation>
-    </message>
-    <message>
-        <source>Dither</source>
-        <translation>Dither</translation>
-    </message>
-    <message>
-        <source>Dither (Floyd Steinberg)</source>
-        <translation>Dither (Floyd-Steinberg)</translation>
-    </message>
-    <message>
-        <source>Doppler</source>
-        <translation>Doppler</translation>
-    </message>
-    <message>
-        <source>Erosion</source>
-        <translation>Erosion</translation>
-    </message>
-    <message>
-        <source>Farbschema</source>
-        <translation>Colour scheme</translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn</source>
-        <translation>Fractal grain</translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn (HSL)</source>
-        <translation>Fractal grain (HSL)</translation>
-    </message>
-    <message>
-        <source>Fraktales_Korn (HSV)</source>
-        <translation>Fractal grain (HSV)</translation>
-    </message>
-    <message>
-        <source>Größe</source>
-        <translation>Size</translation>
-    </message>
-    <message>
-        <source>Hauttöne</source>
-        <translation>Skin tones</translation>
-    </message>
-    <message>
-        <source>Himmelblau</source>
-        <translation>Sky blue</translation>
-    </message>
-    <message>
-        <source>ISO</source>
-        <translation>ISO</translation>
-    </message>
-    <message>
-        <source>Intensives Leuchten</source>
-        <translation>Intense glow</translation>
-    </message>
-    <message>
-        <source>Iterationen</source>
-        <translation>Iterations</translation>
-    </message>
-    <message>
-        <source>Kontrast</source>
-        <translation>Contrast</translation>
-    </message>
-    <message>
-        <source>Körnung</source>
-        <translation>Grain</translation>
-    </message>
-    <message>
-        <source>Körnung hinzufügen</source>
-        <translation>Add grain</translation>
-    </message>
-    <message>
-        <source>Links</source>
-        <translation>Left</translation>
-    </message>
-    <message>
-        <source>Oben</source>
-        <translation>Top</translation>
-    </message>
-    <message>
-        <source>Qualität</source>
-        <translation>Quality</translation>
-    </message>
-    <message>
-        <source>Randlicht-Verteilung</source>
-        <translation>Edge light distribution</translation>
-    </message>
-    <message>
-        <source>Rechts</source>
-        <translation>Right</translation>
-    </message>
-    <message>
-        <source>Streuung</source>
-        <translation>Spread</translation>
-    </message>
-    <message>
-        <source>Unten</source>
-        <translation>Bottom</translation>
-    </message>
-    <message>
-        <source>Weiche Kontur</source>
-        <translation>Soft contour</translation>
-    </message>
-    <message>
-        <source>Zufall</source>
-        <translation>Random</translation>
-    </message>
-    <message>
-        <source>automatischer lokaler Weißabgleich</source>
-        <translation>automatic local white balance</translation>
-    </message>
-    <message>
-        <source>frei</source>
-        <translation>free</translation>
-    </message>
-    <message>
-        <source>geschützt</source>
-        <translation>protected</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Farbe</source>
-        <translation>Colour of the scheme</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Hauttöne</source>
-        <translation>How strongly skin tones are protected from the scheme</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Helligkeit</source>
-        <translation>Brightness of the result</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Himmelblau</source>
-        <translation>How strongly sky blues are protected from the scheme</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Intensität</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Kontrast</source>
-        <translation>Contrast of the result</translation>
-    </message>
-    <message>
-        <source>tooltip CO ColorHarmonic Typ</source>
-        <translation>Type of the pattern</translation>
-    </message>
-    <message>
-        <source>tooltip CO LocalWhitebalance Radius</source>
-        <translation>Radius of the neighbourhood taken into account</translation>
-    </message>
-    <message>
-        <source>tooltip CO LocalWhitebalance Stärke</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Radius</source>
-        <translation>Radius of the neighbourhood taken into account</translation>
-    </message>
-    <message>
-        <source>tooltip EH Dilate Schärfe</source>
-        <translation>Sharpness of the transition</translation>
-    </message>
-    <message>
-        <source>tooltip EH DitherFS Intensität</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Qualität</source>
-        <translation>Quality of the calculation: higher is slower</translation>
-    </message>
-    <message>
-        <source>tooltip EH Doppler Schärfe</source>
-        <translation>Sharpness of the transition</translation>
-    </message>
-    <message>
-        <source>tooltip EH Erode Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EH Erode Schärfe</source>
-        <translation>Sharpness of the transition</translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Dither</source>
-        <translation>Amount of dither noise against banding</translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Korrektur</source>
-        <translation>Strength of the correction</translation>
-    </message>
-    <message>
-        <source>tooltip EH RemoveArtifacts Streuung</source>
-        <translation>Spread of the correction</translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Körnung</source>
-        <translation>Size of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AddGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Farbton</source>
-        <translation>Colour tint of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Größe</source>
-        <translation>Size of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Typ</source>
-        <translation>Type of the pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Farbton</source>
-        <translation>Colour tint of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Größe</source>
-        <translation>Size of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Typ</source>
-        <translation>Type of the pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSLGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Farbton</source>
-        <translation>Colour tint of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Größe</source>
-        <translation>Size of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Typ</source>
-        <translation>Type of the pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX AnalogHSVGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Iterationen</source>
-        <translation>Number of fractal levels of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Iterationen</source>
-        <translation>Number of fractal levels of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSLGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain ISO</source>
-        <translation>Film speed: more ISO gives more grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Iterationen</source>
-        <translation>Number of fractal levels of the grain</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip EX FractalHSVGrain Zufall</source>
-        <translation>Random seed of the grain pattern</translation>
-    </message>
-    <message>
-        <source>tooltip Geometry</source>
-        <translation>Geometric mask: limits the effect to the drawn shapes</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Links</source>
-        <translation>Light from the left edge</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Oben</source>
-        <translation>Light from the top edge</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Rechts</source>
-        <translation>Light from the right edge</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Stärke</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip LI Borderlight Unten</source>
-        <translation>Light from the bottom edge</translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>tooltip LI SoftContour Stärke</source>
-        <translation>Strength of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAddGrain</source>
-        <translation>Adds film grain to the image</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogGrain</source>
-        <translation>Adds the grain of an analogue film</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogHSLGrain</source>
-        <translation>Adds analogue film grain in the HSL colour model</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAnalogHSVGrain</source>
-        <translation>Adds analogue film grain in the HSV colour model</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorHarmonic</source>
-        <translation>Gives the image the colour scheme of a reference picture</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDilate</source>
-        <translation>Widens bright structures (dilation)</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDitherFS</source>
-        <translation>Reduces the colour levels with Floyd-Steinberg dithering</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDoppler</source>
-        <translation>Shifts colours by the local brightness, like a Doppler effect</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelErode</source>
-        <translation>Widens dark structures (erosion)</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalGrain</source>
-        <translation>Adds fractal film grain</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalHSLGrain</source>
-        <translation>Adds fractal grain in the HSL colour model</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelFractalHSVGrain</source>
-        <translation>Adds fractal grain in the HSV colour model</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLocalWhitebalance</source>
-        <translation>Balances colour casts area by area</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelRemoveArtifacts</source>
-        <translation>Reduces compression artefacts and banding</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftBorderlight</source>
-        <translation>Soft light from the image edges</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftContour</source>
-        <translation>Soft contour enhancement</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSoftRGBContrast</source>
-        <translation>Soft contrast per colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Glättung</source>
-        <translation>Smoothing of the effect</translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Leuchten</source>
-        <translation>Glow of the contrast</translation>
-    </message>
-    <message>
-        <source>tooltip SM SoftRGBContrast Maskierung</source>
-        <translation>Curve that limits the effect by brightness</translation>
-    </message>
-    <message>
-        <source>viele</source>
-        <translation>many</translation>
-    </message>
-    <message>
-        <source>wenige</source>
-        <translation>few</translation>
-    </message>
-    <message>
-        <source>Blauwert</source>
-        <translation>Blue value</translation>
-    </message>
-    <message>
-        <source>Cyan-Rot</source>
-        <translation>Cyan-red</translation>
-    </message>
-    <message>
-        <source>Farbbalance</source>
-        <translation>Colour balance</translation>
-    </message>
-    <message>
-        <source>Farbkanal Gamma</source>
-        <translation>Colour channel gamma</translation>
-    </message>
-    <message>
-        <source>Farbkanal Sigmoid</source>
-        <translation>Colour channel sigmoid</translation>
-    </message>
-    <message>
-        <source>Farbkanäle mischen</source>
-        <translation>Mix colour channels</translation>
-    </message>
-    <message>
-        <source>Farbpalette</source>
-        <translation>Colour palette</translation>
-    </message>
-    <message>
-        <source>Gamma Blauanteil</source>
-        <translation>Blue gamma</translation>
-    </message>
-    <message>
-        <source>Gamma Grünanteil</source>
-        <translation>Green gamma</translation>
-    </message>
-    <message>
-        <source>Gamma Rotanteil</source>
-        <translation>Red gamma</translation>
-    </message>
-    <message>
-        <source>Gelb-Blau</source>
-        <translation>Yellow-blue</translation>
-    </message>
-    <message>
-        <source>Grün-Blau</source>
-        <translation>Green-blue</translation>
-    </message>
-    <message>
-        <source>Grünwert</source>
-        <translation>Green value</translation>
-    </message>
-    <message>
-        <source>Königsblau</source>
-        <translation>Royal blue</translation>
-    </message>
-    <message>
-        <source>Lila</source>
-        <translation>Purple</translation>
-    </message>
-    <message>
-        <source>Magenta</source>
-        <translation>Magenta</translation>
-    </message>
-    <message>
-        <source>Magenta-Grün</source>
-        <translation>Magenta-green</translation>
-    </message>
-    <message>
-        <source>Negativ</source>
-        <translation>Negative</translation>
-    </message>
-    <message>
-        <source>Orange</source>
-        <translation>Orange</translation>
-    </message>
-    <message>
-        <source>Rot-Blau</source>
-        <translation>Red-blue</translation>
-    </message>
-    <message>
-        <source>Rot-Grün</source>
-        <translation>Red-green</translation>
-    </message>
-    <message>
-        <source>Rotwert</source>
-        <translation>Red value</translation>
-    </message>
-    <message>
-        <source>Sepia Tönung</source>
-        <translation>Sepia toning</translation>
-    </message>
-    <message>
-        <source>geringer</source>
-        <translation>less</translation>
-    </message>
-    <message>
-        <source>manueller Weißabgleich</source>
-        <translation>Manual white balance</translation>
-    </message>
-    <message>
-        <source>stärker</source>
-        <translation>more</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Blaustärke</source>
-        <translation>How strongly the S-curve spreads the blue channel</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Blauwert</source>
-        <translation>Makes the blue channel darker or brighter</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Grünstärke</source>
-        <translation>How strongly the S-curve spreads the green channel</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Grünwert</source>
-        <translation>Makes the green channel darker or brighter</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Rotstärke</source>
-        <translation>How strongly the S-curve spreads the red channel</translation>
-    </message>
-    <message>
-        <source>tooltip CO KanalSigmoid Rotwert</source>
-        <translation>Makes the red channel darker or brighter</translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Cyan-Rot</source>
-        <translation>Shifts the balance between cyan and red</translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Gelb-Blau</source>
-        <translation>Shifts the balance between yellow and blue</translation>
-    </message>
-    <message>
-        <source>tooltip Farbbalance Magenta-Grün</source>
-        <translation>Shifts the balance between magenta and green</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Grün-Blau</source>
-        <translation>Mixes the green and blue channels; at 100 % they swap</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Rot-Blau</source>
-        <translation>Mixes the red and blue channels; at 100 % they swap</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanäle Rot-Grün</source>
-        <translation>Mixes the red and green channels; at 100 % they swap</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Gelb</source>
-        <translation>Saturation of the yellow tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Grün</source>
-        <translation>Saturation of the green tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Himmelblau</source>
-        <translation>Saturation of the sky-blue tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Königsblau</source>
-        <translation>Saturation of the royal-blue tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Lila</source>
-        <translation>Saturation of the purple tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Magenta</source>
-        <translation>Saturation of the magenta tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Orange</source>
-        <translation>Saturation of the orange tones</translation>
-    </message>
-    <message>
-        <source>tooltip Farbpalette Rot</source>
-        <translation>Saturation of the red tones</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Blauanteil</source>
-        <translation>Gamma of the blue channel</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Grünanteil</source>
-        <translation>Gamma of the green channel</translation>
-    </message>
-    <message>
-        <source>tooltip Gamma Rotanteil</source>
-        <translation>Gamma of the red channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorBalance</source>
-        <translation>Shifts the colour balance along the cyan-red, magenta-green and yellow-blue axes</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorExchange</source>
-        <translation>Mixes or swaps pairs of colour channels</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorPalette</source>
-        <translation>Raises or lowers the saturation of eight colour families</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelGammaColor</source>
-        <translation>A gamma curve of its own for each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelNegative</source>
-        <translation>Inverts every colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSepia</source>
-        <translation>Tints the image towards a chosen colour through its luminance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSigmoidColor</source>
-        <translation>An S-curve of its own for each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWhitebalance</source>
-        <translation>Removes a colour cast: the chosen colour becomes neutral</translation>
-    </message>
-    <message>
-        <source>tooltip Weißabgleich Farbe</source>
-        <translation>The colour that should become neutral grey, for example a picked grey</translation>
-    </message>
-    <message>
-        <source>Bleach Bypass</source>
-        <translation>Bleach bypass</translation>
-    </message>
-    <message>
-        <source>Farbkanal Gradation</source>
-        <translation>Colour channel curves</translation>
-    </message>
-    <message>
-        <source>Farbkanal Gradation (logarithm.)</source>
-        <translation>Colour channel curves (logarithmic)</translation>
-    </message>
-    <message>
-        <source>Gradationskurve</source>
-        <translation>Tone curve</translation>
-    </message>
-    <message>
-        <source>Mitteltöne</source>
-        <translation>Midtones</translation>
-    </message>
-    <message>
-        <source>Percentile justieren</source>
-        <translation>Adjust percentiles</translation>
-    </message>
-    <message>
-        <source>Sin City</source>
-        <translation>Sin City</translation>
-    </message>
-    <message>
-        <source>Sin City Invers</source>
-        <translation>Sin City inverted</translation>
-    </message>
-    <message>
-        <source>Tonwerte justieren</source>
-        <translation>Adjust tone values</translation>
-    </message>
-    <message>
-        <source>dunkle Lichter</source>
-        <translation>dark highlights</translation>
-    </message>
-    <message>
-        <source>dunkle Mitteltöne</source>
-        <translation>dark midtones</translation>
-    </message>
-    <message>
-        <source>helle Lichter</source>
-        <translation>bright highlights</translation>
-    </message>
-    <message>
-        <source>helle Mitteltöne</source>
-        <translation>bright midtones</translation>
-    </message>
-    <message>
-        <source>helle Schatten</source>
-        <translation>bright shadows</translation>
-    </message>
-    <message>
-        <source>tiefe Schatten</source>
-        <translation>deep shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Bleach Bypass Entfärbung</source>
-        <translation>How far the look takes the colour out</translation>
-    </message>
-    <message>
-        <source>tooltip Bleach Bypass Stärke</source>
-        <translation>Contrast of the look</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Blau</source>
-        <translation>Tone curve of the blue channel over the luminance</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Grün</source>
-        <translation>Tone curve of the green channel over the luminance</translation>
-    </message>
-    <message>
-        <source>tooltip Farbkanal Gradation Rot</source>
-        <translation>Tone curve of the red channel over the luminance</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelAdjustLuminance</source>
-        <translation>Tone curve with one slider for each of eight tonal zones</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelBleachBypass</source>
-        <translation>Film look with raised contrast and reduced colour</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelColorGradation</source>
-        <translation>One tone curve for each colour channel</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelInvSinCity</source>
-        <translation>Turns the chosen tint grey and keeps all other colours</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelLogColorGradation</source>
-        <translation>One tone curve for each colour channel, edited on a logarithmic scale</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelSinCity</source>
-        <translation>Keeps the chosen tint in colour and turns everything else grey</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelpercentbwpoint</source>
-        <translation>Sets black, mid-grey and white point from percentiles of the luminance</translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Lichter</source>
-        <translation>Share of the pixels darker than the new white point</translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Mitteltöne</source>
-        <translation>Share of the pixels darker than the new mid-grey</translation>
-    </message>
-    <message>
-        <source>tooltip Percentile Schatten</source>
-        <translation>Share of the pixels that become black</translation>
-    </message>
-    <message>
-        <source>tooltip Sin City Farbton</source>
-        <translation>The tint that keeps (or loses) its colour</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte Lichter</source>
-        <translation>Brightness of the highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte Schatten</source>
-        <translation>Brightness of the shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte dunkle Lichter</source>
-        <translation>Brightness of the dark highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte dunkle Mitteltöne</source>
-        <translation>Brightness of the dark midtones</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Lichter</source>
-        <translation>Brightness of the bright highlights</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Mitteltöne</source>
-        <translation>Brightness of the bright midtones</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte helle Schatten</source>
-        <translation>Brightness of the bright shadows</translation>
-    </message>
-    <message>
-        <source>tooltip Tonwerte tiefe Schatten</source>
-        <translation>Brightness of the deep shadows</translation>
-    </message>
-    <message>
-        <source>Dynamische Helligkeit</source>
-        <translation>Dynamic brightness</translation>
-    </message>
-    <message>
-        <source>Histogramm Abgleich</source>
-        <translation>Histogram equalisation</translation>
-    </message>
-    <message>
-        <source>Kompression</source>
-        <translation>Compression</translation>
-    </message>
-    <message>
-        <source>gewogener Schwarz/Weißpunkt</source>
-        <translation>Weighted black/white point</translation>
-    </message>
-    <message>
-        <source>tooltip Dynamische Helligkeit Intensität</source>
-        <translation>Lifts or lowers the midtones; black and white point follow</translation>
-    </message>
-    <message>
-        <source>tooltip Histogramm Abgleich Stärke</source>
-        <translation>How far the tone curve follows the image&apos;s brightness distribution</translation>
-    </message>
-    <message>
-        <source>tooltip Kompression</source>
-        <translation>Compresses the tonal range towards the midtones</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelDynamicLuminance</source>
-        <translation>Brightens or darkens the midtones and stretches the result to full range</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelHistogramEqualize</source>
-        <translation>Tone curve that evens out the image&apos;s brightness distribution</translation>
-    </message>
-    <message>
-        <source>tooltip MP_calcPixelWeighedBW</source>
-        <translation>Black and white point from the histogram of all channel values</translation>
-    </message>
-</context>
-<context>
-    <name>PPPreset</name>
-    <message>
-        <source>Natürlich ausgewogen</source>
-        <translation>Natural balanced</translation>
-    </message>
-    <message>
-        <source>Surreal leuchtend</source>
-        <translation>Surreal glowing</translation>
-    </message>
-    <message>
-        <source>Landschaft klar</source>
-        <translation>Clear landscape</translation>
-    </message>
-    <message>
-        <source>Architektur Details</source>
-        <translation>Architecture details</translation>
-    </message>
-    <message>
-        <source>Portrait sanft</source>
-        <translation>Soft portrait</translation>
-    </message>
-    <message>
-        <source>Künstlerisch kräftig</source>
-        <translation>Strong artistic</translation>
-    </message>
-</context>
-<context>
-    <name>PPPresetCategory</name>
-    <message>
-        <source>Natürlich, ausgewogen</source>
-        <translation>Natural, balanced</translation>
-    </message>
-    <message>
-        <source>Surreal, leuchtend</source>
-        <translation>Surreal, glowing</translation>
-    </message>
-    <message>
-        <source>Landschaft, klar</source>
-        <translation>Landscape, clear</translation>
-    </message>
-    <message>
-        <source>Architektur, Details</source>
-        <translation>Architecture, details</translation>
-    </message>
-    <message>
-        <source>Portrait, sanft</source>
-        <translation>Portrait, soft</translation>
-    </message>
-    <message>
-        <source>Künstlerisch, kräftig</source>
-        <translation>Artistic, strong</translation>
-    </message>
-</context>
-<context>
-    <name>Program</name>
-    <message>
-        <source>VERSION_NAME_NEUTRAL VERDANE</source>
-        <translation>Verdane</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME VERDANE</source>
-        <translation>Verdane 1</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME_NEUTRAL CINAVO</source>
-        <translation>Cinavo</translation>
-    </message>
-    <message>
-        <source>VERSION_NAME CINAVO</source>
-        <translation>Cinavo 1</translation>
-    </message>
-    <message>
-        <source>CINAVO VERSION_NORMAL</source>
-        <translation>1</translation>
-    </message>
-    <message>
-        <source>VERDANE VERSION_NORMAL</source>
-        <translation>1</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressWindowTitle</name>
-    <message>
-        <source>Verlauf aktualisieren</source>
-        <translation>Updating history</translation>
-    </message>
-    <message>
-        <source>Undo-Daten bereinigen</source>
-        <translation>Cleaning up undo data</translation>
-    </message>
-    <message>
-        <source>Ladevorgang</source>
-        <translation>Loading</translation>
-    </message>
-    <message>
-        <source>Bildausrichtung</source>
-        <translation>Image alignment</translation>
-    </message>
-    <message>
-        <source>Geisterbildkorrektur</source>
-        <translation>Ghost correction</translation>
-    </message>
-    <message>
-        <source>Bildvorbereitung</source>
-        <translation>Image preparation</translation>
-    </message>
-    <message>
-        <source>Belichtungsoptimierung</source>
-        <translation>Exposure optimisation</translation>
-    </message>
-    <message>
-        <source>Bilder laden</source>
-        <translation>Loading images</translation>
-    </message>
-    <message>
-        <source>Bild speichern</source>
-        <translation>Saving image</translation>
-    </message>
-    <message>
-        <source>Tonemapping</source>
-        <translation>Tone mapping</translation>
-    </message>
-</context>
-<context>
-    <name>SplashScreen</name>
-    <message>
-        <source>Initialisiere System</source>
-        <translation>Initialising system</translation>
-    </message>
-</context>
-<context>
-    <name>WindowsRegistryHelper</name>
-    <message>
-        <source>Registrierung repariert</source>
-        <translation>Registration repaired</translation>
-    </message>
-    <message>
-        <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
+    <context>
+        <name>CExposureSeries</name>
+        <message>
+            <source>wurde erfolgreich ausgerichtet</source>
+            <translation>successfully aligned</translation>
+        </message>
+        <message>
+            <source>erreichte keine Verbesserung</source>
+            <translation>achieved no improvement</translation>
+        </message>
+        <message>
+            <source>benötigt keine Ausrichtung</source>
+            <translation>needs no alignment</translation>
+        </message>
+        <message>
+            <source>enthält zu wenig Information</source>
+            <translation>contains too little information</translation>
+        </message>
+        <message>
+            <source>enthält einen Leerzeiger</source>
+            <translation>contains a null pointer</translation>
+        </message>
+        <message>
+            <source>nicht genug freier Speicher verfügbar</source>
+            <translation>not enough free memory available</translation>
+        </message>
+        <message>
+            <source>Berechne Bildausrichtung</source>
+            <translation>Calculating image alignment</translation>
+        </message>
+        <message>
+            <source>Masterbild wird temporär umbelichtet</source>
+            <translation>Master image is temporarily re-exposed</translation>
+        </message>
+        <message>
+            <source>wird temporär umbelichtet</source>
+            <translation>is temporarily re-exposed</translation>
+        </message>
+        <message>
+            <source>Berechne Rotate-Bildausrichtung</source>
+            <translation>Calculating rotation alignment</translation>
+        </message>
+        <message>
+            <source>Berechne Verschiebungs-Bildausrichtung</source>
+            <translation>Calculating shift alignment</translation>
+        </message>
+        <message>
+            <source>Berechne Zoom-Bildausrichtung</source>
+            <translation>Calculating zoom alignment</translation>
+        </message>
+        <message>
+            <source>Berechne Detail-Bildausrichtung</source>
+            <translation>Calculating detail alignment</translation>
+        </message>
+        <message>
+            <source>Berechne Mikrodetail-Bildausrichtung</source>
+            <translation>Calculating micro-detail alignment</translation>
+        </message>
+        <message>
+            <source>Unnötige Bereiche werden entfernt</source>
+            <translation>Removing unneeded areas</translation>
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation>Image alignment was cancelled; the images are unchanged.</translation>
+        </message>
+        <message>
+            <source>Die Bildausrichtung wurde abgebrochen.</source>
+            <translation>Image alignment was cancelled.</translation>
+        </message>
+        <message>
+            <source>Masterbild wird wieder hergestellt</source>
+            <translation>Restoring the master image</translation>
+        </message>
+        <message>
+            <source>Erstelle Preview Belichtungsreihe</source>
+            <translation>Creating exposure series preview</translation>
+        </message>
+        <message>
+            <source>Ermittle Geisterbilder</source>
+            <translation>Detecting ghosts</translation>
+        </message>
+        <message>
+            <source>Die Geisterbildkorrektur wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation>Ghost correction was cancelled; the images are unchanged.</translation>
+        </message>
+        <message>
+            <source>Glätte Geisterbildbereiche</source>
+            <translation>Smoothing ghost areas</translation>
+        </message>
+        <message>
+            <source>Die maximale Anzahl ladbarer Bilddateien ist erreicht.</source>
+            <translation>The maximum number of loadable image files has been reached.</translation>
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat nicht die passene Auflösung.</source>
+            <translation>The loaded image file does not have the matching resolution.</translation>
+        </message>
+        <message>
+            <source>Die geladene Bilddatei hat eine zu geringe Auflösung.</source>
+            <translation>The loaded image file has too low a resolution.</translation>
+        </message>
+        <message>
+            <source>Bild wird vorbereitet</source>
+            <translation>Preparing image</translation>
+        </message>
+        <message>
+            <source>Es konnten nicht alle Bilder geladen werden.</source>
+            <translation>Not all images could be loaded.</translation>
+        </message>
+        <message>
+            <source>Berechne HDR-Bild</source>
+            <translation>Calculating HDR image</translation>
+        </message>
+        <message>
+            <source>Keine aktive Belichtung für die HDR-Berechnung</source>
+            <translation>No active exposure for the HDR calculation</translation>
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher für das HDR-Bild zur Verfügung.</source>
+            <translation>There is not enough memory available for the HDR image.</translation>
+        </message>
+        <message>
+            <source>Erzeuge Gewichtungsmaps</source>
+            <translation>Creating weight maps</translation>
+        </message>
+        <message>
+            <source>Fusioniere Belichtungsreihe</source>
+            <translation>Fusing exposure series</translation>
+        </message>
+        <message>
+            <source>HDR-Berechnung abgeschlossen</source>
+            <translation>HDR calculation finished</translation>
+        </message>
+        <message>
+            <source>Berechne Belichtungsreihen Optimierung</source>
+            <translation>Calculating exposure series optimisation</translation>
+        </message>
+        <message>
+            <source>Belichtungen werden ermittelt</source>
+            <translation>Determining exposures</translation>
+        </message>
+        <message>
+            <source>Die Belichtungsoptimierung wurde abgebrochen, die Bilder sind unverändert.</source>
+            <translation>Exposure optimisation was cancelled; the images are unchanged.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen Optimierung abgeschlossen</source>
+            <translation>Exposure series optimisation finished</translation>
+        </message>
+        <message>
+            <source>Speichere Projektdatei.</source>
+            <translation>Saving project file.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird komprimiert</source>
+            <translation>Compressing exposure series image</translation>
+        </message>
+        <message>
+            <source>Bitte Geduld</source>
+            <translation>Please wait</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>File error:</translation>
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht geschrieben werden</source>
+            <translation>A file could not be written</translation>
+        </message>
+        <message>
+            <source>Projekt gespeichert</source>
+            <translation>Project saved</translation>
+        </message>
+        <message>
+            <source>Lade Projektdatei.</source>
+            <translation>Loading project file.</translation>
+        </message>
+        <message>
+            <source>Projekt could not be loaded</source>
+            <translation>Project could not be loaded</translation>
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtungsreihe</source>
+            <translation>invalid exposure series data</translation>
+        </message>
+        <message>
+            <source>ungültige Angaben der Belichtung</source>
+            <translation>invalid exposure data</translation>
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation>There is not enough memory available.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenbild wird dekomprimiert</source>
+            <translation>Decompressing exposure series image</translation>
+        </message>
+        <message>
+            <source>Eine Datei konnte nicht gelesen werden</source>
+            <translation>A file could not be read</translation>
+        </message>
+        <message>
+            <source>Erzeuge Previewbilder</source>
+            <translation>Creating preview images</translation>
+        </message>
+        <message>
+            <source>Erzeuge synthetische Bilder</source>
+            <translation>Creating synthetic images</translation>
+        </message>
+        <message>
+            <source>Projekt geladen</source>
+            <translation>Project loaded</translation>
+        </message>
+    </context>
+    <context>
+        <name>CImageFile</name>
+        <message>
+            <source>Datei nicht gefunden</source>
+            <translation>File not found</translation>
+        </message>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation>File is not an image</translation>
+        </message>
+        <message>
+            <source>Bild konnte nicht gelesen werden</source>
+            <translation>Image could not be read</translation>
+        </message>
+        <message>
+            <source>Unbekannter Fehler</source>
+            <translation>Unknown error</translation>
+        </message>
+        <message>
+            <source>Die Datei ist unvollständig: der fehlende Teil des Bildes ist ergänzt</source>
+            <translation>The file is incomplete: the missing part of the picture has been filled in</translation>
+        </message>
+        <message>
+            <source>Das Bild ist zu groß für den verfügbaren Arbeitsspeicher</source>
+            <translation>The picture is too large for the available memory</translation>
+        </message>
+    </context>
+    <context>
+        <name>CImageLoader</name>
+        <message>
+            <source>Ladevorgang</source>
+            <translation>Loading</translation>
+        </message>
+        <message>
+            <source>Lade Bild</source>
+            <translation>Loading image</translation>
+        </message>
+        <message>
+            <source>Prüfe Datei</source>
+            <translation>Checking file</translation>
+        </message>
+    </context>
+    <context>
+        <name>CLoadThread</name>
+        <message>
+            <source>Datei ist kein Bild</source>
+            <translation>File is not an image</translation>
+        </message>
+    </context>
+    <context>
+        <name>CTextureSelector</name>
+        <message>
+            <source>Texture Selector</source>
+            <translation>Texture selector</translation>
+        </message>
+    </context>
+    <context>
+        <name>GUI::CLineEdit</name>
+        <message>
+            <source>tooltip LineEdit Clear Button</source>
+            <translation>Clear the field</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRApplication</name>
+        <message>
+            <source>Betriebssystem</source>
+            <translation>Operating system</translation>
+        </message>
+        <message>
+            <source>Client Version</source>
+            <translation>Client version</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Speicherfehler ist aufgetreten</source>
+            <translation>A serious memory error has occurred</translation>
+        </message>
+        <message>
+            <source>Ein schwerwiegender Fehler ist aufgetreten</source>
+            <translation>A serious error has occurred</translation>
+        </message>
+        <message>
+            <source>Eine Projektdatei wurde gespeichert - dieses Projekt wird mit dem nächsten regulären Programmstart automatisch geladen.</source>
+            <translation>A project file has been saved - this project will be loaded automatically the next time the program starts normally.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExifDockwidget</name>
+        <message>
+            <source>GPS auf Google Maps öffnen</source>
+            <translation>Open GPS position in Google Maps</translation>
+        </message>
+        <message>
+            <source>tooltip GPS auf Google Maps öffnen</source>
+            <translation>Shows the place where the picture was taken on a map in the web browser.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureDockWidget</name>
+        <message>
+            <source>HDR WeightPresets</source>
+            <translation>HDR weight presets</translation>
+        </message>
+        <message>
+            <source>tooltip HDRWeightPreset Groupbox</source>
+            <translation>Chooses how the exposures are weighted in the HDR image.</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset equal</source>
+            <translation>Equal</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Luminance</source>
+            <translation>Luminance</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset Congruence</source>
+            <translation>Congruence</translation>
+        </message>
+        <message>
+            <source>HDR WeightPreset LuminanceCongruence</source>
+            <translation>Luminance and congruence</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtungsreihenbild an/aus</source>
+            <translation>Switches this exposure on or off</translation>
+        </message>
+        <message numerus="yes">
+            <source>Belichtungsreihe mit %n Bild(ern)</source>
+            <translation>
+                <numerusform>Exposure series with %n image</numerusform>
+                <numerusform>Exposure series with %n images</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget cinavo</source>
+            <translation>The exposure series shows the loaded frames with their weights; switch frames on or off and change their exposure and weight.</translation>
+        </message>
+        <message>
+            <source>HDRExposureDockWidget verdane</source>
+            <translation>The exposure series shows the loaded images with their weights; switch images on or off and change their exposure and weight.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRExposureGroupBox</name>
+        <message>
+            <source>tooltip Belichtungsreihenbild</source>
+            <translation>Exposure series image: click to show it in the preview</translation>
+        </message>
+        <message>
+            <source>tooltip Gewichtungsbild</source>
+            <translation>Weight map: click to show it in the preview</translation>
+        </message>
+        <message>
+            <source>Master</source>
+            <translation>Master</translation>
+        </message>
+        <message>
+            <source>Synthetisch</source>
+            <translation>Synthetic</translation>
+        </message>
+        <message>
+            <source>tooltip Synthetisch checkbox</source>
+            <translation>Uses an exposure calculated from the master image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Remove image</translation>
+        </message>
+        <message>
+            <source>Globales Gewicht</source>
+            <translation>Global weight</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Global weight slider</source>
+            <translation>How strongly this image counts in the HDR image</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Exposure value</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>tooltip EV slider</source>
+            <translation>Exposure value of this image in EV</translation>
+        </message>
+        <message>
+            <source>Löschen nicht möglich</source>
+            <translation>Cannot delete</translation>
+        </message>
+        <message>
+            <source>Dieses Bild kann nicht gelöscht werden, da es momentan das einzig aktive Bild ist.</source>
+            <translation>This image cannot be deleted because it is currently the only active image.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRHistogramDockWidget</name>
+        <message>
+            <source>Luminanz</source>
+            <translation>Luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Luminanz</source>
+            <translation>Shows the luminance in the histogram</translation>
+        </message>
+        <message>
+            <source>R</source>
+            <translation>R</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Rotanteil</source>
+            <translation>Shows the red channel in the histogram</translation>
+        </message>
+        <message>
+            <source>G</source>
+            <translation>G</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Grünanteil</source>
+            <translation>Shows the green channel in the histogram</translation>
+        </message>
+        <message>
+            <source>B</source>
+            <translation>B</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Blauanteil</source>
+            <translation>Shows the blue channel in the histogram</translation>
+        </message>
+        <message>
+            <source>kumulativ</source>
+            <translation>cumulative</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm kumulativ</source>
+            <translation>Shows the histogram cumulatively</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRImagePreview</name>
+        <message>
+            <source>Vorschaumodus an/aus</source>
+            <translation>Preview mode on/off</translation>
+        </message>
+        <message>
+            <source>Echtzeitberechnung an/aus</source>
+            <translation>Real-time calculation on/off</translation>
+        </message>
+        <message>
+            <source>neu berechnen</source>
+            <translation>recalculate</translation>
+        </message>
+        <message>
+            <source>Grenzpixel anzeigen</source>
+            <translation>Show clipped pixels</translation>
+        </message>
+        <message>
+            <source>Originalgröße</source>
+            <translation>Actual size</translation>
+        </message>
+        <message>
+            <source>Zoomfaktor</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>kleiner</source>
+            <translation>smaller</translation>
+        </message>
+        <message>
+            <source>größer</source>
+            <translation>larger</translation>
+        </message>
+        <message>
+            <source>passende Größe</source>
+            <translation>Fit to window</translation>
+        </message>
+        <message>
+            <source>Zusatzfunktionen ein-/ausblenden</source>
+            <translation>Show/hide additional functions</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe zuschneiden</source>
+            <translation>Crop exposure series</translation>
+        </message>
+        <message>
+            <source>horizontal spiegeln COLOR SILVER</source>
+            <translation>Flip horizontally</translation>
+        </message>
+        <message>
+            <source>vertikal spiegeln COLOR SILVER</source>
+            <translation>Flip vertically</translation>
+        </message>
+        <message>
+            <source>90 Grad nach links drehen COLOR SILVER</source>
+            <translation>Rotate 90 degrees left</translation>
+        </message>
+        <message>
+            <source>90 Grad nach rechts drehen COLOR SILVER</source>
+            <translation>Rotate 90 degrees right</translation>
+        </message>
+        <message>
+            <source>SPEICHERN</source>
+            <translation>SAVE</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Pixel</source>
+            <translation>pixels</translation>
+        </message>
+        <message>
+            <source>Abkürzung Megapixel</source>
+            <translation>MP</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRInfoDialog</name>
+        <message>
+            <source>Informationen</source>
+            <translation>Information</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRMainWindow</name>
+        <message>
+            <source>Expertenmodus</source>
+            <translation>Expert mode</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Dateifehler:</source>
+            <translation>File error:</translation>
+        </message>
+        <message>
+            <source>konnte nicht erstellt werden</source>
+            <translation>could not be created</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Warnung</source>
+            <translation>Warning</translation>
+        </message>
+        <message>
+            <source>History</source>
+            <translation>History</translation>
+        </message>
+        <message>
+            <source>Öffnen</source>
+            <translation>Open</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Veränderungen an der Bildgröße können im Filter-Plugin-Modus nicht ausgeführt werden.</source>
+            <translation>The image size cannot be changed in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Neue Bilddaten können im Filter-Plugin-Modus nicht eingeladen werden.</source>
+            <translation>New image data cannot be loaded in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Die Stapelverarbeitung kann im Filter-Plugin-Modus nicht gestartet werden.</source>
+            <translation>Batch processing cannot be started in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Bildbrowser können im Filter-Plugin-Modus nicht verwendet werden.</source>
+            <translation>Image browsers cannot be used in filter plug-in mode.</translation>
+        </message>
+        <message>
+            <source>Bilddaten aus dem Filter-Plugin können nicht im Stand-Alone-Modus geladen werden. Bitte schließen Sie den Stand-Alone-Modus.</source>
+            <translation>Image data from the filter plug-in cannot be loaded in stand-alone mode. Please close the stand-alone mode.</translation>
+        </message>
+        <message>
+            <source>Während des Filter-Plugin-Modus können Bilddaten nur exklusiv an das Filter-Plugin versandt werden.</source>
+            <translation>In filter plug-in mode, image data can only be sent to the filter plug-in.</translation>
+        </message>
+        <message>
+            <source>Info</source>
+            <translation>Info</translation>
+        </message>
+        <message>
+            <source>Projekt laden</source>
+            <translation>Load project</translation>
+        </message>
+        <message>
+            <source>Projekt überschreiben nicht nöglich</source>
+            <translation>Project cannot be overwritten</translation>
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht überschrieben werden.</source>
+            <translation>Example projects cannot be overwritten.</translation>
+        </message>
+        <message>
+            <source>MyProject</source>
+            <translation>MyProject</translation>
+        </message>
+        <message>
+            <source>Projekt speichern</source>
+            <translation>Save project</translation>
+        </message>
+        <message>
+            <source>Projekt nicht gespeichert. Speichern?</source>
+            <translation>Project not saved. Save it?</translation>
+        </message>
+        <message>
+            <source>Projektdateien unvollständig.</source>
+            <translation>Project files incomplete.</translation>
+        </message>
+        <message>
+            <source>Projektdateien sind nicht kompatibel.</source>
+            <translation>Project files are not compatible.</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherplatz</source>
+            <translation>Undo storage</translation>
+        </message>
+        <message>
+            <source>Es steht nur noch wenig Speicher für weitere Undo-Punkte zur Verfügung. Wollen Sie die Undo-Punkte automatisch bereinigen lassen?</source>
+            <translation>Little space is left for further undo points. Do you want the undo points to be cleaned up automatically?</translation>
+        </message>
+        <message>
+            <source>Undo recovery</source>
+            <translation>Undo recovery</translation>
+        </message>
+        <message>
+            <source>Alle Dateien</source>
+            <translation>All files</translation>
+        </message>
+        <message>
+            <source>Dateiformat wird nicht unterstützt:</source>
+            <translation>File format is not supported:</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für den Bildbeschnitt verfügbar.</source>
+            <translation>Not enough memory available for cropping the image.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher für die Skalierung verfügbar.</source>
+            <translation>Not enough memory available for scaling.</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher zum Speichern verfügbar.</source>
+            <translation>Not enough memory available for saving.</translation>
+        </message>
+        <message>
+            <source>Speichern erfolgreich</source>
+            <translation>Saved successfully</translation>
+        </message>
+        <message>
+            <source>wird als HDR .hdr gespeichert.</source>
+            <translation>is saved as HDR .hdr.</translation>
+        </message>
+        <message>
+            <source>wird als OpenEXR .exr gespeichert.</source>
+            <translation>is saved as OpenEXR .exr.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .tif32 gespeichert.</source>
+            <translation>is saved as 32-bit .tif32.</translation>
+        </message>
+        <message>
+            <source>wird als 32-Bit .pfm gespeichert.</source>
+            <translation>is saved as 32-bit .pfm.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .tif gespeichert.</source>
+            <translation>is saved as 8-bit .tif.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .png gespeichert.</source>
+            <translation>is saved as 8-bit .png.</translation>
+        </message>
+        <message>
+            <source>wird als 8-Bit .jpg gespeichert.</source>
+            <translation>is saved as 8-bit .jpg.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .tiff gespeichert.</source>
+            <translation>is saved as 16-bit .tiff.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .png gespeichert.</source>
+            <translation>is saved as 16-bit .png.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .jp2 gespeichert.</source>
+            <translation>is saved as 16-bit .jp2.</translation>
+        </message>
+        <message>
+            <source>wird als 16-Bit .ppm gespeichert.</source>
+            <translation>is saved as 16-bit .ppm.</translation>
+        </message>
+        <message>
+            <source>MyImage</source>
+            <translation>MyImage</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen für SendTo?</source>
+            <translation>Preview mode! Recalculate for sending?</translation>
+        </message>
+        <message>
+            <source>Preview-Modus! Neu berechnen?</source>
+            <translation>Preview mode! Recalculate?</translation>
+        </message>
+        <message>
+            <source>StyleSheet 1</source>
+            <translation>Style 1</translation>
+        </message>
+        <message>
+            <source>StyleSheet 2</source>
+            <translation>Style 2</translation>
+        </message>
+        <message>
+            <source>StyleSheet 3</source>
+            <translation>Style 3</translation>
+        </message>
+        <message>
+            <source>StyleSheet 4</source>
+            <translation>Style 4</translation>
+        </message>
+        <message>
+            <source>StyleSheet 5</source>
+            <translation>Style 5</translation>
+        </message>
+        <message>
+            <source>StyleSheet 6</source>
+            <translation>Style 6</translation>
+        </message>
+        <message>
+            <source>StyleSheet 7</source>
+            <translation>Style 7</translation>
+        </message>
+        <message>
+            <source>Verdane Start</source>
+            <translation>&lt;h2&gt;Welcome to Verdane&lt;/h2&gt;&lt;p&gt;Load a single image or an exposure series from the File menu, or drop files onto the window.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation>Verdane project file</translation>
+        </message>
+        <message>
+            <source>Automatisch gespeichertes Projekt</source>
+            <translation>Automatically saved project</translation>
+        </message>
+        <message>
+            <source>Es wurde ein automatisch gespeichertes Projekt gefunden. Wollen Sie dieses einladen?</source>
+            <translation>An automatically saved project was found. Do you want to load it?</translation>
+        </message>
+        <message>
+            <source>64-Bit</source>
+            <translation>64-bit</translation>
+        </message>
+        <message>
+            <source>Neuigkeiten</source>
+            <translation>News</translation>
+        </message>
+        <message>
+            <source>Überträgt das aktuelle Bild an die ausgewählte Anwendung der 'Ormanda'-Produktfamilie.</source>
+            <translation>Sends the current image to the chosen application of the 'Ormanda' product family.</translation>
+        </message>
+        <message>
+            <source>Wählen Sie eine Anwendung der 'Ormanda'-Produktfamilie für die Übertragung.</source>
+            <translation>Choose an application of the 'Ormanda' product family for the transfer.</translation>
+        </message>
+        <message>
+            <source>Datei</source>
+            <translation>File</translation>
+        </message>
+        <message>
+            <source>Projekte...</source>
+            <translation>Projects...</translation>
+        </message>
+        <message>
+            <source>Bearbeiten</source>
+            <translation>Edit</translation>
+        </message>
+        <message>
+            <source>Ansicht</source>
+            <translation>View</translation>
+        </message>
+        <message>
+            <source>Styles...</source>
+            <translation>Styles...</translation>
+        </message>
+        <message>
+            <source>Font...</source>
+            <translation>Font...</translation>
+        </message>
+        <message>
+            <source>Defaultfont</source>
+            <translation>Default font</translation>
+        </message>
+        <message>
+            <source>Fontsize...</source>
+            <translation>Font size...</translation>
+        </message>
+        <message>
+            <source>Extras</source>
+            <translation>Extras</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Information</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Addons</source>
+            <translation>Add-ons</translation>
+        </message>
+        <message>
+            <source>Werkzeugleiste</source>
+            <translation>Tool bar</translation>
+        </message>
+        <message>
+            <source>Bildfunktionen</source>
+            <translation>Image functions</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihenanalyse: Window Caption</source>
+            <translation>Exposure series analysis</translation>
+        </message>
+        <message>
+            <source>Keine ungenutzten Bilder gefunden</source>
+            <translation>No unused images found</translation>
+        </message>
+        <message>
+            <source>Es konnten keine ungenutzten Bilder gefunden werden.</source>
+            <translation>No unused images could be found.</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gespiegelt</source>
+            <translation>Flipping image data</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden gedreht</source>
+            <translation>Rotating image data</translation>
+        </message>
+        <message>
+            <source>Gewählter Ausschnitt unterschreitet die Mindestgröße. Ausschnitt wird anpasst</source>
+            <translation>The chosen area is smaller than the minimum size. The area is adjusted</translation>
+        </message>
+        <message>
+            <source>Bilddaten werden zugeschnitten</source>
+            <translation>Cropping image data</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>HDR Algorithmen</source>
+            <translation>HDR algorithms</translation>
+        </message>
+        <message>
+            <source>Exif-Informationen</source>
+            <translation>EXIF information</translation>
+        </message>
+        <message>
+            <source>HDR-Histogramm</source>
+            <translation>HDR histogram</translation>
+        </message>
+        <message>
+            <source>Informationen</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>Ladevorgang abgelehnt</source>
+            <translation>Loading refused</translation>
+        </message>
+        <message>
+            <source>Während einer Berechnung können keine neue Bilddaten geladen werden.</source>
+            <translation>No new image data can be loaded during a calculation.</translation>
+        </message>
+        <message>
+            <source>Cinavo Einzelbild laden</source>
+            <translation>Cinavo: load single image</translation>
+        </message>
+        <message>
+            <source>Verdane Einzelbild laden</source>
+            <translation>Verdane: load single image</translation>
+        </message>
+        <message>
+            <source>Bildsequenz laden</source>
+            <translation>Load image sequence</translation>
+        </message>
+        <message>
+            <source>Bitte nur eine Datei einladen.</source>
+            <translation>Please load only one file.</translation>
+        </message>
+        <message>
+            <source>Ergebnisbild speichern</source>
+            <translation>Save result image</translation>
+        </message>
+        <message>
+            <source>Speichern wird vorbereitet.</source>
+            <translation>Preparing to save.</translation>
+        </message>
+        <message>
+            <source>Berechne Post Processing</source>
+            <translation>Calculating post-processing</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperatorDockWidget</name>
+        <message>
+            <source>HDR-Dynamik Optimierung</source>
+            <translation>HDR dynamic range optimisation</translation>
+        </message>
+        <message>
+            <source>Es wird empfohlen die HDR-Dynamik Optimierung im Vorschau-Modus durchzuführen. Soll dieser zwischenzeitlich aktiviert werden?</source>
+            <translation>It is recommended to run the HDR dynamic range optimisation in preview mode. Switch preview mode on for it?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur aktivieren?</source>
+            <translation>Switch automatic ghost correction on?</translation>
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die automatische Geisterbildkorrektur aktiviert werden?</source>
+            <translation>Do you really want to delete the current weights and switch automatic ghost correction on?</translation>
+        </message>
+        <message>
+            <source>automatische Geisterbildkorrektur deaktivieren?</source>
+            <translation>Switch automatic ghost correction off?</translation>
+        </message>
+        <message>
+            <source>Sollen die aktuellen Gewichte wirklich gelöscht und die Geisterbildkorrektur deaktiviert werden?</source>
+            <translation>Do you really want to delete the current weights and switch ghost correction off?</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>sehr weich</source>
+            <translation>very soft</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>individuell</source>
+            <translation>individual</translation>
+        </message>
+        <message>
+            <source>Dynamik:</source>
+            <translation>Dynamic range:</translation>
+        </message>
+        <message>
+            <source>Dynamik: nur im Vollbild-Modus</source>
+            <translation>Dynamic range: full-image mode only</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation>Export -&gt; Lightroom</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Finish and export to Lightroom</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation>Export -&gt; Photoshop</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Finish and export to Photoshop</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation>Export -&gt; Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Finish and export to Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>Cancel the export</translation>
+        </message>
+        <message>
+            <source>HDR Methode</source>
+            <translation>HDR method</translation>
+        </message>
+        <message>
+            <source>Szenario</source>
+            <translation>Scenario</translation>
+        </message>
+        <message>
+            <source>Metrik: Tageslicht</source>
+            <translation>Metric: daylight</translation>
+        </message>
+        <message>
+            <source>Metrik: Landschaft</source>
+            <translation>Metric: landscape</translation>
+        </message>
+        <message>
+            <source>Metrik: blaue Stunde</source>
+            <translation>Metric: blue hour</translation>
+        </message>
+        <message>
+            <source>Metrik: Architektur</source>
+            <translation>Metric: architecture</translation>
+        </message>
+        <message>
+            <source>Metrik: Innenraum</source>
+            <translation>Metric: interior</translation>
+        </message>
+        <message>
+            <source>Metrik: Nachtaufnahme</source>
+            <translation>Metric: night shot</translation>
+        </message>
+        <message>
+            <source>Metrik: Innen &amp; Außen</source>
+            <translation>Metric: inside &amp; outside</translation>
+        </message>
+        <message>
+            <source>Diskrete Fusion (standard)</source>
+            <translation>Discrete fusion (standard)</translation>
+        </message>
+        <message>
+            <source>Integrale Fusion (Ultra HDR)</source>
+            <translation>Integral fusion (Ultra HDR)</translation>
+        </message>
+        <message>
+            <source>Fusion Sums Groupbox</source>
+            <translation>Focus fusion</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Squared</source>
+            <translation>Focus stacking: sum of squares</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Cubed</source>
+            <translation>Focus stacking: sum of cubes</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Sums Focus Infinity</source>
+            <translation>Focus stacking: maximum</translation>
+        </message>
+        <message>
+            <source>tooltip Fusion Razor Sharp</source>
+            <translation>Focus stacking: razor sharp</translation>
+        </message>
+        <message>
+            <source>HDR Presets</source>
+            <translation>HDR presets</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost correction</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>use local MTB</translation>
+        </message>
+        <message>
+            <source>Landschaft/Himmel</source>
+            <translation>Landscape/sky</translation>
+        </message>
+        <message>
+            <source>Straßen/Gebäude</source>
+            <translation>Streets/buildings</translation>
+        </message>
+        <message>
+            <source>Menschen/Tiere</source>
+            <translation>People/animals</translation>
+        </message>
+        <message>
+            <source>Sportwagen/Feuer</source>
+            <translation>Sports cars/fire</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>Panorama</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte</source>
+            <translation>Depth map</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte invertieren</source>
+            <translation>Invert depth map</translation>
+        </message>
+        <message>
+            <source>Depthmap Glättung</source>
+            <translation>Depth map smoothing</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Depthmap Erode</source>
+            <translation>Depth map erosion</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save depth map</translation>
+        </message>
+        <message>
+            <source>HDR-Dynamik</source>
+            <translation>HDR dynamic range</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Hochkontrast</source>
+            <translation>High contrast</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Hochkontrast Button</source>
+            <translation>Keeps the most contrast in the HDR image</translation>
+        </message>
+        <message>
+            <source>Optimal</source>
+            <translation>Optimal</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Optimal Button</source>
+            <translation>Balances contrast and compression of the HDR image</translation>
+        </message>
+        <message>
+            <source>Komprimiert</source>
+            <translation>Compressed</translation>
+        </message>
+        <message>
+            <source>Tooltip Sigmoid Komprimiert Button</source>
+            <translation>Compresses the dynamic range of the HDR image the most</translation>
+        </message>
+        <message>
+            <source>HDROperatorDockWidget cinavo</source>
+            <translation>The HDR algorithms combine the frames into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
+        </message>
+        <message>
+            <source>HDROperatorDockWidget verdane</source>
+            <translation>The HDR algorithms combine the exposures into one picture: choose the method, the scenario, the weighting preset and the ghost correction.</translation>
+        </message>
+        <message>
+            <source>HDR Preset Durchschintt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie scharf</source>
+            <translation>Entropy sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie normal</source>
+            <translation>Entropy normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie weich</source>
+            <translation>Entropy soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Entropie sehr weich</source>
+            <translation>Entropy very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist scharf</source>
+            <translation>Luminance distance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist normal</source>
+            <translation>Luminance distance normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist weich</source>
+            <translation>Luminance distance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumDist sehr weich</source>
+            <translation>Luminance distance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix scharf</source>
+            <translation>Colour mix sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix weich</source>
+            <translation>Colour mix soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Farbmix sehr weich</source>
+            <translation>Colour mix very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr scharf</source>
+            <translation>Luminance entropy sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr weich</source>
+            <translation>Luminance entropy soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumEntr sehr weich</source>
+            <translation>Luminance entropy very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB scharf</source>
+            <translation>Luminance RGB sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB weich</source>
+            <translation>Luminance RGB soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset LumRGB sehr weich</source>
+            <translation>Luminance RGB very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum scharf</source>
+            <translation>Linear luminance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum weich</source>
+            <translation>Linear luminance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset linLum sehr weich</source>
+            <translation>Linear luminance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum scharf</source>
+            <translation>Logarithmic luminance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum weich</source>
+            <translation>Logarithmic luminance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset logLum sehr weich</source>
+            <translation>Logarithmic luminance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum scharf</source>
+            <translation>Quadratic luminance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum weich</source>
+            <translation>Quadratic luminance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset quadLum sehr weich</source>
+            <translation>Quadratic luminance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat scharf</source>
+            <translation>Saturation sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat weich</source>
+            <translation>Saturation soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Sat sehr weich</source>
+            <translation>Saturation very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist scharf</source>
+            <translation>Absolute distance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist normal</source>
+            <translation>Absolute distance normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist weich</source>
+            <translation>Absolute distance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset absDist sehr weich</source>
+            <translation>Absolute distance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail scharf</source>
+            <translation>Detail sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail weich</source>
+            <translation>Detail soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset Detail sehr weich</source>
+            <translation>Detail very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail scharf</source>
+            <translation>RGB detail sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail weich</source>
+            <translation>RGB detail soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset rgbDetail sehr weich</source>
+            <translation>RGB detail very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist scharf</source>
+            <translation>RGB absolute distance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist normal</source>
+            <translation>RGB absolute distance normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist weich</source>
+            <translation>RGB absolute distance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset RGBabsDist sehr weich</source>
+            <translation>RGB absolute distance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie scharf</source>
+            <translation>Maximum entropy sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie normal</source>
+            <translation>Maximum entropy normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie weich</source>
+            <translation>Maximum entropy soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset MaxEntropie sehr weich</source>
+            <translation>Maximum entropy very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE scharf</source>
+            <translation>Focus stack MSE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE weich</source>
+            <translation>Focus stack MSE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMSE sehr weich</source>
+            <translation>Focus stack MSE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE scharf</source>
+            <translation>Focus stack MCE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE weich</source>
+            <translation>Focus stack MCE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackMCE sehr weich</source>
+            <translation>Focus stack MCE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE scharf</source>
+            <translation>Focus stack PMSE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE weich</source>
+            <translation>Focus stack PMSE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMSE sehr weich</source>
+            <translation>Focus stack PMSE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE scharf</source>
+            <translation>Focus stack PMCE sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE weich</source>
+            <translation>Focus stack PMCE soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackPMCE sehr weich</source>
+            <translation>Focus stack PMCE very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB scharf</source>
+            <translation>Focus stack RGB sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB weich</source>
+            <translation>Focus stack RGB soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackRGB sehr weich</source>
+            <translation>Focus stack RGB very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar scharf</source>
+            <translation>Focus stack variance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar weich</source>
+            <translation>Focus stack variance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackVar sehr weich</source>
+            <translation>Focus stack variance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin scharf</source>
+            <translation>Focus stack linear sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin weich</source>
+            <translation>Focus stack linear soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLin sehr weich</source>
+            <translation>Focus stack linear very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum scharf</source>
+            <translation>Focus stack luminance sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum weich</source>
+            <translation>Focus stack luminance soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset FocusStackLum sehr weich</source>
+            <translation>Focus stack luminance very soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian scharf</source>
+            <translation>Remove detail (median) sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian normal</source>
+            <translation>Remove detail (median) normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRemoveMedian weich</source>
+            <translation>Remove detail (median) soft</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM scharf</source>
+            <translation>Reveal detail (luminance) sharp</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM normal</source>
+            <translation>Reveal detail (luminance) normal</translation>
+        </message>
+        <message>
+            <source>HDR Preset DetailRevealLUM weich</source>
+            <translation>Reveal detail (luminance) soft</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROperators.xml</name>
+        <message>
+            <source>Durchschnitt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Entrauschung</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>Entropie</source>
+            <translation>Entropy</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>Halo-Anpassung</source>
+            <translation>Halo control</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>night</translation>
+        </message>
+        <message>
+            <source>Nacht-Tag</source>
+            <translation>Night-day</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>day</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschung</source>
+            <translation>Noise reduction: sharp keeps detail, soft removes more noise</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Halo Anpassung</source>
+            <translation>Reduces halos along strong edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFastHDRentropy</source>
+            <translation>Merges the exposures weighted by their information content</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDRaverage</source>
+            <translation>Merges the exposures by averaging them</translation>
+        </message>
+        <message>
+            <source>tooltip Nacht-Tag</source>
+            <translation>Mood of the image, from night to day</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Radius of the effect</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDROptionsWindow</name>
+        <message>
+            <source>Deutsch</source>
+            <translation>German</translation>
+        </message>
+        <message>
+            <source>English GB</source>
+            <translation>English GB</translation>
+        </message>
+        <message>
+            <source>English US</source>
+            <translation>English US</translation>
+        </message>
+        <message>
+            <source>French</source>
+            <translation>French</translation>
+        </message>
+        <message>
+            <source>Italian</source>
+            <translation>Italian</translation>
+        </message>
+        <message>
+            <source>Espanol</source>
+            <translation>Spanish</translation>
+        </message>
+        <message>
+            <source>Japanese</source>
+            <translation>Japanese</translation>
+        </message>
+        <message>
+            <source>Russian</source>
+            <translation>Russian</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter</source>
+            <translation>Image editor</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter CS6</source>
+            <translation>Image editor CS6</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter LR4</source>
+            <translation>Image editor LR4</translation>
+        </message>
+        <message>
+            <source>Bildbearbeiter ELE11</source>
+            <translation>Image editor ELE11</translation>
+        </message>
+        <message>
+            <source>Einstellungen</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>Programm</source>
+            <translation>Program</translation>
+        </message>
+        <message>
+            <source>Export</source>
+            <translation>Export</translation>
+        </message>
+        <message>
+            <source>Speicherformate</source>
+            <translation>Save formats</translation>
+        </message>
+        <message>
+            <source>Automatiken</source>
+            <translation>Automation</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Standardpfade</source>
+            <translation>Default folders</translation>
+        </message>
+        <message>
+            <source>Projektdateien:</source>
+            <translation>Project files:</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen:</source>
+            <translation>Exposure series:</translation>
+        </message>
+        <message>
+            <source>Einzelbilder:</source>
+            <translation>Single images:</translation>
+        </message>
+        <message>
+            <source>Ergebnisse:</source>
+            <translation>Results:</translation>
+        </message>
+        <message>
+            <source>Presets:</source>
+            <translation>Presets:</translation>
+        </message>
+        <message>
+            <source>Gamma Optionen</source>
+            <translation>Gamma options</translation>
+        </message>
+        <message>
+            <source>HDR Gamma in der Bildanzeige</source>
+            <translation>HDR gamma in the image display</translation>
+        </message>
+        <message>
+            <source>Sprache</source>
+            <translation>Language</translation>
+        </message>
+        <message>
+            <source>Anzeigesprache</source>
+            <translation>Display language</translation>
+        </message>
+        <message>
+            <source>GPU Beschleunigung</source>
+            <translation>GPU acceleration</translation>
+        </message>
+        <message>
+            <source>OpenCL verwenden</source>
+            <translation>Use OpenCL</translation>
+        </message>
+        <message>
+            <source>Groupbox ToolTips</source>
+            <translation>Tooltips</translation>
+        </message>
+        <message>
+            <source>ToolTips anzeigen</source>
+            <translation>Show tooltips</translation>
+        </message>
+        <message>
+            <source>Fortschrittsanzeige</source>
+            <translation>Progress display</translation>
+        </message>
+        <message>
+            <source>Fortschrittsbalken:</source>
+            <translation>Progress bar:</translation>
+        </message>
+        <message>
+            <source>ProgressBar Nie</source>
+            <translation>Never</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1/2 Sekunden</source>
+            <translation>after 1/2 second</translation>
+        </message>
+        <message>
+            <source>ProgressBar nach 1 Sekunden</source>
+            <translation>after 1 second</translation>
+        </message>
+        <message>
+            <source>ProgressBar Immer</source>
+            <translation>Always</translation>
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation>Projects</translation>
+        </message>
+        <message>
+            <source>Stufe</source>
+            <translation>Level</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>Multithread Kompression</source>
+            <translation>Multithreaded compression</translation>
+        </message>
+        <message>
+            <source>Undo</source>
+            <translation>Undo</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkte im Projekt speichern</source>
+            <translation>Save restore points in the project</translation>
+        </message>
+        <message>
+            <source>1</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>5</source>
+            <translation>5</translation>
+        </message>
+        <message>
+            <source>10</source>
+            <translation>10</translation>
+        </message>
+        <message>
+            <source>20</source>
+            <translation>20</translation>
+        </message>
+        <message>
+            <source>50</source>
+            <translation>50</translation>
+        </message>
+        <message>
+            <source>beliebig</source>
+            <translation>any</translation>
+        </message>
+        <message>
+            <source> GB</source>
+            <translation> GB</translation>
+        </message>
+        <message>
+            <source>Groupbox Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>1:1 Pixel</source>
+            <translation>1:1 pixels</translation>
+        </message>
+        <message>
+            <source>schnell</source>
+            <translation>fast</translation>
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation>Megapixels</translation>
+        </message>
+        <message>
+            <source>Externe Programme</source>
+            <translation>External programs</translation>
+        </message>
+        <message>
+            <source>Exportformat:</source>
+            <translation>Export format:</translation>
+        </message>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>Exportdateien im Originalpfad speichern</source>
+            <translation>Save export files in the original folder</translation>
+        </message>
+        <message>
+            <source>Präfix:</source>
+            <translation>Prefix:</translation>
+        </message>
+        <message>
+            <source>Suffix:</source>
+            <translation>Suffix:</translation>
+        </message>
+        <message>
+            <source>JPEG</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>kleine Datei</source>
+            <translation>small file</translation>
+        </message>
+        <message>
+            <source>progressiv</source>
+            <translation>progressive</translation>
+        </message>
+        <message>
+            <source>optimiert</source>
+            <translation>optimised</translation>
+        </message>
+        <message>
+            <source>TIFF</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>nicht komprimiert</source>
+            <translation>uncompressed</translation>
+        </message>
+        <message>
+            <source>Packbits</source>
+            <translation>PackBits</translation>
+        </message>
+        <message>
+            <source>Deflate</source>
+            <translation>Deflate</translation>
+        </message>
+        <message>
+            <source>LZW</source>
+            <translation>LZW</translation>
+        </message>
+        <message>
+            <source>PNG</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>png compress schnell</source>
+            <translation>fast</translation>
+        </message>
+        <message>
+            <source>png compress normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>png compress maximal</source>
+            <translation>maximum</translation>
+        </message>
+        <message>
+            <source>Interlaced</source>
+            <translation>Interlaced</translation>
+        </message>
+        <message>
+            <source>HDR-Bild</source>
+            <translation>HDR image</translation>
+        </message>
+        <message>
+            <source>Tonemapping/Post-Processing</source>
+            <translation>Tone mapping/post-processing</translation>
+        </message>
+        <message>
+            <source>Sicherheitsabfragen immer anzeigen</source>
+            <translation>Always show safety questions</translation>
+        </message>
+        <message>
+            <source>Informationsdialoge immer anzeigen</source>
+            <translation>Always show information dialogues</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der RAW Entwicklung</source>
+            <translation>Restore point before the RAW development</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem HDR Painter</source>
+            <translation>Restore point before the HDR painter</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor der Sensorfehlerkorrektur</source>
+            <translation>Restore point before the sensor defect correction</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem selektiven Malen</source>
+            <translation>Restore point before selective painting</translation>
+        </message>
+        <message>
+            <source>Wiederherstellungspunkt vor dem Farbmodul</source>
+            <translation>Restore point before the colour module</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung beim Import anzeigen</source>
+            <translation>Show image preparation on import</translation>
+        </message>
+        <message>
+            <source>Beschneiden beim Speichern anzeigen</source>
+            <translation>Show cropping when saving</translation>
+        </message>
+        <message>
+            <source>Unterordner einbeziehen</source>
+            <translation>Include subfolders</translation>
+        </message>
+        <message>
+            <source>Bildbrowser im letzten Ordner starten</source>
+            <translation>Start the image browser in the last folder</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessListWidget</name>
+        <message>
+            <source>m_pFilterAllAct</source>
+            <translation>Show all categories</translation>
+        </message>
+        <message>
+            <source>m_pFilterEnhanceAct</source>
+            <translation>Edge filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterGeometryAct</source>
+            <translation>Geometry filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterExposureAct</source>
+            <translation>Exposure filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterColorizeAct</source>
+            <translation>Colour filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterSmoothAct</source>
+            <translation>Smoothing filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterArtisticAct</source>
+            <translation>Artistic filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterMaskAct</source>
+            <translation>Mask filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterPanoramaAct</source>
+            <translation>360° panorama filters</translation>
+        </message>
+        <message>
+            <source>m_pFilterNoneAct</source>
+            <translation>Hide all categories</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPostProcessingDockWidget</name>
+        <message>
+            <source>Blendmode Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Blendmode Aufhellen</source>
+            <translation>Lighten</translation>
+        </message>
+        <message>
+            <source>Blendmode Abdunkeln</source>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>Blendmode Durchschnitt</source>
+            <translation>Average</translation>
+        </message>
+        <message>
+            <source>Blendmode Addieren</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Blendmode begrenzt Addieren</source>
+            <translation>Limited add</translation>
+        </message>
+        <message>
+            <source>Blendmode Differenz Addieren</source>
+            <translation>Difference add</translation>
+        </message>
+        <message>
+            <source>Blendmode Multiplizieren</source>
+            <translation>Multiply</translation>
+        </message>
+        <message>
+            <source>Blendmode Länge</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>Blendmode Doppelte Stärke</source>
+            <translation>Double strength</translation>
+        </message>
+        <message>
+            <source>Blendmode Kubisch</source>
+            <translation>Cubic</translation>
+        </message>
+        <message>
+            <source>Blendmode Euklidisch</source>
+            <translation>Euclidean</translation>
+        </message>
+        <message>
+            <source>Blendmode Überblenden</source>
+            <translation>Cross-fade</translation>
+        </message>
+        <message>
+            <source>Blendmode Differenz</source>
+            <translation>Difference</translation>
+        </message>
+        <message>
+            <source>Blendmode Negation</source>
+            <translation>Negation</translation>
+        </message>
+        <message>
+            <source>Blendmode Ausschluss</source>
+            <translation>Exclusion</translation>
+        </message>
+        <message>
+            <source>Blendmode Invers Addieren</source>
+            <translation>Inverse add</translation>
+        </message>
+        <message>
+            <source>Blendmode Negativ Multiplizieren</source>
+            <translation>Screen</translation>
+        </message>
+        <message>
+            <source>Blendmode Weiches Licht</source>
+            <translation>Soft light</translation>
+        </message>
+        <message>
+            <source>Blendmode Hartes Licht</source>
+            <translation>Hard light</translation>
+        </message>
+        <message>
+            <source>Blendmode Lineares Licht</source>
+            <translation>Linear light</translation>
+        </message>
+        <message>
+            <source>Blendmode Strahlendes Licht</source>
+            <translation>Vivid light</translation>
+        </message>
+        <message>
+            <source>Blendmode Lichtpunkt</source>
+            <translation>Pin light</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig abwedeln</source>
+            <translation>Colour dodge</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbig nachbelichten</source>
+            <translation>Colour burn</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear abwedeln</source>
+            <translation>Linear dodge</translation>
+        </message>
+        <message>
+            <source>Blendmode Linear nachbelichten</source>
+            <translation>Linear burn</translation>
+        </message>
+        <message>
+            <source>Blendmode Reflektieren</source>
+            <translation>Reflect</translation>
+        </message>
+        <message>
+            <source>Blendmode Leuchten</source>
+            <translation>Glow</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe expandieren</source>
+            <translation>Expand colour</translation>
+        </message>
+        <message>
+            <source>Blendmode Farbe komprimieren</source>
+            <translation>Compress colour</translation>
+        </message>
+        <message>
+            <source>Blendmode Harte Mischung</source>
+            <translation>Hard mix</translation>
+        </message>
+        <message>
+            <source>Blendmode Quadratische Division</source>
+            <translation>Quadratic division</translation>
+        </message>
+        <message>
+            <source>Blendmode Phoenix</source>
+            <translation>Phoenix</translation>
+        </message>
+        <message>
+            <source>Blendmode Division</source>
+            <translation>Divide</translation>
+        </message>
+        <message>
+            <source>Blendmode tiefe Schatten</source>
+            <translation>Deep shadows</translation>
+        </message>
+        <message>
+            <source>Blendmode Schatten dominieren</source>
+            <translation>Shadows dominate</translation>
+        </message>
+        <message>
+            <source>Blendmode Mitteltöne dominieren</source>
+            <translation>Midtones dominate</translation>
+        </message>
+        <message>
+            <source>Blendmode Lichter dominieren</source>
+            <translation>Highlights dominate</translation>
+        </message>
+        <message>
+            <source>Blendmode helle Lichter</source>
+            <translation>Bright highlights</translation>
+        </message>
+        <message>
+            <source>Blendmode Graustufen dominieren</source>
+            <translation>Greys dominate</translation>
+        </message>
+        <message>
+            <source>Blendmode Farben dominieren</source>
+            <translation>Colours dominate</translation>
+        </message>
+        <message>
+            <source>Blendmode Rotkanal</source>
+            <translation>Red channel</translation>
+        </message>
+        <message>
+            <source>Blendmode Grünkanal</source>
+            <translation>Green channel</translation>
+        </message>
+        <message>
+            <source>Blendmode Blaukanal</source>
+            <translation>Blue channel</translation>
+        </message>
+        <message>
+            <source>Blendmode kein Rotkanal</source>
+            <translation>No red channel</translation>
+        </message>
+        <message>
+            <source>Blendmode kein Grünkanal</source>
+            <translation>No green channel</translation>
+        </message>
+        <message>
+            <source>Blendmode kein Blaukanal</source>
+            <translation>No blue channel</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Farbton</source>
+            <translation>HSV hue</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Sättigung</source>
+            <translation>HSV saturation</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Farbe</source>
+            <translation>HSV colour</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Luminanz</source>
+            <translation>HSV luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Geometrisch</source>
+            <translation>HSV geometric</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Luminanz</source>
+            <translation>HSV minimum luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Luminanz</source>
+            <translation>HSV maximum luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Minimum Farbe</source>
+            <translation>HSV minimum colour</translation>
+        </message>
+        <message>
+            <source>Blendmode HSV Maximum Farbe</source>
+            <translation>HSV maximum colour</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Farbton</source>
+            <translation>HSL hue</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Sättigung</source>
+            <translation>HSL saturation</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Farbe</source>
+            <translation>HSL colour</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Luminanz</source>
+            <translation>HSL luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Geometrisch</source>
+            <translation>HSL geometric</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Luminanz</source>
+            <translation>HSL minimum luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Luminanz</source>
+            <translation>HSL maximum luminance</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Minimum Farbe</source>
+            <translation>HSL minimum colour</translation>
+        </message>
+        <message>
+            <source>Blendmode HSL Maximum Farbe</source>
+            <translation>HSL maximum colour</translation>
+        </message>
+        <message>
+            <source>nicht verfügbar</source>
+            <translation>not available</translation>
+        </message>
+        <message>
+            <source>aktiv</source>
+            <translation>active</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>%1: nicht verfügbar</source>
+            <translation>%1: not available</translation>
+        </message>
+        <message>
+            <source>Tooltip LayerMode Browser Button</source>
+            <translation>Shows the result in every layer mode to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip LayerEffekt SpinBox</source>
+            <translation>Opacity of the effect over the image</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButton Select</source>
+            <translation>Draw the areas where the effect applies</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonCopy Select</source>
+            <translation>Copy the areas of this effect</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonPaste Select</source>
+            <translation>Paste the copied areas into this effect</translation>
+        </message>
+        <message>
+            <source>Tooltip GeometryButtonClear Select</source>
+            <translation>Remove all areas of this effect</translation>
+        </message>
+        <message>
+            <source>Tooltip SliderButton Texture Select</source>
+            <translation>Choose a texture</translation>
+        </message>
+        <message>
+            <source>keine Parameter verfügbar</source>
+            <translation>no parameters available</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Alle Operatoren entfernen</source>
+            <translation>Remove all operators</translation>
+        </message>
+        <message>
+            <source>Sollen alle Operatoren aus der Liste entfernt werden?</source>
+            <translation>Remove all operators from the list?</translation>
+        </message>
+        <message>
+            <source>Operator entfernen</source>
+            <translation>Remove operator</translation>
+        </message>
+        <message>
+            <source>Soll der Operator "%1" aus der Liste entfernt werden?</source>
+            <translation>Remove the operator "%1" from the list?</translation>
+        </message>
+        <message>
+            <source>Geometrien einfügen</source>
+            <translation>Paste geometries</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien aus dem Zwischenspeicher eingefügt werden?</source>
+            <translation>Paste all geometries from the clipboard?</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Delete all geometries</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien für diesen Effekt entfernt werden?</source>
+            <translation>Remove all geometries of this effect?</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Tone mapping</translation>
+        </message>
+        <message>
+            <source>Post-Processing Filter</source>
+            <translation>Post-processing filters</translation>
+        </message>
+        <message>
+            <source>gewählte Filter</source>
+            <translation>Chosen filters</translation>
+        </message>
+        <message>
+            <source>In dieser Version nicht verfügbar</source>
+            <translation>Not available in this version</translation>
+        </message>
+        <message>
+            <source>Finalisieren</source>
+            <translation>Finish</translation>
+        </message>
+        <message>
+            <source>tooltip Finalisieren Button</source>
+            <translation>Finishing: LUTs, local adjustments, dust correction and the magnifier</translation>
+        </message>
+        <message>
+            <source>Experte</source>
+            <translation>Expert</translation>
+        </message>
+        <message>
+            <source>tooltip Expertenmodus Button</source>
+            <translation>Expert mode: operator catalogues, chosen filters and their parameters</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Lightroom</source>
+            <translation>Export -&gt; Lightroom</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to LR</source>
+            <translation>Finish and hand the result back to Lightroom</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop</source>
+            <translation>Export -&gt; Photoshop</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop</source>
+            <translation>Finish and hand the result back to Photoshop</translation>
+        </message>
+        <message>
+            <source>Export -&gt; Photoshop Elements</source>
+            <translation>Export -&gt; Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>tooltip Abschließen and Export to Photoshop Elements</source>
+            <translation>Finish and hand the result back to Photoshop Elements</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>tooltip Export Abbrechen</source>
+            <translation>Close without handing a result back</translation>
+        </message>
+        <message>
+            <source>Lupe</source>
+            <translation>Magnifier</translation>
+        </message>
+        <message>
+            <source>RadarWindow Button</source>
+            <translation>Compare view</translation>
+        </message>
+        <message>
+            <source>Tooltip RadarWindow Button</source>
+            <translation>Opens the before/after comparison at full size</translation>
+        </message>
+        <message>
+            <source>tooltip Tonemapping groupBox</source>
+            <translation>Tone-mapping operators; double-click adds one to the chosen filters</translation>
+        </message>
+        <message>
+            <source>tooltip Post-Processing Filter groupBox</source>
+            <translation>Post-processing filters; double-click adds one to the chosen filters</translation>
+        </message>
+        <message>
+            <source>alle aktivieren</source>
+            <translation>activate all</translation>
+        </message>
+        <message>
+            <source>Masken Filter</source>
+            <translation>Mask filters</translation>
+        </message>
+        <message>
+            <source>Kantenfilter</source>
+            <translation>Edge filters</translation>
+        </message>
+        <message>
+            <source>Geometriefilter</source>
+            <translation>Geometry filters</translation>
+        </message>
+        <message>
+            <source>Belichtungsfilter</source>
+            <translation>Exposure filters</translation>
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation>Colour filters</translation>
+        </message>
+        <message>
+            <source>Glättungsfilter</source>
+            <translation>Smoothing filters</translation>
+        </message>
+        <message>
+            <source>künstlerische Filter</source>
+            <translation>Artistic filters</translation>
+        </message>
+        <message>
+            <source>360-Grad-Panorama Filter</source>
+            <translation>Filters for 360° panoramas</translation>
+        </message>
+        <message>
+            <source>alle deaktivieren</source>
+            <translation>deactivate all</translation>
+        </message>
+        <message>
+            <source>Tooltip PP Effekt Suchfilter</source>
+            <translation>Shows the filters whose name contains the text</translation>
+        </message>
+        <message>
+            <source>Lichtwirkung</source>
+            <translation>Light</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung im Tonemapping</source>
+            <translation>How often the tone mapping is repeated</translation>
+        </message>
+        <message>
+            <source>Tageslicht</source>
+            <translation>Daylight</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Tageslicht</source>
+            <translation>Tone mapping once</translation>
+        </message>
+        <message>
+            <source>Dämmerung</source>
+            <translation>Dusk</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Dämmerung</source>
+            <translation>Tone mapping repeated once</translation>
+        </message>
+        <message>
+            <source>Nacht</source>
+            <translation>Night</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtwirkung Nacht</source>
+            <translation>Tone mapping repeated twice</translation>
+        </message>
+        <message>
+            <source>Detailschutz</source>
+            <translation>Detail protection</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>tooltip TM Detailschutz Slider</source>
+            <translation>Protects edges from the tone mapping</translation>
+        </message>
+        <message>
+            <source>lokale Anpassungen</source>
+            <translation>Local adjustments</translation>
+        </message>
+        <message>
+            <source>tooltip SelectivePainter</source>
+            <translation>Paint effects into parts of the image</translation>
+        </message>
+        <message>
+            <source>Lokale Anpassungen öffnen</source>
+            <translation>Open local adjustments</translation>
+        </message>
+        <message>
+            <source>tooltip SelectivePainter Öffnen</source>
+            <translation>Opens the selective painter</translation>
+        </message>
+        <message>
+            <source>tooltip SelectivePainter an/aus</source>
+            <translation>Shows or hides the local adjustments</translation>
+        </message>
+        <message>
+            <source>Kratzer/Sensorverunreinigungen</source>
+            <translation>Scratches/sensor dust</translation>
+        </message>
+        <message>
+            <source>tooltip Kratzer &amp; Sensorfehler</source>
+            <translation>Removes scratches and sensor dust</translation>
+        </message>
+        <message>
+            <source>Korrekturfenster Öffnen</source>
+            <translation>Open correction window</translation>
+        </message>
+        <message>
+            <source>tooltip Korrekturfenster Öffnen</source>
+            <translation>Opens the scratch and dust correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil an/aus</source>
+            <translation>Shows or hides the corrections</translation>
+        </message>
+        <message>
+            <source>Web-Animationen</source>
+            <translation>Web animations</translation>
+        </message>
+        <message>
+            <source>tooltip Web-Animationen</source>
+            <translation>Saves a before/after animation for the web</translation>
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation>Title:</translation>
+        </message>
+        <message>
+            <source>Tooltip WebAnim Title</source>
+            <translation>Title of the web page</translation>
+        </message>
+        <message>
+            <source>Autor:</source>
+            <translation>Author:</translation>
+        </message>
+        <message>
+            <source>Tooltip WebAnim Autor</source>
+            <translation>Author shown on the web page</translation>
+        </message>
+        <message>
+            <source>Jpg-Qualität</source>
+            <translation>JPEG quality</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>tooltip Jpg-Qualität</source>
+            <translation>Quality of the animation's JPEG pictures</translation>
+        </message>
+        <message>
+            <source>Web-Animation speichern</source>
+            <translation>Save web animation</translation>
+        </message>
+        <message>
+            <source>tooltip Web-Animation speichern</source>
+            <translation>Saves the page with its pictures into a folder</translation>
+        </message>
+        <message>
+            <source>tooltip gewählte Filter groupBox</source>
+            <translation>The filters of the current chain, in processing order; right-click for more</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter aktivieren</source>
+            <translation>activate all chosen filters</translation>
+        </message>
+        <message>
+            <source>alle bis zum selektierten Filter einschalten</source>
+            <translation>switch on all filters up to the selected one</translation>
+        </message>
+        <message>
+            <source>nur selektierten Filter einschalten</source>
+            <translation>switch on only the selected filter</translation>
+        </message>
+        <message>
+            <source>alle gewählten Filter deaktivieren</source>
+            <translation>deactivate all chosen filters</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360° panorama mode</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Treats the image as a 360° panorama whose edges meet</translation>
+        </message>
+        <message>
+            <source>Tooltip Radiusanzeige ein/aus</source>
+            <translation>Shows or hides the radius of the current slider</translation>
+        </message>
+        <message>
+            <source>copy2original</source>
+            <translation>Copy to original</translation>
+        </message>
+        <message>
+            <source>Tooltip CopyToOriginalButton</source>
+            <translation>Makes the displayed result the new source images and switches the filters off</translation>
+        </message>
+        <message>
+            <source>HDRPostProcessingDockWidget verdane VERSION_NORMAL</source>
+            <translation>Post-processing: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
+        </message>
+        <message>
+            <source>Das Ergebnis hat nicht die volle Größe der Belichtungsreihe und wird nicht übernommen.</source>
+            <translation>The result does not have the full size of the exposure series and is not copied.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>tooltip Radar groupBox</source>
+            <translation>Before (left) and after (right) at full size under the mouse; %1 locks the position</translation>
+        </message>
+        <message>
+            <source>Vergleichsansicht</source>
+            <translation>Comparison view</translation>
+        </message>
+        <message>
+            <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
+            <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetCombineWindow</name>
+        <message>
+            <source>Voreinstellungen kombinieren</source>
+            <translation>Combine presets</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset A</source>
+            <translation>Preset A</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox A</source>
+            <translation>The first preset of the combination.</translation>
+        </message>
+        <message>
+            <source>PostProcessing Preset B</source>
+            <translation>Preset B</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox B</source>
+            <translation>The second preset of the combination; its operators follow those of the first.</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox Result</source>
+            <translation>The combination: all operators of A followed by all operators of B.</translation>
+        </message>
+        <message>
+            <source>Addieren</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Kombinieren</source>
+            <translation>Combine</translation>
+        </message>
+        <message>
+            <source>Kombinieren ausführen</source>
+            <translation>Store the combination as a new user preset</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Kombinieren abbrechen</source>
+            <translation>Close without storing the combination</translation>
+        </message>
+        <message>
+            <source>HDRPresetCombineWindow Addition</source>
+            <translation>&lt;b&gt;Combine presets&lt;/b&gt;&lt;br/&gt;Choose two presets. The combination runs all operators of the first preset, then all operators of the second one. Store it under a name of your choice as a new user preset.</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Enter a name:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Die Kombination konnte nicht gespeichert werden:</source>
+            <translation>The combination could not be saved:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetGroupBox</name>
+        <message>
+            <source>Duplizieren</source>
+            <translation>Duplicate</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>Einstellungen speichern</source>
+            <translation>Save settings</translation>
+        </message>
+        <message>
+            <source>Umbenennen</source>
+            <translation>Rename</translation>
+        </message>
+        <message>
+            <source>Löschen</source>
+            <translation>Delete</translation>
+        </message>
+        <message>
+            <source>Voreinstellung zurücksetzen</source>
+            <translation>Reset preset</translation>
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich zurückgesetzt werden?</source>
+            <translation>Do you really want to reset the preset "%1"?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Voreinstellung speichern</source>
+            <translation>Save preset</translation>
+        </message>
+        <message>
+            <source>Die Voreinstellung konnte nicht gespeichert werden:</source>
+            <translation>The preset could not be saved:</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Voreinstellung umbenennen</source>
+            <translation>Rename preset</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen neuen Namen:</source>
+            <translation>Enter a new name:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation>Copy preset</translation>
+        </message>
+        <message>
+            <source>Vergeben sie einen Namen:</source>
+            <translation>Enter a name:</translation>
+        </message>
+        <message>
+            <source>Kopie</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Voreinstellung löschen</source>
+            <translation>Delete preset</translation>
+        </message>
+        <message>
+            <source>Soll die Voreinstellung "%1" wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete the preset "%1"?</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPresetsDockWidget</name>
+        <message>
+            <source>Presets importieren</source>
+            <translation>Import presets</translation>
+        </message>
+        <message>
+            <source>Importierte Presets:</source>
+            <translation>Imported presets:</translation>
+        </message>
+        <message>
+            <source>Bereits vorhandene Presets:</source>
+            <translation>Presets already present:</translation>
+        </message>
+        <message>
+            <source>Inkompatible Presets:</source>
+            <translation>Incompatible presets:</translation>
+        </message>
+        <message>
+            <source>Fehlerhafte Presets:</source>
+            <translation>Faulty presets:</translation>
+        </message>
+        <message>
+            <source>Zu Addons gehörende Presets:</source>
+            <translation>Presets belonging to add-ons:</translation>
+        </message>
+        <message>
+            <source>Preset Import Messagetitle</source>
+            <translation>Preset import</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>MyPreset</source>
+            <translation>MyPreset</translation>
+        </message>
+        <message>
+            <source>Preset exportieren</source>
+            <translation>Export preset</translation>
+        </message>
+        <message>
+            <source>Die Voreinstellung konnte nicht exportiert werden:</source>
+            <translation>The preset could not be exported:</translation>
+        </message>
+        <message>
+            <source>Leere Auswahl</source>
+            <translation>Empty selection</translation>
+        </message>
+        <message>
+            <source>Aktuell sind keine Voreinstellungen ausgewählt</source>
+            <translation>No presets are currently selected</translation>
+        </message>
+        <message>
+            <source>Viele Bilder zur Berechnung</source>
+            <translation>Many pictures to compute</translation>
+        </message>
+        <message>
+            <source>Aktuell sind sehr viele Voreinstellungen für den Browser aktiv. Wollen Sie diese wirklich berechnen lassen?</source>
+            <translation>A great many presets are currently active for the browser. Do you really want to compute all of them?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Vorschaumodus?</source>
+            <translation>Preview mode?</translation>
+        </message>
+        <message>
+            <source>Soll die Gallerie in der Vorschaugröße erzeugt werden?</source>
+            <translation>Should the gallery be made in preview size?</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Choose the destination folder</translation>
+        </message>
+        <message>
+            <source>Originalbild</source>
+            <translation>Original image</translation>
+        </message>
+        <message>
+            <source>Berechnung abbrechen?</source>
+            <translation>Cancel the computation?</translation>
+        </message>
+        <message>
+            <source>Soll die Berechnung der Galerie wirklich abgebrochen werden?</source>
+            <translation>Do you really want to cancel the computation of the gallery?</translation>
+        </message>
+        <message>
+            <source>Gallery</source>
+            <translation>Gallery</translation>
+        </message>
+        <message>
+            <source>Kamera</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>created with</source>
+            <translation>created with</translation>
+        </message>
+        <message>
+            <source>Alle</source>
+            <translation>All</translation>
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>Natürlich</source>
+            <translation>Natural</translation>
+        </message>
+        <message>
+            <source>Surreal</source>
+            <translation>Surreal</translation>
+        </message>
+        <message>
+            <source>Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Architektur</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <source>Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Künstlerisch</source>
+            <translation>Artistic</translation>
+        </message>
+        <message>
+            <source>tooltip PresetBrowser erstellen</source>
+            <translation>Shows every visible preset as a picture of the current image side by side; pick one to apply it.</translation>
+        </message>
+        <message>
+            <source>Browser öffnen</source>
+            <translation>Open browser</translation>
+        </message>
+        <message>
+            <source>Tooltip PP Preset Suchfilter</source>
+            <translation>Search the presets by name or search tag.</translation>
+        </message>
+        <message>
+            <source>Tooltip PP Preset SearchTag Combobox</source>
+            <translation>Search tags of the presets.</translation>
+        </message>
+        <message>
+            <source>SearchTag Benutzer</source>
+            <translation>Own search text</translation>
+        </message>
+        <message>
+            <source>SearchTag leer</source>
+            <translation>No search</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 konnte nicht angelegt werden.</source>
+            <translation>The file %1 could not be created.</translation>
+        </message>
+        <message>
+            <source>Voreinstellung kopieren</source>
+            <translation>Copy preset</translation>
+        </message>
+        <message>
+            <source>Die Kopie konnte nicht gespeichert werden:</source>
+            <translation>The copy could not be saved:</translation>
+        </message>
+        <message>
+            <source>Voreinstellung verschieben</source>
+            <translation>Move preset</translation>
+        </message>
+        <message>
+            <source>Die neue Reihenfolge konnte nicht vollständig gespeichert werden:</source>
+            <translation>The new order could not be saved completely:</translation>
+        </message>
+        <message>
+            <source>Preset Title</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen importieren...</source>
+            <translation>Import presets...</translation>
+        </message>
+        <message>
+            <source>Voreinstellung exportieren...</source>
+            <translation>Export preset...</translation>
+        </message>
+        <message>
+            <source>Galerie erstellen...</source>
+            <translation>Create gallery...</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen kombinieren...</source>
+            <translation>Combine presets...</translation>
+        </message>
+        <message>
+            <source>Critical error</source>
+            <translation>Critical error</translation>
+        </message>
+        <message>
+            <source>No post-processing presets found! Please reinstall...</source>
+            <translation>No post-processing presets found! Please reinstall...</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>HDRPresetsDockWidget cinavo</source>
+            <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Every preset shows the current video frame as it would turn it out. Click a picture to apply the preset; the context menu imports, exports, combines presets and makes a gallery.</translation>
+        </message>
+        <message>
+            <source>HDRPresetsDockWidget verdane</source>
+            <translation>&lt;b&gt;Presets&lt;/b&gt;&lt;br/&gt;Every preset shows the current image as it would turn it out. Click a picture to apply the preset; the context menu imports, exports, combines presets and makes a gallery.</translation>
+        </message>
+        <message>
+            <source>tooltip Preset Groupbox</source>
+            <translation>Click the picture to apply this preset to the image.</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressThread</name>
+        <message>
+            <source>Fortschritt</source>
+            <translation>Progress</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRProgressWindow</name>
+        <message>
+            <source>Fortfahren</source>
+            <translation>Continue</translation>
+        </message>
+        <message>
+            <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
+            <translation>An error occurred: view the log or continue</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRSlider</name>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRTonemappingListWidget</name>
+        <message>
+            <source>hinzufügen</source>
+            <translation>Add</translation>
+        </message>
+    </context>
+    <context>
+        <name>IExposure</name>
+        <message>
+            <source>Es steht nicht genügend Arbeitsspeicher zur Verfügung.</source>
+            <translation>There is not enough memory available.</translation>
+        </message>
+        <message>
+            <source>Datei konnte nicht geladen werden.</source>
+            <translation>File could not be loaded.</translation>
+        </message>
+        <message>
+            <source>Hotpixel werden entfernt</source>
+            <translation>Removing hot pixels</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche werden optimiert</source>
+            <translation>Optimising dark areas</translation>
+        </message>
+        <message>
+            <source>Weißabgleich wird berechnet</source>
+            <translation>Calculating white balance</translation>
+        </message>
+        <message>
+            <source>Entrauschen wird berechnet</source>
+            <translation>Calculating noise reduction</translation>
+        </message>
+        <message>
+            <source>Die Bilddatei konnte nicht neu geladen werden</source>
+            <translation>The image file could not be reloaded</translation>
+        </message>
+        <message>
+            <source>Die neu geladene Bilddatei hat nicht die passene Auflösung</source>
+            <translation>The reloaded image file does not have the matching resolution</translation>
+        </message>
+        <message>
+            <source>Es steht nicht genug Arbeitsspeicher zur Verfügung.</source>
+            <translation>There is not enough memory available.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PPOperators.xml</name>
+        <message>
+            <source>Abdunkeln</source>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>Aspekt</source>
+            <translation>Aspect</translation>
+        </message>
+        <message>
+            <source>Aura</source>
+            <translation>Aura</translation>
+        </message>
+        <message>
+            <source>Belichtung</source>
+            <translation>Exposure</translation>
+        </message>
+        <message>
+            <source>Belichtungswert</source>
+            <translation>Exposure value</translation>
+        </message>
+        <message>
+            <source>Beugung Blau</source>
+            <translation>Blue fringing</translation>
+        </message>
+        <message>
+            <source>Beugung Grün</source>
+            <translation>Green fringing</translation>
+        </message>
+        <message>
+            <source>Beugung Rot</source>
+            <translation>Red fringing</translation>
+        </message>
+        <message>
+            <source>Bewegungsunschärfe reduzieren</source>
+            <translation>Reduce motion blur</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>Blauanteil</source>
+            <translation>Blue share</translation>
+        </message>
+        <message>
+            <source>Bleichung</source>
+            <translation>Bleaching</translation>
+        </message>
+        <message>
+            <source>Bokeh</source>
+            <translation>Bokeh</translation>
+        </message>
+        <message>
+            <source>Breite</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Chromatische Korrektur</source>
+            <translation>Chromatic aberration correction</translation>
+        </message>
+        <message>
+            <source>Cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>Cyananteil</source>
+            <translation>Cyan share</translation>
+        </message>
+        <message>
+            <source>Detailgröße</source>
+            <translation>Detail size</translation>
+        </message>
+        <message>
+            <source>Details</source>
+            <translation>Detail</translation>
+        </message>
+        <message>
+            <source>Dunkelblau</source>
+            <translation>Dark blue</translation>
+        </message>
+        <message>
+            <source>Dunkelgrün</source>
+            <translation>Dark green</translation>
+        </message>
+        <message>
+            <source>Dunkelrot</source>
+            <translation>Dark red</translation>
+        </message>
+        <message>
+            <source>Entfärbung</source>
+            <translation>Desaturation</translation>
+        </message>
+        <message>
+            <source>Farbdynamik</source>
+            <translation>Vibrance</translation>
+        </message>
+        <message>
+            <source>Farbdynamik smart</source>
+            <translation>Smart vibrance</translation>
+        </message>
+        <message>
+            <source>Farbe</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>Farbfilter</source>
+            <translation>Colour filter</translation>
+        </message>
+        <message>
+            <source>Farbige Lichter/Schatten</source>
+            <translation>Coloured highlights/shadows</translation>
+        </message>
+        <message>
+            <source>Farbleuchtkraft</source>
+            <translation>Colour luminosity</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour temperature</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>Farbton Sättigung Belichtung</source>
+            <translation>Hue, saturation, exposure</translation>
+        </message>
+        <message>
+            <source>Farbton hinzumischen</source>
+            <translation>Blend in colour</translation>
+        </message>
+        <message>
+            <source>Farbton korrigieren</source>
+            <translation>Correct hue</translation>
+        </message>
+        <message>
+            <source>Farbtonung</source>
+            <translation>Toning</translation>
+        </message>
+        <message>
+            <source>Farbtöne anpassen</source>
+            <translation>Adjust hues</translation>
+        </message>
+        <message>
+            <source>Farbtöne belichten</source>
+            <translation>Expose hues</translation>
+        </message>
+        <message>
+            <source>Farbverlauf</source>
+            <translation>Graduated colour</translation>
+        </message>
+        <message>
+            <source>Feinabstimmung</source>
+            <translation>Fine tuning</translation>
+        </message>
+        <message>
+            <source>Fokus</source>
+            <translation>Focus</translation>
+        </message>
+        <message>
+            <source>Foto-Reflektor</source>
+            <translation>Photo reflector</translation>
+        </message>
+        <message>
+            <source>Gamma</source>
+            <translation>Gamma</translation>
+        </message>
+        <message>
+            <source>Gaußscher Weichzeichner</source>
+            <translation>Gaussian blur</translation>
+        </message>
+        <message>
+            <source>Gelb</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>Gelbanteil</source>
+            <translation>Yellow share</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>Gradation</source>
+            <translation>Tone curve</translation>
+        </message>
+        <message>
+            <source>Gradation logarithmisch</source>
+            <translation>Logarithmic tone curve</translation>
+        </message>
+        <message>
+            <source>Graustufenumwandlung</source>
+            <translation>Greyscale conversion</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>Grünanteil</source>
+            <translation>Green share</translation>
+        </message>
+        <message>
+            <source>Hellblau</source>
+            <translation>Light blue</translation>
+        </message>
+        <message>
+            <source>Hellgrün</source>
+            <translation>Light green</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>Helligkeitsverlauf</source>
+            <translation>Graduated brightness</translation>
+        </message>
+        <message>
+            <source>Hellrot</source>
+            <translation>Light red</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>Korrektur</source>
+            <translation>Correction</translation>
+        </message>
+        <message>
+            <source>Kreis</source>
+            <translation>circle</translation>
+        </message>
+        <message>
+            <source>Kreis-Weichzeichnung</source>
+            <translation>Radial blur</translation>
+        </message>
+        <message>
+            <source>Leuchten</source>
+            <translation>Glow</translation>
+        </message>
+        <message>
+            <source>Licht-Bokeh</source>
+            <translation>Light bokeh</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>Highlights</translation>
+        </message>
+        <message>
+            <source>Lichter Blau</source>
+            <translation>Highlights blue</translation>
+        </message>
+        <message>
+            <source>Lichter Grün</source>
+            <translation>Highlights green</translation>
+        </message>
+        <message>
+            <source>Lichter Rot</source>
+            <translation>Highlights red</translation>
+        </message>
+        <message>
+            <source>Lichter begrenzen</source>
+            <translation>Limit highlights</translation>
+        </message>
+        <message>
+            <source>Lichter färben</source>
+            <translation>Tint highlights</translation>
+        </message>
+        <message>
+            <source>Lichter/Schatten</source>
+            <translation>Highlights/shadows</translation>
+        </message>
+        <message>
+            <source>Lichtquelle</source>
+            <translation>Light source</translation>
+        </message>
+        <message>
+            <source>Lichtschärfe</source>
+            <translation>Light sharpness</translation>
+        </message>
+        <message>
+            <source>Lichttuner</source>
+            <translation>Light tuner</translation>
+        </message>
+        <message>
+            <source>Lokaler Kontrast</source>
+            <translation>Local contrast</translation>
+        </message>
+        <message>
+            <source>Luminanzkontrast</source>
+            <translation>Luminance contrast</translation>
+        </message>
+        <message>
+            <source>Länge</source>
+            <translation>Length</translation>
+        </message>
+        <message>
+            <source>Maske entfernen</source>
+            <translation>Remove mask</translation>
+        </message>
+        <message>
+            <source>Maskierung</source>
+            <translation>Masking</translation>
+        </message>
+        <message>
+            <source>Mitte</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Motiv</source>
+            <translation>image</translation>
+        </message>
+        <message>
+            <source>Originalbild einblenden</source>
+            <translation>Blend in original</translation>
+        </message>
+        <message>
+            <source>Position</source>
+            <translation>Position</translation>
+        </message>
+        <message>
+            <source>Präzision</source>
+            <translation>Precision</translation>
+        </message>
+        <message>
+            <source>RGB Transformation</source>
+            <translation>RGB transformation</translation>
+        </message>
+        <message>
+            <source>Radius</source>
+            <translation>Radius</translation>
+        </message>
+        <message>
+            <source>Richtung</source>
+            <translation>Direction</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>Rotanteil</source>
+            <translation>Red share</translation>
+        </message>
+        <message>
+            <source>Rote Augen</source>
+            <translation>Red eyes</translation>
+        </message>
+        <message>
+            <source>Ränder</source>
+            <translation>Edges</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>Schatten Blau</source>
+            <translation>Shadows blue</translation>
+        </message>
+        <message>
+            <source>Schatten Grün</source>
+            <translation>Shadows green</translation>
+        </message>
+        <message>
+            <source>Schatten Rot</source>
+            <translation>Shadows red</translation>
+        </message>
+        <message>
+            <source>Schatten begrenzen</source>
+            <translation>Limit shadows</translation>
+        </message>
+        <message>
+            <source>Schatten färben</source>
+            <translation>Tint shadows</translation>
+        </message>
+        <message>
+            <source>Schwarzpunkt</source>
+            <translation>Black point</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Schärfegrenze</source>
+            <translation>Focus line</translation>
+        </message>
+        <message>
+            <source>Seitenverhältnis</source>
+            <translation>Aspect ratio</translation>
+        </message>
+        <message>
+            <source>Spreizung</source>
+            <translation>Spread</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>Temperatur</source>
+            <translation>Temperature</translation>
+        </message>
+        <message>
+            <source>Tilt Shift</source>
+            <translation>Tilt-shift</translation>
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich</source>
+            <translation>Tonal balance</translation>
+        </message>
+        <message>
+            <source>Tonwertausgleich RGB</source>
+            <translation>RGB tonal balance</translation>
+        </message>
+        <message>
+            <source>Typ</source>
+            <translation>Type</translation>
+        </message>
+        <message>
+            <source>Unschärfe</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>Vignettierung</source>
+            <translation>Vignetting</translation>
+        </message>
+        <message>
+            <source>Violett</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Violettanteil</source>
+            <translation>Violet share</translation>
+        </message>
+        <message>
+            <source>Weiche Details</source>
+            <translation>Soft detail</translation>
+        </message>
+        <message>
+            <source>Weicher Kontrast</source>
+            <translation>Soft contrast</translation>
+        </message>
+        <message>
+            <source>Weiches Relief</source>
+            <translation>Soft relief</translation>
+        </message>
+        <message>
+            <source>Weichheit</source>
+            <translation>Softness</translation>
+        </message>
+        <message>
+            <source>Weichzeichnung</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>Weißpunkt</source>
+            <translation>White point</translation>
+        </message>
+        <message>
+            <source>Winkel</source>
+            <translation>Angle</translation>
+        </message>
+        <message>
+            <source>Zentrum</source>
+            <translation>Centre</translation>
+        </message>
+        <message>
+            <source>Zentrum belichten</source>
+            <translation>Expose centre</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>aus</source>
+            <translation>off</translation>
+        </message>
+        <message>
+            <source>automatischer Schwarz/Weißpunkt</source>
+            <translation>Automatic black/white point</translation>
+        </message>
+        <message>
+            <source>breit</source>
+            <translation>wide</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>dunkler</source>
+            <translation>darker</translation>
+        </message>
+        <message>
+            <source>fein</source>
+            <translation>fine</translation>
+        </message>
+        <message>
+            <source>gerichtete Weichzeichnung</source>
+            <translation>Directional blur</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>gewogene Farbkanäle</source>
+            <translation>Weighted colour channels</translation>
+        </message>
+        <message>
+            <source>graue Tinte</source>
+            <translation>Grey tint</translation>
+        </message>
+        <message>
+            <source>grob</source>
+            <translation>coarse</translation>
+        </message>
+        <message>
+            <source>groß</source>
+            <translation>large</translation>
+        </message>
+        <message>
+            <source>hart</source>
+            <translation>hard</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>light</translation>
+        </message>
+        <message>
+            <source>heller</source>
+            <translation>brighter</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>horizontale Weichzeichnung</source>
+            <translation>Horizontal blur</translation>
+        </message>
+        <message>
+            <source>klein</source>
+            <translation>small</translation>
+        </message>
+        <message>
+            <source>kurz</source>
+            <translation>short</translation>
+        </message>
+        <message>
+            <source>lang</source>
+            <translation>long</translation>
+        </message>
+        <message>
+            <source>links</source>
+            <translation>left</translation>
+        </message>
+        <message>
+            <source>links drehen</source>
+            <translation>turn left</translation>
+        </message>
+        <message>
+            <source>manueller RGB-Punkt</source>
+            <translation>Manual RGB point</translation>
+        </message>
+        <message>
+            <source>manueller Schwarz/Weißpunkt</source>
+            <translation>Manual black/white point</translation>
+        </message>
+        <message>
+            <source>mehr</source>
+            <translation>more</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>rechts</source>
+            <translation>right</translation>
+        </message>
+        <message>
+            <source>rechts drehen</source>
+            <translation>turn right</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>schmal</source>
+            <translation>narrow</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Abdunkeln</source>
+            <translation>How much the aura darkens its surroundings</translation>
+        </message>
+        <message>
+            <source>tooltip Aspekt</source>
+            <translation>Shape of the lit area: a circle or the proportions of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Belichtung</source>
+            <translation>Exposure correction</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Blau</source>
+            <translation>Scales the blue channel to remove blue colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Grün</source>
+            <translation>Scales the green channel to remove green colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Beugung Rot</source>
+            <translation>Scales the red channel to remove red colour fringes</translation>
+        </message>
+        <message>
+            <source>tooltip Blau</source>
+            <translation>Adjusts the blue tones</translation>
+        </message>
+        <message>
+            <source>tooltip Blauanteil</source>
+            <translation>Share of the blue tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichung</source>
+            <translation>How strongly the colours are bleached towards grey</translation>
+        </message>
+        <message>
+            <source>tooltip Breite</source>
+            <translation>Width of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip Cyan</source>
+            <translation>Adjusts the cyan tones</translation>
+        </message>
+        <message>
+            <source>tooltip Cyananteil</source>
+            <translation>Share of the cyan tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Detailgröße</source>
+            <translation>Size of the details whose contrast is raised</translation>
+        </message>
+        <message>
+            <source>tooltip Details</source>
+            <translation>Strength of the fine detail</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelblau</source>
+            <translation>Blue value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelgrün</source>
+            <translation>Green value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Dunkelrot</source>
+            <translation>Red value of the darkest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Entfärbung</source>
+            <translation>How far the image is desaturated before the filter colour is applied</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik</source>
+            <translation>Raises the saturation of muted colours more than of strong ones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbe</source>
+            <translation>Strength of the colour</translation>
+        </message>
+        <message>
+            <source>tooltip Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonung</source>
+            <translation>Strength of the toning</translation>
+        </message>
+        <message>
+            <source>tooltip Feinabstimmung</source>
+            <translation>Fine exposure correction in small steps</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma</source>
+            <translation>Gamma of the channel: brightens or darkens the midtones</translation>
+        </message>
+        <message>
+            <source>tooltip Gelb</source>
+            <translation>Adjusts the yellow tones</translation>
+        </message>
+        <message>
+            <source>tooltip Gelbanteil</source>
+            <translation>Share of the yellow tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Geometrie</source>
+            <translation>Limits the effect to an area of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Gradationskurve</source>
+            <translation>Tone curve: drag the points to change the tonal values</translation>
+        </message>
+        <message>
+            <source>tooltip Grün</source>
+            <translation>Adjusts the green tones</translation>
+        </message>
+        <message>
+            <source>tooltip Grünanteil</source>
+            <translation>Share of the green tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Hellblau</source>
+            <translation>Blue value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Hellgrün</source>
+            <translation>Green value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>tooltip Hellrot</source>
+            <translation>Red value of the brightest tones</translation>
+        </message>
+        <message>
+            <source>tooltip Intensität</source>
+            <translation>Intensity of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Korrektur</source>
+            <translation>Strength of the red-eye correction</translation>
+        </message>
+        <message>
+            <source>tooltip LayerEffekt Combo</source>
+            <translation>How the effect is blended with the image below</translation>
+        </message>
+        <message>
+            <source>tooltip Leuchten</source>
+            <translation>Strength of the glow</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter</source>
+            <translation>Brightens or darkens the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter begrenzen</source>
+            <translation>Holds back bright areas so that they do not burn out</translation>
+        </message>
+        <message>
+            <source>tooltip Lichter färben</source>
+            <translation>Tints the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtquelle</source>
+            <translation>Position of the light source that lights the relief</translation>
+        </message>
+        <message>
+            <source>tooltip Lichtschärfe</source>
+            <translation>Sharpness of the light</translation>
+        </message>
+        <message>
+            <source>tooltip Länge</source>
+            <translation>Length of the blur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddReflector</source>
+            <translation>Lights the image from one point like a photographic reflector</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustHSL</source>
+            <translation>Changes hue, saturation and exposure of one chosen colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceRGBShadowLight</source>
+            <translation>Balances shadows and highlights of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceShadowLight</source>
+            <translation>Balances the shadows and the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehBlur</source>
+            <translation>Blurs the image like an out-of-focus lens, with the shape of the aperture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBokehLight</source>
+            <translation>Turns bright points into out-of-focus discs of light</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCenterLight</source>
+            <translation>Brightens or darkens the centre and the edges of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticZoom</source>
+            <translation>Corrects colour fringes caused by chromatic aberration of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorFilter</source>
+            <translation>Works like a coloured filter in front of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorIntensity</source>
+            <translation>Strengthens the luminosity of the colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorLightShadow</source>
+            <translation>Tints the highlights and the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorMix</source>
+            <translation>Blends a chosen colour into the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTemperature</source>
+            <translation>Makes the image warmer or cooler</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorTint</source>
+            <translation>Bleaches the colours towards a grey tint</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorVibrance</source>
+            <translation>Raises the saturation of muted colours, sparing saturated colours and skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirBlur</source>
+            <translation>Blurs the image along a direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDirSharpen</source>
+            <translation>Reduces motion blur along a direction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelExposureValue</source>
+            <translation>Corrects the exposure in exposure values (EV)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFocus</source>
+            <translation>Keeps one area sharp and blurs the rest of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussAura</source>
+            <translation>Surrounds bright areas with a soft glow</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGaussSmooth</source>
+            <translation>Softens the image with a Gaussian blur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradationLagrange</source>
+            <translation>Changes the tonal values with a tone curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGreyscale</source>
+            <translation>Converts the image to greyscale with adjustable colour shares</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHSL</source>
+            <translation>Changes hue, saturation and exposure of the whole image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorBlur</source>
+            <translation>Blurs the image horizontally</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueExpose</source>
+            <translation>Brightens or darkens single colour ranges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHueShift</source>
+            <translation>Shifts single colour ranges towards neighbouring hues</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightShadow</source>
+            <translation>Recovers highlights and shadows and brightens or darkens them</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightTuner</source>
+            <translation>Brightens the image around a point</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContrast</source>
+            <translation>Raises the contrast of neighbouring tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogGradationLagrange</source>
+            <translation>Changes the tonal values with a logarithmic tone curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLuminanceContrast</source>
+            <translation>Raises the contrast of the brightness only, leaving the colours alone</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelManualRGBpoint</source>
+            <translation>Sets the dark and light points of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskRemove</source>
+            <translation>Removes the mask of the layer</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOriginalBlend</source>
+            <translation>Blends the original image back in</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRGBTransform</source>
+            <translation>Sets black point, gamma and white point of each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRadialBlur</source>
+            <translation>Blurs the image in circles around its centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRedEyes</source>
+            <translation>Removes red eyes caused by the flash</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmartColorVibrance</source>
+            <translation>Vibrance weighted once more by the saturation of each pixel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContrast</source>
+            <translation>Raises the contrast softly, without hard edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftDetail</source>
+            <translation>Brings out fine detail softly</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRelief</source>
+            <translation>Gives the image a soft relief lit from one side</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltColor</source>
+            <translation>Adds a graduated colour filter</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltGamma</source>
+            <translation>Brightens or darkens the image along a gradient</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltShift</source>
+            <translation>Imitates a tilt-shift lens: a sharp band, blurred above and below</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerBlur</source>
+            <translation>Blurs the image vertically</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVignette</source>
+            <translation>Darkens or brightens the corners of the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedRGB</source>
+            <translation>Weights the three colour channels against each other</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelautomaticbwpoint</source>
+            <translation>Sets the black and white points automatically</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelmanualbwpoint</source>
+            <translation>Sets the black and white points by hand</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierung</source>
+            <translation>Masking curve: where in the tonal range the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Maskierungskurve</source>
+            <translation>Masking curve: where in the tonal range the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip Mitte</source>
+            <translation>Brightness of the centre</translation>
+        </message>
+        <message>
+            <source>tooltip Position</source>
+            <translation>Position in the image</translation>
+        </message>
+        <message>
+            <source>tooltip Präzision</source>
+            <translation>Precision of the calculation: higher is finer but slower</translation>
+        </message>
+        <message>
+            <source>tooltip Radius</source>
+            <translation>Radius of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Richtung</source>
+            <translation>Direction of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Rot</source>
+            <translation>Adjusts the red tones</translation>
+        </message>
+        <message>
+            <source>tooltip Rotanteil</source>
+            <translation>Share of the red tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Ränder</source>
+            <translation>Brightness of the edges</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten</source>
+            <translation>Brightens or darkens the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten begrenzen</source>
+            <translation>Holds back dark areas so that they do not block up</translation>
+        </message>
+        <message>
+            <source>tooltip Schatten färben</source>
+            <translation>Tints the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Schwarzpunkt</source>
+            <translation>Tonal value that becomes black</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfe</source>
+            <translation>Sharpness of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfegrenze</source>
+            <translation>Line of sharpest focus</translation>
+        </message>
+        <message>
+            <source>tooltip Seitenverhältnis</source>
+            <translation>Shape of the vignette: a circle or the proportions of the image</translation>
+        </message>
+        <message>
+            <source>tooltip Spreizung</source>
+            <translation>Spread of the channel</translation>
+        </message>
+        <message>
+            <source>tooltip Stärke</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip Temperatur</source>
+            <translation>Colour temperature: lower values make the image cooler, higher ones warmer</translation>
+        </message>
+        <message>
+            <source>tooltip Toleranz</source>
+            <translation>How closely a colour must match the chosen hue to be changed</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter</source>
+            <translation>Balances the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Blau</source>
+            <translation>Balances the highlights of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Grün</source>
+            <translation>Balances the highlights of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Lichter Rot</source>
+            <translation>Balances the highlights of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten</source>
+            <translation>Balances the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Blau</source>
+            <translation>Balances the shadows of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Grün</source>
+            <translation>Balances the shadows of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwert Schatten Rot</source>
+            <translation>Balances the shadows of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip Typ</source>
+            <translation>Shape of the aperture</translation>
+        </message>
+        <message>
+            <source>tooltip Unschärfe</source>
+            <translation>Strength of the blur</translation>
+        </message>
+        <message>
+            <source>tooltip Violett</source>
+            <translation>Adjusts the violet tones</translation>
+        </message>
+        <message>
+            <source>tooltip Violettanteil</source>
+            <translation>Share of the violet tones in the grey value</translation>
+        </message>
+        <message>
+            <source>tooltip Weichheit</source>
+            <translation>Softness of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip Weichzeichnung</source>
+            <translation>Strength of the blur outside the focus</translation>
+        </message>
+        <message>
+            <source>tooltip Weißpunkt</source>
+            <translation>Tonal value that becomes white</translation>
+        </message>
+        <message>
+            <source>tooltip Winkel</source>
+            <translation>Angle of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Zentrum</source>
+            <translation>Centre of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Zoom</source>
+            <translation>Enlarges the image to hide the edges left by the correction</translation>
+        </message>
+        <message>
+            <source>vertikale Weichzeichnung</source>
+            <translation>Vertical blur</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>weniger</source>
+            <translation>less</translation>
+        </message>
+        <message>
+            <source>Analoges_Korn</source>
+            <translation>Analogue grain</translation>
+        </message>
+        <message>
+            <source>Analoges_Korn (HSL)</source>
+            <translation>Analogue grain (HSL)</translation>
+        </message>
+        <message>
+            <source>Analoges_Korn (HSV)</source>
+            <translation>Analogue grain (HSV)</translation>
+        </message>
+        <message>
+            <source>Artefakte reduzieren</source>
+            <translation>Reduce artefacts</translation>
+        </message>
+        <message>
+            <source>Dilatation</source>
+            <translation>Dilation</translation>
+        </message>
+        <message>
+            <source>Dither</source>
+            <translation>Dither</translation>
+        </message>
+        <message>
+            <source>Dither (Floyd Steinberg)</source>
+            <translation>Dither (Floyd-Steinberg)</translation>
+        </message>
+        <message>
+            <source>Doppler</source>
+            <translation>Doppler</translation>
+        </message>
+        <message>
+            <source>Erosion</source>
+            <translation>Erosion</translation>
+        </message>
+        <message>
+            <source>Farbschema</source>
+            <translation>Colour scheme</translation>
+        </message>
+        <message>
+            <source>Fraktales_Korn</source>
+            <translation>Fractal grain</translation>
+        </message>
+        <message>
+            <source>Fraktales_Korn (HSL)</source>
+            <translation>Fractal grain (HSL)</translation>
+        </message>
+        <message>
+            <source>Fraktales_Korn (HSV)</source>
+            <translation>Fractal grain (HSV)</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Hauttöne</source>
+            <translation>Skin tones</translation>
+        </message>
+        <message>
+            <source>Himmelblau</source>
+            <translation>Sky blue</translation>
+        </message>
+        <message>
+            <source>ISO</source>
+            <translation>ISO</translation>
+        </message>
+        <message>
+            <source>Intensives Leuchten</source>
+            <translation>Intense glow</translation>
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation>Iterations</translation>
+        </message>
+        <message>
+            <source>Kontrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>Körnung hinzufügen</source>
+            <translation>Add grain</translation>
+        </message>
+        <message>
+            <source>Links</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>Oben</source>
+            <translation>Top</translation>
+        </message>
+        <message>
+            <source>Qualität</source>
+            <translation>Quality</translation>
+        </message>
+        <message>
+            <source>Randlicht-Verteilung</source>
+            <translation>Edge light distribution</translation>
+        </message>
+        <message>
+            <source>Rechts</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>Streuung</source>
+            <translation>Spread</translation>
+        </message>
+        <message>
+            <source>Unten</source>
+            <translation>Bottom</translation>
+        </message>
+        <message>
+            <source>Weiche Kontur</source>
+            <translation>Soft contour</translation>
+        </message>
+        <message>
+            <source>Zufall</source>
+            <translation>Random</translation>
+        </message>
+        <message>
+            <source>automatischer lokaler Weißabgleich</source>
+            <translation>automatic local white balance</translation>
+        </message>
+        <message>
+            <source>frei</source>
+            <translation>free</translation>
+        </message>
+        <message>
+            <source>geschützt</source>
+            <translation>protected</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Farbe</source>
+            <translation>Colour of the scheme</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Hauttöne</source>
+            <translation>How strongly skin tones are protected from the scheme</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Helligkeit</source>
+            <translation>Brightness of the result</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Himmelblau</source>
+            <translation>How strongly sky blues are protected from the scheme</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Intensität</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Kontrast</source>
+            <translation>Contrast of the result</translation>
+        </message>
+        <message>
+            <source>tooltip CO ColorHarmonic Typ</source>
+            <translation>Type of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip CO LocalWhitebalance Radius</source>
+            <translation>Radius of the neighbourhood taken into account</translation>
+        </message>
+        <message>
+            <source>tooltip CO LocalWhitebalance Stärke</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Radius</source>
+            <translation>Radius of the neighbourhood taken into account</translation>
+        </message>
+        <message>
+            <source>tooltip EH Dilate Schärfe</source>
+            <translation>Sharpness of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip EH DitherFS Intensität</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Qualität</source>
+            <translation>Quality of the calculation: higher is slower</translation>
+        </message>
+        <message>
+            <source>tooltip EH Doppler Schärfe</source>
+            <translation>Sharpness of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EH Erode Schärfe</source>
+            <translation>Sharpness of the transition</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Dither</source>
+            <translation>Amount of dither noise against banding</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Korrektur</source>
+            <translation>Strength of the correction</translation>
+        </message>
+        <message>
+            <source>tooltip EH RemoveArtifacts Streuung</source>
+            <translation>Spread of the correction</translation>
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Körnung</source>
+            <translation>Size of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AddGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Farbton</source>
+            <translation>Colour tint of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Größe</source>
+            <translation>Size of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Typ</source>
+            <translation>Type of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Farbton</source>
+            <translation>Colour tint of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Größe</source>
+            <translation>Size of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Typ</source>
+            <translation>Type of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSLGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Farbton</source>
+            <translation>Colour tint of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Größe</source>
+            <translation>Size of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Typ</source>
+            <translation>Type of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX AnalogHSVGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Iterationen</source>
+            <translation>Number of fractal levels of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Iterationen</source>
+            <translation>Number of fractal levels of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSLGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain ISO</source>
+            <translation>Film speed: more ISO gives more grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Iterationen</source>
+            <translation>Number of fractal levels of the grain</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EX FractalHSVGrain Zufall</source>
+            <translation>Random seed of the grain pattern</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry</source>
+            <translation>Geometric mask: limits the effect to the drawn shapes</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Links</source>
+            <translation>Light from the left edge</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Oben</source>
+            <translation>Light from the top edge</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Rechts</source>
+            <translation>Light from the right edge</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Stärke</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip LI Borderlight Unten</source>
+            <translation>Light from the bottom edge</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI SoftContour Stärke</source>
+            <translation>Strength of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddGrain</source>
+            <translation>Adds film grain to the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogGrain</source>
+            <translation>Adds the grain of an analogue film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogHSLGrain</source>
+            <translation>Adds analogue film grain in the HSL colour model</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAnalogHSVGrain</source>
+            <translation>Adds analogue film grain in the HSV colour model</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorHarmonic</source>
+            <translation>Gives the image the colour scheme of a reference picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDilate</source>
+            <translation>Widens bright structures (dilation)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDitherFS</source>
+            <translation>Reduces the colour levels with Floyd-Steinberg dithering</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDoppler</source>
+            <translation>Shifts colours by the local brightness, like a Doppler effect</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelErode</source>
+            <translation>Widens dark structures (erosion)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalGrain</source>
+            <translation>Adds fractal film grain</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalHSLGrain</source>
+            <translation>Adds fractal grain in the HSL colour model</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFractalHSVGrain</source>
+            <translation>Adds fractal grain in the HSV colour model</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalWhitebalance</source>
+            <translation>Balances colour casts area by area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRemoveArtifacts</source>
+            <translation>Reduces compression artefacts and banding</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftBorderlight</source>
+            <translation>Soft light from the image edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftContour</source>
+            <translation>Soft contour enhancement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftRGBContrast</source>
+            <translation>Soft contrast per colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Glättung</source>
+            <translation>Smoothing of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Leuchten</source>
+            <translation>Glow of the contrast</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftRGBContrast Maskierung</source>
+            <translation>Curve that limits the effect by brightness</translation>
+        </message>
+        <message>
+            <source>viele</source>
+            <translation>many</translation>
+        </message>
+        <message>
+            <source>wenige</source>
+            <translation>few</translation>
+        </message>
+        <message>
+            <source>Blauwert</source>
+            <translation>Blue value</translation>
+        </message>
+        <message>
+            <source>Cyan-Rot</source>
+            <translation>Cyan-red</translation>
+        </message>
+        <message>
+            <source>Farbbalance</source>
+            <translation>Colour balance</translation>
+        </message>
+        <message>
+            <source>Farbkanal Gamma</source>
+            <translation>Colour channel gamma</translation>
+        </message>
+        <message>
+            <source>Farbkanal Sigmoid</source>
+            <translation>Colour channel sigmoid</translation>
+        </message>
+        <message>
+            <source>Farbkanäle mischen</source>
+            <translation>Mix colour channels</translation>
+        </message>
+        <message>
+            <source>Farbpalette</source>
+            <translation>Colour palette</translation>
+        </message>
+        <message>
+            <source>Gamma Blauanteil</source>
+            <translation>Blue gamma</translation>
+        </message>
+        <message>
+            <source>Gamma Grünanteil</source>
+            <translation>Green gamma</translation>
+        </message>
+        <message>
+            <source>Gamma Rotanteil</source>
+            <translation>Red gamma</translation>
+        </message>
+        <message>
+            <source>Gelb-Blau</source>
+            <translation>Yellow-blue</translation>
+        </message>
+        <message>
+            <source>Grün-Blau</source>
+            <translation>Green-blue</translation>
+        </message>
+        <message>
+            <source>Grünwert</source>
+            <translation>Green value</translation>
+        </message>
+        <message>
+            <source>Königsblau</source>
+            <translation>Royal blue</translation>
+        </message>
+        <message>
+            <source>Lila</source>
+            <translation>Purple</translation>
+        </message>
+        <message>
+            <source>Magenta</source>
+            <translation>Magenta</translation>
+        </message>
+        <message>
+            <source>Magenta-Grün</source>
+            <translation>Magenta-green</translation>
+        </message>
+        <message>
+            <source>Negativ</source>
+            <translation>Negative</translation>
+        </message>
+        <message>
+            <source>Orange</source>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>Rot-Blau</source>
+            <translation>Red-blue</translation>
+        </message>
+        <message>
+            <source>Rot-Grün</source>
+            <translation>Red-green</translation>
+        </message>
+        <message>
+            <source>Rotwert</source>
+            <translation>Red value</translation>
+        </message>
+        <message>
+            <source>Sepia Tönung</source>
+            <translation>Sepia toning</translation>
+        </message>
+        <message>
+            <source>geringer</source>
+            <translation>less</translation>
+        </message>
+        <message>
+            <source>manueller Weißabgleich</source>
+            <translation>Manual white balance</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>more</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Blaustärke</source>
+            <translation>How strongly the S-curve spreads the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Blauwert</source>
+            <translation>Makes the blue channel darker or brighter</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Grünstärke</source>
+            <translation>How strongly the S-curve spreads the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Grünwert</source>
+            <translation>Makes the green channel darker or brighter</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Rotstärke</source>
+            <translation>How strongly the S-curve spreads the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip CO KanalSigmoid Rotwert</source>
+            <translation>Makes the red channel darker or brighter</translation>
+        </message>
+        <message>
+            <source>tooltip Farbbalance Cyan-Rot</source>
+            <translation>Shifts the balance between cyan and red</translation>
+        </message>
+        <message>
+            <source>tooltip Farbbalance Gelb-Blau</source>
+            <translation>Shifts the balance between yellow and blue</translation>
+        </message>
+        <message>
+            <source>tooltip Farbbalance Magenta-Grün</source>
+            <translation>Shifts the balance between magenta and green</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Grün-Blau</source>
+            <translation>Mixes the green and blue channels; at 100 % they swap</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Rot-Blau</source>
+            <translation>Mixes the red and blue channels; at 100 % they swap</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanäle Rot-Grün</source>
+            <translation>Mixes the red and green channels; at 100 % they swap</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Gelb</source>
+            <translation>Saturation of the yellow tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Grün</source>
+            <translation>Saturation of the green tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Himmelblau</source>
+            <translation>Saturation of the sky-blue tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Königsblau</source>
+            <translation>Saturation of the royal-blue tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Lila</source>
+            <translation>Saturation of the purple tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Magenta</source>
+            <translation>Saturation of the magenta tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Orange</source>
+            <translation>Saturation of the orange tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbpalette Rot</source>
+            <translation>Saturation of the red tones</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Blauanteil</source>
+            <translation>Gamma of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Grünanteil</source>
+            <translation>Gamma of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Rotanteil</source>
+            <translation>Gamma of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorBalance</source>
+            <translation>Shifts the colour balance along the cyan-red, magenta-green and yellow-blue axes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorExchange</source>
+            <translation>Mixes or swaps pairs of colour channels</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPalette</source>
+            <translation>Raises or lowers the saturation of eight colour families</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGammaColor</source>
+            <translation>A gamma curve of its own for each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNegative</source>
+            <translation>Inverts every colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSepia</source>
+            <translation>Tints the image towards a chosen colour through its luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSigmoidColor</source>
+            <translation>An S-curve of its own for each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWhitebalance</source>
+            <translation>Removes a colour cast: the chosen colour becomes neutral</translation>
+        </message>
+        <message>
+            <source>tooltip Weißabgleich Farbe</source>
+            <translation>The colour that should become neutral grey, for example a picked grey</translation>
+        </message>
+        <message>
+            <source>Bleach Bypass</source>
+            <translation>Bleach bypass</translation>
+        </message>
+        <message>
+            <source>Farbkanal Gradation</source>
+            <translation>Colour channel curves</translation>
+        </message>
+        <message>
+            <source>Farbkanal Gradation (logarithm.)</source>
+            <translation>Colour channel curves (logarithmic)</translation>
+        </message>
+        <message>
+            <source>Gradationskurve</source>
+            <translation>Tone curve</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>Midtones</translation>
+        </message>
+        <message>
+            <source>Percentile justieren</source>
+            <translation>Adjust percentiles</translation>
+        </message>
+        <message>
+            <source>Sin City</source>
+            <translation>Sin City</translation>
+        </message>
+        <message>
+            <source>Sin City Invers</source>
+            <translation>Sin City inverted</translation>
+        </message>
+        <message>
+            <source>Tonwerte justieren</source>
+            <translation>Adjust tone values</translation>
+        </message>
+        <message>
+            <source>dunkle Lichter</source>
+            <translation>dark highlights</translation>
+        </message>
+        <message>
+            <source>dunkle Mitteltöne</source>
+            <translation>dark midtones</translation>
+        </message>
+        <message>
+            <source>helle Lichter</source>
+            <translation>bright highlights</translation>
+        </message>
+        <message>
+            <source>helle Mitteltöne</source>
+            <translation>bright midtones</translation>
+        </message>
+        <message>
+            <source>helle Schatten</source>
+            <translation>bright shadows</translation>
+        </message>
+        <message>
+            <source>tiefe Schatten</source>
+            <translation>deep shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Bleach Bypass Entfärbung</source>
+            <translation>How far the look takes the colour out</translation>
+        </message>
+        <message>
+            <source>tooltip Bleach Bypass Stärke</source>
+            <translation>Contrast of the look</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Blau</source>
+            <translation>Tone curve of the blue channel over the luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Grün</source>
+            <translation>Tone curve of the green channel over the luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Farbkanal Gradation Rot</source>
+            <translation>Tone curve of the red channel over the luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAdjustLuminance</source>
+            <translation>Tone curve with one slider for each of eight tonal zones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBleachBypass</source>
+            <translation>Film look with raised contrast and reduced colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorGradation</source>
+            <translation>One tone curve for each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelInvSinCity</source>
+            <translation>Turns the chosen tint grey and keeps all other colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLogColorGradation</source>
+            <translation>One tone curve for each colour channel, edited on a logarithmic scale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSinCity</source>
+            <translation>Keeps the chosen tint in colour and turns everything else grey</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelpercentbwpoint</source>
+            <translation>Sets black, mid-grey and white point from percentiles of the luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Percentile Lichter</source>
+            <translation>Share of the pixels darker than the new white point</translation>
+        </message>
+        <message>
+            <source>tooltip Percentile Mitteltöne</source>
+            <translation>Share of the pixels darker than the new mid-grey</translation>
+        </message>
+        <message>
+            <source>tooltip Percentile Schatten</source>
+            <translation>Share of the pixels that become black</translation>
+        </message>
+        <message>
+            <source>tooltip Sin City Farbton</source>
+            <translation>The tint that keeps (or loses) its colour</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte Lichter</source>
+            <translation>Brightness of the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte Schatten</source>
+            <translation>Brightness of the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte dunkle Lichter</source>
+            <translation>Brightness of the dark highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte dunkle Mitteltöne</source>
+            <translation>Brightness of the dark midtones</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Lichter</source>
+            <translation>Brightness of the bright highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Mitteltöne</source>
+            <translation>Brightness of the bright midtones</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte helle Schatten</source>
+            <translation>Brightness of the bright shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Tonwerte tiefe Schatten</source>
+            <translation>Brightness of the deep shadows</translation>
+        </message>
+        <message>
+            <source>Dynamische Helligkeit</source>
+            <translation>Dynamic brightness</translation>
+        </message>
+        <message>
+            <source>Histogramm Abgleich</source>
+            <translation>Histogram equalisation</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>gewogener Schwarz/Weißpunkt</source>
+            <translation>Weighted black/white point</translation>
+        </message>
+        <message>
+            <source>tooltip Dynamische Helligkeit Intensität</source>
+            <translation>Lifts or lowers the midtones; black and white point follow</translation>
+        </message>
+        <message>
+            <source>tooltip Histogramm Abgleich Stärke</source>
+            <translation>How far the tone curve follows the image's brightness distribution</translation>
+        </message>
+        <message>
+            <source>tooltip Kompression</source>
+            <translation>Compresses the tonal range towards the midtones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDynamicLuminance</source>
+            <translation>Brightens or darkens the midtones and stretches the result to full range</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHistogramEqualize</source>
+            <translation>Tone curve that evens out the image's brightness distribution</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWeighedBW</source>
+            <translation>Black and white point from the histogram of all channel values</translation>
+        </message>
+        <message>
+            <source>Bildleuchten</source>
+            <translation>Image bloom</translation>
+        </message>
+        <message>
+            <source>Chrominanz ausgleichen</source>
+            <translation>Balance chroma</translation>
+        </message>
+        <message>
+            <source>Color Contrast</source>
+            <translation>Colour contrast</translation>
+        </message>
+        <message>
+            <source>Farbkanal Weichzeichnung</source>
+            <translation>Colour channel smoothing</translation>
+        </message>
+        <message>
+            <source>Farbton Weichzeichnung</source>
+            <translation>Hue smoothing</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Gamma correction</translation>
+        </message>
+        <message>
+            <source>Helligkeit Kontrast Gamma</source>
+            <translation>Brightness, contrast, gamma</translation>
+        </message>
+        <message>
+            <source>Himmel entrauschen</source>
+            <translation>Sky denoise</translation>
+        </message>
+        <message>
+            <source>Himmelfarbe</source>
+            <translation>Sky colour</translation>
+        </message>
+        <message>
+            <source>Local Contour</source>
+            <translation>Local contour</translation>
+        </message>
+        <message>
+            <source>Local Contrast (Mask)</source>
+            <translation>Local contrast (mask)</translation>
+        </message>
+        <message>
+            <source>Luminanz addieren</source>
+            <translation>Add luminance</translation>
+        </message>
+        <message>
+            <source>Maske anzeigen</source>
+            <translation>Show mask</translation>
+        </message>
+        <message>
+            <source>Maske glätten</source>
+            <translation>Smooth mask</translation>
+        </message>
+        <message>
+            <source>Maske invertieren</source>
+            <translation>Invert mask</translation>
+        </message>
+        <message>
+            <source>Neon Leuchten</source>
+            <translation>Neon glow</translation>
+        </message>
+        <message>
+            <source>Veiling Glare</source>
+            <translation>Veiling glare</translation>
+        </message>
+        <message>
+            <source>kalt</source>
+            <translation>cold</translation>
+        </message>
+        <message>
+            <source>kantenerhaltende Weichzeichnung</source>
+            <translation>Edge-preserving smoothing</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Korrektur</source>
+            <translation>Gamma of the tones: to the left darker, to the right brighter mid-tones</translation>
+        </message>
+        <message>
+            <source>tooltip Himmelfarbe</source>
+            <translation>Colour of the sky whose areas are denoised</translation>
+        </message>
+        <message>
+            <source>tooltip Iterationen</source>
+            <translation>Number of balancing steps</translation>
+        </message>
+        <message>
+            <source>tooltip Kontrast</source>
+            <translation>Contrast around the middle grey</translation>
+        </message>
+        <message>
+            <source>tooltip Luminanz addieren</source>
+            <translation>Adds bright (right) or dark (left) areas to the detail mask</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBalanceChroma</source>
+            <translation>Evens out strong colours towards grey while keeping the brightness</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBasicTools</source>
+            <translation>Brightness, contrast and gamma in one step, weighted by the masking curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChannelSmooth</source>
+            <translation>Edge-preserving smoothing with a strength of its own for each colour channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorContrast</source>
+            <translation>Raises local contrast per colour channel, strengthening colour differences</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSmooth</source>
+            <translation>Smooths areas close to the chosen hue and leaves the others sharp</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageBloom</source>
+            <translation>Soft glow from the bright parts of the image, tinted by a colour temperature</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelImageSmooth</source>
+            <translation>Smooths the image while keeping its edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLocalContour</source>
+            <translation>Brightens or darkens contours and fine structure</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskLocalContrast</source>
+            <translation>Local contrast with an adjustable and visible detail mask</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelNeonLight</source>
+            <translation>Coloured glow around the parts of the image close to the chosen colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSkySmooth</source>
+            <translation>Removes noise from areas close to the sky colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVeilingGlare</source>
+            <translation>Counteracts the hazy look of stray light by restoring local contrast per channel</translation>
+        </message>
+        <message>
+            <source>tooltip Maske anzeigen</source>
+            <translation>Shows the detail mask over the result</translation>
+        </message>
+        <message>
+            <source>tooltip Maske glätten</source>
+            <translation>Smoothing radius of the detail mask</translation>
+        </message>
+        <message>
+            <source>tooltip Maske invertieren</source>
+            <translation>Inverts the detail mask (from 0.6 on)</translation>
+        </message>
+        <message>
+            <source>warm</source>
+            <translation>warm</translation>
+        </message>
+    </context>
+    <context>
+        <name>PPPreset</name>
+        <message>
+            <source>Natürlich ausgewogen</source>
+            <translation>Natural balanced</translation>
+        </message>
+        <message>
+            <source>Surreal leuchtend</source>
+            <translation>Surreal glowing</translation>
+        </message>
+        <message>
+            <source>Landschaft klar</source>
+            <translation>Clear landscape</translation>
+        </message>
+        <message>
+            <source>Architektur Details</source>
+            <translation>Architecture details</translation>
+        </message>
+        <message>
+            <source>Portrait sanft</source>
+            <translation>Soft portrait</translation>
+        </message>
+        <message>
+            <source>Künstlerisch kräftig</source>
+            <translation>Strong artistic</translation>
+        </message>
+    </context>
+    <context>
+        <name>PPPresetCategory</name>
+        <message>
+            <source>Natürlich, ausgewogen</source>
+            <translation>Natural, balanced</translation>
+        </message>
+        <message>
+            <source>Surreal, leuchtend</source>
+            <translation>Surreal, glowing</translation>
+        </message>
+        <message>
+            <source>Landschaft, klar</source>
+            <translation>Landscape, clear</translation>
+        </message>
+        <message>
+            <source>Architektur, Details</source>
+            <translation>Architecture, details</translation>
+        </message>
+        <message>
+            <source>Portrait, sanft</source>
+            <translation>Portrait, soft</translation>
+        </message>
+        <message>
+            <source>Künstlerisch, kräftig</source>
+            <translation>Artistic, strong</translation>
+        </message>
+    </context>
+    <context>
+        <name>Program</name>
+        <message>
+            <source>VERSION_NAME_NEUTRAL VERDANE</source>
+            <translation>Verdane</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME VERDANE</source>
+            <translation>Verdane 1</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME_NEUTRAL CINAVO</source>
+            <translation>Cinavo</translation>
+        </message>
+        <message>
+            <source>VERSION_NAME CINAVO</source>
+            <translation>Cinavo 1</translation>
+        </message>
+        <message>
+            <source>CINAVO VERSION_NORMAL</source>
+            <translation>1</translation>
+        </message>
+        <message>
+            <source>VERDANE VERSION_NORMAL</source>
+            <translation>1</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProgressWindowTitle</name>
+        <message>
+            <source>Verlauf aktualisieren</source>
+            <translation>Updating history</translation>
+        </message>
+        <message>
+            <source>Undo-Daten bereinigen</source>
+            <translation>Cleaning up undo data</translation>
+        </message>
+        <message>
+            <source>Ladevorgang</source>
+            <translation>Loading</translation>
+        </message>
+        <message>
+            <source>Bildausrichtung</source>
+            <translation>Image alignment</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost correction</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Image preparation</translation>
+        </message>
+        <message>
+            <source>Belichtungsoptimierung</source>
+            <translation>Exposure optimisation</translation>
+        </message>
+        <message>
+            <source>Bilder laden</source>
+            <translation>Loading images</translation>
+        </message>
+        <message>
+            <source>Bild speichern</source>
+            <translation>Saving image</translation>
+        </message>
+        <message>
+            <source>Tonemapping</source>
+            <translation>Tone mapping</translation>
+        </message>
+    </context>
+    <context>
+        <name>SplashScreen</name>
+        <message>
+            <source>Initialisiere System</source>
+            <translation>Initialising system</translation>
+        </message>
+    </context>
+    <context>
+        <name>WindowsRegistryHelper</name>
+        <message>
+            <source>Registrierung repariert</source>
+            <translation>Registration repaired</translation>
+        </message>
+        <message>
+            <source>Die Datei der Dateitypen-Registrierung war beschädigt und wurde neu geschrieben. Die beschädigte Datei liegt unter:
 %1</source>
-        <translation>The file-type registration file was damaged and has been written anew. The damaged file was kept as:
+            <translation>The file-type registration file was damaged and has been written anew. The damaged file was kept as:
 %1</translation>
-    </message>
-    <message>
-        <source>Error in setting Registry values</source>
-        <translation>Error in setting registry values</translation>
-    </message>
-    <message>
-        <source>Verdane Projektdatei</source>
-        <translation>Verdane project file</translation>
-    </message>
-    <message>
-        <source>Cinavo Projektdatei</source>
-        <translation>Cinavo project file</translation>
-    </message>
-    <message>
-        <source>registration database update failed for key &apos;%1&apos;.</source>
-        <translation>registration database update failed for key &apos;%1&apos;.</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidget</name>
-    <message>
-        <source>aktivieren</source>
-        <translation>Activate</translation>
-    </message>
-    <message>
-        <source>deaktivieren</source>
-        <translation>Deactivate</translation>
-    </message>
-    <message>
-        <source>m_pFilterAllActivateAct</source>
-        <translation>Activate all</translation>
-    </message>
-    <message>
-        <source>m_pFilterAllToggleAct</source>
-        <translation>Activate up to this one</translation>
-    </message>
-    <message>
-        <source>m_pFilterAllSingleAct</source>
-        <translation>Activate only this one</translation>
-    </message>
-    <message>
-        <source>m_pFilterAllDeactivateAct</source>
-        <translation>Deactivate all</translation>
-    </message>
-    <message>
-        <source>kopieren</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>zurücksetzen</source>
-        <translation>Reset</translation>
-    </message>
-    <message>
-        <source>zum Listenanfang</source>
-        <translation>Move to top</translation>
-    </message>
-    <message>
-        <source>zum Listenende</source>
-        <translation>Move to bottom</translation>
-    </message>
-    <message>
-        <source>entfernen</source>
-        <translation>Remove</translation>
-    </message>
-    <message>
-        <source>alle entfernen</source>
-        <translation>Remove all</translation>
-    </message>
-</context>
-<context>
-    <name>_QListWidgetWithContextMenu</name>
-    <message>
-        <source>zurücksetzen</source>
-        <translation>reset</translation>
-    </message>
-</context>
-<context>
-    <name>_QPreviewLabel</name>
-    <message>
-        <source>Sekunden</source>
-        <translation>seconds</translation>
-    </message>
-    <message>
-        <source>Minuten</source>
-        <translation>minutes</translation>
-    </message>
-    <message>
-        <source>Minute</source>
-        <translation>minute</translation>
-    </message>
-    <message>
-        <source>Vorschaubilder werden erzeugt</source>
-        <translation>Creating preview images</translation>
-    </message>
-    <message>
-        <source>Bitte einen Moment Geduld</source>
-        <translation>Please wait a moment</translation>
-    </message>
-    <message>
-        <source>Galerie wird erstellt</source>
-        <translation>Creating gallery</translation>
-    </message>
-    <message>
-        <source>ESC zum abbrechen</source>
-        <translation>ESC to cancel</translation>
-    </message>
-    <message>
-        <source>verbleibende Berechnungszeit</source>
-        <translation>remaining calculation time</translation>
-    </message>
-</context>
+        </message>
+        <message>
+            <source>Error in setting Registry values</source>
+            <translation>Error in setting registry values</translation>
+        </message>
+        <message>
+            <source>Verdane Projektdatei</source>
+            <translation>Verdane project file</translation>
+        </message>
+        <message>
+            <source>Cinavo Projektdatei</source>
+            <translation>Cinavo project file</translation>
+        </message>
+        <message>
+            <source>registration database update failed for key '%1'.</source>
+            <translation>registration database update failed for key '%1'.</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidget</name>
+        <message>
+            <source>aktivieren</source>
+            <translation>Activate</translation>
+        </message>
+        <message>
+            <source>deaktivieren</source>
+            <translation>Deactivate</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllActivateAct</source>
+            <translation>Activate all</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllToggleAct</source>
+            <translation>Activate up to this one</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllSingleAct</source>
+            <translation>Activate only this one</translation>
+        </message>
+        <message>
+            <source>m_pFilterAllDeactivateAct</source>
+            <translation>Deactivate all</translation>
+        </message>
+        <message>
+            <source>kopieren</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>zum Listenanfang</source>
+            <translation>Move to top</translation>
+        </message>
+        <message>
+            <source>zum Listenende</source>
+            <translation>Move to bottom</translation>
+        </message>
+        <message>
+            <source>entfernen</source>
+            <translation>Remove</translation>
+        </message>
+        <message>
+            <source>alle entfernen</source>
+            <translation>Remove all</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QListWidgetWithContextMenu</name>
+        <message>
+            <source>zurücksetzen</source>
+            <translation>reset</translation>
+        </message>
+    </context>
+    <context>
+        <name>_QPreviewLabel</name>
+        <message>
+            <source>Sekunden</source>
+            <translation>seconds</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Vorschaubilder werden erzeugt</source>
+            <translation>Creating preview images</translation>
+        </message>
+        <message>
+            <source>Bitte einen Moment Geduld</source>
+            <translation>Please wait a moment</translation>
+        </message>
+        <message>
+            <source>Galerie wird erstellt</source>
+            <translation>Creating gallery</translation>
+        </message>
+        <message>
+            <source>ESC zum abbrechen</source>
+            <translation>ESC to cancel</translation>
+        </message>
+        <message>
+            <source>verbleibende Berechnungszeit</source>
+            <translation>remaining calculation time</translation>
+        </message>
+    </context>
 </TS>

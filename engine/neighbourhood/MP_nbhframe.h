@@ -64,6 +64,22 @@ struct MP_FamilyState {
     float channelExponent[3] = {1.0f, 1.0f, 1.0f}; // three-channel power tables
     float logPowExponent = 1.0f;             // log-power table: q
     float logPowScale = 1.0f;                // log-power table: a
+
+    // Fields of the smoothing, contrast and glow operators.
+    float smoothRed = 0.0f;   // channel smoothing: share of the average per channel
+    float smoothGreen = 0.0f;
+    float smoothBlue = 0.0f;
+    float targetColour[3] = {1.0f, 1.0f, 1.0f}; // colour smoothing and neon light
+    int iterations = 1;                          // chroma balance
+    float brightness = 0.0f;                     // brightness, contrast, gamma: b
+    float contrast = 1.0f;                       // brightness, contrast, gamma: k
+    float temperatureGain[3] = {0.0f, 0.0f, 0.0f}; // image bloom: light colour
+    float temperatureLift = 1.0f;                  // image bloom: 1 + mean gain
+    float neonExponent = 1.0f;                     // neon light: darkening power
+    short *glowPlane = nullptr;                    // neon light: 0..32767 per pixel
+    const float *maskViewCurve = nullptr;          // mask view: curve over luminance
+    int maskViewAmount = 0;                        // mask view: 0..16384
+    int maskViewGeometryRow = -1;                  // mask view: geometry row
 };
 
 extern MP_FamilyState MP_familyState;

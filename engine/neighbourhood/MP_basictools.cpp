@@ -1,0 +1,118 @@
+// Brightness, contrast and gamma in one pass, weighted by the masking curve
+// at each pixel's luminance. A point operator: it writes dst directly and
+// allocates nothing.
+#include "MP_fillcurvetablerow3.h"
+#include "MP_nbhsmoothing.h"
+#include "MP_smoothcontrast.h"
+#include "curves/MP_lensframe.h"
+#include "curves/MP_tiltshift.h"
+
+namespace {
+namespace mpbasictools {
+
+constexpr int kLayerRow = 4;
+constexpr int kGeometryRow = 5;
+
+// Output of one channel c at mask weight A: brightness and contrast, the
+// gamma table, and the mask's blend with the source.
+inline float adjust(float c, float A, float b, float k, const float *P)
+{
+    const float v = MP_clampf(((A * b + c - 0.5f) * k + 0.5f) * A + (1.0f - A) * c, 0.0f, 1.0f);
+    return P[mp_lens::tableIndex(v)] * A + (1.0f - A) * c;
+}
+
+// The plain output of every 16-bit value at mask weight 1 (a curve of 1
+// everywhere is the usual case): the same computation, looked up.
+unsigned short s_fullMaskOutput[65536];
+
+template <bool Masked>
+void rows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *P = MP_getOneSidedPowTable();
+    const float b = st.brightness;
+    const float k = st.contrast;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            unsigned short *out = st.destination + at * 3;
+            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+            float t = 1.0f;
+            if (Masked) {
+                t = mp_lens::geometryOpacity(x, y, st, params);
+                if (!(t > 0.0f)) {
+                    mp_nbh::storePixel(out, o);
+                    continue;
+                }
+            }
+            const float L = (o.y * lg + o.x * lr) + o.z * lb;
+            const float A = MP_curveTable[mp_nbh::index16(L * 65535.0f)];
+            if (!Masked && A == 1.0f) {
+                const unsigned short *sp = st.source + at * 3;
+                out[0] = s_fullMaskOutput[sp[0]];
+                out[1] = s_fullMaskOutput[sp[1]];
+                out[2] = s_fullMaskOutput[sp[2]];
+                continue;
+            }
+            const float z[3] = {adjust(o.x, A, b, k, P), adjust(o.y, A, b, k, P), adjust(o.z, A, b, k, P)};
+            if (Masked)
+                mp_nbh::blendAndStore(o, {z[0], z[1], z[2]}, t, st.layerMode, st.layerOpacity, out);
+            else
+                mp_nbh::storePixel(out, {z[0], z[1], z[2]});
+        }
+    }
+}
+
+} // namespace mpbasictools
+} // namespace
+
+void MP_MT_CalcBasicToolsFullMaskTable(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const float *P = MP_getOneSidedPowTable();
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    for (int i = first; i < end; ++i) {
+        const float c = float(i) * mp_nbh::kInv65535;
+        mpbasictools::s_fullMaskOutput[i] = mp_nbh::code16(mpbasictools::adjust(c, 1.0f, st.brightness, st.contrast, P) * 65535.0f);
+    }
+}
+
+void MP_MT_CalcBasicToolsMasked(TaskFuncParams job) { mpbasictools::rows<true>(job); }
+void MP_MT_CalcBasicToolsPlain(TaskFuncParams job) { mpbasictools::rows<false>(job); }
+
+int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    using namespace mpbasictools;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0)
+        return -1;
+    const float g = (1.0f - MP_paramValue(params, 2, 0)) * 1.99f + 0.005f;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    st.powExponent = g >= 1.0f ? g * g : g;
+    mp_nbh::runTableSchedule(&MP_MT_CalcPowTable, params, t);
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, params, t);
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.brightness = (MP_paramValue(params, 0, 0) - 0.5f) * 2.0f;
+    st.contrast = MP_paramValue(params, 1, 0) * 2.0f;
+    mp_nbh::runTableSchedule(&MP_MT_CalcBasicToolsFullMaskTable, params, t);
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = kGeometryRow;
+    const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcBasicToolsMasked : &MP_MT_CalcBasicToolsPlain, params, height, 8);
+    return 0;
+}

@@ -1,0 +1,279 @@
+// Image bloom and neon light, the two glow operators.
+//
+// Bloom: the mean luminance of a radial window becomes a glow colour that
+// keeps the pixel's own colour where it is bright, tinted by a colour
+// temperature, squared and mixed in by the strength and the masking curve.
+// Neon light: a plane marks how close each pixel's colour direction lies to
+// a target colour; blurred, it is added in that colour to a darkened image.
+#include "MP_blur.h"
+#include "MP_buffers.h"
+#include "MP_fillcurvetablerow3.h"
+#include "MP_init.h"
+#include "MP_nbhsmoothing.h"
+#include "MP_smoothcontrast.h"
+#include "MP_sourceluminanceplane.h"
+#include "MP_statistics.h"
+#include "MP_tables.h"
+#include "curves/MP_lensframe.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+namespace mpbloom {
+
+using namespace mp_nbhsmooth;
+
+constexpr int kBloomLayerRow = 4;
+constexpr int kBloomGeometryRow = 5;
+constexpr int kNeonLayerRow = 4;
+constexpr int kNeonGeometryRow = 5;
+
+template <bool Masked>
+void bloomRows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *S = MP_getSqrtTable();
+    const float s = st.strength;
+    const float v = st.temperatureLift;
+    const float lift[3] = {v - st.temperatureGain[0], v - st.temperatureGain[1], v - st.temperatureGain[2]};
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            float t = 1.0f;
+            const MP_float3 o = mp_nbh::readPixel(c);
+            if (Masked && !geometryOpacity(params, x, y, w, st.height, kBloomGeometryRow, &t)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            float sw = 0.0f, sy = 0.0f;
+            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+                const float wt = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+                sw += wt;
+                sy += float(st.luminance[idx]) * wt;
+            });
+            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
+                continue;
+            }
+            const float avg = sy / sw * kInv65535;
+            const int Lc = st.luminance[at];
+            const float q = S[Lc];
+            const float a = q / (float(Lc) * kInv65535 + 0.001f);
+            const float m = MP_curveTable[Lc];
+            const float ov[3] = {o.x, o.y, o.z};
+            float r[3];
+            for (int k = 0; k < 3; ++k) {
+                const float X = (a * ov[k] + (1.0f - q)) * avg * lift[k];
+                const float bloom = 1.7f * X * X * s + (1.0f - s) * ov[k];
+                r[k] = (1.0f - m) * ov[k] + m * bloom;
+            }
+            if (Masked) {
+                mp_nbh::blendAndStore(o, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
+            } else {
+                for (int k = 0; k < 3; ++k)
+                    out[k] = mp_nbh::code16(MP_minf(r[k], 1.0f) * 65535.0f);
+            }
+        }
+    }
+}
+
+template <bool Masked>
+void neonRows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *P = MP_getOneSidedPowTable();
+    const float k = st.strength;
+    const float *cc = st.targetColour;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const float g = k * float(st.glowPlane[at]) * 3.0518509e-05f;
+            if (!Masked) {
+                for (int i = 0; i < 3; ++i)
+                    out[i] = mp_nbh::code16(MP_minf(P[c[i]] + g * cc[i], 1.0f) * 65535.0f);
+                continue;
+            }
+            const MP_float3 o = mp_nbh::readPixel(c);
+            float t = 1.0f;
+            if (!geometryOpacity(params, x, y, w, st.height, kNeonGeometryRow, &t)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const MP_float3 n = {MP_minf(P[mp_nbh::index16(o.x * 65535.0f)] + g * cc[0], 1.0f),
+                                 MP_minf(P[mp_nbh::index16(o.y * 65535.0f)] + g * cc[1], 1.0f),
+                                 MP_minf(P[mp_nbh::index16(o.z * 65535.0f)] + g * cc[2], 1.0f)};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+} // namespace mpbloom
+} // namespace
+
+void MP_MT_CalcImageBloomMasked(TaskFuncParams job) { mpbloom::bloomRows<true>(job); }
+void MP_MT_CalcImageBloomPlain(TaskFuncParams job) { mpbloom::bloomRows<false>(job); }
+void MP_MT_CalcNeonLightMasked(TaskFuncParams job) { mpbloom::neonRows<true>(job); }
+void MP_MT_CalcNeonLightPlain(TaskFuncParams job) { mpbloom::neonRows<false>(job); }
+
+void MP_MT_CalcNeonPowTable(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    int first, end;
+    mp_nbhsmooth::tableRange(job, &first, &end);
+    float *P = MP_getOneSidedPowTable();
+    const float e = st.neonExponent;
+    for (int i = first; i < end; ++i)
+        P[i] = powf(float(i) * mp_nbh::kInv65535, e);
+}
+
+void MP_MT_CalcNeonPlane(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_float3 n = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
+                                           st.targetColour[2] + 0.001f);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * w + x;
+            const unsigned short *c = st.source + at * 3;
+            const float R = float(c[0]) * mp_nbh::kInv65535 + 0.001f;
+            const float G = float(c[1]) * mp_nbh::kInv65535 + 0.001f;
+            const float B = float(c[2]) * mp_nbh::kInv65535 + 0.001f;
+            const float inv = 1.0f / sqrtf(R * R + G * G + B * B);
+            const float D = MP_maxf(MP_maxf(fabsf(n.x - R * inv), fabsf(n.y - G * inv)), fabsf(n.z - B * inv));
+            const float d = MP_maxf(0.0f, 0.6f - D) / 0.6f;
+            const float a = d * d * d * d;
+            st.glowPlane[at] = short(int(MP_minf(a, 1.0f) * 32767.0f));
+        }
+    }
+}
+
+int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    using namespace mpbloom;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kBloomLayerRow);
+    const int mode = layer.mode;
+    const float opacity = layer.opacity;
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+
+    // The scratch buffer holds the result and, behind it, the luminance plane.
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *result = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 8));
+    auto *copy = result ? static_cast<unsigned short *>(MP_malloc(pixels * 6)) : nullptr;
+    if (!result || !copy) {
+        std::free(copy);
+        return -1;
+    }
+    unsigned short *plane = result + pixels * 3;
+    const bool prePass = MP_UI_GetPrePassFlags() > 0;
+    if (prePass)
+        MP_preSmoothImage(MP_paramValue(params, 0, 0), src, copy, width, height);
+    if (mp_lens::prepareGeometry(width, height, kBloomGeometryRow, params) != 0) {
+        std::free(copy);
+        return -1;
+    }
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    setWindow(width, height, radius, step, 1.0f / float(MP_max(1, radius) * MP_max(1, radius)), params);
+    st.layerMode = mode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.preSmoothed = prePass ? copy : nullptr;
+    st.luminance = plane;
+    st.destination = result;
+    st.geometryRow = kBloomGeometryRow;
+    st.strength = MP_paramValue(params, 1, 0) * 0.5f;
+    const float kelvin = MP_paramValue(params, 2, 0) * 15500.0f + 1000.0f;
+    MP_kelvinToRGBGains(kelvin, &st.temperatureGain[0], &st.temperatureGain[1], &st.temperatureGain[2]);
+    st.temperatureLift = 1.0f + (st.temperatureGain[0] + st.temperatureGain[1] + st.temperatureGain[2]) * 0.33333f;
+
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, params, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcSourceLuminancePlane, params, height, t);
+    st.preSmoothed = nullptr;
+    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcImageBloomMasked : &MP_MT_CalcImageBloomPlain, params, height,
+                            true);
+    mp_lens::finishFromScratch(result, dst, width, height);
+    std::free(copy);
+    return 0;
+}
+
+int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    using namespace mpbloom;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<short *>(MP_getScratchBuffer(pixels * 6));
+    // Without its plane the operator cannot run; that is a failure, not
+    // "done" (dst is untouched).
+    if (!plane)
+        return -1;
+    if (mp_lens::prepareGeometry(width, height, kNeonGeometryRow, params) != 0) {
+        return -1;
+    }
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kNeonLayerRow);
+    const int mode = layer.mode;
+    const float opacity = layer.opacity;
+    const float darkening = MP_paramValue(params, 2, 0);
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.layerMode = mode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.destination = dst;
+    st.glowPlane = plane;
+    st.geometryRow = kNeonGeometryRow;
+    st.strength = MP_paramValue(params, 0, 0) * 5.0f;
+    st.neonExponent = darkening * darkening * 10.0f + 1.0f;
+    for (int k = 0; k < 3; ++k)
+        st.targetColour[k] = MP_paramValue(params, 3, 2 + k);
+
+    mp_nbh::runTableSchedule(&MP_MT_CalcNeonPowTable, params, t);
+    mp_nbh::runPassSchedule(&MP_MT_CalcNeonPlane, params, height, false);
+
+    // The glow spreads by a box blur that grows with the image; when the
+    // blur cannot get its buffer the glow is added unblurred.
+    const float softness = MP_paramValue(params, 1, 0);
+    const float size = MP_maxf(MP_maxf(float(width), float(height)) * (softness * 0.1f + 0.025f) * 0.48f - 1.0f, 2.0f);
+    if (MP_UI_GetPanoramaMode() != 0) {
+        auto *blurParams = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
+        if (blurParams) {
+            std::memset(blurParams, 0, sizeof(MP_Params));
+            blurParams->p[0][0] = size;
+            blurParams->p[1][0] = 2.0f;
+            MP_BlurShortBufferParamsWrap(width, height, plane, plane, 2, 2, blurParams);
+            std::free(blurParams);
+        }
+    } else {
+        MP_MT_BlurShortBufferKernelSize(int(size), 2, width, height, plane, plane, 2, 2);
+    }
+
+    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    mp_lens::runPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
+    return 0;
+}

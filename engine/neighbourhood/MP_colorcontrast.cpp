@@ -1,0 +1,160 @@
+// Colour contrast: per channel, a target level from the pixel's luminance
+// and the bilateral mean of that channel plus a power of the channel's
+// distance from its mean; the channel is scaled by target over luminance.
+#include "MP_buffers.h"
+#include "MP_nbhsmoothing.h"
+#include "curves/MP_lensframe.h"
+#include "MP_smoothcontrast.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+namespace mpcolorcontrast {
+
+using namespace mp_nbhsmooth;
+
+constexpr int kLayerRow = 3;
+constexpr int kGeometryRow = 4;
+
+// D, the luminance-difference weights, live in the storage of
+// MP_diffPowTable; P, the scaled contrast power, in the lower half of
+// MP_diffInvTable.
+inline const float *differenceWeights() { return MP_diffPowTable; }
+inline const float *contrastPower() { return MP_diffInvTable; }
+
+// One channel's new value, 0..1.
+inline float channel(float c, float mu, float l, float h, const float *P)
+{
+    const float d = c - mu;
+    float a = mu * h + (1.0f - h) * l;
+    if (d >= 0.0f)
+        a += P[mp_nbh::index16(d * 65535.0f)];
+    else
+        a -= P[mp_nbh::index16(-d * 65535.0f)];
+    return MP_clampf(a * c / (l + 0.001f), 0.0f, 1.0f);
+}
+
+template <bool Masked>
+void rows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *P = contrastPower();
+    const float h = st.strength / 7.0f;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            float t = 1.0f;
+            const MP_float3 o = mp_nbh::readPixel(c);
+            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const int F = st.luminance[at];
+            const float *D = differenceWeights() + 65536 - F;
+            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+                const unsigned short *n = st.source + idx * 3;
+                const float wt = D[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+                sw += wt;
+                sr += wt * float(n[0]);
+                sg += wt * float(n[1]);
+                sb += wt * float(n[2]);
+            });
+            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
+                continue;
+            }
+            const float f = kInv65535 / sw;
+            const float l = float(F) * kInv65535;
+            const float J = MP_curveTable[F];
+            const float nr = channel(o.x, sr * f, l, h, P);
+            const float ng = channel(o.y, sg * f, l, h, P);
+            const float nb = channel(o.z, sb * f, l, h, P);
+            if (!Masked) {
+                const float O = J * 65535.0f;
+                out[0] = mp_nbh::code16((65535.0f - O) * o.x + nr * O);
+                out[1] = mp_nbh::code16((65535.0f - O) * o.y + ng * O);
+                out[2] = mp_nbh::code16((65535.0f - O) * o.z + nb * O);
+                continue;
+            }
+            const MP_float3 n = {J * nr + (1.0f - J) * o.x, J * ng + (1.0f - J) * o.y, J * nb + (1.0f - J) * o.z};
+            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+} // namespace mpcolorcontrast
+} // namespace
+
+void MP_MT_CalcColorContrastTables(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    int first, end;
+    mp_nbhsmooth::tableRange(job, &first, &end);
+    if (end <= first)
+        return;
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    mp_nbhsmooth::fillDiffInverse(MP_diffPowTable, first, end, 0.01f);
+    const float s = st.strength;
+    for (int i = first; i < end; ++i) {
+        const float x = float(i) * mp_nbh::kInv65535;
+        MP_diffInvTable[i] = powf(x, float(i) * 4.0f * mp_nbh::kInv65535 + 1.0f) * s;
+    }
+}
+
+void MP_MT_CalcColorContrastMasked(TaskFuncParams job) { mpcolorcontrast::rows<true>(job); }
+void MP_MT_CalcColorContrastPlain(TaskFuncParams job) { mpcolorcontrast::rows<false>(job); }
+
+int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    using namespace mpcolorcontrast;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    const int mode = layer.mode;
+    const float opacity = layer.opacity;
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
+    if (!plane || !result) {
+        std::free(plane);
+        return -1;
+    }
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
+    st.layerMode = mode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.luminance = plane;
+    st.destination = result;
+    st.geometryRow = kGeometryRow;
+    st.strength = (MP_paramValue(params, 1, 0) - 0.25f) * 8.0f;
+
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcColorContrastTables, params, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcColorContrastMasked : &MP_MT_CalcColorContrastPlain, params, height,
+                            true);
+    mp_lens::finishFromScratch(result, dst, width, height);
+    std::free(plane);
+    return 0;
+}

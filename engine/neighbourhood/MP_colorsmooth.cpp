@@ -1,0 +1,157 @@
+// Colour smoothing: each pixel moves towards the bilateral mean of its
+// window, held back by the luminance differences inside it, and only as far
+// as the window's mean colour direction lies close to a target colour.
+// The sky smoothing runs the same top, tables and masked worker.
+#include "MP_colorsmooth.h"
+
+#include "MP_buffers.h"
+#include "MP_nbhsmoothing.h"
+#include "curves/MP_lensframe.h"
+#include "MP_smoothcontrast.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace mp_colorsmooth {
+
+using namespace mp_nbhsmooth;
+
+constexpr int kLayerRow = 3;
+constexpr int kGeometryRow = 4;
+
+template <GateIndex Gate, bool Masked>
+void rows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const MP_float3 target = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
+                                                st.targetColour[2] + 0.001f);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            float t = 1.0f;
+            const MP_float3 o = mp_nbh::readPixel(c);
+            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const int L0 = st.luminance[at];
+            const float *inverse = MP_diffInvTable + 65536 - L0;
+            const float *power = MP_diffPowTable + 65536 - L0;
+            float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+                const unsigned short *n = st.source + idx * 3;
+                const int L1 = st.luminance[idx];
+                const float wt = inverse[L1] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+                sw += wt;
+                sp += wt * power[L1];
+                sr += wt * float(n[0]);
+                sg += wt * float(n[1]);
+                sb += wt * float(n[2]);
+            });
+            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
+                continue;
+            }
+            const float hb = sp / sw;
+            const float f = kInv65535 / sw;
+            const MP_float3 sm = {(1.0f - hb) * (sr * f) + hb * o.x, (1.0f - hb) * (sg * f) + hb * o.y,
+                                  (1.0f - hb) * (sb * f) + hb * o.z};
+            const MP_float3 n = MP_normalizeFloat3(sr + 0.001f, sg + 0.001f, sb + 0.001f);
+            const float dev = fabsf(target.x - n.x) + fabsf(target.y - n.y) + fabsf(target.z - n.z);
+            const float position = Gate == GateIndex::Sky ? (3.0f - dev) * 21845.0f : (1.0f - dev * 0.33333f) * 65535.0f;
+            const float g = MP_curveTable[MP_clamp(mp_nbh::safeTrunc(position), 0, 65535)];
+            const MP_float3 r = {sm.x * g + (1.0f - g) * o.x, sm.y * g + (1.0f - g) * o.y, sm.z * g + (1.0f - g) * o.z};
+            if (Masked)
+                mp_nbh::blendAndStore(o, r, t, st.layerMode, st.layerOpacity, out);
+            else
+                mp_nbh::storePixel(out, r);
+        }
+    }
+}
+
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc plain)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    const int mode = layer.mode;
+    const float opacity = layer.opacity;
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
+    if (!plane || !result) {
+        std::free(plane);
+        return -1;
+    }
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
+    st.layerMode = mode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.luminance = plane;
+    st.destination = result;
+    st.geometryRow = kGeometryRow;
+    st.curveExponent = (MP_paramValue(params, 1, 0) * 0.999f + 0.001f) * 2.0f;
+    for (int k = 0; k < 3; ++k)
+        st.targetColour[k] = MP_paramValue(params, 2, 2 + k);
+
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcColorSmoothTables, params, t);
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcColorSmoothMasked : plain, params, height, true);
+    mp_lens::finishFromScratch(result, dst, width, height);
+    std::free(plane);
+    return 0;
+}
+
+} // namespace mp_colorsmooth
+
+void MP_MT_CalcColorSmoothTables(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    int first, end;
+    mp_nbhsmooth::tableRange(job, &first, &end);
+    if (end <= first)
+        return;
+    mp_nbhsmooth::fillDiffPower(MP_diffPowTable, first, end, st.curveExponent);
+    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, 0.05f);
+    // The hue gate in place of a masking curve.
+    for (int j = first; j < end; ++j)
+        MP_curveTable[j] = powf(float(j) * mp_nbh::kInv65535, 24.0f);
+}
+
+void MP_MT_CalcColorSmoothMasked(TaskFuncParams job)
+{
+    mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Colour, true>(job);
+}
+
+void MP_MT_CalcColorSmoothPlain(TaskFuncParams job)
+{
+    mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Colour, false>(job);
+}
+
+int MP_calcPixelColorSmooth(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mp_colorsmooth::run(width, height, src, dst, params, &MP_MT_CalcColorSmoothPlain);
+}
+
+// The sky smoothing's plain worker is this template too.
+template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const TaskFuncParams &job);

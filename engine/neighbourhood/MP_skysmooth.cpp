@@ -1,0 +1,15 @@
+// Sky smoothing: the colour smoothing with its own plain worker, whose place
+// in the hue gate table is trunc((3 - dev) x 21845).
+#include "MP_colorsmooth.h"
+#include "MP_smoothcontrast.h"
+
+void MP_MT_CalcSkySmoothPlain(TaskFuncParams job)
+{
+    mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(job);
+}
+
+int MP_calcPixelSkySmooth(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    return mp_colorsmooth::run(width, height, src, dst, params, &MP_MT_CalcSkySmoothPlain);
+}

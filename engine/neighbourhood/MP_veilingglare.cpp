@@ -1,0 +1,154 @@
+// Veiling glare: per channel, the value moves away from the bilateral mean
+// of that channel in its window by a power of the difference, mixed with the
+// source by the strength and weighted by the masking curve.
+#include "MP_buffers.h"
+#include "MP_nbhsmoothing.h"
+#include "curves/MP_lensframe.h"
+#include "MP_smoothcontrast.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+namespace mpveilingglare {
+
+using namespace mp_nbhsmooth;
+
+constexpr int kLayerRow = 3;
+constexpr int kGeometryRow = 4;
+
+// The glare power table G: the one-sided lower half of MP_diffPowTable.
+inline const float *glareTable() { return MP_getOneSidedPowTable(); }
+
+inline int diffIndex(float d) { return MP_clamp(mp_nbh::safeTrunc(d), 0, 65535); }
+
+template <bool Masked>
+void rows(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *G = glareTable();
+    const float s = st.strength;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *c = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            float t = 1.0f;
+            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
+                continue;
+            }
+            const int F = st.luminance[at];
+            const float *inverse = MP_diffInvTable + 65536 - F;
+            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+                const unsigned short *n = st.source + idx * 3;
+                const float wt =
+                    inverse[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+                sw += wt;
+                sr += wt * float(n[0]);
+                sg += wt * float(n[1]);
+                sb += wt * float(n[2]);
+            });
+            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+                out[0] = c[0];
+                out[1] = c[1];
+                out[2] = c[2];
+                continue;
+            }
+            const float mu[3] = {sr / sw, sg / sw, sb / sw};
+            const float J = MP_curveTable[F];
+            if (!Masked) {
+                for (int k = 0; k < 3; ++k) {
+                    const float v = float(c[k]);
+                    const float n = mu[k] > v ? v - 65535.0f * G[diffIndex(mu[k] - v)]
+                                              : v + 65535.0f * G[diffIndex(v - mu[k])];
+                    const float m = MP_clampf((1.0f - s) * v + s * n, 0.0f, 65535.0f);
+                    out[k] = mp_nbh::code16(J * m + (1.0f - J) * v);
+                }
+                continue;
+            }
+            const MP_float3 o = mp_nbh::readPixel(c);
+            const float ov[3] = {o.x, o.y, o.z};
+            float nv[3];
+            for (int k = 0; k < 3; ++k) {
+                const float m0 = mu[k] * kInv65535;
+                const float n = m0 > ov[k] ? ov[k] - G[diffIndex((m0 - ov[k]) * 65535.0f)]
+                                           : ov[k] + G[diffIndex((ov[k] - m0) * 65535.0f)];
+                const float m = MP_clampf((1.0f - s) * ov[k] + s * n, 0.0f, 1.0f);
+                nv[k] = J * m + (1.0f - J) * ov[k];
+            }
+            mp_nbh::blendAndStore(o, {nv[0], nv[1], nv[2]}, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+} // namespace mpveilingglare
+} // namespace
+
+void MP_MT_CalcVeilingGlareTables(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    int first, end;
+    mp_nbhsmooth::tableRange(job, &first, &end);
+    if (end <= first)
+        return;
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    float *G = MP_getOneSidedPowTable();
+    const float e = 1.0f - st.strength * 0.5f;
+    for (int i = first; i < end; ++i)
+        G[i] = i == 0 ? 0.0f : powf(float(i) * mp_nbh::kInv65535, e);
+    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, 0.01f);
+}
+
+void MP_MT_CalcVeilingGlareMasked(TaskFuncParams job) { mpveilingglare::rows<true>(job); }
+void MP_MT_CalcVeilingGlarePlain(TaskFuncParams job) { mpveilingglare::rows<false>(job); }
+
+int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                             MP_Params *params)
+{
+    using namespace mpveilingglare;
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+    const int mode = layer.mode;
+    const float opacity = layer.opacity;
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
+    if (!plane || !result) {
+        std::free(plane);
+        return -1;
+    }
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
+    st.layerMode = mode;
+    st.layerOpacity = opacity;
+    st.source = src;
+    st.luminance = plane;
+    st.destination = result;
+    st.geometryRow = kGeometryRow;
+    st.strength = MP_paramValue(params, 1, 0);
+
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
+    mp_nbh::runTableSchedule(&MP_MT_CalcVeilingGlareTables, params, t);
+    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
+    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcVeilingGlareMasked : &MP_MT_CalcVeilingGlarePlain, params, height,
+                            true);
+    mp_lens::finishFromScratch(result, dst, width, height);
+    std::free(plane);
+    return 0;
+}
