@@ -12,8 +12,6 @@
 
 float MP_absDiffInvTable[65536];
 
-void MP_MT_CalcLuminancePlaneDenoise(TaskFuncParams job) { MP_MT_CalcLuminancePlane(job); }
-
 namespace {
 namespace mpcolorclouds {
 

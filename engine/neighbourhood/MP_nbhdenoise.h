@@ -12,14 +12,11 @@
 // All tops: (width, height, src, dst, srcBpp, dstBpp, params); 0, -1 when a
 // buffer cannot be had (dst untouched), -2 without an image or block, -7 for
 // a width or height below 1. src and dst may be the same image.
+#include "MP_MT_CalcLuminancePlaneDenoise.h"
 #include "MP_nbhframe.h"
 
 // 1 / (i / 65535 + 0.01) per absolute 16-bit luminance difference i.
 extern float MP_absDiffInvTable[65536];
-
-// The denoisers' name for the toolkit's luminance plane worker (rows of the
-// family state's source into its luminance plane).
-void MP_MT_CalcLuminancePlaneDenoise(TaskFuncParams job);
 
 // Rows: 0 radius (1..500 px), 1 strength, 2 masking spline, 3 layer mode and
 // opacity, 4 geometry.
