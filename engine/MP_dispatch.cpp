@@ -39,6 +39,11 @@
 #include "hdr/MP_weightblur.h"
 #include "neighbourhood/MP_gauss.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "neighbourhood/MP_chromaticaberration.h"
+#include "neighbourhood/MP_gradientsharpen.h"
+#include "neighbourhood/MP_highlight.h"
+#include "neighbourhood/MP_nbhdenoise.h"
+#include "neighbourhood/MP_sharpen.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "tonemapping/MP_itertonemap.h"
 #include "tonemapping/MP_retinex.h"
@@ -164,7 +169,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelBalanceShadowLight", MP_calcPixelBalanceShadowLight},
     {"MP_calcPixelBalanceRGBShadowLight", MP_calcPixelBalanceRGBShadowLight},
     {"MP_calcPixelColorHarmonic", MP_calcPixelColorHarmonic},
-    {"MP_calcPixelChromaticAberration", nullptr},
+    {"MP_calcPixelChromaticAberration", MP_calcPixelChromaticAberration},
     {"MP_calcPixelLightPaint", nullptr},
     {"MP_calcPixelComicPaint", nullptr},
     {"MP_calcPixelPencilPaint", nullptr},
@@ -178,26 +183,26 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelMaskLocalContrast", MP_calcPixelMaskLocalContrast},
     {"MP_calcPixelLocalContour", MP_calcPixelLocalContour},
     {"MP_calcPixelColorContrast", MP_calcPixelColorContrast},
-    {"MP_calcPixelColorClouds", nullptr},
+    {"MP_calcPixelColorClouds", MP_calcPixelColorClouds},
     {"MP_calcPixelBalanceChroma", MP_calcPixelBalanceChroma},
-    {"MP_calcPixelDeNoiseBanding", nullptr},
-    {"MP_calcPixelDeNoiseColor", nullptr},
-    {"MP_calcPixelDeNoiseFlatten", nullptr},
-    {"MP_calcPixelDeNoiseRecover", nullptr},
+    {"MP_calcPixelDeNoiseBanding", MP_calcPixelDeNoiseBanding},
+    {"MP_calcPixelDeNoiseColor", MP_calcPixelDeNoiseColor},
+    {"MP_calcPixelDeNoiseFlatten", MP_calcPixelDeNoiseFlatten},
+    {"MP_calcPixelDeNoiseRecover", MP_calcPixelDeNoiseRecover},
     {"MP_calcPixelColorSmooth", MP_calcPixelColorSmooth},
     {"MP_calcPixelSkySmooth", MP_calcPixelSkySmooth},
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
-    {"MP_calcPixelSharpen", nullptr},
+    {"MP_calcPixelSharpen", MP_calcPixelSharpen},
     {"MP_calcPixelHDSharpen", nullptr},
     {"MP_calcPixelHDLumSharpen", nullptr},
     {"MP_calcPixelMaskHDLumSharpen", nullptr},
     {"MP_calcPixelUHDLumSharpen", nullptr},
     {"MP_calcPixelU2HDLumSharpen", nullptr},
-    {"MP_calcPixelSubSharpen", nullptr},
+    {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
-    {"MP_calcPixelHighlightProtect", nullptr},
-    {"MP_calcPixelHighlightRecover", nullptr},
+    {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},
+    {"MP_calcPixelHighlightRecover", MP_calcPixelHighlightRecover},
     {"MP_calcPixelAddGrain", MP_calcPixelAddGrain},
     {"MP_calcPixelFractalGrain", MP_calcPixelFractalGrain},
     {"MP_calcPixelFractalHSVGrain", MP_calcPixelFractalHSVGrain},
@@ -240,8 +245,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelPosterize", nullptr},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
-    {"MP_calcPixelGradientHDSharpen", nullptr},
-    {"MP_calcPixelGradientSoften", nullptr},
+    {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
+    {"MP_calcPixelGradientSoften", MP_calcPixelGradientSoften},
     {"MP_calcPixelKirlian", nullptr},
     {"MP_calcPixelFire", nullptr},
     {"MP_calcPixelSmoke", nullptr},

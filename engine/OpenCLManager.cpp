@@ -85,10 +85,11 @@ const KernelInfo kKernels[] = {
     {"MP_calcPixelSyntheticExposePicture", nullptr, true, true}, // body beside its processor twin
     {"MP_calcPixelReExposePicture", nullptr, true, true},
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
-    KEPT("ChromaticAberration", "CL_DISABLE_PixelChromaticAberration"),
+    // Bodies beside their processor twins (neighbourhood denoise family).
+    {"MP_calcPixelChromaticAberration", "CL_DISABLE_PixelChromaticAberration", true, true},
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
-    KEPT("ColorClouds", "CL_DISABLE_PixelColorClouds"),
-    KEPT("DeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding"),
+    {"MP_calcPixelColorClouds", "CL_DISABLE_PixelColorClouds", true, true},
+    {"MP_calcPixelDeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding", true, true},
     KEPT("HDLumSharpen", "CL_DISABLE_PixelHDLumSharpen"),
     KEPT("U2HDLumSharpen", "CL_DISABLE_PixelU2HDLumSharpen"),
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
@@ -102,9 +103,9 @@ const KernelInfo kKernels[] = {
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
     LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
     LEFTBODY("ChannelSmooth"), LEFTBODY("ImageSmooth"), LEFTBODY("VeilingGlare"), LEFTBODY("LocalContrast"),
-    LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFT("DeNoiseColor"),
-    LEFT("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),
-    LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
+    LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFTBODY("DeNoiseColor"),
+    LEFTBODY("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),
+    LEFTBODY("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),

@@ -5455,6 +5455,118 @@
             <source>warm</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Details restaurieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Banding)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Farbe)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Flächen glätten)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (soften)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Farbwolken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Iteration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Konturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen HD Gradient</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spitzlichter wiederherstellen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>_Highlight Recover</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>chromatische Aberrationen korrigieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Iteration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Konturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticAberration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorClouds</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseBanding</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseRecover</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientHDSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSoften</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightProtect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightRecover</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Qualität</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

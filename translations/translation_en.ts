@@ -5455,6 +5455,118 @@
             <source>warm</source>
             <translation>warm</translation>
         </message>
+        <message>
+            <source>Details restaurieren</source>
+            <translation>Restore details</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Banding)</source>
+            <translation>Denoise (banding)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Farbe)</source>
+            <translation>Denoise (colour)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Flächen glätten)</source>
+            <translation>Denoise (smooth flat areas)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (soften)</source>
+            <translation>Denoise (soften)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Farbwolken</source>
+            <translation>Denoise colour clouds</translation>
+        </message>
+        <message>
+            <source>Iteration</source>
+            <translation>Iterations</translation>
+        </message>
+        <message>
+            <source>Konturen</source>
+            <translation>Contours</translation>
+        </message>
+        <message>
+            <source>Schärfen</source>
+            <translation>Sharpen</translation>
+        </message>
+        <message>
+            <source>Schärfen HD Gradient</source>
+            <translation>Sharpen HD gradient</translation>
+        </message>
+        <message>
+            <source>Spitzlichter wiederherstellen</source>
+            <translation>Recover highlights</translation>
+        </message>
+        <message>
+            <source>_Highlight Recover</source>
+            <translation>Protect highlights</translation>
+        </message>
+        <message>
+            <source>chromatische Aberrationen korrigieren</source>
+            <translation>Correct chromatic aberrations</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>tooltip Iteration</source>
+            <translation>Number of passes of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Konturen</source>
+            <translation>How many contours count as edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticAberration</source>
+            <translation>Removes colour fringes along edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorClouds</source>
+            <translation>Removes blotchy colour noise</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseBanding</source>
+            <translation>Smooths banding in flat areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseColor</source>
+            <translation>Removes colour noise and keeps luminance detail</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+            <translation>Evens out luminance noise in smooth areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseRecover</source>
+            <translation>Brings back detail that earlier steps smoothed away</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientHDSharpen</source>
+            <translation>Sharpens along contours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSoften</source>
+            <translation>Softens flat areas and keeps contours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightProtect</source>
+            <translation>Tames bright areas and keeps their hue</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightRecover</source>
+            <translation>Compresses highlights and restores their hue</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSharpen</source>
+            <translation>Sharpens fine detail without changing the colours</translation>
+        </message>
+        <message>
+            <source>tooltip Qualität</source>
+            <translation>Quality of the calculation</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -5455,6 +5455,118 @@
             <source>warm</source>
             <translation>chaud</translation>
         </message>
+        <message>
+            <source>Details restaurieren</source>
+            <translation>Restaurer les détails</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Banding)</source>
+            <translation>Débruitage (bandes)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Farbe)</source>
+            <translation>Débruitage (couleur)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Flächen glätten)</source>
+            <translation>Débruitage (lisser les aplats)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (soften)</source>
+            <translation>Débruitage (adoucir)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Farbwolken</source>
+            <translation>Débruitage des nuages de couleur</translation>
+        </message>
+        <message>
+            <source>Iteration</source>
+            <translation>Itérations</translation>
+        </message>
+        <message>
+            <source>Konturen</source>
+            <translation>Contours</translation>
+        </message>
+        <message>
+            <source>Schärfen</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>Schärfen HD Gradient</source>
+            <translation>Netteté HD par gradient</translation>
+        </message>
+        <message>
+            <source>Spitzlichter wiederherstellen</source>
+            <translation>Récupérer les hautes lumières</translation>
+        </message>
+        <message>
+            <source>_Highlight Recover</source>
+            <translation>Protéger les hautes lumières</translation>
+        </message>
+        <message>
+            <source>chromatische Aberrationen korrigieren</source>
+            <translation>Corriger les aberrations chromatiques</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>tooltip Iteration</source>
+            <translation>Nombre de passes de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Konturen</source>
+            <translation>Nombre de contours comptés comme bords</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticAberration</source>
+            <translation>Supprime les franges colorées le long des bords</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorClouds</source>
+            <translation>Supprime le bruit de couleur en taches</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseBanding</source>
+            <translation>Lisse les bandes dans les aplats</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseColor</source>
+            <translation>Supprime le bruit de couleur et garde les détails de luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseFlatten</source>
+            <translation>Égalise le bruit de luminance dans les zones lisses</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseRecover</source>
+            <translation>Rétablit les détails lissés par les étapes précédentes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientHDSharpen</source>
+            <translation>Accentue la netteté le long des contours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSoften</source>
+            <translation>Adoucit les aplats et garde les contours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightProtect</source>
+            <translation>Atténue les zones claires et garde leur teinte</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHighlightRecover</source>
+            <translation>Compresse les hautes lumières et rétablit leur teinte</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSharpen</source>
+            <translation>Accentue les détails fins sans changer les couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip Qualität</source>
+            <translation>Qualité du calcul</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -751,8 +751,90 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
     }
 }
 
+/* ------------------------------------------------------------------------ */
+/* Neighbourhood: denoise, sharpen and highlights. Chromatic aberration,    */
+/* colour clouds and banding are built; colour denoise, flatten denoise and */
+/* sharpen wait under their guards.                                         */
+/* ------------------------------------------------------------------------ */
+
+/* Edge-stopping window sums of the colour-cloud and banding kernels around
+ * (x, y): spatial weight exp(-(dx^2 + dy^2) / r^2) over the inverse of the
+ * absolute difference of float luminances (+ 0.01). Returns the weighted
+ * colour sum with the weight sum in w, the weighted difference in *sd. */
+float4 MP_dnWindowSums(int x, int y, float l0, uint sizex, uint sizey, __global const ushort *source,
+                       STRUCTTYPE const struct Params *params, float *sd)
+{
+    int step = 1;
+    const int r = MP_bigRadius(MP_paramClamp(params->p[0][0], 0.0f, 1.0f), MP_MAX_BL_KERNELSIZE, &step, params);
+    const float r2 = (float)r * (float)r;
+    const float4 lw = MP_lumWeights(params);
+    float4 sum = (float4)(0.0f);
+    float swd = 0.0f;
+    for (int dy = -r; dy <= r; dy += step) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= (int)sizey)
+            continue;
+        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
+        for (int dx = -hw; dx <= hw; dx += step) {
+            const int xx = x + dx;
+            if (!params->panoramamode && (xx < 0 || xx >= (int)sizex))
+                continue;
+            const float4 c = MP_tex2D16intSeemless(xx, yy, sizex, sizey, source);
+            const float d = fabs(dot(c, lw) - l0);
+            const float w = exp(-(float)(dx * dx + dy * dy) / r2) / (d + 0.01f);
+            sum += (float4)(c.x, c.y, c.z, 1.0f) * w;
+            swd += d * w;
+        }
+    }
+    *sd = swd;
+    return sum;
+}
+
 #ifndef CL_DISABLE_PixelChromaticAberration
-/* MP_calcPixelChromaticAberration: body comes with its processor operator. */
+/* A pixel whose colour differs strongly from its neighbours of similar
+ * brightness moves towards its grey luminance. Differs from the processor:
+ * float luminances and colour differences, the exact absolute luminance
+ * difference, and the spatial weight exp(-(dx^2 + dy^2) / r^2). */
+__kernel void MP_calcPixelChromaticAberration(const uint sizex, const uint sizey, __global const ushort *source,
+                                              __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        const float slider = MP_paramClamp(params->p[0][0], 0.0f, 1.0f);
+        const int r = clamp((int)(slider * (float)MP_MAX_CA_KERNELSIZE * params->previewscalingfactor
+                                  * params->unit_kernel_multiplier), 1, 500);
+        const float r2 = (float)r * (float)r;
+        const float4 lw = MP_lumWeights(params);
+        const float l0 = dot(color0, lw);
+        float sw = 0.0f, sd = 0.0f;
+        for (int dy = -r; dy <= r; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= (int)sizey)
+                continue;
+            const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
+            for (int dx = -hw; dx <= hw; ++dx) {
+                const int xx = x + dx;
+                if (!params->panoramamode && (xx < 0 || xx >= (int)sizex))
+                    continue;
+                const float4 c = MP_tex2D16intSeemless(xx, yy, sizex, sizey, source);
+                const float w = exp(-(float)(dx * dx + dy * dy) / r2) / (fabs(dot(c, lw) - l0) + 0.05f);
+                const float4 d = fabs(color0 - c);
+                sw += w;
+                sd += (d.x + d.y + d.z) * w;
+            }
+        }
+        const float power = MP_paramClamp(params->p[1][0], 0.0f, 1.0f) * 20.0f;
+        const float v = sw > 0.0f ? clamp((sd / sw * 0.3333f - 0.02f) * power, 0.0f, 1.0f) : 0.0f;
+        colore = mix(color0, (float4)(l0, l0, l0, 0.0f), v);
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 2, dest, params);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelPencilPaint
@@ -760,11 +842,71 @@ __kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global c
 #endif
 
 #ifndef CL_DISABLE_PixelColorClouds
-/* MP_calcPixelColorClouds: body comes with its processor operator. */
+/* Edge-stopping mean taken where the surroundings are flat, then rescaled
+ * to the pixel's luminance. Differs from the processor: spatial weight
+ * exp(-(dx^2 + dy^2) / r^2), float luminances, and the restore clamps the
+ * colour to 0.001..1 and divides by its luminance without a constant. */
+__kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        float sd = 0.0f;
+        const float4 sum = MP_dnWindowSums(x, y, lum0, sizex, sizey, source, params, &sd);
+        if (sum.w > 0.0f) {
+            const float4 m = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+            const float e = MP_paramClamp(params->p[1][0], 0.0f, 1.0f) * 1.95f + 0.05f;
+            const float a = pow(pow(fmin(sd / sum.w * 32.0f, 1.0f), e), 2.0f);
+            float4 c = clamp(a * color0 + (1.0f - a) * m, 0.001f, 1.0f);
+            c = c * (lum0 / dot(c, lw));
+            float v = 1.0f;
+            SPLINECALL
+            colore = mix(color0, c, v);
+        }
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 3, dest, params);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelDeNoiseBanding
-/* MP_calcPixelDeNoiseBanding: body comes with its processor operator. */
+/* The colour-cloud scheme without the luminance restore and with a milder
+ * response. Differs from the processor: spatial weight
+ * exp(-(dx^2 + dy^2) / r^2) and float luminances. */
+__kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        float sd = 0.0f;
+        const float4 sum = MP_dnWindowSums(x, y, lum0, sizex, sizey, source, params, &sd);
+        if (sum.w > 0.0f) {
+            const float4 m = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+            const float e = 0.05f + 1.45f * MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+            const float a = pow(fmin(sd / sum.w * 32.0f, 1.0f), e);
+            const float4 c = a * color0 + (1.0f - a) * m;
+            float v = 1.0f;
+            SPLINECALL
+            colore = mix(color0, c, v);
+        }
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 3, dest, params);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelHDLumSharpen
@@ -1416,11 +1558,107 @@ void MP_colorSmoothPixel(const uint sizex, const uint sizey, __global const usho
 }
 #endif
 #ifndef CL_DISABLE_PixelDeNoiseColor
-/* MP_calcPixelDeNoiseColor */
+/* The colour of the edge-stopping mean at the pixel's luminance. Differs
+ * from the processor: the radius r0 itself with the step min(r0, 4), the
+ * spatial weight exp(-(dx^2 + dy^2) / r^2), float luminances, no constant
+ * in the luminance ratio and no limit before the intensity blend. */
+__kernel void MP_calcPixelDeNoiseColor(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        const float slider = MP_paramClamp(params->p[0][0], 0.0f, 1.0f);
+        const int r = clamp((int)(slider * (float)MP_MAX_DN_KERNELSIZE / 3.0f * params->previewscalingfactor
+                                  * params->unit_kernel_multiplier), 1, 500);
+        const int step = min(r, 4);
+        const float r2 = (float)r * (float)r;
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        float4 sum = (float4)(0.0f);
+        for (int dy = -r; dy <= r; dy += step) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= (int)sizey)
+                continue;
+            const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
+            for (int dx = -hw; dx <= hw; dx += step) {
+                const int xx = x + dx;
+                if (!params->panoramamode && (xx < 0 || xx >= (int)sizex))
+                    continue;
+                const float4 c = MP_tex2D16intSeemless(xx, yy, sizex, sizey, source);
+                const float w = exp(-(float)(dx * dx + dy * dy) / r2) / (fabs(dot(c, lw) - lum0) + 0.001f);
+                sum += (float4)(c.x, c.y, c.z, 1.0f) * w;
+            }
+        }
+        if (sum.w > 0.0f) {
+            const float s = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+            const float4 m = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+            const float f = lum0 / dot(m, lw) * s;
+            const float4 c = f * m + (1.0f - s) * color0;
+            float v = 1.0f;
+            SPLINECALL
+            colore = mix(color0, c, v);
+        }
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 3, dest, params);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseFlatten
-/* MP_calcPixelDeNoiseFlatten */
+/* Where the window's luminance is flat the pixel is scaled towards the
+ * window's plain mean luminance. Differs from the processor: float
+ * luminances, the pixel's luminance replaced by 0.001 only when it is not
+ * above 0, and no limit on the scaled colour before the mask blend. */
+__kernel void MP_calcPixelDeNoiseFlatten(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 4, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        int step = 1;
+        const int r = MP_bigRadius(MP_paramClamp(params->p[0][0], 0.0f, 1.0f), MP_MAX_DN_KERNELSIZE, &step, params);
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        float n = 0.0f, sd = 0.0f, sl = 0.0f;
+        for (int dy = -r; dy <= r; dy += step) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= (int)sizey)
+                continue;
+            const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
+            for (int dx = -hw; dx <= hw; dx += step) {
+                const int xx = x + dx;
+                if (!params->panoramamode && (xx < 0 || xx >= (int)sizex))
+                    continue;
+                const float l1 = dot(MP_tex2D16intSeemless(xx, yy, sizex, sizey, source), lw);
+                n += 1.0f;
+                sd += fabs(lum0 - l1);
+                sl += l1;
+            }
+        }
+        if (n > 0.0f) {
+            const float e = 0.01f + 1.49f * MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+            const float a = pow(fmin(sd / n * 16.0f, 1.0f), e);
+            const float q = (sl / n) / (lum0 > 0.0f ? lum0 : 0.001f);
+            const float4 c = color0 * (q * (1.0f - a) + a);
+            float v = 1.0f;
+            SPLINECALL
+            colore = mix(color0, c, v);
+        }
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 3, dest, params);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelColorSmooth
 __kernel void MP_calcPixelColorSmooth(const uint sizex, const uint sizey, __global const ushort *source,
                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
@@ -1519,8 +1757,52 @@ __kernel void MP_calcPixelImageBloom(const uint sizex, const uint sizey, __globa
 #endif
 /* ======================================================================== */
 #ifndef CL_DISABLE_PixelSharpen
-/* MP_calcPixelSharpen */
+/* Each pixel's luminance stretched within the range of its 3 x 3
+ * neighbourhood, the channels scaled alike. Differs from the processor:
+ * float luminances of the source colours, the range halved in float, and
+ * a small epsilon added to the centre luminance in the divisor. */
+__kernel void MP_calcPixelSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                  __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 color0 = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float opacity = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, 3, params);
+    float4 colore = color0;
+    if (opacity > 0.0f) {
+        const float4 lw = MP_lumWeights(params);
+        const float lum0 = dot(color0, lw);
+        float lo = lum0, hi = lum0;
+        for (int dy = -1; dy <= 1; ++dy) {
+            const int yy = y + dy;
+            if (yy < 0 || yy >= (int)sizey)
+                continue;
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int xx = x + dx;
+                if (!params->panoramamode && (xx < 0 || xx >= (int)sizex))
+                    continue;
+                const float l = dot(MP_tex2D16intSeemless(xx, yy, sizex, sizey, source), lw);
+                lo = fmin(lo, l);
+                hi = fmax(hi, l);
+            }
+        }
+        if (hi - lo > 0.0f && lum0 > 0.0f) {
+            const float s = MP_paramClamp(params->p[0][0], 0.0f, 1.0f);
+            const float w = fmin((hi - lo) * 20.0f, 1.0f);
+            const float ratio = (lum0 - lo * 0.5f) / ((hi * 0.5f - lo * 0.5f + 0.5f) * (lum0 + 1.0e-6f));
+            const float f = (ratio * w + (1.0f - w)) * s + (1.0f - s);
+            const float4 c = color0 * f;
+            float v = 1.0f;
+            SPLINECALL
+            colore = mix(color0, c, v);
+        }
+    }
+    MP_writeBlended(x, y, sizex, color0, colore, opacity, 2, dest, params);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelHDSharpen
 /* MP_calcPixelHDSharpen */
 #endif

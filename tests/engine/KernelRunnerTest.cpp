@@ -27,8 +27,9 @@ namespace kernel_runner_test {
 
 // Allowed on OpenCL, halo = (p[0][0] x 50) x previewscalingfactor, geometry row 4.
 const char kStandIn[] = "MP_calcPixelPlastics";
-// Allowed on OpenCL too, but the test program leaves it out.
-const char kNotBuilt[] = "MP_calcPixelColorClouds";
+// Allowed on OpenCL too, but never in the program: its algorithm switch is
+// off in every build.
+const char kNotBuilt[] = "MP_calcPixelHDRfocusstacklin";
 constexpr int kGeometryRow = 4;
 
 // Output = mean of the 2r + 1 image rows around each pixel (rows clamped to

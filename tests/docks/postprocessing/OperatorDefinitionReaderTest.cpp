@@ -176,7 +176,9 @@ TEST(OperatorDefinitionReader, ShippedFileHoldsOnlyAcceptedDefinitionsWithinTheR
     EXPECT_TRUE(reader.IsKnownKernel(QStringLiteral("MP_calcPixelMaskRemove")));
     for (const SPPOperatorDefinition &d : defs) {
         EXPECT_EQ(d.Controls[SPPControl::eCombo].size(), 1) << d.strKernel.toStdString();
-        EXPECT_EQ(d.Controls[SPPControl::eGeometry].size(), 1) << d.strKernel.toStdString();
+        // The detail recovery declares no geometry control (its row 4 stays empty).
+        const int geometry = d.strKernel == QLatin1String("MP_calcPixelDeNoiseRecover") ? 0 : 1;
+        EXPECT_EQ(d.Controls[SPPControl::eGeometry].size(), geometry) << d.strKernel.toStdString();
     }
 }
 
@@ -217,7 +219,10 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
         if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();
         }
-        if (d.strKernel != QLatin1String("MP_calcPixelMaskRemove")) {
+        if (d.strKernel == QLatin1String("MP_calcPixelDeNoiseRecover")) {
+            // No geometry control: the engine's geometry row follows the last control.
+            EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount()) << kernel.constData();
+        } else if (d.strKernel != QLatin1String("MP_calcPixelMaskRemove")) {
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount() - 1) << kernel.constData();
         }
     }

@@ -1,0 +1,5 @@
+#include "MP_MT_CalcLuminancePlaneDenoise.h"
+
+#include "MP_nbhtoolkit.h"
+
+void MP_MT_CalcLuminancePlaneDenoise(TaskFuncParams job) { MP_MT_CalcLuminancePlane(job); }

@@ -1,0 +1,254 @@
+// Colour-cloud and banding denoise: the shared edge-stopping scheme.
+#include "MP_nbhdenoise.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_nbhtoolkit.h"
+#include "MP_settings.h"
+#include "curves/MP_lensframe.h"
+
+#include <cmath>
+#include <cstdlib>
+
+float MP_absDiffInvTable[65536];
+
+namespace {
+namespace mpcolorclouds {
+
+using mp_nbh::kInv65535;
+
+constexpr int kGeometryRow = 4;
+constexpr int kLayerRow = 3;
+
+// Edge-stopping window sums around (x, y) against the centre luminance L0.
+struct Sums {
+    float w = 0.0f, wd = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
+{
+    Sums s;
+    const unsigned short *lum = st.luminance;
+    const unsigned short *src = st.source;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+        const int d = std::abs(L0 - int(lum[idx]));
+        const float w = MP_absDiffInvTable[d] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+        const unsigned short *p = src + idx * 3;
+        s.w += w;
+        s.wd += w * float(d);
+        s.r += w * float(p[0]);
+        s.g += w * float(p[1]);
+        s.b += w * float(p[2]);
+    });
+    return s;
+}
+
+// Centre luminance of a masked worker: from the pixel itself, in float.
+inline float pixelLuminance(const MP_float3 &o, const MP_Params *p)
+{
+    return o.y * p->lumg + o.x * p->lumr + o.z * p->lumb;
+}
+
+inline int luminanceCode(float l) { return mp_nbh::code16(l * 65535.0f); }
+
+enum class Kind { Clouds, Banding };
+
+template <Kind kind>
+void masked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    const float *A = MP_getOneSidedPowTable();
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+            unsigned short *out = st.destination + at * 3;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const float Lc = pixelLuminance(o, params);
+            const int L0 = luminanceCode(Lc);
+            const Sums s = windowSums(x, y, L0, st);
+            MP_float3 c = o;
+            // A window without samples keeps the pixel.
+            if (s.w > 0.0f) {
+                const float q = (1.0f / s.w) * kInv65535;
+                const MP_float3 m{s.r * q, s.g * q, s.b * q};
+                const int i = mp_nbh::code16(s.wd * q * 32.0f * 65535.0f);
+                const float a = A[i];
+                c = {a * o.x + (1.0f - a) * m.x, a * o.y + (1.0f - a) * m.y, a * o.z + (1.0f - a) * m.z};
+                if (kind == Kind::Clouds) {
+                    const float g = Lc / (c.x * params->lumr + c.y * params->lumg + c.z * params->lumb + 0.001f);
+                    c = {MP_minf(1.0f, c.x * g), MP_minf(1.0f, c.y * g), MP_minf(1.0f, c.z * g)};
+                }
+                const float ms = MP_curveTable[L0];
+                c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
+            }
+            mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+template <Kind kind>
+void plain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    const float *A = MP_getOneSidedPowTable();
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const int L0 = st.luminance[at];
+            const Sums s = windowSums(x, y, L0, st);
+            if (!(s.w > 0.0f)) {
+                out[0] = sp[0];
+                out[1] = sp[1];
+                out[2] = sp[2];
+                continue;
+            }
+            const float o[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
+            const float m[3] = {s.r / s.w, s.g / s.w, s.b / s.w};
+            const float a = A[mp_nbh::code16(s.wd / s.w * 32.0f)];
+            const float ms = MP_curveTable[L0];
+            if (kind == Kind::Clouds) {
+                float c[3];
+                for (int k = 0; k < 3; ++k)
+                    c[k] = a * o[k] + (1.0f - a) * m[k];
+                const float g =
+                    float(L0) / (c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb + 0.001f) * ms;
+                for (int k = 0; k < 3; ++k)
+                    out[k] = mp_nbh::code16(MP_minf(65535.0f, (1.0f - ms) * o[k] + g * c[k]));
+            } else {
+                const float keep = 1.0f - ms + ms * a;
+                const float take = (1.0f - a) * ms;
+                for (int k = 0; k < 3; ++k)
+                    out[k] = mp_nbh::code16(o[k] * keep + m[k] * take);
+            }
+        }
+    }
+}
+
+// The top both operators share; only the table worker and the band workers
+// differ.
+int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc tables,
+        MP_WorkerFunc maskedWorker, MP_WorkerFunc plainWorker)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+    const float strength = MP_paramValue(params, 1, 0);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
+
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
+    if (!scratch || !plane) {
+        std::free(plane);
+        return -1;
+    }
+    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlaneDenoise, params, height, t);
+
+    st.radius = radius;
+    st.loopStep = step;
+    st.weightScale = mp_nbh::gaussWeightScale(radius);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, MP_min(16, t));
+
+    st.strength = strength;
+    mp_nbh::runTableSchedule(tables, params, MP_min(16, t));
+
+    st.destination = scratch;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = kGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_nbh::runPassSchedule(useMasked ? maskedWorker : plainWorker, params, height, true);
+
+    mp_lens::finishFromScratch(scratch, dst, width, height);
+    std::free(plane);
+    return 0;
+}
+
+// Curve of row 2 and D for the entries of the band.
+void fillCurveAndInverse(const TaskFuncParams &job, int first, int end)
+{
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    for (int i = first; i < end; ++i)
+        MP_absDiffInvTable[i] = 1.0f / (float(i) * kInv65535 + 0.01f);
+}
+
+} // namespace mpcolorclouds
+} // namespace
+
+void MP_MT_CalcColorCloudsTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    mpcolorclouds::fillCurveAndInverse(job, first, end);
+    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const float e = st.strength * 1.95f + 0.05f;
+    float *A = MP_getOneSidedPowTable();
+    for (int i = first; i < end; ++i) {
+        const float a = powf(float(i) * mp_nbh::kInv65535, e);
+        A[i] = a * a;
+    }
+}
+
+void MP_MT_CalcDeNoiseBandingTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    mpcolorclouds::fillCurveAndInverse(job, first, end);
+    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const float e = 0.05f + 1.45f * st.strength;
+    float *A = MP_getOneSidedPowTable();
+    for (int i = first; i < end; ++i)
+        A[i] = powf(float(i) * mp_nbh::kInv65535, e);
+}
+
+void MP_MT_CalcColorCloudsMasked(TaskFuncParams job) { mpcolorclouds::masked<mpcolorclouds::Kind::Clouds>(job); }
+void MP_MT_CalcColorCloudsPlain(TaskFuncParams job) { mpcolorclouds::plain<mpcolorclouds::Kind::Clouds>(job); }
+void MP_MT_CalcDeNoiseBandingMasked(TaskFuncParams job)
+{
+    mpcolorclouds::masked<mpcolorclouds::Kind::Banding>(job);
+}
+void MP_MT_CalcDeNoiseBandingPlain(TaskFuncParams job) { mpcolorclouds::plain<mpcolorclouds::Kind::Banding>(job); }
+
+int MP_calcPixelColorClouds(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mpcolorclouds::run(width, height, src, dst, params, &MP_MT_CalcColorCloudsTables,
+                              &MP_MT_CalcColorCloudsMasked, &MP_MT_CalcColorCloudsPlain);
+}
+
+int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    return mpcolorclouds::run(width, height, src, dst, params, &MP_MT_CalcDeNoiseBandingTables,
+                              &MP_MT_CalcDeNoiseBandingMasked, &MP_MT_CalcDeNoiseBandingPlain);
+}

@@ -1,0 +1,142 @@
+// Flatten denoise: where the window's luminance is flat, the pixel's colour
+// is scaled so that its luminance moves to the window's plain mean.
+#include "MP_nbhdenoise.h"
+
+#include "MP_buffers.h"
+#include "MP_nbhtoolkit.h"
+#include "MP_settings.h"
+#include "curves/MP_lensframe.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+namespace mpdenoiseflatten {
+
+using mp_nbh::kInv65535;
+
+constexpr int kGeometryRow = 4;
+constexpr int kLayerRow = 3;
+
+// Luminance factor of a pixel with centre luminance L0 (16-bit) and Lc (0..1).
+// A window without samples keeps the pixel (factor 1).
+inline float factor(int x, int y, int L0, float Lc, const MP_FamilyState &st)
+{
+    std::int64_t n = 0, sd = 0, sl = 0;
+    const unsigned short *lum = st.luminance;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int, int, std::size_t idx) {
+        const int L1 = lum[idx];
+        ++n;
+        sd += std::abs(L0 - L1);
+        sl += L1;
+    });
+    if (n == 0)
+        return 1.0f;
+    const float perSample = kInv65535 / float(n);
+    const int i = mp_nbh::code16(float(sd) * perSample * 1048560.0f);
+    const float a = MP_getOneSidedPowTable()[i];
+    const float q = float(sl) * perSample / (Lc + 0.001f);
+    const float ms = MP_curveTable[L0];
+    return 1.0f - ms + (q * (1.0f - a) + a) * ms;
+}
+
+} // namespace mpdenoiseflatten
+} // namespace
+
+void MP_MT_CalcDeNoiseFlattenTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
+    const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const float e = 0.01f + 1.49f * st.strength;
+    float *A = MP_getOneSidedPowTable();
+    for (int i = first; i < end; ++i)
+        A[i] = powf(float(i) * mp_nbh::kInv65535, e);
+}
+
+void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            // Read before the write: src and dst may be one image.
+            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+            unsigned short *out = st.destination + at * 3;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            const float Lc = o.y * params->lumg + o.x * params->lumr + o.z * params->lumb;
+            const int L0 = mp_nbh::code16(Lc * 65535.0f);
+            const float f = mpdenoiseflatten::factor(x, y, L0, Lc, st);
+            const MP_float3 c{MP_minf(1.0f, f * o.x), MP_minf(1.0f, f * o.y), MP_minf(1.0f, f * o.z)};
+            mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const int L0 = st.luminance[at];
+            const float f = mpdenoiseflatten::factor(x, y, L0, float(L0) * mp_nbh::kInv65535, st);
+            const unsigned short r = sp[0], g = sp[1], b = sp[2];
+            out[0] = mp_nbh::code16(MP_minf(65535.0f, float(r) * f));
+            out[1] = mp_nbh::code16(MP_minf(65535.0f, float(g) * f));
+            out[2] = mp_nbh::code16(MP_minf(65535.0f, float(b) * f));
+        }
+    }
+}
+
+int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+
+    int radius = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_DN_KERNELSIZE, params, &radius, &step);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoiseflatten::kLayerRow);
+
+    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
+    if (!plane || mp_lens::prepareGeometry(width, height, mpdenoiseflatten::kGeometryRow, params) != 0)
+        return -1;
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    st.strength = MP_paramValue(params, 1, 0);
+    mp_nbh::runTableSchedule(&MP_MT_CalcDeNoiseFlattenTables, params, t);
+
+    st.radius = radius;
+    st.loopStep = step;
+    st.destination = dst;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = mpdenoiseflatten::kGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain, params,
+                            height, true);
+    return 0;
+}

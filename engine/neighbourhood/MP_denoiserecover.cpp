@@ -1,0 +1,142 @@
+// Detail recovery: where the chain's current image still varies around a
+// pixel, the current colour is pulled towards the luminance of the image as
+// it was before the chain.
+#include "MP_nbhdenoise.h"
+
+#include "MP_buffers.h"
+#include "MP_nbhtoolkit.h"
+#include "MP_settings.h"
+#include "curves/MP_lensframe.h"
+
+#include <cstdlib>
+
+namespace {
+namespace mpdenoiserecover {
+
+using mp_nbh::kInv65535;
+
+constexpr int kGeometryRow = 4;
+constexpr int kLayerRow = 3;
+constexpr int kStep = 4;
+
+// The recovered colour of current pixel v with unfiltered pixel u.
+inline MP_float3 recover(int x, int y, const MP_float3 &v, const MP_float3 &u, const MP_FamilyState &st,
+                         const MP_Params *params)
+{
+    const float Lv = v.y * params->lumg + v.x * params->lumr + v.z * params->lumb;
+    const int L = mp_nbh::code16(Lv * 65535.0f);
+    float sw = 0.0f, swd = 0.0f;
+    const unsigned short *lum = st.luminance;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+        const float w = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+        const int d = L - int(lum[idx]);
+        sw += w;
+        swd += w * float(d < 0 ? -d : d);
+    });
+    // A window without samples (first row and column at r = 1 with the
+    // fixed step 4) measures no difference: the pixel keeps its value.
+    const float d = sw > 0.0f ? MP_clampf((1.0f / sw) * kInv65535 * swd * 4.0f, 0.0f, 1.0f) : 0.0f;
+    const float a = d * st.strength;
+    const float Lu = u.y * params->lumg + u.x * params->lumr + u.z * params->lumb;
+    const float ratio = Lv > 0.0f ? Lu / Lv : Lu;
+    const float ms = MP_curveTable[L];
+    auto channel = [&](float c0) {
+        const float av = a * c0;
+        const float c = MP_minf(1.0f, (1.0f - av) * c0 + av * (ratio * c0));
+        return ms * c + (1.0f - ms) * c0;
+    };
+    return {channel(v.x), channel(v.y), channel(v.z)};
+}
+
+} // namespace mpdenoiserecover
+} // namespace
+
+void MP_MT_CalcDeNoiseRecoverMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
+            unsigned short *out = st.destination + at * 3;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, v);
+                continue;
+            }
+            const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
+            const MP_float3 c = mpdenoiserecover::recover(x, y, v, u, st, params);
+            mp_nbh::blendAndStore(v, c, t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcDeNoiseRecoverPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
+            const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
+            mp_nbh::storePixel(st.destination + at * 3, mpdenoiserecover::recover(x, y, v, u, st, params));
+        }
+    }
+}
+
+int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+
+    const float product = MP_paramValue(params, 0, 0) * float(MP_MAX_DN_KERNELSIZE) * params->previewscalingfactor
+        * params->unit_kernel_multiplier;
+    int r0 = MP_clamp(mp_nbh::safeTrunc(product), 0, MP_NBH_KERNEL_MAX);
+    r0 -= r0 % 4;
+    const int radius = MP_max(1, r0);
+    const mp_lens::Layer layer = mp_lens::readLayer(params, mpdenoiserecover::kLayerRow);
+
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
+    if (!scratch || !plane || mp_lens::prepareGeometry(width, height, mpdenoiserecover::kGeometryRow, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+
+    st.width = width;
+    st.height = height;
+    st.radius = radius;
+    st.loopStep = mpdenoiserecover::kStep;
+    st.weightScale = mp_nbh::gaussWeightScale(radius);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, radius, t);
+    // The plane is the current image's.
+    st.source = dst;
+    st.luminance = plane;
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow2, params, t);
+
+    st.source = src;
+    st.result = dst;
+    st.destination = scratch;
+    st.strength = MP_paramValue(params, 1, 0);
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = mpdenoiserecover::kGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_nbh::boundHalfWidths(st, params);
+    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseRecoverMasked : &MP_MT_CalcDeNoiseRecoverPlain, params,
+                            height, true);
+
+    mp_lens::finishFromScratch(scratch, dst, width, height);
+    std::free(plane);
+    return 0;
+}

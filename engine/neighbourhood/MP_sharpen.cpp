@@ -1,0 +1,231 @@
+#include "MP_sharpen.h"
+
+#include "MP_buffers.h"
+#include "MP_nbhframe.h"
+#include "MP_nbhtoolkit.h"
+#include "MP_settings.h"
+#include "curves/MP_lensframe.h"
+
+namespace {
+namespace mpsharpen {
+
+using mp_nbh::kInv65535;
+
+constexpr int kSharpenLayerRow = 2;
+constexpr int kSharpenGeometryRow = 3;
+constexpr int kSubGeometryRow = 2;
+constexpr float kSubScale = 4.656684e-10f; // 1 / (2 x 16384 x 65535)
+
+// Minimum and maximum of the plane over the 3 x 3 block around (x, y):
+// rows outside the image left out, columns too unless they wrap.
+inline void range3x3(int x, int y, const MP_FamilyState &st, int *lo, int *hi)
+{
+    const int w = st.width;
+    const int h = st.height;
+    int cols[3];
+    int n = 0;
+    for (int dx = -1; dx <= 1; ++dx) {
+        int xx = x + dx;
+        if (xx < 0 || xx >= w) {
+            if (!st.panorama)
+                continue;
+            xx = mp_nbh::wrapColumn(xx, w);
+        }
+        cols[n++] = xx;
+    }
+    int mn = 65535, mx = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h)
+            continue;
+        const unsigned short *row = st.luminance + std::size_t(yy) * std::size_t(w);
+        for (int i = 0; i < n; ++i) {
+            const int v = row[cols[i]];
+            mn = v < mn ? v : mn;
+            mx = v > mx ? v : mx;
+        }
+    }
+    *lo = mn;
+    *hi = mx;
+}
+
+// Sharpened and mask-mixed colour of a pixel (0..1 scale, not clamped).
+inline MP_float3 sharpen(int x, int y, const MP_float3 &o, const MP_FamilyState &st)
+{
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    const int Lc = st.luminance[at];
+    int lo = 0, hi = 0;
+    range3x3(x, y, st, &lo, &hi);
+    MP_float3 sharp = o;
+    if (hi - lo > 0 && Lc > 0) {
+        const float w = MP_minf(float(hi - lo) * 0.00030518044f, 1.0f);
+        const float ratio =
+            float(Lc - (lo >> 1)) / (float((hi >> 1) - (lo >> 1) + 32768) * float(Lc) * kInv65535);
+        const float s = st.strength;
+        const float f = (ratio * w + (1.0f - w)) * s + (1.0f - s);
+        sharp = {f * o.x, f * o.y, f * o.z};
+    }
+    const float m = MP_curveTable[Lc];
+    return {(1.0f - m) * o.x + m * sharp.x, (1.0f - m) * o.y + m * sharp.y, (1.0f - m) * o.z + m * sharp.z};
+}
+
+// Sub-sharpen factor of a pixel with the 16-bit channels sp.
+inline float subFactor(int x, int y, const unsigned short *sp, const MP_FamilyState &st, const MP_Params *params)
+{
+    const int wr = mp_nbh::safeTrunc(params->lumr * 16384.0f);
+    const int wg = mp_nbh::safeTrunc(params->lumg * 16384.0f);
+    const int wb = mp_nbh::safeTrunc(params->lumb * 16384.0f);
+    const int U = (wg * int(sp[1]) + wb * int(sp[2]) + wr * int(sp[0])) >> 14;
+    int lo = 0, hi = 0;
+    range3x3(x, y, st, &lo, &hi);
+    const int qi = mp_nbh::safeTrunc(st.exponent * 16384.0f); // the neighbourhood share q
+    const std::int64_t V = std::int64_t(16384 - qi) * U;
+    const float a = float(V + std::int64_t(qi) * lo) * kSubScale;
+    const float d = float(V + std::int64_t(qi) * hi) * kSubScale + 0.5f - a;
+    const float C = float(U) * kInv65535;
+    const float s = st.strength;
+    return (1.0f - s) + (C - a) / (d * (C + 0.001f)) * s;
+}
+
+} // namespace mpsharpen
+} // namespace
+
+void MP_MT_CalcSharpenPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+            const MP_float3 c = mpsharpen::sharpen(x, y, o, st);
+            mp_nbh::storePixel(st.destination + at * 3,
+                               {MP_clampf(c.x, 0.0f, 1.0f), MP_clampf(c.y, 0.0f, 1.0f), MP_clampf(c.z, 0.0f, 1.0f)});
+        }
+    }
+}
+
+void MP_MT_CalcSharpenMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+            unsigned short *out = st.destination + at * 3;
+            const float t = mp_lens::geometryOpacity(x, y, st, params);
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
+            }
+            mp_nbh::blendAndStore(o, mpsharpen::sharpen(x, y, o, st), t, st.layerMode, st.layerOpacity, out);
+        }
+    }
+}
+
+void MP_MT_CalcSubSharpenPlain(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const float f = mpsharpen::subFactor(x, y, sp, st, params);
+            const unsigned short r = sp[0], g = sp[1], b = sp[2];
+            // Capped at 65535, never wrapped.
+            out[0] = mp_nbh::code16(MP_minf(float(r) * f, 65535.0f));
+            out[1] = mp_nbh::code16(MP_minf(float(g) * f, 65535.0f));
+            out[2] = mp_nbh::code16(MP_minf(float(b) * f, 65535.0f));
+        }
+    }
+}
+
+void MP_MT_CalcSubSharpenMasked(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const float o = mp_lens::geometryOpacity(x, y, st, params);
+            const unsigned short ch[3] = {sp[0], sp[1], sp[2]};
+            if (!(o > 0.0f)) {
+                out[0] = ch[0];
+                out[1] = ch[1];
+                out[2] = ch[2];
+                continue;
+            }
+            const float f = mpsharpen::subFactor(x, y, ch, st, params);
+            for (int k = 0; k < 3; ++k) {
+                const float n = MP_minf(float(ch[k]) * f, 65535.0f);
+                out[k] = mp_nbh::code16(o < 1.0f ? (1.0f - o) * float(ch[k]) + o * n : n);
+            }
+        }
+    }
+}
+
+int MP_calcPixelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
+    if (!plane || mp_lens::prepareGeometry(width, height, mpsharpen::kSharpenGeometryRow, params) != 0)
+        return -1;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow1, params, MP_min(16, t));
+
+    const mp_lens::Layer layer = mp_lens::readLayer(params, mpsharpen::kSharpenLayerRow);
+    st.strength = MP_paramValue(params, 0, 0);
+    st.destination = dst;
+    st.layerMode = layer.mode;
+    st.layerOpacity = layer.opacity;
+    st.geometryRow = mpsharpen::kSharpenGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    const bool useMasked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
+    mp_lens::runPass(useMasked ? &MP_MT_CalcSharpenMasked : &MP_MT_CalcSharpenPlain, params, height, 8);
+    return 0;
+}
+
+int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const int t = mp_nbh::threadCount();
+    MP_FamilyState &st = MP_familyState;
+    if (mp_lens::prepareGeometry(width, height, mpsharpen::kSubGeometryRow, params) != 0)
+        return -1;
+    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
+    if (!plane)
+        return -1;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+
+    st.strength = MP_paramValue(params, 0, 0);
+    st.exponent = MP_paramValue(params, 1, 0); // the neighbourhood share q
+    st.destination = dst;
+    st.geometryRow = mpsharpen::kSubGeometryRow;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    mp_lens::runPass(params->geometry_needed != 0 ? &MP_MT_CalcSubSharpenMasked : &MP_MT_CalcSubSharpenPlain, params,
+                     height, 8);
+    return 0;
+}
