@@ -74,12 +74,13 @@ struct KernelInfo {
 // Left out by the build, but the text carries the body (tested with the
 // guard lifted against its processor twin).
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
+// Kept by the build, with its body.
+#define KEPTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, true, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
 #define HDR(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, false}
 #define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, false}
 const KernelInfo kKernels[] = {
     KEPT("ColorSpaceConversion", nullptr),
-    KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
     KEPT("SyntheticExposePicture", nullptr),
     KEPT("ReExposePicture", nullptr),
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
@@ -87,14 +88,16 @@ const KernelInfo kKernels[] = {
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
     KEPT("ColorClouds", "CL_DISABLE_PixelColorClouds"),
     KEPT("DeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding"),
-    KEPT("HDLumSharpen", "CL_DISABLE_PixelHDLumSharpen"),
-    KEPT("U2HDLumSharpen", "CL_DISABLE_PixelU2HDLumSharpen"),
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
     KEPT("Warp", "CL_DISABLE_PixelWarp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
-    LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
-    LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),
+    // Denoise, sharpen and edges: one block of the text.
+    KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
+    LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),
+    LEFTBODY("DeNoiseHD"), LEFTBODY("DeNoiseUHD"), LEFTBODY("DeNoiseU2HD"), LEFTBODY("HDSharpen"),
+    LEFTBODY("DeNoiseMedian"),
+    LEFT("DeNoiseVariance"),
     // Bodies in the text, left out of the build by their prepended guards.
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
@@ -102,7 +105,7 @@ const KernelInfo kKernels[] = {
     LEFT("ChannelSmooth"), LEFT("ImageSmooth"), LEFT("VeilingGlare"), LEFT("LocalContrast"),
     LEFT("BalanceChroma"), LEFT("LocalContour"), LEFT("ColorContrast"), LEFT("DeNoiseColor"),
     LEFT("DeNoiseFlatten"), LEFT("ColorSmooth"), LEFT("SkySmooth"), LEFT("ImageBloom"),
-    LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
+    LEFT("Sharpen"), LEFTBODY("Focus"),
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
@@ -116,6 +119,7 @@ const KernelInfo kKernels[] = {
 #undef KEPT
 #undef LEFT
 #undef LEFTBODY
+#undef KEPTBODY
 #undef TM
 #undef HDR
 #undef FOCUS
