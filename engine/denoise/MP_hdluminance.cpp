@@ -75,7 +75,7 @@ void lumWorker(TaskFuncParams job)
             g[dy + 5][dx + 5] = patchWeight(dx, dy, st.a);
 
     int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
-    float wt[kMaxPatch];
+    float wt[kMaxPatch], centre[kMaxPatch];
 
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.xstart; x < job.xend; x += step) {
@@ -97,12 +97,19 @@ void lumWorker(TaskFuncParams job)
                 G += wt[i];
             }
             const float scale = 65535.0f / G;
+            // The pixel's own patch luminances, and the offsets in floats.
+            const float *lp = fc + p * 4 + 3;
+            for (int i = 0; i < np; ++i) {
+                off[i] *= 4;
+                centre[i] = lp[off[i]];
+            }
             float acc0 = 0.0f, acc1 = 0.0f, acc2 = 0.0f, wsum = 0.0f;
             forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
                 const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+                const float *lq = fc + q * 4 + 3;
                 float D = 0.0f;
                 for (int i = 0; i < np; ++i) {
-                    const float d = fc[(q + off[i]) * 4 + 3] - fc[(p + off[i]) * 4 + 3];
+                    const float d = lq[off[i]] - centre[i];
                     D += wt[i] * d * d;
                 }
                 const float w = MP_curveTable[weightIndex(scale * D)];

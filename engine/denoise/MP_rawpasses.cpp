@@ -20,15 +20,15 @@ using namespace mp_dn;
 // Median denoise
 // ---------------------------------------------------------------------------
 
-inline void cmpx(float &a, float &b)
+inline void cmpx(int &a, int &b)
 {
-    const float lo = a < b ? a : b;
+    const int lo = a < b ? a : b;
     b = a < b ? b : a;
     a = lo;
 }
 
 // Fifth smallest of nine by the fixed network; ends in v[4].
-inline float median9(float *v)
+inline int median9(int *v)
 {
     cmpx(v[1], v[2]);
     cmpx(v[4], v[5]);
@@ -62,19 +62,21 @@ void medianWorker(TaskFuncParams job)
     const bool geo = Full && params->geometry_needed != 0;
     const float f = st.f;
     const unsigned short *src = st.source;
+    const std::size_t stride = std::size_t(W) * 3;
     for (int y = job.ystart; y < job.yend; ++y) {
-        const int rows[3] = {MP_max(0, y - 1), y, MP_min(H - 1, y + 1)};
+        const unsigned short *rows[3] = {src + std::size_t(MP_max(0, y - 1)) * stride, src + std::size_t(y) * stride,
+                                         src + std::size_t(MP_min(H - 1, y + 1)) * stride};
         for (int x = 0; x < W; ++x) {
-            int cols[3];
+            std::size_t cols[3];
             if (pano) {
-                cols[0] = x == 0 ? W - 1 : x - 1;
-                cols[2] = x == W - 1 ? 0 : x + 1;
+                cols[0] = std::size_t(x == 0 ? W - 1 : x - 1) * 3;
+                cols[2] = std::size_t(x == W - 1 ? 0 : x + 1) * 3;
             } else {
-                cols[0] = MP_max(0, x - 1);
-                cols[2] = MP_min(W - 1, x + 1);
+                cols[0] = std::size_t(MP_max(0, x - 1)) * 3;
+                cols[2] = std::size_t(MP_min(W - 1, x + 1)) * 3;
             }
-            cols[1] = x;
-            const std::size_t i = (std::size_t(y) * std::size_t(W) + std::size_t(x)) * 3;
+            cols[1] = std::size_t(x) * 3;
+            const std::size_t i = std::size_t(y) * stride + std::size_t(x) * 3;
             const unsigned short *c = src + i;
             unsigned short *out = st.result + i;
             float q = 1.0f;
@@ -87,12 +89,13 @@ void medianWorker(TaskFuncParams job)
             }
             float med[3];
             for (int ch = 0; ch < 3; ++ch) {
-                float v[9];
-                int k = 0;
-                for (int r = 0; r < 3; ++r)
-                    for (int cc = 0; cc < 3; ++cc)
-                        v[k++] = float(src[(std::size_t(rows[r]) * std::size_t(W) + std::size_t(cols[cc])) * 3 + ch]);
-                med[ch] = median9(v);
+                int v[9];
+                for (int r = 0; r < 3; ++r) {
+                    v[r * 3] = rows[r][cols[0] + ch];
+                    v[r * 3 + 1] = rows[r][cols[1] + ch];
+                    v[r * 3 + 2] = rows[r][cols[2] + ch];
+                }
+                med[ch] = float(median9(v));
             }
             if (!Full) {
                 const float lum = st.lumr * float(c[0]) + st.lumg * float(c[1]) + st.lumb * float(c[2]);
