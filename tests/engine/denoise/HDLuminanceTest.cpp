@@ -4,6 +4,7 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_jobs.h"
 #include "denoise/MP_dnframe.h"
+#include "denoise/MP_dnmasks.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_nlmeans.h"
@@ -392,6 +393,64 @@ TEST_F(HDLuminance, OneByOneReturnsItsPixel)
         const Image out = run(fn, px, p, 1, 1);
         EXPECT_EQ(out, (Image{stored(1000), stored(30000), stored(65535)}));
     }
+}
+
+} // namespace hdlum_test
+
+namespace hdlum_test {
+
+TEST_F(HDLuminance, ChromaRadiusLimitAndProgressCadence)
+{
+    // U2HD at quality 1 computes L 50 but searches radius 20 on the processor.
+    const Image img = noiseImage(kW, kH, 12);
+    MP_Params top = lumParams(0.9f, 1.0f);
+    MP_Params twenty = lumParams(0.9f, 19.0f / 49.0f);
+    EXPECT_EQ(run(MP_calcPixelDeNoiseU2HD, img, top), run(MP_calcPixelDeNoiseU2HD, img, twenty));
+
+    // Six sub-passes (4 threads, 384 rows): quality index 4 reports after
+    // sub-passes 0 and 4, index 5 after all six, the last at scale + offset.
+    const int w = 8, h = 6 * 4 * 16;
+    const Image tall = noiseImage(w, h, 4);
+    MP_setProgressCallback(recordProgress);
+    for (const auto &[quality, reports] : {std::pair<float, std::size_t>{4.0f / 9.0f, 2u}, {5.0f / 9.0f, 6u}}) {
+        progressLog().clear();
+        MP_Params p = lumParams(0.5f, quality);
+        Image out = tall;
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelDeNoiseHD", w, h, out.data(), out.data(), 6, 6, &p, 1, 0.5f, 0.25f),
+                  0);
+        ASSERT_EQ(progressLog().size(), reports);
+        if (reports == 6u) {
+            EXPECT_FLOAT_EQ(progressLog().back(), 0.75f);
+        }
+    }
+}
+
+TEST_F(HDLuminance, ArtefactMaskAndMaskDisplay)
+{
+    const int w = 16, h = 16;
+    std::vector<unsigned short> lum(std::size_t(w) * h, 20000), mask(lum.size());
+    mp_dn::blockArtifactMask(0.8f, 0.0f, 1.0f, 4, w, h, lum.data(), mask.data());
+    EXPECT_EQ(mask[3 * w + 3], 614);
+    EXPECT_EQ(mask[4 * w + 12], 614);
+    EXPECT_EQ(mask[0], 65535);
+    EXPECT_EQ(mask[7 * w + 8], 65535);
+    mp_dn::blockArtifactMask(0.8f, 0.0f, -1.0f, 4, w, h, lum.data(), mask.data());
+    EXPECT_EQ(mask[0], 0) << "a negative polarity inverts";
+
+    // "Maske anzeigen": off at 2/16384, on from 3/16384.
+    const Image img = sceneImage(kW, kH);
+    MP_Params p = lumParams(0.5f, 0.2f);
+    std::memset(p.p[2], 0, sizeof(p.p[2]));
+    std::memset(p.p[3], 0, sizeof(p.p[3]));
+    p.p[2][0] = 0.5f;
+    p.p[4][0] = 0.5f;
+    setCurve(p, 7, 1.0f);
+    setLayer(p, 8, 0.0f, 100.0f);
+    const Image plain = run(MP_calcPixelMaskDeNoiseLumHD, img, p);
+    p.p[6][0] = 2.0f / 16384.0f;
+    EXPECT_EQ(run(MP_calcPixelMaskDeNoiseLumHD, img, p), plain);
+    p.p[6][0] = 1.0f;
+    EXPECT_GT(maxDiff(run(MP_calcPixelMaskDeNoiseLumHD, img, p), plain), 1000);
 }
 
 } // namespace hdlum_test
