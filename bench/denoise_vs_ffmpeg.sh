@@ -52,10 +52,11 @@ without16=$(ffmpeg_rtime ",format=gbrp16le")
 nlmeans=$(ffmpeg_rtime ",format=gbrp,nlmeans=s=3:p=5:r=7")
 median=$(ffmpeg_rtime ",format=gbrp16le,median=radius=1")
 
-ours=$("$bench" --benchmark_format=json --benchmark_min_time=1 \
-  --benchmark_filter='BM_DeNoiseLumHD|BM_DeNoiseMedian' 2>/dev/null \
-  | "$python" -c "import json,sys; d={b['name']: b['real_time'] for b in json.load(sys.stdin)['benchmarks']}; \
-print(d['BM_DeNoiseLumHD'], d['BM_DeNoiseMedian'])")
+# The engine prints its settings on standard output: the figures go to a file.
+"$bench" --benchmark_min_time=1 --benchmark_filter='BM_DeNoiseLumHD|BM_DeNoiseMedian' \
+  --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
+ours=$("$python" -c "import json,sys; d={b['name'].split('/')[0]: b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks']}; \
+print(d['BM_DeNoiseLumHD'], d['BM_DeNoiseMedian'])" "$work/ours.json")
 
 "$python" - $ours "$nlmeans" "$median" "$without8" "$without16" "$frames" "$threads" <<'PY'
 import sys
