@@ -34,6 +34,9 @@
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
+#include "denoise/MP_hdchroma.h"
+#include "denoise/MP_hdluminance.h"
+#include "denoise/MP_rawpasses.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -85,8 +88,8 @@ struct KernelEntry {
 // an exact name selects exactly one row. Rows whose operator takes another
 // call shape hold an adapter to the common form.
 KernelEntry s_kernels[] = {
-    {"MP_calcPixelCombinedPrePass", nullptr},
-    {"MP_calcPixelRAWGeometry", nullptr},
+    {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
+    {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
     {"MP_calcPixelEnhance", nullptr},
     {"MP_calcPixelColorEnhance", nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr},
@@ -126,20 +129,20 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelMaskArtifacts", nullptr},
     {"MP_calcPixelDeNoiseAverage", nullptr},
     {"MP_calcPixelSubDeNoiseAverage", nullptr},
-    {"MP_calcPixelDeNoiseMedian", nullptr},
+    {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
     {"MP_calcPixelDeNoiseMinMax", nullptr},
     {"MP_calcPixelDeNoiseIterative", nullptr},
-    {"MP_calcPixelDeNoiseHD", nullptr},
-    {"MP_calcPixelDeNoiseUHD", nullptr},
-    {"MP_calcPixelDeNoiseU2HD", nullptr},
-    {"MP_calcPixelDeNoiseLumHD", nullptr},
-    {"MP_calcPixelMaskDeNoiseLumHD", nullptr},
-    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", nullptr},
-    {"MP_calcPixelDeNoiseLumIterHD", nullptr},
-    {"MP_calcPixelDeNoiseLumUHD", nullptr},
-    {"MP_calcPixelDeNoiseLumU2HD", nullptr},
+    {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
+    {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
+    {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
+    {"MP_calcPixelDeNoiseLumHD", MP_calcPixelDeNoiseLumHD},
+    {"MP_calcPixelMaskDeNoiseLumHD", MP_calcPixelMaskDeNoiseLumHD},
+    {"MP_calcPixelMaskDeNoiseArtifactsLumHD", MP_calcPixelMaskDeNoiseArtifactsLumHD},
+    {"MP_calcPixelDeNoiseLumIterHD", MP_calcPixelDeNoiseLumIterHD},
+    {"MP_calcPixelDeNoiseLumUHD", MP_calcPixelDeNoiseLumUHD},
+    {"MP_calcPixelDeNoiseLumU2HD", MP_calcPixelDeNoiseLumU2HD},
     {"MP_calcPixelOriginalBlend", MP_calcPixelOriginalBlend},
     {"MP_calcPixelSyntheticExposePicture", MP_calcPixelSyntheticExposePicture},
     {"MP_calcPixelReExposePicture", MP_calcPixelReExposePicture},
@@ -194,11 +197,11 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelImageBloom", MP_calcPixelImageBloom},
     {"MP_calcPixelNeonLight", MP_calcPixelNeonLight},
     {"MP_calcPixelSharpen", MP_calcPixelSharpen},
-    {"MP_calcPixelHDSharpen", nullptr},
-    {"MP_calcPixelHDLumSharpen", nullptr},
-    {"MP_calcPixelMaskHDLumSharpen", nullptr},
-    {"MP_calcPixelUHDLumSharpen", nullptr},
-    {"MP_calcPixelU2HDLumSharpen", nullptr},
+    {"MP_calcPixelHDSharpen", MP_calcPixelHDSharpen},
+    {"MP_calcPixelHDLumSharpen", MP_calcPixelHDLumSharpen},
+    {"MP_calcPixelMaskHDLumSharpen", MP_calcPixelMaskHDLumSharpen},
+    {"MP_calcPixelUHDLumSharpen", MP_calcPixelUHDLumSharpen},
+    {"MP_calcPixelU2HDLumSharpen", MP_calcPixelU2HDLumSharpen},
     {"MP_calcPixelSubSharpen", MP_calcPixelSubSharpen},
     {"MP_calcPixelBasicTools", MP_calcPixelBasicTools},
     {"MP_calcPixelHighlightProtect", MP_calcPixelHighlightProtect},

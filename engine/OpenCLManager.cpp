@@ -74,6 +74,8 @@ struct KernelInfo {
 // Left out by the build, but the text carries the body (tested with the
 // guard lifted against its processor twin).
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
+// Kept by the build, with its body.
+#define KEPTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, true, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
 // Inside an algorithm switch that the build leaves off, with the body in the
 // text (compiled with the switch on by the twin tests).
@@ -81,7 +83,6 @@ struct KernelInfo {
 #define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, true}
 const KernelInfo kKernels[] = {
     {"MP_calcPixelColorSpaceConversion", nullptr, true, true}, // body beside its processor twin
-    KEPT("DeNoiseLumHD", "CL_DISABLE_PixelDeNoiseLumHD"),
     {"MP_calcPixelSyntheticExposePicture", nullptr, true, true}, // body beside its processor twin
     {"MP_calcPixelReExposePicture", nullptr, true, true},
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
@@ -90,14 +91,16 @@ const KernelInfo kKernels[] = {
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
     {"MP_calcPixelColorClouds", "CL_DISABLE_PixelColorClouds", true, true},
     {"MP_calcPixelDeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding", true, true},
-    KEPT("HDLumSharpen", "CL_DISABLE_PixelHDLumSharpen"),
-    KEPT("U2HDLumSharpen", "CL_DISABLE_PixelU2HDLumSharpen"),
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
     KEPT("Warp", "CL_DISABLE_PixelWarp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
     LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
-    LEFT("DeNoiseMedian"), LEFT("DeNoiseHD"), LEFT("DeNoiseUHD"), LEFT("DeNoiseU2HD"),
-    LEFT("DeNoiseLumIterHD"), LEFT("DeNoiseLumUHD"), LEFT("DeNoiseLumU2HD"), LEFT("DeNoiseVariance"),
+    // Denoise, sharpen and edges: one block of the text.
+    KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
+    LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),
+    LEFTBODY("DeNoiseHD"), LEFTBODY("DeNoiseUHD"), LEFTBODY("DeNoiseU2HD"), LEFTBODY("HDSharpen"),
+    LEFTBODY("DeNoiseMedian"),
+    LEFT("DeNoiseVariance"),
     // Bodies in the text, left out of the build by their prepended guards.
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
@@ -105,7 +108,7 @@ const KernelInfo kKernels[] = {
     LEFTBODY("ChannelSmooth"), LEFTBODY("ImageSmooth"), LEFTBODY("VeilingGlare"), LEFTBODY("LocalContrast"),
     LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFTBODY("DeNoiseColor"),
     LEFTBODY("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),
-    LEFTBODY("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
+    LEFTBODY("Sharpen"), LEFTBODY("Focus"),
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
@@ -119,6 +122,7 @@ const KernelInfo kKernels[] = {
 #undef KEPT
 #undef LEFT
 #undef LEFTBODY
+#undef KEPTBODY
 #undef TM
 #undef HDRBODY
 #undef FOCUS

@@ -9,6 +9,7 @@
 // worker threads only inside CAlignmentThreadPool::Run.
 #include "CExposure.h"
 #include "IProject.h"
+#include "IRawGeometryValues.h"
 
 #include <QCoreApplication>
 #include <QString>
@@ -162,6 +163,18 @@ public:
     int Flip();
     int RotateLeft();
     int RotateRight();
+
+    // --- RAW geometry ----------------------------------------------------------------------------
+    // True when the lens or rotation value is 0.0001 or more off 0.5, or any
+    // other geometry value (vignette and auto-fit aside) 0.001 or more.
+    static bool HasRawGeometry(const IRawGeometryValues &record);
+    // Runs the RAW geometry on one array of width x height pixels: mode 1 a
+    // grey16 plane in `first`, spread into the RGB48 array `second`,
+    // transformed there and its red channel written back; mode 3 an RGB48
+    // image in `first`, transformed in place. Nothing without `first` (or,
+    // in mode 1, without `second`) or for a side below 1.
+    void ApplyRawGeometry(const IRawGeometryValues &record, int width, int height, std::uint16_t *first,
+                          std::uint16_t *second, int mode);
 
     QVector<CExposure *> m_vecExposures;
     CExposure *m_pMaster = nullptr;

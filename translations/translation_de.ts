@@ -5567,6 +5567,186 @@
             <source>tooltip Qualität</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Artefakte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Median)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (U2HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (UHD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD iter)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Luminance (U2HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen Luminance (UHD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mask Entrauschen Artifacts (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mask Entrauschen Luminance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mask Schärfen Luminance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen Chrominance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen Luminance (HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen Luminance (U2HD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfen Luminance (UHD)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD MaskenInvers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD Maskenstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMedian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseUHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDLumSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUHDLumSharpen</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -5567,6 +5567,186 @@
             <source>tooltip Qualität</source>
             <translation>Quality of the calculation</translation>
         </message>
+        <message>
+            <source>Artefakte</source>
+            <translation>Artefacts</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Median)</source>
+            <translation>Denoise (median)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (HD)</source>
+            <translation>Denoise chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (U2HD)</source>
+            <translation>Denoise chrominance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (UHD)</source>
+            <translation>Denoise chrominance (UHD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD iter)</source>
+            <translation>Denoise luminance (HD iter)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD)</source>
+            <translation>Denoise luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (U2HD)</source>
+            <translation>Denoise luminance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (UHD)</source>
+            <translation>Denoise luminance (UHD)</translation>
+        </message>
+        <message>
+            <source>Mask Entrauschen Artifacts (HD)</source>
+            <translation>Masked denoise artefacts (HD)</translation>
+        </message>
+        <message>
+            <source>Mask Entrauschen Luminance (HD)</source>
+            <translation>Masked denoise luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Mask Schärfen Luminance (HD)</source>
+            <translation>Masked sharpen luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Chrominance (HD)</source>
+            <translation>Sharpen chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (HD)</source>
+            <translation>Sharpen luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (U2HD)</source>
+            <translation>Sharpen luminance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (UHD)</source>
+            <translation>Sharpen luminance (UHD)</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Iterationen</source>
+            <translation>How often the chain repeats the denoise, each time gentler</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Maskierung</source>
+            <translation>Curve that limits the denoise by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Qualität</source>
+            <translation>Size of the compared patches and of the search area: higher is smoother and slower</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Schärfe</source>
+            <translation>Strength of the denoise: low keeps the picture sharp, high smooths more</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD MaskenInvers</source>
+            <translation>Inverts the block mask: from 0.6 on the block centres are denoised instead of the block borders</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD Maskenstärke</source>
+            <translation>How sharply the mask concentrates on the borders of the 8 x 8 blocks</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
+            <translation>Lays the mask over the result to show where the filter acts</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
+            <translation>Adds bright (right) or dark (left) areas to the mask</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
+            <translation>Inverts the mask: from 0.6 on the filter acts in flat areas instead of detailed ones</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
+            <translation>Softens the edges of the mask</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
+            <translation>How much fine detail the mask picks out</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Maskierung</source>
+            <translation>Curve that limits the sharpening by brightness</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Qualität</source>
+            <translation>Size of the compared patches and of the search area: higher is finer and slower</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Stärke</source>
+            <translation>Strength of the sharpening</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseHD</source>
+            <translation>Removes colour noise channel by channel by comparing similar areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+            <translation>Removes luminance noise by averaging areas of similar structure</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+            <translation>Removes luminance noise in several ever gentler passes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+            <translation>Removes luminance noise with a very large search area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+            <translation>Removes luminance noise with a large search area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMedian</source>
+            <translation>Removes hot pixels and impulse noise with a 3 x 3 median</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+            <translation>Removes colour noise with a very large search area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseUHD</source>
+            <translation>Removes colour noise with a large search area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDLumSharpen</source>
+            <translation>Sharpens by pushing each pixel away from the mean of similar areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDSharpen</source>
+            <translation>Sharpens each colour channel against its non-local mean</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+            <translation>Removes the block artefacts of compressed pictures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+            <translation>Removes luminance noise in flat areas and spares detail</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+            <translation>Sharpens detail and spares flat areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+            <translation>Sharpens with a very large search area</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUHDLumSharpen</source>
+            <translation>Sharpens with a large search area</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -5567,6 +5567,186 @@
             <source>tooltip Qualität</source>
             <translation>Qualité du calcul</translation>
         </message>
+        <message>
+            <source>Artefakte</source>
+            <translation>Artefacts</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Median)</source>
+            <translation>Débruitage (médian)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (HD)</source>
+            <translation>Débruitage chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (U2HD)</source>
+            <translation>Débruitage chrominance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Chrominance (UHD)</source>
+            <translation>Débruitage chrominance (UHD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD iter)</source>
+            <translation>Débruitage luminance (HD itératif)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (HD)</source>
+            <translation>Débruitage luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (U2HD)</source>
+            <translation>Débruitage luminance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Entrauschen Luminance (UHD)</source>
+            <translation>Débruitage luminance (UHD)</translation>
+        </message>
+        <message>
+            <source>Mask Entrauschen Artifacts (HD)</source>
+            <translation>Débruitage masqué des artefacts (HD)</translation>
+        </message>
+        <message>
+            <source>Mask Entrauschen Luminance (HD)</source>
+            <translation>Débruitage masqué luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Mask Schärfen Luminance (HD)</source>
+            <translation>Netteté masquée luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Chrominance (HD)</source>
+            <translation>Netteté chrominance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (HD)</source>
+            <translation>Netteté luminance (HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (U2HD)</source>
+            <translation>Netteté luminance (U2HD)</translation>
+        </message>
+        <message>
+            <source>Schärfen Luminance (UHD)</source>
+            <translation>Netteté luminance (UHD)</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Iterationen</source>
+            <translation>Nombre de répétitions du débruitage, chacune plus douce</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Maskierung</source>
+            <translation>Courbe qui limite le débruitage selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Qualität</source>
+            <translation>Taille des zones comparées et de la zone de recherche : plus élevée, plus lisse et plus lente</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Schärfe</source>
+            <translation>Intensité du débruitage : faible garde l'image nette, forte lisse davantage</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD MaskenInvers</source>
+            <translation>Inverse le masque des blocs : à partir de 0,6 le centre des blocs est débruité au lieu des bords</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseArtifactsLumHD Maskenstärke</source>
+            <translation>Degré de concentration du masque sur les bords des blocs 8 x 8</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskeShow</source>
+            <translation>Superpose le masque au résultat pour montrer où agit le filtre</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenHelligkeit</source>
+            <translation>Ajoute au masque les zones claires (à droite) ou sombres (à gauche)</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD MaskenInvers</source>
+            <translation>Inverse le masque : à partir de 0,6 le filtre agit dans les zones unies au lieu des détails</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenglättung</source>
+            <translation>Adoucit les bords du masque</translation>
+        </message>
+        <message>
+            <source>tooltip EH MaskDenoiseLumHD Maskenstärke</source>
+            <translation>Quantité de détails fins retenus par le masque</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Maskierung</source>
+            <translation>Courbe qui limite la netteté selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Qualität</source>
+            <translation>Taille des zones comparées et de la zone de recherche : plus élevée, plus fine et plus lente</translation>
+        </message>
+        <message>
+            <source>tooltip EH Sharpen Stärke</source>
+            <translation>Intensité de la netteté</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseHD</source>
+            <translation>Supprime le bruit de couleur canal par canal en comparant des zones semblables</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumHD</source>
+            <translation>Supprime le bruit de luminance en moyennant des zones de structure semblable</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumIterHD</source>
+            <translation>Supprime le bruit de luminance en plusieurs passes de plus en plus douces</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumU2HD</source>
+            <translation>Supprime le bruit de luminance avec une très grande zone de recherche</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseLumUHD</source>
+            <translation>Supprime le bruit de luminance avec une grande zone de recherche</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMedian</source>
+            <translation>Supprime les pixels chauds et le bruit impulsionnel par un médian 3 x 3</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseU2HD</source>
+            <translation>Supprime le bruit de couleur avec une très grande zone de recherche</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseUHD</source>
+            <translation>Supprime le bruit de couleur avec une grande zone de recherche</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDLumSharpen</source>
+            <translation>Accentue la netteté en éloignant chaque pixel de la moyenne des zones semblables</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHDSharpen</source>
+            <translation>Accentue chaque canal de couleur par rapport à sa moyenne non locale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseArtifactsLumHD</source>
+            <translation>Supprime les artefacts de blocs des images compressées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDeNoiseLumHD</source>
+            <translation>Supprime le bruit de luminance dans les zones unies et épargne les détails</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHDLumSharpen</source>
+            <translation>Accentue les détails et épargne les zones unies</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelU2HDLumSharpen</source>
+            <translation>Accentue la netteté avec une très grande zone de recherche</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUHDLumSharpen</source>
+            <translation>Accentue la netteté avec une grande zone de recherche</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

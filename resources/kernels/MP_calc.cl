@@ -669,8 +669,37 @@ __kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint size
     }
 }
 
+/* MP_calcPixelSyntheticExposePicture: body comes with its processor operator. */
+
+/* MP_calcPixelReExposePicture: body comes with its processor operator. */
+
+/* Black and white point: every channel stretched between lummin and lummax.
+ * Twin of the processor's point table; with lummax <= lummin the factor is 0
+ * and the kernel writes black (the processor keeps the image there). */
+__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global const ushort *source,
+                                  __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float lo = params->lummin;
+    const float d = params->lummax - lo;
+    const float f = d > 0.0f ? 1.0f / d : 0.0f;
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    for (int c = 0; c < 3; ++c) {
+        const float v = clamp(((float)source[at + c] * (1.0f / 65535.0f) - lo) * f, 0.0f, 1.0f);
+        dest[at + c] = (ushort)(int)(v * 65535.0f);
+    }
+}
+
 #ifndef CL_DISABLE_PixelDeNoiseLumHD
-/* MP_calcPixelDeNoiseLumHD: body comes with its processor operator. */
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.09f, 0, 3, 4);
+}
 #endif
 
 /* ------------------------------------------------------------------------ */
@@ -910,11 +939,20 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
 #endif
 
 #ifndef CL_DISABLE_PixelHDLumSharpen
-/* MP_calcPixelHDLumSharpen: body comes with its processor operator. */
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1, 3, 4);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelU2HDLumSharpen
-/* MP_calcPixelU2HDLumSharpen: body comes with its processor operator. */
+__kernel void MP_calcPixelU2HDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.2f, 1, 3, 4);
+}
 #endif
 
 #ifndef CL_DISABLE_PixelPlastics
@@ -954,27 +992,279 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
 #ifndef CL_DISABLE_PixelOilpaint
 /* MP_calcPixelOilpaint */
 #endif
+/* ------------------------------------------------------------------------ */
+/* Denoise, sharpen and edges: non-local means on luminance patches and on  */
+/* colour channels, and the 3 x 3 median. Twins of the processor operators  */
+/* of the family; they evaluate the weight exp(-D^2 / h^2) and the curve    */
+/* directly where the processor looks both up in tables, and read the      */
+/* 16-bit source. The sharpen kernels use h = 0.2 s^2 ... and 2c - r.       */
+/* ------------------------------------------------------------------------ */
+
+int MP_dnQualityIndex(float p)
+{
+    if (!(p > 0.0f))
+        return 0;
+    if (p >= 1.0f)
+        return 9;
+    return clamp((int)(p * 9.0f + 0.1f), 0, 9);
+}
+
+int MP_dnU2HDSearchRadius(float p)
+{
+    if (!(p > 0.0f))
+        return 1;
+    if (p >= 1.0f)
+        return 50;
+    return clamp((int)(p * 49.0f + 1.0f + 0.001f), 1, 50);
+}
+
+float MP_dnFilterStrength(float factor, float s, float psf)
+{
+    s = isfinite(s) ? clamp(s, 0.0f, 1.0f) : 0.0f;
+    psf = isfinite(psf) ? clamp(psf, 0.0f, 1.0f) : 1.0f;
+    return factor * (s * s * psf * (1.0f - sqrt(1.0f - psf))) + 0.000001f;
+}
+
+float4 MP_dnLumWeights(STRUCTTYPE const struct Params *params)
+{
+    float4 w = (float4)(params->lumr, params->lumg, params->lumb, 0.0f);
+    w.x = isfinite(w.x) ? clamp(w.x, -4.0f, 4.0f) : 0.0f;
+    w.y = isfinite(w.y) ? clamp(w.y, -4.0f, 4.0f) : 0.0f;
+    w.z = isfinite(w.z) ? clamp(w.z, -4.0f, 4.0f) : 0.0f;
+    return w;
+}
+
+float4 MP_dnPixel(__global const ushort *source, int x, int y, uint sizex)
+{
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    return (float4)((float)source[at], (float)source[at + 1], (float)source[at + 2], 0.0f) * (1.0f / 65535.0f);
+}
+
+float MP_dnLum(__global const ushort *source, int x, int y, uint sizex, float4 lw)
+{
+    const float4 c = MP_dnPixel(source, x, y, sizex);
+    return lw.x * c.x + lw.y * c.y + lw.z * c.z;
+}
+
+/* Layer row, then the geometry of its row, then the clamp and the store. */
+void MP_dnStore(int x, int y, uint sizex, uint sizey, float4 c, float4 r, int layerRow, int geometryRow,
+                __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    float op = params->p[layerRow][1];
+    op = isfinite(op) ? clamp(op, 0.0f, 100.0f) * 0.01f : 1.0f;
+    float mode = params->p[layerRow][0];
+    mode = isfinite(mode) ? clamp(mode, 0.0f, 68.0f) : 0.0f;
+    r = MP_calcLayerMethodOpacity(c, r, (int)mode, op);
+    if (params->geometry_needed > 0) {
+        const float w = MP_calcGeometryMethodOpacity(x, y, sizex, sizey, geometryRow, params);
+        r = w > 0.0f ? mix(c, r, w) : c;
+    }
+    const size_t at = ((size_t)y * sizex + x) * 3;
+    dest[at] = (ushort)(int)(clamp(r.x, 0.0f, 1.0f) * 65535.0f);
+    dest[at + 1] = (ushort)(int)(clamp(r.y, 0.0f, 1.0f) * 65535.0f);
+    dest[at + 2] = (ushort)(int)(clamp(r.z, 0.0f, 1.0f) * 65535.0f);
+}
+
+/* Non-local mean of pixel (x, y): candidates of the diamond of radius L,
+ * shifted in so that their patches (the pixel's diamond of radius K cut at
+ * the image) lie inside, weighted by the luminance patch distance. */
+float4 MP_dnLumMean(int x, int y, uint sizex, uint sizey, __global const ushort *source, int K, int L, float h,
+                    float4 lw)
+{
+    const int W = (int)sizex, H = (int)sizey;
+    const int ky0 = max(-K, -y), ky1 = min(K, H - 1 - y);
+    const int kx0 = max(-K, -x), kx1 = min(K, W - 1 - x);
+    float G = 0.0f;
+    for (int dy = ky0; dy <= ky1; ++dy) {
+        const int m = K - abs(dy);
+        for (int dx = max(kx0, -m); dx <= min(kx1, m); ++dx)
+            G += exp(-(float)(dx * dx + dy * dy));
+    }
+    const float inv = 1.0f / (h * h);
+    float4 acc = (float4)(0.0f);
+    float wsum = 0.0f;
+    const int sy0 = max(0, y + ky0 - L) - (y + ky0), sy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int sy = sy0; sy <= sy1; ++sy) {
+        const int ml = L - abs(sy);
+        const int sx0 = max(0, x + kx0 - ml) - (x + kx0), sx1 = min(W - 1, x + kx1 + ml) - (x + kx1);
+        for (int sx = sx0; sx <= sx1; ++sx) {
+            float D = 0.0f;
+            for (int dy = ky0; dy <= ky1; ++dy) {
+                const int m = K - abs(dy);
+                for (int dx = max(kx0, -m); dx <= min(kx1, m); ++dx) {
+                    const float d = MP_dnLum(source, x + sx + dx, y + sy + dy, sizex, lw) -
+                                    MP_dnLum(source, x + dx, y + dy, sizex, lw);
+                    D += exp(-(float)(dx * dx + dy * dy)) * d * d;
+                }
+            }
+            const float t = D / G;
+            const float w = exp(-(t * t) * inv);
+            acc += w * MP_dnPixel(source, x + sx, y + sy, sizex);
+            wsum += w;
+        }
+    }
+    return acc / wsum;
+}
+
+/* One pixel of a luminance denoise (sharpen 0) or sharpen (sharpen 1). */
+void MP_dnLumPixel(uint sizex, uint sizey, __global const ushort *source, __global ushort *dest,
+                   STRUCTTYPE const struct Params *params, int K, int L, float factor, int sharpen, int layerRow,
+                   int geometryRow)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const float4 lw = MP_dnLumWeights(params);
+    const float h = MP_dnFilterStrength(factor, params->p[0][0], params->previewscalingfactor);
+    const float4 c = MP_dnPixel(source, x, y, sizex);
+    const float4 r = MP_dnLumMean(x, y, sizex, sizey, source, K, L, h, lw);
+    const float u = MP_cubicSplineFromCoefficients(lw.y * c.y + lw.x * c.x + lw.z * c.z, params);
+    const float4 e = sharpen ? 2.0f * c - r : r;
+    MP_dnStore(x, y, sizex, sizey, c, u * e + (1.0f - u) * c, layerRow, geometryRow, dest, params);
+}
+
+/* One pixel of a chroma denoise or sharpen: each channel weighted by its own
+ * patch distance. */
+void MP_dnChromaPixel(uint sizex, uint sizey, __global const ushort *source, __global ushort *dest,
+                      STRUCTTYPE const struct Params *params, int K, int L, float factor, int sharpen)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int W = (int)sizex, H = (int)sizey;
+    const float4 lw = MP_dnLumWeights(params);
+    const float h = MP_dnFilterStrength(factor, params->p[0][0], params->previewscalingfactor);
+    const float inv = 1.0f / (h * h);
+    const int ky0 = max(-K, -y), ky1 = min(K, H - 1 - y);
+    const int kx0 = max(-K, -x), kx1 = min(K, W - 1 - x);
+    float G = 0.0f;
+    for (int dy = ky0; dy <= ky1; ++dy) {
+        const int m = K - abs(dy);
+        for (int dx = max(kx0, -m); dx <= min(kx1, m); ++dx)
+            G += exp(-(float)(dx * dx + dy * dy));
+    }
+    float4 acc = (float4)(0.0f), ws = (float4)(0.0f);
+    const int sy0 = max(0, y + ky0 - L) - (y + ky0), sy1 = min(H - 1, y + ky1 + L) - (y + ky1);
+    for (int sy = sy0; sy <= sy1; ++sy) {
+        const int ml = L - abs(sy);
+        const int sx0 = max(0, x + kx0 - ml) - (x + kx0), sx1 = min(W - 1, x + kx1 + ml) - (x + kx1);
+        for (int sx = sx0; sx <= sx1; ++sx) {
+            float4 D = (float4)(0.0f);
+            for (int dy = ky0; dy <= ky1; ++dy) {
+                const int m = K - abs(dy);
+                for (int dx = max(kx0, -m); dx <= min(kx1, m); ++dx) {
+                    const float4 d = MP_dnPixel(source, x + sx + dx, y + sy + dy, sizex) -
+                                     MP_dnPixel(source, x + dx, y + dy, sizex);
+                    D += exp(-(float)(dx * dx + dy * dy)) * d * d;
+                }
+            }
+            const float4 t = D / G;
+            const float4 w = exp(-(t * t) * inv);
+            acc += w * MP_dnPixel(source, x + sx, y + sy, sizex);
+            ws += w;
+        }
+    }
+    const float4 c = MP_dnPixel(source, x, y, sizex);
+    const float4 m = acc / ws;
+    const float u = MP_cubicSplineFromCoefficients(lw.x * c.x + lw.y * c.y + lw.z * c.z, params);
+    const float4 e = sharpen ? 2.0f * c - m : m;
+    MP_dnStore(x, y, sizex, sizey, c, u * e + (1.0f - u) * c, 3, 4, dest, params);
+}
+
 #ifndef CL_DISABLE_PixelDeNoiseMedian
-/* MP_calcPixelDeNoiseMedian */
+/* Per channel the fifth smallest of the 3 x 3 window (edge rows repeated,
+ * columns repeated or, in panorama mode, wrapped), mixed by the share p[0][0],
+ * faded by the curve at the pixel's luminance. */
+__kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    if (x >= (int)sizex || y >= (int)sizey)
+        return;
+    const int W = (int)sizex, H = (int)sizey;
+    float f = params->p[0][0];
+    f = isfinite(f) ? clamp(f, 0.0f, 1.0f) : 0.0f;
+    int cols[3] = {max(0, x - 1), x, min(W - 1, x + 1)};
+    if (params->panoramamode) {
+        cols[0] = x == 0 ? W - 1 : x - 1;
+        cols[2] = x == W - 1 ? 0 : x + 1;
+    }
+    const int rows[3] = {max(0, y - 1), y, min(H - 1, y + 1)};
+    float med[3];
+    for (int ch = 0; ch < 3; ++ch) {
+        float v[9];
+        for (int r = 0; r < 3; ++r)
+            for (int k = 0; k < 3; ++k)
+                v[r * 3 + k] = (float)source[((size_t)rows[r] * sizex + cols[k]) * 3 + ch];
+        const int net[19][2] = {{1, 2}, {4, 5}, {7, 8}, {0, 1}, {3, 4}, {6, 7}, {1, 2}, {4, 5}, {7, 8}, {0, 3},
+                                {5, 8}, {4, 7}, {3, 6}, {1, 4}, {2, 5}, {4, 7}, {4, 2}, {6, 4}, {4, 2}};
+        for (int s = 0; s < 19; ++s) {
+            const float a = v[net[s][0]], b = v[net[s][1]];
+            v[net[s][0]] = fmin(a, b);
+            v[net[s][1]] = fmax(a, b);
+        }
+        med[ch] = v[4] * (1.0f / 65535.0f);
+    }
+    const float4 lw = MP_dnLumWeights(params);
+    const float4 c = MP_dnPixel(source, x, y, sizex);
+    const float4 m = (float4)(med[0], med[1], med[2], 0.0f) * f + c * (1.0f - f);
+    const float u = MP_cubicSplineFromCoefficients(lw.x * c.x + lw.y * c.y + lw.z * c.z, params);
+    MP_dnStore(x, y, sizex, sizey, c, u * m + (1.0f - u) * c, 2, 3, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelDeNoiseHD
-/* MP_calcPixelDeNoiseHD */
+__kernel void MP_calcPixelDeNoiseHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.27f, 0);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseUHD
-/* MP_calcPixelDeNoiseUHD */
+__kernel void MP_calcPixelDeNoiseUHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                     __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.27f, 0);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseU2HD
-/* MP_calcPixelDeNoiseU2HD */
+__kernel void MP_calcPixelDeNoiseU2HD(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.27f, 0);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseLumIterHD
-/* MP_calcPixelDeNoiseLumIterHD */
+__kernel void MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 1, q + 1, 0.09f, 0, 4, 5);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseLumUHD
-/* MP_calcPixelDeNoiseLumUHD */
+__kernel void MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.09f, 0, 3, 4);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseLumU2HD
-/* MP_calcPixelDeNoiseLumU2HD */
+__kernel void MP_calcPixelDeNoiseLumU2HD(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.09f, 0, 3, 4);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelDeNoiseVariance
 /* MP_calcPixelDeNoiseVariance */
 #endif
@@ -1804,11 +2094,22 @@ __kernel void MP_calcPixelSharpen(const uint sizex, const uint sizey, __global c
 #endif
 
 #ifndef CL_DISABLE_PixelHDSharpen
-/* MP_calcPixelHDSharpen */
+__kernel void MP_calcPixelHDSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelUHDLumSharpen
-/* MP_calcPixelUHDLumSharpen */
+__kernel void MP_calcPixelUHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.2f, 1, 3, 4);
+}
 #endif
+
 #ifndef CL_DISABLE_PixelFocus
 /* Edge-preserving blur blended towards the sharp source by the distance from
  * the focus centre. Differs from the processor: spatial weight

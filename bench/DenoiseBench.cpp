@@ -1,0 +1,179 @@
+// The denoise and sharpen family on a 24-megapixel RGB48 image on all cores:
+// the luminance denoise at its definition's quality 0.223, the luminance
+// sharpen, the RAW pre-pass with all four steps, the RAW geometry with a
+// rotation of 0.6 and the 3 x 3 median.
+//
+// --write-frame FILE writes the bench image as raw little-endian RGB48 for
+// bench/denoise_vs_ffmpeg.sh.
+#include "MP_buffers.h"
+#include "MP_init.h"
+#include "MP_params.h"
+#include "MP_settings.h"
+#include "denoise/MP_hdluminance.h"
+#include "denoise/MP_rawpasses.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// A smooth gradient with blocks and seeded noise.
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(3);
+        std::uniform_int_distribution<int> noise(-2000, 2000);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight,
+                                     ((x / 200 + y / 200) % 2) ? 50000 : 8000};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
+            }
+        return v;
+    }();
+    return img;
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+std::unique_ptr<MP_Params> base()
+{
+    auto p = std::make_unique<MP_Params>();
+    std::memset(p.get(), 0, sizeof(MP_Params));
+    p->loopstep = 1;
+    p->lumr = 0.299f;
+    p->lumg = 0.587f;
+    p->lumb = 0.114f;
+    p->previewscalingfactor = 1.0f;
+    return p;
+}
+
+void flatCurve(MP_Params &p, int row)
+{
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = 0.2f * float(i);
+        p.p[row][2 * i + 1] = 1.0f;
+    }
+}
+
+using Op = int (*)(int, int, unsigned short *, unsigned short *, int, int, MP_Params *);
+
+void runOp(benchmark::State &state, Op op, const MP_Params &params)
+{
+    setup();
+    std::vector<unsigned short> img = image();
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(img.data(), image().data(), img.size() * 2);
+        MP_Params p = params;
+        state.ResumeTiming();
+        if (op(kWidth, kHeight, img.data(), img.data(), 6, 6, &p) != 0)
+            state.SkipWithError("operator failed");
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+}
+
+void BM_DeNoiseLumHD(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.3f;
+    p->p[1][0] = 0.223f; // patch radius 2, search radius 3
+    flatCurve(*p, 2);
+    p->p[3][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseLumHD, *p);
+}
+
+void BM_HDLumSharpen(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.223f;
+    flatCurve(*p, 2);
+    p->p[3][1] = 100.0f;
+    runOp(state, MP_calcPixelHDLumSharpen, *p);
+}
+
+void BM_CombinedPrePass(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.7f;
+    p->p[1][0] = 1.0f;
+    p->p[2][0] = 1.1f;
+    p->p[2][1] = 1.0f;
+    p->p[2][2] = 0.9f;
+    for (int i = 0; i < 3; ++i)
+        p->p[3][i * 4] = p->p[4][i * 4] = 1.0f;
+    MP_UI_SetPanoramaMode(1);
+    runOp(state, MP_calcPixelCombinedPrePass, *p);
+    MP_UI_SetPanoramaMode(0);
+}
+
+void BM_RAWGeometryRotation(benchmark::State &state)
+{
+    auto p = base();
+    for (int r = 0; r < 10; ++r)
+        p->p[r][0] = 0.5f;
+    p->p[3][0] = 0.6f;
+    p->p[4][0] = 0.0f;
+    p->p[6][1] = 0.5f;
+    p->p[7][1] = 0.5f;
+    p->p[8][0] = 0.0f;
+    for (int i = 1; i < 4; ++i)
+        p->p[9][i] = 0.5f;
+    runOp(state, MP_calcPixelRAWGeometry, *p);
+}
+
+void BM_DeNoiseMedian(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 1.0f;
+    flatCurve(*p, 1);
+    p->p[2][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseMedian, *p);
+}
+
+} // namespace
+
+BENCHMARK(BM_DeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_HDLumSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RAWGeometryRotation)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeNoiseMedian)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--write-frame") == 0) {
+        std::FILE *f = std::fopen(argv[2], "wb");
+        if (!f)
+            return 1;
+        const auto &img = image();
+        const bool ok = std::fwrite(img.data(), 2, img.size(), f) == img.size();
+        return std::fclose(f) == 0 && ok ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,147 @@
+#pragma once
+// Frame of the non-local denoise and sharpen operators and of the RAW passes:
+// the family state their band workers read, the radius tables, the filter
+// strength, the table and conversion waves, the stripe schedule with
+// interleaved columns and the result-buffer pass.
+//
+// One operator runs at a time (the dispatcher's engine lock): a top fills
+// MP_denoiseState between joins, its tasks only read it.
+#include "MP_jobs.h"
+#include "MP_math.h"
+#include "MP_operatorhelpers.h"
+#include "MP_params.h"
+
+#include <cstddef>
+#include <cstdint>
+
+struct MP_DenoiseState {
+    int width = 0;
+    int height = 0;
+    const unsigned short *source = nullptr;
+    unsigned short *destination = nullptr;
+    float *floatCopy = nullptr; // 3 (chroma) or 4 (luminance) floats a pixel
+    int K = 1;                  // patch radius
+    int L = 1;                  // search radius
+    float h = 0.000001f;        // filter strength
+    float a = 1.0f;             // patch weight spread
+    int splineRow = 2;
+    int geometryRow = 4;
+    int layerType = 0;
+    float layerOpacity = 1.0f;
+    // Luminance weights of the run, non-numbers read as 0.
+    float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
+
+    // Masked tops.
+    unsigned short *filtered = nullptr;
+    unsigned short *lumPlane = nullptr;
+    unsigned short *maskPlane = nullptr;
+    float gain = 1.0f;
+    int displayStrength = 0;
+
+    // Result-buffer passes (median, pre-pass, RAW geometry).
+    unsigned short *result = nullptr;
+    float f = 0.0f; // median share, pre-pass flattening strength
+    float q = 0.0f; // pre-pass shadow strength
+    float white[3] = {1.0f, 1.0f, 1.0f};
+    float m1[9] = {};
+    float m2[9] = {};
+    int panorama = 0;
+
+    // RAW geometry.
+    float rotation = 0.0f, zoom = 1.0f, cxf = 0.5f, cyf = 0.5f;
+    float tH = 0.0f, tV = 0.0f, sH = 0.0f, sV = 0.0f, t0 = 0.0f, lens = 0.5f;
+    float aspect = 0.0f, scrollH = 0.0f, scrollV = 0.0f, pv = 0.0f, ph = 0.0f;
+    int *counters = nullptr; // 64 slots of the auto-fit search
+};
+
+extern MP_DenoiseState MP_denoiseState;
+
+namespace mp_dn {
+
+constexpr float kInv65535 = 1.5259022e-05f;
+
+// The luminance-blend table of the family (65536 floats, a spline row at
+// i / 65535 clamped to 0..1); valid during one operator call.
+extern float splineTable[65536];
+
+int threadCount();
+
+// A float as an int without leaving the int range; NaN reads 0.
+inline int safeTrunc(float v)
+{
+    if (!(v > -2147483520.0f && v < 2147483520.0f))
+        return 0;
+    return int(v);
+}
+
+// Table index trunc(v) held to 0..65535; NaN reads 65535 (the weakest weight).
+inline int weightIndex(float v)
+{
+    if (v >= 0.0f && v < 65535.0f)
+        return int(v);
+    return v < 0.0f ? 0 : 65535;
+}
+
+// trunc(v) held to 0..65535; NaN gives 0.
+inline unsigned short code16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    if (v >= 65535.0f)
+        return 65535;
+    return (unsigned short)int(v);
+}
+
+// v held to lo..hi, NaN read as `nan`.
+inline float finiteOr(float v, float lo, float hi, float nan)
+{
+    if (v != v)
+        return nan;
+    return v < lo ? lo : (v > hi ? hi : v);
+}
+
+// Quality index trunc(p x 9 + 0.1) of a slider position, held to 0..9.
+int qualityIndex(const MP_Params *params, int row);
+// U2HD search radius trunc(p x 49 + 1.001), held to 1..50.
+int u2hdSearchRadius(const MP_Params *params, int row);
+
+// h = factor x s^2 x psf x (1 - (1 - psf)^0.5) + 0.000001 (powers in double).
+float filterStrength(float factor, float strength, float previewScaling);
+
+// Layer type and opacity of a combo row; geometry preparation for a row
+// (-1 when its tables cannot be had although the row holds sets).
+void readLayer(const MP_Params *params, int row, int *type, float *opacity);
+int prepareGeometry(int width, int height, int row, MP_Params *params);
+bool useFullWorker(int layerType, float opacity, const MP_Params *params);
+
+// Reads lumr, lumg, lumb of the block into the state (non-numbers become 0,
+// each held to -4..4).
+void readLuminanceWeights(MP_DenoiseState &st, const MP_Params *params);
+
+// --- waves (job group 0, joined before they return) -------------------------
+// MP_curveTable = exp(-(i/65535)^2 / h^2) and splineTable from
+// st.splineRow, in min(16, T) bands.
+void runTableWave(const MP_Params *params);
+// Float copy of st.source: 3 floats a pixel, or 4 with the luminance.
+void runConversionWave(const MP_Params *params, bool withLuminance);
+// Stripes with interleaved columns: S = max(1, sqrt(W H) / (64 T)) x factor
+// stripes, n = T tasks per stripe, task l taking columns l, l + n ...;
+// progress after every stripe.
+void runStripes(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor);
+// Sub-passes of `rowsPerThread` x T rows (at least one), n bands each, with
+// progress every `stride` sub-passes (0: none).
+void runSubPasses(MP_WorkerFunc worker, const MP_Params *params, int rowsPerThread, int stride, int maxBands = 64);
+
+// Copies the result buffer to the destination unless the run was stopped
+// (a stopped pass leaves rows of the buffer unwritten).
+void finishFromResult(int width, int height, const unsigned short *result, unsigned short *dst);
+
+// Stores a float triple as truncated 16-bit codes.
+inline void store3(unsigned short *out, float r, float g, float b)
+{
+    out[0] = code16(r * 65535.0f);
+    out[1] = code16(g * 65535.0f);
+    out[2] = code16(b * 65535.0f);
+}
+
+} // namespace mp_dn

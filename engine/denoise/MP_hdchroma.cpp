@@ -1,0 +1,177 @@
+#include "MP_hdchroma.h"
+
+#include "MP_buffers.h"
+#include "MP_dnframe.h"
+#include "MP_nlmeans.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+
+namespace {
+namespace mphdchroma {
+
+using namespace mp_dn;
+
+constexpr int kHDK[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+
+enum class ChromaFamily { HD, UHD, U2HD };
+
+// Per channel: candidates weighted by that channel's patch distance; the
+// denoise blends the weighted mean, the sharpen 2 s - mean.
+template <bool Sharpen, bool Full>
+void chromaWorker(TaskFuncParams job)
+{
+    const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int W = st.width, H = st.height;
+    const int K = MP_clamp(st.K, 0, 20);
+    const int L = MP_clamp(st.L, 0, 20);
+    const float *f = st.floatCopy;
+    const bool geo = Full && params->geometry_needed != 0;
+
+    static thread_local float d[41][41];
+    for (int dy = -K; dy <= K; ++dy)
+        for (int dx = -K; dx <= K; ++dx)
+            d[dy + 20][dx + 20] = patchWeight(dx, dy, st.a);
+
+    static thread_local int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
+    static thread_local float wt[kMaxPatch];
+
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < W; ++x) {
+            const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+            const float *s = f + p * 3;
+            unsigned short *out = st.destination + p * 3;
+            float t = 1.0f;
+            if (geo) {
+                t = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
+                if (t <= 0.0f) {
+                    store3(out, s[0], s[1], s[2]);
+                    continue;
+                }
+            }
+            const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
+            float G = 0.0f;
+            for (int i = 0; i < np; ++i) {
+                wt[i] = d[pdy[i] + 20][pdx[i] + 20];
+                G += wt[i];
+            }
+            const float invG = 1.0f / G;
+            float acc[3] = {0.0f, 0.0f, 0.0f}, ws[3] = {0.0f, 0.0f, 0.0f};
+            forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
+                const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+                float D[3] = {0.0f, 0.0f, 0.0f};
+                for (int i = 0; i < np; ++i) {
+                    const float *a = f + (q + off[i]) * 3;
+                    const float *b = f + (p + off[i]) * 3;
+                    for (int c = 0; c < 3; ++c) {
+                        const float e = a[c] - b[c];
+                        D[c] += wt[i] * e * e;
+                    }
+                }
+                const float *cc = f + q * 3;
+                for (int c = 0; c < 3; ++c) {
+                    const float w = MP_curveTable[weightIndex(D[c] * invG * 65535.0f)];
+                    acc[c] += w * cc[c];
+                    ws[c] += w;
+                }
+            });
+            const float lum0 = st.lumr * s[0] + st.lumg * s[1] + st.lumb * s[2];
+            const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
+            float v[3];
+            for (int c = 0; c < 3; ++c) {
+                const float m = acc[c] / ws[c];
+                const float e = Sharpen ? s[c] + s[c] - m : m;
+                v[c] = u * e + (1.0f - u) * s[c];
+            }
+            MP_float3 res{v[0], v[1], v[2]};
+            if (Full) {
+                const MP_float3 src{s[0], s[1], s[2]};
+                MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
+                MP_mixRGB(src, res, t);
+            } else if (Sharpen) {
+                res.x = MP_clampf(res.x, 0.0f, 1.0f);
+                res.y = MP_clampf(res.y, 0.0f, 1.0f);
+                res.z = MP_clampf(res.z, 0.0f, 1.0f);
+            }
+            store3(out, res.x, res.y, res.z);
+        }
+}
+
+int runChroma(ChromaFamily family, bool sharpen, int width, int height, unsigned short *src, unsigned short *dst,
+              MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    int K = 2, L = 1, quality = 0;
+    if (family == ChromaFamily::U2HD) {
+        L = u2hdSearchRadius(params, 1);
+        quality = L;
+    } else {
+        const int q = qualityIndex(params, 1);
+        K = family == ChromaFamily::HD ? kHDK[q] : 2;
+        L = family == ChromaFamily::HD ? q + 1 : q + 11;
+        quality = q;
+    }
+    auto *fc = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * height * 12));
+    if (!fc)
+        return -1;
+    if (prepareGeometry(width, height, 4, params) != 0)
+        return -1;
+
+    MP_DenoiseState &st = MP_denoiseState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.floatCopy = fc;
+    readLuminanceWeights(st, params);
+    st.h = filterStrength(0.27f, params->p[0][0], params->previewscalingfactor);
+    st.a = 1.0f;
+    st.splineRow = 2;
+    st.geometryRow = 4;
+    readLayer(params, 3, &st.layerType, &st.layerOpacity);
+    st.K = K;
+    st.L = L;
+
+    runTableWave(params);
+    runConversionWave(params, false);
+    const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
+    MP_WorkerFunc worker;
+    if (sharpen)
+        worker = full ? &chromaWorker<true, true> : &chromaWorker<true, false>;
+    else
+        worker = full ? &chromaWorker<false, true> : &chromaWorker<false, false>;
+    runSubPasses(worker, params, 16, quality > 4 ? 1 : 4);
+    return 0;
+}
+
+} // namespace mphdchroma
+} // namespace
+
+using namespace mphdchroma;
+
+int MP_calcPixelDeNoiseHD(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    return runChroma(ChromaFamily::HD, false, width, height, src, dst, params);
+}
+
+int MP_calcPixelDeNoiseUHD(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    return runChroma(ChromaFamily::UHD, false, width, height, src, dst, params);
+}
+
+int MP_calcPixelDeNoiseU2HD(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return runChroma(ChromaFamily::U2HD, false, width, height, src, dst, params);
+}
+
+int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    return runChroma(ChromaFamily::HD, true, width, height, src, dst, params);
+}

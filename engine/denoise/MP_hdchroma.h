@@ -1,0 +1,15 @@
+#pragma once
+// Non-local means per colour channel: the HD, UHD and U2HD chroma denoise
+// and the HD chroma sharpen. Tops: (width, height, source, destination, 6,
+// 6, params) -> 0, -1 without the scratch buffer (nothing written), -2 for
+// a missing image or block, -7 for a width or height below 1.
+#include "MP_params.h"
+
+int MP_calcPixelDeNoiseHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelDeNoiseUHD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                           int dstBpp, MP_Params *params);
+int MP_calcPixelDeNoiseU2HD(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                            int dstBpp, MP_Params *params);
+int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);

@@ -1,0 +1,375 @@
+#include "MP_hdluminance.h"
+
+#include "MP_buffers.h"
+#include "MP_dnframe.h"
+#include "MP_dnmasks.h"
+#include "MP_nlmeans.h"
+#include "MP_operatorhelpers.h"
+#include "neighbourhood/MP_nbhframe.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+namespace mphdlum {
+
+using namespace mp_dn;
+
+constexpr int kHDK[10] = {1, 1, 2, 2, 2, 2, 2, 2, 2, 2};
+
+enum class LumFamily { HD, IterHD, UHD, U2HD };
+
+struct LumRows {
+    int spline;
+    int layer;
+    int geometry;
+};
+
+LumRows rowsOf(LumFamily f)
+{
+    if (f == LumFamily::IterHD)
+        return {3, 4, 5};
+    return {2, 3, 4};
+}
+
+LumRadii radiiOf(LumFamily f, const MP_Params *params)
+{
+    const int q = qualityIndex(params, 1);
+    switch (f) {
+    case LumFamily::HD:
+        return {kHDK[q], q + 1, 1};
+    case LumFamily::IterHD:
+        return {1, q + 1, 1};
+    case LumFamily::UHD: {
+        const int L = q + 11;
+        return {2, L, MP_max(1, L / 8)};
+    }
+    case LumFamily::U2HD: {
+        const int L = u2hdSearchRadius(params, 1);
+        return {2, L, MP_max(1, L / 8)};
+    }
+    }
+    return {1, 1, 1};
+}
+
+// The worker of one pixel set: candidates weighted by their luminance patch
+// distance, colours averaged; the denoise stores the spline blend of the
+// mean, the sharpen that of c + 1.2 (c - mean), clamped.
+template <bool Sharpen, bool Full>
+void lumWorker(TaskFuncParams job)
+{
+    const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int W = st.width, H = st.height;
+    const int K = MP_clamp(st.K, 0, 5);
+    const int L = MP_clamp(st.L, 0, 100);
+    const float *fc = st.floatCopy;
+    const bool geo = Full && params->geometry_needed != 0;
+    const int step = MP_max(1, job.count);
+
+    float g[11][11];
+    for (int dy = -K; dy <= K; ++dy)
+        for (int dx = -K; dx <= K; ++dx)
+            g[dy + 5][dx + 5] = patchWeight(dx, dy, st.a);
+
+    int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
+    float wt[kMaxPatch], centre[kMaxPatch];
+
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = job.xstart; x < job.xend; x += step) {
+            const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+            const float *c = fc + p * 4;
+            unsigned short *out = st.destination + p * 3;
+            float o = 1.0f;
+            if (geo) {
+                o = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
+                if (o <= 0.0f) {
+                    store3(out, c[0], c[1], c[2]);
+                    continue;
+                }
+            }
+            const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
+            float G = 0.0f;
+            for (int i = 0; i < np; ++i) {
+                wt[i] = g[pdy[i] + 5][pdx[i] + 5];
+                G += wt[i];
+            }
+            const float scale = 65535.0f / G;
+            // The pixel's own patch luminances, and the offsets in floats.
+            const float *lp = fc + p * 4 + 3;
+            for (int i = 0; i < np; ++i) {
+                off[i] *= 4;
+                centre[i] = lp[off[i]];
+            }
+            float acc0 = 0.0f, acc1 = 0.0f, acc2 = 0.0f, wsum = 0.0f;
+            forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
+                const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+                const float *lq = fc + q * 4 + 3;
+                float D = 0.0f;
+                for (int i = 0; i < np; ++i) {
+                    const float d = lq[off[i]] - centre[i];
+                    D += wt[i] * d * d;
+                }
+                const float w = MP_curveTable[weightIndex(scale * D)];
+                const float *cc = fc + q * 4;
+                acc0 += w * cc[0];
+                acc1 += w * cc[1];
+                acc2 += w * cc[2];
+                wsum += w;
+            });
+            const float lum0 = st.lumg * c[1] + st.lumr * c[0] + st.lumb * c[2];
+            const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
+            MP_float3 res;
+            if (Sharpen) {
+                const float inv = 1.0f / wsum;
+                const float r[3] = {acc0 * inv, acc1 * inv, acc2 * inv};
+                float v[3];
+                for (int ch = 0; ch < 3; ++ch) {
+                    const float t = 2.0f * c[ch] - r[ch];
+                    const float sv = t + (t - c[ch]) * 0.2f;
+                    v[ch] = sv * u + (1.0f - u) * c[ch];
+                }
+                res = {v[0], v[1], v[2]};
+            } else {
+                const float k = u / wsum;
+                res = {k * acc0 + (1.0f - u) * c[0], k * acc1 + (1.0f - u) * c[1], k * acc2 + (1.0f - u) * c[2]};
+            }
+            if (Full) {
+                const MP_float3 src{c[0], c[1], c[2]};
+                MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
+                MP_mixRGB(src, res, o);
+            } else if (Sharpen) {
+                res.x = MP_clampf(res.x, 0.0f, 1.0f);
+                res.y = MP_clampf(res.y, 0.0f, 1.0f);
+                res.z = MP_clampf(res.z, 0.0f, 1.0f);
+            }
+            store3(out, res.x, res.y, res.z);
+        }
+}
+
+// The luminance pass of a top into `target`, the float copy in `floatCopy`
+// (width x height x 16 bytes the caller has). Tables, conversion, stripes.
+void lumPass(int width, int height, const unsigned short *src, unsigned short *target, float *floatCopy,
+             MP_Params *params, bool sharpen, const LumRadii &radii, const LumRows &rows)
+{
+    MP_DenoiseState &st = MP_denoiseState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = target;
+    st.floatCopy = floatCopy;
+    readLuminanceWeights(st, params);
+    st.h = filterStrength(0.09f, params->p[0][0], params->previewscalingfactor);
+    st.a = 1.0f;
+    st.splineRow = rows.spline;
+    st.geometryRow = rows.geometry;
+    readLayer(params, rows.layer, &st.layerType, &st.layerOpacity);
+    st.K = radii.K;
+    st.L = radii.L;
+
+    runTableWave(params);
+    runConversionWave(params, true);
+    const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
+    MP_WorkerFunc worker;
+    if (sharpen)
+        worker = full ? &lumWorker<true, true> : &lumWorker<true, false>;
+    else
+        worker = full ? &lumWorker<false, true> : &lumWorker<false, false>;
+    runStripes(worker, params, radii.stripeFactor);
+}
+
+int runLum(LumFamily family, bool sharpen, int width, int height, unsigned short *src, unsigned short *dst,
+           MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const LumRows rows = rowsOf(family);
+    const LumRadii radii = radiiOf(family, params);
+    auto *fc = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * height * 16));
+    if (!fc)
+        return -1;
+    if (prepareGeometry(width, height, rows.geometry, params) != 0)
+        return -1;
+    lumPass(width, height, src, dst, fc, params, sharpen, radii, rows);
+    return 0;
+}
+
+enum class MaskKind { Detail, Artifacts, Sharpen };
+
+// Denoise or sharpen into a filtered copy, a mask from the source's
+// luminance, the recompose through the mask, and the optional display.
+int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const LumRows rows{7, 8, 9};
+    const int q = qualityIndex(params, 1);
+    const LumRadii radii{kHDK[q], q + 1, 1};
+    const float strength = finiteOr(params->p[0][0], 0.0f, 1.0f, 0.0f);
+    const float maskStrength = finiteOr(params->p[2][0], 0.0f, 1.0f, 0.0f);
+    const float psf = finiteOr(params->previewscalingfactor, 0.0f, 1.0f, 1.0f);
+    const float radius = finiteOr(params->p[3][0], 0.0f, 1.0f, 0.0f) * 50.0f * psf;
+    const float share = maskLuminanceShare(params->p[4][0]);
+    const int invert = maskInvertFlag(params->p[5][0]);
+    const int display = safeTrunc(finiteOr(params->p[6][0], 0.0f, 1.0f, 0.0f) * 16384.0f);
+
+    const std::int64_t pixels = std::int64_t(width) * height;
+    unsigned char *scratch = nullptr;
+    unsigned short *filtered = nullptr;
+    unsigned short *privateCopy = nullptr;
+    if (kind == MaskKind::Artifacts) {
+        scratch = static_cast<unsigned char *>(MP_getScratchBuffer(pixels * 16));
+        privateCopy = static_cast<unsigned short *>(MP_malloc(pixels * 6));
+        if (!scratch || !privateCopy) {
+            std::free(privateCopy);
+            return -1;
+        }
+        filtered = privateCopy;
+    } else {
+        scratch = static_cast<unsigned char *>(MP_getScratchBuffer(pixels * 22));
+        if (!scratch)
+            return -1;
+        filtered = reinterpret_cast<unsigned short *>(scratch + pixels * 16);
+    }
+    if (prepareGeometry(width, height, rows.geometry, params) != 0) {
+        std::free(privateCopy);
+        return -1;
+    }
+    // Until the recompose, the destination stays as it was: a stop before it
+    // leaves the caller's image.
+    lumPass(width, height, src, filtered, reinterpret_cast<float *>(scratch), params, kind == MaskKind::Sharpen,
+            radii, rows);
+
+    MP_DenoiseState &st = MP_denoiseState;
+    st.lumPlane = reinterpret_cast<unsigned short *>(scratch);
+    st.maskPlane = reinterpret_cast<unsigned short *>(scratch + pixels * 2);
+    st.filtered = filtered;
+    st.destination = dst;
+
+    // The neighbourhood folder's luminance worker reads its own family state.
+    MP_FamilyState &nbh = MP_familyState;
+    nbh.width = width;
+    nbh.height = height;
+    nbh.source = src;
+    nbh.luminance = st.lumPlane;
+    TaskFuncParams lumJob{};
+    lumJob.params = params;
+    lumJob.shared = &nbh;
+    const int n = threadCount();
+    MP_runBands(&MP_MT_CalcLuminancePlane, lumJob, height, n);
+
+    if (kind == MaskKind::Artifacts) {
+        blockArtifactMask(maskStrength, share, 1.0f, n, width, height, st.lumPlane, st.maskPlane);
+        if (radius >= 0.001f) {
+            smoothMask(st.maskPlane, width, height, radius);
+            normalizeMask(st.maskPlane, width, height);
+        }
+    } else {
+        detailMask(maskStrength, share, 1.0f, 1, n, width, height, st.lumPlane, st.maskPlane, params);
+        if (radius >= 0.001f) {
+            normalizeMask(st.maskPlane, width, height);
+            smoothMask(st.maskPlane, width, height, radius);
+        }
+        normalizeMask(st.maskPlane, width, height);
+    }
+    invertMask(st.maskPlane, width, height, invert);
+
+    st.gain = kind == MaskKind::Artifacts ? 1.0f : strength * 0.75f + 1.0f;
+    runSubPasses(&MP_MT_MaskRecompose, params, 64, 0);
+
+    if (display > 2) {
+        st.displayStrength = display;
+        st.geometryRow = rows.geometry;
+        TaskFuncParams job{};
+        job.params = params;
+        job.shared = &st;
+        MP_runBands(&showMaskOverlay, job, height, n);
+    }
+    std::free(privateCopy);
+    return 0;
+}
+
+} // namespace mphdlum
+} // namespace
+
+using namespace mphdlum;
+
+namespace mp_dn {
+
+LumRadii lumRadii(const char *kernelName, const MP_Params *params)
+{
+    const char *n = kernelName ? kernelName : "";
+    if (!std::strcmp(n, "MP_calcPixelDeNoiseLumIterHD"))
+        return radiiOf(LumFamily::IterHD, params);
+    if (!std::strcmp(n, "MP_calcPixelDeNoiseLumUHD") || !std::strcmp(n, "MP_calcPixelUHDLumSharpen"))
+        return radiiOf(LumFamily::UHD, params);
+    if (!std::strcmp(n, "MP_calcPixelDeNoiseLumU2HD") || !std::strcmp(n, "MP_calcPixelU2HDLumSharpen"))
+        return radiiOf(LumFamily::U2HD, params);
+    return radiiOf(LumFamily::HD, params);
+}
+
+float maskLuminanceShare(float p)
+{
+    const float v = finiteOr(p, 0.0f, 1.0f, 0.5f) - 0.5f;
+    return MP_signf(v) * float(std::pow(std::fabs(double(v * 2.0f)), 2.0));
+}
+
+int maskInvertFlag(float p) { return safeTrunc(finiteOr(p, 0.0f, 1.0f, 0.0f) + 0.4f); }
+
+} // namespace mp_dn
+
+void MP_MT_MaskRecompose(TaskFuncParams job)
+{
+    const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const int g = mp_dn::safeTrunc(st.gain * 256.0f);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            const int wgt = (g * int(st.maskPlane[row + x])) >> 10;
+            const std::size_t i = (row + x) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const int a = st.source[i + c];
+                const int f = st.filtered[i + c];
+                const int v = a + (int((long long)(f - a) * wgt >> 14));
+                st.destination[i + c] = (unsigned short)MP_clamp(v, 0, 65535);
+            }
+        }
+    }
+}
+
+#define MP_LUM_TOP(fn, family, sharpen)                                                                        \
+    int fn(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)       \
+    {                                                                                                          \
+        return runLum(family, sharpen, width, height, src, dst, params);                                     \
+    }
+
+MP_LUM_TOP(MP_calcPixelDeNoiseLumHD, LumFamily::HD, false)
+MP_LUM_TOP(MP_calcPixelDeNoiseLumIterHD, LumFamily::IterHD, false)
+MP_LUM_TOP(MP_calcPixelDeNoiseLumUHD, LumFamily::UHD, false)
+MP_LUM_TOP(MP_calcPixelDeNoiseLumU2HD, LumFamily::U2HD, false)
+MP_LUM_TOP(MP_calcPixelHDLumSharpen, LumFamily::HD, true)
+MP_LUM_TOP(MP_calcPixelUHDLumSharpen, LumFamily::UHD, true)
+MP_LUM_TOP(MP_calcPixelU2HDLumSharpen, LumFamily::U2HD, true)
+
+int MP_calcPixelMaskDeNoiseLumHD(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    return runMasked(MaskKind::Detail, width, height, src, dst, params);
+}
+
+int MP_calcPixelMaskDeNoiseArtifactsLumHD(int width, int height, unsigned short *src, unsigned short *dst, int,
+                                          int, MP_Params *params)
+{
+    return runMasked(MaskKind::Artifacts, width, height, src, dst, params);
+}
+
+int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    return runMasked(MaskKind::Sharpen, width, height, src, dst, params);
+}

@@ -1,0 +1,228 @@
+// Device kernels of the denoise and sharpen family against their processor
+// twins on the machine's OpenCL device (PoCL in CI). The luminance denoise
+// and the HD and U2HD luminance sharpen are built; the others wait under
+// guards the engine sets and are compiled here with their guards lifted.
+//
+// The kernels compute the weight exp(-(D/G)^2 / h^2) and the curve directly
+// where the processor truncates table indexes, so results agree within a
+// few codes, not exactly (tolerances below). The sharpen kernels use h with
+// the factor 0.2 and 2c - r: their processor reference is 2c - (the
+// processor denoise at the strength that gives the same h).
+#include "../colour/ColourTestSupport.h"
+#include "MP_sampling.h"
+#include "OpenCLManager.h"
+#include "denoise/MP_hdchroma.h"
+#include "denoise/MP_hdluminance.h"
+#include "denoise/MP_rawpasses.h"
+
+#include <cmath>
+
+namespace denoiseopencl_test {
+
+using namespace colour_test;
+
+const char *const kLifted[] = {"DeNoiseLumIterHD", "DeNoiseLumUHD", "DeNoiseLumU2HD", "UHDLumSharpen", "DeNoiseHD",
+                               "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian"};
+
+class DenoiseOpenCL : public ColourFixture
+{
+protected:
+    void SetUp() override
+    {
+        ColourFixture::SetUp();
+        MP_UI_SetVerbose(0);
+        if (!m.loadLibrary())
+            GTEST_SKIP() << "no OpenCL library on this machine";
+        cl_uint platforms = 0;
+        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+            GTEST_SKIP() << "no OpenCL platform on this machine";
+        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        bool ok = false;
+        const QByteArray text = OpenCLManager::readProgramResource(&ok);
+        ASSERT_TRUE(ok);
+        QByteArray source = OpenCLManager::buildProgramSource(text);
+        for (const char *name : kLifted) {
+            const QByteArray guard = QByteArray("#define CL_DISABLE_Pixel") + name + " \r\n";
+            ASSERT_TRUE(source.contains(guard)) << name;
+            source.replace(guard, "/* guard lifted */\r\n");
+        }
+        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+        ASSERT_NE(program, nullptr);
+    }
+    void TearDown() override
+    {
+        if (program)
+            m.clReleaseProgram(program);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+        ColourFixture::TearDown();
+    }
+
+    Image runKernel(const char *name, const Image &src, MP_Params p, int w, int h, int splineRow)
+    {
+        const float *s = p.p[splineRow];
+        MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
+        p.width = w;
+        p.height = h;
+        Image out(src.size(), 0);
+        cl_int err = CL_SUCCESS;
+        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
+        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
+                                     const_cast<unsigned short *>(src.data()), &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, out.size() * 2, nullptr, &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params), &p, &err);
+        EXPECT_EQ(err, CL_SUCCESS);
+        cl_kernel k = m.clCreateKernel(program, name, &err);
+        EXPECT_EQ(err, CL_SUCCESS) << name;
+        if (k) {
+            const cl_uint sx = cl_uint(w), sy = cl_uint(h);
+            EXPECT_EQ(m.clSetKernelArg(k, 0, sizeof sx, &sx), CL_SUCCESS);
+            EXPECT_EQ(m.clSetKernelArg(k, 1, sizeof sy, &sy), CL_SUCCESS);
+            EXPECT_EQ(m.clSetKernelArg(k, 2, sizeof(cl_mem), &in), CL_SUCCESS);
+            EXPECT_EQ(m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst), CL_SUCCESS);
+            EXPECT_EQ(m.clSetKernelArg(k, 4, sizeof(cl_mem), &par), CL_SUCCESS);
+            const size_t global[2] = {size_t(w), size_t(h)};
+            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
+            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
+            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
+            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
+                      CL_SUCCESS);
+            m.clReleaseKernel(k);
+        }
+        m.clReleaseMemObject(in);
+        m.clReleaseMemObject(dst);
+        m.clReleaseMemObject(par);
+        return out;
+    }
+
+    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    OpenCLManager m;
+    cl_program program = nullptr;
+};
+
+// Textured noise: patches resemble each other enough for the weights to matter.
+Image texture(int w, int h)
+{
+    Image img = noiseImage(w, h, 21);
+    const Image scene = sceneImage(w, h);
+    for (std::size_t i = 0; i < img.size(); ++i)
+        img[i] = (unsigned short)((int(scene[i]) * 7 + int(img[i]) / 8) / 8);
+    return img;
+}
+
+MP_Params block(float strength, float quality, float curveLow)
+{
+    MP_Params p = baseParams();
+    p.p[0][0] = strength;
+    p.p[1][0] = quality;
+    for (int i = 0; i < 6; ++i) {
+        p.p[2][2 * i] = 0.2f * float(i);
+        p.p[2][2 * i + 1] = curveLow + (1.0f - curveLow) * 0.2f * float(i);
+    }
+    setLayer(p, 3, 0.0f, 100.0f);
+    return p;
+}
+
+// Mean absolute difference in codes.
+double meanDiff(const Image &a, const Image &b)
+{
+    double s = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        s += std::abs(int(a[i]) - int(b[i]));
+    return s / double(a.size());
+}
+
+// Tolerance of the device twins: the table index is truncated to 1/65535 of
+// the weighted mean squared difference, which moves a weight by up to
+// 2 D/h^2 x (1/65535) relative; on textured images this stays within
+// 12 codes at any pixel and within half a code on average.
+constexpr int kMaxCodes = 12;
+constexpr double kMeanCodes = 0.5;
+
+TEST_F(DenoiseOpenCL, LuminanceDenoiseKernelAgreesWithItsTwin)
+{
+    const int w = 48, h = 40;
+    const Image img = texture(w, h);
+    for (const float quality : {0.112f, 0.445f})
+        for (const float curveLow : {1.0f, 0.2f}) {
+            SCOPED_TRACE(testing::Message() << quality << " " << curveLow);
+            const MP_Params p = block(0.8f, quality, curveLow);
+            const Image device = runKernel("MP_calcPixelDeNoiseLumHD", img, p, w, h, 2);
+            const Image twin = run(MP_calcPixelDeNoiseLumHD, img, p, w, h);
+            EXPECT_LE(maxDiff(device, twin), kMaxCodes);
+            EXPECT_LE(meanDiff(device, twin), kMeanCodes);
+            EXPECT_GT(maxDiff(device, img), 300) << "the kernel filters";
+        }
+}
+
+TEST_F(DenoiseOpenCL, LuminanceSharpenKernelsAgreeWithTheirTwins)
+{
+    const int w = 48, h = 40;
+    const Image img = texture(w, h);
+    struct Case {
+        const char *kernel;
+        OpFn denoise;
+        float quality;
+    };
+    const Case cases[] = {
+        {"MP_calcPixelHDLumSharpen", MP_calcPixelDeNoiseLumHD, 0.223f},
+        {"MP_calcPixelU2HDLumSharpen", MP_calcPixelDeNoiseLumU2HD, 0.05f},
+        {"MP_calcPixelUHDLumSharpen", MP_calcPixelDeNoiseLumUHD, 0.0f},
+    };
+    const float s = 0.5f;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        // The same h through the processor's factor 0.09.
+        const MP_Params denoise = block(s * std::sqrt(0.2f / 0.09f), c.quality, 1.0f);
+        const Image mean = run(c.denoise, img, denoise, w, h);
+        Image twin(img.size());
+        for (std::size_t i = 0; i < img.size(); ++i)
+            twin[i] = (unsigned short)std::clamp(2 * int(img[i]) - int(mean[i]), 0, 65535);
+        const Image device = runKernel(c.kernel, img, block(s, c.quality, 1.0f), w, h, 2);
+        EXPECT_LE(maxDiff(device, twin), 2 * kMaxCodes);
+        EXPECT_LE(meanDiff(device, twin), 2 * kMeanCodes);
+        EXPECT_GT(maxDiff(device, img), 300) << "the kernel sharpens";
+    }
+}
+
+TEST_F(DenoiseOpenCL, GuardedKernelsCompileAndTheirResultsHold)
+{
+    const int w = 40, h = 32;
+    const Image img = texture(w, h);
+    // Chroma denoise and median against their processor twins.
+    const MP_Params chroma = block(0.6f, 0.2f, 1.0f);
+    EXPECT_LE(meanDiff(runKernel("MP_calcPixelDeNoiseHD", img, chroma, w, h, 2),
+                       run(MP_calcPixelDeNoiseHD, img, chroma, w, h)),
+              kMeanCodes);
+    MP_Params median = baseParams();
+    median.p[0][0] = 1.0f;
+    setCurve(median, 1, 1.0f);
+    setLayer(median, 2, 0.0f, 100.0f);
+    for (const int pano : {0, 1}) {
+        median.panoramamode = pano;
+        MP_UI_SetPanoramaMode(pano);
+        EXPECT_LE(maxDiff(runKernel("MP_calcPixelDeNoiseMedian", img, median, w, h, 1),
+                          run(MP_calcPixelDeNoiseMedian, img, median, w, h)),
+                  1);
+    }
+    MP_UI_SetPanoramaMode(0);
+    // The others build and run; a flat image stays flat.
+    const Image flat = flatImage(w, h, 20000, 30000, 40000);
+    for (const char *name : {"MP_calcPixelDeNoiseLumIterHD", "MP_calcPixelDeNoiseLumUHD",
+                             "MP_calcPixelDeNoiseLumU2HD", "MP_calcPixelDeNoiseUHD", "MP_calcPixelDeNoiseU2HD",
+                             "MP_calcPixelHDSharpen"}) {
+        SCOPED_TRACE(name);
+        MP_Params p = block(0.5f, 0.1f, 1.0f);
+        if (std::string(name) == "MP_calcPixelDeNoiseLumIterHD") {
+            setCurve(p, 3, 1.0f);
+            setLayer(p, 4, 0.0f, 100.0f);
+        }
+        EXPECT_LE(maxDiff(runKernel(name, flat, p, w, h, std::string(name) == "MP_calcPixelDeNoiseLumIterHD" ? 3 : 2),
+                          flat),
+                  1);
+    }
+}
+
+} // namespace denoiseopencl_test
