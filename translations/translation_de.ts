@@ -4859,6 +4859,310 @@
         <source>wenige</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -4859,6 +4859,310 @@
         <source>wenige</source>
         <translation>peu</translation>
     </message>
+    <message>
+        <source>Ausdehnung</source>
+        <translation>Étendue</translation>
+    </message>
+    <message>
+        <source>Himmelsfarben</source>
+        <translation>Couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>Horizont</source>
+        <translation>Horizon</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>Luminanz addieren</source>
+        <translation>Ajouter la luminance</translation>
+    </message>
+    <message>
+        <source>Maske - Details</source>
+        <translation>Masque - Détails</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Blau</source>
+        <translation>Masque - Part de bleu</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Grün</source>
+        <translation>Masque - Part de vert</translation>
+    </message>
+    <message>
+        <source>Maske - Farbanteil Rot</source>
+        <translation>Masque - Part de rouge</translation>
+    </message>
+    <message>
+        <source>Maske - Farbton</source>
+        <translation>Masque - Teinte</translation>
+    </message>
+    <message>
+        <source>Maske - Gradation</source>
+        <translation>Masque - Gradation</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne</source>
+        <translation>Masque - Tons chair</translation>
+    </message>
+    <message>
+        <source>Maske - Hauttöne schützen</source>
+        <translation>Masque - Protéger les tons chair</translation>
+    </message>
+    <message>
+        <source>Maske - Himmelsfarben</source>
+        <translation>Masque - Couleurs du ciel</translation>
+    </message>
+    <message>
+        <source>Maske - Lichter</source>
+        <translation>Masque - Hautes lumières</translation>
+    </message>
+    <message>
+        <source>Maske - Luminanz</source>
+        <translation>Masque - Luminance</translation>
+    </message>
+    <message>
+        <source>Maske - MinMax</source>
+        <translation>Masque - MinMax</translation>
+    </message>
+    <message>
+        <source>Maske - Mitteltöne</source>
+        <translation>Masque - Tons moyens</translation>
+    </message>
+    <message>
+        <source>Maske - NonDetails</source>
+        <translation>Masque - Hors détails</translation>
+    </message>
+    <message>
+        <source>Maske - Schatten</source>
+        <translation>Masque - Ombres</translation>
+    </message>
+    <message>
+        <source>Maske - Sättigung</source>
+        <translation>Masque - Saturation</translation>
+    </message>
+    <message>
+        <source>Maske - Verlauf</source>
+        <translation>Masque - Dégradé</translation>
+    </message>
+    <message>
+        <source>Maske - Vignette</source>
+        <translation>Masque - Vignette</translation>
+    </message>
+    <message>
+        <source>Maske - organisches Grün</source>
+        <translation>Masque - Vert organique</translation>
+    </message>
+    <message>
+        <source>Maske anzeigen</source>
+        <translation>Afficher le masque</translation>
+    </message>
+    <message>
+        <source>Maske glätten</source>
+        <translation>Lisser le masque</translation>
+    </message>
+    <message>
+        <source>Maske invertieren</source>
+        <translation>Inverser le masque</translation>
+    </message>
+    <message>
+        <source>Mitteltöne</source>
+        <translation>Tons moyens</translation>
+    </message>
+    <message>
+        <source>NonDetails</source>
+        <translation>Hors détails</translation>
+    </message>
+    <message>
+        <source>Organisches Grün</source>
+        <translation>Vert organique</translation>
+    </message>
+    <message>
+        <source>tooltip MA Farbtonauswahl</source>
+        <translation>La couleur que le masque sélectionne</translation>
+    </message>
+    <message>
+        <source>tooltip MA Gradation</source>
+        <translation>Courbe de la luminance vers la valeur du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA Horizont</source>
+        <translation>Hauteur de l&apos;horizon : seul le ciel au-dessus de cette ligne est masqué</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskeShow</source>
+        <translation>Affiche le masque sur l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenBlauanteil</source>
+        <translation>Quelle part du bleu le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenGrünanteil</source>
+        <translation>Quelle part du vert le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHelligkeit</source>
+        <translation>Ajoute au masque les zones claires (à droite) ou sombres (à gauche)</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenHighlights</source>
+        <translation>Quelle part des hautes lumières le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenInvers</source>
+        <translation>Inverse le masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenLuminanz</source>
+        <translation>Quelle part des zones claires le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenMidtones</source>
+        <translation>Quelle part des tons moyens le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenRotanteil</source>
+        <translation>Quelle part du rouge le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSchwarz</source>
+        <translation>Luminance la plus basse que le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenShadows</source>
+        <translation>Quelle part des ombres le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenSättigung</source>
+        <translation>Quelle part des couleurs saturées le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenToleranz</source>
+        <translation>À quel point une couleur doit correspondre à la teinte choisie</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenWeiß</source>
+        <translation>Luminance la plus haute que le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenglättung</source>
+        <translation>Adoucit les bords du masque</translation>
+    </message>
+    <message>
+        <source>tooltip MA Maskenstärke</source>
+        <translation>Quelle part des zones détaillées le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA MaskenstärkeNonDetails</source>
+        <translation>Quelle part des zones unies le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA OrganicGreen Strength</source>
+        <translation>Combien de verts végétaux le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkinColor Strength</source>
+        <translation>Combien de tons chair le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA SkyColors Strength</source>
+        <translation>Combien de couleurs du ciel le masque prend en compte</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Breite</source>
+        <translation>Largeur de la bande le long de la ligne</translation>
+    </message>
+    <message>
+        <source>tooltip MA Verlauf Position</source>
+        <translation>La ligne le long de laquelle court le dégradé</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Position</source>
+        <translation>Centre du masque de vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MA Vignette Radius</source>
+        <translation>Rayon du masque de vignette</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelB</source>
+        <translation>Limite les opérateurs suivants aux zones bleues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelG</source>
+        <translation>Limite les opérateurs suivants aux zones vertes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskChannelR</source>
+        <translation>Limite les opérateurs suivants aux zones rouges</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskColor</source>
+        <translation>Limite les opérateurs suivants à une teinte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskDetail</source>
+        <translation>Limite les opérateurs suivants aux zones détaillées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradation</source>
+        <translation>Limite les opérateurs suivants par une courbe de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGradient</source>
+        <translation>Limite les opérateurs suivants à une bande le long d&apos;une ligne</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskGrass</source>
+        <translation>Limite les opérateurs suivants à la végétation verte</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskHighlights</source>
+        <translation>Limite les opérateurs suivants aux hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskLuminance</source>
+        <translation>Limite les opérateurs suivants aux zones claires</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMidtones</source>
+        <translation>Limite les opérateurs suivants aux tons moyens</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskMinMax</source>
+        <translation>Limite les opérateurs suivants à une plage de luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskNonDetail</source>
+        <translation>Limite les opérateurs suivants aux zones unies</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskProtectSkin</source>
+        <translation>Tient les opérateurs suivants à l&apos;écart des tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSaturation</source>
+        <translation>Limite les opérateurs suivants aux couleurs saturées</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskShadows</source>
+        <translation>Limite les opérateurs suivants aux ombres</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSkin</source>
+        <translation>Limite les opérateurs suivants aux tons chair</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskSky</source>
+        <translation>Limite les opérateurs suivants au ciel au-dessus de l&apos;horizon</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMaskVignette</source>
+        <translation>Limite les opérateurs suivants à une zone ronde</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
