@@ -140,7 +140,9 @@ TEST_F(Geometry, StretchAndScissorGiveBlackOutsideTheSource)
         SCOPED_TRACE(kernel);
         Image img = gradient();
         MP_Params p = params(4);
-        p.p[0][0] = 0.0f; // "schmal": the picture narrows, black at the sides
+        // Stretch "schmal" narrows the picture; Scissor at its right end shears
+        // the top-left corner out of the source.
+        p.p[0][0] = std::string(kernel) == "MP_calcPixelStretch" ? 0.0f : 1.0f;
         p.p[1][0] = 0.5f;
         p.p[2][0] = 0.0f;
         p.p[3][0] = p.p[3][1] = 0.5f;
