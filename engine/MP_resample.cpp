@@ -610,3 +610,10 @@ int MP_rotateImage(int width, int height, const unsigned short *src, unsigned sh
 }
 
 const float *MP_getSineTable() { return mp_resample::s_sine; }
+
+void MP_calcSineTableWorker(TaskFuncParams job)
+{
+    job.ystart = MP_clamp(job.ystart, 0, mp_resample::kSineSize);
+    job.yend = MP_clamp(job.yend, 0, mp_resample::kSineSize);
+    mp_resample::sineWorker(job);
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include "MP_params.h"
 // Whole-image geometry on RGB48 images (3 x 16 bits a pixel, rows packed)
 // and grey16 planes: mirroring in place, copying, resampling a rectangular
 // source region to a destination size, and rotation about a centre with
@@ -81,3 +82,6 @@ int MP_rotateImage(int width, int height, const unsigned short *src, unsigned sh
 // The sine table the rotation fills: 65536 floats, entry i = sin(i / 65535
 // of a turn); entry (k + 16384) mod 65536 serves as the cosine of entry k.
 const float *MP_getSineTable();
+// Fills the sine table's entries job.ystart .. job.yend - 1 (a band task of
+// a fill over 0..65536); operators that read the table fill it first.
+void MP_calcSineTableWorker(TaskFuncParams job);

@@ -3,6 +3,8 @@
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_settings.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 
 #include <cmath>
 #include <cstdint>
@@ -149,13 +151,19 @@ struct LuminancePlaneJob {
 
 inline unsigned short limit16(std::int64_t v) { return (unsigned short)(v > 65535 ? 65535 : (v < 0 ? 0 : v)); }
 
+// With a pre-smoothed copy: the weighted luminance of the per-channel
+// geometric mean of the source and the copy. A grey pixel whose copy is the
+// same grey keeps its luminance; the plane never saturates below full white.
 void productPlaneTask(TaskFuncParams p)
 {
     const auto *job = static_cast<const LuminancePlaneJob *>(p.shared);
     for (std::size_t i = std::size_t(p.ystart) * job->width; i < std::size_t(p.yend) * job->width; ++i) {
         const unsigned short *s = job->src + 3 * i;
         const unsigned short *t = job->second + 3 * i;
-        job->out[i] = limit16((std::int64_t(s[0]) * t[0] + std::int64_t(s[1]) * t[1] + std::int64_t(s[2]) * t[2]) >> 15);
+        std::int64_t c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = std::int64_t(sqrt(double(std::uint32_t(s[k]) * std::uint32_t(t[k]))));
+        job->out[i] = limit16((job->wr * c[0] + job->wg * c[1] + job->wb * c[2]) >> 14);
     }
 }
 
@@ -165,6 +173,32 @@ void luminancePlaneTask(TaskFuncParams p)
     for (std::size_t i = std::size_t(p.ystart) * job->width; i < std::size_t(p.yend) * job->width; ++i) {
         const unsigned short *s = job->src + 3 * i;
         job->out[i] = limit16((job->wr * s[0] + job->wg * s[1] + job->wb * s[2]) >> 14);
+    }
+}
+
+// Detail-mask smoothing factor of the flag word (bits 0x10000..0x80000).
+float detailSmoothFactor(int flags)
+{
+    static const float kFactor[5] = {0.0f, 0.025f, 0.05f, 0.075f, 0.1f};
+    return kFactor[flagLevel(flags, 0x10000)];
+}
+
+struct DetailMixJob {
+    unsigned short *dst;
+    const unsigned short *blurred;
+    const unsigned short *mask;
+    int width;
+};
+
+void detailMixTask(TaskFuncParams p)
+{
+    const auto *job = static_cast<const DetailMixJob *>(p.shared);
+    for (std::size_t i = std::size_t(p.ystart) * job->width; i < std::size_t(p.yend) * job->width; ++i) {
+        const std::uint32_t f = job->mask[i] >> 1;
+        for (int c = 0; c < 3; ++c) {
+            unsigned short &d = job->dst[3 * i + c];
+            d = (unsigned short)((f * d + std::uint32_t(job->blurred[3 * i + c]) * (32767u - f)) >> 15);
+        }
     }
 }
 
@@ -252,13 +286,39 @@ int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *ds
     const float side = float(MP_min(width, height));
     const int radius = MP_max(passes, int(side * scale * kRadiusFactor[radiusLevel]));
 
-    // The detail-preserving mix (detail mask of the chroma-luminance
-    // product, blending blurred flat areas with the sharp detail) needs the
-    // mask operators; until they are available every strength blurs the
-    // whole destination.
-    if (!g_imageB)
+    const float u = detailSmoothFactor(flags);
+    if (u == 0.0f) {
+        if (!g_imageB)
+            return -1;
+        return MP_boxBlurPasses(radius, passes, width, height, dst, dst, g_imageB);
+    }
+    if (!g_maskA || !g_maskB || !g_imageA || !g_imageB)
         return -1;
-    return MP_boxBlurPasses(radius, passes, width, height, dst, dst, g_imageB);
+
+    // Detail-preserving mix: detailed areas keep the destination, flat areas
+    // take the blur, weighted by the smoothed detail mask of the luminance.
+    MP_Params block;
+    std::memset(&block, 0, sizeof block);
+    block.loopstep = 1;
+    float lr = 0.0f, lg = 0.0f, lb = 0.0f;
+    MP_UI_GetLuminanceWeights(&lr, &lg, &lb);
+    block.lumr = lr;
+    block.lumg = lg;
+    block.lumb = lb;
+    block.previewscalingfactor = 1.0f;
+    block.kernel_exponent = 2.0f;
+    MP_calcMaskLuminancePlane(src, dst, g_maskA, width, height, &block);
+    MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, MP_UI_GetThreadCount(), width, height, g_maskA, g_maskB, &block);
+    const float smoothRadius = side * u;
+    if (smoothRadius >= 0.001f) {
+        MP_normalizeMask(g_maskB, width, height, &block);
+        MP_smoothMaskWithBuffer(g_maskB, width, height, smoothRadius, g_imageB);
+    }
+    MP_normalizeMask(g_maskB, width, height, &block);
+    MP_boxBlurPasses(radius, passes, width, height, dst, g_imageA, g_imageB);
+    DetailMixJob mix{dst, g_imageA, g_maskB, width};
+    MP_runRowBands(detailMixTask, &mix, height, MP_UI_GetThreadCount());
+    return 0;
 }
 
 void MP_free_TMcalcColmap() { mptables::freeBuffers(); }

@@ -37,8 +37,11 @@ int MP_boxBlurPasses(int radius, int passes, int width, int height, unsigned sho
 
 // Fills dst (width x height RGB48, not src) with the source pre-smoothed as
 // the pre-pass flag word asks: chroma normalisation (bits 0x100..0x800),
-// then a box blur (radius bits 0x1000..0x8000, passes 0x10..0x80). Without
-// a chroma bit dst starts as a copy of src. The two trailing ints are not
+// then a box blur (radius bits 0x1000..0x8000, passes 0x10..0x80). With a
+// detail-smoothing bit (0x10000..0x80000) the blur is mixed in by the
+// smoothed detail mask of the luminance: detailed areas keep the unblurred
+// pixels, flat areas take the blur. Without a chroma bit dst starts as a
+// copy of src. The two trailing ints are not
 // used. Returns 0, -2 without src or dst, -1 when the work image of the
 // blur cannot be allocated (dst then holds the unblurred result).
 int MP_preSmoothImage(float scale, const unsigned short *src, unsigned short *dst, int width, int height,
@@ -49,9 +52,10 @@ void MP_free_TMcalcColmap();
 // Size the pre-smoothing buffers were last allocated for (0 x 0 when none).
 void MP_getPreSmoothBufferSize(int *width, int *height);
 
-// Grey16 plane of an RGB48 image, in row bands. With a second image while
-// the pre-pass flag word is above 0: (sr x dr + sg x dg + sb x db) >> 15;
-// otherwise the luminance with the block's weights lumr, lumg, lumb in
-// 14-bit fixed point. Values beyond 65535 are limited to it.
+// Grey16 plane of an RGB48 image, in row bands: the luminance with the
+// block's weights lumr, lumg, lumb in 14-bit fixed point. With a second
+// image (a pre-smoothed copy) while the pre-pass flag word is above 0, the
+// channels are first the geometric means sqrt(s x d) of the two images, so
+// the plane stays on the luminance scale. Values beyond 65535 are limited.
 void MP_calcMaskLuminancePlane(const unsigned short *src, const unsigned short *second, unsigned short *out,
                                int width, int height, const MP_Params *params);

@@ -22,7 +22,7 @@
 #include "engine/MP_settings.h"
 #include "engine/MP_statistics.h"
 #include "engine/MP_tables.h"
-#include "engine/neighbourhood/MP_detailmask.h"
+#include "engine/masks/MP_detailmask.h"
 #include "export/SCropData.h"
 #include "info/HDRExifDockwidget.h"
 #include "info/HDRExposureDockWidget.h"

@@ -1,9 +1,9 @@
 #include "PostProcessingLinks.h"
 
 #include "MP_kernelrunner.h"
+#include "masks/MP_maskprimitives.h"
 
 #include <atomic>
-#include <cstddef>
 
 namespace {
 namespace pplinks {
@@ -37,7 +37,7 @@ void setMaskBlendFunction(MaskBlendFunction blend) { pplinks::s_blend = blend; }
 MaskBlendFunction maskBlendFunction()
 {
     const MaskBlendFunction f = pplinks::s_blend;
-    return f ? f : &blendWithOriginalByMask;
+    return f ? f : &MP_blendWithOriginalByMask;
 }
 
 void setDepthMapAccessor(DepthMapAccessor accessor) { pplinks::s_depthMap = accessor; }
@@ -48,21 +48,6 @@ KernelRunner kernelRunner()
 {
     const KernelRunner f = pplinks::s_runner;
     return f ? f : &executeKernel;
-}
-
-void blendWithOriginalByMask(int width, int height, const std::uint16_t *original, std::uint16_t *image,
-                             const std::uint16_t *mask)
-{
-    if (!original || !image || !mask || width < 1 || height < 1)
-        return;
-    const std::size_t pixels = std::size_t(width) * std::size_t(height);
-    for (std::size_t i = 0; i < pixels; ++i) {
-        const std::uint32_t w = (std::uint32_t(mask[i]) + 2u) >> 2; // 0..16384
-        for (int c = 0; c < 3; ++c) {
-            const std::size_t k = i * 3 + std::size_t(c);
-            image[k] = std::uint16_t((std::uint32_t(image[k]) * w + std::uint32_t(original[k]) * (16384u - w) + 8192u) >> 14);
-        }
-    }
 }
 
 } // namespace PostProcessingLinks

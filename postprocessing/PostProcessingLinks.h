@@ -98,8 +98,8 @@ public:
 };
 
 // Mask blending after a mask operator: image = image x mask + original x
-// (1 - mask) per channel. The built-in form is the default until the mask
-// operators' engine function is installed.
+// (1 - mask) per channel. The engine's MP_blendWithOriginalByMask is the
+// default; tests may install another.
 using MaskBlendFunction = void (*)(int width, int height, const std::uint16_t *original, std::uint16_t *image,
                                    const std::uint16_t *mask);
 
@@ -131,10 +131,5 @@ DepthMapAccessor depthMapAccessor();
 // Null restores executeKernel.
 void setKernelRunner(KernelRunner runner);
 KernelRunner kernelRunner();
-
-// The built-in mask blend: 14-bit weights w = (mask + 2) >> 2 (0..16384),
-// rounded; a full mask keeps the image, an empty one gives the original.
-void blendWithOriginalByMask(int width, int height, const std::uint16_t *original, std::uint16_t *image,
-                             const std::uint16_t *mask);
 
 } // namespace PostProcessingLinks

@@ -5747,6 +5747,774 @@
             <source>tooltip MP_calcPixelUHDLumSharpen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Ausdehnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmelsfarben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizont</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Farbanteil Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Farbanteil Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Farbanteil Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Hauttöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Hauttöne schützen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Himmelsfarben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - MinMax</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - NonDetails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Verlauf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske - organisches Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NonDetails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Organisches Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Farbtonauswahl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Horizont</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskeShow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenBlauanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenGrünanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenHelligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenHighlights</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenInvers</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenLuminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenMidtones</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenRotanteil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenSchwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenShadows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenSättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenToleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenWeiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Maskenglättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Maskenstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA MaskenstärkeNonDetails</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA OrganicGreen Strength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA SkinColor Strength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA SkyColors Strength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Vignette Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MA Vignette Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelG</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskColor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradient</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGrass</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHighlights</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskLuminance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMidtones</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMinMax</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskNonDetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskProtectSkin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSaturation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskShadows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSkin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSky</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskVignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2-fach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Airbag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aufloesen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beugung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bogenminuten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Brechung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Chromatische Verschiebung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drehung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glasscheibe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizont ausrichten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kissen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linsenkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Magnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motiv verkleinern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Perspektive korrigieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scheren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spiegelung links-rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spiegelung oben-unten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Strecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Streckung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Trapez</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Trapez entzerren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Twist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verwirbeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verzerrung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wave Distort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wellenreflektion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>abstoßen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>anziehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>halbiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontal Amplitude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>horizontal Frequenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>keine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>oben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Wellenreflektion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xamplitude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xfrequency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yamplitude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yfrequency</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Airbag Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Airbag Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Airbag position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Drehung Twist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Drehung Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Brechung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Horizon Winkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Magnet Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Magnet Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Offset Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Offset Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Scissor Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Scissor Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Stretch Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Stretch Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Trapez Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenHorizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenVertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Trapez Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Twirl Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Twirl Twist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Richtung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddFrame</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirbag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticMove</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDissolve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGlasStruct</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorMirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorizon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensCorrection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMagnet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPerspective</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRotate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelScissor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStretch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTrapez</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTwirl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerMirror</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaveDistort</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>unten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>vertikal Amplitude</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>vertikal Frequenz</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -5747,6 +5747,774 @@
             <source>tooltip MP_calcPixelUHDLumSharpen</source>
             <translation>Sharpens with a large search area</translation>
         </message>
+        <message>
+            <source>Ausdehnung</source>
+            <translation>Extent</translation>
+        </message>
+        <message>
+            <source>Himmelsfarben</source>
+            <translation>Sky colours</translation>
+        </message>
+        <message>
+            <source>Horizont</source>
+            <translation>Horizon</translation>
+        </message>
+        <message>
+            <source>Luminanz</source>
+            <translation>Luminance</translation>
+        </message>
+        <message>
+            <source>Maske - Details</source>
+            <translation>Mask - Details</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Blau</source>
+            <translation>Mask - Blue share</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Grün</source>
+            <translation>Mask - Green share</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Rot</source>
+            <translation>Mask - Red share</translation>
+        </message>
+        <message>
+            <source>Maske - Farbton</source>
+            <translation>Mask - Hue</translation>
+        </message>
+        <message>
+            <source>Maske - Gradation</source>
+            <translation>Mask - Gradation</translation>
+        </message>
+        <message>
+            <source>Maske - Hauttöne</source>
+            <translation>Mask - Skin tones</translation>
+        </message>
+        <message>
+            <source>Maske - Hauttöne schützen</source>
+            <translation>Mask - Protect skin tones</translation>
+        </message>
+        <message>
+            <source>Maske - Himmelsfarben</source>
+            <translation>Mask - Sky colours</translation>
+        </message>
+        <message>
+            <source>Maske - Lichter</source>
+            <translation>Mask - Highlights</translation>
+        </message>
+        <message>
+            <source>Maske - Luminanz</source>
+            <translation>Mask - Luminance</translation>
+        </message>
+        <message>
+            <source>Maske - MinMax</source>
+            <translation>Mask - MinMax</translation>
+        </message>
+        <message>
+            <source>Maske - Mitteltöne</source>
+            <translation>Mask - Midtones</translation>
+        </message>
+        <message>
+            <source>Maske - NonDetails</source>
+            <translation>Mask - Non-details</translation>
+        </message>
+        <message>
+            <source>Maske - Schatten</source>
+            <translation>Mask - Shadows</translation>
+        </message>
+        <message>
+            <source>Maske - Sättigung</source>
+            <translation>Mask - Saturation</translation>
+        </message>
+        <message>
+            <source>Maske - Verlauf</source>
+            <translation>Mask - Gradient</translation>
+        </message>
+        <message>
+            <source>Maske - Vignette</source>
+            <translation>Mask - Vignette</translation>
+        </message>
+        <message>
+            <source>Maske - organisches Grün</source>
+            <translation>Mask - Organic green</translation>
+        </message>
+        <message>
+            <source>NonDetails</source>
+            <translation>Non-details</translation>
+        </message>
+        <message>
+            <source>Organisches Grün</source>
+            <translation>Organic green</translation>
+        </message>
+        <message>
+            <source>tooltip MA Farbtonauswahl</source>
+            <translation>The colour the mask selects</translation>
+        </message>
+        <message>
+            <source>tooltip MA Gradation</source>
+            <translation>Curve from the luminance to the mask value</translation>
+        </message>
+        <message>
+            <source>tooltip MA Horizont</source>
+            <translation>Horizon height: only sky above this line is masked</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskeShow</source>
+            <translation>Shows the mask over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenBlauanteil</source>
+            <translation>How much of the blue share the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenGrünanteil</source>
+            <translation>How much of the green share the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenHelligkeit</source>
+            <translation>Adds bright (right) or dark (left) areas to the mask</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenHighlights</source>
+            <translation>How much of the highlights the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenInvers</source>
+            <translation>Inverts the mask</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenLuminanz</source>
+            <translation>How much of the bright areas the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenMidtones</source>
+            <translation>How much of the midtones the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenRotanteil</source>
+            <translation>How much of the red share the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenSchwarz</source>
+            <translation>Lowest luminance the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenShadows</source>
+            <translation>How much of the shadows the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenSättigung</source>
+            <translation>How much of the saturated colours the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenToleranz</source>
+            <translation>How closely a colour must match the chosen hue</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenWeiß</source>
+            <translation>Highest luminance the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA Maskenglättung</source>
+            <translation>Smooths the edges of the mask</translation>
+        </message>
+        <message>
+            <source>tooltip MA Maskenstärke</source>
+            <translation>How much of the detailed areas the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenstärkeNonDetails</source>
+            <translation>How much of the flat areas the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA OrganicGreen Strength</source>
+            <translation>How many green plant colours the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA SkinColor Strength</source>
+            <translation>How many skin tones the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA SkyColors Strength</source>
+            <translation>How many sky colours the mask takes in</translation>
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Breite</source>
+            <translation>Width of the band along the line</translation>
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Position</source>
+            <translation>The line the gradient runs along</translation>
+        </message>
+        <message>
+            <source>tooltip MA Vignette Position</source>
+            <translation>Centre of the vignette mask</translation>
+        </message>
+        <message>
+            <source>tooltip MA Vignette Radius</source>
+            <translation>Radius of the vignette mask</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelB</source>
+            <translation>Limits the following operators to blue areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelG</source>
+            <translation>Limits the following operators to green areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelR</source>
+            <translation>Limits the following operators to red areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskColor</source>
+            <translation>Limits the following operators to one hue</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDetail</source>
+            <translation>Limits the following operators to detailed areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradation</source>
+            <translation>Limits the following operators through a luminance curve</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradient</source>
+            <translation>Limits the following operators to a band along a line</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGrass</source>
+            <translation>Limits the following operators to green plants</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHighlights</source>
+            <translation>Limits the following operators to the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskLuminance</source>
+            <translation>Limits the following operators to bright areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMidtones</source>
+            <translation>Limits the following operators to the midtones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMinMax</source>
+            <translation>Limits the following operators to a luminance range</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskNonDetail</source>
+            <translation>Limits the following operators to flat areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskProtectSkin</source>
+            <translation>Keeps the following operators away from skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSaturation</source>
+            <translation>Limits the following operators to saturated colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskShadows</source>
+            <translation>Limits the following operators to the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSkin</source>
+            <translation>Limits the following operators to skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSky</source>
+            <translation>Limits the following operators to the sky above the horizon</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskVignette</source>
+            <translation>Limits the following operators to a round area</translation>
+        </message>
+        <message>
+            <source>2-fach</source>
+            <translation>2x</translation>
+        </message>
+        <message>
+            <source>Airbag</source>
+            <translation>Airbag</translation>
+        </message>
+        <message>
+            <source>Aufloesen</source>
+            <translation>Dissolve</translation>
+        </message>
+        <message>
+            <source>Beugung</source>
+            <translation>Diffraction</translation>
+        </message>
+        <message>
+            <source>Bogenminuten</source>
+            <translation>Arc minutes</translation>
+        </message>
+        <message>
+            <source>Brechung</source>
+            <translation>Refraction</translation>
+        </message>
+        <message>
+            <source>Chromatische Verschiebung</source>
+            <translation>Chromatic shift</translation>
+        </message>
+        <message>
+            <source>Drehung</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Glasscheibe</source>
+            <translation>Glass pane</translation>
+        </message>
+        <message>
+            <source>Horizont ausrichten</source>
+            <translation>Straighten horizon</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Kissen</source>
+            <translation>pincushion</translation>
+        </message>
+        <message>
+            <source>Linsenkorrektur</source>
+            <translation>Lens correction</translation>
+        </message>
+        <message>
+            <source>Magnet</source>
+            <translation>Magnet</translation>
+        </message>
+        <message>
+            <source>Motiv verkleinern</source>
+            <translation>Shrink picture</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Offset</translation>
+        </message>
+        <message>
+            <source>Perspektive korrigieren</source>
+            <translation>Correct perspective</translation>
+        </message>
+        <message>
+            <source>Scheren</source>
+            <translation>Shear</translation>
+        </message>
+        <message>
+            <source>Spiegelung links-rechts</source>
+            <translation>Mirror left-right</translation>
+        </message>
+        <message>
+            <source>Spiegelung oben-unten</source>
+            <translation>Mirror top-bottom</translation>
+        </message>
+        <message>
+            <source>Strecken</source>
+            <translation>Stretch</translation>
+        </message>
+        <message>
+            <source>Streckung</source>
+            <translation>Stretch</translation>
+        </message>
+        <message>
+            <source>Struktur</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <source>Tonne</source>
+            <translation>barrel</translation>
+        </message>
+        <message>
+            <source>Trapez</source>
+            <translation>Keystone</translation>
+        </message>
+        <message>
+            <source>Trapez entzerren</source>
+            <translation>Correct keystone</translation>
+        </message>
+        <message>
+            <source>Twist</source>
+            <translation>Twist</translation>
+        </message>
+        <message>
+            <source>Vertikal</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Verwirbeln</source>
+            <translation>Twirl</translation>
+        </message>
+        <message>
+            <source>Verzerrung</source>
+            <translation>Distortion</translation>
+        </message>
+        <message>
+            <source>Wave Distort</source>
+            <translation>Wave distort</translation>
+        </message>
+        <message>
+            <source>Wellenreflektion</source>
+            <translation>Wave reflection</translation>
+        </message>
+        <message>
+            <source>abstoßen</source>
+            <translation>repel</translation>
+        </message>
+        <message>
+            <source>anziehen</source>
+            <translation>attract</translation>
+        </message>
+        <message>
+            <source>halbiert</source>
+            <translation>halved</translation>
+        </message>
+        <message>
+            <source>horizontal Amplitude</source>
+            <translation>Horizontal amplitude</translation>
+        </message>
+        <message>
+            <source>horizontal Frequenz</source>
+            <translation>Horizontal frequency</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>oben</source>
+            <translation>top</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Wellenreflektion</source>
+            <translation>How much the wave crests brighten, by luminance</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xamplitude</source>
+            <translation>Height of the horizontal waves</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xfrequency</source>
+            <translation>How many horizontal waves</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yamplitude</source>
+            <translation>Height of the vertical waves</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yfrequency</source>
+            <translation>How many vertical waves</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zentrum</source>
+            <translation>Centre the picture shrinks towards</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zoom</source>
+            <translation>Size of the picture inside its black frame</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Stärke</source>
+            <translation>How strongly the middle bulges</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag position</source>
+            <translation>Centre of the bulge</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+            <translation>How far the colour channels move apart</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Blau</source>
+            <translation>Shift of the blue channel</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Grün</source>
+            <translation>Shift of the green channel</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Rot</source>
+            <translation>Shift of the red channel</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung position</source>
+            <translation>Centre of the shift</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Glättung</source>
+            <translation>Mixes the scattered pixels with the original ones</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Radius</source>
+            <translation>How far the pixels scatter</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Zufall</source>
+            <translation>Changes the random pattern</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Twist</source>
+            <translation>Turns the outer rings further than the inner ones</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Winkel</source>
+            <translation>Angle of the rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zentrum</source>
+            <translation>Centre of the rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Brechung</source>
+            <translation>How strongly the glass bends the light</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Lichtquelle</source>
+            <translation>Direction the light comes from</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Struktur</source>
+            <translation>Size of the glass structure</translation>
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Position</source>
+            <translation>The mirror axis</translation>
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Richtung</source>
+            <translation>Which side is mirrored onto the other</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Winkel</source>
+            <translation>Angle by which the horizon is turned</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zentrum</source>
+            <translation>Centre of the rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur Stärke</source>
+            <translation>Corrects barrel or pincushion distortion</translation>
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur position</source>
+            <translation>Optical centre of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Größe</source>
+            <translation>Size of the magnet's ring</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Stärke</source>
+            <translation>Pulls the picture in or pushes it out</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zentrum</source>
+            <translation>Centre of the magnet</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Offset Horizontal</source>
+            <translation>Moves the picture sideways, wrapping at the edges</translation>
+        </message>
+        <message>
+            <source>tooltip GE Offset Vertikal</source>
+            <translation>Moves the picture up or down, wrapping at the edges</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Horizontal</source>
+            <translation>Horizontal perspective correction</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Vertikal</source>
+            <translation>Vertical perspective correction</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zentrum</source>
+            <translation>Centre of the correction</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Horizontal</source>
+            <translation>Shears the picture sideways</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Vertikal</source>
+            <translation>Shears the picture up or down</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zentrum</source>
+            <translation>Centre of the shear</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Horizontal</source>
+            <translation>Stretches or squeezes the width</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Vertikal</source>
+            <translation>Stretches or squeezes the height</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zentrum</source>
+            <translation>Centre of the stretch</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez Horizontal</source>
+            <translation>Keystone correction towards the top or the bottom</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenHorizontal</source>
+            <translation>Stretches towards the top or the bottom</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenVertikal</source>
+            <translation>Stretches towards the left or the right</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez Vertikal</source>
+            <translation>Keystone correction towards the left or the right</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Größe</source>
+            <translation>Size of the whirl</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Twist</source>
+            <translation>Direction and strength of the whirl</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zentrum</source>
+            <translation>Centre of the whirl</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zoom</source>
+            <translation>Enlarges the picture</translation>
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Position</source>
+            <translation>The mirror axis</translation>
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Richtung</source>
+            <translation>Which side is mirrored onto the other</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddFrame</source>
+            <translation>Shrinks the picture inside a black frame</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirbag</source>
+            <translation>Bulges the middle of the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticMove</source>
+            <translation>Shifts the colour channels apart towards the edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDissolve</source>
+            <translation>Scatters the pixels randomly</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGlasStruct</source>
+            <translation>Looks through a textured glass pane</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorMirror</source>
+            <translation>Mirrors one side of the picture onto the other</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorizon</source>
+            <translation>Straightens a tilted horizon</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensCorrection</source>
+            <translation>Corrects the distortion of the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMagnet</source>
+            <translation>Pulls in or pushes out a ring of the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOffset</source>
+            <translation>Moves the picture, wrapping at the edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPerspective</source>
+            <translation>Corrects converging lines</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRotate</source>
+            <translation>Turns the picture about a centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelScissor</source>
+            <translation>Shears the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStretch</source>
+            <translation>Stretches the picture about a centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTrapez</source>
+            <translation>Corrects keystone distortion</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTwirl</source>
+            <translation>Twirls the picture inside a circle</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerMirror</source>
+            <translation>Mirrors the top or bottom of the picture onto the other half</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaveDistort</source>
+            <translation>Bends the picture with waves</translation>
+        </message>
+        <message>
+            <source>unten</source>
+            <translation>bottom</translation>
+        </message>
+        <message>
+            <source>vertikal Amplitude</source>
+            <translation>Vertical amplitude</translation>
+        </message>
+        <message>
+            <source>vertikal Frequenz</source>
+            <translation>Vertical frequency</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

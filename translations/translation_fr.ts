@@ -5747,6 +5747,774 @@
             <source>tooltip MP_calcPixelUHDLumSharpen</source>
             <translation>Accentue la netteté avec une grande zone de recherche</translation>
         </message>
+        <message>
+            <source>Ausdehnung</source>
+            <translation>Étendue</translation>
+        </message>
+        <message>
+            <source>Himmelsfarben</source>
+            <translation>Couleurs du ciel</translation>
+        </message>
+        <message>
+            <source>Horizont</source>
+            <translation>Horizon</translation>
+        </message>
+        <message>
+            <source>Luminanz</source>
+            <translation>Luminance</translation>
+        </message>
+        <message>
+            <source>Maske - Details</source>
+            <translation>Masque - Détails</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Blau</source>
+            <translation>Masque - Part de bleu</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Grün</source>
+            <translation>Masque - Part de vert</translation>
+        </message>
+        <message>
+            <source>Maske - Farbanteil Rot</source>
+            <translation>Masque - Part de rouge</translation>
+        </message>
+        <message>
+            <source>Maske - Farbton</source>
+            <translation>Masque - Teinte</translation>
+        </message>
+        <message>
+            <source>Maske - Gradation</source>
+            <translation>Masque - Gradation</translation>
+        </message>
+        <message>
+            <source>Maske - Hauttöne</source>
+            <translation>Masque - Tons chair</translation>
+        </message>
+        <message>
+            <source>Maske - Hauttöne schützen</source>
+            <translation>Masque - Protéger les tons chair</translation>
+        </message>
+        <message>
+            <source>Maske - Himmelsfarben</source>
+            <translation>Masque - Couleurs du ciel</translation>
+        </message>
+        <message>
+            <source>Maske - Lichter</source>
+            <translation>Masque - Hautes lumières</translation>
+        </message>
+        <message>
+            <source>Maske - Luminanz</source>
+            <translation>Masque - Luminance</translation>
+        </message>
+        <message>
+            <source>Maske - MinMax</source>
+            <translation>Masque - MinMax</translation>
+        </message>
+        <message>
+            <source>Maske - Mitteltöne</source>
+            <translation>Masque - Tons moyens</translation>
+        </message>
+        <message>
+            <source>Maske - NonDetails</source>
+            <translation>Masque - Hors détails</translation>
+        </message>
+        <message>
+            <source>Maske - Schatten</source>
+            <translation>Masque - Ombres</translation>
+        </message>
+        <message>
+            <source>Maske - Sättigung</source>
+            <translation>Masque - Saturation</translation>
+        </message>
+        <message>
+            <source>Maske - Verlauf</source>
+            <translation>Masque - Dégradé</translation>
+        </message>
+        <message>
+            <source>Maske - Vignette</source>
+            <translation>Masque - Vignette</translation>
+        </message>
+        <message>
+            <source>Maske - organisches Grün</source>
+            <translation>Masque - Vert organique</translation>
+        </message>
+        <message>
+            <source>NonDetails</source>
+            <translation>Hors détails</translation>
+        </message>
+        <message>
+            <source>Organisches Grün</source>
+            <translation>Vert organique</translation>
+        </message>
+        <message>
+            <source>tooltip MA Farbtonauswahl</source>
+            <translation>La couleur que le masque sélectionne</translation>
+        </message>
+        <message>
+            <source>tooltip MA Gradation</source>
+            <translation>Courbe de la luminance vers la valeur du masque</translation>
+        </message>
+        <message>
+            <source>tooltip MA Horizont</source>
+            <translation>Hauteur de l'horizon : seul le ciel au-dessus de cette ligne est masqué</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskeShow</source>
+            <translation>Affiche le masque sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenBlauanteil</source>
+            <translation>Quelle part du bleu le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenGrünanteil</source>
+            <translation>Quelle part du vert le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenHelligkeit</source>
+            <translation>Ajoute au masque les zones claires (à droite) ou sombres (à gauche)</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenHighlights</source>
+            <translation>Quelle part des hautes lumières le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenInvers</source>
+            <translation>Inverse le masque</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenLuminanz</source>
+            <translation>Quelle part des zones claires le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenMidtones</source>
+            <translation>Quelle part des tons moyens le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenRotanteil</source>
+            <translation>Quelle part du rouge le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenSchwarz</source>
+            <translation>Luminance la plus basse que le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenShadows</source>
+            <translation>Quelle part des ombres le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenSättigung</source>
+            <translation>Quelle part des couleurs saturées le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenToleranz</source>
+            <translation>À quel point une couleur doit correspondre à la teinte choisie</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenWeiß</source>
+            <translation>Luminance la plus haute que le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA Maskenglättung</source>
+            <translation>Adoucit les bords du masque</translation>
+        </message>
+        <message>
+            <source>tooltip MA Maskenstärke</source>
+            <translation>Quelle part des zones détaillées le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA MaskenstärkeNonDetails</source>
+            <translation>Quelle part des zones unies le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA OrganicGreen Strength</source>
+            <translation>Combien de verts végétaux le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA SkinColor Strength</source>
+            <translation>Combien de tons chair le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA SkyColors Strength</source>
+            <translation>Combien de couleurs du ciel le masque prend en compte</translation>
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Breite</source>
+            <translation>Largeur de la bande le long de la ligne</translation>
+        </message>
+        <message>
+            <source>tooltip MA Verlauf Position</source>
+            <translation>La ligne le long de laquelle court le dégradé</translation>
+        </message>
+        <message>
+            <source>tooltip MA Vignette Position</source>
+            <translation>Centre du masque de vignette</translation>
+        </message>
+        <message>
+            <source>tooltip MA Vignette Radius</source>
+            <translation>Rayon du masque de vignette</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelB</source>
+            <translation>Limite les opérateurs suivants aux zones bleues</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelG</source>
+            <translation>Limite les opérateurs suivants aux zones vertes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskChannelR</source>
+            <translation>Limite les opérateurs suivants aux zones rouges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskColor</source>
+            <translation>Limite les opérateurs suivants à une teinte</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskDetail</source>
+            <translation>Limite les opérateurs suivants aux zones détaillées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradation</source>
+            <translation>Limite les opérateurs suivants par une courbe de luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGradient</source>
+            <translation>Limite les opérateurs suivants à une bande le long d'une ligne</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskGrass</source>
+            <translation>Limite les opérateurs suivants à la végétation verte</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskHighlights</source>
+            <translation>Limite les opérateurs suivants aux hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskLuminance</source>
+            <translation>Limite les opérateurs suivants aux zones claires</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMidtones</source>
+            <translation>Limite les opérateurs suivants aux tons moyens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskMinMax</source>
+            <translation>Limite les opérateurs suivants à une plage de luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskNonDetail</source>
+            <translation>Limite les opérateurs suivants aux zones unies</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskProtectSkin</source>
+            <translation>Tient les opérateurs suivants à l'écart des tons chair</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSaturation</source>
+            <translation>Limite les opérateurs suivants aux couleurs saturées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskShadows</source>
+            <translation>Limite les opérateurs suivants aux ombres</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSkin</source>
+            <translation>Limite les opérateurs suivants aux tons chair</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskSky</source>
+            <translation>Limite les opérateurs suivants au ciel au-dessus de l'horizon</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMaskVignette</source>
+            <translation>Limite les opérateurs suivants à une zone ronde</translation>
+        </message>
+        <message>
+            <source>2-fach</source>
+            <translation>2x</translation>
+        </message>
+        <message>
+            <source>Airbag</source>
+            <translation>Airbag</translation>
+        </message>
+        <message>
+            <source>Aufloesen</source>
+            <translation>Dissoudre</translation>
+        </message>
+        <message>
+            <source>Beugung</source>
+            <translation>Diffraction</translation>
+        </message>
+        <message>
+            <source>Bogenminuten</source>
+            <translation>Minutes d'arc</translation>
+        </message>
+        <message>
+            <source>Brechung</source>
+            <translation>Réfraction</translation>
+        </message>
+        <message>
+            <source>Chromatische Verschiebung</source>
+            <translation>Décalage chromatique</translation>
+        </message>
+        <message>
+            <source>Drehung</source>
+            <translation>Rotation</translation>
+        </message>
+        <message>
+            <source>Glasscheibe</source>
+            <translation>Vitre</translation>
+        </message>
+        <message>
+            <source>Horizont ausrichten</source>
+            <translation>Redresser l'horizon</translation>
+        </message>
+        <message>
+            <source>Horizontal</source>
+            <translation>Horizontal</translation>
+        </message>
+        <message>
+            <source>Kissen</source>
+            <translation>coussinet</translation>
+        </message>
+        <message>
+            <source>Linsenkorrektur</source>
+            <translation>Correction d'objectif</translation>
+        </message>
+        <message>
+            <source>Magnet</source>
+            <translation>Aimant</translation>
+        </message>
+        <message>
+            <source>Motiv verkleinern</source>
+            <translation>Réduire l'image</translation>
+        </message>
+        <message>
+            <source>Offset</source>
+            <translation>Décalage</translation>
+        </message>
+        <message>
+            <source>Perspektive korrigieren</source>
+            <translation>Corriger la perspective</translation>
+        </message>
+        <message>
+            <source>Scheren</source>
+            <translation>Cisaillement</translation>
+        </message>
+        <message>
+            <source>Spiegelung links-rechts</source>
+            <translation>Miroir gauche-droite</translation>
+        </message>
+        <message>
+            <source>Spiegelung oben-unten</source>
+            <translation>Miroir haut-bas</translation>
+        </message>
+        <message>
+            <source>Strecken</source>
+            <translation>Étirer</translation>
+        </message>
+        <message>
+            <source>Streckung</source>
+            <translation>Étirement</translation>
+        </message>
+        <message>
+            <source>Struktur</source>
+            <translation>Structure</translation>
+        </message>
+        <message>
+            <source>Tonne</source>
+            <translation>barillet</translation>
+        </message>
+        <message>
+            <source>Trapez</source>
+            <translation>Trapèze</translation>
+        </message>
+        <message>
+            <source>Trapez entzerren</source>
+            <translation>Corriger le trapèze</translation>
+        </message>
+        <message>
+            <source>Twist</source>
+            <translation>Torsion</translation>
+        </message>
+        <message>
+            <source>Vertikal</source>
+            <translation>Vertical</translation>
+        </message>
+        <message>
+            <source>Verwirbeln</source>
+            <translation>Tourbillon</translation>
+        </message>
+        <message>
+            <source>Verzerrung</source>
+            <translation>Distorsion</translation>
+        </message>
+        <message>
+            <source>Wave Distort</source>
+            <translation>Distorsion en vagues</translation>
+        </message>
+        <message>
+            <source>Wellenreflektion</source>
+            <translation>Reflet des vagues</translation>
+        </message>
+        <message>
+            <source>abstoßen</source>
+            <translation>repousser</translation>
+        </message>
+        <message>
+            <source>anziehen</source>
+            <translation>attirer</translation>
+        </message>
+        <message>
+            <source>halbiert</source>
+            <translation>divisé par deux</translation>
+        </message>
+        <message>
+            <source>horizontal Amplitude</source>
+            <translation>Amplitude horizontale</translation>
+        </message>
+        <message>
+            <source>horizontal Frequenz</source>
+            <translation>Fréquence horizontale</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>aucune</translation>
+        </message>
+        <message>
+            <source>oben</source>
+            <translation>haut</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Wellenreflektion</source>
+            <translation>Éclaircissement des crêtes des vagues selon la luminance</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xamplitude</source>
+            <translation>Hauteur des vagues horizontales</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Xfrequency</source>
+            <translation>Nombre de vagues horizontales</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yamplitude</source>
+            <translation>Hauteur des vagues verticales</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Yfrequency</source>
+            <translation>Nombre de vagues verticales</translation>
+        </message>
+        <message>
+            <source>tooltip AR WaveDistort Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zentrum</source>
+            <translation>Centre vers lequel l'image se réduit</translation>
+        </message>
+        <message>
+            <source>tooltip GE AddFrame Zoom</source>
+            <translation>Taille de l'image dans son cadre noir</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Stärke</source>
+            <translation>Force du gonflement au centre</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Airbag position</source>
+            <translation>Centre du gonflement</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Beugung</source>
+            <translation>Écart entre les canaux de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Blau</source>
+            <translation>Décalage du canal bleu</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Grün</source>
+            <translation>Décalage du canal vert</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung Rot</source>
+            <translation>Décalage du canal rouge</translation>
+        </message>
+        <message>
+            <source>tooltip GE ChromatischeVerschiebung position</source>
+            <translation>Centre du décalage</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Glättung</source>
+            <translation>Mélange les pixels dispersés avec les originaux</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Radius</source>
+            <translation>Distance de dispersion des pixels</translation>
+        </message>
+        <message>
+            <source>tooltip GE Dissolve Zufall</source>
+            <translation>Modifie le motif aléatoire</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Twist</source>
+            <translation>Tourne les anneaux extérieurs plus que les intérieurs</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Winkel</source>
+            <translation>Angle de la rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zentrum</source>
+            <translation>Centre de la rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Drehung Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Brechung</source>
+            <translation>Force de la réfraction du verre</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Lichtquelle</source>
+            <translation>Direction d'où vient la lumière</translation>
+        </message>
+        <message>
+            <source>tooltip GE GlasStruct Struktur</source>
+            <translation>Taille de la structure du verre</translation>
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Position</source>
+            <translation>L'axe du miroir</translation>
+        </message>
+        <message>
+            <source>tooltip GE HorMirror Richtung</source>
+            <translation>Quel côté est reflété sur l'autre</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Winkel</source>
+            <translation>Angle de rotation de l'horizon</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zentrum</source>
+            <translation>Centre de la rotation</translation>
+        </message>
+        <message>
+            <source>tooltip GE Horizon Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur Stärke</source>
+            <translation>Corrige la distorsion en barillet ou en coussinet</translation>
+        </message>
+        <message>
+            <source>tooltip GE Linsenkorrektur position</source>
+            <translation>Centre optique de l'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Größe</source>
+            <translation>Taille de l'anneau de l'aimant</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Stärke</source>
+            <translation>Attire l'image ou la repousse</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zentrum</source>
+            <translation>Centre de l'aimant</translation>
+        </message>
+        <message>
+            <source>tooltip GE Magnet Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Offset Horizontal</source>
+            <translation>Déplace l'image latéralement, en la faisant boucler aux bords</translation>
+        </message>
+        <message>
+            <source>tooltip GE Offset Vertikal</source>
+            <translation>Déplace l'image vers le haut ou le bas, en la faisant boucler aux bords</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Horizontal</source>
+            <translation>Correction horizontale de la perspective</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Vertikal</source>
+            <translation>Correction verticale de la perspective</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zentrum</source>
+            <translation>Centre de la correction</translation>
+        </message>
+        <message>
+            <source>tooltip GE Perspektive Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Horizontal</source>
+            <translation>Cisaille l'image latéralement</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Vertikal</source>
+            <translation>Cisaille l'image verticalement</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zentrum</source>
+            <translation>Centre du cisaillement</translation>
+        </message>
+        <message>
+            <source>tooltip GE Scissor Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Horizontal</source>
+            <translation>Étire ou comprime la largeur</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Vertikal</source>
+            <translation>Étire ou comprime la hauteur</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zentrum</source>
+            <translation>Centre de l'étirement</translation>
+        </message>
+        <message>
+            <source>tooltip GE Stretch Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez Horizontal</source>
+            <translation>Correction du trapèze vers le haut ou le bas</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenHorizontal</source>
+            <translation>Étire vers le haut ou le bas</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez StreckenVertikal</source>
+            <translation>Étire vers la gauche ou la droite</translation>
+        </message>
+        <message>
+            <source>tooltip GE Trapez Vertikal</source>
+            <translation>Correction du trapèze vers la gauche ou la droite</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Größe</source>
+            <translation>Taille du tourbillon</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Twist</source>
+            <translation>Sens et force du tourbillon</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zentrum</source>
+            <translation>Centre du tourbillon</translation>
+        </message>
+        <message>
+            <source>tooltip GE Twirl Zoom</source>
+            <translation>Agrandit l'image</translation>
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Position</source>
+            <translation>L'axe du miroir</translation>
+        </message>
+        <message>
+            <source>tooltip GE VerMirror Richtung</source>
+            <translation>Quel côté est reflété sur l'autre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAddFrame</source>
+            <translation>Réduit l'image dans un cadre noir</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirbag</source>
+            <translation>Fait gonfler le centre de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChromaticMove</source>
+            <translation>Écarte les canaux de couleur vers les bords</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDissolve</source>
+            <translation>Disperse les pixels au hasard</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGlasStruct</source>
+            <translation>Regarde à travers une vitre texturée</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorMirror</source>
+            <translation>Reflète un côté de l'image sur l'autre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHorizon</source>
+            <translation>Redresse un horizon penché</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensCorrection</source>
+            <translation>Corrige la distorsion de l'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMagnet</source>
+            <translation>Attire ou repousse un anneau de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOffset</source>
+            <translation>Déplace l'image en la faisant boucler aux bords</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPerspective</source>
+            <translation>Corrige les lignes fuyantes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRotate</source>
+            <translation>Fait tourner l'image autour d'un centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelScissor</source>
+            <translation>Cisaille l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStretch</source>
+            <translation>Étire l'image autour d'un centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTrapez</source>
+            <translation>Corrige la distorsion en trapèze</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTwirl</source>
+            <translation>Fait tourbillonner l'image dans un cercle</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelVerMirror</source>
+            <translation>Reflète le haut ou le bas de l'image sur l'autre moitié</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaveDistort</source>
+            <translation>Déforme l'image par des vagues</translation>
+        </message>
+        <message>
+            <source>unten</source>
+            <translation>bas</translation>
+        </message>
+        <message>
+            <source>vertikal Amplitude</source>
+            <translation>Amplitude verticale</translation>
+        </message>
+        <message>
+            <source>vertikal Frequenz</source>
+            <translation>Fréquence verticale</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8,6 +8,8 @@
 #include "MP_operatorhelpers.h"
 #include "MP_settings.h"
 #include "MP_tables.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -131,14 +133,14 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
     // Detail mask; inverted for a negative strength so that flat areas are
     // the ones flattened further.
-    mp_nbh::detailMask(0.8f, 0.0f, k, 1, t, width, height, luminance, maskPlane);
+    MP_calcDetailMask(0.8f, 0.0f, k, 1, t, width, height, luminance, maskPlane);
     const float m = params->previewscalingfactor * 20.0f;
     if (m >= 0.001f) {
-        mp_nbh::normalizeMask(maskPlane, width, height);
-        mp_nbh::smoothMask(maskPlane, width, height, m);
+        MP_normalizeMask(maskPlane, width, height);
+        MP_smoothMask(maskPlane, width, height, m);
     }
-    mp_nbh::normalizeMask(maskPlane, width, height);
-    mp_nbh::invertMask(maskPlane, width, height, 0);
+    MP_normalizeMask(maskPlane, width, height);
+    MP_invertMask(maskPlane, width, height, 0);
 
     st.radius = radius;
     st.loopStep = step;

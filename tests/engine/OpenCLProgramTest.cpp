@@ -480,6 +480,73 @@ TEST_F(OpenCLProgramDeviceTest, HdrAverageWeightMatchesTheProcessorTwin)
     }
 }
 
+// Rotate's body stays out of the built program (its guard is prepended);
+// with the guard lifted it builds and agrees with the processor operator,
+// which reads its sines from a table of 65536 steps: a few codes apart on a
+// smooth picture, and only a thin seam of pixels at the picture's edge may
+// fall inside on one side and outside (black) on the other.
+TEST_F(OpenCLProgramDeviceTest, RotateWithItsGuardLiftedMatchesTheProcessorOperator)
+{
+    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelRotate"), 1);
+    testing::internal::CaptureStdout();
+    ASSERT_EQ(MP_UI_InitEngine("", 4, 1920, 1080), 0);
+    testing::internal::GetCapturedStdout();
+    MP_UI_SetVerbose(0);
+    bool ok = false;
+    const QByteArray text = OpenCLManager::readProgramResource(&ok);
+    ASSERT_TRUE(ok);
+    QByteArray source = OpenCLManager::buildProgramSource(text);
+    ASSERT_TRUE(source.contains("#define CL_DISABLE_PixelRotate "));
+    source.replace("#define CL_DISABLE_PixelRotate ", "#define CL_LIFTED_PixelRotate ");
+    m.clReleaseProgram(program);
+    program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+    ASSERT_NE(program, nullptr);
+
+    const int w = 48, h = 36;
+    std::vector<unsigned short> src(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                src[(std::size_t(y) * w + x) * 3 + c] = static_cast<unsigned short>(5000 + x * 900 + y * 400 + c * 2000);
+    struct Case {
+        float angle, twist, zoom, mode, opacity;
+    };
+    const Case cases[] = {{0.75f, 0.5f, 0.0f, 0, 100}, {0.3f, 0.6f, 0.4f, 0, 100}, {1.0f, 0.5f, 0.0f, 3, 60}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << c.angle << " twist " << c.twist);
+        MP_Params p;
+        std::memset(&p, 0, sizeof p);
+        p.loopstep = 1;
+        p.previewscalingfactor = 1.0f;
+        p.width = w;
+        p.height = h;
+        p.p[0][0] = c.angle;
+        p.p[1][0] = c.twist;
+        p.p[2][0] = c.zoom;
+        p.p[3][0] = 0.5f;
+        p.p[3][1] = 0.5f;
+        p.p[4][0] = c.mode;
+        p.p[4][1] = c.opacity;
+        MP_Params cpu = p;
+        std::vector<unsigned short> twin(src.size()), device(src.size(), 0);
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelRotate", w, h, src.data(), twin.data(), 6, 6, &cpu, -1, 0, 1), 0);
+        const cl_mem in = buffer(src), out = buffer(device), params = paramsBuffer(p);
+        const cl_uint sx = w, sy = h;
+        run("MP_calcPixelRotate", {arg(sx), arg(sy), arg(in), arg(out), arg(params)}, w, h, out, device);
+        int far = 0, worst = 0;
+        for (std::size_t i = 0; i < src.size(); ++i) {
+            const int d = std::abs(int(device[i]) - int(twin[i]));
+            if (d > 64)
+                ++far;
+            else
+                worst = std::max(worst, d);
+        }
+        EXPECT_LE(far, int(src.size() / 50));
+        EXPECT_LE(worst, 64);
+        EXPECT_NE(twin, src);
+    }
+}
+
 // The local white balance's body stays out of the built program (its guard
 // is prepended); with the guard lifted it builds and agrees with the
 // processor twin within 2 codes of 65535 (the twin reads its distance weights

@@ -243,9 +243,12 @@ TEST_F(Tables, MaskLuminancePlane)
     MP_UI_SetPrePassFlags(0);
     MP_calcMaskLuminancePlane(src.data(), second.data(), out.data(), w, h, &params);
     EXPECT_EQ(out, (U16{65535, 16383, 32767, 16383, (1000 * 4096 + 2000 * 8192 + 3000 * 4096) >> 14, 0}));
-    MP_UI_SetPrePassFlags(0x1000); // product with the second image, limited to 16 bits
+    // With the pre-pass: the luminance of the per-channel geometric means,
+    // so full white stays full and nothing saturates below it.
+    MP_UI_SetPrePassFlags(0x1000);
     MP_calcMaskLuminancePlane(src.data(), second.data(), out.data(), w, h, &params);
-    EXPECT_EQ(out, (U16{65535, (65535 * 32768) >> 15, (65535 * 16384) >> 15, 0, 0, 0}));
+    const int red = int(std::sqrt(65535.0 * 32768.0)), green = int(std::sqrt(65535.0 * 16384.0));
+    EXPECT_EQ(out, (U16{65535, (unsigned short)((red * 4096) >> 14), (unsigned short)((green * 8192) >> 14), 0, 0, 0}));
 }
 
 } // namespace tables_test

@@ -10,6 +10,7 @@
 #include "MP_kernelrunner.h"
 #include "MP_lut.h"
 #include "MP_traits.h"
+#include "masks/MP_maskprimitives.h"
 #include "OpenCLManager.h"
 #include "tonemapping/MP_tonemapping.h"
 
@@ -294,22 +295,24 @@ TEST_F(ChainRun, MaskOperatorLimitsTheFollowingOperators)
         for (int x = 0; x < w; ++x)
             for (int c = 0; c < 3; ++c) {
                 const std::size_t i = (std::size_t(y) * w + x) * 3 + c;
-                EXPECT_EQ(limited[i], x < w / 2 ? 65535 : source[i]) << x << "," << y;
+                // A full mask keeps 16383/16384 of the operator's result.
+                const int opened = (65535 * 16383 + int(source[i])) >> 14;
+                EXPECT_EQ(limited[i], x < w / 2 ? opened : source[i]) << x << "," << y;
             }
 }
 
-TEST_F(ChainRun, BuiltInMaskBlendKeepsTheEnds)
+// The chain blends by the engine's mask blend unless a test installs another:
+// a full mask keeps 16383/16384 of the result, an empty one the original.
+TEST_F(ChainRun, DefaultMaskBlendIsTheEngines)
 {
+    PostProcessingLinks::setMaskBlendFunction(nullptr);
+    EXPECT_EQ(PostProcessingLinks::maskBlendFunction(), &MP_blendWithOriginalByMask);
     const std::uint16_t original[6] = {100, 200, 300, 1000, 2000, 3000};
     std::uint16_t image[6] = {60000, 50000, 40000, 60000, 50000, 40000};
     const std::uint16_t mask[2] = {65535, 0};
-    PostProcessingLinks::blendWithOriginalByMask(2, 1, original, image, mask);
-    EXPECT_THAT(image, ElementsAre(60000, 50000, 40000, 1000, 2000, 3000));
-    std::uint16_t half[3] = {60000, 0, 30000};
-    const std::uint16_t halfOriginal[3] = {0, 60000, 30000};
-    const std::uint16_t halfMask[1] = {32768};
-    PostProcessingLinks::blendWithOriginalByMask(1, 1, halfOriginal, half, halfMask);
-    EXPECT_THAT(half, ElementsAre(30000, 30000, 30000));
+    PostProcessingLinks::maskBlendFunction()(2, 1, original, image, mask);
+    EXPECT_THAT(image, ElementsAre((60000 * 16383 + 100) >> 14, (50000 * 16383 + 200) >> 14,
+                                   (40000 * 16383 + 300) >> 14, 1000, 2000, 3000));
 }
 
 TEST_F(ChainRun, TileRunIsQuietAndLeavesTheMainStateAlone)

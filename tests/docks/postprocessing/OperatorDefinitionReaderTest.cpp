@@ -215,6 +215,8 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
             QStringLiteral("MP_calcPixelAnalogGrain"),      QStringLiteral("MP_calcPixelAnalogHSVGrain"),
             QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
             QStringLiteral("MP_calcPixelMaskLocalContrast"),
+
+            QStringLiteral("MP_calcPixelMaskGradation"),
         };
         if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();

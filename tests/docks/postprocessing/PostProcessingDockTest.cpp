@@ -564,7 +564,12 @@ TEST_F(PostProcessingDock, CategoryFilterAndSearch)
     dock.m_pPostProcessList->contextFilterNone();
     EXPECT_TRUE(shown().isEmpty());
     dock.m_pPostProcessList->contextFilterMask();
-    EXPECT_EQ(shown(), QStringList{QStringLiteral("Maske entfernen")});
+    const QStringList masks = shown();
+    EXPECT_TRUE(masks.contains(QStringLiteral("Maske entfernen")));
+    EXPECT_TRUE(masks.contains(QStringLiteral("Maske - Luminanz")));
+    EXPECT_FALSE(masks.contains(QStringLiteral("Farbdynamik")));
+    for (const QString &name : masks)
+        EXPECT_TRUE(name.startsWith(QStringLiteral("Maske"))) << name.toStdString();
     dock.m_pPostProcessList->contextFilterAll();
     dock.m_CategoryButtons[8]->click(); // panorama
     EXPECT_FALSE(shown().contains(QStringLiteral("Aura")));

@@ -5,6 +5,8 @@
 #include "MP_operatorhelpers.h"
 #include "MP_settings.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 #include "neighbourhood/MP_nbhservices.h"
 
 #include <gtest/gtest.h>
@@ -294,14 +296,14 @@ TEST_F(LocalContrast, RadiusBeyondTheTableIsHeldToIt)
 TEST_F(LocalContrast, MaskNormalisingStretchesToFullRangeAndKeepsAConstantMask)
 {
     std::vector<unsigned short> mask = {1000, 2000, 3000, 1000, 3000, 2000};
-    mp_nbh::normalizeMask(mask.data(), 3, 2);
+    MP_normalizeMask(mask.data(), 3, 2);
     EXPECT_EQ(mask, (std::vector<unsigned short>{0, 32764, 65532, 0, 65532, 32764}));
     std::vector<unsigned short> flat(12, 4321);
-    mp_nbh::normalizeMask(flat.data(), 4, 3);
+    MP_normalizeMask(flat.data(), 4, 3);
     EXPECT_EQ(flat, std::vector<unsigned short>(12, 4321));
-    mp_nbh::invertMask(flat.data(), 4, 3, 0);
+    MP_invertMask(flat.data(), 4, 3, 0);
     EXPECT_EQ(flat[0], 4321);
-    mp_nbh::invertMask(flat.data(), 4, 3, 1);
+    MP_invertMask(flat.data(), 4, 3, 1);
     EXPECT_EQ(flat[11], 65535 - 4321);
 }
 
@@ -313,8 +315,8 @@ TEST_F(LocalContrast, DetailMaskIsHighOnTextureAndInvertedForANegativeSign)
         for (int x = w / 2; x < w; ++x)
             plane[std::size_t(y) * w + x] = (x + y) % 2 ? 50000 : 10000;
     std::vector<unsigned short> mask(plane.size()), inverted(plane.size());
-    mp_nbh::detailMask(0.8f, 0.0f, 1.0f, 1, 4, w, h, plane.data(), mask.data());
-    mp_nbh::detailMask(0.8f, 0.0f, -1.0f, 1, 4, w, h, plane.data(), inverted.data());
+    MP_calcDetailMask(0.8f, 0.0f, 1.0f, 1, 4, w, h, plane.data(), mask.data());
+    MP_calcDetailMask(0.8f, 0.0f, -1.0f, 1, 4, w, h, plane.data(), inverted.data());
     EXPECT_GT(mask[4 * w + 12], mask[4 * w + 2] + 20000);
     for (std::size_t i = 0; i < mask.size(); ++i)
         ASSERT_EQ(int(inverted[i]), 65535 - int(mask[i]));

@@ -1,0 +1,323 @@
+// Dissolve, glass and wave distortions.
+#include "MP_geometry.h"
+#include "MP_effectblend.h"
+#include "MP_geometryframe.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_jobs.h"
+#include "MP_resample.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+namespace mpdistort {
+
+using namespace mp_geometry;
+
+GeoState s_state;
+
+// --- Dissolve -------------------------------------------------------------------------
+
+constexpr int kDissolveBands = 16;
+unsigned int s_bandSeeds[kDissolveBands];
+
+struct DissolveState {
+    int width = 0;
+    int height = 0;
+    int mix = 0; // 0..64: share of the pixel itself, in 256ths
+    const unsigned short *in = nullptr;
+    unsigned short *out = nullptr;
+};
+
+DissolveState s_dissolve;
+
+void dissolveWorker(TaskFuncParams job)
+{
+    static const int kOffsets[8] = {-3, -2, -1, 0, 0, 1, 2, 3};
+    const DissolveState &st = *static_cast<const DissolveState *>(job.shared);
+    unsigned int s = s_bandSeeds[job.index];
+    const int c = st.mix;
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            s = s * 214013u + 2531011u;
+            const int xx = MP_min(MP_max(x + kOffsets[(s >> 16) & 7], 0), st.width - 1);
+            s = s * 214013u + 2531011u;
+            const int yy = MP_min(MP_max(y + kOffsets[(s >> 16) & 7], 0), st.height - 1);
+            const unsigned short *p = st.in + (std::size_t(yy) * w + std::size_t(xx)) * 3;
+            const unsigned short *self = st.in + (std::size_t(y) * w + std::size_t(x)) * 3;
+            unsigned short *o = st.out + (std::size_t(y) * w + std::size_t(x)) * 3;
+            for (int k = 0; k < 3; ++k)
+                o[k] = c == 0 ? p[k] : (unsigned short)((int(p[k]) * (256 - c) + int(self[k]) * c) >> 8);
+        }
+}
+
+unsigned int drawSeed()
+{
+    const unsigned int r1 = unsigned(MP_getRandom()), r2 = unsigned(MP_getRandom());
+    return ((r1 & 0x7FFFu) << 16) | (r2 & 0x7FFFu);
+}
+
+// The 16 bands of a Dissolve pass; band j carries j as its index.
+void runDissolveBands(DissolveState &st)
+{
+    int start = 0;
+    for (int j = 0; j < kDissolveBands; ++j) {
+        const int end = MP_min(int(float(j + 1) * float(st.height) * 0.0625f), st.height);
+        if (end <= start)
+            continue;
+        TaskFuncParams job{};
+        job.ystart = start;
+        job.yend = end;
+        job.index = j;
+        job.count = kDissolveBands;
+        job.shared = &st;
+        runWorkerTask(&dissolveWorker, &job);
+        start = end;
+    }
+    waitWorkerTasks();
+}
+
+int dissolve(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int passes = int(pos(params, 0) * 49.0f * previewScale(params) + 1.0f);
+    const int draws = int(pos(params, 1) * 100.0f);
+    const float m = pos(params, 2) * 0.25f;
+    const std::int64_t bytes = std::int64_t(width) * height * 6;
+    auto *A = static_cast<unsigned short *>(MP_malloc(bytes));
+    auto *B = static_cast<unsigned short *>(MP_malloc(bytes));
+    if (!A || !B) {
+        std::free(A);
+        std::free(B);
+        return -1;
+    }
+    // Every frame of a clip starts from its own seed; frame time 0 keeps the
+    // start value.
+    MP_setRandomSeed(305419896u);
+    const float frames = MP_UI_GetFrameRate() * MP_UI_GetFrameTime();
+    const int steps = frames > 0.0f ? int(MP_minf(frames, 1.0e7f)) : 0;
+    for (int i = 0; i < steps; ++i)
+        MP_setRandomSeed(drawSeed());
+
+    DissolveState &st = s_dissolve;
+    st.width = width;
+    st.height = height;
+    st.mix = int(m * 256.0f);
+    for (int i = 0; i < passes; ++i) {
+        for (int j = 0; j < kDissolveBands; ++j) {
+            // A band starts from its own start value; every draw moves it on.
+            const unsigned int start = drawSeed();
+            MP_setRandomSeedAt(j, start);
+            s_bandSeeds[j] = start;
+            for (int k = 0; k < draws; ++k) {
+                const unsigned int hi = unsigned(MP_getRandomAt(j)) & 0x7FFFu;
+                const unsigned int lo = unsigned(MP_getRandomAt(j)) & 0x7FFFu;
+                s_bandSeeds[j] = (hi << 16) | lo;
+            }
+        }
+        st.in = i == 0 ? src : (i % 2 == 1 ? B : A);
+        st.out = i % 2 == 1 ? A : B;
+        runDissolveBands(st);
+        MP_reportOperatorProgress(float(i + 1) * 0.9f / float(passes));
+    }
+    unsigned short *result = passes % 2 == 1 ? B : A;
+    MP_prepareGeometrySets(width, height, 4, params);
+    const int method = int(MP_paramValue(params, 3, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    const float opacity = MP_paramValue(params, 3, 1, 0.0f, 100.0f) * 0.01f;
+    if (method > 0 || opacity < 1.0f || params->geometry_needed != 0)
+        MP_blendEffectLayerWorker(width, height, src, result, dst, method, opacity, params);
+    else
+        MP_MT_CopyRGB48(result, dst, width, height);
+    MP_reportOperatorProgress(1.0f);
+    std::free(A);
+    std::free(B);
+    return 0;
+}
+
+// --- GlasStruct -------------------------------------------------------------------------
+
+// a, b = light direction; c = structure scale S; d = refraction k; the
+// texture in third with texWidth x texHeight.
+struct GlasStruct {
+    static void prepare(GeoState &) {}
+    static MP_float3 effect(const GeoState &st, int x, int y)
+    {
+        const float W = float(st.width), H = float(st.height);
+        const float kx = st.c * float(st.texWidth) / W, ky = st.c * float(st.texHeight) / H;
+        const float tx = float(x) * kx - W * 0.5f * kx, ty = float(y) * ky - H * 0.5f * ky;
+        const MP_float3 t = MP_sampleTexel16WrapFloat(tx, ty, st.texWidth, st.texHeight, st.third);
+        const float nx = 2.0f - 4.0f * t.x, ny = 2.0f - 4.0f * t.z;
+        const float num = nx * st.a + ny * st.b + 1.0f;
+        float light = 0.0f;
+        if (num > 0.0f)
+            light = num / std::sqrt((nx * nx + ny * ny + 1.0f) * (st.a * st.a + st.b * st.b + 1.0f));
+        const float k = st.d;
+        const MP_float3 c = MP_sampleTexel16ClipFloat(float(x) + W * 0.05f * k * (t.x - 0.5f),
+                                                      float(y) + H * 0.05f * k * (t.z - 0.5f), st.width, st.height,
+                                                      st.source);
+        const float gain = k * k * (light - 0.5f) + 1.0f;
+        return MP_float3{c.x * gain, c.y * gain, c.z * gain};
+    }
+    static void plain(const GeoState &st, int x, int y, unsigned short *out)
+    {
+        const MP_float3 e = effect(st, x, y);
+        out[0] = store16(e.x);
+        out[1] = store16(e.y);
+        out[2] = store16(e.z);
+    }
+};
+
+int glasStruct(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    GeoState &st = s_state;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    // The glass needs the 16-bit texture of slot 2.
+    const unsigned char *texture = MP_UI_GetTextureSlotBuffer(2);
+    const int tw = MP_UI_GetTextureSlotWidth(2), th = MP_UI_GetTextureSlotHeight(2);
+    if (!texture || tw < 1 || th < 1 || MP_UI_GetTextureSlotChannels(2) != 6)
+        return -1;
+    if (const int rc = begin(st, width, height, src, dst, params, 3, 4))
+        return rc;
+    st.a = pos(params, 2, 0) - 0.5f;
+    st.b = pos(params, 2, 1) - 0.5f;
+    st.c = pos(params, 0) * 2.5f + 0.1f;
+    st.d = pos(params, 1);
+    st.third = reinterpret_cast<const unsigned short *>(texture);
+    st.texWidth = tw;
+    st.texHeight = th;
+    runRows(needsLayer(st) ? &layerWorker<GlasStruct> : &plainWorker<GlasStruct>, st, dst, 4);
+    return 0;
+}
+
+// --- WaveDistort ------------------------------------------------------------------------
+
+float s_waveCurve[65536];
+float s_waveSine[65536];
+float s_waveCosine[65536];
+
+void waveTableWorker(TaskFuncParams job)
+{
+    const GeoState &st = *static_cast<const GeoState *>(job.shared);
+    const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    float xs[6], ys[6];
+    for (int k = 0; k < 6; ++k) {
+        xs[k] = pos(st.params, 5, 2 * k);
+        ys[k] = pos(st.params, 5, 2 * k + 1);
+    }
+    MP_fillSplineTable(first, end, s_waveCurve, xs[0], xs[1], xs[2], xs[3], xs[4], xs[5], ys[0], ys[1], ys[2], ys[3],
+                       ys[4], ys[5]);
+    for (int i = first; i < end; ++i) {
+        s_waveSine[i] = std::sin(float(i) * (1.0f / 65535.0f) * 3.1415927f * 2.0f);
+        s_waveCosine[i] = std::cos(float(i) * (1.0f / 65535.0f) * 3.1415927f * 2.0f);
+    }
+}
+
+inline int waveIndex(float n, float F)
+{
+    const float v = n * (F / 6.2831855f) * 65535.0f;
+    if (!(v > -2.0e9f && v < 2.0e9f))
+        return 0;
+    return int(v) & 0xFFFF;
+}
+inline float Sn(float F, float n) { return s_waveSine[waveIndex(n, F)]; }
+inline float Cs(float F, float n) { return s_waveCosine[waveIndex(n, F)]; }
+
+// a, b = frequencies fx / W, fy / H; c, d = amplitudes ax, ay; e = 1 / zoom;
+// f = anim_count; g, h, cx = luminance weights r, g, b.
+struct WaveDistort {
+    static void prepare(GeoState &) {}
+    static bool colour(const GeoState &st, int x, int y, MP_float3 &out)
+    {
+        const float W = float(st.width), H = float(st.height);
+        const float fx = float(x), fy = float(y), a = st.f, s = st.e;
+        const float sx = (((W * st.c * Sn(st.a, fy + fx + 5.0f * a) + fx) / W - 0.5f) * s + 0.5f) * W;
+        if (!(sx >= 0.0f && sx < W))
+            return false;
+        const float sy = (((H * st.d * Cs(st.b, fy - fx - 6.7f * a) + fy) / H - 0.5f) * s + 0.5f) * H;
+        if (!(sy >= 0.0f && sy < H))
+            return false;
+        const MP_float3 c = MP_sampleTexel16ClipFloat(sx, sy, st.width, st.height, st.source);
+        const float Y = c.y * st.h + c.x * st.g + c.z * st.cx;
+        const float N = fy - Y * H * 0.1f;
+        const float O = Y * W * 0.1f + fx;
+        const float P2 = (((H * st.d * Cs(3.0f * st.b, N - O - 2.5f * a) * 1.5f + N) / H - 0.5f) * s + 0.5f) * H;
+        const float N2 = (((W * st.c * Sn(3.0f * st.a, N + O + 2.1f * a) * 1.5f + O) / W - 0.5f) * s + 0.5f) * W;
+        const float Yc = Y == Y ? MP_clampf(Y * 65535.0f, 0.0f, 65535.0f) : 0.0f;
+        const float w = s_waveCurve[int(Yc)];
+        const float Q = Cs(2.1f * st.b, P2 - N2 + 1.9f * a) + Sn(1.7f * st.a, P2 + N2 - 1.3f * a);
+        float V = 1.0f - std::fabs(Q) * 0.5f;
+        V = V * V * V * V * 0.5f + 0.001f + 1.0f;
+        out.x = MP_minf(1.0f, V * c.x * w + (1.0f - w) * c.x);
+        out.y = MP_minf(1.0f, V * c.y * w + (1.0f - w) * c.y);
+        out.z = MP_minf(1.0f, V * c.z * w + (1.0f - w) * c.z);
+        return true;
+    }
+    static MP_float3 effect(const GeoState &st, int x, int y)
+    {
+        MP_float3 c{0.0f, 0.0f, 0.0f};
+        colour(st, x, y, c);
+        return c;
+    }
+    static void plain(const GeoState &st, int x, int y, unsigned short *out)
+    {
+        const MP_float3 e = effect(st, x, y);
+        out[0] = store16(e.x);
+        out[1] = store16(e.y);
+        out[2] = store16(e.z);
+    }
+};
+
+inline float finite(float v) { return v == v && v > -1.0e30f && v < 1.0e30f ? v : 0.0f; }
+
+int waveDistort(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    GeoState &st = s_state;
+    if (const int rc = begin(st, width, height, src, dst, params, 6, 7))
+        return rc;
+    const float t = finite(MP_UI_GetFrameTime());
+    const float pi = 3.1415927f;
+    const float r1 = std::sin(t * 0.29f * pi), r2 = std::cos(t * 0.23f * pi);
+    const float r3 = std::sin(t * 0.37f * pi), r4 = std::cos(t * 0.43f * pi);
+    fillTable(&waveTableWorker, &st);
+    const float W = float(width), H = float(height);
+    st.e = 1.0f / (pos(params, 4) + 1.0f);
+    st.a = (pos(params, 0) * 3.0f * 2.0f * pi + r1 * 0.09f * 3.0f) / W;
+    st.b = (pos(params, 1) * 3.0f * 2.0f * pi + r2 * 0.09f * 3.0f) / H;
+    st.c = pos(params, 2) * 0.1f + r3 * 0.09f * 0.1f;
+    st.d = pos(params, 3) * 0.1f + r4 * 0.09f * 0.1f;
+    st.f = finite(params->anim_count);
+    st.g = finite(params->lumr);
+    st.h = finite(params->lumg);
+    st.cx = finite(params->lumb);
+    runRows(needsLayer(st) ? &layerWorker<WaveDistort> : &plainWorker<WaveDistort>, st, dst, 4);
+    return 0;
+}
+
+} // namespace mpdistort
+} // namespace
+
+int MP_calcPixelDissolve(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    return mpdistort::dissolve(width, height, src, dst, params);
+}
+
+int MP_calcPixelGlasStruct(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                           MP_Params *params)
+{
+    return mpdistort::glasStruct(width, height, src, dst, params);
+}
+
+int MP_calcPixelWaveDistort(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mpdistort::waveDistort(width, height, src, dst, params);
+}

@@ -1,0 +1,230 @@
+// Perspective and lens corrections.
+#include "MP_geometry.h"
+#include "MP_geometryframe.h"
+
+#include <cmath>
+
+namespace {
+namespace mplens {
+
+using namespace mp_geometry;
+
+GeoState s_state;
+
+// Trapez: a = tv, b = th, c = sv, d = sh (each -1..1).
+struct TrapezMap {
+    static void map(const GeoState &st, int px, int py, float &sx, float &sy)
+    {
+        const float W = float(st.width), H = float(st.height);
+        float x = float(px), y = float(py);
+        const float tv = st.a, th = st.b, sv = st.c, sh = st.d;
+        if (tv < 0.0f) {
+            y = (2.0f / (2.0f - y / H) - 1.0f) * (-tv) * H + (tv + 1.0f) * y;
+            const float q = (1.0f - y / H) * (W * 0.25f * (-tv));
+            x = q + (W - 2.0f * q) * (x / W);
+        } else if (tv > 0.0f) {
+            y = (1.0f - (2.0f / (y / H + 1.0f) - 1.0f)) * tv * H + (1.0f - tv) * y;
+            const float q = W * 0.25f * tv * (y / H);
+            x = q + (W - 2.0f * q) * (x / W);
+        }
+        if (th < 0.0f) {
+            x = (2.0f / (2.0f - x / W) - 1.0f) * (-th) * W + (th + 1.0f) * x;
+            const float q = (1.0f - x / W) * (H * 0.25f * (-th));
+            y = q + (H - 2.0f * q) * (y / H);
+        } else if (th > 0.0f) {
+            x = (1.0f - (2.0f / (x / W + 1.0f) - 1.0f)) * th * W + (1.0f - th) * x;
+            const float q = H * 0.25f * th * (x / W);
+            y = q + (H - 2.0f * q) * (y / H);
+        }
+        if (sv < 0.0f)
+            y = H - (1.0f - (-sv) * 0.5f) * (H - y);
+        else if (sv > 0.0f)
+            y = y * (1.0f - sv * 0.5f);
+        if (sh < 0.0f)
+            x = W - (1.0f - (-sh) * 0.5f) * (W - x);
+        else if (sh > 0.0f)
+            x = x * (1.0f - sh * 0.5f);
+        sx = x;
+        sy = y;
+    }
+};
+struct Trapez : MappedEffect<TrapezMap> {
+    static void prepare(GeoState &st)
+    {
+        st.a = (pos(st.params, 0) - 0.5f) * 2.0f;
+        st.b = (pos(st.params, 1) - 0.5f) * 2.0f;
+        st.c = (pos(st.params, 2) - 0.5f) * 2.0f;
+        st.d = (pos(st.params, 3) - 0.5f) * 2.0f;
+    }
+};
+
+// Perspective: a = kv, b = kh, c = 1 / (zoom + 1).
+struct PerspectiveMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float W = float(st.width), H = float(st.height);
+        float m = (float(y) - st.cy) * st.c + st.cy;
+        const float o = std::log(st.a * (m - st.cy) / H + 1.0f);
+        m = m - (m - st.cy) * o;
+        float u = (float(x) - st.cx) * st.c + st.cx;
+        u = u - (u - st.cx) * o;
+        const float A = std::log(st.b * (u - st.cx) / W + 1.0f);
+        sx = u - (u - st.cx) * A;
+        sy = m - (m - st.cy) * A;
+    }
+};
+struct Perspective : MappedEffect<PerspectiveMap> {
+    static void prepare(GeoState &st)
+    {
+        st.a = 0.5f - pos(st.params, 0);
+        st.b = 0.5f - pos(st.params, 1);
+        st.c = 1.0f / (pos(st.params, 2) + 1.0f);
+        st.cx = float(st.width) * pos(st.params, 3, 0);
+        st.cy = float(st.height) * pos(st.params, 3, 1);
+    }
+};
+
+// 14-bit bilinear value of channel k at (sx, sy), the first neighbour inside
+// the image and the second clamped to the last column and row.
+inline int bilinear14(const GeoState &st, float sx, float sy, int k)
+{
+    const int x0 = int(sx), y0 = int(sy);
+    const int x1 = MP_min(x0 + 1, st.width - 1), y1 = MP_min(y0 + 1, st.height - 1);
+    const int fx = int((sx - float(x0)) * 16384.0f), fy = int((sy - float(y0)) * 16384.0f);
+    const std::size_t w = std::size_t(st.width);
+    const unsigned short *s = st.source;
+    const int p00 = s[(std::size_t(y0) * w + std::size_t(x0)) * 3 + k];
+    const int p10 = s[(std::size_t(y1) * w + std::size_t(x0)) * 3 + k];
+    const int p01 = s[(std::size_t(y0) * w + std::size_t(x1)) * 3 + k];
+    const int p11 = s[(std::size_t(y1) * w + std::size_t(x1)) * 3 + k];
+    const int a = (p00 * (16384 - fy) + p10 * fy) >> 14;
+    const int b = (p01 * (16384 - fy) + p11 * fy) >> 14;
+    return (a * (16384 - fx) + b * fx) >> 14;
+}
+
+// LensCorrection: a = sign, b = f, c = d = 10 - D; centre fractions d, e.
+struct LensCorrection {
+    static void prepare(GeoState &st)
+    {
+        const float p0 = pos(st.params, 0);
+        const float g = p0 - 0.5f;
+        const float c = powf(std::fabs(g) * 2.0f, 0.5f);
+        const float q = c * MP_signf(g) * 0.5f + 0.5f - 0.5f;
+        const float D = 9.5f * powf(std::fabs(q) * 2.0f, 0.25f);
+        float h = powf(std::fabs(p0 - 0.5f) * 2.0f, 4.0f);
+        h = 1.0f / (h * 0.4f + 1.0f);
+        st.a = MP_signf(p0 - 0.5f);
+        st.b = p0 > 0.5f ? 1.0f / h : h;
+        st.c = 10.0f - D;
+        st.d = pos(st.params, 1, 0);
+        st.e = pos(st.params, 1, 1);
+    }
+    static bool source(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float W = float(st.width), H = float(st.height);
+        const float M0 = MP_minf(W, H);
+        float M = 1.0f;
+        if (st.a != 0.0f) {
+            const float gy = (float(y) / H - st.e) * (H / M0);
+            const float gx = (float(x) / W - st.d) * (W / M0);
+            const float G = gy * gy + st.c * st.c;
+            const float m = std::sqrt(gx * gx + G);
+            M = st.a > 0.0f ? st.c / m : m / st.c;
+        }
+        sx = (float(x) - W * 0.5f) * (M * st.b) + W * 0.5f;
+        sy = (float(y) - H * 0.5f) * (M * st.b) + H * 0.5f;
+        return inside(sx, sy, W, H);
+    }
+    static MP_float3 effect(const GeoState &st, int x, int y)
+    {
+        float sx, sy;
+        if (!source(st, x, y, sx, sy))
+            return MP_float3{0.0f, 0.0f, 0.0f};
+        return MP_float3{float(bilinear14(st, sx, sy, 0)) * MP_INV65535, float(bilinear14(st, sx, sy, 1)) * MP_INV65535,
+                         float(bilinear14(st, sx, sy, 2)) * MP_INV65535};
+    }
+    static void plain(const GeoState &st, int x, int y, unsigned short *out)
+    {
+        float sx, sy;
+        if (!source(st, x, y, sx, sy)) {
+            out[0] = out[1] = out[2] = 0;
+            return;
+        }
+        for (int k = 0; k < 3; ++k)
+            out[k] = (unsigned short)bilinear14(st, sx, sy, k);
+    }
+};
+
+// ChromaticMove: a, b, c = channel strengths kR, kG, kB; d = D; centre
+// fractions e, f.
+struct ChromaticMove {
+    static void prepare(GeoState &st)
+    {
+        const float c = powf(pos(st.params, 0) + 0.001f, 0.125f);
+        const float o = c * 8.0f * 0.125f;
+        st.d = c * 8.0f;
+        st.a = pos(st.params, 1) * 0.25f / o;
+        st.b = pos(st.params, 2) * 0.25f / o;
+        st.c = pos(st.params, 3) * 0.25f / o;
+        st.e = pos(st.params, 4, 0);
+        st.f = pos(st.params, 4, 1);
+    }
+    static void values(const GeoState &st, int x, int y, int *v)
+    {
+        const float W = float(st.width), H = float(st.height);
+        const float M0 = MP_minf(W, H);
+        const float gy = (float(y) / H - st.f) * (H / M0);
+        const float gx = (float(x) / W - st.e) * (W / M0);
+        const float L = gx * gx + gy * gy;
+        const float k[3] = {st.a, st.b, st.c};
+        for (int ch = 0; ch < 3; ++ch) {
+            const float I = k[ch] + 10.0f - st.d;
+            const float f = I / std::sqrt(I * I + L);
+            const float sx = (float(x) - W * 0.5f) * f + W * 0.5f;
+            const float sy = (float(y) - H * 0.5f) * f + H * 0.5f;
+            // The truncated position decides, so a position just below 0
+            // still reads column or row 0.
+            const bool in = sx > -1.0f && sy > -1.0f && int(sx) < st.width && int(sy) < st.height;
+            v[ch] = in ? bilinear14(st, MP_maxf(sx, 0.0f), MP_maxf(sy, 0.0f), ch) : 0;
+        }
+    }
+    static MP_float3 effect(const GeoState &st, int x, int y)
+    {
+        int v[3];
+        values(st, x, y, v);
+        return MP_float3{float(v[0]) * MP_INV65535, float(v[1]) * MP_INV65535, float(v[2]) * MP_INV65535};
+    }
+    static void plain(const GeoState &st, int x, int y, unsigned short *out)
+    {
+        int v[3];
+        values(st, x, y, v);
+        for (int k = 0; k < 3; ++k)
+            out[k] = (unsigned short)v[k];
+    }
+};
+
+} // namespace mplens
+} // namespace
+
+int MP_calcPixelTrapez(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mplens::Trapez>(mplens::s_state, width, height, src, dst, params, 4, 5);
+}
+
+int MP_calcPixelPerspective(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mp_geometry::run<mplens::Perspective>(mplens::s_state, width, height, src, dst, params, 4, 5);
+}
+
+int MP_calcPixelLensCorrection(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    return mp_geometry::run<mplens::LensCorrection>(mplens::s_state, width, height, src, dst, params, 2, 3);
+}
+
+int MP_calcPixelChromaticMove(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    return mp_geometry::run<mplens::ChromaticMove>(mplens::s_state, width, height, src, dst, params, 5, 6);
+}

@@ -1,0 +1,194 @@
+// Rotations and radial distortions about a chosen centre.
+#include "MP_geometry.h"
+#include "MP_geometryframe.h"
+
+#include "MP_jobs.h"
+#include "MP_resample.h"
+#include "MP_settings.h"
+
+#include <cmath>
+
+namespace {
+namespace mprotations {
+
+using namespace mp_geometry;
+
+GeoState s_state;
+float s_airbagTable[65536];
+
+constexpr float kTwoPi = 6.2831855f;
+
+inline float sineAt(const float *T, int i) { return T[i & 0xFFFF]; }
+inline float cosineAt(const float *T, int i) { return T[(i + 16384) & 0xFFFF]; }
+
+void fillSine(GeoState &st, int bands = 0)
+{
+    fillTable(&MP_calcSineTableWorker, &st, bands);
+    st.table = MP_getSineTable();
+}
+
+// Horizon: a = angle, b = 1 / zoom x 0.9995.
+struct HorizonMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float dx = float(x) - st.cx, dy = float(y) - st.cy;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        const int i = sineIndex(std::atan2(dy, dx) + st.a);
+        const float rr = st.b * r;
+        sx = st.cx - rr * sineAt(st.table, i);
+        sy = st.cy + rr * cosineAt(st.table, i);
+    }
+};
+struct Horizon : MappedEffect<HorizonMap> {
+    static void prepare(GeoState &st)
+    {
+        fillSine(st);
+        st.a = (0.75f - (pos(st.params, 0) - 0.5f) / 18.0f) * kTwoPi;
+        st.b = (1.0f / (pos(st.params, 1) + 1.0f)) * 0.9995f;
+        st.cx = float(st.width) * pos(st.params, 2, 0);
+        st.cy = float(st.height) * pos(st.params, 2, 1);
+    }
+};
+
+// Rotate: a = angle, b = 1 / zoom x 0.9995, c = twist per pixel of radius.
+struct RotateMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float dx = float(x) - st.cx, dy = float(y) - st.cy;
+        const float rr = st.b * std::sqrt(dx * dx + dy * dy);
+        const int i = sineIndex(std::atan2(dy, dx) + st.a + rr * st.c);
+        sx = st.cx - rr * sineAt(st.table, i);
+        sy = st.cy + rr * cosineAt(st.table, i);
+    }
+};
+struct Rotate : MappedEffect<RotateMap> {
+    static void prepare(GeoState &st)
+    {
+        fillSine(st, MP_min(16, MP_clamp(MP_UI_GetThreadCount(), 1, 64)));
+        st.a = (0.25f - pos(st.params, 0)) * kTwoPi;
+        st.c = (0.5f - pos(st.params, 1)) * 0.01f / previewScale(st.params);
+        st.b = (1.0f / (pos(st.params, 2) + 1.0f)) * 0.9995f;
+        st.cx = float(st.width) * pos(st.params, 3, 0);
+        st.cy = float(st.height) * pos(st.params, 3, 1);
+    }
+};
+
+// Twirl: a = circle radius R, b = 1 / zoom x 0.9995, c = twist.
+struct TwirlMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float dx = float(x) - st.cx, dy = float(y) - st.cy;
+        const float r = std::sqrt(dx * dx + dy * dy);
+        float theta = std::atan2(dy, dx) - 1.5707964f;
+        if (st.a > r) {
+            const float q = 1.0f - r / st.a;
+            theta += r * st.c * q * q;
+        }
+        const int i = sineIndex(theta);
+        sx = st.cx - r * sineAt(st.table, i) * st.b;
+        sy = st.cy + r * cosineAt(st.table, i) * st.b;
+    }
+};
+struct Twirl : MappedEffect<TwirlMap> {
+    static void prepare(GeoState &st)
+    {
+        fillSine(st);
+        const float s = pos(st.params, 0) + 0.001f;
+        st.c = (0.5f - pos(st.params, 1)) * 0.01f / previewScale(st.params);
+        st.b = (1.0f / (pos(st.params, 2) + 1.0f)) * 0.9995f;
+        st.cx = float(st.width) * pos(st.params, 3, 0);
+        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.a = MP_minf(float(st.width), float(st.height)) * s * 0.5f;
+    }
+};
+
+// Magnet: a = strength k, b = radius R, c = zoom z.
+struct MagnetMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        float mx = float(x), my = float(y);
+        const float dx = st.cx - mx, dy = st.cy - my;
+        const float d2 = dx * dx + dy * dy;
+        const float R = st.b;
+        if (R > 0.0f && R * R >= d2) {
+            const float d = std::sqrt(d2);
+            float u = std::fabs((d / R - 0.5f) * 2.0f);
+            u = u * u * u * u;
+            const float m = R * st.a * (1.0f - u * u);
+            if (d > 0.0f) {
+                mx += m * dx / d;
+                my += m * dy / d;
+            }
+        }
+        sx = (mx - st.cx) / st.c + st.cx;
+        sy = (my - st.cy) / st.c + st.cy;
+    }
+};
+struct Magnet : MappedEffect<MagnetMap> {
+    static void prepare(GeoState &st)
+    {
+        st.a = (pos(st.params, 0) * 2.0f - 1.0f) * 0.05f;
+        st.c = pos(st.params, 2) + 1.0f;
+        st.cx = float(st.width) * pos(st.params, 3, 0);
+        st.cy = float(st.height) * pos(st.params, 3, 1);
+        st.b = MP_minf(float(st.width), float(st.height)) * pos(st.params, 1);
+    }
+};
+
+// Airbag: a = exponent, b = 1 / zoom; centre as fractions in d, e.
+void airbagTableWorker(TaskFuncParams job)
+{
+    const GeoState &st = *static_cast<const GeoState *>(job.shared);
+    for (int i = job.ystart; i < job.yend && i < 65536; ++i)
+        s_airbagTable[i] = st.b * powf(float(i) * 2.0f * (1.0f / 65535.0f), st.a);
+}
+
+struct AirbagMap {
+    static void map(const GeoState &st, int x, int y, float &sx, float &sy)
+    {
+        const float W = float(st.width), H = float(st.height);
+        const float nx = (float(x) - W * st.d) / W, ny = (float(y) - H * st.e) / H;
+        const float r = std::sqrt(nx * nx + ny * ny);
+        const float f = s_airbagTable[(unsigned short)int(r * 32767.0f)] / (r + 0.0001f);
+        sx = f * nx * W + W * st.d;
+        sy = f * ny * H + H * st.e;
+    }
+};
+struct Airbag : MappedEffect<AirbagMap> {
+    static void prepare(GeoState &st)
+    {
+        st.a = pos(st.params, 0) * 0.5f + 1.0f;
+        st.b = 1.0f / (pos(st.params, 1) + 1.0f);
+        st.d = pos(st.params, 2, 0);
+        st.e = pos(st.params, 2, 1);
+        fillTable(&airbagTableWorker, &st);
+    }
+};
+
+} // namespace mprotations
+} // namespace
+
+int MP_calcPixelHorizon(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mprotations::Horizon>(mprotations::s_state, width, height, src, dst, params, 3, 4);
+}
+
+int MP_calcPixelRotate(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mprotations::Rotate>(mprotations::s_state, width, height, src, dst, params, 4, 5);
+}
+
+int MP_calcPixelTwirl(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mprotations::Twirl>(mprotations::s_state, width, height, src, dst, params, 4, 5);
+}
+
+int MP_calcPixelMagnet(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mprotations::Magnet>(mprotations::s_state, width, height, src, dst, params, 4, 5);
+}
+
+int MP_calcPixelAirbag(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mp_geometry::run<mprotations::Airbag>(mprotations::s_state, width, height, src, dst, params, 3, 4);
+}

@@ -1,0 +1,180 @@
+#include "MP_detailmask.h"
+
+#include "MP_jobs.h"
+#include "MP_maskprimitives.h"
+#include "MP_math.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstddef>
+
+namespace {
+namespace mpdetailmask {
+
+constexpr int kTableSize = 1 << 19;
+int s_table[kTableSize];
+float s_tableStrength = -1.0f; // no table built yet
+float s_tableExponent = 1.0f;
+
+struct MaskJob {
+    int width = 0;
+    int height = 0;
+    bool panorama = false;
+    float strength = 0.0f;
+    float amount = 0.0f;
+    float sign = 1.0f;
+    float epsilon = 0.0f;
+    const unsigned short *plane = nullptr; // source (detail) or luminance (block)
+    unsigned short *mask = nullptr;
+};
+
+void tableRows(TaskFuncParams job)
+{
+    const float e = s_tableExponent;
+    for (int i = job.ystart; i < job.yend; ++i)
+        s_table[i] = int(powf(float(i) * (1.0f / float(kTableSize)), e) * 65535.0f);
+}
+
+inline int tableIndex(float v)
+{
+    const float f = v * float(kTableSize);
+    if (!(f > 0.0f))
+        return 0;
+    return f >= float(kTableSize - 1) ? kTableSize - 1 : int(f);
+}
+
+// A border column: only the samples inside the image count (columns wrap in
+// panorama mode), each with its weight.
+int borderValue(const MaskJob &st, int x, int y)
+{
+    static const float kWeights[3][3] = {{1.0f, 2.0f, 1.0f}, {2.0f, 4.0f, 2.0f}, {1.0f, 2.0f, 1.0f}};
+    const int w = st.width, h = st.height;
+    float samples[9], weights[9];
+    int n = 0;
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= h)
+            continue;
+        for (int dx = -1; dx <= 1; ++dx) {
+            int xx = x + dx;
+            if (xx < 0 || xx >= w) {
+                if (!st.panorama)
+                    continue;
+                xx = xx < 0 ? w - 1 : 0;
+            }
+            samples[n] = float(st.plane[std::size_t(yy) * std::size_t(w) + std::size_t(xx)]);
+            weights[n] = kWeights[dy + 1][dx + 1];
+            ++n;
+        }
+    }
+    float sum = 0.0f, wsum = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        sum += samples[i];
+        wsum += weights[i];
+    }
+    const float mean = sum / float(n);
+    float D = 0.0f;
+    for (int i = 0; i < n; ++i) {
+        const float d = mean - samples[i];
+        D += weights[i] * d * d;
+    }
+    const float V = D / (65535.0f * 65535.0f * wsum) * (1.0f - st.epsilon);
+    return s_table[tableIndex(V + st.epsilon)];
+}
+
+void detailRows(TaskFuncParams job)
+{
+    const auto &st = *static_cast<const MaskJob *>(job.shared);
+    const int w = st.width, h = st.height;
+    const float norm = (1.0f - st.epsilon) / (16.0f * 65535.0f * 65535.0f);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        // Above the top row and below the bottom row the row itself stands in.
+        const unsigned short *up = st.plane + std::size_t(y > 0 ? y - 1 : y) * std::size_t(w);
+        const unsigned short *mid = st.plane + row;
+        const unsigned short *down = st.plane + std::size_t(y + 1 < h ? y + 1 : y) * std::size_t(w);
+        unsigned short *out = st.mask + row;
+        out[0] = MP_finishMaskValue(borderValue(st, 0, y), mid[0], st.amount, st.sign);
+        if (w > 1)
+            out[w - 1] = MP_finishMaskValue(borderValue(st, w - 1, y), mid[w - 1], st.amount, st.sign);
+        for (int x = 1; x < w - 1; ++x) {
+            const float s[9] = {float(up[x - 1]),   float(up[x]),   float(up[x + 1]),
+                                float(mid[x - 1]),  float(mid[x]),  float(mid[x + 1]),
+                                float(down[x - 1]), float(down[x]), float(down[x + 1])};
+            const float m = (s[0] + s[1] + s[2] + s[3] + s[4] + s[5] + s[6] + s[7] + s[8]) * 0.11111111f;
+            const float d0 = m - s[0], d1 = m - s[1], d2 = m - s[2], d3 = m - s[3], d4 = m - s[4];
+            const float d5 = m - s[5], d6 = m - s[6], d7 = m - s[7], d8 = m - s[8];
+            const float D = d0 * d0 + 2.0f * d1 * d1 + d2 * d2 + 2.0f * d3 * d3 + 4.0f * d4 * d4
+                + 2.0f * d5 * d5 + d6 * d6 + 2.0f * d7 * d7 + d8 * d8;
+            out[x] = MP_finishMaskValue(s_table[tableIndex(D * norm + st.epsilon)], mid[x], st.amount, st.sign);
+        }
+    }
+}
+
+void blockRows(TaskFuncParams job)
+{
+    const auto &st = *static_cast<const MaskJob *>(job.shared);
+    const float d = 3.5f * sqrtf(2.0f);
+    const float q = (1.0f - st.strength) * 7.0f + 1.0f;
+    // One 8 x 8 block's pattern: the same for every block.
+    int pattern[64];
+    for (int j = 0; j < 8; ++j)
+        for (int i = 0; i < 8; ++i) {
+            const float e = float(i) - 3.5f, f = float(j) - 3.5f;
+            pattern[j * 8 + i] = int(powf(sqrtf(e * e + f * f) / d, q) * 65535.0f);
+        }
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        const int *pr = pattern + (y & 7) * 8;
+        for (int x = 0; x < st.width; ++x)
+            st.mask[row + x] = MP_finishMaskValue(pr[x & 7], st.plane[row + x], st.amount, st.sign);
+    }
+}
+
+float sanitised(float v, float fallback) { return v == v ? v : fallback; }
+
+} // namespace mpdetailmask
+} // namespace
+
+void MP_calcDetailMask(float strength, float lumAdd, float sign, int rebuild, int bands, int width, int height,
+                       const unsigned short *in, unsigned short *out, const MP_Params *)
+{
+    using namespace mpdetailmask;
+    if (!in || !out || width < 1 || height < 1)
+        return;
+    const int threads = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
+    if (rebuild != 0 && !(strength == s_tableStrength)) {
+        const float s = MP_clampf(sanitised(strength, 0.0f), 0.0f, 1.0f);
+        s_tableExponent = 0.8f - 0.799f * sqrtf(0.99f * s);
+        s_tableStrength = strength;
+        MP_runRowBands(&tableRows, nullptr, kTableSize, MP_min(32, threads));
+    }
+    MaskJob st;
+    st.width = width;
+    st.height = height;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    st.strength = MP_clampf(sanitised(strength, 0.0f), 0.0f, 1.0f);
+    st.amount = MP_clampf(sanitised(lumAdd, 0.0f), -1.0f, 1.0f);
+    st.sign = sign;
+    st.epsilon = ((1.0f - st.strength) * 0.99f + 0.01f) * 0.0001f;
+    st.plane = in;
+    st.mask = out;
+    MP_runRowBands(&detailRows, &st, height, MP_maskBandCount(width, height, bands < 1 ? 1 : bands));
+}
+
+void MP_calcBlockArtifactMask(float strength, float lumAdd, float sign, int bands, int width, int height,
+                              const unsigned short *luminance, unsigned short *out, const MP_Params *)
+{
+    using namespace mpdetailmask;
+    if (!luminance || !out || width < 1 || height < 1)
+        return;
+    MaskJob st;
+    st.width = width;
+    st.height = height;
+    st.strength = MP_clampf(sanitised(strength, 0.0f), 0.0f, 1.0f);
+    st.amount = MP_clampf(sanitised(lumAdd, 0.0f), -1.0f, 1.0f);
+    st.sign = sign;
+    st.plane = luminance;
+    st.mask = out;
+    MP_runRowBands(&blockRows, &st, height, MP_maskBandCount(width, height, bands < 1 ? 1 : bands));
+}
