@@ -215,7 +215,6 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
             QStringLiteral("MP_calcPixelAnalogGrain"),      QStringLiteral("MP_calcPixelAnalogHSVGrain"),
             QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
             QStringLiteral("MP_calcPixelMaskLocalContrast"),
-
             QStringLiteral("MP_calcPixelMaskGradation"),
         };
         if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
