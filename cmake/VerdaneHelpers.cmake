@@ -17,6 +17,23 @@ function(verdane_library name)
     return() # a folder without sources yet takes no part
   endif()
   add_library(${name} STATIC ${srcs} ${hdrs})
+  # Unity batches stay inside one folder: operator families keep file-local
+  # helpers and `using namespace` of their own, which must not meet another
+  # family's in one translation unit.
+  if(CMAKE_UNITY_BUILD)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD_MODE GROUP)
+    foreach(d IN LISTS ARG_DIRS ITEMS ".")
+      file(GLOB dsrcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+      list(SORT dsrcs)
+      set(i 0)
+      foreach(f IN LISTS dsrcs)
+        math(EXPR g "${i} / ${CMAKE_UNITY_BUILD_BATCH_SIZE}")
+        string(MAKE_C_IDENTIFIER "${name}_${d}_${g}" group)
+        set_source_files_properties(${f} PROPERTIES UNITY_GROUP ${group})
+        math(EXPR i "${i} + 1")
+      endforeach()
+    endforeach()
+  endif()
   target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()

@@ -1,7 +1,8 @@
 #include "MP_dnmasks.h"
 
 #include "MP_dnframe.h"
-#include "neighbourhood/MP_detailmask.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 #include "neighbourhood/MP_nbhservices.h"
 
 #include <cmath>
@@ -49,16 +50,16 @@ void detailMask(float strength, float brightShare, float sign, int rebuild, int 
     MP_calcDetailMask(strength, brightShare, sign, rebuild, threads, width, height, plane, mask, params);
 }
 
-void normalizeMask(unsigned short *mask, int width, int height) { mp_nbh::normalizeMask(mask, width, height); }
+void normalizeMask(unsigned short *mask, int width, int height) { MP_normalizeMask(mask, width, height); }
 
 void smoothMask(unsigned short *mask, int width, int height, float radius)
 {
-    mp_nbh::smoothMask(mask, width, height, radius);
+    MP_smoothMask(mask, width, height, radius);
 }
 
 void invertMask(unsigned short *mask, int width, int height, int flag)
 {
-    mp_nbh::invertMask(mask, width, height, flag);
+    MP_invertMask(mask, width, height, flag);
 }
 
 void blockArtifactMask(float strength, float brightShare, float polarity, int threads, int width, int height,
@@ -73,7 +74,7 @@ void blockArtifactMask(float strength, float brightShare, float polarity, int th
     a.polarity = polarity;
     a.lum = luminance;
     a.mask = mask;
-    MP_runRowBands(&artifactRows, &a, height, mp_nbh::maskBandCount(width, height, threads));
+    MP_runRowBands(&artifactRows, &a, height, MP_maskBandCount(width, height, threads));
 }
 
 void showMaskOverlay(TaskFuncParams job)

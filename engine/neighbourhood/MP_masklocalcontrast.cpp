@@ -12,6 +12,8 @@
 #include "MP_smoothcontrast.h"
 #include "MP_tables.h"
 #include "curves/MP_lensframe.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -139,13 +141,13 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
 
     // The detail mask as the user shapes it; a negative strength does not
     // invert it here.
-    mp_nbh::detailMask(detail, u, 1.0f, 1, t, width, height, b.luminance, b.mask);
+    MP_calcDetailMask(detail, u, 1.0f, 1, t, width, height, b.luminance, b.mask);
     if (smoothing >= 0.001f) {
-        mp_nbh::normalizeMask(b.mask, width, height);
-        mp_nbh::smoothMask(b.mask, width, height, smoothing);
+        MP_normalizeMask(b.mask, width, height);
+        MP_smoothMask(b.mask, width, height, smoothing);
     }
-    mp_nbh::normalizeMask(b.mask, width, height);
-    mp_nbh::invertMask(b.mask, width, height, invert);
+    MP_normalizeMask(b.mask, width, height);
+    MP_invertMask(b.mask, width, height, invert);
 
     mp_nbhsmooth::setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
     mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
