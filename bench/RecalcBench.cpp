@@ -151,6 +151,15 @@ int main(int argc, char **argv)
         setenv(var, dir.constData(), 1);
     }
     QDir::setCurrent(home.path()); // no link settings or shortcut file of a real installation
+    // The presets dock wants one system preset beside the program, else it
+    // stops the start with its modal notice.
+    QDir().mkpath(home.path() + QStringLiteral("/settings"));
+    {
+        QFile preset(home.path() + QStringLiteral("/settings/verdanepp_v2_bench.ini"));
+        if (!preset.open(QIODevice::WriteOnly)
+            || preset.write("[General]\nTimeStamp=1\nDisplayName=Bench\nCategory=natural\n") <= 0)
+            return 1;
+    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FreeImage_Initialise();

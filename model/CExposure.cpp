@@ -98,6 +98,44 @@ QPixmap renderPixmap(int targetWidth, int targetHeight, const std::function<void
     return ExposureImageToPixmap(own);
 }
 
+// Two pictures of the last size are kept: a picture that no pixmap shares
+// any more is written again rather than a new one mapped (mapping and
+// clearing hundreds of megabytes costs more than rendering them). The one
+// the preview shows stays shared and is never written.
+QMutex &keptPicturesMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+// A picture of width x height that nothing else shares, or null without
+// memory; keptPicturesMutex() is held.
+QImage g_keptPictures[2];
+
+QImage *keptPicture(int width, int height)
+{
+    QImage (&kept)[2] = g_keptPictures;
+    static int older = 0;
+    for (QImage &picture : kept)
+        if (picture.width() == width && picture.height() == height && picture.isDetached())
+            return &picture;
+    // A kept picture of another size goes first, else the older one.
+    int slot = older;
+    for (int i = 0; i < 2; ++i)
+        if (kept[i].width() != width || kept[i].height() != height) {
+            slot = i;
+            break;
+        }
+    older = 1 - slot;
+    kept[slot] = QImage(width, height, QImage::Format_RGB32);
+    return kept[slot].isNull() ? nullptr : &kept[slot];
+}
+
+// The preview renderer writes opaque pixels: they go straight into an image
+// of their own that the pixmap takes over as it is. A full-size picture
+// (24 megapixels and more) then costs one pass of the band renderer instead
+// of a render into the scratch array, a search for transparent pixels and a
+// single-threaded conversion into a newly mapped copy.
 QPixmap renderRGB48(const std::uint16_t *image, int width, int height, int targetWidth, int targetHeight,
                     bool storeBorder)
 {
@@ -105,13 +143,27 @@ QPixmap renderRGB48(const std::uint16_t *image, int width, int height, int targe
         return QPixmap();
     int tw = 0, th = 0;
     MP_UI_LimitImageSize(targetWidth, targetHeight, &tw, &th);
+    if (tw <= 0 || th <= 0)
+        return QPixmap();
     const int gamma = (ExposureViewOptions().bGammaView && MP_UI_GetExposureEditMode()) ? 1 : 0;
-    return renderPixmap(
-        tw, th,
-        [&](unsigned int *out) {
-            MP_renderPreviewARGB32(tw, th, tw, width, 0.0f, 0.0f, float(width), float(height), image, out, gamma);
-        },
-        storeBorder, false);
+    QMutexLocker lock(&keptPicturesMutex());
+    QImage *picture = keptPicture(tw, th);
+    if (!picture || picture->bytesPerLine() != qsizetype(tw) * 4) {
+        lock.unlock();
+        IExposure::ReportOutOfMemory();
+        return QPixmap();
+    }
+    auto *out = reinterpret_cast<unsigned int *>(picture->bits()); // not shared: written in place
+    {
+        const MP_EngineLock engine;
+        MP_renderPreviewARGB32(tw, th, tw, width, 0.0f, 0.0f, float(width), float(height), image, out, gamma);
+    }
+    if (storeBorder)
+        MP_calcBorderAverageColor(tw, th, picture->constBits(), &g_PreviewBorderColor[0], &g_PreviewBorderColor[1],
+                                  &g_PreviewBorderColor[2]);
+    const QImage shown = *picture; // shared with the pixmap from here on
+    lock.unlock();
+    return ExposureImageToPixmap(shown);
 }
 
 bool imgPreviewMode() { return getApplicationSettings()->m_bPreviewMode; }
@@ -179,6 +231,11 @@ IExposure::~IExposure()
         std::free(s.data);
         s.data = nullptr;
         s.bytes = 0;
+        // The kept preview pictures go with the scratch array; a pixmap
+        // still on screen keeps its own share.
+        const QMutexLocker pictures(&keptPicturesMutex());
+        for (QImage &picture : g_keptPictures)
+            picture = QImage();
     }
 }
 

@@ -227,7 +227,15 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
     if (!tile) {
         if (chatty)
             std::printf("BEGIN\n");
-        MP_ClearBuffer();
+        // The engine's scratch buffer is released for a run on another size
+        // and after a failed allocation (which it would otherwise keep
+        // answering); a run on the size of the last one (every slider step)
+        // keeps it, so that no step pays for mapping hundreds of megabytes
+        // afresh.
+        static QSize s_lastRunSize;
+        if (size != s_lastRunSize || !MP_getScratchBuffer(0))
+            MP_ClearBuffer();
+        s_lastRunSize = size;
         MP_UI_SetCalcBusy(1);
         MP_UI_SetStopFlag(0);
         if (host)

@@ -108,8 +108,15 @@ QPixmap createPreviewBufferPixmap(bool borderColour, bool second)
     QPixmap pixmap;
     if (PostProcessingLinks::IPreviewImaging *imaging = ppreview::s_imaging) {
         pixmap = imaging->CreatePixmapFromRGB48(slot.data, slot.width, slot.height, slot.width, slot.height);
-        if (borderColour)
-            picture = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+        if (borderColour) {
+            // The border average reads the blue, green and red bytes of each
+            // 32-bit pixel, laid out alike in both formats: a raster
+            // pixmap's image is shared, not copied, and a full-size picture
+            // costs no second and third copy.
+            picture = pixmap.toImage();
+            if (picture.format() != QImage::Format_RGB32 && picture.format() != QImage::Format_ARGB32)
+                picture = picture.convertToFormat(QImage::Format_ARGB32);
+        }
     } else {
         picture = QImage(slot.width, slot.height, QImage::Format_ARGB32);
         if (picture.isNull())

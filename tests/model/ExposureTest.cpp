@@ -79,9 +79,10 @@ TEST_F(Exposure, ScratchArrayLivesWithTheLastExposureAndGrows)
     EXPECT_EQ(IExposure::ScratchBytes(), 100u * 80u * 4u) << "made by the first Allocate";
     first.reset();
     EXPECT_EQ(IExposure::ScratchBytes(), 100u * 80u * 4u);
-    // A picture larger than the array makes it grow instead of overflowing it.
+    // A picture larger than the array makes it grow instead of overflowing it
+    // (the weight map renders through it; colour pictures have their own).
     getApplicationSettings()->m_bPreviewMode = false;
-    const QPixmap big = second->GetPixmap(-1, -1);
+    const QPixmap big = second->GetWeightmapPixmap(-1, -1);
     EXPECT_EQ(big.size(), QSize(300, 200));
     EXPECT_GE(IExposure::ScratchBytes(), 300u * 200u * 4u);
     second.reset();
