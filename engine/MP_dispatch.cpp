@@ -25,6 +25,7 @@
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_colorgradation.h"
 #include "curves/MP_colorspace.h"
+#include "curves/MP_colourcomposites.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
@@ -145,8 +146,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
-    {"MP_calcPixelPolfilter", nullptr},
-    {"MP_calcPixelPastell", nullptr},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
+    {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},

@@ -5287,6 +5287,54 @@
         <source>tooltip MP_calcPixelWeighedBW</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Detailtiefe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Pastellfarben Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5287,6 +5287,54 @@
         <source>tooltip MP_calcPixelWeighedBW</source>
         <translation>Black and white point from the histogram of all channel values</translation>
     </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation>Detail depth</translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation>Pastel colours</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Polarising filter</translation>
+    </message>
+    <message>
+        <source>tooltip Detailtiefe</source>
+        <translation>How strongly the contrast is softened</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Lightens and desaturates the colours, then softens the contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imitates a polarising filter: more local contrast, darker highlights, stronger colours</translation>
+    </message>
+    <message>
+        <source>tooltip Pastellfarben Stärke</source>
+        <translation>How far the colours are lightened and desaturated</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation>Local contrast of the details</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation>Colour strength in the highlights</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation>How much the highlights are darkened</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>much</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>little</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5287,6 +5287,54 @@
         <source>tooltip MP_calcPixelWeighedBW</source>
         <translation>Points noir et blanc d&apos;après l&apos;histogramme de toutes les valeurs des canaux</translation>
     </message>
+    <message>
+        <source>Detailtiefe</source>
+        <translation>Profondeur des détails</translation>
+    </message>
+    <message>
+        <source>Pastellfarben</source>
+        <translation>Couleurs pastel</translation>
+    </message>
+    <message>
+        <source>Polfilter</source>
+        <translation>Filtre polarisant</translation>
+    </message>
+    <message>
+        <source>tooltip Detailtiefe</source>
+        <translation>Intensité de l&apos;adoucissement du contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPastell</source>
+        <translation>Éclaircit et désature les couleurs, puis adoucit le contraste</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPolfilter</source>
+        <translation>Imite un filtre polarisant : plus de contraste local, hautes lumières plus sombres, couleurs plus fortes</translation>
+    </message>
+    <message>
+        <source>tooltip Pastellfarben Stärke</source>
+        <translation>Dans quelle mesure les couleurs sont éclaircies et désaturées</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Details</source>
+        <translation>Contraste local des détails</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Farbe</source>
+        <translation>Intensité des couleurs dans les hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip Polfilter Lichter</source>
+        <translation>Dans quelle mesure les hautes lumières sont assombries</translation>
+    </message>
+    <message>
+        <source>viel</source>
+        <translation>beaucoup</translation>
+    </message>
+    <message>
+        <source>wenig</source>
+        <translation>peu</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -212,6 +212,8 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
             QStringLiteral("MP_calcPixelFractalHSVGrain"),  QStringLiteral("MP_calcPixelFractalHSLGrain"),
             QStringLiteral("MP_calcPixelAnalogGrain"),      QStringLiteral("MP_calcPixelAnalogHSVGrain"),
             QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
+            // The Sin City looks read their hidden grey curve from row 0.
+            QStringLiteral("MP_calcPixelSinCity"),          QStringLiteral("MP_calcPixelInvSinCity"),
         };
         if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();
