@@ -21,6 +21,7 @@
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
 #include "curves/MP_bwcomposites.h"
+#include "curves/MP_bwcorrection.h"
 #include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_colorgradation.h"
@@ -221,7 +222,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelFlash", nullptr},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
-    {"MP_calcPixelBWcorrection", nullptr},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", nullptr},

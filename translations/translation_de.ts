@@ -5335,6 +5335,54 @@
         <source>wenig</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Cyan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Gelb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5335,6 +5335,54 @@
         <source>wenig</source>
         <translation>little</translation>
     </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>White correction</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrects brightness and colour cast of the whites and the blacks separately</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz</source>
+        <translation>Brightness of the dark tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Cyan</source>
+        <translation>Cyan cast of the dark tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Gelb</source>
+        <translation>Yellow cast of the dark tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Magenta</source>
+        <translation>Magenta cast of the dark tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß</source>
+        <translation>Brightness of the light tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Cyan</source>
+        <translation>Cyan cast of the light tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Gelb</source>
+        <translation>Yellow cast of the light tones</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Magenta</source>
+        <translation>Magenta cast of the light tones</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

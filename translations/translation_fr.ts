@@ -5335,6 +5335,54 @@
         <source>wenig</source>
         <translation>peu</translation>
     </message>
+    <message>
+        <source>Schwarz</source>
+        <translation>Noir</translation>
+    </message>
+    <message>
+        <source>Weiß</source>
+        <translation>Blanc</translation>
+    </message>
+    <message>
+        <source>Weißkorrektur</source>
+        <translation>Correction du blanc</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBWcorrection</source>
+        <translation>Corrige séparément la luminosité et la dominante des blancs et des noirs</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz</source>
+        <translation>Luminosité des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Cyan</source>
+        <translation>Dominante cyan des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Gelb</source>
+        <translation>Dominante jaune des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Schwarz Magenta</source>
+        <translation>Dominante magenta des tons sombres</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß</source>
+        <translation>Luminosité des tons clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Cyan</source>
+        <translation>Dominante cyan des tons clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Gelb</source>
+        <translation>Dominante jaune des tons clairs</translation>
+    </message>
+    <message>
+        <source>tooltip Weißkorrektur Weiß Magenta</source>
+        <translation>Dominante magenta des tons clairs</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
