@@ -2,7 +2,7 @@
 // cores: channel gradation curves, colour-space conversion (processor, and
 // through the kernel runner on the machine's OpenCL device, PoCL's processor
 // device where there is no graphics device), the weighted black and white
-// point and histogram equalisation. Source to a separate destination, no
+// point, histogram equalisation and the polarising filter. Source to a separate destination, no
 // layer mode, no geometry. Without an OpenCL device the device benchmark is
 // skipped with a message.
 #include "MP_kernelrunner.h"
@@ -12,6 +12,9 @@
 #include "curves/MP_bwcomposites.h"
 #include "curves/MP_colorgradation.h"
 #include "curves/MP_colorspace.h"
+#include "curves/MP_colourcomposites.h"
+#include "MP_operatorhelpers.h"
+#include "MP_traits.h"
 
 #include <benchmark/benchmark.h>
 
@@ -125,6 +128,20 @@ void BM_HistogramEqualize(benchmark::State &state)
     runOperator(state, MP_calcPixelHistogramEqualize, p);
 }
 
+// The polarising filter at its defaults, with the kernel widths the kernel
+// runner fills for its border.
+void BM_Polfilter(benchmark::State &state)
+{
+    MP_Params p = baseParams();
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.75f;
+    p.p[2][0] = 0.75f;
+    p.p[3][1] = 100.0f;
+    const int border = int(float(MP_getKernelBorder("MP_calcPixelPolfilter", &p)) * p.unit_kernel_multiplier);
+    MP_calcKernelWidths(border < 1 ? 1 : border, &p);
+    runOperator(state, MP_calcPixelPolfilter, p);
+}
+
 // The conversion through the kernel runner on the OpenCL device: whole
 // image, upload and download included, as the exposure loader runs it.
 void BM_ColorSpaceConversionDevice(benchmark::State &state)
@@ -180,5 +197,6 @@ BENCHMARK(curves_bench::BM_ColorGradation)->Unit(benchmark::kMillisecond)->UseRe
 BENCHMARK(curves_bench::BM_ColorSpaceConversion)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(curves_bench::BM_ColorSpaceConversionDevice)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(curves_bench::BM_WeighedBW)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(curves_bench::BM_Polfilter)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(curves_bench::BM_HistogramEqualize)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

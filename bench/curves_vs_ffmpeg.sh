@@ -12,7 +12,7 @@
 # samples one pixel in nine and bends a six-knot curve, histeq equalises per
 # frame in 8-bit steps (it works on gbrp, so ffmpeg converts the frame down
 # and back; that conversion is part of its time here).
-# BM_WeighedBW and the device run are printed without a peer. Prints
+# BM_WeighedBW, BM_Polfilter and the device run are printed without a peer. Prints
 # megapixels per second and the ratios ours / ffmpeg.
 #
 # Usage: bench/curves_vs_ffmpeg.sh [path/to/CurvesBench] [frames]
@@ -62,7 +62,7 @@ pixels = int(frames) * int(w) * int(h)
 def rate(t):
     return pixels / max(float(t) - float(base), 1e-9)
 print("threads: %s, frame read and repeat: %.3f s for %s frames" % (threads, float(base), frames))
-for name in ("BM_WeighedBW", "BM_ColorSpaceConversionDevice"):
+for name in ("BM_WeighedBW", "BM_Polfilter", "BM_ColorSpaceConversionDevice"):
     if name in ours:
         print("%-30s %10.1f Mpixel/s" % (name, ours[name] / 1e6))
     else:

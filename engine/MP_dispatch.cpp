@@ -21,10 +21,12 @@
 #include "colour/MP_vibrance.h"
 #include "curves/MP_bokeh.h"
 #include "curves/MP_bwcomposites.h"
+#include "curves/MP_bwcorrection.h"
 #include "curves/MP_channelpoint.h"
 #include "curves/MP_chromaticzoom.h"
 #include "curves/MP_colorgradation.h"
 #include "curves/MP_colorspace.h"
+#include "curves/MP_colourcomposites.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_focus.h"
 #include "curves/MP_gradation.h"
@@ -156,8 +158,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
     {"MP_calcPixelDaytime", nullptr},
     {"MP_calcPixelYeartime", nullptr},
-    {"MP_calcPixelPolfilter", nullptr},
-    {"MP_calcPixelPastell", nullptr},
+    {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
+    {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
@@ -231,7 +233,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelFlash", nullptr},
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
-    {"MP_calcPixelBWcorrection", nullptr},
+    {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", nullptr},

@@ -6515,6 +6515,102 @@
             <source>vertikal Frequenz</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Detailtiefe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pastellfarben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Polfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Detailtiefe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPastell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Pastellfarben Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Polfilter Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Polfilter Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Polfilter Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>viel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>wenig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weißkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBWcorrection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Magenta</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Magenta</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

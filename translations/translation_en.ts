@@ -6515,6 +6515,102 @@
             <source>vertikal Frequenz</source>
             <translation>Vertical frequency</translation>
         </message>
+        <message>
+            <source>Detailtiefe</source>
+            <translation>Detail depth</translation>
+        </message>
+        <message>
+            <source>Pastellfarben</source>
+            <translation>Pastel colours</translation>
+        </message>
+        <message>
+            <source>Polfilter</source>
+            <translation>Polarising filter</translation>
+        </message>
+        <message>
+            <source>tooltip Detailtiefe</source>
+            <translation>How strongly the contrast is softened</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPastell</source>
+            <translation>Lightens and desaturates the colours, then softens the contrast</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolfilter</source>
+            <translation>Imitates a polarising filter: more local contrast, darker highlights, stronger colours</translation>
+        </message>
+        <message>
+            <source>tooltip Pastellfarben Stärke</source>
+            <translation>How far the colours are lightened and desaturated</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Details</source>
+            <translation>Local contrast of the details</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Farbe</source>
+            <translation>Colour strength in the highlights</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Lichter</source>
+            <translation>How much the highlights are darkened</translation>
+        </message>
+        <message>
+            <source>viel</source>
+            <translation>much</translation>
+        </message>
+        <message>
+            <source>wenig</source>
+            <translation>little</translation>
+        </message>
+        <message>
+            <source>Schwarz</source>
+            <translation>Black</translation>
+        </message>
+        <message>
+            <source>Weiß</source>
+            <translation>White</translation>
+        </message>
+        <message>
+            <source>Weißkorrektur</source>
+            <translation>White correction</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBWcorrection</source>
+            <translation>Corrects brightness and colour cast of the whites and the blacks separately</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz</source>
+            <translation>Brightness of the dark tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Cyan</source>
+            <translation>Cyan cast of the dark tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Gelb</source>
+            <translation>Yellow cast of the dark tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Magenta</source>
+            <translation>Magenta cast of the dark tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß</source>
+            <translation>Brightness of the light tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Cyan</source>
+            <translation>Cyan cast of the light tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Gelb</source>
+            <translation>Yellow cast of the light tones</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Magenta</source>
+            <translation>Magenta cast of the light tones</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

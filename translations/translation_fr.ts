@@ -6515,6 +6515,102 @@
             <source>vertikal Frequenz</source>
             <translation>Fréquence verticale</translation>
         </message>
+        <message>
+            <source>Detailtiefe</source>
+            <translation>Profondeur des détails</translation>
+        </message>
+        <message>
+            <source>Pastellfarben</source>
+            <translation>Couleurs pastel</translation>
+        </message>
+        <message>
+            <source>Polfilter</source>
+            <translation>Filtre polarisant</translation>
+        </message>
+        <message>
+            <source>tooltip Detailtiefe</source>
+            <translation>Intensité de l'adoucissement du contraste</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPastell</source>
+            <translation>Éclaircit et désature les couleurs, puis adoucit le contraste</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolfilter</source>
+            <translation>Imite un filtre polarisant : plus de contraste local, hautes lumières plus sombres, couleurs plus fortes</translation>
+        </message>
+        <message>
+            <source>tooltip Pastellfarben Stärke</source>
+            <translation>Dans quelle mesure les couleurs sont éclaircies et désaturées</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Details</source>
+            <translation>Contraste local des détails</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Farbe</source>
+            <translation>Intensité des couleurs dans les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip Polfilter Lichter</source>
+            <translation>Dans quelle mesure les hautes lumières sont assombries</translation>
+        </message>
+        <message>
+            <source>viel</source>
+            <translation>beaucoup</translation>
+        </message>
+        <message>
+            <source>wenig</source>
+            <translation>peu</translation>
+        </message>
+        <message>
+            <source>Schwarz</source>
+            <translation>Noir</translation>
+        </message>
+        <message>
+            <source>Weiß</source>
+            <translation>Blanc</translation>
+        </message>
+        <message>
+            <source>Weißkorrektur</source>
+            <translation>Correction du blanc</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBWcorrection</source>
+            <translation>Corrige séparément la luminosité et la dominante des blancs et des noirs</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz</source>
+            <translation>Luminosité des tons sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Cyan</source>
+            <translation>Dominante cyan des tons sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Gelb</source>
+            <translation>Dominante jaune des tons sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Schwarz Magenta</source>
+            <translation>Dominante magenta des tons sombres</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß</source>
+            <translation>Luminosité des tons clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Cyan</source>
+            <translation>Dominante cyan des tons clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Gelb</source>
+            <translation>Dominante jaune des tons clairs</translation>
+        </message>
+        <message>
+            <source>tooltip Weißkorrektur Weiß Magenta</source>
+            <translation>Dominante magenta des tons clairs</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -18,7 +18,7 @@ namespace mpbwcomposites {
 
 // Layer mode 0, opacity 100 in the combo row and an empty geometry row: the
 // inner operator runs unmasked over the whole image.
-void plainRows(MP_Params &p, int comboRow)
+void bwPlainRows(MP_Params &p, int comboRow)
 {
     std::memset(p.p[comboRow], 0, sizeof(p.p[comboRow]));
     p.p[comboRow][1] = 100.0f;
@@ -26,7 +26,7 @@ void plainRows(MP_Params &p, int comboRow)
 }
 
 // The six knots (0, 0), (0.2, y0) ... (0.8, y3), (1, 1) into row 0.
-void writeCurve(MP_Params &p, const float y[4])
+void bwWriteCurve(MP_Params &p, const float y[4])
 {
     std::memset(p.p[0], 0, sizeof(p.p[0]));
     for (int i = 0; i < 6; ++i)
@@ -39,7 +39,7 @@ void writeCurve(MP_Params &p, const float y[4])
 // Blend of `result` over `src` into `dst` with the layer row of the caller's
 // block (geometry already prepared on it); the opacity-only mix when nothing
 // else asks for the full blend.
-void blendInto(int width, int height, unsigned short *src, const unsigned short *result, unsigned short *dst,
+void bwBlendInto(int width, int height, unsigned short *src, const unsigned short *result, unsigned short *dst,
                const MP_Params *params, int comboRow, bool opacityOnlyAllowed)
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
@@ -56,29 +56,29 @@ void blendInto(int width, int height, unsigned short *src, const unsigned short 
     mp_nbh::runPassSchedule(opacityOnly ? MP_MT_CalcOpacityBlend14 : MP_MT_CalcLayerBlendRow2, params, height, false);
 }
 
-bool wantsMask(const MP_Params *params, int comboRow)
+bool bwWantsMask(const MP_Params *params, int comboRow)
 {
     const mp_lens::Layer layer = mp_lens::readLayer(params, comboRow);
     return mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
 }
 
-struct FreeDeleter {
+struct BwFree {
     void operator()(void *p) const { std::free(p); }
 };
-using Buffer = std::unique_ptr<unsigned short, FreeDeleter>;
+using BwBuffer = std::unique_ptr<unsigned short, BwFree>;
 
-Buffer imageBuffer(int width, int height)
+BwBuffer bwImageBuffer(int width, int height)
 {
-    return Buffer(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6)));
+    return BwBuffer(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6)));
 }
 
-int weighed(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool half)
+int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool half)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const float s = MP_paramValue(params, 0, 0);
     const float m = mp_lens::clamp01(0.25f * s * s + 0.00005f);
-    std::unique_ptr<std::int32_t, FreeDeleter> histograms(
+    std::unique_ptr<std::int32_t, BwFree> histograms(
         static_cast<std::int32_t *>(MP_malloc(8 * 65536 * std::int64_t(sizeof(std::int32_t)))));
     if (!histograms)
         return -1;
@@ -126,11 +126,11 @@ int weighed(int width, int height, unsigned short *src, unsigned short *dst, MP_
     params->lummax = w;
     MP_OperatorFunc map = half ? MP_calcPixelhalfbwpoint : MP_calcPixelbwpoint;
     int rc = 0;
-    if (wantsMask(params, 1)) {
-        Buffer result = imageBuffer(width, height);
+    if (bwWantsMask(params, 1)) {
+        BwBuffer result = bwImageBuffer(width, height);
         rc = result ? map(width, height, src, result.get(), 6, 6, params) : -1;
         if (rc == 0)
-            blendInto(width, height, src, result.get(), dst, params, 1, true);
+            bwBlendInto(width, height, src, result.get(), dst, params, 1, true);
     } else {
         rc = map(width, height, src, dst, 6, 6, params);
     }
@@ -140,7 +140,7 @@ int weighed(int width, int height, unsigned short *src, unsigned short *dst, MP_
 
 // Dynamic luminance chain into `result`: the curve `passes` times, then the
 // weighted black and white point without spread, each on a fresh copy.
-int dynamicChain(int width, int height, unsigned short *src, unsigned short *result, const MP_Params *params,
+int bwDynamicChain(int width, int height, unsigned short *src, unsigned short *result, const MP_Params *params,
                  int passes)
 {
     float y[4];
@@ -149,34 +149,34 @@ int dynamicChain(int width, int height, unsigned short *src, unsigned short *res
     unsigned short *from = src;
     for (int pass = 0; pass < passes; ++pass) {
         *copy = *params;
-        writeCurve(*copy, y);
-        plainRows(*copy, 1);
+        bwWriteCurve(*copy, y);
+        bwPlainRows(*copy, 1);
         if (MP_calcPixelGradationLagrange(width, height, from, result, 6, 6, copy.get()) != 0)
             return -1;
         from = result;
     }
     *copy = *params;
     copy->p[0][0] = 0.0f;
-    plainRows(*copy, 1);
+    bwPlainRows(*copy, 1);
     return MP_calcPixelWeighedBW(width, height, result, result, 6, 6, copy.get()) == 0 ? 0 : -1;
 }
 
-int dynamic(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int passes)
+int bwDynamic(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, int passes)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     // The chain works in a buffer of its own: a step that fails leaves the
     // destination as it was.
-    Buffer result = imageBuffer(width, height);
+    BwBuffer result = bwImageBuffer(width, height);
     if (!result)
         return -1;
-    if (dynamicChain(width, height, src, result.get(), params, passes) != 0)
+    if (bwDynamicChain(width, height, src, result.get(), params, passes) != 0)
         return -1;
     // The chain's operators overwrote the geometry tables: ours come after.
     if (mp_lens::prepareGeometry(width, height, 3, params) != 0)
         return -1;
-    if (wantsMask(params, 2))
-        blendInto(width, height, src, result.get(), dst, params, 2, false);
+    if (bwWantsMask(params, 2))
+        bwBlendInto(width, height, src, result.get(), dst, params, 2, false);
     else
         std::memcpy(dst, result.get(), std::size_t(width) * std::size_t(height) * 6);
     return 0;
@@ -204,25 +204,25 @@ void MP_dynamicLuminanceKnots(float intensity, float compression, float y[4])
 int MP_calcPixelWeighedBW(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                           MP_Params *params)
 {
-    return weighed(width, height, src, dst, params, false);
+    return bwWeighed(width, height, src, dst, params, false);
 }
 
 int MP_calcPixelHalfWeighedBW(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    return weighed(width, height, src, dst, params, true);
+    return bwWeighed(width, height, src, dst, params, true);
 }
 
 int MP_calcPixelDynamicLuminance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                  MP_Params *params)
 {
-    return dynamic(width, height, src, dst, params, 1);
+    return bwDynamic(width, height, src, dst, params, 1);
 }
 
 int MP_calcPixelDoubleDynamicLuminance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                        MP_Params *params)
 {
-    return dynamic(width, height, src, dst, params, 2);
+    return bwDynamic(width, height, src, dst, params, 2);
 }
 
 int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -256,7 +256,7 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, un
         const float F = sum > 0 ? float(C[bins[k]]) / float(sum) : xs[k];
         y[k] = xs[k] - (xs[k] - F) * pull[k] * a;
     }
-    writeCurve(*params, y);
+    bwWriteCurve(*params, y);
     params->p[1][0] = float(mp_nbh::safeTrunc(params->p[1][0]));
     return MP_calcPixelGradationLagrange(width, height, src, dst, 6, 6, params);
 }

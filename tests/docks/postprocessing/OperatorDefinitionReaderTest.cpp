@@ -216,6 +216,8 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
             QStringLiteral("MP_calcPixelAnalogHSLGrain"),   QStringLiteral("MP_calcPixelSoftBorderlight"),
             QStringLiteral("MP_calcPixelMaskLocalContrast"),
             QStringLiteral("MP_calcPixelMaskGradation"),
+            // The Sin City looks read their hidden grey curve from row 0.
+            QStringLiteral("MP_calcPixelSinCity"),          QStringLiteral("MP_calcPixelInvSinCity"),
         };
         if (!d.Controls[SPPControl::eSpline].isEmpty() && !ownCurveRow.contains(d.strKernel)) {
             EXPECT_EQ(MP_getSplineParameterIndex(kernel.constData()), before) << kernel.constData();

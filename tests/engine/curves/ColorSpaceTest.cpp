@@ -4,6 +4,7 @@
 // runner taking it to the device as a whole image and in stripes.
 #include "LensTestSupport.h"
 #include "MP_kernelrunner.h"
+#include "MP_speedtest.h"
 #include "OpenCLManager.h"
 #include "curves/MP_colorspace.h"
 
@@ -311,6 +312,30 @@ TEST_F(ColorSpaceOpenCL, KernelRunnerRunsItOnTheDeviceWholeAndInStripes)
         EXPECT_NE(log.find(std::string(kName) + c.path), std::string::npos) << log;
         EXPECT_LE(maxDiff(img, twin), 2);
     }
+}
+
+// The start-up speed test times it on the device for real: the device run
+// does not fall back to the processor twin, and both times are printed.
+TEST_F(ColorSpaceOpenCL, StartUpSpeedTestMeasuresItOnTheDevice)
+{
+    MP_setKernelProgramOverride(program);
+    MP_setKernelOperator(kName, countingTwin);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    const int w = 128, h = 96;
+    Image src = noise(w, h, 12), dst(src.size());
+    auto p = block();
+    setMatrices(*p, kAdobeToXYZ, kXYZToSRGB);
+    g_twinCalls = 0;
+    CaptureStdout();
+    const bool processor = compareKernelSpeed(&m, kName, w, h, src.data(), dst.data(), 6, 6, p.get(), true, true, 0.0);
+    const std::string log = GetCapturedStdout();
+    EXPECT_EQ(g_twinCalls, 1) << "only the processor run uses the twin\n" << log;
+    EXPECT_EQ(log.find("not measured"), std::string::npos) << log;
+    EXPECT_NE(log.find(std::string(kName) + (processor ? " --> CPU: " : " --> GPU: ")), std::string::npos) << log;
+    // The device's result, within the coefficient-truncation bound that the
+    // loader-matrix test above computes (about 1200 codes for these matrices).
+    EXPECT_LE(maxDiff(dst, convert(src, w, h, kAdobeToXYZ, kXYZToSRGB)), 1200);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
 }
 
 } // namespace colorspace_test

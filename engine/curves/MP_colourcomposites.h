@@ -1,0 +1,23 @@
+#pragma once
+// Colour composites: operators built from other operators of the engine,
+// each run on a private copy of the block with rows the composite fills,
+// into a result buffer of its own that is laid over the source at the end
+// with the composite's layer mode, opacity and geometry.
+//
+//   Polfilter  0 details, 1 highlights, 2 colour, 3 combo, 4 geometry:
+//              local contrast, soft contrast, darker highlights, stronger
+//              colours in the highlights, a flattened tone curve and the
+//              automatic black and white point. The kernel half-widths (lx)
+//              stay as the caller passed them.
+//   Pastell    0 strength, 1 detail depth, 2 detail size, 3 combo, 4 geometry:
+//              an HSV lift and desaturation, then softer contrast.
+//
+// Results: 0; -1 when the result buffer cannot be had or an operator of the
+// chain fails (destination untouched); -2 without an image or block; -7 for
+// a width or height below 1.
+#include "MP_params.h"
+
+int MP_calcPixelPolfilter(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                        MP_Params *params);

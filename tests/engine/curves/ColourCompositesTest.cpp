@@ -1,0 +1,162 @@
+// Polarising filter and pastel colours: the chain against its operators run
+// one by one, the pastel lift, the final blend, the caller's kernel widths
+// left alone, and a failing step that leaves the destination untouched.
+#include "LensTestSupport.h"
+#include "MP_statistics.h"
+#include "colour/MP_bwpoint.h"
+#include "colour/MP_lightshadow.h"
+#include "colour/MP_softcontrast.h"
+#include "curves/MP_colourcomposites.h"
+#include "curves/MP_gradation.h"
+#include "neighbourhood/MP_localcontrast.h"
+
+#include <cstdint>
+#include <limits>
+
+namespace colourcomposites_test {
+
+using namespace lens_test;
+
+class ColourComposites : public LensTest
+{
+};
+
+void curve(MP_Params &p, int row, std::initializer_list<float> ys)
+{
+    std::memset(p.p[row], 0, sizeof(p.p[row]));
+    int i = 0;
+    for (float y : ys) {
+        p.p[row][2 * i] = 0.2f * float(i);
+        p.p[row][2 * i + 1] = y;
+        ++i;
+    }
+}
+
+void plain(MP_Params &p, int row)
+{
+    std::memset(p.p[row], 0, sizeof(p.p[row]));
+    p.p[row][1] = 100.0f;
+    std::memset(p.p[row + 1], 0, sizeof(p.p[row + 1]));
+}
+
+TEST_F(ColourComposites, PolfilterIsItsChainAndKeepsTheKernelWidths)
+{
+    const int w = 48, h = 32;
+    const Image img = gradient(w, h);
+    auto p = block();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.75f;
+    p->p[2][0] = 0.75f;
+    p->p[3][1] = 100.0f;
+    MP_calcKernelWidths(7, p.get());
+    const MP_Params before = *p;
+    Image mine;
+    ASSERT_EQ(runNamed("MP_calcPixelPolfilter", w, h, img, mine, p.get()), 0);
+    // runNamed refilled lx for the operator's own border: compare with that.
+    const MP_Params asPassed = *p;
+    EXPECT_EQ(std::memcmp(p->p, before.p, sizeof(before.p)), 0) << "rows untouched";
+
+    // The same chain, step by step, on copies with the caller's lx.
+    Image r(img.size()), in = img;
+    MP_Params q = asPassed;
+    q.p[0][0] = 1.0f;
+    q.p[1][0] = 0.75f * 0.5f + 0.25f;
+    curve(q, 2, {0, 0.8f, 1, 1, 0.8f, 0});
+    plain(q, 3);
+    ASSERT_EQ(MP_calcPixelLocalContrast(w, h, in.data(), r.data(), 6, 6, &q), 0);
+    q = asPassed;
+    q.p[0][0] = 1.0f;
+    q.p[1][0] = 0.5f - 0.15f * 0.5f;
+    curve(q, 2, {0, 0.8f, 1, 1, 0.8f, 0});
+    plain(q, 3);
+    ASSERT_EQ(MP_calcPixelSoftContrast(w, h, r.data(), r.data(), 6, 6, &q), 0);
+    q = asPassed;
+    q.p[0][0] = 1.0f;
+    q.p[1][0] = 0.0f;
+    q.p[2][0] = 0.75f;
+    q.p[3][0] = 0.5f;
+    plain(q, 4);
+    ASSERT_EQ(MP_calcPixelLightShadow(w, h, r.data(), r.data(), 6, 6, &q), 0);
+    q = asPassed;
+    q.p[0][0] = 0.75f;
+    q.p[1][0] = 0.5f;
+    plain(q, 2);
+    ASSERT_EQ(MP_calcPixelColorLightShadow(w, h, r.data(), r.data(), 6, 6, &q), 0);
+    q = asPassed;
+    const float e = 1.0f - 0.4f * 0.75f;
+    curve(q, 0, {0, 0.2f * e, 0.4f * e, 0.6f * e, 0.8f * e, 1});
+    plain(q, 1);
+    ASSERT_EQ(MP_calcPixelGradationLagrange(w, h, r.data(), r.data(), 6, 6, &q), 0);
+    q = asPassed;
+    plain(q, 0);
+    MP_MT_CalcMinMaxLuminance(float(w), float(h), r.data(), &q.lummin, &q.lummax);
+    ASSERT_EQ(MP_calcPixelautomaticbwpoint(w, h, r.data(), r.data(), 6, 6, &q), 0);
+    EXPECT_EQ(mine, r);
+    EXPECT_NE(mine, img);
+}
+
+TEST_F(ColourComposites, PastellLiftsAndDesaturates)
+{
+    auto p = block();
+    p->p[0][0] = 1.0f; // V^0.1, S x 0.2875
+    p->p[1][0] = 0.0f;
+    p->p[2][0] = 0.0f;
+    p->p[3][1] = 100.0f;
+    Image dst;
+    const Image img = flat(8, 8, 40000, 20000, 10000);
+    ASSERT_EQ(runNamed("MP_calcPixelPastell", 8, 8, img, dst, p.get()), 0);
+    // V^0.1 lifts the brightest channel from 0.61 to about 0.95 before the
+    // softer contrast pulls it back a little.
+    EXPECT_GT(dst[0], 58000);
+    EXPECT_GT(dst[2], 10000); // less saturated: the smallest channel rises
+    EXPECT_GT(int(dst[0]) - int(dst[2]), 0);
+    // Opacity 0: the source comes back.
+    p->p[3][1] = 0.0f;
+    ASSERT_EQ(runNamed("MP_calcPixelPastell", 8, 8, img, dst, p.get()), 0);
+    for (std::size_t i = 0; i < dst.size(); ++i)
+        ASSERT_NEAR(dst[i], img[i], 1);
+}
+
+TEST_F(ColourComposites, FailuresLeaveTheDestinationAndBadRowsStayInRange)
+{
+    const int w = 24, h = 16;
+    const Image img = gradient(w, h);
+    for (const char *op : {"MP_calcPixelPolfilter", "MP_calcPixelPastell"}) {
+        // Every allocation refused: the result buffer first.
+        for (std::int64_t at : {std::int64_t(-1), std::int64_t(w) * h * 2}) {
+            SCOPED_TRACE(testing::Message() << op << " " << at);
+            static std::int64_t s_at;
+            s_at = at;
+            MP_ClearBuffer();
+            auto p = block();
+            p->p[0][0] = p->p[1][0] = p->p[2][0] = 0.5f;
+            p->p[3][1] = 100.0f;
+            Image in = img;
+            MP_setAllocRefusal([](std::int64_t bytes) { return s_at < 0 || bytes == s_at; });
+            const int rc = MP_calcKernelCPU(op, w, h, in.data(), in.data(), 6, 6, p.get(), -1, 0.0f, 1.0f);
+            MP_setAllocRefusal(nullptr);
+            if (rc != 0) {
+                EXPECT_EQ(rc, -1);
+                EXPECT_EQ(in, img);
+            }
+            if (at < 0) {
+                EXPECT_EQ(rc, -1);
+            }
+        }
+        MP_ClearBuffer();
+        for (float v : {std::nanf(""), std::numeric_limits<float>::infinity(), -4.0f})
+            for (const auto &sz : {std::pair{1, 1}, std::pair{1, 5}, std::pair{5, 1}}) {
+                SCOPED_TRACE(testing::Message() << op << " " << v << " " << sz.first << "x" << sz.second);
+                auto p = block();
+                for (int row = 0; row < 4; ++row)
+                    for (int i = 0; i < 12; ++i)
+                        p->p[row][i] = v;
+                Image dst;
+                ASSERT_EQ(runNamed(op, sz.first, sz.second, noise(sz.first, sz.second, 6), dst, p.get()), 0);
+                for (unsigned short x : dst)
+                    ASSERT_NE(x, 4321);
+            }
+    }
+}
+
+} // namespace colourcomposites_test
