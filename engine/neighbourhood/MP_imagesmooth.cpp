@@ -62,31 +62,17 @@ inline void finish(const Sums &sum, int lc, const unsigned short *c, unsigned sh
     mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
 }
 
-// Two neighbouring pixels x and x + 1 whose windows lie inside the image
-// (no panorama): the same rows and columns, one column apart, walked
-// together so that their sums run side by side. Each pixel's sums take the
-// same samples in the same order as the single walk.
+// Two neighbouring pixels whose windows lie inside the image, side by side.
 inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
 {
     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     const int la = st.luminance[at], lb = st.luminance[at + 1];
     const float *inverseA = MP_diffInvTable + 65536 - la, *powerA = MP_diffPowTable + 65536 - la;
     const float *inverseB = MP_diffInvTable + 65536 - lb, *powerB = MP_diffPowTable + 65536 - lb;
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
-    for (int dy = y1; dy <= y2; dy += s) {
-        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
-        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
-        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
-        for (int dx = -hw; dx <= hw; dx += s) {
-            const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
-            add(a, kernel[dx], inverseA, powerA, st.luminance[idx], st.source + idx * 3);
-            add(b, kernel[dx], inverseB, powerB, st.luminance[idx + 1], st.source + (idx + 1) * 3);
-        }
-    }
+    walkPairInside(x, y, st, [&](float kernel, std::size_t idx) {
+        add(a, kernel, inverseA, powerA, st.luminance[idx], st.source + idx * 3);
+        add(b, kernel, inverseB, powerB, st.luminance[idx + 1], st.source + (idx + 1) * 3);
+    });
 }
 
 template <bool Masked>
@@ -95,11 +81,7 @@ void rows(const TaskFuncParams &job)
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
     const int w = st.width;
-    // Widest row of the window: pixels at least that far from both sides
-    // can be walked in pairs.
-    int reach = 0;
-    for (int dy = -st.radius; dy <= st.radius; ++dy)
-        reach = MP_max(reach, st.halfWidth[MP_NBH_KERNEL_MAX + dy]);
+    const int reach = windowReach(st);
     const bool pairs = !Masked && !st.panorama;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
