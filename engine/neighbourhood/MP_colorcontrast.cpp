@@ -35,6 +35,46 @@ inline float channel(float c, float mu, float l, float h, const float *P)
     return MP_clampf(a * c / (l + 0.001f), 0.0f, 1.0f);
 }
 
+struct Sums {
+    float w = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+inline void add(Sums &s, float wt, const unsigned short *n)
+{
+    s.w += wt;
+    s.r += wt * float(n[0]);
+    s.g += wt * float(n[1]);
+    s.b += wt * float(n[2]);
+}
+
+template <bool Masked>
+inline void finish(const Sums &sum, int F, const unsigned short *c, unsigned short *out, float t, float h,
+                   const float *P, const MP_FamilyState &st)
+{
+    if (!(sum.w > 0.0f)) { // no sample: the pixel keeps its value
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    const MP_float3 o = mp_nbh::readPixel(c);
+    const float f = kInv65535 / sum.w;
+    const float l = float(F) * kInv65535;
+    const float J = MP_curveTable[F];
+    const float nr = channel(o.x, sum.r * f, l, h, P);
+    const float ng = channel(o.y, sum.g * f, l, h, P);
+    const float nb = channel(o.z, sum.b * f, l, h, P);
+    if (!Masked) {
+        const float O = J * 65535.0f;
+        out[0] = mp_nbh::code16((65535.0f - O) * o.x + nr * O);
+        out[1] = mp_nbh::code16((65535.0f - O) * o.y + ng * O);
+        out[2] = mp_nbh::code16((65535.0f - O) * o.z + nb * O);
+        return;
+    }
+    const MP_float3 n = {J * nr + (1.0f - J) * o.x, J * ng + (1.0f - J) * o.y, J * nb + (1.0f - J) * o.z};
+    mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+}
+
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -43,49 +83,40 @@ void rows(const TaskFuncParams &job)
     const float *P = contrastPower();
     const float h = st.strength / 7.0f;
     const int w = st.width;
+    const int reach = windowReach(st);
+    const bool pairs = !Masked && !st.panorama;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *c = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
+            if (pairs && x >= reach && x + 1 + reach <= w - 1) {
+                const int Fa = st.luminance[at], Fb = st.luminance[at + 1];
+                const float *Da = differenceWeights() + 65536 - Fa;
+                const float *Db = differenceWeights() + 65536 - Fb;
+                Sums a, b;
+                walkPairInside(x, y, st, [&](float kernel, std::size_t idx) {
+                    add(a, Da[st.luminance[idx]] * kernel, st.source + idx * 3);
+                    add(b, Db[st.luminance[idx + 1]] * kernel, st.source + (idx + 1) * 3);
+                });
+                finish<false>(a, Fa, c, out, 1.0f, h, P, st);
+                finish<false>(b, Fb, c + 3, out + 3, 1.0f, h, P, st);
+                ++x;
+                continue;
+            }
             float t = 1.0f;
-            const MP_float3 o = mp_nbh::readPixel(c);
             if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, o);
+                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
                 continue;
             }
             const int F = st.luminance[at];
             const float *D = differenceWeights() + 65536 - F;
-            float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            Sums sum;
             mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const unsigned short *n = st.source + idx * 3;
-                const float wt = D[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sr += wt * float(n[0]);
-                sg += wt * float(n[1]);
-                sb += wt * float(n[2]);
+                add(sum, D[st.luminance[idx]] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx],
+                    st.source + idx * 3);
             });
-            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float f = kInv65535 / sw;
-            const float l = float(F) * kInv65535;
-            const float J = MP_curveTable[F];
-            const float nr = channel(o.x, sr * f, l, h, P);
-            const float ng = channel(o.y, sg * f, l, h, P);
-            const float nb = channel(o.z, sb * f, l, h, P);
-            if (!Masked) {
-                const float O = J * 65535.0f;
-                out[0] = mp_nbh::code16((65535.0f - O) * o.x + nr * O);
-                out[1] = mp_nbh::code16((65535.0f - O) * o.y + ng * O);
-                out[2] = mp_nbh::code16((65535.0f - O) * o.z + nb * O);
-                continue;
-            }
-            const MP_float3 n = {J * nr + (1.0f - J) * o.x, J * ng + (1.0f - J) * o.y, J * nb + (1.0f - J) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+            finish<Masked>(sum, F, c, out, t, h, P, st);
         }
     }
 }

@@ -16,17 +16,86 @@ using namespace mp_nbhsmooth;
 constexpr int kLayerRow = 3;
 constexpr int kGeometryRow = 4;
 
+struct Sums {
+    float w = 0.0f, p = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
+};
+
+// Adds one sample with plane value ln and colour n, read through the
+// centre's tables.
+inline void add(Sums &s, float kernelWeight, const float *inverse, const float *power, int ln,
+                const unsigned short *n)
+{
+    const float wt = kernelWeight * inverse[ln];
+    s.w += wt;
+    s.p += wt * power[ln];
+    s.r += wt * float(n[0]);
+    s.g += wt * float(n[1]);
+    s.b += wt * float(n[2]);
+}
+
+template <bool Masked>
+inline void finish(const Sums &sum, int lc, const unsigned short *c, unsigned short *out, float t,
+                   const MP_FamilyState &st)
+{
+    if (!(sum.w > 0.0f)) { // no sample: the pixel keeps its value
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    const float inv = 1.0f / sum.w;
+    const float s = sum.p * inv;
+    const float m = MP_curveTable[lc];
+    const float sums[3] = {sum.r, sum.g, sum.b};
+    if (!Masked) {
+        const float keep = 1.0f - m + m * s;
+        const float take = m * ((1.0f - s) * inv);
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(float(c[k]) * keep + take * sums[k]);
+        return;
+    }
+    const MP_float3 o = mp_nbh::readPixel(c);
+    const float f = inv * kInv65535;
+    const MP_float3 n = {m * ((1.0f - s) * sums[0] * f + s * o.x) + (1.0f - m) * o.x,
+                         m * ((1.0f - s) * sums[1] * f + s * o.y) + (1.0f - m) * o.y,
+                         m * ((1.0f - s) * sums[2] * f + s * o.z) + (1.0f - m) * o.z};
+    mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+}
+
+// Two neighbouring pixels whose windows lie inside the image, side by side.
+inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
+{
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    const int la = st.luminance[at], lb = st.luminance[at + 1];
+    const float *inverseA = MP_diffInvTable + 65536 - la, *powerA = MP_diffPowTable + 65536 - la;
+    const float *inverseB = MP_diffInvTable + 65536 - lb, *powerB = MP_diffPowTable + 65536 - lb;
+    walkPairInside(x, y, st, [&](float kernel, std::size_t idx) {
+        add(a, kernel, inverseA, powerA, st.luminance[idx], st.source + idx * 3);
+        add(b, kernel, inverseB, powerB, st.luminance[idx + 1], st.source + (idx + 1) * 3);
+    });
+}
+
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
     const int w = st.width;
+    const int reach = windowReach(st);
+    const bool pairs = !Masked && !st.panorama;
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *c = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
+            if (pairs && x >= reach && x + 1 + reach <= w - 1) {
+                Sums a, b;
+                pairSums(x, y, st, a, b);
+                finish<false>(a, st.luminance[at], c, out, 1.0f, st);
+                finish<false>(b, st.luminance[at + 1], c + 3, out + 3, 1.0f, st);
+                ++x;
+                continue;
+            }
             float t = 1.0f;
             if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
                 mp_nbh::storePixel(out, mp_nbh::readPixel(c));
@@ -35,40 +104,12 @@ void rows(const TaskFuncParams &job)
             const int lc = st.luminance[at];
             const float *inverse = MP_diffInvTable + 65536 - lc;
             const float *power = MP_diffPowTable + 65536 - lc;
-            float sw = 0.0f, sp = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+            Sums sum;
             mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const unsigned short *n = st.source + idx * 3;
-                const int ln = st.luminance[idx];
-                const float wt = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx] * inverse[ln];
-                sw += wt;
-                sp += wt * power[ln];
-                sr += wt * float(n[0]);
-                sg += wt * float(n[1]);
-                sb += wt * float(n[2]);
+                add(sum, MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx], inverse, power,
+                    st.luminance[idx], st.source + idx * 3);
             });
-            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float inv = 1.0f / sw;
-            const float s = sp * inv;
-            const float m = MP_curveTable[lc];
-            const float sums[3] = {sr, sg, sb};
-            if (!Masked) {
-                const float keep = 1.0f - m + m * s;
-                const float take = m * ((1.0f - s) * inv);
-                for (int k = 0; k < 3; ++k)
-                    out[k] = mp_nbh::code16(float(c[k]) * keep + take * sums[k]);
-                continue;
-            }
-            const MP_float3 o = mp_nbh::readPixel(c);
-            const float f = inv * kInv65535;
-            const MP_float3 n = {m * ((1.0f - s) * sums[0] * f + s * o.x) + (1.0f - m) * o.x,
-                                 m * ((1.0f - s) * sums[1] * f + s * o.y) + (1.0f - m) * o.y,
-                                 m * ((1.0f - s) * sums[2] * f + s * o.z) + (1.0f - m) * o.z};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
+            finish<Masked>(sum, lc, c, out, t, st);
         }
     }
 }

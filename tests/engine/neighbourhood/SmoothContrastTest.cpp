@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <random>
 
 namespace smoothcontrast_test {
 
@@ -212,6 +213,35 @@ TEST_F(SmoothContrast, RadiusIsHeldTo500AndWindowRowsToTheRadius)
     }
 }
 
+std::vector<float> s_progress;
+void recordProgress(int, float value) { s_progress.push_back(value); }
+
+TEST_F(SmoothContrast, ProgressAfterEveryPassOrEveryEighth)
+{
+    // 4352 rows on 4 threads: 17 passes of the main pass schedule.
+    const int w = 2, h = 4352;
+    const Image src = noise(w, h, 4);
+    struct Row {
+        const char *name;
+        std::size_t reports;
+    } rows[] = {
+        {"MP_calcPixelImageSmooth", 17}, {"MP_calcPixelLocalContour", 17}, {"MP_calcPixelBalanceChroma", 17},
+        {"MP_calcPixelBasicTools", 3},   {"MP_calcPixelNeonLight", 3},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.name);
+        auto p = defaults(r.name);
+        s_progress.clear();
+        MP_setProgressCallback(recordProgress);
+        Image dst;
+        ASSERT_EQ(runNamed(r.name, w, h, src, dst, p.get()), 0);
+        MP_setProgressCallback(nullptr);
+        ASSERT_EQ(s_progress.size(), r.reports);
+        EXPECT_TRUE(std::is_sorted(s_progress.begin(), s_progress.end()));
+        EXPECT_LE(s_progress.back(), 1.0f);
+    }
+}
+
 // --- channel and edge-preserving smoothing ----------------------------------------
 
 TEST_F(SmoothContrast, ChannelSmoothWithOnlyTheRedShareChangesOnlyRed)
@@ -279,6 +309,45 @@ TEST_F(SmoothContrast, FlatAreasStayAndPanoramaWrapsTheLeftEdge)
     ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", w, h, edge, pano, p.get()), 0);
     EXPECT_EQ(plain[3 * w * 2], 20000);
     EXPECT_GT(pano[3 * w * 2], 20000);
+}
+
+TEST_F(SmoothContrast, SkySmoothingActsOnSkyColouredAreasOnly)
+{
+    // Left half sky blue, right half grey, both with noise.
+    const int w = 32, h = 16;
+    Image src(std::size_t(w) * h * 3);
+    std::mt19937 rng(8);
+    std::uniform_int_distribution<int> jitter(-1500, 1500);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int base[3] = {x < w / 2 ? 25000 : 37000, x < w / 2 ? 32000 : 37000, x < w / 2 ? 48000 : 37000};
+            for (int c = 0; c < 3; ++c)
+                src[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(base[c] + jitter(rng));
+        }
+    auto p = defaults("MP_calcPixelSkySmooth");
+    p->p[0][0] = 0.02f;
+    p->p[1][0] = 1.0f;
+    Image plain;
+    ASSERT_EQ(runNamed("MP_calcPixelSkySmooth", w, h, src, plain, p.get()), 0);
+    // Away from the border between the halves.
+    double skyChange = 0.0, greyChange = 0.0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t i = (std::size_t(y) * w + x) * 3 + c;
+                const int change = std::abs(int(plain[i]) - int(src[i]));
+                if (x < w / 2 - 2)
+                    skyChange += change;
+                else if (x > w / 2 + 2)
+                    greyChange += change;
+            }
+    EXPECT_GT(skyChange, 20.0 * greyChange);
+    // The masked path differs by at most a step of the hue gate and the
+    // opacity's share.
+    p->p[3][1] = 99.99f;
+    Image masked;
+    ASSERT_EQ(runNamed("MP_calcPixelSkySmooth", w, h, src, masked, p.get()), 0);
+    EXPECT_LE(worstDifference(masked, plain), 30);
 }
 
 // --- veiling glare, local contour, colour contrast, chroma balance ---------------
