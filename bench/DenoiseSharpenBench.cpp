@@ -17,9 +17,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QThread>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <random>
@@ -30,12 +33,22 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-// A smooth two-colour gradient with a checker of flat areas and seeded
-// noise: a noisy photograph's mix of flat areas and edges.
+// The frame named by DENOISE_BENCH_FRAME (raw little-endian RGB48 of
+// 6000 x 4000, as the comparison script writes it), or a smooth two-colour
+// gradient with a checker of flat areas and seeded noise: a noisy
+// photograph's mix of flat areas and edges.
 const std::vector<unsigned short> &image()
 {
     static const std::vector<unsigned short> img = [] {
         std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        if (const char *path = std::getenv("DENOISE_BENCH_FRAME")) {
+            QFile file(QString::fromLocal8Bit(path));
+            const qint64 bytes = qint64(v.size() * sizeof(unsigned short));
+            if (file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char *>(v.data()), bytes) == bytes)
+                return v;
+            std::fprintf(stderr, "DENOISE_BENCH_FRAME: cannot read %lld bytes from %s\n", (long long)bytes, path);
+            std::exit(2);
+        }
         std::mt19937 rng(3);
         std::uniform_int_distribution<int> noise(-2000, 2000);
         for (int y = 0; y < kHeight; ++y)

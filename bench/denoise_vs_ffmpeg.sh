@@ -31,10 +31,11 @@ height=4000
 threads=$(nproc)
 "$python" -c "import os,sys; open(sys.argv[1],'wb').write(os.urandom($width*$height*6))" "$work/input.rgb48"
 
-# Our rate of one benchmark, in pixels per second (the JSON goes to a file:
-# the engine prints its start-up lines on standard output).
+# Our rate of one benchmark on the same frame, in pixels per second (the
+# JSON goes to a file: the engine prints its start-up lines on standard
+# output).
 ours() {
-  "$bench" --benchmark_filter="^$1\$" --benchmark_out="$work/$1.json" --benchmark_out_format=json >/dev/null 2>&1
+  DENOISE_BENCH_FRAME="$work/input.rgb48" "$bench" --benchmark_filter="^$1/" --benchmark_out="$work/$1.json" --benchmark_out_format=json >/dev/null 2>&1
   "$python" -c "import json,sys; print(json.load(open(sys.argv[1]))['benchmarks'][0]['items_per_second'])" "$work/$1.json"
 }
 

@@ -208,15 +208,15 @@ TEST_F(DenoiseOpenCL, BuiltKernelsStayCloseToTheirTwinsOnATexturedImage)
 {
     // The device weighs neighbours by exp(-d^2 / r^2) where the processor
     // uses exp(-d^2 / 2r^2) (chromatic aberration: practically 1), and
-    // measures float luminances: a mean difference below 150 codes (0.23 %)
-    // on this image, against a mean change by the operators of several
-    // hundred codes.
+    // measures float luminances: a mean difference below 40 codes (0.06 %;
+    // measured 2 for the chromatic aberration, 11 for the colour clouds and
+    // 7 for the banding on PoCL), well below what the operators change.
     const Image src = textured();
     for (const char *name : kBuilt) {
         SCOPED_TRACE(name);
         const Image device = run(name, src, true, kWholeLimit);
         const Image twin = run(name, src, false, kWholeLimit);
-        EXPECT_LT(meanDiff(device, twin), 150.0);
+        EXPECT_LT(meanDiff(device, twin), 40.0);
         EXPECT_GT(meanDiff(twin, src), 2.0 * meanDiff(device, twin));
     }
 }
