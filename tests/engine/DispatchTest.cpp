@@ -254,6 +254,9 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 64, 64, 6, 0), 0);
         std::memset(MP_UI_GetTextureSlotBuffer(slot), 0xff, 64 * 64 * 6);
     }
+    // The glass pane reads its structure from slot 2 (16-bit RGB).
+    ASSERT_EQ(MP_UI_AllocTextureSlot(2, 8, 8, 6, 0), 0);
+    std::memset(MP_UI_GetTextureSlotBuffer(2), 0x3C, 8 * 8 * 6);
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -273,6 +276,7 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     MP_UI_FreeTextureSlot(950);
     MP_UI_FreeTextureSlot(68);
     MP_UI_FreeTextureSlot(660);
+    MP_UI_FreeTextureSlot(2);
 }
 
 // --- calls --------------------------------------------------------------------------------------

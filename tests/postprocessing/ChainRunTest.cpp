@@ -767,5 +767,52 @@ TEST_F(RealRunner, SquaringCurveOperatorLeavesTheStoredPointsAlone)
     EXPECT_EQ(previewContent(), first);
 }
 
+SParameterRow comboRow(float method, float opacity)
+{
+    SParameterRow row;
+    row.eType = SParameterRow::eLayerCombo;
+    row.pfValues[0] = method;
+    row.pfValues[1] = opacity;
+    return row;
+}
+
+SParameterRow geometryRow()
+{
+    SParameterRow row;
+    row.eType = SParameterRow::eGeometry;
+    return row;
+}
+
+// The real luminance mask restricts the real operator after it: the darkest
+// corner keeps the picture, the brightest takes the operator's result.
+TEST_F(ChainRun, RealMaskOperatorRestrictsTheNextOperator)
+{
+    const int w = 24, h = 16;
+    CPostProcessing chain;
+    SPostProcessingOperator mask =
+        makeOperator(QStringLiteral("MP_calcPixelMaskLuminance"), {0.5f, 0.0f, 0.5f, 0.0f, 0.0f});
+    mask.m_eType = SPostProcessingOperator::eMask;
+    mask.m_Rows.append(comboRow(0.0f, 100.0f));
+    mask.m_Rows.append(geometryRow());
+    SPostProcessingOperator offset = makeOperator(QStringLiteral("MP_calcPixelOffset"), {1.0f, 0.5f});
+    offset.m_eType = SPostProcessingOperator::eGeometryType;
+    offset.m_Rows.append(comboRow(0.0f, 100.0f));
+    offset.m_Rows.append(geometryRow());
+    chain.m_Operators = {mask, offset};
+    const std::vector<std::uint16_t> source = fillPreview(w, h);
+    chain.Process(w, h, false);
+    const std::vector<std::uint16_t> out = previewContent();
+    // Top-left: luminance 0, mask 0, the picture stays.
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(out[c], source[c]);
+    // Bottom-right: the brightest pixel, mask full: the shifted picture
+    // (half the width to the right) up to the blend's 1/16384.
+    const std::size_t last = (std::size_t(h - 1) * w + (w - 1)) * 3;
+    const std::size_t shifted = (std::size_t(h - 1) * w + (w / 2 - 1)) * 3;
+    for (int c = 0; c < 3; ++c)
+        EXPECT_NEAR(out[last + c], source[shifted + c], 8) << c;
+    EXPECT_EQ(MP_UI_GetSharedMaskBuffer(), nullptr);
+}
+
 } // namespace chain_run_test
 } // namespace
