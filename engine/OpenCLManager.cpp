@@ -75,6 +75,7 @@ struct KernelInfo {
 // guard lifted against its processor twin).
 #define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
+#define TMBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, true}
 // Inside an algorithm switch that the build leaves off, with the body in the
 // text (compiled with the switch on by the twin tests).
 #define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
@@ -107,7 +108,7 @@ const KernelInfo kKernels[] = {
     LEFT("Sharpen"), LEFT("HDSharpen"), LEFT("UHDLumSharpen"), LEFTBODY("Focus"),
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
-    TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
+    TMBODY("TMmeandiff"), TMBODY("TMmeanlog"), TMBODY("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
     TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
     HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
     HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
@@ -119,6 +120,7 @@ const KernelInfo kKernels[] = {
 #undef LEFT
 #undef LEFTBODY
 #undef TM
+#undef TMBODY
 #undef HDRBODY
 #undef FOCUS
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
