@@ -1450,12 +1450,15 @@ float4 MP_calcTMdampbrightness(float4 color0b, float4 colore, float4 lumkonv)
 /* Edge protection: strong local differences keep the compressed colour by
  * 1 - d^tmedgeprotectexp x tmedgeprotectmul (not clamped; d wraps at 1 like
  * the processor's table index). Off below a multiplier of 0.001. */
-float4 MP_calcTMedgeprotect(float4 color0b, float4 colore, float distance, STRUCTTYPE const struct Params *params)
+float4 MP_calcTMedgeprotect(float4 color0b, float4 colore, float distance, int clampit,
+                            STRUCTTYPE const struct Params *params)
 {
     if (!(params->tmedgeprotectmul >= 0.001f))
         return colore;
     const int i = (int)(distance * 65535.0f) & 0xFFFF;
-    const float e = 1.0f - pow((float)i * (1.0f / 65535.0f), params->tmedgeprotectexp) * params->tmedgeprotectmul;
+    float e = 1.0f - pow((float)i * (1.0f / 65535.0f), params->tmedgeprotectexp) * params->tmedgeprotectmul;
+    if (clampit)
+        e = clamp(e, 0.0f, 1.0f);
     return color0b * (1.0f - e) + colore * e;
 }
 
@@ -1465,6 +1468,7 @@ typedef struct {
     float lumsum;  /* weighted mean luminance */
     float lumdist; /* weighted mean absolute difference */
     float lumdet;  /* weighted mean of sign(d) sqrt(|d|) */
+    float lumsigned; /* weighted mean of lum0 - lum1 */
     float4 colora; /* weighted mean colour */
 } MP_TMSums;
 
@@ -1493,7 +1497,7 @@ MP_TMSums MP_calcTMwindow(int x, int y, float lum0, uint sizex, uint sizey, __gl
     if (y + y2 >= (int)sizey - 1)
         y2 = (int)sizey - 1 - y;
     MP_TMSums s;
-    s.lumd = s.lumsum = s.lumdist = s.lumdet = 0.0f;
+    s.lumd = s.lumsum = s.lumdist = s.lumdet = s.lumsigned = 0.0f;
     s.colora = (float4)(0.01f / 65535.0f, 0.01f / 65535.0f, 0.01f / 65535.0f, 0.0f);
     for (int ky = y1; ky <= y2; ky += step) {
         const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + ky], 0, MP_MAX_TM_KERNELSIZE);
@@ -1519,6 +1523,7 @@ MP_TMSums MP_calcTMwindow(int x, int y, float lum0, uint sizex, uint sizey, __gl
             s.lumsum += lum1 * d;
             s.lumdist += D * d;
             s.lumdet += (lum0 < lum1 ? -sqrt(D) : sqrt(D)) * d;
+            s.lumsigned += (lum0 - lum1) * d;
             if (withColour)
                 s.colora += c1 * d;
         }
@@ -1527,6 +1532,7 @@ MP_TMSums MP_calcTMwindow(int x, int y, float lum0, uint sizex, uint sizey, __gl
     s.lumsum *= inv;
     s.lumdist *= inv;
     s.lumdet *= inv;
+    s.lumsigned *= inv;
     s.colora *= inv;
     return s;
 }
@@ -1534,11 +1540,11 @@ MP_TMSums MP_calcTMwindow(int x, int y, float lum0, uint sizex, uint sizey, __gl
 /* Stages after a member's composition: damping and dark compression, edge
  * protection, masking curve, then layer, geometry and the write. */
 void MP_finishTM(int x, int y, uint sizex, float4 color0, float4 color0b, float4 colore, float lum0, float distance,
-                 float opacity, __global ushort *dest, STRUCTTYPE const struct Params *params)
+                 int clampEdge, float opacity, __global ushort *dest, STRUCTTYPE const struct Params *params)
 {
     colore = MP_calcTMdampbrightness(color0b, colore, MP_lumWeights(params));
     colore = MP_calcTMdarkcompression(color0b, colore, lum0);
-    colore = MP_calcTMedgeprotect(color0b, colore, distance, params);
+    colore = MP_calcTMedgeprotect(color0b, colore, distance, clampEdge, params);
     float v;
     SPLINECALL
     colore = color0 * (1.0f - v) + colore * v;
@@ -1572,7 +1578,7 @@ __kernel void MP_calcPixelTMmeandiff(const uint sizex, const uint sizey, __globa
     const float g = 1.0f / sqrt(sqrt(s.colora.x * s.colora.y * s.colora.z + 0.001f));
     const float r = (lum0 + 0.001f) / (s.lumsum + 0.001f) * strength;
     const float4 colore = color0b * (1.0f - strength) + r * s.colora * g;
-    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, opacity, dest, params);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
 }
 #endif
 
@@ -1591,7 +1597,7 @@ __kernel void MP_calcPixelTMmeanlog(const uint sizex, const uint sizey, __global
     l = l > 0.0f ? l : 0.001f;
     const float gain = pow(log2(1.0f + v + 0.001f), v) / pow(l, v);
     const float4 colore = color0b * gain;
-    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, opacity, dest, params);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
 }
 #endif
 
@@ -1608,7 +1614,7 @@ __kernel void MP_calcPixelTMmeanlin(const uint sizex, const uint sizey, __global
     const float m = clamp(s.lumsum - s.lumdet, 0.0f, 1.0f);
     const float4 dir = MYNORMALIZE(color0b + (float4)(0.001f, 0.001f, 0.001f, 0.0f));
     const float4 colore = dir * ((lum0 + 1.0f) / (m + 1.0f) * strength) + color0b * (1.0f - strength);
-    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, opacity, dest, params);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
 }
 #endif
 #ifndef CL_DISABLE_PixelTMmeanexp
@@ -1627,7 +1633,27 @@ __kernel void MP_calcPixelTMmeanlin(const uint sizex, const uint sizey, __global
 /* MP_calcPixelTMconstgradlum */
 #endif
 #ifndef CL_DISABLE_PixelTMsigmoid
-/* MP_calcPixelTMsigmoid */
+/* Logistic curve of the pixel's luminance shifted by the signed mean
+ * difference to its surroundings; the half-normalised colour is scaled by
+ * lum0 / v. Differs from the processor: p[1][0] itself as strength, the
+ * curve's two exponentials and log2(1 + lum0) from the library (0 for
+ * black), fast_normalize(colour + 0.001), and the edge protection clamped
+ * to 0..1. */
+__kernel void MP_calcPixelTMsigmoid(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float alpha = 4.0f * s.lumsigned;
+    const float beta = 0.25f;
+    const float sd = exp(alpha / beta);
+    const float sx = 2.0f * log2(1.0f + lum0) - 1.0f;
+    const float v = 1.0f / (1.0f + sd * exp(-(1.0f / beta) * sx));
+    const float4 colorn = (MYNORMALIZE(color0b + (float4)(0.001f, 0.001f, 0.001f, 0.0f)) + color0b) * 0.5f;
+    const float4 colore = color0b * (1.0f - strength) + colorn * (strength * lum0 / v);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMlummeangrad
 /* MP_calcPixelTMlummeangrad */

@@ -22,7 +22,8 @@ namespace tonemapopencl {
 
 using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
-const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin"};
+const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
+                                "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -193,15 +194,35 @@ TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
         }
 }
 
-// The TMmeanlin kernel takes p[1][0] itself as strength where the processor
-// adds 0.001: at 0 (and without light compression) it returns the source,
-// while the twin already moves it a little.
-TEST_F(ToneMapOpenCL, MeanLinTakesTheSliderItselfAsStrength)
+// The TMmeanlin and TMsigmoid kernels take p[1][0] itself as strength where
+// the processor adds 0.001: at 0 (and without light compression) they
+// return the source, while the twins already move it a little.
+TEST_F(ToneMapOpenCL, MeanLinAndSigmoidTakeTheSliderItselfAsStrength)
 {
     const Image src = scene();
-    const MP_Params p = block(0.05f, 0.0f, 0.0f);
-    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMmeanlin", src, p), src), 1);
-    EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMmeanlin", src, p), src), 1);
+    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid"}) {
+        SCOPED_TRACE(name);
+        const MP_Params p = block(0.05f, 0.0f, 0.0f);
+        EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
+        EXPECT_GT(worstDiff(runTwin(name, src, p), src), 1);
+    }
+}
+
+// The sigmoid's curve: a centre brighter than its weighted surroundings is
+// pushed brighter, a darker one darker, on the device as on the processor.
+TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
+{
+    const Image src = scene();
+    const MP_Params p = block(0.05f, 0.9f, 0.0f);
+    const Image device = runDevice("MP_calcPixelTMsigmoid", src, p);
+    const Image twin = runTwin("MP_calcPixelTMsigmoid", src, p);
+    // (17, 6): bright block beside a dark one; (14, 6): dark beside bright.
+    auto green = [](const Image &img, int x, int y) { return int(img[(std::size_t(y) * kW + x) * 3 + 1]); };
+    const int bright = 17, dark = 14, y = 6;
+    EXPECT_GT(green(device, bright, y) - green(src, bright, y), green(device, bright + 8, y) - green(src, bright + 8, y));
+    EXPECT_GT(green(twin, bright, y) - green(src, bright, y), green(twin, bright + 8, y) - green(src, bright + 8, y));
+    EXPECT_LT(green(device, dark, y) - green(src, dark, y), green(device, dark - 8, y) - green(src, dark - 8, y));
+    EXPECT_LT(green(twin, dark, y) - green(src, dark, y), green(twin, dark - 8, y) - green(src, dark - 8, y));
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
