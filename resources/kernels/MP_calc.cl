@@ -1618,7 +1618,21 @@ __kernel void MP_calcPixelTMmeanlin(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMmeanexp
-/* MP_calcPixelTMmeanexp */
+/* Ratio of the pixel (plus an offset) to the local mean, raised to a power
+ * that grows with the strength; 1 where the mean is 0. Differs from the
+ * processor: p[1][0] itself as strength, v = strength x 0.999 + 0.001 in
+ * place of (p[1][0] + 0.001) x 0.999. */
+__kernel void MP_calcPixelTMmeanexp(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float v = strength * 0.999f + 0.001f;
+    const float q = s.lumsum > 0.0f ? pow((v + lum0) * 0.75f / s.lumsum, 1.5f * v) : 1.0f;
+    const float4 colore = color0b * q;
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMfattal
 /* MP_calcPixelTMfattal */

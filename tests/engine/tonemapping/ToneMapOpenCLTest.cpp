@@ -23,7 +23,7 @@ namespace tonemapopencl {
 using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
-                                "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -223,6 +223,24 @@ TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
     EXPECT_GT(green(twin, bright, y) - green(src, bright, y), green(twin, bright + 8, y) - green(src, bright + 8, y));
     EXPECT_LT(green(device, dark, y) - green(src, dark, y), green(device, dark - 8, y) - green(src, dark - 8, y));
     EXPECT_LT(green(twin, dark, y) - green(src, dark, y), green(twin, dark - 8, y) - green(src, dark - 8, y));
+}
+
+// On the textured scene, where the window's spatial weights and the
+// float luminance do count, the members whose Part names no difference in
+// the composition beyond the strength's offset stay near their twins.
+TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
+{
+    const Image src = scene();
+    struct Case {
+        const char *name;
+        int tolerance;
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}};
+    for (const Case &c : cases)
+        for (float strength : {0.2f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << strength);
+            const MP_Params p = block(0.05f, strength, 0.4f);
+            EXPECT_LE(worstDiff(runDevice(c.name, src, p), runTwin(c.name, src, p)), c.tolerance);
+        }
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
