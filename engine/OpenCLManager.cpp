@@ -77,6 +77,7 @@ struct KernelInfo {
 // Kept by the build, with its body.
 #define KEPTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, true, true}
 #define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
+#define TMBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, true}
 // Inside an algorithm switch that the build leaves off, with the body in the
 // text (compiled with the switch on by the twin tests).
 #define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
@@ -111,8 +112,8 @@ const KernelInfo kKernels[] = {
     LEFTBODY("Sharpen"), LEFTBODY("Focus"),
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFTBODY("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
-    TM("TMmeandiff"), TM("TMmeanlog"), TM("TMmeanlin"), TM("TMmeanexp"), TM("TMfattal"),
-    TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TM("TMsigmoid"), TM("TMlummeangrad"),
+    TMBODY("TMmeandiff"), TMBODY("TMmeanlog"), TMBODY("TMmeanlin"), TMBODY("TMmeanexp"), TM("TMfattal"),
+    TM("TMintense"), TM("TMgradlum"), TM("TMconstgradlum"), TMBODY("TMsigmoid"), TM("TMlummeangrad"),
     HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
     HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
     HDRBODY("HDRquadriclinear"), HDRBODY("HDRsatlig"), HDRBODY("HDRlumentropy"), HDRBODY("FastHDRdistance"),
@@ -124,6 +125,7 @@ const KernelInfo kKernels[] = {
 #undef LEFTBODY
 #undef KEPTBODY
 #undef TM
+#undef TMBODY
 #undef HDRBODY
 #undef FOCUS
 constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));

@@ -456,6 +456,45 @@ TEST_F(OpenCLProgramDeviceTest, EveryGuardLiftedBuildsItsBodies)
     }
 }
 
+// The per-call spline builder stands only where the coefficient switch is
+// off: with the switch lifted it builds and follows the processor's spline.
+TEST_F(OpenCLProgramDeviceTest, CubicSplineWithoutCoefficientsFollowsTheProcessorSpline)
+{
+    bool ok = false;
+    const QByteArray text = OpenCLManager::readProgramResource(&ok);
+    ASSERT_TRUE(ok);
+    QByteArray lifted = text;
+    ASSERT_TRUE(lifted.contains("\n#define USE_SPLINE_FROM_COEFFICIENT\n"));
+    lifted.replace("\n#define USE_SPLINE_FROM_COEFFICIENT\n", "\n");
+    const char kernel[] = R"CL(
+__kernel void T_cubicSpline(__global const float *x, __global const float *pts, __global float *out)
+{
+    const int i = get_global_id(0);
+    out[i] = MP_cubicSpline(x[i], pts[0], pts[1], pts[2], pts[3], pts[4], pts[5], pts[6], pts[7], pts[8], pts[9],
+                            pts[10], pts[11], 1);
+}
+)CL";
+    cl_program spline = m.createProgram(MP_CALCMODE_OPENCL_CPU, OpenCLManager::buildProgramSource(lifted + kernel));
+    ASSERT_NE(spline, nullptr);
+    m.clReleaseProgram(program);
+    program = spline;
+    const std::vector<float> pts = {0.0f, 0.1f, 0.3f, 0.6f, 0.9f, 1.0f, 0.0f, 0.0f, 0.9f, 0.1f, 1.0f, 0.8f};
+    std::vector<float> x;
+    for (int i = -2; i <= 104; ++i)
+        x.push_back(i * 0.01f);
+    std::vector<float> got(x.size());
+    cl_mem xb = buffer(x), pb = buffer(pts), out = buffer(got);
+    run("T_cubicSpline", {arg(xb), arg(pb), arg(out)}, x.size(), 1, out, got);
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const float cpu = MP_cubicSplineCPU(x[i], pts[0], pts[1], pts[2], pts[3], pts[4], pts[5], pts[6], pts[7],
+                                            pts[8], pts[9], pts[10], pts[11], 1);
+        EXPECT_NEAR(got[i], cpu, 2e-4f) << x[i];
+    }
+    // Absent from the text as built: the coefficient switch is on.
+    cl_program built = m.createProgram(MP_CALCMODE_OPENCL_CPU, OpenCLManager::buildProgramSource(text + kernel));
+    EXPECT_EQ(built, nullptr);
+}
+
 // --- operator kernels against their processor twins ------------------------------------
 
 TEST_F(OpenCLProgramDeviceTest, HdrAverageWeightMatchesTheProcessorTwin)

@@ -1,0 +1,287 @@
+// Device bodies of the local tone mappers. The build leaves their switch off
+// (and prepends a define for each); here the text is built with both lifted
+// and the kernels run on the machine's OpenCL device (PoCL in CI) beside
+// their processor twins on a 64 x 48 fixture.
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_operatorhelpers.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "OpenCLManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+namespace tonemapopencl {
+
+using Image = std::vector<unsigned short>;
+constexpr int kW = 64, kH = 48;
+const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
+                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMsigmoid"};
+
+Image flat(unsigned short r, unsigned short g, unsigned short b)
+{
+    Image img(std::size_t(kW) * kH * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3) {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+// Bright and dark blocks with a texture: local means that differ.
+Image scene()
+{
+    Image img(std::size_t(kW) * kH * 3);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const bool bright = (x / 16 + y / 12) & 1;
+            const int t = ((x * 5 + y * 3) % 7) * 700;
+            unsigned short *px = &img[(std::size_t(y) * kW + x) * 3];
+            px[0] = (unsigned short)((bright ? 52000 : 5000) + t);
+            px[1] = (unsigned short)((bright ? 47000 : 7000) + t);
+            px[2] = (unsigned short)((bright ? 40000 : 9000) + t);
+        }
+    return img;
+}
+
+// The block as the kernel runner hands it over: window widths for the
+// radius, the masking curve's coefficients.
+MP_Params block(float radius, float strength, float licomp, float curve = 1.0f)
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.unit_kernel_multiplier = 0.5f;
+    p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = 10.2375f;
+    p.kernel_exponent = 2.0f;
+    p.width = kW;
+    p.height = kH;
+    p.p[0][0] = radius;
+    p.p[1][0] = strength;
+    p.p[2][0] = licomp;
+    for (int i = 0; i < 6; ++i) {
+        p.p[5][2 * i] = 0.2f * float(i);
+        p.p[5][2 * i + 1] = curve;
+    }
+    p.p[6][1] = 100.0f;
+    const float held = std::isfinite(radius) ? std::clamp(radius, 0.0f, 1.0f) : 0.0f;
+    MP_calcKernelWidths(std::max(1, int(held * 250.0f)), &p);
+    const float *s = p.p[5];
+    MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
+    return p;
+}
+
+int worstDiff(const Image &a, const Image &b)
+{
+    int worst = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])));
+    return worst;
+}
+
+class ToneMapOpenCL : public testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        testing::internal::CaptureStdout();
+        MP_UI_InitEngine("", 4, 1920, 1080);
+        testing::internal::GetCapturedStdout();
+    }
+    void SetUp() override
+    {
+        MP_UI_SetVerbose(0);
+        MP_UI_SetPanoramaMode(0);
+        if (!m.loadLibrary())
+            GTEST_SKIP() << "no OpenCL library on this machine";
+        cl_uint platforms = 0;
+        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+            GTEST_SKIP() << "no OpenCL platform on this machine";
+        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        bool ok = false;
+        const QByteArray text = OpenCLManager::readProgramResource(&ok);
+        ASSERT_TRUE(ok);
+        QByteArray source = OpenCLManager::buildProgramSource("#define CL_COMPILE_ALG_TONEMAPPING \r\n" + text);
+        for (const char *name : kMembers) {
+            const QByteArray guard = QByteArray("#define CL_DISABLE_Pixel") + (name + 12) + " \r\n";
+            ASSERT_TRUE(source.contains(guard)) << name;
+            source.replace(guard, QByteArray());
+        }
+        MP_UI_SetVerbose(1); // a failed build prints its log
+        testing::internal::CaptureStdout();
+        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
+        const std::string log = testing::internal::GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        ASSERT_NE(program, nullptr) << log;
+    }
+    void TearDown() override
+    {
+        if (program)
+            m.clReleaseProgram(program);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
+    }
+
+    Image runDevice(const char *name, const Image &src, const MP_Params &p)
+    {
+        Image out(src.size(), 0);
+        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
+        cl_int err = CL_SUCCESS;
+        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
+                                     const_cast<unsigned short *>(src.data()), &err);
+        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, out.size() * 2, out.data(), &err);
+        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
+                                      const_cast<MP_Params *>(&p), &err);
+        cl_kernel k = m.clCreateKernel(program, name, &err);
+        EXPECT_EQ(err, CL_SUCCESS) << name;
+        if (k) {
+            const cl_uint sx = kW, sy = kH;
+            m.clSetKernelArg(k, 0, sizeof sx, &sx);
+            m.clSetKernelArg(k, 1, sizeof sy, &sy);
+            m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
+            m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
+            m.clSetKernelArg(k, 4, sizeof(cl_mem), &par);
+            const size_t global[2] = {size_t(kW), size_t(kH)};
+            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
+            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
+            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
+            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
+                      CL_SUCCESS);
+            m.clReleaseKernel(k);
+        }
+        for (cl_mem b : {in, dst, par})
+            m.clReleaseMemObject(b);
+        return out;
+    }
+
+    Image runTwin(const char *name, const Image &src, MP_Params p)
+    {
+        Image in = src, out(src.size(), 0);
+        EXPECT_EQ(MP_calcKernelCPU(name, kW, kH, in.data(), out.data(), 6, 6, &p, -1, 0, 1), 0) << name;
+        return out;
+    }
+
+    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
+    OpenCLManager m;
+    cl_program program = nullptr;
+};
+
+// On a uniform image every window mean is the pixel's own luminance, so the
+// spatial weights, which differ, do not matter: device and twin agree
+// within the float-against-plane luminance and the members' listed formula
+// differences.
+TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
+{
+    const Image greys[] = {flat(30000, 30000, 30000), flat(52000, 41000, 20000), flat(6000, 9000, 12000)};
+    for (const Image &src : greys)
+        for (const char *name : kMembers) {
+            SCOPED_TRACE(testing::Message() << name << " " << src[0] << "," << src[1] << "," << src[2]);
+            EXPECT_EQ(MP_hasOpenCLKernelBody(name), 1);
+            const MP_Params p = block(0.05f, 0.7f, 0.6f);
+            EXPECT_LE(worstDiff(runDevice(name, src, p), runTwin(name, src, p)), 400);
+        }
+}
+
+// The TMmeanlin and TMsigmoid kernels take p[1][0] itself as strength where
+// the processor adds 0.001: at 0 (and without light compression) they
+// return the source, while the twins already move it a little.
+TEST_F(ToneMapOpenCL, MeanLinAndSigmoidTakeTheSliderItselfAsStrength)
+{
+    const Image src = scene();
+    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid"}) {
+        SCOPED_TRACE(name);
+        const MP_Params p = block(0.05f, 0.0f, 0.0f);
+        EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
+        EXPECT_GT(worstDiff(runTwin(name, src, p), src), 1);
+    }
+}
+
+// The sigmoid's curve: a centre brighter than its weighted surroundings is
+// pushed brighter, a darker one darker, on the device as on the processor.
+TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
+{
+    const Image src = scene();
+    const MP_Params p = block(0.05f, 0.9f, 0.0f);
+    const Image device = runDevice("MP_calcPixelTMsigmoid", src, p);
+    const Image twin = runTwin("MP_calcPixelTMsigmoid", src, p);
+    // (17, 6): bright block beside a dark one; (14, 6): dark beside bright.
+    auto green = [](const Image &img, int x, int y) { return int(img[(std::size_t(y) * kW + x) * 3 + 1]); };
+    const int bright = 17, dark = 14, y = 6;
+    EXPECT_GT(green(device, bright, y) - green(src, bright, y), green(device, bright + 8, y) - green(src, bright + 8, y));
+    EXPECT_GT(green(twin, bright, y) - green(src, bright, y), green(twin, bright + 8, y) - green(src, bright + 8, y));
+    EXPECT_LT(green(device, dark, y) - green(src, dark, y), green(device, dark - 8, y) - green(src, dark - 8, y));
+    EXPECT_LT(green(twin, dark, y) - green(src, dark, y), green(twin, dark - 8, y) - green(src, dark - 8, y));
+}
+
+// On the textured scene, where the window's spatial weights and the
+// float luminance do count, the members whose Part names no difference in
+// the composition beyond the strength's offset stay near their twins.
+TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
+{
+    const Image src = scene();
+    struct Case {
+        const char *name;
+        int tolerance;
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}};
+    for (const Case &c : cases)
+        for (float strength : {0.2f, 0.9f}) {
+            SCOPED_TRACE(testing::Message() << c.name << " " << strength);
+            const MP_Params p = block(0.05f, strength, 0.4f);
+            EXPECT_LE(worstDiff(runDevice(c.name, src, p), runTwin(c.name, src, p)), c.tolerance);
+        }
+}
+
+// On a scene the mappers act; a masking curve at 0 returns the source; and
+// the layer opacity 0 returns it too.
+TEST_F(ToneMapOpenCL, CurveAndLayerHoldTheEffectBack)
+{
+    const Image src = scene();
+    for (const char *name : kMembers) {
+        SCOPED_TRACE(name);
+        EXPECT_GT(worstDiff(runDevice(name, src, block(0.05f, 0.8f, 0.5f)), src), 500);
+        EXPECT_LE(worstDiff(runDevice(name, src, block(0.05f, 0.8f, 0.5f, 0.0f)), src), 1);
+        MP_Params p = block(0.05f, 0.8f, 0.5f);
+        p.p[6][1] = 0.0f;
+        EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
+    }
+}
+
+// Damaged sliders: NaN reads 0, values beyond 0..1 are held there (the
+// radius thus stays within the family's 500), as on the processor.
+TEST_F(ToneMapOpenCL, DamagedSlidersAreHeldToTheirRange)
+{
+    const Image src = scene();
+    const float nan = std::nanf("");
+    struct Case {
+        float radius, strength, licomp;
+        float hr, hs, hl;
+    } cases[] = {{nan, 0.6f, 0.5f, 0.0f, 0.6f, 0.5f},
+                 {0.05f, nan, 0.5f, 0.05f, 0.0f, 0.5f},
+                 {0.05f, 0.6f, 7.0f, 0.05f, 0.6f, 1.0f},
+                 {40.0f, -2.0f, 0.5f, 1.0f, 0.0f, 0.5f}};
+    for (const Case &c : cases)
+        for (const char *name : kMembers) {
+            SCOPED_TRACE(testing::Message() << name << " " << c.radius << " " << c.strength << " " << c.licomp);
+            const MP_Params held = block(c.hr, c.hs, c.hl);
+            MP_Params damaged = held;
+            damaged.p[0][0] = c.radius;
+            damaged.p[1][0] = c.strength;
+            damaged.p[2][0] = c.licomp;
+            EXPECT_EQ(runDevice(name, src, damaged), runDevice(name, src, held));
+        }
+}
+
+} // namespace tonemapopencl
+} // namespace
