@@ -731,39 +731,6 @@ __kernel void MP_calcPixelColorSpaceConversion(const uint sizex, const uint size
     }
 }
 
-/* MP_calcPixelSyntheticExposePicture: body comes with its processor operator. */
-
-/* MP_calcPixelReExposePicture: body comes with its processor operator. */
-
-/* Black and white point: every channel stretched between lummin and lummax.
- * Twin of the processor's point table; with lummax <= lummin the factor is 0
- * and the kernel writes black (the processor keeps the image there). */
-__kernel void MP_calcPixelbwpoint(const uint sizex, const uint sizey, __global const ushort *source,
-                                  __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int x = get_global_id(0);
-    const int y = get_global_id(1);
-    if (x >= (int)sizex || y >= (int)sizey)
-        return;
-    const float lo = params->lummin;
-    const float d = params->lummax - lo;
-    const float f = d > 0.0f ? 1.0f / d : 0.0f;
-    const size_t at = ((size_t)y * sizex + x) * 3;
-    for (int c = 0; c < 3; ++c) {
-        const float v = clamp(((float)source[at + c] * (1.0f / 65535.0f) - lo) * f, 0.0f, 1.0f);
-        dest[at + c] = (ushort)(int)(v * 65535.0f);
-    }
-}
-
-#ifndef CL_DISABLE_PixelDeNoiseLumHD
-__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort *source,
-                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int q = MP_dnQualityIndex(params->p[1][0]);
-    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.09f, 0, 3, 4);
-}
-#endif
-
 /* ------------------------------------------------------------------------ */
 /* Exposure synthesis                                                       */
 /* ------------------------------------------------------------------------ */
@@ -1000,23 +967,6 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
 }
 #endif
 
-#ifndef CL_DISABLE_PixelHDLumSharpen
-__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
-                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int q = MP_dnQualityIndex(params->p[1][0]);
-    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1, 3, 4);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelU2HDLumSharpen
-__kernel void MP_calcPixelU2HDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
-                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.2f, 1, 3, 4);
-}
-#endif
-
 #ifndef CL_DISABLE_PixelPlastics
 /* MP_calcPixelPlastics: body comes with its processor operator. */
 #endif
@@ -1235,6 +1185,99 @@ void MP_dnChromaPixel(uint sizex, uint sizey, __global const ushort *source, __g
     MP_dnStore(x, y, sizex, sizey, c, u * e + (1.0f - u) * c, 3, 4, dest, params);
 }
 
+#ifndef CL_DISABLE_PixelDeNoiseLumHD
+__kernel void MP_calcPixelDeNoiseLumHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
+__kernel void MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 1, q + 1, 0.09f, 0, 4, 5);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumUHD
+__kernel void MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
+__kernel void MP_calcPixelDeNoiseLumU2HD(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.09f, 0, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDLumSharpen
+__kernel void MP_calcPixelHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnLumPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelUHDLumSharpen
+__kernel void MP_calcPixelUHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.2f, 1, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelU2HDLumSharpen
+__kernel void MP_calcPixelU2HDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.2f, 1, 3, 4);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseHD
+__kernel void MP_calcPixelDeNoiseHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseUHD
+__kernel void MP_calcPixelDeNoiseUHD(const uint sizex, const uint sizey, __global const ushort *source,
+                                     __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelDeNoiseU2HD
+__kernel void MP_calcPixelDeNoiseU2HD(const uint sizex, const uint sizey, __global const ushort *source,
+                                      __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.27f, 0);
+}
+#endif
+
+#ifndef CL_DISABLE_PixelHDSharpen
+__kernel void MP_calcPixelHDSharpen(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int q = MP_dnQualityIndex(params->p[1][0]);
+    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1);
+}
+#endif
+
 #ifndef CL_DISABLE_PixelDeNoiseMedian
 /* Per channel the fifth smallest of the 3 x 3 window (edge rows repeated,
  * columns repeated or, in panorama mode, wrapped), mixed by the share p[0][0],
@@ -1277,56 +1320,6 @@ __kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __gl
     MP_dnStore(x, y, sizex, sizey, c, u * m + (1.0f - u) * c, 2, 3, dest, params);
 }
 #endif
-#ifndef CL_DISABLE_PixelDeNoiseHD
-__kernel void MP_calcPixelDeNoiseHD(const uint sizex, const uint sizey, __global const ushort *source,
-                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int q = MP_dnQualityIndex(params->p[1][0]);
-    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.27f, 0);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelDeNoiseUHD
-__kernel void MP_calcPixelDeNoiseUHD(const uint sizex, const uint sizey, __global const ushort *source,
-                                     __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.27f, 0);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelDeNoiseU2HD
-__kernel void MP_calcPixelDeNoiseU2HD(const uint sizex, const uint sizey, __global const ushort *source,
-                                      __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnChromaPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.27f, 0);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelDeNoiseLumIterHD
-__kernel void MP_calcPixelDeNoiseLumIterHD(const uint sizex, const uint sizey, __global const ushort *source,
-                                           __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int q = MP_dnQualityIndex(params->p[1][0]);
-    MP_dnLumPixel(sizex, sizey, source, dest, params, 1, q + 1, 0.09f, 0, 4, 5);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelDeNoiseLumUHD
-__kernel void MP_calcPixelDeNoiseLumUHD(const uint sizex, const uint sizey, __global const ushort *source,
-                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.09f, 0, 3, 4);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelDeNoiseLumU2HD
-__kernel void MP_calcPixelDeNoiseLumU2HD(const uint sizex, const uint sizey, __global const ushort *source,
-                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnU2HDSearchRadius(params->p[1][0]), 0.09f, 0, 3, 4);
-}
-#endif
-
 #ifndef CL_DISABLE_PixelDeNoiseVariance
 /* MP_calcPixelDeNoiseVariance */
 #endif
@@ -2152,23 +2145,6 @@ __kernel void MP_calcPixelSharpen(const uint sizex, const uint sizey, __global c
         }
     }
     MP_writeBlended(x, y, sizex, color0, colore, opacity, 2, dest, params);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelHDSharpen
-__kernel void MP_calcPixelHDSharpen(const uint sizex, const uint sizey, __global const ushort *source,
-                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    const int q = MP_dnQualityIndex(params->p[1][0]);
-    MP_dnChromaPixel(sizex, sizey, source, dest, params, q < 2 ? 1 : 2, q + 1, 0.2f, 1);
-}
-#endif
-
-#ifndef CL_DISABLE_PixelUHDLumSharpen
-__kernel void MP_calcPixelUHDLumSharpen(const uint sizex, const uint sizey, __global const ushort *source,
-                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
-{
-    MP_dnLumPixel(sizex, sizey, source, dest, params, 2, MP_dnQualityIndex(params->p[1][0]) + 11, 0.2f, 1, 3, 4);
 }
 #endif
 

@@ -82,7 +82,7 @@ int maxDiff(const Image &a, const Image &b)
     return worst;
 }
 
-class DenoiseOpenCL : public ::testing::Test
+class NeighbourhoodDenoiseOpenCL : public ::testing::Test
 {
 protected:
     static void SetUpTestSuite()
@@ -177,7 +177,7 @@ protected:
 const char *const kBuilt[] = {"MP_calcPixelChromaticAberration", "MP_calcPixelColorClouds",
                               "MP_calcPixelDeNoiseBanding"};
 
-TEST_F(DenoiseOpenCL, BuiltKernelsGiveTheSamePixelsWholeAndInStripes)
+TEST_F(NeighbourhoodDenoiseOpenCL, BuiltKernelsGiveTheSamePixelsWholeAndInStripes)
 {
     const Image src = textured();
     for (const char *name : kBuilt) {
@@ -190,7 +190,7 @@ TEST_F(DenoiseOpenCL, BuiltKernelsGiveTheSamePixelsWholeAndInStripes)
     }
 }
 
-TEST_F(DenoiseOpenCL, BuiltKernelsAgreeWithTheirTwinsOnGreyAndUniformImages)
+TEST_F(NeighbourhoodDenoiseOpenCL, BuiltKernelsAgreeWithTheirTwinsOnGreyAndUniformImages)
 {
     // Within 8 codes: the processor restores luminance from its fixed-point
     // plane (weights summing to 16382 / 16384), the device from float.
@@ -204,7 +204,7 @@ TEST_F(DenoiseOpenCL, BuiltKernelsAgreeWithTheirTwinsOnGreyAndUniformImages)
     }
 }
 
-TEST_F(DenoiseOpenCL, BuiltKernelsStayCloseToTheirTwinsOnATexturedImage)
+TEST_F(NeighbourhoodDenoiseOpenCL, BuiltKernelsStayCloseToTheirTwinsOnATexturedImage)
 {
     // The device weighs neighbours by exp(-d^2 / r^2) where the processor
     // uses exp(-d^2 / 2r^2) (chromatic aberration: practically 1), and
@@ -221,7 +221,7 @@ TEST_F(DenoiseOpenCL, BuiltKernelsStayCloseToTheirTwinsOnATexturedImage)
     }
 }
 
-TEST_F(DenoiseOpenCL, GuardedKernelsCompileWithTheGuardLiftedAndAgreeOnAFlatImage)
+TEST_F(NeighbourhoodDenoiseOpenCL, GuardedKernelsCompileWithTheGuardLiftedAndAgreeOnAFlatImage)
 {
     const char *const lifted[] = {"DeNoiseColor", "DeNoiseFlatten", "Sharpen"};
     bool ok = false;
