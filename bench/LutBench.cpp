@@ -6,6 +6,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -47,10 +48,14 @@ void BM_LUTtoImage(benchmark::State &state)
     MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
     MP_UI_SetVerbose(0);
     const std::vector<float> table = makeTable();
-    std::vector<unsigned short> image = makeImage();
+    const std::vector<unsigned short> input = makeImage();
+    std::vector<unsigned short> image(input.size());
     for (auto _ : state) {
-        // Applying in place changes the input; the table is smooth and the
-        // work per pixel does not depend on the values, so repeats are fair.
+        // The table works in place: every run starts again from the same
+        // input, or repeated runs would fade the picture and skew the figure.
+        state.PauseTiming();
+        std::copy(input.begin(), input.end(), image.begin());
+        state.ResumeTiming();
         MP_calcLUTtoImage(kWidth, kHeight, kNodes, table.data(), 0, image.data());
         benchmark::DoNotOptimize(image.data());
         benchmark::ClobberMemory();

@@ -1,6 +1,7 @@
 // The Fattal and the sigmoid tone mapper on a 24-megapixel 16-bit scene (a
-// bright textured window in a dark textured room), on all cores, into a
-// separate destination, with the kernel runner's default quality settings.
+// bright textured window in a dark textured room), on 1, 2, 4... threads up
+// to all cores, into a separate destination, with the kernel runner's default
+// quality settings.
 //
 // `ToneMapBench --write-pfm FILE` writes the same scene as a linear float
 // PFM (code / 65535) and exits, so that other tone mappers can be timed on
@@ -81,7 +82,8 @@ void runToneMapper(benchmark::State &state, int (*op)(int, int, unsigned short *
                                                       MP_Params *),
                    float loopstepFactor)
 {
-    MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+    // The second argument is the engine's thread count, for the scaling table.
+    MP_UI_InitEngine("", int(state.range(1)), 1920, 1080);
     MP_UI_SetVerbose(0);
     std::vector<unsigned short> src = scene();
     std::vector<unsigned short> dst(src.size());
@@ -105,8 +107,18 @@ void runToneMapper(benchmark::State &state, int (*op)(int, int, unsigned short *
 void BM_TMfattal(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMfattal, 0.9f); }
 void BM_TMsigmoid(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMsigmoid, 1.0f); }
 
-BENCHMARK(BM_TMfattal)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_TMsigmoid)->Arg(100)->Arg(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Radius 100 on 1, 2, 4... threads up to all cores; radius 300 on all cores.
+void threadArgs(benchmark::internal::Benchmark *b)
+{
+    const int cores = QThread::idealThreadCount();
+    for (int n = 1; n < cores; n *= 2)
+        b->Args({100, n});
+    b->Args({100, cores});
+    b->Args({300, cores});
+}
+
+BENCHMARK(BM_TMfattal)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TMsigmoid)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Little-endian colour PFM, rows bottom to top.
 int writePfm(const char *path)

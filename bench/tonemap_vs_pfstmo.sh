@@ -59,7 +59,7 @@ io=$(best_time pfsclamp)
 fattal02=$(best_time pfstmo_fattal02)
 reinhard05=$(best_time pfstmo_reinhard05)
 
-"$bench" --benchmark_filter='BM_TM(fattal|sigmoid)/100/' --benchmark_repetitions="$runs" \
+"$bench" --benchmark_filter="BM_TM(fattal|sigmoid)/100/$(nproc)/" --benchmark_repetitions="$runs" \
   --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
 
 "$python" - "$work/ours.json" "$io" "$fattal02" "$reinhard05" <<'PY'
