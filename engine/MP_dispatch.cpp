@@ -29,6 +29,7 @@
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
+#include "denoise/MP_dnaverage.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
@@ -116,8 +117,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelMaskSky", nullptr},
     {"MP_calcPixelMaskGrass", nullptr},
     {"MP_calcPixelMaskArtifacts", nullptr},
-    {"MP_calcPixelDeNoiseAverage", nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
