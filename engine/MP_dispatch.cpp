@@ -30,6 +30,7 @@
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
 #include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dnminmax.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
@@ -122,7 +123,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},

@@ -8,16 +8,6 @@
 
 namespace mp_nbh {
 
-// Min-max luminance denoise, the plain path (layer mode 0, opacity 100, no
-// geometry): per pixel the channels are scaled by one gain that pulls the
-// luminance towards the mean of its 3 x 3 neighbourhood, damped where the
-// neighbourhood's luminance range is large; the curve of row 1 fades it per
-// luminance. Strength from p[0][0]. src and dst may be the same image.
-// Progress: one report offset + scale at the end. Returns 0, -1 when the
-// luminance plane cannot be allocated (dst not written), -2 without a buffer.
-int denoiseMinMax(int width, int height, const unsigned short *src, unsigned short *dst, const MP_Params *params,
-                  float progressOffset, float progressScale);
-
 // Detail mask of a grey16 plane: weighted 3 x 3 variance (1-2-1 / 2-4-2 /
 // 1-2-1 around the mean of the samples inside the image, columns wrapped in
 // panorama mode) through a power table of 2^19 entries with the exponent
