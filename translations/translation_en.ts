@@ -5055,6 +5055,22 @@
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
         <translation>Sharpens with a large search area</translation>
     </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Denoise</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Denoise (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Smooths flat areas with a 3 x 3 average while edges stay</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Calms luminance noise towards the 3 x 3 mean, keeping edges and colour</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

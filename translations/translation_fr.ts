@@ -5055,6 +5055,22 @@
         <source>tooltip MP_calcPixelUHDLumSharpen</source>
         <translation>Accentue la netteté avec une grande zone de recherche</translation>
     </message>
+    <message>
+        <source>Entrauschen</source>
+        <translation>Débruitage</translation>
+    </message>
+    <message>
+        <source>Entrauschen (Min-Max)</source>
+        <translation>Débruitage (min-max)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseAverage</source>
+        <translation>Lisse les zones uniformes par une moyenne 3 x 3 en préservant les contours</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+        <translation>Atténue le bruit de luminance vers la moyenne 3 x 3 en préservant contours et couleurs</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
