@@ -9,6 +9,8 @@
 #include "MP_init.h"
 #include "MP_params.h"
 #include "MP_settings.h"
+#include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dnminmax.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
 
@@ -154,8 +156,37 @@ void BM_DeNoiseMedian(benchmark::State &state)
     runOp(state, MP_calcPixelDeNoiseMedian, *p);
 }
 
+void BM_DeNoiseAverage(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.1f;
+    flatCurve(*p, 1);
+    p->p[2][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseAverage, *p);
+}
+
+void BM_SubDeNoiseAverage(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.3f;
+    runOp(state, MP_calcPixelSubDeNoiseAverage, *p);
+}
+
+void BM_DeNoiseMinMax(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.5f;
+    flatCurve(*p, 1);
+    p->p[2][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseMinMax, *p);
+}
+
 } // namespace
 
+BENCHMARK(BM_DeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SubDeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeNoiseMinMax)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDLumSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime();
