@@ -31,6 +31,7 @@
 #include "curves/MP_vignette.h"
 #include "denoise/MP_dnaverage.h"
 #include "denoise/MP_dnminmax.h"
+#include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
@@ -81,7 +82,7 @@ struct KernelEntry {
 KernelEntry s_kernels[] = {
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
-    {"MP_calcPixelEnhance", nullptr},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance},
     {"MP_calcPixelColorEnhance", nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr},
     {"MP_calcPixelOilpaint", nullptr},
