@@ -5071,6 +5071,38 @@
         <source>tooltip MP_calcPixelDeNoiseMinMax</source>
         <translation>Calms luminance noise towards the 3 x 3 mean, keeping edges and colour</translation>
     </message>
+    <message>
+        <source>Kantenverstärker</source>
+        <translation>Edge enhancer</translation>
+    </message>
+    <message>
+        <source>Makrodetail</source>
+        <translation>Macro detail</translation>
+    </message>
+    <message>
+        <source>Mikrodetail</source>
+        <translation>Micro detail</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Makrodetail</source>
+        <translation>Overall strength of the edge enhancement</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Mikrodetail</source>
+        <translation>Share of the fine detail term, which acts more strongly in dark areas</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Radius</source>
+        <translation>Size of the neighbourhood the edges are measured against</translation>
+    </message>
+    <message>
+        <source>tooltip EH Kantenverstärker Schärfe</source>
+        <translation>Fades the enhancement per luminance</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelEnhance</source>
+        <translation>Strengthens local luminance edges</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
