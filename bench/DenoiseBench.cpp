@@ -7,8 +7,12 @@
 // bench/denoise_vs_ffmpeg.sh.
 #include "MP_buffers.h"
 #include "MP_init.h"
+#include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_settings.h"
+#include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dnminmax.h"
+#include "denoise/MP_enhance.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
 
@@ -154,8 +158,53 @@ void BM_DeNoiseMedian(benchmark::State &state)
     runOp(state, MP_calcPixelDeNoiseMedian, *p);
 }
 
+void BM_DeNoiseAverage(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.1f;
+    flatCurve(*p, 1);
+    p->p[2][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseAverage, *p);
+}
+
+void BM_SubDeNoiseAverage(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.5f;
+    p->p[1][0] = 0.3f;
+    runOp(state, MP_calcPixelSubDeNoiseAverage, *p);
+}
+
+void BM_DeNoiseMinMax(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.5f;
+    flatCurve(*p, 1);
+    p->p[2][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseMinMax, *p);
+}
+
+// Radius 0.1 (r0 = 50), sampling step r0 / 10 + 1 = 6: 48 rows each side.
+void BM_Enhance(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.1f;
+    p->p[1][0] = 0.6f;
+    p->p[2][0] = 0.1f;
+    flatCurve(*p, 3);
+    p->p[4][1] = 100.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    p->cpu_loopstep_mulitplier = 10.0f;
+    MP_calcKernelWidths(50, p.get());
+    runOp(state, MP_calcPixelEnhance, *p);
+}
+
 } // namespace
 
+BENCHMARK(BM_Enhance)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SubDeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeNoiseMinMax)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseLumHD)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HDLumSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CombinedPrePass)->Unit(benchmark::kMillisecond)->UseRealTime();

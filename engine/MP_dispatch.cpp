@@ -36,6 +36,9 @@
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
+#include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dnminmax.h"
+#include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
@@ -94,7 +97,7 @@ struct KernelEntry {
 KernelEntry s_kernels[] = {
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
-    {"MP_calcPixelEnhance", nullptr},
+    {"MP_calcPixelEnhance", MP_calcPixelEnhance},
     {"MP_calcPixelColorEnhance", nullptr},
     {"MP_calcPixelArtworkEnhance", nullptr},
     {"MP_calcPixelOilpaint", nullptr},
@@ -131,12 +134,12 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelMaskSky", MP_calcPixelMaskSky},
     {"MP_calcPixelMaskGrass", MP_calcPixelMaskGrass},
     {"MP_calcPixelMaskArtifacts", MP_calcPixelMaskArtifacts},
-    {"MP_calcPixelDeNoiseAverage", nullptr},
-    {"MP_calcPixelSubDeNoiseAverage", nullptr},
+    {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
+    {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
     {"MP_calcPixelDeNoiseGapfill", nullptr},
     {"MP_calcPixelDeNoiseVariance", nullptr},
-    {"MP_calcPixelDeNoiseMinMax", nullptr},
+    {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
     {"MP_calcPixelDeNoiseIterative", nullptr},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},

@@ -95,7 +95,7 @@ const KernelInfo kKernels[] = {
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
     KEPT("Warp", "CL_DISABLE_PixelWarp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
-    LEFT("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
+    LEFTBODY("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
     // Denoise, sharpen and edges: one block of the text.
     KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
     LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),

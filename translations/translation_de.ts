@@ -6611,6 +6611,54 @@
             <source>tooltip Weißkorrektur Weiß Magenta</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Min-Max)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseAverage</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenverstärker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Makrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mikrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Makrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Mikrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelEnhance</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -6611,6 +6611,54 @@
             <source>tooltip Weißkorrektur Weiß Magenta</source>
             <translation>Magenta cast of the light tones</translation>
         </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Denoise</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Min-Max)</source>
+            <translation>Denoise (min-max)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseAverage</source>
+            <translation>Smooths flat areas with a 3 x 3 average while edges stay</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+            <translation>Calms luminance noise towards the 3 x 3 mean, keeping edges and colour</translation>
+        </message>
+        <message>
+            <source>Kantenverstärker</source>
+            <translation>Edge enhancer</translation>
+        </message>
+        <message>
+            <source>Makrodetail</source>
+            <translation>Macro detail</translation>
+        </message>
+        <message>
+            <source>Mikrodetail</source>
+            <translation>Micro detail</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Makrodetail</source>
+            <translation>Overall strength of the edge enhancement</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Mikrodetail</source>
+            <translation>Share of the fine detail term, which acts more strongly in dark areas</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Radius</source>
+            <translation>Size of the neighbourhood the edges are measured against</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Schärfe</source>
+            <translation>Fades the enhancement per luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelEnhance</source>
+            <translation>Strengthens local luminance edges</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -6611,6 +6611,54 @@
             <source>tooltip Weißkorrektur Weiß Magenta</source>
             <translation>Dominante magenta des tons clairs</translation>
         </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Débruitage</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Min-Max)</source>
+            <translation>Débruitage (min-max)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseAverage</source>
+            <translation>Lisse les zones uniformes par une moyenne 3 x 3 en préservant les contours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseMinMax</source>
+            <translation>Atténue le bruit de luminance vers la moyenne 3 x 3 en préservant contours et couleurs</translation>
+        </message>
+        <message>
+            <source>Kantenverstärker</source>
+            <translation>Renforcement des contours</translation>
+        </message>
+        <message>
+            <source>Makrodetail</source>
+            <translation>Macro-détail</translation>
+        </message>
+        <message>
+            <source>Mikrodetail</source>
+            <translation>Micro-détail</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Makrodetail</source>
+            <translation>Intensité globale du renforcement des contours</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Mikrodetail</source>
+            <translation>Part du terme de détail fin, plus marqué dans les zones sombres</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Radius</source>
+            <translation>Taille du voisinage auquel les contours sont comparés</translation>
+        </message>
+        <message>
+            <source>tooltip EH Kantenverstärker Schärfe</source>
+            <translation>Atténue le renforcement selon la luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelEnhance</source>
+            <translation>Renforce les contours locaux de luminance</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

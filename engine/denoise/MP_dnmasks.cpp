@@ -3,7 +3,6 @@
 #include "MP_dnframe.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
-#include "neighbourhood/MP_nbhservices.h"
 
 #include <cmath>
 

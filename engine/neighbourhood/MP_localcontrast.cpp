@@ -3,13 +3,13 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_nbhframe.h"
-#include "MP_nbhservices.h"
 #include "MP_nbhtoolkit.h"
 #include "MP_operatorhelpers.h"
 #include "MP_settings.h"
 #include "MP_tables.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
+#include "denoise/MP_dnminmax.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -105,8 +105,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         local->p[2][0] = 0.0f;
         local->p[2][1] = 100.0f;
         std::memset(local->p[3], 0, sizeof local->p[3]);
-        const float scale = precalc ? progressScale : progressScale / 10.0f;
-        const int rc = mp_nbh::denoiseMinMax(width, height, src, denoiseCopy, local, progressOffset, scale);
+        // The denoise step takes a tenth of the range of a full run.
+        const int rc = mp_dn::deNoiseMinMax(width, height, src, denoiseCopy, local, precalc ? 1.0f : 0.1f);
         std::free(local);
         if (rc != 0) {
             freeOwn();

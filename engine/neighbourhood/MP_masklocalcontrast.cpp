@@ -5,13 +5,13 @@
 #include "MP_buffers.h"
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
-#include "MP_nbhservices.h"
 #include "MP_nbhsmoothing.h"
 #include "MP_settings.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"
 #include "MP_tables.h"
 #include "curves/MP_lensframe.h"
+#include "denoise/MP_dnminmax.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 
@@ -43,8 +43,7 @@ struct Buffers {
 
 // The denoise step on a private copy of the block, as the local contrast
 // runs it: fixed strength, flat curve, plain layer, no geometry.
-int denoise(int width, int height, const unsigned short *src, unsigned short *out, const MP_Params *params,
-            float progressOffset, float progressScale)
+int denoise(int width, int height, const unsigned short *src, unsigned short *out, const MP_Params *params)
 {
     auto *local = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
     if (!local)
@@ -58,7 +57,8 @@ int denoise(int width, int height, const unsigned short *src, unsigned short *ou
     local->p[2][0] = 0.0f;
     local->p[2][1] = 100.0f;
     std::memset(local->p[3], 0, sizeof local->p[3]);
-    const int rc = mp_nbh::denoiseMinMax(width, height, src, out, local, progressOffset, progressScale / 10.0f);
+    // The min-max pass takes the first tenth of this operator's progress.
+    const int rc = mp_dn::deNoiseMinMax(width, height, src, out, local, 0.1f);
     std::free(local);
     return rc;
 }
@@ -113,7 +113,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
         b.preSmooth = static_cast<unsigned short *>(MP_malloc(pixels * 6)); // missing: no pre-smoothing
     if (!b.mask || !b.denoised)
         return -1;
-    if (denoise(width, height, src, b.denoised, params, progressOffset, progressScale) != 0)
+    if (denoise(width, height, src, b.denoised, params) != 0)
         return -1;
     // The scratch buffer is not used here: give its memory back.
     MP_ClearBuffer();

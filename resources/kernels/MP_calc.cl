@@ -993,7 +993,72 @@ __kernel void MP_calcPixelHDRaverage(const uint sizex, const uint sizey, __globa
  * them. */
 
 #ifndef CL_DISABLE_PixelEnhance
-/* MP_calcPixelEnhance */
+/* MP_calcPixelEnhance: the edge enhancer with the exact Gaussian
+ * exp(-(kx^2 + ky^2) / r^2), a float luminance, exact roots and reciprocals,
+ * the exact colour length, the mask spline from its coefficients and the
+ * device sampling step; the first window row stays on the step grid. */
+__kernel void MP_calcPixelEnhance(const uint sizex, const uint sizey, __global const ushort *source,
+                                  __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    float p0 = params->p[0][0];
+    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    int r0 = (int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
+    r0 = clamp(r0, 0, 500);
+    const int div = max(1, (int)params->gpu_loopstep_mulitplier);
+    const int step = max(1, r0 / div + params->loopstep);
+    int r = r0 - r0 % step;
+    if (r < 1)
+        r = 1;
+    const float inv_r2 = 1.0f / (float)(r * r);
+    int y1 = -r;
+    while (y + y1 < 0)
+        y1 += step;
+    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    float sq = 0.0f, sd = 0.0f;
+    for (int ky = y1; ky <= y2; ky += step) {
+        const int lx = min((int)params->lx[500 + ky], 500);
+        int x1 = -lx;
+        int x2 = lx;
+        if (params->panoramamode == 0) {
+            while (x + x1 < 0)
+                x1 += step;
+            if (x + lx >= w - 1)
+                x2 = w - 1 - x;
+        }
+        for (int kx = x1; kx <= x2; kx += step) {
+            int sx = x + kx;
+            sx = sx % w;
+            if (sx < 0)
+                sx += w;
+            const float4 n = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+            const float d = lr * n.x + lg * n.y + lb * n.z - l0;
+            const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
+            sq += q;
+            sd += q * (d > 0.0f ? -sqrt(d) : sqrt(-d));
+        }
+    }
+    const float det = sq > 0.0f ? sd / sq : 0.0f;
+    const float len = sqrt(c.x * c.x + c.y * c.y + c.z * c.z);
+    const float nrm = len > 0.0f ? 1.0f / len : 0.0f;
+    float micro = params->p[2][0], macro = params->p[1][0];
+    micro = isfinite(micro) ? clamp(micro, 0.0f, 1.0f) : 0.0f;
+    macro = isfinite(macro) ? clamp(macro, 0.0f, 1.0f) : 0.0f;
+    const float V = ((5.0f * det * nrm + 1.0f) * micro + (1.3f * det + 1.0f) * (1.0f - micro)) * macro + (1.0f - macro);
+    const float m = clamp(MP_cubicSplineFromCoefficients(clamp(l0, 0.0f, 1.0f), params), 0.0f, 1.0f);
+    const float F = V * m + (1.0f - m);
+    const size_t o = ((size_t)y * sizex + x) * 3;
+    dest[o] = (ushort)(clamp(F * c.x, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 1] = (ushort)(clamp(F * c.y, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 2] = (ushort)(clamp(F * c.z, 0.0f, 1.0f) * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelColorEnhance
 /* MP_calcPixelColorEnhance */

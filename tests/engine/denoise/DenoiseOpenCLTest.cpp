@@ -11,6 +11,7 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_sampling.h"
 #include "OpenCLManager.h"
+#include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
@@ -22,7 +23,7 @@ namespace denoiseopencl_test {
 using namespace colour_test;
 
 const char *const kLifted[] = {"DeNoiseLumIterHD", "DeNoiseLumUHD", "DeNoiseLumU2HD", "UHDLumSharpen", "DeNoiseHD",
-                               "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian"};
+                               "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian", "Enhance"};
 
 class DenoiseOpenCL : public ColourFixture
 {
@@ -223,6 +224,29 @@ TEST_F(DenoiseOpenCL, GuardedKernelsCompileAndTheirResultsHold)
                           flat),
                   1);
     }
+}
+
+// The edge enhancer's device body (left out of the built program) weighs
+// with exp(-d^2 / r^2) and exact roots where the processor uses its tables:
+// a flat image stays, and on a scene it lands far nearer the processor's
+// result than the unchanged image does.
+TEST_F(DenoiseOpenCL, EnhanceBodyFollowsItsTwin)
+{
+    MP_Params p = baseParams();
+    p.p[0][0] = 0.01f;
+    p.p[1][0] = 1.0f;
+    p.p[2][0] = 0.3f;
+    setCurve(p, 3, 1.0f);
+    setLayer(p, 4, 0.0f, 100.0f);
+    p.cpu_loopstep_mulitplier = 4.0f;
+    p.gpu_loopstep_mulitplier = 4.0f;
+    MP_calcKernelWidths(int(0.01f * 500.0f * p.previewscalingfactor * p.unit_kernel_multiplier), &p);
+    const Image flat = flatImage(kW, kH, 20000, 30000, 40000);
+    EXPECT_LE(maxDiff(runKernel("MP_calcPixelEnhance", flat, p, kW, kH, 3), flat), 1);
+    const Image scene = texture(kW, kH);
+    const Image device = runKernel("MP_calcPixelEnhance", scene, p, kW, kH, 3);
+    const Image cpu = run(MP_calcPixelEnhance, scene, p);
+    EXPECT_LT(meanDiff(device, cpu) * 3.0, meanDiff(scene, cpu));
 }
 
 } // namespace denoiseopencl_test

@@ -7,7 +7,6 @@
 #include "neighbourhood/MP_localcontrast.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
-#include "neighbourhood/MP_nbhservices.h"
 
 #include <gtest/gtest.h>
 

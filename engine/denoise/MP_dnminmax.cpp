@@ -1,0 +1,153 @@
+#include "MP_dnminmax.h"
+
+#include "MP_buffers.h"
+#include "MP_dnframe.h"
+#include "MP_math.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "MP_tables.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+namespace mpdnminmax {
+
+using namespace mp_dn;
+
+// Row-1 curve into the family spline table, a ninth of 1 / L into MP_curveTable.
+void minMaxTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    mp_nbh::fillCurveFromRow(first, end, splineTable, job.params, 1);
+    for (int i = first; i < end; ++i)
+        MP_curveTable[i] = 0.111111f / (float(i) + 0.001f);
+}
+
+template <bool Full>
+void minMaxWorker(TaskFuncParams job)
+{
+    const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width, h = st.height;
+    const bool geo = Full && params->geometry_needed != 0;
+    const float s = st.f;
+    const float a = powf(s, 4.0f);
+    const float b = powf(s, 0.25f);
+    const float k = (1.0f - a) * 10.0f + 1.0f;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const unsigned short *sp = st.source + at * 3;
+            unsigned short *out = st.destination + at * 3;
+            const float c0[3] = {float(sp[0]) * kInv65535, float(sp[1]) * kInv65535, float(sp[2]) * kInv65535};
+            float g = 1.0f;
+            if (geo) {
+                g = MP_getGeometryOpacity(x, y, w, h, 3, params);
+                if (g <= 0.0f) {
+                    store3(out, c0[0], c0[1], c0[2]);
+                    continue;
+                }
+            }
+            int cols[3];
+            if (st.panorama) {
+                cols[0] = x - 1 < 0 ? w - 1 : x - 1;
+                cols[2] = x + 1 >= w ? 0 : x + 1;
+            } else {
+                cols[0] = x > 0 ? x - 1 : 0;
+                cols[2] = x + 1 < w ? x + 1 : w - 1;
+            }
+            cols[1] = x;
+            int hi = 0, lo = 65535, sum = 0;
+            for (int r = 0; r < 3; ++r) {
+                const unsigned short *prow = st.lumPlane + std::size_t(rows[r]) * std::size_t(w);
+                for (int c = 0; c < 3; ++c) {
+                    const int v = prow[cols[c]];
+                    hi = v > hi ? v : hi;
+                    lo = v < lo ? v : lo;
+                    sum += v;
+                }
+            }
+            const int L0 = st.lumPlane[at];
+            float gain = 1.0f;
+            if (L0 != 0 && hi - lo > 0) {
+                float J = float(hi - lo) * kInv65535 * k;
+                if (J > 1.0f)
+                    J = 1.0f;
+                const float ratio = float(sum) * MP_curveTable[L0];
+                gain = (ratio * (1.0f - J) + J) * b + (1.0f - b);
+            }
+            const float m = splineTable[L0];
+            if (!Full) {
+                const float gm = m * gain + (1.0f - m);
+                for (int c = 0; c < 3; ++c)
+                    out[c] = code16(float(sp[c]) * gm);
+                continue;
+            }
+            const MP_float3 sv{c0[0], c0[1], c0[2]};
+            MP_float3 res{(1.0f - m) * c0[0] + m * gain * c0[0], (1.0f - m) * c0[1] + m * gain * c0[1],
+                          (1.0f - m) * c0[2] + m * gain * c0[2]};
+            MP_blendLayerMethodOpacity(sv, res, st.layerType, st.layerOpacity);
+            if (g < 1.0f)
+                MP_mixRGB(sv, res, g);
+            store3(out, res.x, res.y, res.z);
+        }
+    }
+}
+
+} // namespace mpdnminmax
+} // namespace
+
+namespace mp_dn {
+
+int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
+                  float progressShare)
+{
+    using namespace mpdnminmax;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    MP_DenoiseState &st = MP_denoiseState;
+    // Held to 0..1 so that the gain stays finite for any slider value.
+    st.f = powf(finiteOr(params->p[0][0], 0.0f, 1.0f, 0.0f), 0.25f) * 0.99f;
+    readLayer(params, 2, &st.layerType, &st.layerOpacity);
+    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
+    if (!plane)
+        return -1;
+    if (prepareGeometry(width, height, 3, params) != 0) {
+        std::free(plane);
+        return -1;
+    }
+    const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
+    MP_calcMaskLuminancePlane(src, nullptr, plane, width, height, params);
+
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    MP_runBands(&minMaxTables, job, 65536, MP_min(16, threadCount()));
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.destination = dst;
+    st.lumPlane = plane;
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    const int t = threadCount();
+    const int U = MP_max(1, int(float(height) / float(t * 64)));
+    MP_runBandWaves(full ? &minMaxWorker<true> : &minMaxWorker<false>, job, height, t, U, true, 8, progressShare);
+    std::free(plane);
+    st.lumPlane = nullptr;
+    return 0;
+}
+
+} // namespace mp_dn
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    return mp_dn::deNoiseMinMax(width, height, src, dst, params, 1.0f);
+}

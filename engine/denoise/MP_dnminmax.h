@@ -1,0 +1,25 @@
+#pragma once
+// Min-max luminance denoise ("Entrauschen (Min-Max)"): every pixel's
+// channels are scaled by one gain that pulls its luminance towards the mean
+// of its 3 x 3 neighbourhood, damped where the neighbourhood's luminance
+// range is large; the row-1 curve fades it per luminance, read at the
+// pixel's own luminance. Also the luminance pre-smoothing of the local
+// contrast operators.
+//
+// Top: (width, height, source, destination, 6, 6, params) -> 0, -1 when the
+// luminance plane cannot be allocated (destination untouched), -2 for a
+// missing image or block, -7 for a width or height below 1. Source and
+// destination may be the same image. Overwrites MP_curveTable, the family
+// spline table and the geometry tables.
+#include "MP_params.h"
+
+int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);
+
+namespace mp_dn {
+// The top's work for callers inside another operator: its progress rises to
+// `progressShare` of the stored progress range (reported after sub-passes
+// 0, 8, 16 ...).
+int deNoiseMinMax(int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,
+                  float progressShare);
+} // namespace mp_dn

@@ -1,0 +1,147 @@
+#include "MP_enhance.h"
+
+#include "MP_buffers.h"
+#include "MP_dnframe.h"
+#include "MP_math.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+
+void MP_MT_EnhanceLuminance(TaskFuncParams job) { MP_MT_CalcLuminancePlane(job); }
+
+namespace {
+namespace mpenhance {
+
+constexpr int kMaxEnhanceKernel = 500;
+
+// Difference weight 1 / (d + 0.001) and signed detail -sign(d) sqrt(|d|) at
+// 65536 + d (the negative half mirrored from 65535), mask curve of row 3.
+void enhanceTables(TaskFuncParams job)
+{
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    if (end <= first)
+        return;
+    for (int i = first; i < end; ++i) {
+        const float d = float(i) * mp_nbh::kInv65535;
+        const float inv = 1.0f / (d + 0.001f);
+        MP_diffInvTable[65536 + i] = inv;
+        MP_diffInvTable[65535 - i] = inv;
+        const float root = sqrtf(d);
+        MP_diffPowTable[65536 + i] = -root;
+        MP_diffPowTable[65535 - i] = root;
+    }
+    mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 3);
+}
+
+struct Weights {
+    float micro, macro;
+};
+
+// The effect F x c of pixel (x, y); false when its window holds no sample
+// (a row narrower than the step), where the pixel keeps its value.
+inline bool enhanceEffect(int x, int y, const MP_FamilyState &st, const Weights &wt, const MP_float3 &c,
+                          MP_float3 *e)
+{
+    const unsigned short *lum = st.luminance;
+    const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    float sq = 0.0f, sd = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
+        const int k = 65536 + int(lum[i]) - l0;
+        const float q =
+            MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx] * MP_diffInvTable[k];
+        sq += q;
+        sd += q * MP_diffPowTable[k];
+    });
+    if (!(sq > 0.0f))
+        return false;
+    const float det = sd / sq;
+    const float n = 1.0f / (sqrtf(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f);
+    const float V =
+        ((5.0f * det * n + 1.0f) * wt.micro + (1.3f * det + 1.0f) * (1.0f - wt.micro)) * wt.macro + (1.0f - wt.macro);
+    const float m = MP_curveTable[l0];
+    const float F = V * m + (1.0f - m);
+    *e = {F * c.x, F * c.y, F * c.z};
+    return true;
+}
+
+inline void storeClamped(unsigned short *out, const MP_float3 &v)
+{
+    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
+}
+
+template <bool Full>
+void enhanceWorker(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const Weights wt{MP_paramValue(params, 2, 0), MP_paramValue(params, 1, 0)};
+    const bool geo = Full && params->geometry_needed != 0;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 c = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            float g = 1.0f;
+            if (geo) {
+                g = MP_getGeometryOpacity(x, y, st.width, st.height, 5, params);
+                if (g <= 0.0f) {
+                    mp_nbh::storePixel(out, c);
+                    continue;
+                }
+            }
+            MP_float3 e = c;
+            enhanceEffect(x, y, st, wt, c, &e);
+            if (Full)
+                mp_nbh::blendAndStore(c, e, g, st.layerMode, st.layerOpacity, out);
+            else
+                storeClamped(out, e);
+        }
+    }
+}
+
+} // namespace mpenhance
+} // namespace
+
+int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                        MP_Params *params)
+{
+    using namespace mpenhance;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    MP_FamilyState &st = MP_familyState;
+    int r = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), kMaxEnhanceKernel, params, &r, &step);
+    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
+    if (!plane)
+        return -1;
+    if (mp_dn::prepareGeometry(width, height, 5, params) != 0)
+        return -1;
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    st.radius = r;
+    st.loopStep = step;
+    st.weightScale = mp_nbh::gaussWeightScale(r);
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    const int t = mp_nbh::threadCount();
+    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, MP_min(16, t));
+    mp_nbh::runTableSchedule(&enhanceTables, params, MP_min(16, t));
+
+    mp_nbh::boundHalfWidths(st, params);
+    int layerType = 0;
+    float opacity = 1.0f;
+    mp_dn::readLayer(params, 4, &layerType, &opacity);
+    st.layerMode = layerType;
+    st.layerOpacity = opacity;
+    st.destination = dst;
+    const bool full = mp_dn::useFullWorker(layerType, opacity, params);
+    mp_nbh::runPassSchedule(full ? &enhanceWorker<true> : &enhanceWorker<false>, params, height, true);
+    st.luminance = nullptr;
+    return 0;
+}
