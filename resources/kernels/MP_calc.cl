@@ -1635,7 +1635,22 @@ __kernel void MP_calcPixelTMmeanexp(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMfattal
-/* MP_calcPixelTMfattal */
+/* Attenuation of gradient-domain compression applied to the local mean m:
+ * phi = (a / m)(m / a)^b with a the strength and b the mean absolute
+ * difference + 0.05, mixed with 1 by the strength. Differs from the
+ * processor: p[1][0] itself as strength, and phi is 0 also where the
+ * strength is 0. */
+__kernel void MP_calcPixelTMfattal(const uint sizex, const uint sizey, __global const ushort *source,
+                                   __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float m = s.lumsum;
+    const float phi = (m > 0.0f && strength > 0.0f) ? pow(m / strength, s.lumdist + 0.05f) * (strength / m) : 0.0f;
+    const float4 colore = color0b * ((1.0f - strength) + phi * strength);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMintense
 /* MP_calcPixelTMintense */

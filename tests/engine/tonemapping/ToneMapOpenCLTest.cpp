@@ -23,7 +23,8 @@ namespace tonemapopencl {
 using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
-                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
+                                "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -194,13 +195,14 @@ TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
         }
 }
 
-// The TMmeanlin and TMsigmoid kernels take p[1][0] itself as strength where
-// the processor adds 0.001: at 0 (and without light compression) they
-// return the source, while the twins already move it a little.
-TEST_F(ToneMapOpenCL, MeanLinAndSigmoidTakeTheSliderItselfAsStrength)
+// Kernels whose strength is p[1][0] itself where the processor adds 0.001
+// and whose composition is then the identity: at 0 (and without light
+// compression) they return the source, while the twins already move it a
+// little.
+TEST_F(ToneMapOpenCL, TheSliderItselfIsTheStrength)
 {
     const Image src = scene();
-    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid"}) {
+    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid", "MP_calcPixelTMfattal"}) {
         SCOPED_TRACE(name);
         const MP_Params p = block(0.05f, 0.0f, 0.0f);
         EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
@@ -234,13 +236,24 @@ TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
     struct Case {
         const char *name;
         int tolerance;
-    } cases[] = {{"MP_calcPixelTMmeanexp", 400}};
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
             const MP_Params p = block(0.05f, strength, 0.4f);
             EXPECT_LE(worstDiff(runDevice(c.name, src, p), runTwin(c.name, src, p)), c.tolerance);
         }
+}
+
+// The attenuation's fixed point: where the local mean equals the strength
+// the gain is 1, so a uniform grey at the strength's level comes back as it
+// went in, on the device as on the processor.
+TEST_F(ToneMapOpenCL, FattalKeepsAMeanEqualToTheStrength)
+{
+    const Image src = flat(32768, 32768, 32768);
+    const MP_Params p = block(0.05f, 0.5f, 0.0f);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMfattal", src, p), src), 2);
+    EXPECT_LE(worstDiff(runTwin("MP_calcPixelTMfattal", src, p), src), 40);
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
