@@ -1653,7 +1653,21 @@ __kernel void MP_calcPixelTMfattal(const uint sizex, const uint sizey, __global 
 }
 #endif
 #ifndef CL_DISABLE_PixelTMintense
-/* MP_calcPixelTMintense */
+/* A curve of the pixel's own luminance: gain (0.4 s + 0.1) x 1.5 / lum0
+ * (0 for black), then the power 1.5 - lum0 per channel; the window only
+ * feeds the edge protection. Differs from the processor: p[1][0] itself
+ * as strength. */
+__kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float q = lum0 > 0.0f ? (0.4f * strength + 0.1f) / lum0 * 1.5f : 0.0f;
+    const float e = 1.5f - lum0;
+    const float4 colore = (float4)(pow(color0b.x * q, e), pow(color0b.y * q, e), pow(color0b.z * q, e), 0.0f);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMgradlum
 /* MP_calcPixelTMgradlum */

@@ -24,7 +24,7 @@ using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
                                 "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
-                                "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMintense", "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -236,7 +236,7 @@ TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
     struct Case {
         const char *name;
         int tolerance;
-    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}};
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
@@ -254,6 +254,18 @@ TEST_F(ToneMapOpenCL, FattalKeepsAMeanEqualToTheStrength)
     const MP_Params p = block(0.05f, 0.5f, 0.0f);
     EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMfattal", src, p), src), 2);
     EXPECT_LE(worstDiff(runTwin("MP_calcPixelTMfattal", src, p), src), 40);
+}
+
+// The intense curve reads only the pixel itself: without edge protection
+// the radius changes nothing, and a black pixel stays black.
+TEST_F(ToneMapOpenCL, IntenseIgnoresTheRadiusWithoutEdgeProtection)
+{
+    Image src = scene();
+    std::fill_n(src.begin(), 3, (unsigned short)0);
+    const Image small = runDevice("MP_calcPixelTMintense", src, block(0.01f, 0.7f, 0.3f));
+    EXPECT_EQ(runDevice("MP_calcPixelTMintense", src, block(0.2f, 0.7f, 0.3f)), small);
+    EXPECT_EQ(small[0] + small[1] + small[2], 0);
+    EXPECT_GT(worstDiff(small, src), 500);
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
