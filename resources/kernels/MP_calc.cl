@@ -1670,7 +1670,24 @@ __kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMgradlum
-/* MP_calcPixelTMgradlum */
+/* Brightens towards 0.75 / (lum0 + 0.01) times the pixel by tm = 0.99 x
+ * strength and blends with the unit-length colour by V = lumsum x lumdist /
+ * (lum0 + 0.01). Differs from the processor: p[1][0] itself as strength,
+ * the unit colour from fast_normalize (black stays black), and the edge
+ * protection clamped to 0..1. */
+__kernel void MP_calcPixelTMgradlum(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float P = 1.0f / (lum0 + 0.01f);
+    const float V = P * s.lumsum * s.lumdist;
+    const float tm = 0.99f * strength;
+    const float4 unit = dot(color0b, color0b) > 0.0f ? MYNORMALIZE(color0b) : (float4)(0.0f);
+    const float4 colore = unit * V + color0b * ((0.75f * tm * P + 1.0f - tm) * (1.0f - V));
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMconstgradlum
 /* MP_calcPixelTMconstgradlum */

@@ -24,7 +24,8 @@ using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
                                 "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
-                                "MP_calcPixelTMintense", "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMintense", "MP_calcPixelTMgradlum",
+                                "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -236,7 +237,7 @@ TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
     struct Case {
         const char *name;
         int tolerance;
-    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}};
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}, {"MP_calcPixelTMgradlum", 150}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
@@ -266,6 +267,19 @@ TEST_F(ToneMapOpenCL, IntenseIgnoresTheRadiusWithoutEdgeProtection)
     EXPECT_EQ(runDevice("MP_calcPixelTMintense", src, block(0.2f, 0.7f, 0.3f)), small);
     EXPECT_EQ(small[0] + small[1] + small[2], 0);
     EXPECT_GT(worstDiff(small, src), 500);
+}
+
+// The gradient term of TMgradlum does not go through the strength: at 0
+// it still moves pixels where the window has a mean difference, on the
+// device as on the processor, and leaves a uniform image alone.
+TEST_F(ToneMapOpenCL, GradlumActsAtStrengthZeroWhereThereIsAGradient)
+{
+    const MP_Params p = block(0.05f, 0.0f, 0.0f);
+    const Image src = scene();
+    EXPECT_GT(worstDiff(runDevice("MP_calcPixelTMgradlum", src, p), src), 200);
+    EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMgradlum", src, p), src), 200);
+    const Image grey = flat(20000, 20000, 20000);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMgradlum", grey, p), grey), 1);
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
