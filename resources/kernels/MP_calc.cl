@@ -1690,7 +1690,20 @@ __kernel void MP_calcPixelTMgradlum(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMconstgradlum
-/* MP_calcPixelTMconstgradlum */
+/* Factor ((1 - b) x 0.75 / (lumsum + 0.01) + b) mixed with 1 by the
+ * strength, b the fourth root of the mean absolute difference. Differs
+ * from the processor: p[1][0] itself as strength, and the edge protection
+ * clamped to 0..1. */
+__kernel void MP_calcPixelTMconstgradlum(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float b = sqrt(sqrt(s.lumdist));
+    const float F = ((1.0f - b) * 0.75f / (s.lumsum + 0.01f) + b) * strength + (1.0f - strength);
+    MP_finishTM(x, y, sizex, color0, color0b, color0b * F, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMsigmoid
 /* Logistic curve of the pixel's luminance shifted by the signed mean

@@ -25,7 +25,7 @@ constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
                                 "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
                                 "MP_calcPixelTMintense", "MP_calcPixelTMgradlum",
-                                "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -203,7 +203,8 @@ TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
 TEST_F(ToneMapOpenCL, TheSliderItselfIsTheStrength)
 {
     const Image src = scene();
-    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid", "MP_calcPixelTMfattal"}) {
+    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid", "MP_calcPixelTMfattal",
+                             "MP_calcPixelTMconstgradlum"}) {
         SCOPED_TRACE(name);
         const MP_Params p = block(0.05f, 0.0f, 0.0f);
         EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
@@ -230,14 +231,17 @@ TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
 
 // On the textured scene, where the window's spatial weights and the
 // float luminance do count, the members whose Part names no difference in
-// the composition beyond the strength's offset stay near their twins.
+// the composition beyond the strength's offset stay near their twins (the
+// fourth root of TMconstgradlum magnifies the small mean differences that
+// the spatial weights change, hence its wider bound).
 TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
 {
     const Image src = scene();
     struct Case {
         const char *name;
         int tolerance;
-    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}, {"MP_calcPixelTMgradlum", 150}};
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}, {"MP_calcPixelTMgradlum", 150},
+                 {"MP_calcPixelTMconstgradlum", 600}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
