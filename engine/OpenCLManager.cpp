@@ -109,7 +109,7 @@ const KernelInfo kKernels[] = {
     LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
     LEFT("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TMBODY("TMmeandiff"), TMBODY("TMmeanlog"), TMBODY("TMmeanlin"), TMBODY("TMmeanexp"), TMBODY("TMfattal"),
-    TMBODY("TMintense"), TMBODY("TMgradlum"), TMBODY("TMconstgradlum"), TMBODY("TMsigmoid"), TM("TMlummeangrad"),
+    TMBODY("TMintense"), TMBODY("TMgradlum"), TMBODY("TMconstgradlum"), TMBODY("TMsigmoid"), TMBODY("TMlummeangrad"),
     HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
     HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
     HDRBODY("HDRquadriclinear"), HDRBODY("HDRsatlig"), HDRBODY("HDRlumentropy"), HDRBODY("FastHDRdistance"),

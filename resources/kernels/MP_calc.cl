@@ -1729,7 +1729,23 @@ __kernel void MP_calcPixelTMsigmoid(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMlummeangrad
-/* MP_calcPixelTMlummeangrad */
+/* The inverse local mean raised (centre brighter) or lowered (centre
+ * darker) by |signed mean difference|^(1 - strength / 2), mixed with 1 by
+ * the strength; the edge protection reads the absolute mean difference.
+ * Differs from the processor: p[1][0] itself as strength, the power
+ * evaluated directly instead of read from a table, and the edge protection
+ * clamped to 0..1. */
+__kernel void MP_calcPixelTMlummeangrad(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float g = pow(fabs(s.lumsigned), 1.0f - 0.5f * strength);
+    const float G = 1.0f / (s.lumsum + 0.01f) + (s.lumsigned >= 0.0f ? g : -g);
+    const float F = G * strength + (1.0f - strength);
+    MP_finishTM(x, y, sizex, color0, color0b, color0b * F, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #endif /* CL_COMPILE_ALG_TONEMAPPING */
 

@@ -25,7 +25,8 @@ constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
                                 "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
                                 "MP_calcPixelTMintense", "MP_calcPixelTMgradlum",
-                                "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid",
+                                "MP_calcPixelTMlummeangrad"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -204,7 +205,7 @@ TEST_F(ToneMapOpenCL, TheSliderItselfIsTheStrength)
 {
     const Image src = scene();
     for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid", "MP_calcPixelTMfattal",
-                             "MP_calcPixelTMconstgradlum"}) {
+                             "MP_calcPixelTMconstgradlum", "MP_calcPixelTMlummeangrad"}) {
         SCOPED_TRACE(name);
         const MP_Params p = block(0.05f, 0.0f, 0.0f);
         EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
@@ -232,8 +233,8 @@ TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
 // On the textured scene, where the window's spatial weights and the
 // float luminance do count, the members whose Part names no difference in
 // the composition beyond the strength's offset stay near their twins (the
-// fourth root of TMconstgradlum magnifies the small mean differences that
-// the spatial weights change, hence its wider bound).
+// fourth root of TMconstgradlum and the power of TMlummeangrad magnify the small mean differences that
+// the spatial weights change, hence their wider bound).
 TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
 {
     const Image src = scene();
@@ -241,7 +242,8 @@ TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
         const char *name;
         int tolerance;
     } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}, {"MP_calcPixelTMgradlum", 150},
-                 {"MP_calcPixelTMconstgradlum", 600}};
+                 {"MP_calcPixelTMconstgradlum", 600},
+                 {"MP_calcPixelTMlummeangrad", 600}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
@@ -284,6 +286,25 @@ TEST_F(ToneMapOpenCL, GradlumActsAtStrengthZeroWhereThereIsAGradient)
     EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMgradlum", src, p), src), 200);
     const Image grey = flat(20000, 20000, 20000);
     EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMgradlum", grey, p), grey), 1);
+}
+
+// TMlummeangrad's signed mean difference: a dot brighter than its field
+// comes out brighter, a darker one darker, than the same grey where the
+// whole image has it; on the device as on the processor.
+TEST_F(ToneMapOpenCL, LummeangradFollowsTheSignOfTheMeanDifference)
+{
+    const char *name = "MP_calcPixelTMlummeangrad";
+    Image src = flat(20000, 20000, 20000);
+    const std::size_t brightDot = (std::size_t(10) * kW + 10) * 3, darkDot = (std::size_t(30) * kW + 40) * 3;
+    std::fill_n(src.begin() + brightDot, 3, (unsigned short)26000);
+    std::fill_n(src.begin() + darkDot, 3, (unsigned short)14000);
+    const MP_Params p = block(0.05f, 0.5f, 0.0f);
+    const int brightAlone = runDevice(name, flat(26000, 26000, 26000), p)[0];
+    const int darkAlone = runDevice(name, flat(14000, 14000, 14000), p)[0];
+    for (const Image &out : {runDevice(name, src, p), runTwin(name, src, p)}) {
+        EXPECT_GT(int(out[brightDot]), brightAlone + 200);
+        EXPECT_LT(int(out[darkDot]), darkAlone - 200);
+    }
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
