@@ -2752,16 +2752,75 @@ __kernel void MP_calcPixelTMmeanexp(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMfattal
-/* MP_calcPixelTMfattal */
+/* Attenuation of gradient-domain compression applied to the local mean m:
+ * phi = (a / m)(m / a)^b with a the strength and b the mean absolute
+ * difference + 0.05, mixed with 1 by the strength. Differs from the
+ * processor: p[1][0] itself as strength, and phi is 0 also where the
+ * strength is 0. */
+__kernel void MP_calcPixelTMfattal(const uint sizex, const uint sizey, __global const ushort *source,
+                                   __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float m = s.lumsum;
+    const float phi = (m > 0.0f && strength > 0.0f) ? pow(m / strength, s.lumdist + 0.05f) * (strength / m) : 0.0f;
+    const float4 colore = color0b * ((1.0f - strength) + phi * strength);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMintense
-/* MP_calcPixelTMintense */
+/* A curve of the pixel's own luminance: gain (0.4 s + 0.1) x 1.5 / lum0
+ * (0 for black), then the power 1.5 - lum0 per channel; the window only
+ * feeds the edge protection. Differs from the processor: p[1][0] itself
+ * as strength. */
+__kernel void MP_calcPixelTMintense(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float q = lum0 > 0.0f ? (0.4f * strength + 0.1f) / lum0 * 1.5f : 0.0f;
+    const float e = 1.5f - lum0;
+    const float4 colore = (float4)(pow(color0b.x * q, e), pow(color0b.y * q, e), pow(color0b.z * q, e), 0.0f);
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 0, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMgradlum
-/* MP_calcPixelTMgradlum */
+/* Brightens towards 0.75 / (lum0 + 0.01) times the pixel by tm = 0.99 x
+ * strength and blends with the unit-length colour by V = lumsum x lumdist /
+ * (lum0 + 0.01). Differs from the processor: p[1][0] itself as strength,
+ * the unit colour from fast_normalize (black stays black), and the edge
+ * protection clamped to 0..1. */
+__kernel void MP_calcPixelTMgradlum(const uint sizex, const uint sizey, __global const ushort *source,
+                                    __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float P = 1.0f / (lum0 + 0.01f);
+    const float V = P * s.lumsum * s.lumdist;
+    const float tm = 0.99f * strength;
+    const float4 unit = dot(color0b, color0b) > 0.0f ? MYNORMALIZE(color0b) : (float4)(0.0f);
+    const float4 colore = unit * V + color0b * ((0.75f * tm * P + 1.0f - tm) * (1.0f - V));
+    MP_finishTM(x, y, sizex, color0, color0b, colore, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMconstgradlum
-/* MP_calcPixelTMconstgradlum */
+/* Factor ((1 - b) x 0.75 / (lumsum + 0.01) + b) mixed with 1 by the
+ * strength, b the fourth root of the mean absolute difference. Differs
+ * from the processor: p[1][0] itself as strength, and the edge protection
+ * clamped to 0..1. */
+__kernel void MP_calcPixelTMconstgradlum(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float b = sqrt(sqrt(s.lumdist));
+    const float F = ((1.0f - b) * 0.75f / (s.lumsum + 0.01f) + b) * strength + (1.0f - strength);
+    MP_finishTM(x, y, sizex, color0, color0b, color0b * F, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #ifndef CL_DISABLE_PixelTMsigmoid
 /* Logistic curve of the pixel's luminance shifted by the signed mean
@@ -2787,7 +2846,23 @@ __kernel void MP_calcPixelTMsigmoid(const uint sizex, const uint sizey, __global
 }
 #endif
 #ifndef CL_DISABLE_PixelTMlummeangrad
-/* MP_calcPixelTMlummeangrad */
+/* The inverse local mean raised (centre brighter) or lowered (centre
+ * darker) by |signed mean difference|^(1 - strength / 2), mixed with 1 by
+ * the strength; the edge protection reads the absolute mean difference.
+ * Differs from the processor: p[1][0] itself as strength, the power
+ * evaluated directly instead of read from a table, and the edge protection
+ * clamped to 0..1. */
+__kernel void MP_calcPixelTMlummeangrad(const uint sizex, const uint sizey, __global const ushort *source,
+                                        __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    MP_TM_PROLOGUE
+    const float strength = MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
+    const MP_TMSums s = MP_calcTMwindow(x, y, lum0, sizex, sizey, source, params, 0);
+    const float g = pow(fabs(s.lumsigned), 1.0f - 0.5f * strength);
+    const float G = 1.0f / (s.lumsum + 0.01f) + (s.lumsigned >= 0.0f ? g : -g);
+    const float F = G * strength + (1.0f - strength);
+    MP_finishTM(x, y, sizex, color0, color0b, color0b * F, lum0, s.lumdist * strength, 1, opacity, dest, params);
+}
 #endif
 #endif /* CL_COMPILE_ALG_TONEMAPPING */
 

@@ -23,7 +23,10 @@ namespace tonemapopencl {
 using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
 const char *const kMembers[] = {"MP_calcPixelTMmeandiff", "MP_calcPixelTMmeanlog", "MP_calcPixelTMmeanlin",
-                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMsigmoid"};
+                                "MP_calcPixelTMmeanexp", "MP_calcPixelTMfattal",
+                                "MP_calcPixelTMintense", "MP_calcPixelTMgradlum",
+                                "MP_calcPixelTMconstgradlum", "MP_calcPixelTMsigmoid",
+                                "MP_calcPixelTMlummeangrad"};
 
 Image flat(unsigned short r, unsigned short g, unsigned short b)
 {
@@ -194,13 +197,15 @@ TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
         }
 }
 
-// The TMmeanlin and TMsigmoid kernels take p[1][0] itself as strength where
-// the processor adds 0.001: at 0 (and without light compression) they
-// return the source, while the twins already move it a little.
-TEST_F(ToneMapOpenCL, MeanLinAndSigmoidTakeTheSliderItselfAsStrength)
+// Kernels whose strength is p[1][0] itself where the processor adds 0.001
+// and whose composition is then the identity: at 0 (and without light
+// compression) they return the source, while the twins already move it a
+// little.
+TEST_F(ToneMapOpenCL, TheSliderItselfIsTheStrength)
 {
     const Image src = scene();
-    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid"}) {
+    for (const char *name : {"MP_calcPixelTMmeanlin", "MP_calcPixelTMsigmoid", "MP_calcPixelTMfattal",
+                             "MP_calcPixelTMconstgradlum", "MP_calcPixelTMlummeangrad"}) {
         SCOPED_TRACE(name);
         const MP_Params p = block(0.05f, 0.0f, 0.0f);
         EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
@@ -227,20 +232,79 @@ TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
 
 // On the textured scene, where the window's spatial weights and the
 // float luminance do count, the members whose Part names no difference in
-// the composition beyond the strength's offset stay near their twins.
+// the composition beyond the strength's offset stay near their twins (the
+// fourth root of TMconstgradlum and the power of TMlummeangrad magnify the small mean differences that
+// the spatial weights change, hence their wider bound).
 TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
 {
     const Image src = scene();
     struct Case {
         const char *name;
         int tolerance;
-    } cases[] = {{"MP_calcPixelTMmeanexp", 400}};
+    } cases[] = {{"MP_calcPixelTMmeanexp", 400}, {"MP_calcPixelTMfattal", 400}, {"MP_calcPixelTMintense", 100}, {"MP_calcPixelTMgradlum", 150},
+                 {"MP_calcPixelTMconstgradlum", 600},
+                 {"MP_calcPixelTMlummeangrad", 600}};
     for (const Case &c : cases)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
             const MP_Params p = block(0.05f, strength, 0.4f);
             EXPECT_LE(worstDiff(runDevice(c.name, src, p), runTwin(c.name, src, p)), c.tolerance);
         }
+}
+
+// The attenuation's fixed point: where the local mean equals the strength
+// the gain is 1, so a uniform grey at the strength's level comes back as it
+// went in, on the device as on the processor.
+TEST_F(ToneMapOpenCL, FattalKeepsAMeanEqualToTheStrength)
+{
+    const Image src = flat(32768, 32768, 32768);
+    const MP_Params p = block(0.05f, 0.5f, 0.0f);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMfattal", src, p), src), 2);
+    EXPECT_LE(worstDiff(runTwin("MP_calcPixelTMfattal", src, p), src), 40);
+}
+
+// The intense curve reads only the pixel itself: without edge protection
+// the radius changes nothing, and a black pixel stays black.
+TEST_F(ToneMapOpenCL, IntenseIgnoresTheRadiusWithoutEdgeProtection)
+{
+    Image src = scene();
+    std::fill_n(src.begin(), 3, (unsigned short)0);
+    const Image small = runDevice("MP_calcPixelTMintense", src, block(0.01f, 0.7f, 0.3f));
+    EXPECT_EQ(runDevice("MP_calcPixelTMintense", src, block(0.2f, 0.7f, 0.3f)), small);
+    EXPECT_EQ(small[0] + small[1] + small[2], 0);
+    EXPECT_GT(worstDiff(small, src), 500);
+}
+
+// The gradient term of TMgradlum does not go through the strength: at 0
+// it still moves pixels where the window has a mean difference, on the
+// device as on the processor, and leaves a uniform image alone.
+TEST_F(ToneMapOpenCL, GradlumActsAtStrengthZeroWhereThereIsAGradient)
+{
+    const MP_Params p = block(0.05f, 0.0f, 0.0f);
+    const Image src = scene();
+    EXPECT_GT(worstDiff(runDevice("MP_calcPixelTMgradlum", src, p), src), 200);
+    EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMgradlum", src, p), src), 200);
+    const Image grey = flat(20000, 20000, 20000);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMgradlum", grey, p), grey), 1);
+}
+
+// TMlummeangrad's signed mean difference: a dot brighter than its field
+// comes out brighter, a darker one darker, than the same grey where the
+// whole image has it; on the device as on the processor.
+TEST_F(ToneMapOpenCL, LummeangradFollowsTheSignOfTheMeanDifference)
+{
+    const char *name = "MP_calcPixelTMlummeangrad";
+    Image src = flat(20000, 20000, 20000);
+    const std::size_t brightDot = (std::size_t(10) * kW + 10) * 3, darkDot = (std::size_t(30) * kW + 40) * 3;
+    std::fill_n(src.begin() + brightDot, 3, (unsigned short)26000);
+    std::fill_n(src.begin() + darkDot, 3, (unsigned short)14000);
+    const MP_Params p = block(0.05f, 0.5f, 0.0f);
+    const int brightAlone = runDevice(name, flat(26000, 26000, 26000), p)[0];
+    const int darkAlone = runDevice(name, flat(14000, 14000, 14000), p)[0];
+    for (const Image &out : {runDevice(name, src, p), runTwin(name, src, p)}) {
+        EXPECT_GT(int(out[brightDot]), brightAlone + 200);
+        EXPECT_LT(int(out[darkDot]), darkAlone - 200);
+    }
 }
 
 // On a scene the mappers act; a masking curve at 0 returns the source; and
