@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <algorithm>
+
 namespace {
 namespace addon_manager {
 
@@ -28,6 +30,14 @@ qint64 ReadableSize(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return 0;
     return file.size();
+}
+
+// "Amount" bounded by the keys the file holds: entries past them have no keys
+// and change nothing, so a huge count costs no time.
+int BoundedAmount(const QSettings &list)
+{
+    const qint64 amount = list.value(QStringLiteral("Amount")).toLongLong();
+    return int(std::min<qint64>(amount, list.allKeys().size()));
 }
 
 QString Filter() { return QStringLiteral("Addon (*.praddon)"); }
@@ -171,7 +181,7 @@ void CAddonManager::removeUnusedAddonFiles()
         QSettings ini(root + list, QSettings::IniFormat);
         if (!ini.contains(QStringLiteral("Amount")))
             continue;
-        const int n = ini.value(QStringLiteral("Amount")).toInt();
+        const int n = BoundedAmount(ini);
         for (int k = 0; k < n && !candidates.isEmpty(); ++k) {
             QString name = ini.value(QStringLiteral("name%1").arg(k)).toString();
             if (name.isEmpty())
@@ -214,7 +224,7 @@ void CAddonManager::loadAddons()
             e.status = 1;
         } else {
             QSettings list(FileListPath(root + descriptions[i]), QSettings::IniFormat);
-            const int m = list.value(QStringLiteral("Amount")).toInt();
+            const int m = BoundedAmount(list);
             if (list.contains(QStringLiteral("Amount")) && m >= 1) {
                 e.status = 0;
                 e.active = true;
@@ -444,7 +454,7 @@ void CAddonManager::removeAddonClicked()
     const QString listPath = FileListPath(root + K);
     if (IsPlainName(K) && !K.isEmpty() && QFileInfo(listPath).isFile()) {
         QSettings list(listPath, QSettings::IniFormat);
-        const int m = list.value(QStringLiteral("Amount")).toInt();
+        const int m = BoundedAmount(list);
         if (list.contains(QStringLiteral("Amount")) && m >= 1) {
             for (int k = 0; k < m; ++k) {
                 const QString rm = QStringLiteral("remove%1").arg(k);
