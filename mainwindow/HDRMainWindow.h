@@ -24,7 +24,9 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 
+class CAddonManager;
 class CExposure;
 class CExposureSeries;
 class CPostProcessing;
@@ -100,6 +102,11 @@ public:
     // tr() (from Q_OBJECT) translates in the context "HDRMainWindow".
     // "<home>/Verdane 1/" with the trailing slash.
     QString getUserDataFolder() const { return m_strUserDataFolder; }
+    // The add-on table read at start (index 0..127).
+    bool isAddonActive(int index) const;
+    QString getAddonPPXml(int index) const;
+    QString getAddonPresets(int index) const;
+    CAddonManager *addons() const { return m_pAddons.get(); }
     QString getImportApplication() const { return m_strImportApplication; }
     bool isFilterPluginMode() const { return m_strPluginType == QLatin1String("FILTER"); }
     // Busy-indicator delay: 500 ms for working images up to the preview
@@ -724,8 +731,8 @@ private:
     QString m_strHomepageUrl;
     QString m_strStartText;
     QString m_strStartPageHtml;
-    QStringList m_AddonNames;
-    QStringList m_AddonFiles;
+    // The add-on table and the names imported and removed since the start.
+    std::shared_ptr<CAddonManager> m_pAddons;
     QStringList m_EditorNames;
     QStringList m_ReceivedMessages;
     std::function<bool()> m_fnToolTipsEnabled;
@@ -757,6 +764,7 @@ private:
 
     // ---- files: private parts
     friend class CFilesMessageHost;
+    friend class CMainWindowAddons;
     void connectFiles();
     // The result writer follows the window's series.
     void filesSeriesChanged();

@@ -4,6 +4,7 @@
 // (CImageOpening, CMessageInterpreter, CResultSaver, CSaveFormats); this
 // file holds the dialogs and the window state around them.
 #include "HDRMainWindow.h"
+#include "addons/CAddonManager.h"
 
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
@@ -180,7 +181,8 @@ void HDRMainWindow::connectFiles()
 
 void HDRMainWindow::importAddonFile(const QString &path)
 {
-    filesWaiting(qPrintable(QStringLiteral("importAddon(\"%1\")").arg(path)), "add-on component");
+    if (auto *addons = this->addons())
+        addons->importAddon(path);
 }
 
 bool HDRMainWindow::importInterchangeFile(const QString &path, bool)

@@ -8,6 +8,11 @@
 
 #include "GUIDiagnosticLine.h"
 #include "HDRTextureSelector.h"
+#include "GUIQueries.h"
+#include "HDRDialogBases.h"
+#include "options/HDROptionsWindow.h"
+#include "addons/CAddonManager.h"
+#include "engine/MP_settings.h"
 
 namespace {
 namespace main_window_pending {
@@ -16,10 +21,61 @@ void waiting(const char *command, const char *component)
     GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::%1() -> waits for the %2")
                                  .arg(QLatin1String(command), QLatin1String(component)));
 }
+
 } // namespace main_window_pending
 } // namespace
 
 using namespace main_window_pending;
+
+// The main window's answers to the add-on store: its message boxes, its open
+// dialog seam, its usage counters and the diagnostics output. Owns the store.
+class CMainWindowAddons : public IAddonHost
+{
+public:
+    explicit CMainWindowAddons(HDRMainWindow &window)
+        : m_Window(window)
+        , m_Manager(*this, MP_UI_GetVideoEdition() != 0)
+    {
+    }
+    CAddonManager &manager() { return m_Manager; }
+
+    QString UserDataFolder() const override { return m_Window.getUserDataFolder(); }
+    bool ShowBox(EIcon icon, const QString &title, const QString &text, const QString &yesText,
+                 const QString &noText, const QString &styleSheet) override
+    {
+        const QMessageBox::Icon boxIcon = icon == EIcon::Warning    ? QMessageBox::Warning
+                                          : icon == EIcon::Question ? QMessageBox::Question
+                                                                    : QMessageBox::Information;
+        HDRMessageBox box(&m_Window, boxIcon, title, text, yesText, noText);
+        box.setStyleSheet(styleSheet);
+        GUI::RunModal(box);
+        return box.isYesClicked();
+    }
+    QString ChooseOpenFile(const QString &caption, const QString &folder, const QString &filter) override
+    {
+        QString selected = filter;
+        const QStringList files =
+            HDRMainWindow::runOpenFilesDialog(&m_Window, caption, folder, filter, &selected, false);
+        return files.isEmpty() ? QString() : files.first();
+    }
+    QString ImportStartFolder() const override
+    {
+        // The results folder decides whether the presets folder is used.
+        if (g_pOptionsWindow && !g_pOptionsWindow->resultsFolderPath().isEmpty())
+            return g_pOptionsWindow->presetsFolderPath();
+        return HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath"));
+    }
+    void AddStatisticValue(const char *counter, const char *actionKey) override
+    {
+        m_Window.usageRecord(counter, actionKey);
+    }
+    void Log(const QString &line) override { GUI::WriteDiagnosticLine(line); }
+    int ScreenWidth() const override { return MP_UI_GetScreenWidth(); }
+
+private:
+    HDRMainWindow &m_Window;
+    CAddonManager m_Manager;
+};
 
 // ---- construction steps ------------------------------------------------------------------------
 
@@ -27,11 +83,21 @@ using namespace main_window_pending;
 // (m_ProductSeriesNames, m_ProductSeriesDisplayNames).
 void HDRMainWindow::LoadAllProductSeriesIniInformation() {}
 
-// Add-ons: removeUnusedAddonFiles() and loadAddons() after the lists are emptied.
+// Add-ons: the name lists emptied, unused files removed, the table read.
 void HDRMainWindow::AddonLoadAllInformation()
 {
-    m_AddonNames.clear();
-    m_AddonFiles.clear();
+    auto bundle = std::make_shared<CMainWindowAddons>(*this);
+    m_pAddons = std::shared_ptr<CAddonManager>(bundle, &bundle->manager());
+    m_pAddons->clearNameLists();
+    m_pAddons->removeUnusedAddonFiles();
+    m_pAddons->loadAddons();
+}
+
+bool HDRMainWindow::isAddonActive(int index) const { return m_pAddons && m_pAddons->isAddonActive(index); }
+QString HDRMainWindow::getAddonPPXml(int index) const { return m_pAddons ? m_pAddons->getAddonPPXml(index) : QString(); }
+QString HDRMainWindow::getAddonPresets(int index) const
+{
+    return m_pAddons ? m_pAddons->getAddonPresets(index) : QString();
 }
 
 
@@ -68,6 +134,18 @@ void HDRMainWindow::sendResultImageToOrmanda() { waiting("sendResultImageToOrman
 void HDRMainWindow::sendResultImageToAction() { waiting("sendResultImageToAction", "send-to component"); }
 void HDRMainWindow::sendResultImageToNoAction(int) { waiting("sendResultImageToNoAction", "send-to component"); }
 void HDRMainWindow::SelectedOrmandaComboBoxChanged(int) {}
-void HDRMainWindow::importAddonClicked() { waiting("importAddonClicked", "add-on component"); }
-void HDRMainWindow::removeAddonClicked() { waiting("removeAddonClicked", "add-on component"); }
-void HDRMainWindow::infoAddonClicked() { waiting("infoAddonClicked", "add-on component"); }
+void HDRMainWindow::importAddonClicked()
+{
+    if (m_pAddons)
+        m_pAddons->importAddonClicked();
+}
+void HDRMainWindow::removeAddonClicked()
+{
+    if (m_pAddons)
+        m_pAddons->removeAddonClicked();
+}
+void HDRMainWindow::infoAddonClicked()
+{
+    if (m_pAddons)
+        m_pAddons->infoAddonClicked();
+}

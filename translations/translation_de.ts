@@ -969,6 +969,106 @@
             <source>Belichtungsreihenanalyse: Window Caption</source>
             <translation>Belichtungsreihenanalyse</translation>
         </message>
+        <message>
+            <source>Addon importieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieses Addon ist nicht kompatibel zu</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieses Addon benötigt mindestens die Programmversion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ihre Programmversion ist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieses Addon enthält ungültige Dateinamen und wurde nicht importiert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Addon konnte nicht vollständig importiert werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addon importiert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Addon wurde erfolgtreich importiert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NEUSTART erforderlich:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es konnten keine importierten Addons gefunden werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>aktiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>deaktiviert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>erfordert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>veränderte Dateien wurden festgestellt.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>NEUSTART erforderlich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aktivierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deaktivierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addon Information</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addon entfernen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wollen Sie das Addon wirklich entfernen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Addon entfernt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Addon wurde erfolgtreich entfernt.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>

@@ -969,6 +969,106 @@
             <source>Berechne Post Processing</source>
             <translation>Calcul du post-traitement</translation>
         </message>
+        <message>
+            <source>Addon importieren</source>
+            <translation>Importer un module</translation>
+        </message>
+        <message>
+            <source>Dieses Addon ist nicht kompatibel zu</source>
+            <translation>Ce module n'est pas compatible avec</translation>
+        </message>
+        <message>
+            <source>Dieses Addon benötigt mindestens die Programmversion</source>
+            <translation>Ce module nécessite au moins la version du programme</translation>
+        </message>
+        <message>
+            <source>Ihre Programmversion ist</source>
+            <translation>Votre version du programme est</translation>
+        </message>
+        <message>
+            <source>Dieses Addon enthält ungültige Dateinamen und wurde nicht importiert.</source>
+            <translation>Ce module contient des noms de fichiers non valides et n'a pas été importé.</translation>
+        </message>
+        <message>
+            <source>Das Addon konnte nicht vollständig importiert werden.</source>
+            <translation>Le module n'a pas pu être importé entièrement.</translation>
+        </message>
+        <message>
+            <source>Addon importiert</source>
+            <translation>Module importé</translation>
+        </message>
+        <message>
+            <source>Das Addon wurde erfolgtreich importiert.</source>
+            <translation>Le module a été importé avec succès.</translation>
+        </message>
+        <message>
+            <source>NEUSTART erforderlich:</source>
+            <translation>REDÉMARRAGE nécessaire :</translation>
+        </message>
+        <message>
+            <source>Um das Addon nutzen zu können, schließen Sie bitte das Programm und starten es erneut.</source>
+            <translation>Pour utiliser le module, fermez le programme et redémarrez-le.</translation>
+        </message>
+        <message>
+            <source>Es konnten keine importierten Addons gefunden werden.</source>
+            <translation>Aucun module importé n'a été trouvé.</translation>
+        </message>
+        <message>
+            <source>aktiv</source>
+            <translation>actif</translation>
+        </message>
+        <message>
+            <source>deaktiviert</source>
+            <translation>désactivé</translation>
+        </message>
+        <message>
+            <source>erfordert</source>
+            <translation>nécessite</translation>
+        </message>
+        <message>
+            <source>veränderte Dateien wurden festgestellt.</source>
+            <translation>des fichiers modifiés ont été détectés.</translation>
+        </message>
+        <message>
+            <source>NEUSTART erforderlich</source>
+            <translation>REDÉMARRAGE nécessaire</translation>
+        </message>
+        <message>
+            <source>Aktivierung</source>
+            <translation>Activation</translation>
+        </message>
+        <message>
+            <source>Deaktivierung</source>
+            <translation>Désactivation</translation>
+        </message>
+        <message>
+            <source>Addon Information</source>
+            <translation>Informations sur les modules</translation>
+        </message>
+        <message>
+            <source>Addon entfernen</source>
+            <translation>Supprimer un module</translation>
+        </message>
+        <message>
+            <source>Wollen Sie das Addon wirklich entfernen?</source>
+            <translation>Voulez-vous vraiment supprimer le module ?</translation>
+        </message>
+        <message>
+            <source>Addon entfernt</source>
+            <translation>Module supprimé</translation>
+        </message>
+        <message>
+            <source>Das Addon wurde erfolgtreich entfernt.</source>
+            <translation>Le module a été supprimé avec succès.</translation>
+        </message>
+        <message>
+            <source>Diese Erweiterung wird mit dem nächsten Start der Hauptanwendung wirksam.</source>
+            <translation>Cette extension prendra effet au prochain démarrage de l'application principale.</translation>
+        </message>
+        <message>
+            <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
+            <translation>Le module n'a pas été supprimé : sa liste de fichiers est absente ou vide.</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
