@@ -30,6 +30,7 @@
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
 #include "geometry/MP_geometry.h"
+#include "artistic/MP_artistic.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -233,7 +234,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDynamicLuminance", nullptr},
     {"MP_calcPixelDoubleDynamicLuminance", nullptr},
     {"MP_calcPixelBleachBypass", nullptr},
-    {"MP_calcPixelPosterize", nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
     {"MP_calcPixelGradientHDSharpen", nullptr},
@@ -250,7 +251,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
-    {"MP_calcPixelUnderWater", nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
     {"MP_calcPixelColorSolarize", nullptr},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
@@ -262,7 +263,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorExchange", nullptr},
     {"MP_calcPixelColorPalette", nullptr},
     {"MP_calcPixelColorSpectrum", nullptr},
-    {"MP_calcPixelMandelbrot", nullptr},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
     {"MP_calcPixelC64", nullptr},
     {"MP_calcPixelHalftone", nullptr},
     {"MP_calcPixelPainting", nullptr},
