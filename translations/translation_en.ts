@@ -5647,6 +5647,82 @@
         <source>vertikal Frequenz</source>
         <translation>Vertical frequency</translation>
     </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Levels</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Colour offset</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Posterize</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Under water</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Water depth</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Colour of the Mandelbrot set's bands</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iteration</source>
+        <translation>How many iterations decide whether a point belongs to the set</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Offset</source>
+        <translation>Shifts the colour bands</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Centre of the view onto the set</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Magnification of the set</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>How many brightness levels remain</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>How deep under water the picture seems: red goes first, then green and blue</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Replaces the picture with a coloured Mandelbrot set</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Reduces the brightness to a few levels and keeps the hues</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Darkens the colours with depth as under water, towards the bottom of the picture</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

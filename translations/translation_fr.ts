@@ -5647,6 +5647,82 @@
         <source>vertikal Frequenz</source>
         <translation>Fréquence verticale</translation>
     </message>
+    <message>
+        <source>0m</source>
+        <translation>0 m</translation>
+    </message>
+    <message>
+        <source>50m</source>
+        <translation>50 m</translation>
+    </message>
+    <message>
+        <source>Abstufungen</source>
+        <translation>Niveaux</translation>
+    </message>
+    <message>
+        <source>FarbOffset</source>
+        <translation>Décalage de couleur</translation>
+    </message>
+    <message>
+        <source>Mandelbrot</source>
+        <translation>Mandelbrot</translation>
+    </message>
+    <message>
+        <source>Posterize</source>
+        <translation>Postériser</translation>
+    </message>
+    <message>
+        <source>Unter Wasser</source>
+        <translation>Sous l&apos;eau</translation>
+    </message>
+    <message>
+        <source>Wassertiefe</source>
+        <translation>Profondeur d&apos;eau</translation>
+    </message>
+    <message>
+        <source>alle</source>
+        <translation>tous</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Farbton</source>
+        <translation>Couleur des bandes de l&apos;ensemble de Mandelbrot</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Iteration</source>
+        <translation>Nombre d&apos;itérations qui décident si un point appartient à l&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Offset</source>
+        <translation>Décale les bandes de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Position</source>
+        <translation>Centre de la vue sur l&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip AR Mandelbrot Zoom</source>
+        <translation>Grossissement de l&apos;ensemble</translation>
+    </message>
+    <message>
+        <source>tooltip AR Posterize Abstufungen</source>
+        <translation>Nombre de niveaux de luminosité conservés</translation>
+    </message>
+    <message>
+        <source>tooltip AR UnderWater Tiefe</source>
+        <translation>Profondeur apparente sous l&apos;eau : le rouge disparaît d&apos;abord, puis le vert et le bleu</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelMandelbrot</source>
+        <translation>Remplace l&apos;image par un ensemble de Mandelbrot coloré</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPosterize</source>
+        <translation>Réduit la luminosité à quelques niveaux en gardant les teintes</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelUnderWater</source>
+        <translation>Assombrit les couleurs avec la profondeur comme sous l&apos;eau, vers le bas de l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
