@@ -5,7 +5,8 @@
 //
 // Common call form (width, height, source, destination, bytes per pixel
 // twice, parameter block) -> 0, -2 for a missing image or block, -7 for a
-// width or height below 1. Source and destination may be the same buffer.
+// width or height below 1; Pop-Art -1 when its working image cannot be had
+// (the picture is then left as it was). Source and destination may be the same buffer.
 #include "MP_params.h"
 
 #define MP_ARTISTIC_DECLARE(name)                                                                               \
@@ -15,6 +16,8 @@
 MP_ARTISTIC_DECLARE(MP_calcPixelUnderWater);
 MP_ARTISTIC_DECLARE(MP_calcPixelMandelbrot);
 MP_ARTISTIC_DECLARE(MP_calcPixelPosterize);
+MP_ARTISTIC_DECLARE(MP_calcPixelC64);
+MP_ARTISTIC_DECLARE(MP_calcPixelPopart);
 
 #undef MP_ARTISTIC_DECLARE
 

@@ -41,6 +41,10 @@ inline unsigned short store16(float v)
     return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
 }
 
+// Hue and saturation editing on a colour in 0..1: the saturation gets
+// `satOffset` (held to 0.001..1), the hue turns by `degrees`.
+MP_float3 editHSV(MP_float3 c, float satOffset, float degrees);
+
 // Checks the call, prepares the geometry sets of `geometryRow` and reads the
 // layer method and opacity of `comboRow` into st. Returns 0 or the result code.
 int begin(ArtState &st, int width, int height, const unsigned short *src, unsigned short *dst, MP_Params *params,

@@ -1,3 +1,4 @@
+#include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_settings.h"
@@ -23,6 +24,7 @@ protected:
         MP_UI_SetVerbose(0);
     }
     void SetUp() override { MP_resetSettings(4, 1920, 1080); }
+    void TearDown() override { MP_setAllocRefusal(nullptr); }
 };
 
 // Plain layer (method 0, opacity 100 %) in row `combo`, no geometry sets.
@@ -162,12 +164,116 @@ TEST_F(Artistic, PosterizeKeepsHueAndNeverLeavesWhite)
     EXPECT_NEAR(float(d[10]) / float(d[11]), 2.0f, 0.01f);
 }
 
+TEST_F(Artistic, C64BlocksFollowTheRasterAndTakeTheNearestPaletteColour)
+{
+    // Distinct values per pixel, so block edges show as equal runs.
+    const int w = 45, h = 23;
+    for (auto [slider, bh] : {std::pair{0.0f, 1}, std::pair{1.0f, 10}}) {
+        SCOPED_TRACE(bh);
+        Image img(std::size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned short *q = img.data() + (std::size_t(y) * w + x) * 3;
+                q[0] = (unsigned short)(((x / (2 * bh)) * 7 + (y / bh) * 3) % 16 * 4000);
+                q[1] = q[2] = 0;
+            }
+        Image src = img;
+        MP_Params p = params(1);
+        p.p[0][0] = slider;
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelC64", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Every pixel equals the top-left pixel of its block.
+                const unsigned short *a = px(img, w, x, y);
+                const unsigned short *b = px(img, w, x - x % (2 * bh), y - y % bh);
+                ASSERT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << x << "," << y;
+                // Palette components are multiples of 256.
+                ASSERT_EQ(a[0] % 256, 0);
+            }
+    }
+    // White maps to index 1 and is written as 65280; black to index 0; a
+    // grey between entries 11 (68) and 12 (108) at 88 takes the lower index.
+    Image img = flat(4, 1, 65535, 65535, 65535);
+    for (int c = 0; c < 3; ++c) {
+        img[6 + c] = 88 * 256;
+        img[9 + c] = 88 * 256;
+    }
+    MP_Params p = params(1);
+    ASSERT_EQ(MP_calcPixelC64(4, 1, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_EQ(img[0], 65280);
+    EXPECT_EQ(img[6], 68 * 256);
+}
+
+TEST_F(Artistic, PopartOneTileTurnsTheHueBy144DegreesPlusTheOffset)
+{
+    // Pure red through one tile at "all levels" (step 0.005): hue 0 - 144 = 216
+    // degrees: sector 3, (p, q, v) with s = 1: red becomes (0, 0.4 v, v) before
+    // the posterize ratio.
+    const int w = 8, h = 6;
+    Image img = flat(w, h, 65535, 0, 0);
+    MP_Params p = params(5);
+    p.p[0][0] = 0.0f; // N = 1
+    p.p[1][0] = 0.5f; // no extra hue offset
+    p.p[2][0] = 0.5f; // no saturation change
+    p.p[3][0] = 0.0f;
+    p.p[4][0] = 1.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPopart", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    const unsigned short *c = px(img, w, 3, 3);
+    EXPECT_EQ(c[0], 0);
+    EXPECT_GT(c[2], 0);
+    EXPECT_NEAR(float(c[1]) / float(c[2]), 0.4f, 0.01f);
+
+    // A further +90 degree offset: 306 degrees, sector 5 (v, p, q): magenta-ish.
+    img = flat(w, h, 65535, 0, 0);
+    p.p[1][0] = 0.75f;
+    ASSERT_EQ(MP_calcPixelPopart(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    c = px(img, w, 3, 3);
+    EXPECT_EQ(c[1], 0);
+    EXPECT_GT(c[0], c[2]);
+    EXPECT_GT(c[2], 0);
+}
+
+TEST_F(Artistic, PopartTilesRepeatThePicture)
+{
+    // N = 2: the top-left quarter holds the whole picture at half size.
+    const int w = 16, h = 8;
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short *q = img.data() + (std::size_t(y) * w + x) * 3;
+            q[0] = q[1] = q[2] = x < w / 2 ? 10000 : 60000;
+        }
+    MP_Params p = params(5);
+    p.p[0][0] = 0.12f; // N = int(0.12 * 9.01 + 1) = 2
+    p.p[1][0] = p.p[2][0] = 0.5f;
+    p.p[4][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelPopart(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    // In the first tile, the left quarter of columns is dark, the next bright.
+    EXPECT_LT(px(img, w, 1, 1)[0], px(img, w, 5, 1)[0]);
+    EXPECT_LT(px(img, w, 9, 1)[0], px(img, w, 13, 1)[0]);
+}
+
+TEST_F(Artistic, PopartWithoutWorkingImageFailsAndLeavesThePicture)
+{
+    const int w = 16, h = 8;
+    Image img = flat(w, h, 30000, 20000, 10000);
+    const Image before = img;
+    MP_Params p = params(5);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelPopart", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
+}
+
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
 {
     struct Case {
         const char *kernel;
         int combo;
-    } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1}};
+    } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
+                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
