@@ -5685,7 +5685,7 @@
     </message>
     <message>
         <source>tooltip AR Mandelbrot Farbton</source>
-        <translation>Colour of the Mandelbrot set's bands</translation>
+        <translation>Colour of the Mandelbrot set&apos;s bands</translation>
     </message>
     <message>
         <source>tooltip AR Mandelbrot Iteration</source>
@@ -5722,6 +5722,58 @@
     <message>
         <source>tooltip MP_calcPixelUnderWater</source>
         <translation>Darkens the colours with depth as under water, towards the bottom of the picture</translation>
+    </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Count</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>C64 colours</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Colour spacing</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>How many brightness levels remain</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>How many copies of the picture per row and column</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>How far apart the hues of neighbouring tiles are</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Turns the hue of all tiles</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Raises or lowers the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Size of the colour blocks</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Reduces the picture to blocks in the 16 colours of an old home computer</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Repeats the picture as tiles, each in its own colours</translation>
     </message>
 </context>
 <context>

@@ -5723,6 +5723,58 @@
         <source>tooltip MP_calcPixelUnderWater</source>
         <translation>Assombrit les couleurs avec la profondeur comme sous l&apos;eau, vers le bas de l&apos;image</translation>
     </message>
+    <message>
+        <source>Anzahl</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>C64 Farben</source>
+        <translation>Couleurs C64</translation>
+    </message>
+    <message>
+        <source>Farbabstand</source>
+        <translation>Écart de couleur</translation>
+    </message>
+    <message>
+        <source>Pop-Art</source>
+        <translation>Pop art</translation>
+    </message>
+    <message>
+        <source>Raster</source>
+        <translation>Trame</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Abstufungen</source>
+        <translation>Nombre de niveaux de luminosité conservés</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Anzahl</source>
+        <translation>Nombre de copies de l&apos;image par ligne et par colonne</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbabstand</source>
+        <translation>Écart de teinte entre les tuiles voisines</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Farbton</source>
+        <translation>Fait tourner la teinte de toutes les tuiles</translation>
+    </message>
+    <message>
+        <source>tooltip AR Popart Sättigung</source>
+        <translation>Augmente ou diminue la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip CO C64 Raster</source>
+        <translation>Taille des blocs de couleur</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelC64</source>
+        <translation>Réduit l&apos;image à des blocs dans les 16 couleurs d&apos;un ancien ordinateur familial</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPopart</source>
+        <translation>Répète l&apos;image en tuiles, chacune dans ses propres couleurs</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
