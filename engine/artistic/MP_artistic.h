@@ -18,6 +18,8 @@ MP_ARTISTIC_DECLARE(MP_calcPixelMandelbrot);
 MP_ARTISTIC_DECLARE(MP_calcPixelPosterize);
 MP_ARTISTIC_DECLARE(MP_calcPixelC64);
 MP_ARTISTIC_DECLARE(MP_calcPixelPopart);
+MP_ARTISTIC_DECLARE(MP_calcPixelBorder);
+MP_ARTISTIC_DECLARE(MP_calcPixelColorSolarize);
 
 #undef MP_ARTISTIC_DECLARE
 

@@ -6,6 +6,7 @@
 // run a band loop over the rows into the engine's scratch image and copy it
 // into the destination, so source and destination may be the same buffer.
 // Family-private: the operators' public tops are in MP_geometry.h.
+#include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"

@@ -267,13 +267,78 @@ TEST_F(Artistic, PopartWithoutWorkingImageFailsAndLeavesThePicture)
     EXPECT_EQ(img, before);
 }
 
+TEST_F(Artistic, BorderWithoutRoundingHasSquareCornersAndKeepsTheInside)
+{
+    const int w = 60, h = 40;
+    Image img = flat(w, h, 10000, 20000, 30000);
+    MP_Params p = params(3);
+    p.p[0][0] = 0.0f;  // square corners
+    p.p[1][0] = 0.25f; // w = 0.081: about 4.9 pixels of the longer side
+    p.p[2][2] = 1.0f;
+    p.p[2][3] = 0.5f;
+    p.p[2][4] = 0.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelBorder", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    const auto isFrame = [&](int x, int y) {
+        const unsigned short *c = px(img, w, x, y);
+        return c[0] == 65535 && c[1] == 32767 && c[2] == 0;
+    };
+    const auto isSource = [&](int x, int y) {
+        const unsigned short *c = px(img, w, x, y);
+        return c[0] == 10000 && c[1] == 20000 && c[2] == 30000;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_TRUE(isFrame(x, y) || isSource(x, y)) << x << "," << y;
+    // The frame is as thick at the top as at the sides, and the inner corner
+    // is square: the first inside pixel on the diagonal is inside on both axes.
+    int left = 0, top = 0;
+    while (isFrame(left, h / 2))
+        ++left;
+    while (isFrame(w / 2, top))
+        ++top;
+    EXPECT_NEAR(left, top, 1);
+    EXPECT_GT(left, 2);
+    EXPECT_TRUE(isSource(left, top) || isSource(left + 1, top + 1));
+    EXPECT_TRUE(isFrame(w - 1, h / 2));
+    EXPECT_TRUE(isFrame(w / 2, h - 1));
+
+    // Rounded: the corner of the inner area fades into the frame colour.
+    img = flat(w, h, 10000, 20000, 30000);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelBorder(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_GT(px(img, w, left, top)[0], 10000);
+}
+
+TEST_F(Artistic, SolarizeFollowsTheTriangleWaveOfTheLuminance)
+{
+    // f = 5.999 at white: t = 1.999, s = 0.001. Black stays black.
+    Image img = flat(2, 1, 65535, 65535, 65535);
+    img[3] = img[4] = img[5] = 0;
+    MP_Params p = params(1);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelColorSolarize", 2, 1, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    EXPECT_NEAR(img[0], 0.001 * 65535, 2);
+    EXPECT_NEAR(img[2], 0.001 * 65535, 2);
+    EXPECT_EQ(img[3] + img[4] + img[5], 0);
+    // f = 0.999: white becomes 0.999; a colour keeps its channel ratios.
+    img = flat(2, 1, 65535, 65535, 65535);
+    img[3] = 40000, img[4] = 20000, img[5] = 10000;
+    p.p[0][0] = 0.0f;
+    ASSERT_EQ(MP_calcPixelColorSolarize(2, 1, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_NEAR(img[0], 0.999 * 65535, 2);
+    EXPECT_NEAR(float(img[3]) / float(img[5]), 4.0f, 0.01f);
+    EXPECT_NEAR(float(img[4]) / float(img[5]), 2.0f, 0.01f);
+}
+
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
 {
     struct Case {
         const char *kernel;
         int combo;
     } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
-                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}};
+                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5},
+                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
