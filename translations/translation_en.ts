@@ -5775,6 +5775,54 @@
         <source>tooltip MP_calcPixelPopart</source>
         <translation>Repeats the picture as tiles, each in its own colours</translation>
     </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Frame</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Frame colour</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Rounding</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solarize</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>round</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Width of the frame</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Colour of the frame</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>How round and soft the inner corners are</translation>
+    </message>
+    <message>
+        <source>tooltip AR colorSolarize Strength</source>
+        <translation>How often the brightness turns over</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Paints a frame of one colour around the picture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Turns the brightness over in waves while keeping the colours</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

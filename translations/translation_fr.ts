@@ -5775,6 +5775,54 @@
         <source>tooltip MP_calcPixelPopart</source>
         <translation>Répète l&apos;image en tuiles, chacune dans ses propres couleurs</translation>
     </message>
+    <message>
+        <source>Rahmen</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Randfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>Rundung</source>
+        <translation>Arrondi</translation>
+    </message>
+    <message>
+        <source>Solarize</source>
+        <translation>Solariser</translation>
+    </message>
+    <message>
+        <source>eckig</source>
+        <translation>carré</translation>
+    </message>
+    <message>
+        <source>rund</source>
+        <translation>rond</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Breite</source>
+        <translation>Largeur du cadre</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Randfarbe</source>
+        <translation>Couleur du cadre</translation>
+    </message>
+    <message>
+        <source>tooltip AR Rahmen Rundung</source>
+        <translation>Arrondi et douceur des coins intérieurs</translation>
+    </message>
+    <message>
+        <source>tooltip AR colorSolarize Strength</source>
+        <translation>Nombre d&apos;inversions de la luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelBorder</source>
+        <translation>Peint un cadre d&apos;une couleur autour de l&apos;image</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelColorSolarize</source>
+        <translation>Inverse la luminosité par vagues en gardant les couleurs</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
