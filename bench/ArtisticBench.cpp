@@ -1,5 +1,5 @@
 // The artistic operators built so far (under water, Mandelbrot, posterize,
-// C64 colours, Pop-Art, frame, solarisation) on a 24-megapixel RGB48 image on
+// C64 colours, Pop-Art, Psycho, frame, solarisation) on a 24-megapixel RGB48 image on
 // all cores, each at the defaults of its operator definition.
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
@@ -129,6 +129,19 @@ void BM_Popart(benchmark::State &state)
     });
 }
 
+void BM_Psycho(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPsycho", [](MP_Params &p) {
+        p.p[0][0] = p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.25f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = 1.0f;
+        }
+        p.p[4][1] = 100.0f;
+    });
+}
+
 void BM_Border(benchmark::State &state)
 {
     runOperator(state, "MP_calcPixelBorder", [](MP_Params &p) {
@@ -154,6 +167,7 @@ BENCHMARK(BM_Mandelbrot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Posterize)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_C64)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Popart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Psycho)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Border)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ColorSolarize)->Unit(benchmark::kMillisecond)->UseRealTime();
 

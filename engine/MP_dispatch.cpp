@@ -344,7 +344,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelRegenbogen", nullptr},
     {"MP_calcPixelPolarLight", nullptr},
     {"MP_calcPixelPopart", MP_calcPixelPopart},
-    {"MP_calcPixelPsycho", nullptr},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},

@@ -5823,6 +5823,30 @@
         <source>tooltip MP_calcPixelColorSolarize</source>
         <translation>Turns the brightness over in waves while keeping the colours</translation>
     </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychedelic</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbabstand</source>
+        <translation>How far the hue turns between dark and bright</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbton</source>
+        <translation>Turns the hue of all colours</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Sättigung</source>
+        <translation>Raises or lowers the saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic gradation</source>
+        <translation>Where in the brightness range the effect acts</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Turns the hue of each colour by its brightness</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5823,6 +5823,30 @@
         <source>tooltip MP_calcPixelColorSolarize</source>
         <translation>Inverse la luminosité par vagues en gardant les couleurs</translation>
     </message>
+    <message>
+        <source>Psychedelic</source>
+        <translation>Psychédélique</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbabstand</source>
+        <translation>Écart de teinte entre les tons sombres et clairs</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Farbton</source>
+        <translation>Fait tourner la teinte de toutes les couleurs</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic Sättigung</source>
+        <translation>Augmente ou diminue la saturation</translation>
+    </message>
+    <message>
+        <source>tooltip AR Psychedelic gradation</source>
+        <translation>Zone de luminosité où l&apos;effet agit</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPsycho</source>
+        <translation>Fait tourner la teinte de chaque couleur selon sa luminosité</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

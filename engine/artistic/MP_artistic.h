@@ -5,7 +5,7 @@
 //
 // Common call form (width, height, source, destination, bytes per pixel
 // twice, parameter block) -> 0, -2 for a missing image or block, -7 for a
-// width or height below 1; Pop-Art -1 when its working image cannot be had
+// width or height below 1; Pop-Art and Psycho -1 when its working image cannot be had
 // (the picture is then left as it was). Source and destination may be the same buffer.
 #include "MP_params.h"
 
@@ -18,6 +18,7 @@ MP_ARTISTIC_DECLARE(MP_calcPixelMandelbrot);
 MP_ARTISTIC_DECLARE(MP_calcPixelPosterize);
 MP_ARTISTIC_DECLARE(MP_calcPixelC64);
 MP_ARTISTIC_DECLARE(MP_calcPixelPopart);
+MP_ARTISTIC_DECLARE(MP_calcPixelPsycho);
 MP_ARTISTIC_DECLARE(MP_calcPixelBorder);
 MP_ARTISTIC_DECLARE(MP_calcPixelColorSolarize);
 

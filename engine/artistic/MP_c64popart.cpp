@@ -1,6 +1,7 @@
-// C64 colours (blocks in the nearest of 16 fixed colours) and Pop-Art (the
+// C64 colours (blocks in the nearest of 16 fixed colours), Pop-Art (the
 // picture repeated N x N times, each tile's hue turned by its own angle and
-// posterized).
+// posterized) and Psycho (the hue turned with the luminance, blended in
+// through a masking curve).
 #include "MP_artistic.h"
 #include "MP_artisticframe.h"
 #include "MP_buffers.h"
@@ -73,14 +74,40 @@ struct Popart {
     }
 };
 
-void popartPlain(TaskFuncParams job)
+// Psycho: the masking curve of spline row 3, 0..1 per 16-bit luminance.
+float s_maskCurve[65536];
+
+void psychoTableWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    mp_nbh::fillCurveFromRow(job.ystart, job.yend, s_maskCurve, st.params, 3);
+    for (int i = job.ystart; i < job.yend; ++i)
+        s_maskCurve[i] = s_maskCurve[i] == s_maskCurve[i] ? MP_clampf(s_maskCurve[i], 0.0f, 1.0f) : 0.0f;
+}
+
+// Psycho state: b = saturation offset, c = colour distance, d = hue offset
+// in turns; destination = the scratch image.
+struct Psycho {
+    static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &)
+    {
+        const unsigned short *sp = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
+        const float lum = st.params->lumr * c.x + st.params->lumg * c.y + st.params->lumb * c.z;
+        const float angle = (lum - 0.5f) * st.c * 360.0f + st.d * 360.0f;
+        const MP_float3 n = editHSV(c, st.b, angle);
+        const float a = s_maskCurve[MP_clamp(int(lum * 65535.0f), 0, 65535)];
+        return {(1.0f - a) * c.x + a * n.x, (1.0f - a) * c.y + a * n.y, (1.0f - a) * c.z + a * n.z};
+    }
+};
+
+template <class Op> void effectPlain(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     const MP_float3 none{0.0f, 0.0f, 0.0f};
     for (int y = job.ystart; y < job.yend; ++y) {
         unsigned short *dp = st.destination + std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = 0; x < st.width; ++x, dp += 3) {
-            const MP_float3 e = Popart::effect(st, x, y, none);
+            const MP_float3 e = Op::effect(st, x, y, none);
             dp[0] = store16(e.x);
             dp[1] = store16(e.y);
             dp[2] = store16(e.z);
@@ -175,7 +202,27 @@ int MP_calcPixelPopart(int width, int height, unsigned short *src, unsigned shor
     st.c = MP_paramValue(params, 3, 0) * 10.0f + 1.0f;
     st.a = (0.5f - 0.5f * MP_paramValue(params, 4, 0)) * 0.99f + 0.005f;
     fillTable(&popartTableWorker, st);
-    runRows(needsLayer(st) ? &layerWorker<Popart> : &popartPlain, st, 8);
+    runRows(needsLayer(st) ? &layerWorker<Popart> : &effectPlain<Popart>, st, 8);
+    MP_MT_CopyRGB48(work, dst, width, height);
+    return 0;
+}
+
+int MP_calcPixelPsycho(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                       MP_Params *params)
+{
+    ArtState &st = mp_artistic::familyState();
+    if (const int rc = begin(st, width, height, src, dst, params, 4, 5))
+        return rc;
+    // Without its working image the picture stays as it is and the call fails.
+    auto *work = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 6));
+    if (!work)
+        return -1;
+    st.destination = work;
+    st.d = MP_paramValue(params, 0, 0) - 0.5f;
+    st.b = MP_paramValue(params, 1, 0) * 2.0f - 1.0f;
+    st.c = MP_paramValue(params, 2, 0) * 10.0f;
+    fillTable(&psychoTableWorker, st);
+    runRows(needsLayer(st) ? &layerWorker<Psycho> : &effectPlain<Psycho>, st, 8);
     MP_MT_CopyRGB48(work, dst, width, height);
     return 0;
 }

@@ -331,13 +331,53 @@ TEST_F(Artistic, SolarizeFollowsTheTriangleWaveOfTheLuminance)
     EXPECT_NEAR(float(img[4]) / float(img[5]), 2.0f, 0.01f);
 }
 
+TEST_F(Artistic, PsychoTurnsTheHueWithTheLuminanceThroughTheMaskingCurve)
+{
+    // Masking curve 1 everywhere, colour distance 0, hue +180 degrees: red
+    // becomes cyan. Curve 0 everywhere: the picture stays.
+    const int w = 4, h = 3;
+    for (float level : {1.0f, 0.0f}) {
+        SCOPED_TRACE(level);
+        Image img = flat(w, h, 60000, 0, 0);
+        MP_Params p = params(4);
+        p.p[0][0] = 1.0f; // +180 degrees
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.0f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = level;
+        }
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPsycho", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                  0);
+        const unsigned short *c = px(img, w, 1, 1);
+        if (level > 0.5f) {
+            EXPECT_LE(c[0], 1);
+            EXPECT_NEAR(c[1], 60000, 2);
+            EXPECT_NEAR(c[2], 60000, 2);
+        } else {
+            EXPECT_NEAR(c[0], 60000, 1);
+            EXPECT_EQ(c[1], 0);
+        }
+    }
+    // Without its working image: -1, picture untouched.
+    Image img = flat(w, h, 30000, 20000, 10000);
+    const Image before = img;
+    MP_Params p = params(4);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcPixelPsycho(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
+}
+
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
 {
     struct Case {
         const char *kernel;
         int combo;
     } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
-                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5},
+                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
                    {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
