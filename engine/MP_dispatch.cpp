@@ -43,6 +43,7 @@
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
 #include "geometry/MP_geometry.h"
+#include "artistic/MP_artistic.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -252,7 +253,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDynamicLuminance", MP_calcPixelDynamicLuminance},
     {"MP_calcPixelDoubleDynamicLuminance", MP_calcPixelDoubleDynamicLuminance},
     {"MP_calcPixelBleachBypass", MP_calcPixelBleachBypass},
-    {"MP_calcPixelPosterize", nullptr},
+    {"MP_calcPixelPosterize", MP_calcPixelPosterize},
     {"MP_calcPixelLightTuner", MP_calcPixelLightTuner},
     {"MP_calcPixelWaxPaint", nullptr},
     {"MP_calcPixelGradientHDSharpen", MP_calcPixelGradientHDSharpen},
@@ -269,8 +270,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelChalkPaint", nullptr},
     {"MP_calcPixelPlastics", nullptr},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
-    {"MP_calcPixelUnderWater", nullptr},
-    {"MP_calcPixelColorSolarize", nullptr},
+    {"MP_calcPixelUnderWater", MP_calcPixelUnderWater},
+    {"MP_calcPixelColorSolarize", MP_calcPixelColorSolarize},
     {"MP_calcPixelGreyscale", MP_calcPixelGreyscale},
     {"MP_calcPixelColorFilter", MP_calcPixelColorFilter},
     {"MP_calcPixelNegative", MP_calcPixelNegative},
@@ -281,8 +282,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelColorExchange", MP_calcPixelColorExchange},
     {"MP_calcPixelColorPalette", MP_calcPixelColorPalette},
     {"MP_calcPixelColorSpectrum", MP_calcPixelColorSpectrum},
-    {"MP_calcPixelMandelbrot", nullptr},
-    {"MP_calcPixelC64", nullptr},
+    {"MP_calcPixelMandelbrot", MP_calcPixelMandelbrot},
+    {"MP_calcPixelC64", MP_calcPixelC64},
     {"MP_calcPixelHalftone", nullptr},
     {"MP_calcPixelPainting", nullptr},
     {"MP_calcPixelBubble", nullptr},
@@ -314,7 +315,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelLocalKernelSharpen", nullptr},
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
-    {"MP_calcPixelBorder", nullptr},
+    {"MP_calcPixelBorder", MP_calcPixelBorder},
     {"MP_calcPixelColorSpaceConversion", MP_calcPixelColorSpaceConversion},
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
@@ -361,8 +362,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSoapBubbles", nullptr},
     {"MP_calcPixelRegenbogen", nullptr},
     {"MP_calcPixelPolarLight", nullptr},
-    {"MP_calcPixelPopart", nullptr},
-    {"MP_calcPixelPsycho", nullptr},
+    {"MP_calcPixelPopart", MP_calcPixelPopart},
+    {"MP_calcPixelPsycho", MP_calcPixelPsycho},
     {"MP_calcPixelSoftContrast", MP_calcPixelSoftContrast},
     {"MP_calcPixelLuminanceContrast", MP_calcPixelLuminanceContrast},
     {"MP_calcPixelSoftDetail", MP_calcPixelSoftDetail},

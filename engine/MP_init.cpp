@@ -1,5 +1,7 @@
 #include "MP_init.h"
 
+#include "artistic/MP_artistic.h"
+
 #include "MP_buffers.h"
 #include "MP_charts.h"
 #include "colour/MP_analoggrain.h"
@@ -76,7 +78,11 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     MP_buildNormalizedColorTable();
     MP_UI_CalcZoomTable(1);
     MP_buildColorWheelPicture();
-    return 0;
+    // The position picker's background: the Mandelbrot set at its defaults.
+    MP_Params block;
+    MP_mandelbrotPickerParams(&block);
+    unsigned short *picture = MP_getPreviewPicture();
+    return MP_calcPixelMandelbrot(MP_PREVIEW_PICTURE_SIZE, MP_PREVIEW_PICTURE_SIZE, picture, picture, 6, 6, &block);
 }
 
 void MP_UI_ExitEngine()

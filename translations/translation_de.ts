@@ -6759,6 +6759,206 @@
             <source>tooltip MP_calcPixelEnhance</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>0m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>50m</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abstufungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FarbOffset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mandelbrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Posterize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unter Wasser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wassertiefe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Iteration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Offset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Posterize Abstufungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR UnderWater Tiefe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMandelbrot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPosterize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUnderWater</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Anzahl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>C64 Farben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbabstand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pop-Art</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Raster</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Popart Abstufungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Popart Anzahl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbabstand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Popart Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO C64 Raster</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelC64</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPopart</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rahmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Randfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rundung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Solarize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eckig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rund</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Breite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Randfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Rundung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR colorSolarize Strength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBorder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSolarize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Psychedelic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbabstand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPsycho</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

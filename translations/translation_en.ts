@@ -6759,6 +6759,206 @@
             <source>tooltip MP_calcPixelEnhance</source>
             <translation>Strengthens local luminance edges</translation>
         </message>
+        <message>
+            <source>0m</source>
+            <translation>0 m</translation>
+        </message>
+        <message>
+            <source>50m</source>
+            <translation>50 m</translation>
+        </message>
+        <message>
+            <source>Abstufungen</source>
+            <translation>Levels</translation>
+        </message>
+        <message>
+            <source>FarbOffset</source>
+            <translation>Colour offset</translation>
+        </message>
+        <message>
+            <source>Mandelbrot</source>
+            <translation>Mandelbrot</translation>
+        </message>
+        <message>
+            <source>Posterize</source>
+            <translation>Posterize</translation>
+        </message>
+        <message>
+            <source>Unter Wasser</source>
+            <translation>Under water</translation>
+        </message>
+        <message>
+            <source>Wassertiefe</source>
+            <translation>Water depth</translation>
+        </message>
+        <message>
+            <source>alle</source>
+            <translation>all</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Farbton</source>
+            <translation>Colour of the Mandelbrot set's bands</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Iteration</source>
+            <translation>How many iterations decide whether a point belongs to the set</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Offset</source>
+            <translation>Shifts the colour bands</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Position</source>
+            <translation>Centre of the view onto the set</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Zoom</source>
+            <translation>Magnification of the set</translation>
+        </message>
+        <message>
+            <source>tooltip AR Posterize Abstufungen</source>
+            <translation>How many brightness levels remain</translation>
+        </message>
+        <message>
+            <source>tooltip AR UnderWater Tiefe</source>
+            <translation>How deep under water the picture seems: red goes first, then green and blue</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMandelbrot</source>
+            <translation>Replaces the picture with a coloured Mandelbrot set</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPosterize</source>
+            <translation>Reduces the brightness to a few levels and keeps the hues</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUnderWater</source>
+            <translation>Darkens the colours with depth as under water, towards the bottom of the picture</translation>
+        </message>
+        <message>
+            <source>Anzahl</source>
+            <translation>Count</translation>
+        </message>
+        <message>
+            <source>C64 Farben</source>
+            <translation>C64 colours</translation>
+        </message>
+        <message>
+            <source>Farbabstand</source>
+            <translation>Colour spacing</translation>
+        </message>
+        <message>
+            <source>Pop-Art</source>
+            <translation>Pop art</translation>
+        </message>
+        <message>
+            <source>Raster</source>
+            <translation>Grid</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Abstufungen</source>
+            <translation>How many brightness levels remain</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Anzahl</source>
+            <translation>How many copies of the picture per row and column</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbabstand</source>
+            <translation>How far apart the hues of neighbouring tiles are</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbton</source>
+            <translation>Turns the hue of all tiles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Sättigung</source>
+            <translation>Raises or lowers the saturation</translation>
+        </message>
+        <message>
+            <source>tooltip CO C64 Raster</source>
+            <translation>Size of the colour blocks</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelC64</source>
+            <translation>Reduces the picture to blocks in the 16 colours of an old home computer</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPopart</source>
+            <translation>Repeats the picture as tiles, each in its own colours</translation>
+        </message>
+        <message>
+            <source>Rahmen</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Randfarbe</source>
+            <translation>Frame colour</translation>
+        </message>
+        <message>
+            <source>Rundung</source>
+            <translation>Rounding</translation>
+        </message>
+        <message>
+            <source>Solarize</source>
+            <translation>Solarize</translation>
+        </message>
+        <message>
+            <source>eckig</source>
+            <translation>square</translation>
+        </message>
+        <message>
+            <source>rund</source>
+            <translation>round</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Breite</source>
+            <translation>Width of the frame</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Randfarbe</source>
+            <translation>Colour of the frame</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Rundung</source>
+            <translation>How round and soft the inner corners are</translation>
+        </message>
+        <message>
+            <source>tooltip AR colorSolarize Strength</source>
+            <translation>How often the brightness turns over</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBorder</source>
+            <translation>Paints a frame of one colour around the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSolarize</source>
+            <translation>Turns the brightness over in waves while keeping the colours</translation>
+        </message>
+        <message>
+            <source>Psychedelic</source>
+            <translation>Psychedelic</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbabstand</source>
+            <translation>How far the hue turns between dark and bright</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbton</source>
+            <translation>Turns the hue of all colours</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Sättigung</source>
+            <translation>Raises or lowers the saturation</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic gradation</source>
+            <translation>Where in the brightness range the effect acts</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPsycho</source>
+            <translation>Turns the hue of each colour by its brightness</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

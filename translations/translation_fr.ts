@@ -6759,6 +6759,206 @@
             <source>tooltip MP_calcPixelEnhance</source>
             <translation>Renforce les contours locaux de luminance</translation>
         </message>
+        <message>
+            <source>0m</source>
+            <translation>0 m</translation>
+        </message>
+        <message>
+            <source>50m</source>
+            <translation>50 m</translation>
+        </message>
+        <message>
+            <source>Abstufungen</source>
+            <translation>Niveaux</translation>
+        </message>
+        <message>
+            <source>FarbOffset</source>
+            <translation>Décalage de couleur</translation>
+        </message>
+        <message>
+            <source>Mandelbrot</source>
+            <translation>Mandelbrot</translation>
+        </message>
+        <message>
+            <source>Posterize</source>
+            <translation>Postériser</translation>
+        </message>
+        <message>
+            <source>Unter Wasser</source>
+            <translation>Sous l'eau</translation>
+        </message>
+        <message>
+            <source>Wassertiefe</source>
+            <translation>Profondeur d'eau</translation>
+        </message>
+        <message>
+            <source>alle</source>
+            <translation>tous</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Farbton</source>
+            <translation>Couleur des bandes de l'ensemble de Mandelbrot</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Iteration</source>
+            <translation>Nombre d'itérations qui décident si un point appartient à l'ensemble</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Offset</source>
+            <translation>Décale les bandes de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Position</source>
+            <translation>Centre de la vue sur l'ensemble</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mandelbrot Zoom</source>
+            <translation>Grossissement de l'ensemble</translation>
+        </message>
+        <message>
+            <source>tooltip AR Posterize Abstufungen</source>
+            <translation>Nombre de niveaux de luminosité conservés</translation>
+        </message>
+        <message>
+            <source>tooltip AR UnderWater Tiefe</source>
+            <translation>Profondeur apparente sous l'eau : le rouge disparaît d'abord, puis le vert et le bleu</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMandelbrot</source>
+            <translation>Remplace l'image par un ensemble de Mandelbrot coloré</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPosterize</source>
+            <translation>Réduit la luminosité à quelques niveaux en gardant les teintes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelUnderWater</source>
+            <translation>Assombrit les couleurs avec la profondeur comme sous l'eau, vers le bas de l'image</translation>
+        </message>
+        <message>
+            <source>Anzahl</source>
+            <translation>Nombre</translation>
+        </message>
+        <message>
+            <source>C64 Farben</source>
+            <translation>Couleurs C64</translation>
+        </message>
+        <message>
+            <source>Farbabstand</source>
+            <translation>Écart de couleur</translation>
+        </message>
+        <message>
+            <source>Pop-Art</source>
+            <translation>Pop art</translation>
+        </message>
+        <message>
+            <source>Raster</source>
+            <translation>Trame</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Abstufungen</source>
+            <translation>Nombre de niveaux de luminosité conservés</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Anzahl</source>
+            <translation>Nombre de copies de l'image par ligne et par colonne</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbabstand</source>
+            <translation>Écart de teinte entre les tuiles voisines</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Farbton</source>
+            <translation>Fait tourner la teinte de toutes les tuiles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Popart Sättigung</source>
+            <translation>Augmente ou diminue la saturation</translation>
+        </message>
+        <message>
+            <source>tooltip CO C64 Raster</source>
+            <translation>Taille des blocs de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelC64</source>
+            <translation>Réduit l'image à des blocs dans les 16 couleurs d'un ancien ordinateur familial</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPopart</source>
+            <translation>Répète l'image en tuiles, chacune dans ses propres couleurs</translation>
+        </message>
+        <message>
+            <source>Rahmen</source>
+            <translation>Cadre</translation>
+        </message>
+        <message>
+            <source>Randfarbe</source>
+            <translation>Couleur du cadre</translation>
+        </message>
+        <message>
+            <source>Rundung</source>
+            <translation>Arrondi</translation>
+        </message>
+        <message>
+            <source>Solarize</source>
+            <translation>Solariser</translation>
+        </message>
+        <message>
+            <source>eckig</source>
+            <translation>carré</translation>
+        </message>
+        <message>
+            <source>rund</source>
+            <translation>rond</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Breite</source>
+            <translation>Largeur du cadre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Randfarbe</source>
+            <translation>Couleur du cadre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Rahmen Rundung</source>
+            <translation>Arrondi et douceur des coins intérieurs</translation>
+        </message>
+        <message>
+            <source>tooltip AR colorSolarize Strength</source>
+            <translation>Nombre d'inversions de la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBorder</source>
+            <translation>Peint un cadre d'une couleur autour de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorSolarize</source>
+            <translation>Inverse la luminosité par vagues en gardant les couleurs</translation>
+        </message>
+        <message>
+            <source>Psychedelic</source>
+            <translation>Psychédélique</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbabstand</source>
+            <translation>Écart de teinte entre les tons sombres et clairs</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Farbton</source>
+            <translation>Fait tourner la teinte de toutes les couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic Sättigung</source>
+            <translation>Augmente ou diminue la saturation</translation>
+        </message>
+        <message>
+            <source>tooltip AR Psychedelic gradation</source>
+            <translation>Zone de luminosité où l'effet agit</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPsycho</source>
+            <translation>Fait tourner la teinte de chaque couleur selon sa luminosité</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

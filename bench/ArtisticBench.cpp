@@ -1,0 +1,174 @@
+// The artistic operators built so far (under water, Mandelbrot, posterize,
+// C64 colours, Pop-Art, Psycho, frame, solarisation) on a 24-megapixel RGB48 image on
+// all cores, each at the defaults of its operator definition.
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_params.h"
+#include "MP_settings.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// A smooth gradient with a checker and seeded noise.
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(5);
+        std::uniform_int_distribution<int> noise(-2000, 2000);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
+            }
+        return v;
+    }();
+    return img;
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+MP_Params block(void (*defaults)(MP_Params &))
+{
+    MP_Params p;
+    std::memset(&p, 0, sizeof p);
+    p.loopstep = 1;
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.width = kWidth;
+    p.height = kHeight;
+    defaults(p);
+    return p;
+}
+
+void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
+{
+    setup();
+    std::vector<unsigned short> src = image();
+    std::vector<unsigned short> dst(src.size());
+    const MP_Params p = block(defaults);
+    for (auto _ : state) {
+        MP_Params copy = p;
+        if (MP_calcKernelCPU(name, kWidth, kHeight, src.data(), dst.data(), 6, 6, &copy, -1,
+                             0.0f, 1.0f) != 0)
+            state.SkipWithError("operator failed");
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+    state.counters["threads"] = MP_UI_GetThreadCount();
+}
+
+void BM_UnderWater(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelUnderWater", [](MP_Params &p) {
+        p.p[0][0] = 0.3f;
+        p.p[1][1] = 100.0f;
+    });
+}
+
+void BM_Mandelbrot(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelMandelbrot", [](MP_Params &p) {
+        p.p[0][0] = 0.0241f;
+        p.p[2][0] = 0.25f;
+        p.p[3][0] = p.p[3][1] = 0.5f;
+        p.p[4][2] = 0.5f;
+        p.p[4][3] = p.p[4][4] = 0.7f;
+        p.p[5][1] = 100.0f;
+    });
+}
+
+void BM_Posterize(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPosterize", [](MP_Params &p) {
+        p.p[0][0] = 0.48f;
+        p.p[1][1] = 100.0f;
+    });
+}
+
+void BM_C64(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelC64", [](MP_Params &p) {
+        p.p[0][0] = 0.2222f;
+        p.p[1][1] = 100.0f;
+    });
+}
+
+void BM_Popart(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPopart", [](MP_Params &p) {
+        p.p[0][0] = 0.12f;
+        p.p[1][0] = p.p[2][0] = 0.5f;
+        p.p[4][0] = 1.0f;
+        p.p[5][1] = 100.0f;
+    });
+}
+
+void BM_Psycho(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPsycho", [](MP_Params &p) {
+        p.p[0][0] = p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.25f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = 1.0f;
+        }
+        p.p[4][1] = 100.0f;
+    });
+}
+
+void BM_Border(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelBorder", [](MP_Params &p) {
+        p.p[0][0] = 0.4f;
+        p.p[1][0] = 0.05f;
+        p.p[2][2] = p.p[2][3] = p.p[2][4] = 1.0f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+void BM_ColorSolarize(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelColorSolarize", [](MP_Params &p) {
+        p.p[0][0] = 0.2f;
+        p.p[1][1] = 100.0f;
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_UnderWater)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Mandelbrot)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Posterize)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_C64)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Popart)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Psycho)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Border)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ColorSolarize)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

@@ -1,0 +1,400 @@
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "MP_view.h"
+#include "artistic/MP_artistic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace artistic_test {
+
+using Image = std::vector<unsigned short>;
+
+class Artistic : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        MP_UI_InitEngine("", 4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+    }
+    void SetUp() override { MP_resetSettings(4, 1920, 1080); }
+    void TearDown() override { MP_setAllocRefusal(nullptr); }
+};
+
+// Plain layer (method 0, opacity 100 %) in row `combo`, no geometry sets.
+MP_Params params(int combo)
+{
+    MP_Params p{};
+    p.lumr = 0.299f;
+    p.lumg = 0.587f;
+    p.lumb = 0.114f;
+    p.previewscalingfactor = 1.0f;
+    p.p[combo][1] = 100.0f;
+    return p;
+}
+
+Image flat(int w, int h, unsigned short r, unsigned short g, unsigned short b)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (std::size_t i = 0; i < img.size(); i += 3) {
+        img[i] = r;
+        img[i + 1] = g;
+        img[i + 2] = b;
+    }
+    return img;
+}
+
+const unsigned short *px(const Image &img, int w, int x, int y) { return img.data() + (std::size_t(y) * w + x) * 3; }
+
+TEST_F(Artistic, UnderWaterAbsorbsRedFirstWithDepth)
+{
+    const int w = 8, h = 100;
+    Image img = flat(w, h, 40000, 40000, 40000);
+    MP_Params p = params(1);
+    p.p[0][0] = 0.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelUnderWater", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    // Top row: d = 0, nothing absorbed.
+    EXPECT_EQ(px(img, w, 3, 0)[0], 40000);
+    EXPECT_EQ(px(img, w, 3, 0)[2], 40000);
+    // Bottom row: d = 0.198, aR = 0.297 (0.3 at the picture's end), green and blue kept.
+    const unsigned kR = unsigned(16384 - int(0.99f * 0.2f * 1.5f * 16384.0f));
+    EXPECT_EQ(px(img, w, 3, h - 1)[0], (40000u * kR) >> 14);
+    EXPECT_EQ(px(img, w, 3, h - 1)[1], 40000);
+    EXPECT_EQ(px(img, w, 3, h - 1)[2], 40000);
+
+    // Full depth: red and green black everywhere, blue a quarter at the top
+    // and black from y / height = 0.8333 on.
+    img = flat(w, h, 40000, 40000, 40000);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelUnderWater(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_EQ(px(img, w, 0, 0)[0], 0);
+    EXPECT_EQ(px(img, w, 0, 0)[1], 0);
+    EXPECT_EQ(px(img, w, 0, 0)[2], (40000u * 4096u) >> 14);
+    EXPECT_EQ(px(img, w, 0, 84)[2], 0);
+    EXPECT_GT(px(img, w, 0, 82)[2], 0);
+}
+
+TEST_F(Artistic, UnderWaterLayerPathAtFullOpacityMatchesPlainWithinOneCode)
+{
+    const int w = 5, h = 300;
+    Image plain = flat(w, h, 50000, 30000, 20000);
+    Image layer = plain;
+    MP_Params p = params(1);
+    p.p[0][0] = 0.4f;
+    ASSERT_EQ(MP_calcPixelUnderWater(w, h, plain.data(), plain.data(), 6, 6, &p), 0);
+    p.p[1][1] = 99.9999f; // forces the layer path with a practically full opacity
+    ASSERT_EQ(MP_calcPixelUnderWater(w, h, layer.data(), layer.data(), 6, 6, &p), 0);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+        ASSERT_LE(std::abs(int(plain[i]) - int(layer[i])), 2) << i;
+}
+
+TEST_F(Artistic, MandelbrotInteriorIsBlackAndOutsideColoured)
+{
+    const int w = 250, h = 250;
+    Image img = flat(w, h, 12345, 12345, 12345);
+    MP_Params p = params(5);
+    MP_mandelbrotPickerParams(&p);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelMandelbrot", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    // Centre (-0.65, 0) is inside the set; the corner (-2.3, -1.3) escapes at once.
+    const unsigned short *c = px(img, w, w / 2, h / 2);
+    EXPECT_EQ(c[0] + c[1] + c[2], 0);
+    // Corner: escapes at k = 1 (|c|^2 > 4 after one step), t = 1/256 + 0.5,
+    // f = 1 - t; drawing colour (0.501, 0.701, 0.701) / 0.701.
+    const unsigned short *k = px(img, w, 0, 0);
+    const float f = 1.0f - (0.00390625f + 0.5f);
+    EXPECT_NEAR(k[1], f * 65535.0f, 2.0);
+    EXPECT_NEAR(k[2], f * 65535.0f, 2.0);
+    EXPECT_NEAR(k[0], f * (0.501f / 0.701f) * 65535.0f, 2.0);
+    // The source is not read: nothing of 12345 remains anywhere.
+    int kept = 0;
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        kept += img[i] == 12345;
+    EXPECT_EQ(kept, 0);
+}
+
+TEST_F(Artistic, EngineStartRendersThePickerMandelbrot)
+{
+    ASSERT_EQ(MP_UI_InitEngine("", 4, 1920, 1080), 0);
+    MP_UI_SetVerbose(0);
+    const int n = MP_PREVIEW_PICTURE_SIZE;
+    Image direct(std::size_t(n) * n * 3, 0);
+    MP_Params p{};
+    MP_mandelbrotPickerParams(&p);
+    ASSERT_EQ(MP_calcPixelMandelbrot(n, n, direct.data(), direct.data(), 6, 6, &p), 0);
+    const unsigned short *pic = MP_getPreviewPicture();
+    EXPECT_EQ(std::memcmp(pic, direct.data(), direct.size() * 2), 0);
+    int lit = 0;
+    for (std::size_t i = 0; i < direct.size(); ++i)
+        lit += pic[i] > 0;
+    EXPECT_GT(lit, int(direct.size() / 4)); // not black
+}
+
+TEST_F(Artistic, PosterizeKeepsHueAndNeverLeavesWhite)
+{
+    const int w = 4, h = 3;
+    // White, black, a dark colour below the coarsest step, a bright colour.
+    Image img = flat(w, h, 65535, 65535, 65535);
+    unsigned short *d = img.data();
+    d[3] = d[4] = d[5] = 0;
+    d[6] = 6000, d[7] = 3000, d[8] = 1500;
+    d[9] = 60000, d[10] = 30000, d[11] = 15000;
+    MP_Params p = params(1);
+    p.p[0][0] = 0.0f; // step 0.302
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPosterize", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    const float s = 0.302f;
+    // White's integer luminance: the 14-bit weights sum to 16382, not 16384.
+    const int idx = ((int(0.299f * 16384.0f) + int(0.587f * 16384.0f) + int(0.114f * 16384.0f)) * 65535) >> 14;
+    const float v = float(idx) * 1.5259022e-05f;
+    const float kWhite = ((v - std::fmod(v, s)) / v) * 0.99f + 0.005f;
+    EXPECT_LE(kWhite, 0.995f);
+    EXPECT_EQ(d[0], (unsigned short)int(65535.0f * kWhite));
+    EXPECT_LT(d[0], 65535);
+    EXPECT_EQ(d[3] + d[4] + d[5], 0);
+    // Luminance below the step keeps 0.5 % of the colour.
+    EXPECT_EQ(d[6], (unsigned short)int(6000.0f * 0.005f));
+    EXPECT_EQ(d[8], (unsigned short)int(1500.0f * 0.005f));
+    // The bright pixel keeps its channel ratios 4 : 2 : 1.
+    EXPECT_NEAR(float(d[9]) / float(d[11]), 4.0f, 0.01f);
+    EXPECT_NEAR(float(d[10]) / float(d[11]), 2.0f, 0.01f);
+}
+
+TEST_F(Artistic, C64BlocksFollowTheRasterAndTakeTheNearestPaletteColour)
+{
+    // Distinct values per pixel, so block edges show as equal runs.
+    const int w = 45, h = 23;
+    for (auto [slider, bh] : {std::pair{0.0f, 1}, std::pair{1.0f, 10}}) {
+        SCOPED_TRACE(bh);
+        Image img(std::size_t(w) * h * 3);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                unsigned short *q = img.data() + (std::size_t(y) * w + x) * 3;
+                q[0] = (unsigned short)(((x / (2 * bh)) * 7 + (y / bh) * 3) % 16 * 4000);
+                q[1] = q[2] = 0;
+            }
+        Image src = img;
+        MP_Params p = params(1);
+        p.p[0][0] = slider;
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelC64", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                // Every pixel equals the top-left pixel of its block.
+                const unsigned short *a = px(img, w, x, y);
+                const unsigned short *b = px(img, w, x - x % (2 * bh), y - y % bh);
+                ASSERT_TRUE(a[0] == b[0] && a[1] == b[1] && a[2] == b[2]) << x << "," << y;
+                // Palette components are multiples of 256.
+                ASSERT_EQ(a[0] % 256, 0);
+            }
+    }
+    // White maps to index 1 and is written as 65280; black to index 0; a
+    // grey between entries 11 (68) and 12 (108) at 88 takes the lower index.
+    Image img = flat(4, 1, 65535, 65535, 65535);
+    for (int c = 0; c < 3; ++c) {
+        img[6 + c] = 88 * 256;
+        img[9 + c] = 88 * 256;
+    }
+    MP_Params p = params(1);
+    ASSERT_EQ(MP_calcPixelC64(4, 1, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_EQ(img[0], 65280);
+    EXPECT_EQ(img[6], 68 * 256);
+}
+
+TEST_F(Artistic, PopartOneTileTurnsTheHueBy144DegreesPlusTheOffset)
+{
+    // Pure red through one tile at "all levels" (step 0.005): hue 0 - 144 = 216
+    // degrees: sector 3, (p, q, v) with s = 1: red becomes (0, 0.4 v, v) before
+    // the posterize ratio.
+    const int w = 8, h = 6;
+    Image img = flat(w, h, 65535, 0, 0);
+    MP_Params p = params(5);
+    p.p[0][0] = 0.0f; // N = 1
+    p.p[1][0] = 0.5f; // no extra hue offset
+    p.p[2][0] = 0.5f; // no saturation change
+    p.p[3][0] = 0.0f;
+    p.p[4][0] = 1.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPopart", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    const unsigned short *c = px(img, w, 3, 3);
+    EXPECT_EQ(c[0], 0);
+    EXPECT_GT(c[2], 0);
+    EXPECT_NEAR(float(c[1]) / float(c[2]), 0.4f, 0.01f);
+
+    // A further +90 degree offset: 306 degrees, sector 5 (v, p, q): magenta-ish.
+    img = flat(w, h, 65535, 0, 0);
+    p.p[1][0] = 0.75f;
+    ASSERT_EQ(MP_calcPixelPopart(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    c = px(img, w, 3, 3);
+    EXPECT_EQ(c[1], 0);
+    EXPECT_GT(c[0], c[2]);
+    EXPECT_GT(c[2], 0);
+}
+
+TEST_F(Artistic, PopartTilesRepeatThePicture)
+{
+    // N = 2: the top-left quarter holds the whole picture at half size.
+    const int w = 16, h = 8;
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short *q = img.data() + (std::size_t(y) * w + x) * 3;
+            q[0] = q[1] = q[2] = x < w / 2 ? 10000 : 60000;
+        }
+    MP_Params p = params(5);
+    p.p[0][0] = 0.12f; // N = int(0.12 * 9.01 + 1) = 2
+    p.p[1][0] = p.p[2][0] = 0.5f;
+    p.p[4][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelPopart(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    // In the first tile, the left quarter of columns is dark, the next bright.
+    EXPECT_LT(px(img, w, 1, 1)[0], px(img, w, 5, 1)[0]);
+    EXPECT_LT(px(img, w, 9, 1)[0], px(img, w, 13, 1)[0]);
+}
+
+TEST_F(Artistic, PopartWithoutWorkingImageFailsAndLeavesThePicture)
+{
+    const int w = 16, h = 8;
+    Image img = flat(w, h, 30000, 20000, 10000);
+    const Image before = img;
+    MP_Params p = params(5);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelPopart", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
+}
+
+TEST_F(Artistic, BorderWithoutRoundingHasSquareCornersAndKeepsTheInside)
+{
+    const int w = 60, h = 40;
+    Image img = flat(w, h, 10000, 20000, 30000);
+    MP_Params p = params(3);
+    p.p[0][0] = 0.0f;  // square corners
+    p.p[1][0] = 0.25f; // w = 0.081: about 4.9 pixels of the longer side
+    p.p[2][2] = 1.0f;
+    p.p[2][3] = 0.5f;
+    p.p[2][4] = 0.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelBorder", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    const auto isFrame = [&](int x, int y) {
+        const unsigned short *c = px(img, w, x, y);
+        return c[0] == 65535 && c[1] == 32767 && c[2] == 0;
+    };
+    const auto isSource = [&](int x, int y) {
+        const unsigned short *c = px(img, w, x, y);
+        return c[0] == 10000 && c[1] == 20000 && c[2] == 30000;
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            ASSERT_TRUE(isFrame(x, y) || isSource(x, y)) << x << "," << y;
+    // The frame is as thick at the top as at the sides, and the inner corner
+    // is square: the first inside pixel on the diagonal is inside on both axes.
+    int left = 0, top = 0;
+    while (isFrame(left, h / 2))
+        ++left;
+    while (isFrame(w / 2, top))
+        ++top;
+    EXPECT_NEAR(left, top, 1);
+    EXPECT_GT(left, 2);
+    EXPECT_TRUE(isSource(left, top) || isSource(left + 1, top + 1));
+    EXPECT_TRUE(isFrame(w - 1, h / 2));
+    EXPECT_TRUE(isFrame(w / 2, h - 1));
+
+    // Rounded: the corner of the inner area fades into the frame colour.
+    img = flat(w, h, 10000, 20000, 30000);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelBorder(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_GT(px(img, w, left, top)[0], 10000);
+}
+
+TEST_F(Artistic, SolarizeFollowsTheTriangleWaveOfTheLuminance)
+{
+    // f = 5.999 at white: t = 1.999, s = 0.001. Black stays black.
+    Image img = flat(2, 1, 65535, 65535, 65535);
+    img[3] = img[4] = img[5] = 0;
+    MP_Params p = params(1);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelColorSolarize", 2, 1, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    EXPECT_NEAR(img[0], 0.001 * 65535, 2);
+    EXPECT_NEAR(img[2], 0.001 * 65535, 2);
+    EXPECT_EQ(img[3] + img[4] + img[5], 0);
+    // f = 0.999: white becomes 0.999; a colour keeps its channel ratios.
+    img = flat(2, 1, 65535, 65535, 65535);
+    img[3] = 40000, img[4] = 20000, img[5] = 10000;
+    p.p[0][0] = 0.0f;
+    ASSERT_EQ(MP_calcPixelColorSolarize(2, 1, img.data(), img.data(), 6, 6, &p), 0);
+    EXPECT_NEAR(img[0], 0.999 * 65535, 2);
+    EXPECT_NEAR(float(img[3]) / float(img[5]), 4.0f, 0.01f);
+    EXPECT_NEAR(float(img[4]) / float(img[5]), 2.0f, 0.01f);
+}
+
+TEST_F(Artistic, PsychoTurnsTheHueWithTheLuminanceThroughTheMaskingCurve)
+{
+    // Masking curve 1 everywhere, colour distance 0, hue +180 degrees: red
+    // becomes cyan. Curve 0 everywhere: the picture stays.
+    const int w = 4, h = 3;
+    for (float level : {1.0f, 0.0f}) {
+        SCOPED_TRACE(level);
+        Image img = flat(w, h, 60000, 0, 0);
+        MP_Params p = params(4);
+        p.p[0][0] = 1.0f; // +180 degrees
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.0f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = level;
+        }
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPsycho", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                  0);
+        const unsigned short *c = px(img, w, 1, 1);
+        if (level > 0.5f) {
+            EXPECT_LE(c[0], 1);
+            EXPECT_NEAR(c[1], 60000, 2);
+            EXPECT_NEAR(c[2], 60000, 2);
+        } else {
+            EXPECT_NEAR(c[0], 60000, 1);
+            EXPECT_EQ(c[1], 0);
+        }
+    }
+    // Without its working image: -1, picture untouched.
+    Image img = flat(w, h, 30000, 20000, 10000);
+    const Image before = img;
+    MP_Params p = params(4);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcPixelPsycho(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
+}
+
+TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
+{
+    struct Case {
+        const char *kernel;
+        int combo;
+    } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
+                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
+                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        MP_Params p = params(c.combo);
+        Image img = flat(1, 1, 100, 200, 300);
+        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 0, 1, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -7);
+        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 1, 1, nullptr, img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -2);
+        // NaN and out-of-range sliders on 1 x 1, 1 x N and N x 1 images.
+        for (int r = 0; r < 5; ++r)
+            p.p[r][0] = (r % 2) ? NAN : 7.0f;
+        p.p[c.combo][0] = NAN;
+        p.p[c.combo][1] = 1e9f;
+        for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 37}, std::pair{37, 1}}) {
+            Image im = flat(w, h, 100, 200, 300);
+            EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        }
+    }
+}
+
+} // namespace artistic_test
