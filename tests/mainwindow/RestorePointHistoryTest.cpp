@@ -5,6 +5,7 @@
 #include "CHistoryStore.h"
 #include "CProjectFolders.h"
 #include "CRestorePoints.h"
+#include "GUIComboBox.h"
 
 #include <QAction>
 #include <QComboBox>
