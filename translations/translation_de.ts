@@ -5383,6 +5383,46 @@
         <source>tooltip Weißkorrektur Weiß Magenta</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Basisfarbe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Glättung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren Stärke</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -5383,6 +5383,46 @@
         <source>tooltip Weißkorrektur Weiß Magenta</source>
         <translation>Magenta cast of the light tones</translation>
     </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Base colour</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Flatten luminance</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Reduce fog</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Basisfarbe</source>
+        <translation>Colour whose luminance marks the tones that are evened out</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Glättung</source>
+        <translation>How far around the base luminance the evening out reaches</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Helligkeit</source>
+        <translation>Brightness of the evened-out areas</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Stärke</source>
+        <translation>Strength of the evening out</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Evens out the brightness of flat areas near a base colour, with less colour and detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Removes haze: black and white point, darker highlights and local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren Stärke</source>
+        <translation>Strength of the fog reduction</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

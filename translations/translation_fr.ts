@@ -5383,6 +5383,46 @@
         <source>tooltip Weißkorrektur Weiß Magenta</source>
         <translation>Dominante magenta des tons clairs</translation>
     </message>
+    <message>
+        <source>Basisfarbe</source>
+        <translation>Couleur de base</translation>
+    </message>
+    <message>
+        <source>Helligkeit ebnen</source>
+        <translation>Aplanir la luminosité</translation>
+    </message>
+    <message>
+        <source>Nebel reduzieren</source>
+        <translation>Réduire le brouillard</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Basisfarbe</source>
+        <translation>Couleur dont la luminance désigne les tons à aplanir</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Glättung</source>
+        <translation>Étendue autour de la luminance de base où l’aplanissement agit</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Helligkeit</source>
+        <translation>Luminosité des zones aplanies</translation>
+    </message>
+    <message>
+        <source>tooltip Helligkeit ebnen Stärke</source>
+        <translation>Intensité de l’aplanissement</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFlattenLuminance</source>
+        <translation>Aplanit la luminosité des zones unies proches d’une couleur de base, avec moins de couleur et de détail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelReduceFog</source>
+        <translation>Supprime le voile : point noir et blanc, hautes lumières assombries et contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip Nebel reduzieren Stärke</source>
+        <translation>Intensité de la réduction du brouillard</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>
