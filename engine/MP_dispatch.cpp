@@ -225,7 +225,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
     {"MP_calcPixelToneCalibrate", nullptr},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
-    {"MP_calcPixelAutoRGBTransform", nullptr},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},

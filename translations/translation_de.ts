@@ -5423,6 +5423,22 @@
         <source>tooltip Nebel reduzieren Stärke</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Iterationen</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

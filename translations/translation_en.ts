@@ -5423,6 +5423,22 @@
         <source>tooltip Nebel reduzieren Stärke</source>
         <translation>Strength of the fog reduction</translation>
     </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>RGB transformation (automatic)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Sets black and white points per channel and finds the gamma that brings each channel to the chosen brightness</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+        <translation>Brightness each channel&apos;s median is brought to</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Iterationen</source>
+        <translation>Number of runs of the gamma search</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

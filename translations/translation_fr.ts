@@ -5423,6 +5423,22 @@
         <source>tooltip Nebel reduzieren Stärke</source>
         <translation>Intensité de la réduction du brouillard</translation>
     </message>
+    <message>
+        <source>RGB Transformation (autom.)</source>
+        <translation>Transformation RVB (automatique)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAutoRGBTransform</source>
+        <translation>Règle les points noir et blanc de chaque canal et cherche le gamma qui amène chaque canal à la luminosité choisie</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+        <translation>Luminosité visée pour la médiane de chaque canal</translation>
+    </message>
+    <message>
+        <source>tooltip RGB Transformation (autom.) Iterationen</source>
+        <translation>Nombre de passes de la recherche du gamma</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -23,23 +23,6 @@
 namespace {
 namespace mpbwcorrection {
 
-// Moves the dispatcher's stored progress offset on by its scale: the next
-// inner operator reports into the following share of the range.
-void corrNextShare()
-{
-    float offset = 0.0f, scale = 0.0f;
-    MP_getProgressContext(nullptr, &offset, &scale);
-    MP_setProgressRange(offset + scale, scale);
-}
-
-// Divides the stored progress scale by `shares` for the rest of the call.
-void corrNarrowProgress(int shares)
-{
-    float offset = 0.0f, scale = 0.0f;
-    MP_getProgressContext(nullptr, &offset, &scale);
-    MP_setProgressRange(offset, scale / float(shares));
-}
-
 void corrWriteCurve(MP_Params &p, int row, bool white, float v, float M)
 {
     float x[4], y[4];
@@ -180,7 +163,7 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned s
     const float s = mp_lens::clamp01(MP_paramValue(params, 0, 0));
     auto copy = std::make_unique<MP_Params>();
     MP_Params &p = *copy;
-    corrNarrowProgress(3);
+    mp_composite::narrowProgress(3);
 
     // Weighted black and white point; at strength 0 its opacity is 0 and the
     // result is the source.
@@ -190,7 +173,7 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned s
     p.p[1][1] = 100.0f * std::sqrt(s);
     if (MP_calcPixelWeighedBW(width, height, src, r, 6, 6, &p) != 0)
         return -1;
-    corrNextShare();
+    mp_composite::nextShare();
     // Darker highlights.
     p = *params;
     p.p[0][0] = 1.0f;
@@ -200,7 +183,7 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned s
     mp_composite::plainRows(p, 4);
     if (MP_calcPixelLightShadow(width, height, r, r, 6, 6, &p) != 0)
         return -1;
-    corrNextShare();
+    mp_composite::nextShare();
     // Local contrast over a wide window in the mid tones.
     if (s >= 0.001f) {
         p = *params;
@@ -215,7 +198,7 @@ int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned s
         if (MP_calcPixelLocalContrast(width, height, r, r, 6, 6, &p) != 0)
             return -1;
     }
-    corrNextShare();
+    mp_composite::nextShare();
     return mp_composite::finish(width, height, src, r, dst, params, 1, MP_MT_CalcLayerBlendRow2);
 }
 
@@ -236,7 +219,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
         + params->lumb * MP_paramValue(params, 3, 4);
     auto copy = std::make_unique<MP_Params>();
     MP_Params &p = *copy;
-    corrNarrowProgress(2);
+    mp_composite::narrowProgress(2);
     const float ones[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 
     // Less colour.
@@ -246,7 +229,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
     mp_composite::plainRows(p, 2);
     if (MP_calcPixelColorIntensity(width, height, src, r, 6, 6, &p) != 0)
         return -1;
-    corrNextShare();
+    mp_composite::nextShare();
     // Less detail.
     p = *params;
     p.p[0][0] = g;
@@ -255,7 +238,7 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
     mp_composite::plainRows(p, 3);
     if (MP_calcPixelSoftDetail(width, height, r, r, 6, 6, &p) != 0)
         return -1;
-    corrNextShare();
+    mp_composite::nextShare();
 
     // Grey and flatness planes of the source; the flatness softened a little
     // (left as it is when the blur's own plane cannot be had).

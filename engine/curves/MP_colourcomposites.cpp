@@ -9,6 +9,7 @@
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_colourbands.h"
 #include "colour/MP_lightshadow.h"
+#include "colour/MP_rgbtransform.h"
 #include "colour/MP_softcontrast.h"
 #include "neighbourhood/MP_localcontrast.h"
 
@@ -21,6 +22,39 @@ namespace {
 namespace mpcolourcomposites {
 
 const float kMidMask[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+
+// First index whose cumulative count (of `cumulative`, 65536 entries)
+// reaches `threshold`.
+int ccFirstReaching(const std::int32_t *cumulative, std::int64_t threshold)
+{
+    for (int i = 0; i < 65536; ++i)
+        if (cumulative[i] >= threshold)
+            return i;
+    return 65535;
+}
+
+// Counts every `step`-th channel value of every `step`-th row of the image
+// into three cleared histograms and turns them into cumulative counts.
+// Returns the number of pixels counted.
+std::int64_t ccCumulativeHistograms(const unsigned short *img, int width, int height, int step,
+                                    std::int32_t *hist[3])
+{
+    for (int c = 0; c < 3; ++c)
+        std::memset(hist[c], 0, 65536 * sizeof(std::int32_t));
+    std::int64_t n = 0;
+    for (int y = 0; y < height; y += step)
+        for (int x = 0; x < width; x += step) {
+            const unsigned short *p = img + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+            ++hist[0][p[0]];
+            ++hist[1][p[1]];
+            ++hist[2][p[2]];
+            ++n;
+        }
+    for (int c = 0; c < 3; ++c)
+        for (int i = 1; i < 65536; ++i)
+            hist[c][i] += hist[c][i - 1];
+    return n;
+}
 
 } // namespace mpcolourcomposites
 } // namespace
@@ -123,4 +157,57 @@ int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned sho
     const int rc = mp_composite::finish(width, height, src, r, dst, params, 3, MP_MT_CalcLayerBlendRow4);
     MP_reportOperatorProgress(1.0f);
     return rc;
+}
+
+int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_composite::Buffer result = mp_composite::imageBuffer(width, height);
+    using Counts = std::unique_ptr<std::int32_t, mp_composite::Free>;
+    Counts counts[3];
+    for (Counts &c : counts)
+        c.reset(static_cast<std::int32_t *>(MP_malloc(65536 * std::int64_t(sizeof(std::int32_t)))));
+    if (!result || !counts[0] || !counts[1] || !counts[2])
+        return -1;
+    std::int32_t *hist[3] = {counts[0].get(), counts[1].get(), counts[2].get()};
+    unsigned short *r = result.get();
+    const std::int64_t target = mp_nbh::safeTrunc(MP_paramValue(params, 0, 0) * 65536.0f);
+    const int runs = 5 - mp_nbh::safeTrunc(-6.0f * MP_paramValue(params, 1, 0));
+
+    // Black and white points from the whole source.
+    ccCumulativeHistograms(src, width, height, 1, hist);
+    const std::int64_t low = mp_nbh::safeTrunc(float(width) * 0.0025f * float(height));
+    const std::int64_t high = mp_nbh::safeTrunc(float(width) * 0.99999f * float(height));
+    float black[3], white[3], gamma[3] = {0.5f, 0.5f, 0.5f};
+    for (int c = 0; c < 3; ++c) {
+        black[c] = float(ccFirstReaching(hist[c], low)) / 65535.0f;
+        white[c] = float(ccFirstReaching(hist[c], high)) / 65535.0f;
+    }
+    mp_composite::narrowProgress(runs);
+
+    // Bisection of each channel's gamma towards the target median; the image
+    // of the last run is the result.
+    auto copy = std::make_unique<MP_Params>(*params);
+    MP_Params &p = *copy;
+    float step = 0.25f;
+    for (int n = 0; n < runs; ++n) {
+        for (int c = 0; c < 3; ++c) {
+            p.p[3 * c][0] = black[c];
+            p.p[3 * c + 1][0] = gamma[c];
+            p.p[3 * c + 2][0] = white[c];
+        }
+        mp_composite::plainRows(p, 9);
+        if (MP_calcPixelRGBTransform(width, height, src, r, 6, 6, &p) != 0)
+            return -1;
+        const std::int64_t samples = ccCumulativeHistograms(r, width, height, 2, hist);
+        for (int c = 0; c < 3; ++c) {
+            const int median = ccFirstReaching(hist[c], samples / 2);
+            gamma[c] += median > target ? -step : step;
+        }
+        step *= 0.5f;
+        mp_composite::nextShare();
+    }
+    return mp_composite::finish(width, height, src, r, dst, params, 2, MP_MT_CalcLayerBlendRow3);
 }

@@ -2,6 +2,7 @@
 // Steps shared by the composites that run other operators of the engine on a
 // private copy of the block: rows of an inner step, and the final layer blend
 // of the composite's result buffer over the source.
+#include "MP_dispatch.h"
 #include "MP_lensframe.h"
 #include "MP_params.h"
 #include "neighbourhood/MP_nbhframe.h"
@@ -77,6 +78,23 @@ inline int finish(int width, int height, unsigned short *src, const unsigned sho
     st.geometryRow = comboRow + 1;
     mp_nbh::runPassSchedule(blend, params, height, false);
     return 0;
+}
+
+// Divides the dispatcher's stored progress scale by `shares` for the rest of
+// the run: each inner operator then reports into its own share.
+inline void narrowProgress(int shares)
+{
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    MP_setProgressRange(offset, scale / float(shares));
+}
+
+// Moves the stored progress offset on by the (narrowed) scale.
+inline void nextShare()
+{
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    MP_setProgressRange(offset + scale, scale);
 }
 
 } // namespace mp_composite

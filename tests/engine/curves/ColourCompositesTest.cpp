@@ -10,6 +10,7 @@
 #include "curves/MP_gradation.h"
 #include "neighbourhood/MP_localcontrast.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -157,6 +158,91 @@ TEST_F(ColourComposites, FailuresLeaveTheDestinationAndBadRowsStayInRange)
                     ASSERT_NE(x, 4321);
             }
     }
+}
+
+std::unique_ptr<MP_Params> autoRgb(float brightness, float runs)
+{
+    auto p = block();
+    p->p[0][0] = brightness;
+    p->p[1][0] = runs;
+    p->p[2][1] = 100.0f;
+    return p;
+}
+
+// Median of channel c over the whole image.
+int channelMedian(const Image &img, int c)
+{
+    std::vector<unsigned short> v;
+    for (std::size_t i = c; i < img.size(); i += 3)
+        v.push_back(img[i]);
+    std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+    return v[v.size() / 2];
+}
+
+TEST_F(ColourComposites, AutoRGBTransformBringsEachChannelMedianToTheTarget)
+{
+    // Channels of different brightness: each gets its own gamma. The image
+    // of the last run uses the gamma before its own update, so the median
+    // lands within a few steps of the target, not on it.
+    Image img = noise(48, 40, 11, 2000, 30000);
+    for (std::size_t i = 1; i < img.size(); i += 3)
+        img[i] = (unsigned short)(img[i] / 2 + 30000);
+    for (float target : {0.3f, 0.6f}) {
+        auto p = autoRgb(target, 0.5f);
+        Image dst;
+        ASSERT_EQ(runNamed("MP_calcPixelAutoRGBTransform", 48, 40, img, dst, p.get()), 0);
+        for (int c = 0; c < 3; ++c)
+            EXPECT_NEAR(channelMedian(dst, c) / 65535.0, target, 0.06) << target << " channel " << c;
+    }
+}
+
+TEST_F(ColourComposites, AutoRGBTransformNarrowsTheStoredProgressByItsRuns)
+{
+    // Iterationen 0 -> 5 runs, 0.5 -> 8, 1 -> 11; the offset moves on after each.
+    for (const auto &[slider, runs] : {std::pair{0.0f, 5}, std::pair{0.5f, 8}, std::pair{1.0f, 11}}) {
+        auto p = autoRgb(0.15f, slider);
+        Image dst;
+        ASSERT_EQ(runNamed("MP_calcPixelAutoRGBTransform", 9, 7, gradient(9, 7), dst, p.get()), 0);
+        float offset = -1.0f, scale = -1.0f;
+        MP_getProgressContext(nullptr, &offset, &scale);
+        EXPECT_FLOAT_EQ(scale, 1.0f / float(runs)) << slider;
+        EXPECT_NEAR(offset, 1.0f, 1e-5f) << slider;
+    }
+}
+
+int g_autoReports = 0;
+void countAutoReports(int, float) { ++g_autoReports; }
+
+TEST_F(ColourComposites, AutoRGBTransformRefusedBuffersAndBadRows)
+{
+    const Image img = gradient(16, 9);
+    static std::int64_t refused = 0;
+    MP_setProgressCallback(countAutoReports);
+    for (std::int64_t bytes : {std::int64_t(16 * 9 * 6), std::int64_t(65536 * 4)}) {
+        auto p = autoRgb(0.15f, 0.5f);
+        refused = bytes;
+        g_autoReports = 0;
+        Image dst;
+        MP_setAllocRefusal([](std::int64_t b) { return b == refused; });
+        EXPECT_EQ(runNamed("MP_calcPixelAutoRGBTransform", 16, 9, img, dst, p.get()), -1) << bytes;
+        MP_setAllocRefusal(nullptr);
+        EXPECT_EQ(dst, Image(img.size(), 4321)) << bytes;
+        EXPECT_EQ(g_autoReports, 0) << bytes;
+    }
+    MP_setProgressCallback(nullptr);
+    for (float v : {std::nanf(""), std::numeric_limits<float>::infinity(), -3.0f})
+        for (const auto &sz : {std::pair{1, 1}, std::pair{1, 4}, std::pair{4, 1}}) {
+            auto q = block();
+            for (int row = 0; row < 4; ++row)
+                for (int i = 0; i < 12; ++i)
+                    q->p[row][i] = v;
+            Image dst;
+            ASSERT_EQ(runNamed("MP_calcPixelAutoRGBTransform", sz.first, sz.second, noise(sz.first, sz.second, 2),
+                               dst, q.get()),
+                      0);
+            for (unsigned short x : dst)
+                ASSERT_NE(x, 4321);
+        }
 }
 
 } // namespace colourcomposites_test
