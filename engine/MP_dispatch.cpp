@@ -223,7 +223,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
-    {"MP_calcPixelToneCalibrate", nullptr},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
     {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},

@@ -5439,6 +5439,54 @@
         <source>tooltip RGB Transformation (autom.) Iterationen</source>
         <translation>Number of runs of the gamma search</translation>
     </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Display</translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation>Calibrate tone</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Anzeige</source>
+        <translation>Draws the four curves into the image</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Blau</source>
+        <translation>Bends the blue curve around the reference colour</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Farbton</source>
+        <translation>Reference colour the curves are bent around</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Glättung</source>
+        <translation>How far from the reference the curves bend</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Grün</source>
+        <translation>Bends the green curve around the reference colour</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Luminanz</source>
+        <translation>Bends the luminance curve around the reference colour</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Rot</source>
+        <translation>Bends the red curve around the reference colour</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Bends the red, green, blue and luminance curves around a chosen reference colour</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

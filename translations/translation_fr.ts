@@ -5439,6 +5439,54 @@
         <source>tooltip RGB Transformation (autom.) Iterationen</source>
         <translation>Nombre de passes de la recherche du gamma</translation>
     </message>
+    <message>
+        <source>Anzeige</source>
+        <translation>Affichage</translation>
+    </message>
+    <message>
+        <source>Farbwert kalibrieren</source>
+        <translation>Calibrer la teinte</translation>
+    </message>
+    <message>
+        <source>Luminanz</source>
+        <translation>Luminance</translation>
+    </message>
+    <message>
+        <source>an</source>
+        <translation>activé</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Anzeige</source>
+        <translation>Dessine les quatre courbes dans l’image</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Blau</source>
+        <translation>Courbe la courbe du bleu autour de la couleur de référence</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Farbton</source>
+        <translation>Couleur de référence autour de laquelle les courbes se plient</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Glättung</source>
+        <translation>Distance à la référence sur laquelle les courbes se plient</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Grün</source>
+        <translation>Courbe la courbe du vert autour de la couleur de référence</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Luminanz</source>
+        <translation>Courbe la courbe de luminance autour de la couleur de référence</translation>
+    </message>
+    <message>
+        <source>tooltip Farbwert kalibrieren Rot</source>
+        <translation>Courbe la courbe du rouge autour de la couleur de référence</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelToneCalibrate</source>
+        <translation>Plie les courbes du rouge, du vert, du bleu et de la luminance autour d’une couleur de référence choisie</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -1,6 +1,8 @@
 #include "MP_colourcomposites.h"
 
 #include "MP_buffers.h"
+#include "MP_colorgradation.h"
+#include "MP_sampling.h"
 #include "MP_compositesteps.h"
 #include "MP_dispatch.h"
 #include "MP_gradation.h"
@@ -22,6 +24,71 @@ namespace {
 namespace mpcolourcomposites {
 
 const float kMidMask[6] = {0.0f, 0.8f, 1.0f, 1.0f, 0.8f, 0.0f};
+
+// Six knots of a tone calibration curve around the reference value c with
+// amount A: the inner knots move up (A > 0) or down (A < 0), the outer pair
+// by q, the middle pair by 0.5.
+struct CcKnots {
+    float x[6], y[6];
+};
+
+CcKnots ccCalibrationCurve(float c, float A, float q)
+{
+    CcKnots k;
+    const float xs[6] = {0.0f, 0.54f * c, 0.9f * c, c + 0.1f * (1.0f - c), c + 0.46f * (1.0f - c), 1.0f};
+    const float F = (A == 0.0f || c == 0.5f) ? 1.0f : A > 0.0f ? c : 1.0f - c;
+    for (int i = 0; i < 6; ++i) {
+        k.x[i] = xs[i];
+        const float kk = (i == 1 || i == 4 ? q : 0.5f) * A * F;
+        k.y[i] = i == 0 ? 0.0f : i == 5 ? 1.0f : A >= 0.0f ? (1.0f - kk) * xs[i] + kk : (1.0f + kk) * xs[i];
+    }
+    return k;
+}
+
+void ccWriteKnots(MP_Params &p, int row, const CcKnots &k)
+{
+    std::memset(p.p[row], 0, sizeof(p.p[row]));
+    for (int i = 0; i < 6; ++i) {
+        p.p[row][2 * i] = k.x[i];
+        p.p[row][2 * i + 1] = k.y[i];
+    }
+}
+
+// Draws the four curves into the image: red, green and blue into their
+// channel, luminance into all three, each mark the pixel and its four
+// neighbours. Images below 3 x 3 have no room for a mark.
+void ccDrawCurves(unsigned short *img, int width, int height, const CcKnots curves[4], float *tables)
+{
+    if (width < 3 || height < 3)
+        return;
+    for (int c = 0; c < 4; ++c) {
+        const CcKnots &k = curves[c];
+        MP_fillSplineTable(0, 65536, tables + std::size_t(c) * 65536, k.x[0], k.x[1], k.x[2], k.x[3], k.x[4],
+                           k.x[5], k.y[0], k.y[1], k.y[2], k.y[3], k.y[4], k.y[5]);
+    }
+    auto put = [&](int x, int y, int curve, unsigned short v) {
+        unsigned short *p = img + (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+        if (curve == 3)
+            p[0] = p[1] = p[2] = v;
+        else
+            p[curve] = v;
+    };
+    for (int i = 0; i < 65536; ++i) {
+        const float t = float(i) / 65536.0f;
+        const unsigned short grey = (unsigned short)mp_nbh::safeTrunc((0.5f * t + 0.5f) * 65535.0f);
+        int x = mp_nbh::safeTrunc(float(width) * t);
+        x = x < 1 ? 1 : x >= width - 1 ? width - 2 : x;
+        for (int c = 0; c < 4; ++c) {
+            int y = height - 1 - mp_nbh::safeTrunc(float(height) * tables[std::size_t(c) * 65536 + std::size_t(i)]);
+            y = y < 1 ? 1 : y >= height - 1 ? height - 2 : y;
+            put(x, y, c, grey);
+            put(x, y - 1, c, grey);
+            put(x - 1, y, c, grey);
+            put(x + 1, y, c, grey);
+            put(x, y + 1, c, grey);
+        }
+    }
+}
 
 // First index whose cumulative count (of `cumulative`, 65536 entries)
 // reaches `threshold`.
@@ -210,4 +277,54 @@ int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short *src, uns
         mp_composite::nextShare();
     }
     return mp_composite::finish(width, height, src, r, dst, params, 2, MP_MT_CalcLayerBlendRow3);
+}
+
+int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_composite::Buffer result = mp_composite::imageBuffer(width, height);
+    std::unique_ptr<float, mp_composite::Free> tables(
+        static_cast<float *>(MP_malloc(4 * 65536 * std::int64_t(sizeof(float)))));
+    if (!result || !tables) {
+        MP_reportOperatorProgress(1.0f);
+        return -1;
+    }
+    unsigned short *r = result.get();
+    float amount[4];
+    for (int k = 0; k < 4; ++k)
+        amount[k] = 2.0f * MP_paramValue(params, k, 0) - 1.0f;
+    const float q = (0.4f * MP_paramValue(params, 4, 0) + 0.1f) * 0.5f;
+    const bool show = MP_paramValue(params, 5, 0) >= 0.5f;
+    const float cR = MP_paramValue(params, 6, 2, 0.01f, 0.99f), cG = MP_paramValue(params, 6, 3, 0.01f, 0.99f),
+                cB = MP_paramValue(params, 6, 4, 0.01f, 0.99f);
+    const CcKnots curves[4] = {ccCalibrationCurve(cR, amount[0], q), ccCalibrationCurve(cG, amount[1], q),
+                               ccCalibrationCurve(cB, amount[2], q),
+                               ccCalibrationCurve((cR + cG + cB) / 3.0f, amount[3], q)};
+
+    auto copy = std::make_unique<MP_Params>(*params);
+    MP_Params &p = *copy;
+    auto clearRows = [&] {
+        for (int row = 0; row <= 10; ++row)
+            std::memset(p.p[row], 0, sizeof(p.p[row]));
+    };
+    // Channel curves, then the luminance curve.
+    clearRows();
+    for (int c = 0; c < 3; ++c)
+        ccWriteKnots(p, c, curves[c]);
+    mp_composite::plainRows(p, 3);
+    if (MP_calcPixelColorGradation(width, height, src, r, 6, 6, &p) != 0)
+        return -1;
+    clearRows();
+    ccWriteKnots(p, 0, curves[3]);
+    mp_composite::plainRows(p, 1);
+    if (MP_calcPixelGradationLagrange(width, height, r, r, 6, 6, &p) != 0)
+        return -1;
+    if (show)
+        ccDrawCurves(r, width, height, curves, tables.get());
+    MP_reportOperatorProgress(0.9f);
+    const int rc = mp_composite::finish(width, height, src, r, dst, params, 7, MP_MT_CalcLayerBlendRow8);
+    MP_reportOperatorProgress(1.0f);
+    return rc;
 }

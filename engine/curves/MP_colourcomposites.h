@@ -11,6 +11,11 @@
 //              stay as the caller passed them.
 //   Pastell    0 strength, 1 detail depth, 2 detail size, 3 combo, 4 geometry:
 //              an HSV lift and desaturation, then softer contrast.
+//   ToneCalibrate 0..3 red, green, blue, luminance amounts, 4 smoothing,
+//              5 display, 6 reference colour, 7 combo, 8 geometry: channel and
+//              luminance curves bent around the reference colour; with the
+//              display on, the four curves drawn into the image (images
+//              below 3 x 3 get no marks).
 //   AutoRGBTransform 0 brightness, 1 runs, 2 combo, 3 geometry: per-channel
 //              black and white points from the histogram, then a bisection
 //              of each channel's gamma over 5..11 runs of the RGB transform
@@ -29,3 +34,5 @@ int MP_calcPixelPastell(int width, int height, unsigned short *src, unsigned sho
                         MP_Params *params);
 int MP_calcPixelAutoRGBTransform(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                  int dstBpp, MP_Params *params);
+int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                              int dstBpp, MP_Params *params);

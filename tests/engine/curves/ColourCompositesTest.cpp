@@ -6,6 +6,7 @@
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_lightshadow.h"
 #include "colour/MP_softcontrast.h"
+#include "curves/MP_colorgradation.h"
 #include "curves/MP_colourcomposites.h"
 #include "curves/MP_gradation.h"
 #include "neighbourhood/MP_localcontrast.h"
@@ -238,6 +239,115 @@ TEST_F(ColourComposites, AutoRGBTransformRefusedBuffersAndBadRows)
                     q->p[row][i] = v;
             Image dst;
             ASSERT_EQ(runNamed("MP_calcPixelAutoRGBTransform", sz.first, sz.second, noise(sz.first, sz.second, 2),
+                               dst, q.get()),
+                      0);
+            for (unsigned short x : dst)
+                ASSERT_NE(x, 4321);
+        }
+}
+
+std::unique_ptr<MP_Params> calibrate(float red, float ref, float display)
+{
+    auto p = block();
+    for (int k = 0; k < 5; ++k)
+        p->p[k][0] = 0.5f;
+    p->p[0][0] = red;
+    p->p[5][0] = display;
+    p->p[6][2] = p->p[6][3] = p->p[6][4] = ref;
+    p->p[7][1] = 100.0f;
+    return p;
+}
+
+TEST_F(ColourComposites, ToneCalibrateAtTheDefaultsRunsItsTwoCurvesStraight)
+{
+    // All amounts 0 around a 0.5 grey: straight curves through the knots
+    // 0, 0.27, 0.45, 0.55, 0.73, 1, through the channel and the luminance
+    // curve operators one after the other.
+    const Image img = gradient(33, 21);
+    auto p = calibrate(0.5f, 0.5f, 0.0f);
+    Image dst;
+    ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", 33, 21, img, dst, p.get()), 0);
+    const float xs[6] = {0.0f, 0.27f, 0.45f, 0.55f, 0.73f, 1.0f};
+    auto straight = [&](MP_Params &q, int row) {
+        for (int i = 0; i < 6; ++i)
+            q.p[row][2 * i] = q.p[row][2 * i + 1] = xs[i];
+    };
+    auto channels = block();
+    for (int row = 0; row < 3; ++row)
+        straight(*channels, row);
+    channels->p[3][1] = 100.0f;
+    auto lum = block();
+    straight(*lum, 0);
+    lum->p[1][1] = 100.0f;
+    Image in = img, expected(img.size(), 0);
+    ASSERT_EQ(MP_calcPixelColorGradation(33, 21, in.data(), expected.data(), 6, 6, channels.get()), 0);
+    ASSERT_EQ(MP_calcPixelGradationLagrange(33, 21, expected.data(), expected.data(), 6, 6, lum.get()), 0);
+    EXPECT_EQ(dst, expected);
+}
+
+TEST_F(ColourComposites, ToneCalibrateStrengthJumpsAtAReferenceOfExactlyAHalf)
+{
+    // Red amount +1 on a mid grey: at the reference 0.5 the knots move with
+    // F = 1, at 0.499 with F = 0.499; green and blue stay.
+    const Image grey = flat(4, 4, 32768, 32768, 32768);
+    Image half, below;
+    auto a = calibrate(1.0f, 0.5f, 0.0f);
+    auto b = calibrate(1.0f, 0.499f, 0.0f);
+    ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", 4, 4, grey, half, a.get()), 0);
+    ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", 4, 4, grey, below, b.get()), 0);
+    const float liftHalf = float(half[0]) - 32768.0f, liftBelow = float(below[0]) - 32768.0f;
+    EXPECT_GT(liftHalf, 5000.0f);
+    EXPECT_NEAR(liftBelow / liftHalf, 0.5f, 0.1f);
+    EXPECT_LT(std::abs(int(half[1]) - 32768), int(liftHalf / 20.0f));
+    EXPECT_LT(std::abs(int(below[2]) - 32768), int(liftHalf / 20.0f));
+}
+
+TEST_F(ColourComposites, ToneCalibrateDrawsItsCurvesOnlyWhereThereIsRoom)
+{
+    // 3 x 3: every mark falls on the centre and its four neighbours.
+    const Image img = noise(3, 3, 5);
+    auto off = calibrate(0.8f, 0.4f, 0.0f), on = calibrate(0.8f, 0.4f, 1.0f);
+    Image plain, drawn;
+    ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", 3, 3, img, plain, off.get()), 0);
+    ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", 3, 3, img, drawn, on.get()), 0);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 3; ++x)
+            for (int c = 0; c < 3; ++c) {
+                const std::size_t i = (std::size_t(y) * 3 + x) * 3 + c;
+                if (x != 1 && y != 1)
+                    EXPECT_EQ(drawn[i], plain[i]) << x << "," << y;
+                else
+                    EXPECT_GE(drawn[i], 65530) << x << "," << y; // the luminance curve's last, brightest mark
+            }
+    // Below 3 x 3 the marks are skipped.
+    for (const auto &sz : {std::pair{2, 2}, std::pair{1, 5}, std::pair{5, 2}}) {
+        const Image small = noise(sz.first, sz.second, 6);
+        ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", sz.first, sz.second, small, plain, off.get()), 0);
+        ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", sz.first, sz.second, small, drawn, on.get()), 0);
+        EXPECT_EQ(drawn, plain) << sz.first << "x" << sz.second;
+    }
+}
+
+TEST_F(ColourComposites, ToneCalibrateRefusedTablesAndBadRows)
+{
+    const Image img = gradient(16, 9);
+    g_autoReports = 0;
+    MP_setProgressCallback(countAutoReports);
+    auto p = calibrate(0.8f, 0.4f, 1.0f);
+    Image dst;
+    MP_setAllocRefusal([](std::int64_t b) { return b == 4 * 65536 * 4; });
+    EXPECT_EQ(runNamed("MP_calcPixelToneCalibrate", 16, 9, img, dst, p.get()), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_setProgressCallback(nullptr);
+    EXPECT_EQ(dst, Image(img.size(), 4321));
+    EXPECT_EQ(g_autoReports, 1); // the end of its range
+    for (float v : {std::nanf(""), std::numeric_limits<float>::infinity(), -3.0f})
+        for (const auto &sz : {std::pair{1, 1}, std::pair{3, 3}, std::pair{4, 1}}) {
+            auto q = block();
+            for (int row = 0; row < 9; ++row)
+                for (int i = 0; i < 12; ++i)
+                    q->p[row][i] = v;
+            ASSERT_EQ(runNamed("MP_calcPixelToneCalibrate", sz.first, sz.second, noise(sz.first, sz.second, 2),
                                dst, q.get()),
                       0);
             for (unsigned short x : dst)
