@@ -167,8 +167,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
     {"MP_calcPixelHalfWeighedBW", MP_calcPixelHalfWeighedBW},
     {"MP_calcPixelWeighedRGB", MP_calcPixelWeighedRGB},
-    {"MP_calcPixelReduceFog", nullptr},
-    {"MP_calcPixelFlattenLuminance", nullptr},
+    {"MP_calcPixelReduceFog", MP_calcPixelReduceFog},
+    {"MP_calcPixelFlattenLuminance", MP_calcPixelFlattenLuminance},
     {"MP_calcPixelColorTint", MP_calcPixelColorTint},
     {"MP_calcPixelbwpoint", MP_calcPixelbwpoint},
     {"MP_calcPixelmanualbwpoint", MP_calcPixelmanualbwpoint},
@@ -238,9 +238,9 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelTiltColor", MP_calcPixelTiltColor},
     {"MP_calcPixelTiltGamma", MP_calcPixelTiltGamma},
     {"MP_calcPixelBWcorrection", MP_calcPixelBWcorrection},
-    {"MP_calcPixelToneCalibrate", nullptr},
+    {"MP_calcPixelToneCalibrate", MP_calcPixelToneCalibrate},
     {"MP_calcPixelRGBTransform", MP_calcPixelRGBTransform},
-    {"MP_calcPixelAutoRGBTransform", nullptr},
+    {"MP_calcPixelAutoRGBTransform", MP_calcPixelAutoRGBTransform},
     {"MP_calcPixelRetinex", MP_calcPixelRetinex},
     {"MP_calcPixelLumRetinex", MP_calcPixelLumRetinex},
     {"MP_calcPixelHistogramEqualize", MP_calcPixelHistogramEqualize},
@@ -486,6 +486,12 @@ void MP_getProgressContext(int *step, float *offset, float *scale)
         *offset = mpdispatch::s_progressOffset.load(std::memory_order_relaxed);
     if (scale)
         *scale = mpdispatch::s_progressScale.load(std::memory_order_relaxed);
+}
+
+void MP_setProgressRange(float offset, float scale)
+{
+    mpdispatch::s_progressOffset.store(offset, std::memory_order_relaxed);
+    mpdispatch::s_progressScale.store(scale, std::memory_order_relaxed);
 }
 
 int MP_getKernelCount() { return mpdispatch::kKernelCount; }

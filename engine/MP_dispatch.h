@@ -40,6 +40,9 @@ MP_ProgressCallback MP_getProgressCallback();
 void MP_reportOperatorProgress(float fraction);
 // The progress context stored by the last dispatcher call.
 void MP_getProgressContext(int *step, float *offset, float *scale);
+// Replaces the stored offset and scale for the rest of the running operator
+// (composites that share their range among the operators they run).
+void MP_setProgressRange(float offset, float scale);
 
 // --- dispatch table -----------------------------------------------------------------
 // The table holds every kernel name in a fixed order; an operator family plugs

@@ -6959,6 +6959,106 @@
             <source>tooltip MP_calcPixelPsycho</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Basisfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit ebnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nebel reduzieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Basisfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlattenLuminance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReduceFog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Nebel reduzieren Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>RGB Transformation (autom.)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAutoRGBTransform</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Anzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbwert kalibrieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>an</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Anzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Luminanz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelToneCalibrate</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -6959,6 +6959,106 @@
             <source>tooltip MP_calcPixelPsycho</source>
             <translation>Turns the hue of each colour by its brightness</translation>
         </message>
+        <message>
+            <source>Basisfarbe</source>
+            <translation>Base colour</translation>
+        </message>
+        <message>
+            <source>Helligkeit ebnen</source>
+            <translation>Flatten luminance</translation>
+        </message>
+        <message>
+            <source>Nebel reduzieren</source>
+            <translation>Reduce fog</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Basisfarbe</source>
+            <translation>Colour whose luminance marks the tones that are evened out</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Glättung</source>
+            <translation>How far around the base luminance the evening out reaches</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Helligkeit</source>
+            <translation>Brightness of the evened-out areas</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Stärke</source>
+            <translation>Strength of the evening out</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlattenLuminance</source>
+            <translation>Evens out the brightness of flat areas near a base colour, with less colour and detail</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReduceFog</source>
+            <translation>Removes haze: black and white point, darker highlights and local contrast</translation>
+        </message>
+        <message>
+            <source>tooltip Nebel reduzieren Stärke</source>
+            <translation>Strength of the fog reduction</translation>
+        </message>
+        <message>
+            <source>RGB Transformation (autom.)</source>
+            <translation>RGB transformation (automatic)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAutoRGBTransform</source>
+            <translation>Sets black and white points per channel and finds the gamma that brings each channel to the chosen brightness</translation>
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+            <translation>Brightness each channel's median is brought to</translation>
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Iterationen</source>
+            <translation>Number of runs of the gamma search</translation>
+        </message>
+        <message>
+            <source>Anzeige</source>
+            <translation>Display</translation>
+        </message>
+        <message>
+            <source>Farbwert kalibrieren</source>
+            <translation>Calibrate tone</translation>
+        </message>
+        <message>
+            <source>an</source>
+            <translation>on</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Anzeige</source>
+            <translation>Draws the four curves into the image</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Blau</source>
+            <translation>Bends the blue curve around the reference colour</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Farbton</source>
+            <translation>Reference colour the curves are bent around</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Glättung</source>
+            <translation>How far from the reference the curves bend</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Grün</source>
+            <translation>Bends the green curve around the reference colour</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Luminanz</source>
+            <translation>Bends the luminance curve around the reference colour</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Rot</source>
+            <translation>Bends the red curve around the reference colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelToneCalibrate</source>
+            <translation>Bends the red, green, blue and luminance curves around a chosen reference colour</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -6959,6 +6959,106 @@
             <source>tooltip MP_calcPixelPsycho</source>
             <translation>Fait tourner la teinte de chaque couleur selon sa luminosité</translation>
         </message>
+        <message>
+            <source>Basisfarbe</source>
+            <translation>Couleur de base</translation>
+        </message>
+        <message>
+            <source>Helligkeit ebnen</source>
+            <translation>Aplanir la luminosité</translation>
+        </message>
+        <message>
+            <source>Nebel reduzieren</source>
+            <translation>Réduire le brouillard</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Basisfarbe</source>
+            <translation>Couleur dont la luminance désigne les tons à aplanir</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Glättung</source>
+            <translation>Étendue autour de la luminance de base où l’aplanissement agit</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Helligkeit</source>
+            <translation>Luminosité des zones aplanies</translation>
+        </message>
+        <message>
+            <source>tooltip Helligkeit ebnen Stärke</source>
+            <translation>Intensité de l’aplanissement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlattenLuminance</source>
+            <translation>Aplanit la luminosité des zones unies proches d’une couleur de base, avec moins de couleur et de détail</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReduceFog</source>
+            <translation>Supprime le voile : point noir et blanc, hautes lumières assombries et contraste local</translation>
+        </message>
+        <message>
+            <source>tooltip Nebel reduzieren Stärke</source>
+            <translation>Intensité de la réduction du brouillard</translation>
+        </message>
+        <message>
+            <source>RGB Transformation (autom.)</source>
+            <translation>Transformation RVB (automatique)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAutoRGBTransform</source>
+            <translation>Règle les points noir et blanc de chaque canal et cherche le gamma qui amène chaque canal à la luminosité choisie</translation>
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Helligkeit</source>
+            <translation>Luminosité visée pour la médiane de chaque canal</translation>
+        </message>
+        <message>
+            <source>tooltip RGB Transformation (autom.) Iterationen</source>
+            <translation>Nombre de passes de la recherche du gamma</translation>
+        </message>
+        <message>
+            <source>Anzeige</source>
+            <translation>Affichage</translation>
+        </message>
+        <message>
+            <source>Farbwert kalibrieren</source>
+            <translation>Calibrer la teinte</translation>
+        </message>
+        <message>
+            <source>an</source>
+            <translation>activé</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Anzeige</source>
+            <translation>Dessine les quatre courbes dans l’image</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Blau</source>
+            <translation>Courbe la courbe du bleu autour de la couleur de référence</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Farbton</source>
+            <translation>Couleur de référence autour de laquelle les courbes se plient</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Glättung</source>
+            <translation>Distance à la référence sur laquelle les courbes se plient</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Grün</source>
+            <translation>Courbe la courbe du vert autour de la couleur de référence</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Luminanz</source>
+            <translation>Courbe la courbe de luminance autour de la couleur de référence</translation>
+        </message>
+        <message>
+            <source>tooltip Farbwert kalibrieren Rot</source>
+            <translation>Courbe la courbe du rouge autour de la couleur de référence</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelToneCalibrate</source>
+            <translation>Plie les courbes du rouge, du vert, du bleu et de la luminance autour d’une couleur de référence choisie</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -1,11 +1,18 @@
 #include "MP_bwcorrection.h"
 
 #include "MP_buffers.h"
+#include "MP_blur.h"
+#include "MP_bwcomposites.h"
 #include "MP_colorgradation.h"
+#include "MP_compositesteps.h"
 #include "MP_dispatch.h"
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
 #include "colour/MP_colourbands.h"
+#include "colour/MP_greyscale.h"
+#include "colour/MP_lightshadow.h"
+#include "colour/MP_softcontrast.h"
+#include "neighbourhood/MP_localcontrast.h"
 
 #include <cmath>
 #include <cstdint>
@@ -15,10 +22,6 @@
 
 namespace {
 namespace mpbwcorrection {
-
-struct CorrFree {
-    void operator()(void *p) const { std::free(p); }
-};
 
 void corrWriteCurve(MP_Params &p, int row, bool white, float v, float M)
 {
@@ -71,8 +74,7 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigne
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
-    std::unique_ptr<unsigned short, CorrFree> buffer(
-        static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6)));
+    mp_composite::Buffer buffer = mp_composite::imageBuffer(width, height);
     if (!buffer) {
         MP_reportOperatorProgress(1.0f);
         return -1;
@@ -142,24 +144,125 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigne
         return -1;
     MP_reportOperatorProgress(0.9f);
 
-    if (mp_lens::prepareGeometry(width, height, 9, params) != 0)
+    if (mp_composite::finish(width, height, src, written ? result : src, dst, params, 8, MP_MT_CalcLayerBlendRow9)
+        != 0)
         return -1;
-    const unsigned short *from = written ? result : src;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, 8);
-    if (mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params)) {
-        MP_FamilyState &st = MP_familyState;
-        st.width = width;
-        st.height = height;
-        st.source = src;
-        st.result = const_cast<unsigned short *>(from);
-        st.destination = dst;
-        st.layerMode = layer.mode;
-        st.layerOpacity = layer.opacity;
-        st.geometryRow = 9;
-        mp_nbh::runPassSchedule(MP_MT_CalcLayerBlendRow9, params, height, false);
-    } else if (from != dst) {
-        std::memcpy(dst, from, std::size_t(width) * std::size_t(height) * 6);
-    }
     MP_reportOperatorProgress(1.0f);
     return 0;
+}
+
+int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                          MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_composite::Buffer buffer = mp_composite::imageBuffer(width, height);
+    if (!buffer)
+        return -1;
+    unsigned short *r = buffer.get();
+    const float s = mp_lens::clamp01(MP_paramValue(params, 0, 0));
+    auto copy = std::make_unique<MP_Params>();
+    MP_Params &p = *copy;
+    mp_composite::narrowProgress(3);
+
+    // Weighted black and white point; at strength 0 its opacity is 0 and the
+    // result is the source.
+    p = *params;
+    p.p[0][0] = 0.25f * s;
+    mp_composite::plainRows(p, 1);
+    p.p[1][1] = 100.0f * std::sqrt(s);
+    if (MP_calcPixelWeighedBW(width, height, src, r, 6, 6, &p) != 0)
+        return -1;
+    mp_composite::nextShare();
+    // Darker highlights.
+    p = *params;
+    p.p[0][0] = 1.0f;
+    p.p[1][0] = 0.0f;
+    p.p[2][0] = 0.5f - 0.5f * s;
+    p.p[3][0] = 0.5f;
+    mp_composite::plainRows(p, 4);
+    if (MP_calcPixelLightShadow(width, height, r, r, 6, 6, &p) != 0)
+        return -1;
+    mp_composite::nextShare();
+    // Local contrast over a wide window in the mid tones.
+    if (s >= 0.001f) {
+        p = *params;
+        p.p[0][0] = 0.5f;
+        if (MP_calcKernelWidths(mp_nbh::safeTrunc(p.previewscalingfactor * 250.0f * p.unit_kernel_multiplier), &p)
+            != 0)
+            return -1;
+        p.p[1][0] = 0.5f * s + 0.25f;
+        const float mask[6] = {0.0f, 0.5f, 0.8f, 0.8f, 0.5f, 0.0f};
+        mp_composite::setCurve(p, 2, mask);
+        mp_composite::plainRows(p, 3);
+        if (MP_calcPixelLocalContrast(width, height, r, r, 6, 6, &p) != 0)
+            return -1;
+    }
+    mp_composite::nextShare();
+    return mp_composite::finish(width, height, src, r, dst, params, 1, MP_MT_CalcLayerBlendRow2);
+}
+
+int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    mp_composite::Buffer buffer = mp_composite::imageBuffer(width, height);
+    mp_composite::Buffer flatness = mp_composite::planeBuffer(width, height);
+    mp_composite::Buffer grey = mp_composite::planeBuffer(width, height);
+    if (!buffer || !flatness || !grey)
+        return -1;
+    unsigned short *r = buffer.get();
+    const float a = MP_paramValue(params, 0, 0), g = MP_paramValue(params, 1, 0);
+    const float e = (1.0f - mp_lens::clamp01(MP_paramValue(params, 2, 0))) * 1.9f + 0.05f;
+    const float L = params->lumr * MP_paramValue(params, 3, 2) + params->lumg * MP_paramValue(params, 3, 3)
+        + params->lumb * MP_paramValue(params, 3, 4);
+    auto copy = std::make_unique<MP_Params>();
+    MP_Params &p = *copy;
+    mp_composite::narrowProgress(2);
+    const float ones[6] = {1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+    // Less colour.
+    p = *params;
+    p.p[0][0] = 0.25f - 0.25f * mp_lens::clamp01(a);
+    mp_composite::setCurve(p, 1, ones);
+    mp_composite::plainRows(p, 2);
+    if (MP_calcPixelColorIntensity(width, height, src, r, 6, 6, &p) != 0)
+        return -1;
+    mp_composite::nextShare();
+    // Less detail.
+    p = *params;
+    p.p[0][0] = g;
+    p.p[1][0] = 0.0f;
+    mp_composite::setCurve(p, 2, ones);
+    mp_composite::plainRows(p, 3);
+    if (MP_calcPixelSoftDetail(width, height, r, r, 6, 6, &p) != 0)
+        return -1;
+    mp_composite::nextShare();
+
+    // Grey and flatness planes of the source; the flatness softened a little
+    // (left as it is when the blur's own plane cannot be had).
+    MP_FamilyState &st = MP_familyState;
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.greyPlane = grey.get();
+    st.flatnessPlane = flatness.get();
+    mp_nbh::runPassSchedule(MP_MT_CalcFlatnessPlanes, params, height, false);
+    MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, flatness.get(), flatness.get(), 2, 2);
+
+    // Pull the reduced image in where the grey is near the base colour's
+    // luminance and the area is flat.
+    MP_initFlattenLuminanceTable(L, a, g);
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.result = r;
+    st.greyPlane = grey.get();
+    st.flatnessPlane = flatness.get();
+    st.exponent = e;
+    mp_nbh::runPassSchedule(MP_MT_CalcFlattenLuminance, params, height, false);
+    st.greyPlane = nullptr;
+    st.flatnessPlane = nullptr;
+    return mp_composite::finish(width, height, src, r, dst, params, 4, MP_MT_CalcLayerBlendRow5);
 }

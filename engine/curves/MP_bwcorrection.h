@@ -9,6 +9,17 @@
 // Results: 0; -1 when the result buffer cannot be had or a step fails
 // (destination untouched); -2 without an image or block; -7 for a width or
 // height below 1.
+//
+// Fog reduction: rows 0 strength, 1 combo, 2 geometry. A weighted black and
+// white point, darker highlights and, from strength 0.001 on, local
+// contrast over a wide window.
+// Luminance flattening: rows 0 strength, 1 softness, 2 brightness, 3 base
+// colour, 4 combo, 5 geometry. Colour and detail are reduced and pulled in
+// where the area is flat and its grey is near the base colour's luminance;
+// strength 0 returns the source exactly.
+// Both divide the dispatcher's stored progress scale among their steps (by 3
+// and by 2) and move its offset on; the change stays for the rest of the
+// run. Both return -1 without a progress report when a buffer cannot be had.
 #include "MP_params.h"
 
 int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -17,3 +28,8 @@ int MP_calcPixelBWcorrection(int width, int height, unsigned short *src, unsigne
 // Knot heights of a white (white = true) or black curve with lift v for the
 // median term M (-1..1): x[0..3] and y[0..3] of the four inner knots.
 void MP_bwCorrectionKnots(bool white, float v, float M, float x[4], float y[4]);
+
+int MP_calcPixelReduceFog(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                          MP_Params *params);
+int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                                 int dstBpp, MP_Params *params);
