@@ -4,8 +4,9 @@
 // run on a 6000 x 4000 image (full-size mode) and the new preview pixmap.
 //
 // The real main window runs offscreen under a private HOME, on all cores.
-#include "CApplicationSettings.h"
+#include "BenchHome.h"
 #include "BenchSeries.h"
+#include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "HDRMainWindow.h"
@@ -121,18 +122,8 @@ BENCHMARK(BM_SliderMoveRunsTheChain)->Unit(benchmark::kMillisecond)->UseRealTime
 int main(int argc, char **argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateHome(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
-    QDir::setCurrent(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FreeImage_Initialise();

@@ -7,6 +7,7 @@
 // the project stores (the three RGB48 images and their signed weight maps,
 // one after the other) to that file, so that bench/project_vs_zstd_gzip.sh
 // can run general-purpose compressors on the same bytes.
+#include "BenchHome.h"
 #include "CApplicationSettings.h"
 #include "CDataBuffer.h"
 #include "CExposureSeries.h"
@@ -160,18 +161,8 @@ BENCHMARK(BM_ReopenProjectData)->Unit(benchmark::kMillisecond)->UseRealTime()->M
 int main(int argc, char **argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateHome(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
-    QDir::setCurrent(home.path());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FreeImage_Initialise();

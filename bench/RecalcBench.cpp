@@ -11,6 +11,7 @@
 // mode (the merge works on the preview image, the usual case while the user
 // drags a slider); arg 0: full-size mode (full and preview pass).
 #include "CApplicationSettings.h"
+#include "BenchHome.h"
 #include "BenchSeries.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
@@ -139,27 +140,8 @@ int main(int argc, char **argv)
 {
     // The main window writes its per-user folder under HOME: never the real one.
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateHome(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
-    QDir::setCurrent(home.path()); // no link settings or shortcut file of a real installation
-    // The presets dock wants one system preset beside the program, else it
-    // stops the start with its modal notice.
-    QDir().mkpath(home.path() + QStringLiteral("/settings"));
-    {
-        QFile preset(home.path() + QStringLiteral("/settings/verdanepp_v2_bench.ini"));
-        if (!preset.open(QIODevice::WriteOnly)
-            || preset.write("[General]\nTimeStamp=1\nDisplayName=Bench\nCategory=natural\n") <= 0)
-            return 1;
-    }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     FreeImage_Initialise();
