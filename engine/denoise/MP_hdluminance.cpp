@@ -5,6 +5,8 @@
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
 #include "MP_operatorhelpers.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
@@ -263,20 +265,20 @@ int runMasked(MaskKind kind, int width, int height, unsigned short *src, unsigne
     MP_runBands(&MP_MT_CalcLuminancePlane, lumJob, height, n);
 
     if (kind == MaskKind::Artifacts) {
-        blockArtifactMask(maskStrength, share, 1.0f, n, width, height, st.lumPlane, st.maskPlane);
+        MP_calcBlockArtifactMask(maskStrength, share, 1.0f, n, width, height, st.lumPlane, st.maskPlane);
         if (radius >= 0.001f) {
-            smoothMask(st.maskPlane, width, height, radius);
-            normalizeMask(st.maskPlane, width, height);
+            MP_smoothMask(st.maskPlane, width, height, radius);
+            MP_normalizeMask(st.maskPlane, width, height);
         }
     } else {
-        detailMask(maskStrength, share, 1.0f, 1, n, width, height, st.lumPlane, st.maskPlane, params);
+        MP_calcDetailMask(maskStrength, share, 1.0f, 1, n, width, height, st.lumPlane, st.maskPlane, params);
         if (radius >= 0.001f) {
-            normalizeMask(st.maskPlane, width, height);
-            smoothMask(st.maskPlane, width, height, radius);
+            MP_normalizeMask(st.maskPlane, width, height);
+            MP_smoothMask(st.maskPlane, width, height, radius);
         }
-        normalizeMask(st.maskPlane, width, height);
+        MP_normalizeMask(st.maskPlane, width, height);
     }
-    invertMask(st.maskPlane, width, height, invert);
+    MP_invertMask(st.maskPlane, width, height, invert);
 
     st.gain = kind == MaskKind::Artifacts ? 1.0f : strength * 0.75f + 1.0f;
     runSubPasses(&MP_MT_MaskRecompose, params, 64, 0);

@@ -9,6 +9,7 @@
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_nlmeans.h"
 #include "denoise/MP_rawpasses.h"
+#include "masks/MP_detailmask.h"
 
 #include <cmath>
 #include <cstring>
@@ -429,12 +430,12 @@ TEST_F(HDLuminance, ArtefactMaskAndMaskDisplay)
 {
     const int w = 16, h = 16;
     std::vector<unsigned short> lum(std::size_t(w) * h, 20000), mask(lum.size());
-    mp_dn::blockArtifactMask(0.8f, 0.0f, 1.0f, 4, w, h, lum.data(), mask.data());
+    MP_calcBlockArtifactMask(0.8f, 0.0f, 1.0f, 4, w, h, lum.data(), mask.data());
     EXPECT_EQ(mask[3 * w + 3], 614);
     EXPECT_EQ(mask[4 * w + 12], 614);
     EXPECT_EQ(mask[0], 65535);
     EXPECT_EQ(mask[7 * w + 8], 65535);
-    mp_dn::blockArtifactMask(0.8f, 0.0f, -1.0f, 4, w, h, lum.data(), mask.data());
+    MP_calcBlockArtifactMask(0.8f, 0.0f, -1.0f, 4, w, h, lum.data(), mask.data());
     EXPECT_EQ(mask[0], 0) << "a negative polarity inverts";
 
     // "Maske anzeigen": off at 2/16384, on from 3/16384.
