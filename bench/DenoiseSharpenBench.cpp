@@ -5,6 +5,7 @@
 // 0.65 x 17.5). The device run goes through executeKernel on the machine's
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
+#include "BenchOperator.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
@@ -84,39 +85,13 @@ void fullMask(MP_Params &p, int row)
 
 std::unique_ptr<MP_Params> block(const char *name, void (*defaults)(MP_Params &))
 {
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->kernel_exponent = 2.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 0.65f * 17.5f;
-    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
-    p->width = kWidth;
-    p->height = kHeight;
-    defaults(*p);
-    const int halo = int(float(MP_getKernelBorder(name, p.get())) * p->unit_kernel_multiplier);
-    MP_calcKernelWidths(halo < 1 ? 1 : halo, p.get());
-    return p;
+    return bench::operatorBlock(name, defaults, kWidth, kHeight);
 }
 
 void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
     setup();
-    std::vector<unsigned short> src = image();
-    std::vector<unsigned short> dst(src.size());
-    auto p = block(name, defaults);
-    for (auto _ : state) {
-        MP_Params copy = *p;
-        if (MP_calcKernelCPU(name, kWidth, kHeight, src.data(), dst.data(), 6, 6, &copy, -1, 0.0f, 1.0f) != 0)
-            state.SkipWithError("operator failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
-    state.counters["threads"] = MP_UI_GetThreadCount();
+    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
 void colorCloudsDefaults(MP_Params &p)
