@@ -64,6 +64,12 @@ struct SCropData;
 struct SExp;
 // ---- end files
 
+// ---- textures: forward declarations
+namespace TextureFiles {
+struct STextureGroups;
+}
+// ---- end textures
+
 // ---- commands: forward declarations
 struct SCropData;
 // ---- end commands
@@ -542,6 +548,49 @@ public:
     void connectExposureAndGeometryCommands();
     // ---- end commands
 
+    // ---- textures: image files, the system texture set, user textures, seamless textures
+    // An image file into a caller-owned RGB48 buffer of width x height
+    // (stretched, Catmull-Rom): 0; -1 unreadable; -2 no buffer; -7 a side
+    // below 1; -8 empty path. The out sides get the picture's own size.
+    int loadImageToBuffer(const QString &path, int width, int height, unsigned short *pixels, int *sourceWidth,
+                          int *sourceHeight, bool showProgress);
+    // The same into a Grey16 plane (mean of red, green and blue).
+    int loadImageToGrey16Buffer(const QString &path, int width, int height, unsigned short *plane);
+    // The open dialog before those loads; empty when cancelled.
+    QString selectImageFile();
+    // A user slot (800..863) as an image file, asking for the file when the
+    // path is empty: 0; -8 no path; -10 not a user slot; -2 the slot holds
+    // no texture; -1 no memory.
+    int saveTextureAsImage(QString path, int slot);
+    // One requested slot from its file (add-on, user or program textures).
+    void loadTextureFile(const QString &fileName, int slot, int width, int height, int format, bool reduceTo8Bit);
+    // The groups of the system texture set that the active add-ons switch on.
+    TextureFiles::STextureGroups activeTextureGroups() const;
+    void loadSystemTextures();
+    // Runs loadSystemTextures the first time only (after the first series
+    // or project; the batch window's entry calls it too).
+    void loadSystemTexturesOnce();
+    bool systemTexturesLoaded() const { return m_bSystemTexturesLoaded; }
+    bool textureSlotFileExists(int slot) const;
+    int deleteUserTextureFile(int slot);
+    int deleteAllUserTextureFiles();
+    void loadUserTextureSlot(int slot);
+    void reloadUserTextures();
+    // Asks for the file when the path is empty and adds ".tdb": 0; -8 no
+    // path; -12 not written (an older file stays); -13 not a texture
+    // database (no user file changed).
+    int saveTextureDatabase(QString path);
+    int writeTextureDatabase(const QString &path);
+    int loadTextureDatabase(QString path);
+    int readTextureDatabase(const QString &path);
+    QString selectTextureDatabaseSaveFile();
+    QString selectTextureDatabaseOpenFile();
+    // Asks the edge-matching questions and makes a seamless user texture of
+    // the picture: 0; -1 unreadable; -2 no memory; -8 no path; -10 not a
+    // user slot; -11 cancelled; -12 not written (the former texture stays).
+    int createSeamlessTexture(QString path, int slot);
+    // ---- end textures
+
 public slots:
     // Window state (window.ini) and stages.
     void resetWindowState();
@@ -807,6 +856,10 @@ private:
     void recalcAfterSeriesChange();
     CropDialogRunner m_fnCropDialog;
     // ---- end commands
+
+    // ---- textures: private parts
+    QString textureDatabaseDialogFolder() const;
+    // ---- end textures
 };
 
 // The one main window: set at the very start of its constructor, before any

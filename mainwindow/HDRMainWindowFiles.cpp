@@ -343,8 +343,8 @@ void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
     setUndoAct->setEnabled(true);
     timelineWindowAct->setEnabled(true);
     rebuildToolBar(true);
-    // The texture component loads the system textures here, the first time
-    // only (loadSystemTextures, m_bSystemTexturesLoaded).
+    // The operators' textures, the first time a series or project is loaded.
+    loadSystemTexturesOnce();
     if (hdr)
         updateDockWidgets(1);
     else

@@ -1,5 +1,7 @@
 #include "CUserTextures.h"
 
+#include "CTextureFiles.h"
+
 #include "engine/MP_buffers.h"
 
 #include <QDir>
@@ -49,25 +51,9 @@ void loadUserTextureSlot(const QString &userFolder, int slot)
     if (!isUserSlot(slot))
         return;
     MP_UI_SetTextureSlotRequested(slot, 1);
-    if (MP_UI_AllocTextureSlot(slot, kSide, kSide, 3, 1) != 0)
-        return;
-    unsigned char *dst = MP_UI_GetTextureSlotBuffer(slot);
-    std::memset(dst, 0, size_t(kSlotBytes));
-    QFile file(SlotFilePath(userFolder, slot));
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-    // Row by row: the high byte of each little-endian 16-bit value.
-    std::vector<unsigned char> row(size_t(kSide) * 6);
-    for (int y = 0; y < kSide; ++y) {
-        const qint64 got = file.read(reinterpret_cast<char *>(row.data()), qint64(row.size()));
-        if (got <= 0)
-            break;
-        unsigned char *out = dst + size_t(y) * kSide * 3;
-        for (qint64 i = 0; i + 1 < got; i += 2)
-            out[i / 2] = row[size_t(i) + 1];
-        if (got < qint64(row.size()))
-            break;
-    }
+    // Through the texture loader's folder search: a file of that name among
+    // the add-on or program textures serves as well.
+    TextureFiles::LoadTextureFile({userFolder, QDir::currentPath()}, slotFileName(slot), slot, kSide, kSide, 1, true);
 }
 
 void reloadUserTextures(const QString &userFolder)

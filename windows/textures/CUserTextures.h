@@ -25,7 +25,9 @@ bool textureSlotFileExists(const QString &userFolder, int slot);
 int deleteUserTextureFile(const QString &userFolder, int slot);
 int deleteAllUserTextureFiles(const QString &userFolder);
 // Requests the slot and fills it with 1024 x 1024 8-bit RGB (format code 1)
-// from its file: a short file fills what it has, a missing one leaves zeros.
+// from its file (the texture loader's folder search: the per-user add-on
+// textures, the user's "textures/", the program's): a short file fills what
+// it has, a missing one leaves zeros.
 void loadUserTextureSlot(const QString &userFolder, int slot);
 void reloadUserTextures(const QString &userFolder);
 // Writes 64 occupancy bytes and every occupied slot, through a temporary file
