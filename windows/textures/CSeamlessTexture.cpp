@@ -250,11 +250,16 @@ int MakeSeamlessTexture(const QString &userFolder, const QString &path, int slot
                    file.write(reinterpret_cast<const char *>(buffers.a), kBytes) == kBytes;
     written = written ? file.commit() : (file.cancelWriting(), false);
     ProgressSetValue(1, 0.8f);
+    if (!written) {
+        // Reported; the slot keeps what it showed.
+        ProgressSetValue(1, 1.f);
+        return UserTextures::kWriteFailed;
+    }
     MP_UI_FreeTextureSlot(slot);
     ProgressSetValue(1, 0.85f);
     UserTextures::loadUserTextureSlot(userFolder, slot);
     ProgressSetValue(1, 1.f);
-    return written ? 0 : kWriteFailed;
+    return 0;
 }
 
 } // namespace SeamlessTexture

@@ -38,12 +38,9 @@ void MatchStencilCopy(std::uint16_t *a, std::uint16_t *b, float r);
 // back afterwards).
 void MatchBrightness(std::uint16_t *a);
 
-// Error beyond the engine's codes: the texture file could not be written
-// (the former file and slot stay as they were).
-constexpr int kWriteFailed = -12;
-
 // Steps after the questions: 0 made, stored and loaded; -1 picture unreadable;
-// -2 work buffers missing; -8 empty path; -10 not a user slot; -12 write failed.
+// -2 work buffers missing; -8 empty path; -10 not a user slot; -12 (UserTextures::kWriteFailed) the file could
+// not be written, the former file and the slot stay as they were.
 int MakeSeamlessTexture(const QString &userFolder, const QString &path, int slot, const SChoice &choice);
 
 } // namespace SeamlessTexture
