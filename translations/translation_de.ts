@@ -215,6 +215,102 @@
             <source>Projekt could not be loaded</source>
             <translation>Projekt konnte nicht geladen werden</translation>
         </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatischer Kantenangleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenngleich StencilCopy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenngleich Radial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenngleich Symmetrie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kantenngleich Kein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilCopy</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radial</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Symmetrie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kein Kantenangleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Strukturgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Infotext sehr feine Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Infotext feine Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Infotext grobe Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>sehr feine Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>feine Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>grobe Strukturen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeitsangleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Infotext automatischer Helligkeitsangleich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit angleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>nicht angleichen</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1067,6 +1163,30 @@
         </message>
         <message>
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture Database (*.tdb)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Texturdatabase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -7181,6 +7301,18 @@
         </message>
         <message>
             <source>Undo-Daten bereinigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Textur erzeugen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -215,6 +215,118 @@
             <source>Projekt geladen</source>
             <translation>Project loaded</translation>
         </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Automatischer Kantenangleich</source>
+            <translation>Automatic edge matching</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+            <translation>Which method of automatic edge matching should be used?</translation>
+        </message>
+        <message>
+            <source>Kantenngleich StencilCopy</source>
+            <translation>
+
+StencilCopy: copies matching patches of the picture over the seams; best for irregular structures.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Radial</source>
+            <translation>
+
+Radial: keeps the centre of the picture and blends its border into a shifted copy.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Symmetrie</source>
+            <translation>
+
+Symmetry: blends the picture with its mirror image towards the edges.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Kein</source>
+            <translation>
+
+No edge matching: the picture is only scaled.</translation>
+        </message>
+        <message>
+            <source>StencilCopy</source>
+            <translation>StencilCopy</translation>
+        </message>
+        <message>
+            <source>Radial</source>
+            <translation>Radial</translation>
+        </message>
+        <message>
+            <source>Symmetrie</source>
+            <translation>Symmetry</translation>
+        </message>
+        <message>
+            <source>Kein Kantenangleich</source>
+            <translation>No edge matching</translation>
+        </message>
+        <message>
+            <source>Strukturgröße</source>
+            <translation>Structure size</translation>
+        </message>
+        <message>
+            <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+            <translation>Which kind of structures do you want to match?</translation>
+        </message>
+        <message>
+            <source>Infotext sehr feine Strukturen</source>
+            <translation>
+
+Very fine structures: small patches, many of them (sand, fabric).</translation>
+        </message>
+        <message>
+            <source>Infotext feine Strukturen</source>
+            <translation>
+
+Fine structures: medium patches (gravel, bark).</translation>
+        </message>
+        <message>
+            <source>Infotext grobe Strukturen</source>
+            <translation>
+
+Coarse structures: large patches, few of them (stones, clouds).</translation>
+        </message>
+        <message>
+            <source>sehr feine Strukturen</source>
+            <translation>Very fine structures</translation>
+        </message>
+        <message>
+            <source>feine Strukturen</source>
+            <translation>Fine structures</translation>
+        </message>
+        <message>
+            <source>grobe Strukturen</source>
+            <translation>Coarse structures</translation>
+        </message>
+        <message>
+            <source>Helligkeitsangleich</source>
+            <translation>Brightness matching</translation>
+        </message>
+        <message>
+            <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+            <translation>Should the brightness be evened out automatically?</translation>
+        </message>
+        <message>
+            <source>Infotext automatischer Helligkeitsangleich</source>
+            <translation>
+
+Evens out large differences in brightness, so that repeated tiles show no pattern of light and dark.</translation>
+        </message>
+        <message>
+            <source>Helligkeit angleichen</source>
+            <translation>Even out brightness</translation>
+        </message>
+        <message>
+            <source>nicht angleichen</source>
+            <translation>Leave as it is</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1068,6 +1180,30 @@
         <message>
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>The add-on was not removed: its file list is missing or empty.</translation>
+        </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation>Load image</translation>
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation>Save texture as image file</translation>
+        </message>
+        <message>
+            <source>Texture Database (*.tdb)</source>
+            <translation>Texture Database (*.tdb)</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation>Save texture database</translation>
+        </message>
+        <message>
+            <source>My Texturdatabase</source>
+            <translation>My texture database</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
+            <translation>Load texture database</translation>
         </message>
     </context>
     <context>
@@ -7182,6 +7318,18 @@
         <message>
             <source>Tonemapping</source>
             <translation>Tone mapping</translation>
+        </message>
+        <message>
+            <source>Textur erzeugen</source>
+            <translation>Creating texture</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation>Saving texture database</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
+            <translation>Loading texture database</translation>
         </message>
     </context>
     <context>

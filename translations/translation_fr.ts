@@ -215,6 +215,118 @@
             <source>Projekt geladen</source>
             <translation>Projet chargé</translation>
         </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Automatischer Kantenangleich</source>
+            <translation>Raccord automatique des bords</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren zum automatischen Kantenangleich soll angewandt werden?</source>
+            <translation>Quelle méthode de raccord automatique des bords faut-il utiliser ?</translation>
+        </message>
+        <message>
+            <source>Kantenngleich StencilCopy</source>
+            <translation>
+
+StencilCopy : copie des zones semblables de l'image sur les raccords ; idéal pour les structures irrégulières.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Radial</source>
+            <translation>
+
+Radial : conserve le centre de l'image et fond ses bords dans une copie décalée.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Symmetrie</source>
+            <translation>
+
+Symétrie : mélange l'image avec son reflet vers les bords.</translation>
+        </message>
+        <message>
+            <source>Kantenngleich Kein</source>
+            <translation>
+
+Sans raccord : l'image est seulement mise à l'échelle.</translation>
+        </message>
+        <message>
+            <source>StencilCopy</source>
+            <translation>StencilCopy</translation>
+        </message>
+        <message>
+            <source>Radial</source>
+            <translation>Radial</translation>
+        </message>
+        <message>
+            <source>Symmetrie</source>
+            <translation>Symétrie</translation>
+        </message>
+        <message>
+            <source>Kein Kantenangleich</source>
+            <translation>Sans raccord des bords</translation>
+        </message>
+        <message>
+            <source>Strukturgröße</source>
+            <translation>Taille des structures</translation>
+        </message>
+        <message>
+            <source>Welche Art von Strukturen wollen Sie angleichen?</source>
+            <translation>Quel type de structures voulez-vous raccorder ?</translation>
+        </message>
+        <message>
+            <source>Infotext sehr feine Strukturen</source>
+            <translation>
+
+Structures très fines : beaucoup de petites zones (sable, tissu).</translation>
+        </message>
+        <message>
+            <source>Infotext feine Strukturen</source>
+            <translation>
+
+Structures fines : zones moyennes (gravier, écorce).</translation>
+        </message>
+        <message>
+            <source>Infotext grobe Strukturen</source>
+            <translation>
+
+Structures grossières : peu de grandes zones (pierres, nuages).</translation>
+        </message>
+        <message>
+            <source>sehr feine Strukturen</source>
+            <translation>Structures très fines</translation>
+        </message>
+        <message>
+            <source>feine Strukturen</source>
+            <translation>Structures fines</translation>
+        </message>
+        <message>
+            <source>grobe Strukturen</source>
+            <translation>Structures grossières</translation>
+        </message>
+        <message>
+            <source>Helligkeitsangleich</source>
+            <translation>Égalisation de la luminosité</translation>
+        </message>
+        <message>
+            <source>Soll ein automatischer Helligkeitsangleich durchgeführt werden?</source>
+            <translation>Faut-il égaliser automatiquement la luminosité ?</translation>
+        </message>
+        <message>
+            <source>Infotext automatischer Helligkeitsangleich</source>
+            <translation>
+
+Atténue les grandes différences de luminosité, afin que les répétitions ne montrent pas de motif clair-sombre.</translation>
+        </message>
+        <message>
+            <source>Helligkeit angleichen</source>
+            <translation>Égaliser la luminosité</translation>
+        </message>
+        <message>
+            <source>nicht angleichen</source>
+            <translation>Ne pas égaliser</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1068,6 +1180,30 @@
         <message>
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>Le module n'a pas été supprimé : sa liste de fichiers est absente ou vide.</translation>
+        </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation>Charger une image</translation>
+        </message>
+        <message>
+            <source>Textur als Bilddatei speichern</source>
+            <translation>Enregistrer la texture comme fichier image</translation>
+        </message>
+        <message>
+            <source>Texture Database (*.tdb)</source>
+            <translation>Base de textures (*.tdb)</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation>Enregistrer la base de textures</translation>
+        </message>
+        <message>
+            <source>My Texturdatabase</source>
+            <translation>Ma base de textures</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
+            <translation>Charger une base de textures</translation>
         </message>
     </context>
     <context>
@@ -7182,6 +7318,18 @@
         <message>
             <source>Tonemapping</source>
             <translation>Mappage de tons</translation>
+        </message>
+        <message>
+            <source>Textur erzeugen</source>
+            <translation>Création de la texture</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank speichern</source>
+            <translation>Enregistrement de la base de textures</translation>
+        </message>
+        <message>
+            <source>Texturdatenbank einladen</source>
+            <translation>Chargement de la base de textures</translation>
         </message>
     </context>
     <context>
