@@ -178,3 +178,29 @@ TEST_F(SeamlessMakeTest, BrightnessPassesWrapAndRestoreThePanoramaMode)
 
 } // namespace seamless_texture_test
 } // namespace
+
+namespace {
+namespace seamless_texture_test {
+
+// The seams of a picture whose halves differ are covered by patches found
+// elsewhere in it; the texture's middle, far from every seam spot, stays.
+TEST(SeamlessTextureTest, StencilCopyPatchesTheSeams)
+{
+    std::vector<std::uint16_t> a(kValues), b(kValues);
+    std::mt19937 rng(9);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            for (int c = 0; c < 3; ++c)
+                a[at(x, y, c)] = std::uint16_t((x < 512 ? 10000 : 50000) + (rng() & 0x3ff));
+    const auto original = a;
+    MatchStencilCopy(a.data(), b.data(), 0.1f);
+    EXPECT_EQ(a[at(256, 256)], original[at(256, 256)]);
+    EXPECT_EQ(a[at(768, 700, 2)], original[at(768, 700, 2)]);
+    int changedAtSeams = 0;
+    for (int y = 100; y < 924; y += 50)
+        changedAtSeams += a[at(0, y)] != original[at(0, y)] || a[at(1023, y)] != original[at(1023, y)] ? 1 : 0;
+    EXPECT_GT(changedAtSeams, 0);
+}
+
+} // namespace seamless_texture_test
+} // namespace
