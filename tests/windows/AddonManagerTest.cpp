@@ -340,6 +340,44 @@ TEST_F(AddonManagerTest, RemovalDeletesListedFilesInsideAddonsOnly)
     EXPECT_FALSE(QFile::exists(addons() + "settings/st_a.ini"));
 }
 
+// File lists whose "Amount" is out of range: below 1 the start keeps the
+// add-on inactive and a removal deletes nothing and says so; a huge count
+// only costs the entries the list holds.
+TEST_F(AddonManagerTest, FileListAmountsOutOfRange)
+{
+    struct SCase { const char *what; QVariant amount; bool usable; };
+    const std::vector<SCase> cases = {
+        {"negative", -5, false},
+        {"zero", 0, false},
+        {"huge", 1000000000, true},
+        {"not a number", "viele", false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(user + "Addons").removeRecursively();
+        {
+            CFakeHost host(user);
+            CAddonManager m(host, false);
+            m.importAddon(makePackage());
+        }
+        CFakeHost host(user);
+        CAddonManager m(host, false);
+        m.loadAddons(); // known and active with the list as written
+        ASSERT_TRUE(m.isAddonActive(0));
+        QSettings(addons() + "stoffe.ini", QSettings::IniFormat).setValue("Amount", c.amount);
+        CAddonManager next(host, false);
+        next.loadAddons();
+        EXPECT_EQ(next.isAddonActive(0), c.usable);
+
+        host.chosen = addons() + "stoffe.praddon";
+        m.removeAddonClicked();
+        ASSERT_EQ(host.boxes.size(), 2u);
+        EXPECT_EQ(host.boxes[1].title, c.usable ? QString("Addon entfernt") : QString("Warnung"));
+        EXPECT_EQ(QFile::exists(addons() + "stoffe.praddon"), !c.usable);
+        EXPECT_TRUE(QFile::exists(addons() + "textures/2d_a.dat"));
+    }
+}
+
 TEST_F(AddonManagerTest, InformationWithoutAddonsAndNameEscaping)
 {
     CFakeHost host(user);
