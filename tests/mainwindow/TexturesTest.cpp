@@ -102,8 +102,8 @@ TEST_F(TexturesTest, OwnTextureAddonFillsTheSlotsOnceAfterTheFirstSeries)
     }
     HDRMainWindow &w = build(); // the restart
     ASSERT_TRUE(w.isAddonActive(0));
-    // Slider ranges of texture operators, as their pages in the
-    // post-processing dock ask for them.
+    // Slider ranges of texture operators, as the post-processing dock marks
+    // them for the operators it lists.
     for (int slot : {68, 677, 950})
         MP_UI_SetTextureSlotRequested(slot, 1);
     EXPECT_FALSE(w.systemTexturesLoaded());

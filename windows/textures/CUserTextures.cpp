@@ -1,6 +1,7 @@
 #include "CUserTextures.h"
 
 #include "CTextureFiles.h"
+#include "ProgressService.h"
 
 #include "engine/MP_buffers.h"
 
@@ -90,9 +91,11 @@ int writeTextureDatabase(const QString &userFolder, const QString &path)
         const char flag = occupied(slot) ? 1 : 0;
         ok = file.write(&flag, 1) == 1;
     }
-    for (int slot = kFirstSlot; slot <= kLastSlot && ok; ++slot)
+    for (int slot = kFirstSlot; slot <= kLastSlot && ok; ++slot) {
         if (occupied(slot))
             ok = file.write(reinterpret_cast<const char *>(MP_UI_GetTextureSlotBuffer(slot)), kSlotBytes) == kSlotBytes;
+        ProgressSetValue(29, float(slot - (kFirstSlot - 1)) / 64.f);
+    }
     if (!ok) {
         file.cancelWriting();
         return kWriteFailed;
@@ -128,14 +131,16 @@ int readTextureDatabase(const QString &userFolder, const QString &path)
             std::vector<unsigned char> wide(static_cast<size_t>(kFileBytes));
             bool ok = staging.isValid();
             for (int i = 0; i < 64 && ok; ++i) {
-                if (head[4 + i] == 0)
-                    continue;
-                ok = file.read(reinterpret_cast<char *>(in.data()), kSlotBytes) == kSlotBytes;
-                for (size_t k = 0; k < in.size() && ok; ++k)
-                    wide[2 * k] = wide[2 * k + 1] = in[k]; // v * 257
-                QFile out(staging.filePath(slotFileName(kFirstSlot + i)));
-                ok = ok && out.open(QIODevice::WriteOnly) && out.write(reinterpret_cast<const char *>(wide.data()), kFileBytes) == kFileBytes;
-                ok = ok && out.flush();
+                if (head[4 + i] != 0) {
+                    ok = file.read(reinterpret_cast<char *>(in.data()), kSlotBytes) == kSlotBytes;
+                    for (size_t k = 0; k < in.size() && ok; ++k)
+                        wide[2 * k] = wide[2 * k + 1] = in[k]; // v * 257
+                    QFile out(staging.filePath(slotFileName(kFirstSlot + i)));
+                    ok = ok && out.open(QIODevice::WriteOnly) &&
+                         out.write(reinterpret_cast<const char *>(wide.data()), kFileBytes) == kFileBytes;
+                    ok = ok && out.flush();
+                }
+                ProgressSetValue(30, float(i + 1) / 64.f);
             }
             if (!ok) {
                 result = kWriteFailed;
