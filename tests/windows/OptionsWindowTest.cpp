@@ -186,7 +186,7 @@ TEST_F(OptionsWindow, ValuesSurviveApplyAndRestart)
     EXPECT_EQ(w->exportPrefix(), QStringLiteral("A"));
     EXPECT_EQ(w->exportSuffix(), QString());
     EXPECT_EQ(w->m_pExportFormatComboBox->currentIndex(), 1);
-    EXPECT_EQ(w->externalName(5), QStringLiteral("Mein Editor"));
+    EXPECT_EQ(w->editorName(5), QStringLiteral("Mein Editor"));
     EXPECT_EQ(w->m_pExternalCheckBox[5]->text(), QStringLiteral("Mein Editor"));
     EXPECT_EQ(w->m_pExternalPathLineEdit[5]->text(), QStringLiteral("/usr/bin/editor"));
     EXPECT_DOUBLE_EQ(w->m_pGammaSpinBox->value(), 1.8);
