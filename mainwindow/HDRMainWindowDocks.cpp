@@ -238,6 +238,7 @@ void HDRMainWindow::createOptionsWindow()
     };
     options->setSendToTextsRefresher(sendToTexts);
     sendToTexts();
+    installPickerHooks();
 }
 
 void HDRMainWindow::createExposureDock()
