@@ -10,6 +10,8 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QProcess>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -514,4 +516,44 @@ TEST_F(OptionsWindow, LuminanceWeightsStayAtOneAndReachTheEngine)
     w->m_pQualitySlider->setValueSilently(1);
     w->qualityChanged();
     EXPECT_EQ(w->m_pQualityLabel->pixmap().size(), QSize(40, 40));
+}
+
+TEST_F(OptionsWindow, TheLanguageListOffersTheUsableTranslationsInTableOrder)
+{
+    QTemporaryDir program;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    QDir().mkpath(CApplicationSettings::TranslationsFolder());
+    QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
+    if (!QFileInfo(lrelease).isExecutable())
+        lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+    // A usable translation answers the program's name probe.
+    const auto translation = [&](const QString &name) {
+        const QString ts = CApplicationSettings::TranslationsFolder() + "translation_" + name + ".ts";
+        QFile f(ts);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\"><context><name>Program"
+                "</name><message><source>VERSION_NAME VERDANE</source><translation>Verdane 1</translation></message>"
+                "</context></TS>\n");
+        f.close();
+        QProcess p;
+        p.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                           CApplicationSettings::TranslationsFolder() + "translation_" + name + ".qm"});
+        ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << lrelease.toStdString();
+    };
+    translation(QStringLiteral("de"));
+    HDROptionsWindow *w = start();
+    ASSERT_EQ(w->m_pLanguageComboBox->count(), 1);
+    EXPECT_EQ(w->m_pLanguageComboBox->itemText(0), QStringLiteral("Deutsch"));
+    EXPECT_EQ(w->m_pLanguageComboBox->itemData(0).toString(), QStringLiteral("de_DE"));
+
+    for (const char *name : {"en", "fr", "it", "es", "jp", "ru"})
+        translation(QLatin1String(name));
+    w = start();
+    QStringList codes;
+    for (int i = 0; i < w->m_pLanguageComboBox->count(); ++i)
+        codes << w->m_pLanguageComboBox->itemData(i).toString();
+    EXPECT_EQ(codes, (QStringList{"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"}));
+    m_pWindow.reset();
+    QDir::setCurrent(previous);
 }
