@@ -29,7 +29,7 @@ public:
             for (unsigned i = 0; i < unsigned(HDRPositionPicker::kPoints); ++i)
                 m_pPicker->setStoredPoint(stored[2 * i], stored[2 * i + 1], i);
         }
-        UpdateView();
+        takePoints();
         QObject::connect(m_pPicker, &HDRPositionPicker::valueUpdated, m_pPicker, [this] {
             if (!m_pControl)
                 return;
@@ -43,6 +43,15 @@ public:
 
     void UpdateView() override
     {
+        takePoints();
+        // A page that is not shown draws its picture when it appears.
+        if (m_pPicker->isVisible())
+            m_pPicker->updateView();
+    }
+
+private:
+    void takePoints()
+    {
         if (!m_pControl)
             return;
         const float *current = m_pControl->CurrentPoints();
@@ -55,10 +64,8 @@ public:
                 m_pPicker->selectMatchingSplinePreset();
         }
         m_pPicker->fitToImage();
-        m_pPicker->updateView();
     }
 
-private:
     QPointer<CPPPickerControl> m_pControl;
     HDRPositionPicker *m_pPicker = nullptr;
 };

@@ -385,6 +385,8 @@ void HDRPositionPicker::showEvent(QShowEvent *event)
         adjustSize();
         m_bSizeAdjusted = true;
     }
+    // Pickers draw while they are shown; a page that appears shows its points as they are now.
+    updateView();
     QWidget::showEvent(event);
 }
 
