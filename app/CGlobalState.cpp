@@ -61,6 +61,11 @@ bool CGlobalState::eventFilter(QObject *object, QEvent *event)
     }
     if (!m_bInstalled || !m_pReceiver)
         return QObject::eventFilter(object, event);
+    // Qt hands every input event to the top-level window object first and
+    // then to the widget under the mouse or with the focus. The receiver
+    // decides on the widget's event: it needs to know which widget was hit.
+    if (!object || !object->isWidgetType())
+        return QObject::eventFilter(object, event);
 
     // The receiver may start a new state from its filter, which deletes this one.
     const QPointer<CGlobalState> self(this);

@@ -134,6 +134,9 @@ public:
     static void storeLastDialogPath(const QString &path, const QString &key, bool cut);
     static QString fetchLastDialogPath(const QString &key);
     static void storeCollapsibleState(const QString &key, bool opened);
+    // The position picker's curve files: the chosen path, empty on cancel.
+    QString selectCurveFileToLoad();
+    QString selectCurveFileToSave();
     static bool fetchCollapsibleState(const QString &key);
 
     // ---- style -------------------------------------------------------------------------------
@@ -740,6 +743,8 @@ private:
     void AddonLoadAllInformation();
     void createStatistic();
     void createOptionsWindow();
+    // The position picker as the view of the post-processing dock's pickers.
+    void installPickerHooks();
     void createActions();
     void createMenus();
     void createToolBars();

@@ -4,6 +4,7 @@
 #include "HDRMainWindow.h"
 
 #include "CApplicationSettings.h"
+#include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "GUIComboBox.h"
@@ -130,9 +131,11 @@ public:
     }
     void FitPreviewOnce() override { m_pWindow->fitPreviewOnce(); }
     void MarkProjectChanged() override { markModified(); }
-    // The engine keeps its own luminance weights until the options window
-    // offers controls for them.
-    void ApplyLuminanceWeights() override {}
+    void ApplyLuminanceWeights() override
+    {
+        if (g_pOptionsWindow)
+            g_pOptionsWindow->applyLuminanceWeights();
+    }
     // Usage counters are kept once the statistics component exists.
     void AddStatisticValue(const QString &, int) override {}
 
@@ -219,10 +222,23 @@ void HDRMainWindow::createOptionsWindow()
         result.bJpegProgressive = guard->m_pFFjpgProgressiveCheckBox->isChecked();
         return result;
     });
-    QStringList names;
-    for (int slot = 0; slot < HDROptionsWindow::kExternalCount; ++slot)
-        names.append(options->externalName(slot));
-    setEditorNames(names);
+    // Luminance weights reach the engine before every luminance calculation,
+    // also from worker threads: the window hands on values it keeps in atomics.
+    SetExposureLuminanceWeightsHook([guard]() {
+        if (guard)
+            guard->applyLuminanceWeights();
+    });
+    const auto sendToTexts = [this, guard]() {
+        if (!guard)
+            return;
+        QStringList names;
+        for (int slot = 0; slot < HDROptionsWindow::kExternalCount; ++slot)
+            names.append(guard->editorName(slot));
+        setEditorNames(names);
+    };
+    options->setSendToTextsRefresher(sendToTexts);
+    sendToTexts();
+    installPickerHooks();
 }
 
 void HDRMainWindow::createExposureDock()

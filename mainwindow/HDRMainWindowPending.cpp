@@ -11,6 +11,7 @@
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 #include "options/HDROptionsWindow.h"
+#include "panorama/HDRPanoramaView.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -115,6 +116,15 @@ void HDRMainWindow::createWelcomeWindow() {}
 // built yet has no row here; its member stays null and its command says so.
 void HDRMainWindow::createSideWindows()
 {
+    timed("createPanoramaView", [this] {
+        auto *panorama = new HDRPanoramaView(this);
+        panorama->setObjectName(QStringLiteral("panorama_window"));
+        panorama->hide();
+        m_pPanoramaView = panorama;
+        HDRPanoramaView::SetImageSource([this](int *width, int *height) -> const std::uint16_t * {
+            return getDisplayedResultImage(width, height);
+        });
+    });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));

@@ -22,6 +22,7 @@
 #include "info/HDRInfoDockWidget.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "options/HDROptionsWindow.h"
+#include "panorama/HDRPanoramaView.h"
 #include "presets/HDRPresetsDockWidget.h"
 
 #include <QAction>
@@ -394,6 +395,8 @@ bool HDRMainWindow::resetProject()
     resetStep(verbose, stamp, "m_pHDROperatorDock->ResetPreset()");
     if (m_pRestorePointTimeline)
         m_pRestorePointTimeline->clearEntries();
+    if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))
+        panorama->resetClicked();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.

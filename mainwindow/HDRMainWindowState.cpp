@@ -9,6 +9,7 @@
 #include "HDRDockWidget.h"
 #include "info/HDRInfoDockWidget.h"
 #include "operator/HDROperatorDockWidget.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "engine/MP_settings.h"
 
@@ -507,7 +508,13 @@ void HDRMainWindow::sequencePlayer()
 void HDRMainWindow::panoramaView()
 {
     usageRecord("m_iPanoramaViewerOpened", "0204_PanoramaViewer");
+    // The preset tiles pause while the viewer renders and catch up afterwards.
+    const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     runWindow(m_pPanoramaView);
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->UpdateAllPreviews(1);
 }
 
 void HDRMainWindow::presetCombineClicked()

@@ -1,9 +1,11 @@
 #include "PlatformFiles.h"
 
+#include <QFile>
 #include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -39,6 +41,21 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
     if (!file.commit())
         return fail(error, path, file.errorString());
     return true;
+}
+
+bool isTrustedExecutable(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat info {};
+    if (::stat(native.constData(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (info.st_uid != ::getuid() && info.st_uid != 0)
+        return false;
+    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0)
+        return false;
+    return ::access(native.constData(), X_OK) == 0;
 }
 
 } // namespace Platform

@@ -17,4 +17,11 @@ namespace Platform {
 // the result is false. The folder of path must exist.
 bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Whether path names a program that may be started on the user's behalf: a
+// regular file (after following links) that the user may execute, owned by
+// the user or by root, and writable neither by its group nor by others, so
+// that no other account can have swapped its contents. Empty, missing and
+// directory paths give false.
+bool isTrustedExecutable(const QString &path);
+
 } // namespace Platform

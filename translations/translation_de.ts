@@ -1189,6 +1189,22 @@
             <source>Texturdatenbank einladen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Kuvendatei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kurvendatei einladen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kurvendatei speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My Curve</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2249,6 +2265,606 @@
         <message>
             <source>png compress maximal</source>
             <translation>maximal</translation>
+        </message>
+        <message>
+            <source>Einstellungen auf Standardwerte zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ergebnisbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PATH_PRESETS</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Gamma in der Bildanzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erfordert einen Neustart des Programms.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip ProgressBar ComboBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle Prozessorkerne nutzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip MultithreadCompressionCheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo-Speicherung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Exportformat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip im Originalpfad speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei-Prefix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prefix eingeben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Datei-Suffix:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suffix eingeben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Suffix Extend on FileExist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung umbenennen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Programm auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Berechnungsqualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Superquadrik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abtastrate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ultra</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>extrem</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ultimativ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättungsmodus</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilinear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Trilinear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quadlinear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungskurve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>keine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>maximal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luminanzkonvertierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>SDTV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDTV</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip jpg qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimiertes Jpeg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Jpeg optimize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progressive Jpeg speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Jpeg progressive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiff</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Fileformat Tif Compression Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Fileformat Png Compression Type</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip png interlace</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Primäre Anzeige</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erste Bildanzeige:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoFirstImage ComboBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sicherheitsabfragen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Sicherheitsabfragen CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Informationsdialoge CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Undo-Punkte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoUndoRAW CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoUndoStencil CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoUndoColorModule CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildvorbereitung bei Import anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip BildvorbereitungImport CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildspeicherung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beim Speichern CropWindow anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddatenbrowser / Stapelverarbeitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip BatchAutoLoad CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip BatchRecursive CheckBox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm MAC cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow ToolTips</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Fileformat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDROptionsWindow Automatics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Messagebox Erfordert einen Neustart des Programms.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateiname</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unzulässiger Export exe Pfad gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Exportfeld umbenennen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vergeben Sie einen Namen:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 6</source>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -7441,6 +8057,176 @@
         </message>
         <message>
             <source>verbleibende Berechnungszeit</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplGradation inverted</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>eSplEffect centered</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pipette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Position Picker Position Pick Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SplineToClipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SplineFromClipboard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip HorMirror Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip VerMirror Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SaveSpline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LoadSpline</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -1205,6 +1205,22 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>Texturdatenbank einladen</source>
             <translation>Load texture database</translation>
         </message>
+        <message>
+            <source>Kuvendatei</source>
+            <translation>Curve file</translation>
+        </message>
+        <message>
+            <source>Kurvendatei einladen</source>
+            <translation>Load curve file</translation>
+        </message>
+        <message>
+            <source>Kurvendatei speichern</source>
+            <translation>Save curve file</translation>
+        </message>
+        <message>
+            <source>My Curve</source>
+            <translation>My Curve</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2265,6 +2281,606 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Bildbrowser im letzten Ordner starten</source>
             <translation>Start the image browser in the last folder</translation>
+        </message>
+        <message>
+            <source>Einstellungen auf Standardwerte zurücksetzen</source>
+            <translation>Reset the settings of this page to their defaults</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Apply the settings and close the window</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Discard the changes and close the window</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Apply the settings</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Exposure series</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder</source>
+            <translation>Result images</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Presets</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Folder in which the project dialogs start</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Folder in which the exposure series dialogs start</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Folder in which the image dialogs start</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Folder in which results are saved</translation>
+        </message>
+        <message>
+            <source>PATH_PRESETS</source>
+            <translation>Folder of presets and curve files</translation>
+        </message>
+        <message>
+            <source>Pfad auswählen</source>
+            <translation>Choose folder</translation>
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation>HDR gamma value</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma applied to HDR images</translation>
+        </message>
+        <message>
+            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+            <translation>Used only with floating-point image formats.</translation>
+        </message>
+        <message>
+            <source>HDR-Gamma in der Bildanzeige</source>
+            <translation>HDR gamma in the image display</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>Shows images with the HDR gamma</translation>
+        </message>
+        <message>
+            <source>Erfordert einen Neustart des Programms.</source>
+            <translation>Requires a restart of the program.</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>Switch calculations on the graphics card on or off</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL not available</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Show tool tips</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Switch tool tips on or off</translation>
+        </message>
+        <message>
+            <source>tooltip ProgressBar ComboBox</source>
+            <translation>When the progress window appears</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Compression level of project data</translation>
+        </message>
+        <message>
+            <source>alle Prozessorkerne nutzen</source>
+            <translation>Use all processor cores</translation>
+        </message>
+        <message>
+            <source>Tooltip MultithreadCompressionCheckBox</source>
+            <translation>Writes project data in one part per processor thread</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherung</source>
+            <translation>Restore points</translation>
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation>Save restore points in projects</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>Saving a project also keeps its restore points</translation>
+        </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation>Maximum restore points</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>How many restore points are kept</translation>
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation>Minimum free disk space</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>No restore point is written below this free disk space</translation>
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation>Preview size</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Preview at full size</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Small preview for fast work</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Size of the working preview</translation>
+        </message>
+        <message>
+            <source>tooltip Exportformat</source>
+            <translation>File format of images handed to other programs</translation>
+        </message>
+        <message>
+            <source>Tooltip im Originalpfad speichern</source>
+            <translation>Exported files go into the folder of the source image</translation>
+        </message>
+        <message>
+            <source>Datei-Prefix:</source>
+            <translation>File prefix:</translation>
+        </message>
+        <message>
+            <source>Prefix eingeben</source>
+            <translation>Text placed before the file name</translation>
+        </message>
+        <message>
+            <source>Datei-Suffix:</source>
+            <translation>File suffix:</translation>
+        </message>
+        <message>
+            <source>Suffix eingeben</source>
+            <translation>Text placed after the file name</translation>
+        </message>
+        <message>
+            <source>Suffix Extend on FileExist</source>
+            <translation>A number is added when the file exists</translation>
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung umbenennen</source>
+            <translation>Rename this entry</translation>
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+            <translation>This entry cannot be renamed</translation>
+        </message>
+        <message>
+            <source>Programm auswählen</source>
+            <translation>Choose program</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>Program that receives the result image</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>Higher settings need more time and memory.</translation>
+        </message>
+        <message>
+            <source>Berechnungsqualität</source>
+            <translation>Calculation quality</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Quality of the calculation</translation>
+        </message>
+        <message>
+            <source>Superquadrik</source>
+            <translation>Superquadric</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Shape of the calculation kernel</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Shape and size of the calculation kernel</translation>
+        </message>
+        <message>
+            <source>Abtastrate</source>
+            <translation>Sample rate</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>ultra</source>
+            <translation>ultra</translation>
+        </message>
+        <message>
+            <source>extrem</source>
+            <translation>extreme</translation>
+        </message>
+        <message>
+            <source>ultimativ</source>
+            <translation>ultimate</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Density of the samples</translation>
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation>HDR options</translation>
+        </message>
+        <message>
+            <source>Glättungsmodus</source>
+            <translation>Smoothing mode</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>Bilinear</source>
+            <translation>Bilinear</translation>
+        </message>
+        <message>
+            <source>Trilinear</source>
+            <translation>Trilinear</translation>
+        </message>
+        <message>
+            <source>Quadlinear</source>
+            <translation>Quadlinear</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>How weights are smoothed</translation>
+        </message>
+        <message>
+            <source>Belichtungskurve</source>
+            <translation>Exposure curve</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Curve of the exposure merge</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>The exposure curve</translation>
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation>Tone-mapping options</translation>
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation>Iterations</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>none</translation>
+        </message>
+        <message>
+            <source>maximal</source>
+            <translation>maximum</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Number of tone-mapping iterations</translation>
+        </message>
+        <message>
+            <source>Luminanzkonvertierung</source>
+            <translation>Luminance conversion</translation>
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation>User</translation>
+        </message>
+        <message>
+            <source>SDTV</source>
+            <translation>SDTV</translation>
+        </message>
+        <message>
+            <source>HDTV</source>
+            <translation>HDTV</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Standard luminance weights</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Share of red in the luminance</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Share of green in the luminance</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Share of blue in the luminance</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Colour chart</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>The colour chart as luminance</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tooltip jpg qualität</source>
+            <translation>JPEG quality: higher means larger files</translation>
+        </message>
+        <message>
+            <source>Optimiertes Jpeg</source>
+            <translation>Optimised JPEG</translation>
+        </message>
+        <message>
+            <source>Tooltip Jpeg optimize</source>
+            <translation>Smaller files at the same quality</translation>
+        </message>
+        <message>
+            <source>Progressive Jpeg speichern</source>
+            <translation>Save progressive JPEG</translation>
+        </message>
+        <message>
+            <source>Tooltip Jpeg progressive</source>
+            <translation>The image builds up in passes while loading</translation>
+        </message>
+        <message>
+            <source>Tiff</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Tooltip Fileformat Tif Compression Type</source>
+            <translation>Compression of TIFF files</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>Tooltip Fileformat Png Compression Type</source>
+            <translation>Compression of PNG files</translation>
+        </message>
+        <message>
+            <source>Tooltip png interlace</source>
+            <translation>The image builds up in passes while loading</translation>
+        </message>
+        <message>
+            <source>Primäre Anzeige</source>
+            <translation>Primary display</translation>
+        </message>
+        <message>
+            <source>Erste Bildanzeige:</source>
+            <translation>First image shown:</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoFirstImage ComboBox</source>
+            <translation>What is shown first after a merge</translation>
+        </message>
+        <message>
+            <source>Sicherheitsabfragen</source>
+            <translation>Security queries</translation>
+        </message>
+        <message>
+            <source>Tooltip Sicherheitsabfragen CheckBox</source>
+            <translation>Asks before actions that cannot be undone</translation>
+        </message>
+        <message>
+            <source>Tooltip Informationsdialoge CheckBox</source>
+            <translation>Shows information boxes</translation>
+        </message>
+        <message>
+            <source>automatische Undo-Punkte</source>
+            <translation>Automatic restore points</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+            <translation>Automatic restore point before RAW development</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoRAW CheckBox</source>
+            <translation>Sets a restore point before RAW development</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+            <translation>Automatic restore point before the HDR painter</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+            <translation>Sets a restore point before the HDR painter</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+            <translation>Automatic restore point before the sensor defect correction</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoStencil CheckBox</source>
+            <translation>Sets a restore point before the sensor defect correction</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+            <translation>Automatic restore point before selective painting</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+            <translation>Sets a restore point before selective painting</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+            <translation>Automatic restore point before the colour module</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoColorModule CheckBox</source>
+            <translation>Sets a restore point before the colour module</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Image preparation</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung bei Import anzeigen</source>
+            <translation>Show the image preparation on import</translation>
+        </message>
+        <message>
+            <source>Tooltip BildvorbereitungImport CheckBox</source>
+            <translation>Opens the image preparation for imported images</translation>
+        </message>
+        <message>
+            <source>Bildspeicherung</source>
+            <translation>Image saving</translation>
+        </message>
+        <message>
+            <source>Beim Speichern CropWindow anzeigen</source>
+            <translation>Show the crop window when saving</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+            <translation>Opens the crop window before an image is saved</translation>
+        </message>
+        <message>
+            <source>Bilddatenbrowser / Stapelverarbeitung</source>
+            <translation>Image browser / batch processing</translation>
+        </message>
+        <message>
+            <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+            <translation>Start the image browser in the last used folder</translation>
+        </message>
+        <message>
+            <source>Tooltip BatchAutoLoad CheckBox</source>
+            <translation>The image browser opens the folder used last</translation>
+        </message>
+        <message>
+            <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+            <translation>Switch on 'include subfolders' in the image browser / batch processing</translation>
+        </message>
+        <message>
+            <source>Tooltip BatchRecursive CheckBox</source>
+            <translation>Images in subfolders are included</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm MAC cinavo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Program&lt;/b&gt;&lt;br&gt;Default folders, language, graphics card, tool tips and progress display of Cinavo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm verdane</source>
+            <translation>&lt;p&gt;&lt;b&gt;Program&lt;/b&gt;&lt;br&gt;Default folders, language, graphics card, tool tips and progress display of Verdane.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow ToolTips</source>
+            <translation>&lt;p&gt;&lt;b&gt;Tool tips&lt;/b&gt;&lt;br&gt;Short help texts appear when the mouse rests on a control.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Undo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Restore points&lt;/b&gt;&lt;br&gt;How many restore points are kept and how much disk space stays free.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung cinavo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;br&gt;Quality, sampling and luminance weights of the calculations of Cinavo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung verdane</source>
+            <translation>&lt;p&gt;&lt;b&gt;Calculation&lt;/b&gt;&lt;br&gt;Quality, sampling and luminance weights of the calculations of Verdane.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Fileformat</source>
+            <translation>&lt;p&gt;&lt;b&gt;Save formats&lt;/b&gt;&lt;br&gt;Settings of the JPEG, TIFF and PNG writers.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Automatics</source>
+            <translation>&lt;p&gt;&lt;b&gt;Automatics&lt;/b&gt;&lt;br&gt;What the program does by itself: first display, queries, restore points and browser start.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Messagebox Erfordert einen Neustart des Programms.</source>
+            <translation>The new language takes effect after a restart of the program.</translation>
+        </message>
+        <message>
+            <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+            <translation>Switching off the security queries is dangerous.</translation>
+        </message>
+        <message>
+            <source>Dateiname</source>
+            <translation>file name</translation>
+        </message>
+        <message>
+            <source>Unzulässiger Export exe Pfad gefunden</source>
+            <translation>A program path that points to this program itself was removed.</translation>
+        </message>
+        <message>
+            <source>Exportfeld umbenennen</source>
+            <translation>Rename export entry</translation>
+        </message>
+        <message>
+            <source>Vergeben Sie einen Namen:</source>
+            <translation>Enter a name:</translation>
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 5</source>
+            <translation>Caution: sample rate level 5 takes much longer.</translation>
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 6</source>
+            <translation>Caution: sample rate level 6 takes very much longer.</translation>
         </message>
     </context>
     <context>
@@ -7459,6 +8075,176 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>verbleibende Berechnungszeit</source>
             <translation>remaining calculation time</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Panorama Viewer</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Back to the starting view</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Invert the vertical drag direction</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Invert the horizontal drag direction</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>The view turns by itself</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Close the panorama viewer</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linear</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Over-exposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Under-exposed</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Expand</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Compress strongly</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Over-expand</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Bright light</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Deep shadow</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Artwork</translation>
+        </message>
+        <message>
+            <source>eSplGradation inverted</source>
+            <translation>Inverted</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Flat</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Midtones</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Constant low</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Cut extremes</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Protect lights and shadows</translation>
+        </message>
+        <message>
+            <source>eSplEffect centered</source>
+            <translation>Centred</translation>
+        </message>
+        <message>
+            <source>Pipette</source>
+            <translation>Pick a colour from the image</translation>
+        </message>
+        <message>
+            <source>tooltip Position Picker Position Pick Button</source>
+            <translation>Pick a position in the image</translation>
+        </message>
+        <message>
+            <source>tooltip SplineToClipboard</source>
+            <translation>Copy the curve</translation>
+        </message>
+        <message>
+            <source>tooltip SplineFromClipboard</source>
+            <translation>Paste a copied curve</translation>
+        </message>
+        <message>
+            <source>tooltip HorMirror Button</source>
+            <translation>Mirror the curve horizontally</translation>
+        </message>
+        <message>
+            <source>tooltip VerMirror Button</source>
+            <translation>Mirror the curve vertically</translation>
+        </message>
+        <message>
+            <source>tooltip SaveSpline</source>
+            <translation>Save the curve to a file</translation>
+        </message>
+        <message>
+            <source>tooltip LoadSpline</source>
+            <translation>Load a curve from a file</translation>
         </message>
     </context>
 </TS>

@@ -1205,6 +1205,22 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>Texturdatenbank einladen</source>
             <translation>Charger une base de textures</translation>
         </message>
+        <message>
+            <source>Kuvendatei</source>
+            <translation>Fichier de courbe</translation>
+        </message>
+        <message>
+            <source>Kurvendatei einladen</source>
+            <translation>Charger un fichier de courbe</translation>
+        </message>
+        <message>
+            <source>Kurvendatei speichern</source>
+            <translation>Enregistrer le fichier de courbe</translation>
+        </message>
+        <message>
+            <source>My Curve</source>
+            <translation>Ma courbe</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2265,6 +2281,606 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Bildbrowser im letzten Ordner starten</source>
             <translation>Démarrer le navigateur d'images dans le dernier dossier</translation>
+        </message>
+        <message>
+            <source>Einstellungen auf Standardwerte zurücksetzen</source>
+            <translation>Rétablir les valeurs par défaut de cette page</translation>
+        </message>
+        <message>
+            <source>Einstellungen Bestätigen</source>
+            <translation>Appliquer les réglages et fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Einstellungen Abbrechen</source>
+            <translation>Annuler les modifications et fermer la fenêtre</translation>
+        </message>
+        <message>
+            <source>Einstellungen Übernehmen</source>
+            <translation>Appliquer les réglages</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihen</source>
+            <translation>Séries d'expositions</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Images individuelles</translation>
+        </message>
+        <message>
+            <source>Ergebnisbilder</source>
+            <translation>Images finales</translation>
+        </message>
+        <message>
+            <source>Voreinstellungen</source>
+            <translation>Préréglages</translation>
+        </message>
+        <message>
+            <source>PATH_PROJECTS</source>
+            <translation>Dossier dans lequel s'ouvrent les dialogues de projet</translation>
+        </message>
+        <message>
+            <source>PATH_SERIES</source>
+            <translation>Dossier dans lequel s'ouvrent les dialogues de séries d'expositions</translation>
+        </message>
+        <message>
+            <source>PATH_SINGLE</source>
+            <translation>Dossier dans lequel s'ouvrent les dialogues d'images</translation>
+        </message>
+        <message>
+            <source>PATH_RESULTS</source>
+            <translation>Dossier dans lequel les résultats sont enregistrés</translation>
+        </message>
+        <message>
+            <source>PATH_PRESETS</source>
+            <translation>Dossier des préréglages et des fichiers de courbe</translation>
+        </message>
+        <message>
+            <source>Pfad auswählen</source>
+            <translation>Choisir le dossier</translation>
+        </message>
+        <message>
+            <source>HDR Gamma-Wert</source>
+            <translation>Valeur gamma HDR</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma Wert</source>
+            <translation>Gamma appliqué aux images HDR</translation>
+        </message>
+        <message>
+            <source>Wird nur bei Fließkomma-Bildformaten genutzt.</source>
+            <translation>Utilisé uniquement avec les formats d'image à virgule flottante.</translation>
+        </message>
+        <message>
+            <source>HDR-Gamma in der Bildanzeige</source>
+            <translation>Gamma HDR dans l'affichage de l'image</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Gamma View</source>
+            <translation>Affiche les images avec le gamma HDR</translation>
+        </message>
+        <message>
+            <source>Erfordert einen Neustart des Programms.</source>
+            <translation>Nécessite un redémarrage du programme.</translation>
+        </message>
+        <message>
+            <source>OpenCL aktivieren/deaktivieren</source>
+            <translation>Activer ou désactiver les calculs sur la carte graphique</translation>
+        </message>
+        <message>
+            <source>OpenCL nicht verfügbar</source>
+            <translation>OpenCL non disponible</translation>
+        </message>
+        <message>
+            <source>ToolTips Aktivieren</source>
+            <translation>Afficher les info-bulles</translation>
+        </message>
+        <message>
+            <source>ToolTips aktivieren/deaktivieren</source>
+            <translation>Activer ou désactiver les info-bulles</translation>
+        </message>
+        <message>
+            <source>tooltip ProgressBar ComboBox</source>
+            <translation>Quand la fenêtre de progression apparaît</translation>
+        </message>
+        <message>
+            <source>Kompression</source>
+            <translation>Compression</translation>
+        </message>
+        <message>
+            <source>Tooltip Projektkompression</source>
+            <translation>Niveau de compression des données de projet</translation>
+        </message>
+        <message>
+            <source>alle Prozessorkerne nutzen</source>
+            <translation>Utiliser tous les cœurs du processeur</translation>
+        </message>
+        <message>
+            <source>Tooltip MultithreadCompressionCheckBox</source>
+            <translation>Écrit les données de projet en une partie par fil du processeur</translation>
+        </message>
+        <message>
+            <source>Undo-Speicherung</source>
+            <translation>Points de restauration</translation>
+        </message>
+        <message>
+            <source>Undo Stufen in Projekten speichern</source>
+            <translation>Enregistrer les points de restauration dans les projets</translation>
+        </message>
+        <message>
+            <source>Tooltip Undo in Projekten speichern</source>
+            <translation>L'enregistrement d'un projet conserve aussi ses points de restauration</translation>
+        </message>
+        <message>
+            <source>maximale Undo-Stufen</source>
+            <translation>Points de restauration maximum</translation>
+        </message>
+        <message>
+            <source>tooltip m_pUndoMaxAmount</source>
+            <translation>Nombre de points de restauration conservés</translation>
+        </message>
+        <message>
+            <source>minimal freier Speicherplatz</source>
+            <translation>Espace disque libre minimum</translation>
+        </message>
+        <message>
+            <source>Tooltip UndoSafetySpeicherplatz</source>
+            <translation>Aucun point de restauration n'est écrit en dessous de cet espace libre</translation>
+        </message>
+        <message>
+            <source>Previewgröße</source>
+            <translation>Taille de l'aperçu</translation>
+        </message>
+        <message>
+            <source>Tooltip 1:1 Pixel</source>
+            <translation>Aperçu en taille réelle</translation>
+        </message>
+        <message>
+            <source>Tooltip Schnell</source>
+            <translation>Petit aperçu pour un travail rapide</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Preview Size</source>
+            <translation>Taille de l'aperçu de travail</translation>
+        </message>
+        <message>
+            <source>tooltip Exportformat</source>
+            <translation>Format des images transmises à d'autres programmes</translation>
+        </message>
+        <message>
+            <source>Tooltip im Originalpfad speichern</source>
+            <translation>Les fichiers exportés vont dans le dossier de l'image source</translation>
+        </message>
+        <message>
+            <source>Datei-Prefix:</source>
+            <translation>Préfixe :</translation>
+        </message>
+        <message>
+            <source>Prefix eingeben</source>
+            <translation>Texte placé avant le nom de fichier</translation>
+        </message>
+        <message>
+            <source>Datei-Suffix:</source>
+            <translation>Suffixe :</translation>
+        </message>
+        <message>
+            <source>Suffix eingeben</source>
+            <translation>Texte placé après le nom de fichier</translation>
+        </message>
+        <message>
+            <source>Suffix Extend on FileExist</source>
+            <translation>Un numéro est ajouté si le fichier existe</translation>
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung umbenennen</source>
+            <translation>Renommer cette entrée</translation>
+        </message>
+        <message>
+            <source>tooltip Externe Anwendung kann nicht umbenannt werden</source>
+            <translation>Cette entrée ne peut pas être renommée</translation>
+        </message>
+        <message>
+            <source>Programm auswählen</source>
+            <translation>Choisir le programme</translation>
+        </message>
+        <message>
+            <source>EXTERNAL_EDITOR</source>
+            <translation>Programme qui reçoit l'image finale</translation>
+        </message>
+        <message>
+            <source>Warnung CalcOptions</source>
+            <translation>Des réglages plus élevés demandent plus de temps et de mémoire.</translation>
+        </message>
+        <message>
+            <source>Berechnungsqualität</source>
+            <translation>Qualité du calcul</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>m_pQualitySlider</source>
+            <translation>Qualité du calcul</translation>
+        </message>
+        <message>
+            <source>Superquadrik</source>
+            <translation>Superquadrique</translation>
+        </message>
+        <message>
+            <source>m_pSuperquadricSlider</source>
+            <translation>Forme du noyau de calcul</translation>
+        </message>
+        <message>
+            <source>m_pQualityLabel</source>
+            <translation>Forme et taille du noyau de calcul</translation>
+        </message>
+        <message>
+            <source>Abtastrate</source>
+            <translation>Taux d'échantillonnage</translation>
+        </message>
+        <message>
+            <source>niedrig</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>normal</source>
+            <translation>normal</translation>
+        </message>
+        <message>
+            <source>ultra</source>
+            <translation>ultra</translation>
+        </message>
+        <message>
+            <source>extrem</source>
+            <translation>extrême</translation>
+        </message>
+        <message>
+            <source>ultimativ</source>
+            <translation>ultime</translation>
+        </message>
+        <message>
+            <source>Tooltip Abtastrate low</source>
+            <translation>Densité des échantillons</translation>
+        </message>
+        <message>
+            <source>HDR Optionen</source>
+            <translation>Options HDR</translation>
+        </message>
+        <message>
+            <source>Glättungsmodus</source>
+            <translation>Mode de lissage</translation>
+        </message>
+        <message>
+            <source>Linear</source>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>Bilinear</source>
+            <translation>Bilinéaire</translation>
+        </message>
+        <message>
+            <source>Trilinear</source>
+            <translation>Trilinéaire</translation>
+        </message>
+        <message>
+            <source>Quadlinear</source>
+            <translation>Quadrilinéaire</translation>
+        </message>
+        <message>
+            <source>m_pBlurModeComboBox</source>
+            <translation>Manière de lisser les pondérations</translation>
+        </message>
+        <message>
+            <source>Belichtungskurve</source>
+            <translation>Courbe d'exposition</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeSlider</source>
+            <translation>Courbe de la fusion des expositions</translation>
+        </message>
+        <message>
+            <source>m_pOptimizeLabel</source>
+            <translation>La courbe d'exposition</translation>
+        </message>
+        <message>
+            <source>Tonemapping Optionen</source>
+            <translation>Options de mappage des tons</translation>
+        </message>
+        <message>
+            <source>Iterationen</source>
+            <translation>Itérations</translation>
+        </message>
+        <message>
+            <source>keine</source>
+            <translation>aucune</translation>
+        </message>
+        <message>
+            <source>maximal</source>
+            <translation>maximum</translation>
+        </message>
+        <message>
+            <source>Tooltip Options m_pTM3dRSlider</source>
+            <translation>Nombre d'itérations du mappage des tons</translation>
+        </message>
+        <message>
+            <source>Luminanzkonvertierung</source>
+            <translation>Conversion de luminance</translation>
+        </message>
+        <message>
+            <source>Benutzer</source>
+            <translation>Utilisateur</translation>
+        </message>
+        <message>
+            <source>SDTV</source>
+            <translation>SDTV</translation>
+        </message>
+        <message>
+            <source>HDTV</source>
+            <translation>HDTV</translation>
+        </message>
+        <message>
+            <source>m_pLuminancePresetsComboBox</source>
+            <translation>Pondérations de luminance standard</translation>
+        </message>
+        <message>
+            <source>Rot</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceRSlider</source>
+            <translation>Part du rouge dans la luminance</translation>
+        </message>
+        <message>
+            <source>Grün</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGSlider</source>
+            <translation>Part du vert dans la luminance</translation>
+        </message>
+        <message>
+            <source>Blau</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceBSlider</source>
+            <translation>Part du bleu dans la luminance</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceColorLabel</source>
+            <translation>Nuancier</translation>
+        </message>
+        <message>
+            <source>m_pLuminanceGrayLabel</source>
+            <translation>Le nuancier en luminance</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tooltip jpg qualität</source>
+            <translation>Qualité JPEG : plus élevée, fichiers plus gros</translation>
+        </message>
+        <message>
+            <source>Optimiertes Jpeg</source>
+            <translation>JPEG optimisé</translation>
+        </message>
+        <message>
+            <source>Tooltip Jpeg optimize</source>
+            <translation>Fichiers plus petits à qualité égale</translation>
+        </message>
+        <message>
+            <source>Progressive Jpeg speichern</source>
+            <translation>Enregistrer en JPEG progressif</translation>
+        </message>
+        <message>
+            <source>Tooltip Jpeg progressive</source>
+            <translation>L'image se construit par passes au chargement</translation>
+        </message>
+        <message>
+            <source>Tiff</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Tooltip Fileformat Tif Compression Type</source>
+            <translation>Compression des fichiers TIFF</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>Tooltip Fileformat Png Compression Type</source>
+            <translation>Compression des fichiers PNG</translation>
+        </message>
+        <message>
+            <source>Tooltip png interlace</source>
+            <translation>L'image se construit par passes au chargement</translation>
+        </message>
+        <message>
+            <source>Primäre Anzeige</source>
+            <translation>Affichage principal</translation>
+        </message>
+        <message>
+            <source>Erste Bildanzeige:</source>
+            <translation>Première image affichée :</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoFirstImage ComboBox</source>
+            <translation>Ce qui est affiché en premier après une fusion</translation>
+        </message>
+        <message>
+            <source>Sicherheitsabfragen</source>
+            <translation>Questions de sécurité</translation>
+        </message>
+        <message>
+            <source>Tooltip Sicherheitsabfragen CheckBox</source>
+            <translation>Demande avant les actions irréversibles</translation>
+        </message>
+        <message>
+            <source>Tooltip Informationsdialoge CheckBox</source>
+            <translation>Affiche les boîtes d'information</translation>
+        </message>
+        <message>
+            <source>automatische Undo-Punkte</source>
+            <translation>Points de restauration automatiques</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der RAW-Entwicklung</source>
+            <translation>Point de restauration automatique avant le développement RAW</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoRAW CheckBox</source>
+            <translation>Crée un point de restauration avant le développement RAW</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem HDR-Painter</source>
+            <translation>Point de restauration automatique avant le peintre HDR</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoHDRpaint CheckBox</source>
+            <translation>Crée un point de restauration avant le peintre HDR</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor der Sensorfehlerkorrektur</source>
+            <translation>Point de restauration automatique avant la correction des défauts du capteur</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoStencil CheckBox</source>
+            <translation>Crée un point de restauration avant la correction des défauts du capteur</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem selektiven Zeichnen</source>
+            <translation>Point de restauration automatique avant la peinture sélective</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoSelectivePaint CheckBox</source>
+            <translation>Crée un point de restauration avant la peinture sélective</translation>
+        </message>
+        <message>
+            <source>automatischen Undo-Punkt vor dem Farbmodul</source>
+            <translation>Point de restauration automatique avant le module de couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoUndoColorModule CheckBox</source>
+            <translation>Crée un point de restauration avant le module de couleur</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Préparation de l'image</translation>
+        </message>
+        <message>
+            <source>Bildvorbereitung bei Import anzeigen</source>
+            <translation>Afficher la préparation de l'image à l'importation</translation>
+        </message>
+        <message>
+            <source>Tooltip BildvorbereitungImport CheckBox</source>
+            <translation>Ouvre la préparation pour les images importées</translation>
+        </message>
+        <message>
+            <source>Bildspeicherung</source>
+            <translation>Enregistrement des images</translation>
+        </message>
+        <message>
+            <source>Beim Speichern CropWindow anzeigen</source>
+            <translation>Afficher la fenêtre de recadrage à l'enregistrement</translation>
+        </message>
+        <message>
+            <source>Tooltip AutoSaveImageCropWindowCheckBox CheckBox</source>
+            <translation>Ouvre la fenêtre de recadrage avant l'enregistrement d'une image</translation>
+        </message>
+        <message>
+            <source>Bilddatenbrowser / Stapelverarbeitung</source>
+            <translation>Navigateur d'images / traitement par lots</translation>
+        </message>
+        <message>
+            <source>den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten</source>
+            <translation>Ouvrir le navigateur d'images dans le dernier dossier utilisé</translation>
+        </message>
+        <message>
+            <source>Tooltip BatchAutoLoad CheckBox</source>
+            <translation>Le navigateur d'images ouvre le dernier dossier utilisé</translation>
+        </message>
+        <message>
+            <source>im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren</source>
+            <translation>Activer « inclure les sous-dossiers » dans le navigateur d'images / traitement par lots</translation>
+        </message>
+        <message>
+            <source>Tooltip BatchRecursive CheckBox</source>
+            <translation>Les images des sous-dossiers sont incluses</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm MAC cinavo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Programme&lt;/b&gt;&lt;br&gt;Dossiers par défaut, langue, carte graphique, info-bulles et affichage de la progression de Cinavo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Programm verdane</source>
+            <translation>&lt;p&gt;&lt;b&gt;Programme&lt;/b&gt;&lt;br&gt;Dossiers par défaut, langue, carte graphique, info-bulles et affichage de la progression de Verdane.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow ToolTips</source>
+            <translation>&lt;p&gt;&lt;b&gt;Info-bulles&lt;/b&gt;&lt;br&gt;De courts textes d'aide apparaissent quand la souris reste sur un contrôle.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Undo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Points de restauration&lt;/b&gt;&lt;br&gt;Combien de points de restauration sont conservés et quel espace disque reste libre.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung cinavo</source>
+            <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;br&gt;Qualité, échantillonnage et pondérations de luminance des calculs de Cinavo.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Berechnung verdane</source>
+            <translation>&lt;p&gt;&lt;b&gt;Calcul&lt;/b&gt;&lt;br&gt;Qualité, échantillonnage et pondérations de luminance des calculs de Verdane.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Fileformat</source>
+            <translation>&lt;p&gt;&lt;b&gt;Formats d'enregistrement&lt;/b&gt;&lt;br&gt;Réglages des formats JPEG, TIFF et PNG.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDROptionsWindow Automatics</source>
+            <translation>&lt;p&gt;&lt;b&gt;Automatismes&lt;/b&gt;&lt;br&gt;Ce que le programme fait de lui-même : premier affichage, questions, points de restauration et démarrage du navigateur.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Messagebox Erfordert einen Neustart des Programms.</source>
+            <translation>La nouvelle langue prend effet après un redémarrage du programme.</translation>
+        </message>
+        <message>
+            <source>Das Abschalten der Sicherheitsabfragen ist gefährlich.</source>
+            <translation>Désactiver les questions de sécurité est dangereux.</translation>
+        </message>
+        <message>
+            <source>Dateiname</source>
+            <translation>nom du fichier</translation>
+        </message>
+        <message>
+            <source>Unzulässiger Export exe Pfad gefunden</source>
+            <translation>Un chemin de programme pointant vers ce programme lui-même a été supprimé.</translation>
+        </message>
+        <message>
+            <source>Exportfeld umbenennen</source>
+            <translation>Renommer l'entrée d'export</translation>
+        </message>
+        <message>
+            <source>Vergeben Sie einen Namen:</source>
+            <translation>Saisissez un nom :</translation>
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 5</source>
+            <translation>Attention : le taux d'échantillonnage 5 prend beaucoup plus de temps.</translation>
+        </message>
+        <message>
+            <source>Achtung: Abtastdichte Stufe 6</source>
+            <translation>Attention : le taux d'échantillonnage 6 prend énormément plus de temps.</translation>
         </message>
     </context>
     <context>
@@ -7459,6 +8075,176 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>verbleibende Berechnungszeit</source>
             <translation>temps de calcul restant</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPanoramaView</name>
+        <message>
+            <source>Panorama Viewer</source>
+            <translation>Visionneuse panoramique</translation>
+        </message>
+        <message>
+            <source>Panorama Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview reset</source>
+            <translation>Retour à la vue de départ</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseVertikalInvert</source>
+            <translation>Inverser le sens vertical du glissement</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview MouseHorizontalInvert</source>
+            <translation>Inverser le sens horizontal du glissement</translation>
+        </message>
+        <message>
+            <source>Panorama Automatic</source>
+            <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview automatic</source>
+            <translation>La vue tourne toute seule</translation>
+        </message>
+        <message>
+            <source>Panorama Exit</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip Panoramaview verlassen</source>
+            <translation>Fermer la visionneuse panoramique</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRPositionPicker</name>
+        <message>
+            <source>eSplGradation custom</source>
+            <translation>Personnalisée</translation>
+        </message>
+        <message>
+            <source>eSplGradation linear</source>
+            <translation>Linéaire</translation>
+        </message>
+        <message>
+            <source>eSplGradation over exposed</source>
+            <translation>Surexposée</translation>
+        </message>
+        <message>
+            <source>eSplGradation under exposed</source>
+            <translation>Sous-exposée</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress</source>
+            <translation>Compresser</translation>
+        </message>
+        <message>
+            <source>eSplGradation expand</source>
+            <translation>Étendre</translation>
+        </message>
+        <message>
+            <source>eSplGradation compress intense</source>
+            <translation>Compresser fortement</translation>
+        </message>
+        <message>
+            <source>eSplGradation overexpand</source>
+            <translation>Sur-étendre</translation>
+        </message>
+        <message>
+            <source>eSplGradation bright light</source>
+            <translation>Lumière vive</translation>
+        </message>
+        <message>
+            <source>eSplGradation deep shadow</source>
+            <translation>Ombre profonde</translation>
+        </message>
+        <message>
+            <source>eSplGradation Artwork</source>
+            <translation>Artistique</translation>
+        </message>
+        <message>
+            <source>eSplGradation inverted</source>
+            <translation>Inversée</translation>
+        </message>
+        <message>
+            <source>eSplEffect custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>eSplEffect flat</source>
+            <translation>Uniforme</translation>
+        </message>
+        <message>
+            <source>eSplEffect lights</source>
+            <translation>Hautes lumières</translation>
+        </message>
+        <message>
+            <source>eSplEffect midtones</source>
+            <translation>Tons moyens</translation>
+        </message>
+        <message>
+            <source>eSplEffect shadows</source>
+            <translation>Ombres</translation>
+        </message>
+        <message>
+            <source>eSplEffect extremes</source>
+            <translation>Extrêmes</translation>
+        </message>
+        <message>
+            <source>eSplEffect constant low</source>
+            <translation>Constant bas</translation>
+        </message>
+        <message>
+            <source>eSplEffect cut extremes</source>
+            <translation>Couper les extrêmes</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light</source>
+            <translation>Protéger les lumières</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect shadow</source>
+            <translation>Protéger les ombres</translation>
+        </message>
+        <message>
+            <source>eSplEffect protect light&amp;shadow</source>
+            <translation>Protéger lumières et ombres</translation>
+        </message>
+        <message>
+            <source>eSplEffect centered</source>
+            <translation>Centré</translation>
+        </message>
+        <message>
+            <source>Pipette</source>
+            <translation>Prélever une couleur dans l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Position Picker Position Pick Button</source>
+            <translation>Choisir une position dans l'image</translation>
+        </message>
+        <message>
+            <source>tooltip SplineToClipboard</source>
+            <translation>Copier la courbe</translation>
+        </message>
+        <message>
+            <source>tooltip SplineFromClipboard</source>
+            <translation>Coller une courbe copiée</translation>
+        </message>
+        <message>
+            <source>tooltip HorMirror Button</source>
+            <translation>Retourner la courbe horizontalement</translation>
+        </message>
+        <message>
+            <source>tooltip VerMirror Button</source>
+            <translation>Retourner la courbe verticalement</translation>
+        </message>
+        <message>
+            <source>tooltip SaveSpline</source>
+            <translation>Enregistrer la courbe dans un fichier</translation>
+        </message>
+        <message>
+            <source>tooltip LoadSpline</source>
+            <translation>Charger une courbe depuis un fichier</translation>
         </message>
     </context>
 </TS>

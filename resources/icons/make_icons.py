@@ -330,6 +330,16 @@ def icons():
         s[name] = [(box(1, 1, 15, 15), INK)] + [
             (box(1 + i * step, 1 + j * step, 1 + (i + 1) * step, 1 + (j + 1) * step), BROWN if (i + j) % 2 else YELLOW)
             for i in range(cells) for j in range(cells)]
+    # Options window and position picker.
+    s["SetDefault"] = undo_arrow(BLUE) + [(box(10, 10, 15, 15, 1), GREEN)]
+    s["RenameExternalEditor"] = [(box(1, 5, 15, 11, 1), INK), (box(2, 6, 14, 10, 0.5), PAPER),
+                                 (seg(4, 8, 9, 8, 0.7), BLUE), (seg(11, 3, 11, 13, 0.7), INK)]
+    s["RenameExternalEditorNo"] = [(box(1, 5, 15, 11, 1), GREY), (box(2, 6, 14, 10, 0.5), PAPER),
+                                   (seg(4, 8, 9, 8, 0.7), GREY), (seg(3, 13, 13, 3, 1), RED)]
+    s["PfeilRechts"] = arrow_right(INK, 8.0, 1.5, 14.5)
+    s["Pipette"] = [(seg(3, 13, 10, 6, 1.1), GREY), (seg(10, 6, 13, 3, 2), INK), (disc(2.5, 13.5, 1.3), BLUE)]
+    s["PositionPicker"] = [(ring(8, 8, 5, 0.8), RED), (seg(8, 1, 8, 5, 0.7), INK), (seg(8, 11, 8, 15, 0.7), INK),
+                           (seg(1, 8, 5, 8, 0.7), INK), (seg(11, 8, 15, 8, 0.7), INK), (disc(8, 8, 1.2), RED)]
     return s
 
 

@@ -69,3 +69,36 @@ TEST(WholeFileWrite, AMissingFolderOrAFolderInTheWayFails)
     }
     EXPECT_TRUE(QFileInfo(dir.filePath("taken")).isDir());
 }
+
+TEST(TrustedExecutable, OnlyAnExecutableFileNoOtherAccountCanChangeCounts)
+{
+    QTemporaryDir dir(TestSupport::testHome() + "/exe-XXXXXX");
+    const auto make = [&](const QString &name, QFile::Permissions permissions) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        EXPECT_TRUE(QFile::setPermissions(path, permissions));
+        return path;
+    };
+    const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+    const QString good = make("editor", owner | QFile::ReadGroup | QFile::ExeGroup | QFile::ExeOther);
+    QDir(dir.path()).mkdir("folder");
+    QFile::link(good, dir.filePath("link"));
+    const struct {
+        QString path;
+        bool trusted;
+    } table[] = {
+        {good, true},
+        {dir.filePath("link"), true},
+        {make("plain", QFile::ReadOwner | QFile::WriteOwner), false},
+        {make("groupwritable", owner | QFile::WriteGroup | QFile::ExeGroup), false},
+        {make("worldwritable", owner | QFile::WriteOther | QFile::ExeOther), false},
+        {dir.filePath("folder"), false},
+        {dir.filePath("missing"), false},
+        {QString(), false},
+    };
+    for (const auto &c : table)
+        EXPECT_EQ(Platform::isTrustedExecutable(c.path), c.trusted) << c.path.toStdString();
+}

@@ -8,6 +8,14 @@
 #include "windows/options/HDROptionsWindow.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QInputDialog>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -71,7 +79,31 @@ protected:
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE); // the start-up probe found OpenCL
         QFile::remove(HDROptionsWindow::optionsFilePath());
     }
-    void TearDown() override { m_pWindow.reset(); }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        GUI::SetModalRunner({});
+        HDROptionsWindow::SetFolderDialog({});
+        HDROptionsWindow::SetProgramDialog({});
+    }
+    // Every box is answered at once; message texts are collected.
+    void recordBoxes(const QString &inputAnswer = QString(), bool accept = false)
+    {
+        GUI::SetModalRunner([this, inputAnswer, accept](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                m_Messages << box->text();
+            if (auto *input = qobject_cast<QInputDialog *>(&dialog)) {
+                input->setTextValue(inputAnswer);
+                if (accept) {
+                    dialog.accept();
+                    return int(QDialog::Accepted);
+                }
+            }
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+    }
+    QStringList m_Messages;
 
     HDROptionsWindow *start()
     {
@@ -186,7 +218,7 @@ TEST_F(OptionsWindow, ValuesSurviveApplyAndRestart)
     EXPECT_EQ(w->exportPrefix(), QStringLiteral("A"));
     EXPECT_EQ(w->exportSuffix(), QString());
     EXPECT_EQ(w->m_pExportFormatComboBox->currentIndex(), 1);
-    EXPECT_EQ(w->externalName(5), QStringLiteral("Mein Editor"));
+    EXPECT_EQ(w->editorName(5), QStringLiteral("Mein Editor"));
     EXPECT_EQ(w->m_pExternalCheckBox[5]->text(), QStringLiteral("Mein Editor"));
     EXPECT_EQ(w->m_pExternalPathLineEdit[5]->text(), QStringLiteral("/usr/bin/editor"));
     EXPECT_DOUBLE_EQ(w->m_pGammaSpinBox->value(), 1.8);
@@ -285,4 +317,243 @@ TEST_F(OptionsWindow, GettersOfFoldersAndRestorePoints)
         w->m_pUndoMaxAmount->setCurrentIndex(i);
         EXPECT_EQ(w->undoAmount(), amounts[i]);
     }
+}
+
+TEST_F(OptionsWindow, FileNamePartsAreCleanedAndShownAsAnExample)
+{
+    HDROptionsWindow *w = start();
+    w->m_pExportPrefixLineEdit->setText(QStringLiteral("a/b:c d"));
+    EXPECT_EQ(w->exportPrefix(), QStringLiteral("a_b_c d")) << "a space stays";
+    w->m_pExportPrefixLineEdit->setText(QStringLiteral("A"));
+    w->m_pExportSuffixLineEdit->setText(QString());
+    w->m_pExportFormatComboBox->setCurrentIndex(2);
+    EXPECT_EQ(w->m_pExportExampleLabel->text(), QStringLiteral("-> <b>A_Dateiname.tiff</b>"));
+    w->m_pExportSuffixLineEdit->setText(QStringLiteral("V"));
+    w->m_pExportFormatComboBox->setCurrentIndex(1);
+    EXPECT_EQ(w->m_pExportExampleLabel->text(), QStringLiteral("-> <b>A_Dateiname_V.jpg</b>"));
+}
+
+TEST_F(OptionsWindow, WarningsAndThePathToTheProgramItself)
+{
+    HDROptionsWindow *w = start();
+    recordBoxes();
+    // Switching off the security queries warns only while the window is open.
+    w->m_pAutoSafeBoxCheckBox->setChecked(false);
+    EXPECT_TRUE(m_Messages.isEmpty());
+    w->m_pAutoSafeBoxCheckBox->setChecked(true);
+    w->show();
+    w->m_pAutoSafeBoxCheckBox->setChecked(false);
+    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Das Abschalten der Sicherheitsabfragen ist gefährlich.")});
+    m_Messages.clear();
+
+    // A program that would start this program itself is cleared, also when
+    // spelled through a link.
+    QTemporaryDir dir;
+    const QString link = dir.filePath(QStringLiteral("self"));
+    ASSERT_TRUE(QFile::link(QCoreApplication::applicationFilePath(), link));
+    for (const QString &path : {QCoreApplication::applicationFilePath(), link}) {
+        w->m_pExternalPathLineEdit[6]->setText(path);
+        EXPECT_EQ(w->m_pExternalPathLineEdit[6]->text(), QString()) << path.toStdString();
+    }
+    EXPECT_EQ(m_Messages.count(QStringLiteral("Unzulässiger Export exe Pfad gefunden")), 2);
+    w->hide();
+}
+
+TEST_F(OptionsWindow, EditorSlotsSelectRenameAndChooseTheirPrograms)
+{
+    HDROptionsWindow *w = start();
+    w->m_pExternalCheckBox[7]->click();
+    for (int i = 0; i < HDROptionsWindow::kExternalCount; ++i)
+        EXPECT_EQ(w->m_pExternalCheckBox[i]->isChecked(), i == 7) << i;
+    EXPECT_EQ(w->selectedExternal(), 7);
+    for (int bad : {12, -1}) {
+        w->selectExternalEditor(bad);
+        EXPECT_EQ(w->selectedExternal(), 7);
+        EXPECT_TRUE(w->m_pExternalCheckBox[7]->isChecked());
+    }
+    w->m_pExternalCheckBox[7]->click(); // the selected box again: back to slot 0
+    EXPECT_EQ(w->selectedExternal(), 0);
+    EXPECT_TRUE(w->m_pExternalCheckBox[0]->isChecked());
+
+    // Rename slot 4 to nothing, then cancel the window: the stored name returns.
+    int refreshed = 0;
+    w->setSendToTextsRefresher([&refreshed] { ++refreshed; });
+    recordBoxes(QString(), true);
+    w->m_pExternalRenameButton[4]->click();
+    EXPECT_EQ(w->editorName(4), QString());
+    EXPECT_EQ(refreshed, 1);
+    EXPECT_FALSE(w->m_pExternalRenameButton[2]->isEnabled());
+    w->cancelClicked();
+    EXPECT_EQ(w->editorName(4), QStringLiteral("---"));
+    EXPECT_EQ(w->m_pExternalCheckBox[4]->text(), QStringLiteral("---"));
+    EXPECT_EQ(refreshed, 2);
+
+    // The program chooser fills the slot of its button; without a button the selected slot.
+    QStringList asked;
+    HDROptionsWindow::SetProgramDialog([&asked](QWidget *, const QString &, const QString &start) {
+        asked << start;
+        return QStringLiteral("/opt/editor");
+    });
+    w->m_pExternalSelectButton[3]->click();
+    EXPECT_EQ(w->m_pExternalPathLineEdit[3]->text(), QStringLiteral("/opt/editor"));
+    w->selectExternalEditor(9);
+    w->selectExternalClicked();
+    EXPECT_EQ(w->m_pExternalPathLineEdit[9]->text(), QStringLiteral("/opt/editor"));
+    HDROptionsWindow::SetProgramDialog([](QWidget *, const QString &, const QString &) { return QString(); });
+    w->m_pExternalSelectButton[3]->click(); // cancelled: the path stays
+    EXPECT_EQ(w->m_pExternalPathLineEdit[3]->text(), QStringLiteral("/opt/editor"));
+}
+
+TEST_F(OptionsWindow, OnlyAProgramThatMayBeStartedIsHandedOut)
+{
+    HDROptionsWindow *w = start();
+    QTemporaryDir dir;
+    const auto file = [&](const QString &name, QFile::Permissions permissions) {
+        QFile f(dir.filePath(name));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
+        f.setPermissions(permissions);
+        return f.fileName();
+    };
+    const QFile::Permissions rw = QFile::ReadOwner | QFile::WriteOwner;
+    const struct {
+        QString path;
+        bool usable;
+    } table[] = {
+        {file(QStringLiteral("editor"), rw | QFile::ExeOwner), true},
+        {file(QStringLiteral("notes.txt"), rw), false},
+        {dir.path(), false},
+        {dir.filePath(QStringLiteral("missing")), false},
+        {QString(), false},
+    };
+    for (const auto &c : table) {
+        w->m_pExternalPathLineEdit[2]->setText(c.path);
+        w->selectExternalEditor(2);
+        EXPECT_EQ(w->editorPath(2), c.usable ? c.path : QString()) << c.path.toStdString();
+        EXPECT_EQ(w->selectedEditorPath(), w->editorPath(2));
+    }
+    EXPECT_EQ(w->editorPath(12), QString());
+}
+
+TEST_F(OptionsWindow, FolderButtonsDefaultButtonAndReopening)
+{
+    HDROptionsWindow *w = start();
+    HDROptionsWindow::SetFolderDialog([](QWidget *, const QString &, const QString &) { return QStringLiteral("/chosen"); });
+    w->m_pPathButton[3]->click();
+    EXPECT_EQ(w->m_pPathLineEdit[3]->text(), QStringLiteral("/chosen"));
+    HDROptionsWindow::SetFolderDialog([](QWidget *, const QString &, const QString &) { return QString(); });
+    w->m_pPathButton[3]->click();
+    EXPECT_EQ(w->m_pPathLineEdit[3]->text(), QStringLiteral("/chosen"));
+
+    // The default button resets only the page shown.
+    w->show();
+    w->m_pTabWidget->setCurrentWidget(w->m_pExportPage);
+    w->m_pExportSuffixLineEdit->setText(QStringLiteral("X"));
+    w->m_pFFtifCompressionComboBox->setCurrentIndex(3);
+    w->m_pDefaultButton->click();
+    EXPECT_EQ(w->exportSuffix(), QStringLiteral("VERDANE"));
+    EXPECT_EQ(w->m_pPathLineEdit[3]->text(), QStringLiteral("/chosen"));
+    EXPECT_EQ(w->m_pFFtifCompressionComboBox->currentIndex(), 3);
+
+    // Reopened with another tab last active, the window shows "Programm" and its texts.
+    w->m_pTabWidget->setCurrentWidget(w->m_pAutomaticsPage);
+    EXPECT_TRUE(w->infoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Automatics")));
+    w->hide();
+    w->show();
+    EXPECT_EQ(w->m_pTabWidget->currentIndex(), 0);
+    EXPECT_TRUE(w->infoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Programm verdane")));
+    EXPECT_FALSE(w->m_pApplyButton->isEnabled());
+    w->hide();
+}
+
+TEST_F(OptionsWindow, LuminanceWeightsStayAtOneAndReachTheEngine)
+{
+    HDROptionsWindow *w = start();
+    // After construction: "Linear", equal weights in the engine.
+    MP_UI_SetLuminanceWeights(0.2f, 0.3f, 0.5f);
+    w->applyLuminanceWeights();
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_FLOAT_EQ(r, 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(g, 1.0f / 3.0f);
+    EXPECT_EQ(w->m_pLuminancePresetsComboBox->currentIndex(), 1);
+
+    const auto move = [](HDRSlider *slider, int value) {
+        slider->setValueSilently(value);
+        emit slider->valueUpdated();
+    };
+    move(w->m_pLuminanceRSlider, 100);
+    EXPECT_EQ(w->m_pLuminanceGSlider->getValue(), 0);
+    EXPECT_EQ(w->m_pLuminanceBSlider->getValue(), 0);
+    EXPECT_EQ(w->m_pLuminancePresetsComboBox->currentIndex(), 0) << "Benutzer";
+    move(w->m_pLuminanceRSlider, 40); // green and blue are both 0
+    EXPECT_EQ(w->m_pLuminanceGSlider->getValue(), 30);
+    EXPECT_EQ(w->m_pLuminanceBSlider->getValue(), 30);
+    EXPECT_EQ(w->m_pLuminanceRSlider->getValue(), 40);
+
+    const struct {
+        int index;
+        int preset;
+        int red, green, blue;
+    } presets[] = {{3, 2, 21, 72, 7}, {2, 3, 30, 59, 11}, {1, 1, 33, 33, 33}};
+    for (const auto &p : presets) {
+        w->m_pLuminancePresetsComboBox->setCurrentIndex(p.index);
+        EXPECT_EQ(w->m_pLuminancePresetsComboBox->currentData().toInt(), p.preset);
+        EXPECT_EQ(w->m_pLuminanceRSlider->getValue(), p.red) << p.index;
+        EXPECT_EQ(w->m_pLuminanceGSlider->getValue(), p.green) << p.index;
+        EXPECT_EQ(w->m_pLuminanceBSlider->getValue(), p.blue) << p.index;
+    }
+    w->m_pLuminancePresetsComboBox->setCurrentIndex(0); // "Benutzer" keeps the sliders
+    EXPECT_EQ(w->m_pLuminanceRSlider->getValue(), 33);
+
+    // Image stacking's equal weights and back.
+    w->setLuminanceWeights(0.2125f, 0.7154f, 0.0721f);
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_NEAR(r, 0.21f, 0.005f);
+    EXPECT_NEAR(g, 0.72f, 0.005f);
+
+    // The quality preview at the lowest quality: 40 x 40 on the 101 x 101 label.
+    w->m_pQualitySlider->setValueSilently(1);
+    w->qualityChanged();
+    EXPECT_EQ(w->m_pQualityLabel->pixmap().size(), QSize(40, 40));
+}
+
+TEST_F(OptionsWindow, TheLanguageListOffersTheUsableTranslationsInTableOrder)
+{
+    QTemporaryDir program;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(program.path());
+    QDir().mkpath(CApplicationSettings::TranslationsFolder());
+    QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
+    if (!QFileInfo(lrelease).isExecutable())
+        lrelease = QStringLiteral("/usr/lib/qt6/bin/lrelease");
+    // A usable translation answers the program's name probe.
+    const auto translation = [&](const QString &name) {
+        const QString ts = CApplicationSettings::TranslationsFolder() + "translation_" + name + ".ts";
+        QFile f(ts);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\"><context><name>Program"
+                "</name><message><source>VERSION_NAME VERDANE</source><translation>Verdane 1</translation></message>"
+                "</context></TS>\n");
+        f.close();
+        QProcess p;
+        p.start(lrelease, {QStringLiteral("-silent"), ts, QStringLiteral("-qm"),
+                           CApplicationSettings::TranslationsFolder() + "translation_" + name + ".qm"});
+        ASSERT_TRUE(p.waitForFinished(30000) && p.exitCode() == 0) << lrelease.toStdString();
+    };
+    translation(QStringLiteral("de"));
+    HDROptionsWindow *w = start();
+    ASSERT_EQ(w->m_pLanguageComboBox->count(), 1);
+    EXPECT_EQ(w->m_pLanguageComboBox->itemText(0), QStringLiteral("Deutsch"));
+    EXPECT_EQ(w->m_pLanguageComboBox->itemData(0).toString(), QStringLiteral("de_DE"));
+
+    for (const char *name : {"en", "fr", "it", "es", "jp", "ru"})
+        translation(QLatin1String(name));
+    w = start();
+    QStringList codes;
+    for (int i = 0; i < w->m_pLanguageComboBox->count(); ++i)
+        codes << w->m_pLanguageComboBox->itemData(i).toString();
+    EXPECT_EQ(codes, (QStringList{"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"}));
+    m_pWindow.reset();
+    QDir::setCurrent(previous);
 }

@@ -8,24 +8,40 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "HDRSlider.h"
+#include "PlatformFiles.h"
+#include "engine/MP_charts.h"
 #include "engine/MP_settings.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
+#include <QShowEvent>
+#include <QSpacerItem>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 HDROptionsWindow *g_pOptionsWindow = nullptr;
 
 namespace {
+namespace options_window {
+
+HDROptionsWindow::FolderDialog g_folderDialog;
+HDROptionsWindow::ProgramDialog g_programDialog;
 
 const char *const kLanguageNames[][2] = {
     {"de_DE", QT_TRANSLATE_NOOP("HDROptionsWindow", "Deutsch")},
@@ -38,15 +54,52 @@ const char *const kLanguageNames[][2] = {
     {"ru_RU", QT_TRANSLATE_NOOP("HDROptionsWindow", "Russian")},
 };
 
-QVBoxLayout *addGroup(QWidget *page, const QString &title)
+bool large() { return MP_UI_GetScreenWidth() >= 3840; }
+int bySize(int small, int big) { return large() ? big : small; }
+// HDRSlider widths: 250 + a third of the screen's extra width.
+int sliderWidth()
+{
+    const int w = MP_UI_GetScreenWidth();
+    return 250 + (w >= 3840 ? 150 : w >= 2560 ? 100 : 50) / 3;
+}
+
+QString tip(const char *key) { return GUI::ToolTipHtml(HDROptionsWindow::tr(key)); }
+
+QGroupBox *newGroup(QWidget *page, const QString &title)
 {
     auto *group = new QGroupBox(title, page);
-    if (MP_UI_GetScreenWidth() >= 3840)
+    if (large())
         group->setStyleSheet(QStringLiteral("QGroupBox { font: 20px; }"));
     page->layout()->addWidget(group);
+    return group;
+}
+
+// The group's vertical layout with the large-screen spacing at its top.
+QVBoxLayout *groupColumn(QGroupBox *group, bool rowMargins)
+{
     auto *layout = new QVBoxLayout(group);
-    layout->setContentsMargins(12, 4, 12, 4);
+    layout->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (rowMargins)
+        layout->setContentsMargins(12, 4, 12, 4);
+    if (large())
+        layout->addSpacing(12);
     return layout;
+}
+
+QHBoxLayout *newRow(QBoxLayout *parent)
+{
+    auto *row = new QHBoxLayout;
+    row->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    parent->addLayout(row);
+    return row;
+}
+
+QLabel *newLabel(QWidget *parent, const QString &text, int width)
+{
+    auto *label = new QLabel(text, parent);
+    if (width > 0)
+        label->setFixedWidth(width);
+    return label;
 }
 
 QWidget *newPage(const char *objectName)
@@ -64,7 +117,7 @@ GUI::CComboBox *newCombo(QWidget *parent, const QStringList &items, int width)
     auto *combo = new GUI::CComboBox(parent);
     combo->addItems(items);
     combo->setFixedWidth(width);
-    if (MP_UI_GetScreenWidth() >= 3840)
+    if (large())
         combo->setFixedHeight(32);
     return combo;
 }
@@ -86,8 +139,29 @@ GUI::CDoubleSpinBox *newSpinBox(QWidget *parent, int decimals, double low, doubl
     spin->setRange(low, high);
     spin->setSingleStep(step);
     spin->setFixedWidth(width);
-    spin->setFixedHeight(MP_UI_GetScreenWidth() >= 3840 ? 32 : 24);
+    spin->setFixedHeight(bySize(24, 32));
     return spin;
+}
+
+HDRSlider *newSlider(QWidget *parent, const QString &title, const QString &minText, const QString &maxText,
+                     const QString &unit, int minimum, int maximum, int step, const char *groove, int resetValue,
+                     const char *tooltipKey)
+{
+    auto *slider = new HDRSlider(parent, title, minText, maxText, unit, minimum, maximum, step, 1, true,
+                                 QLatin1String(groove), false, 1);
+    slider->setDefaultValue(resetValue);
+    slider->setFixedWidth(sliderWidth());
+    slider->setToolTip(tip(tooltipKey));
+    return slider;
+}
+
+QPushButton *newButton(QWidget *parent, const QString &text, int width, int height, const char *tooltipKey)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setFixedSize(width, height);
+    if (tooltipKey)
+        button->setToolTip(tip(tooltipKey));
+    return button;
 }
 
 const char *const kFolderKeys[HDROptionsWindow::kFolderCount] = {"paths/projects", "paths/series", "paths/single",
@@ -176,7 +250,47 @@ bool readDouble(QSettings &s, const char *key, double *out)
     return true;
 }
 
+// Index of the widget among the first n of an array, -1 when none.
+template <typename T>
+int indexOf(const QObject *sender, T *const *widgets, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (sender && widgets[i] == sender)
+            return i;
+    return -1;
+}
+
+// A style template with the current style's colours; without a style engine
+// (no main window yet) the widget keeps the application's style.
+void setResolvedStyle(QWidget *widget, const QString &templ)
+{
+    const QString resolved = GUI::ResolveStyle(templ);
+    if (!resolved.contains(QLatin1String("STYLE_")))
+        widget->setStyleSheet(resolved);
+}
+
+const QString kPreviewLabelStyle = QStringLiteral(
+    "border-style: inset; border-width: 2px; border-color: #STYLE_BORDERCOLOR; background: rgb(%1,%1,%1);");
+
+QLabel *newPreviewLabel(QWidget *parent, int width, int height, const char *tooltipKey)
+{
+    auto *label = new QLabel(parent);
+    label->setFixedSize(width, height);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    label->setScaledContents(false);
+    setResolvedStyle(label, kPreviewLabelStyle.arg(46, 0, 10, QLatin1Char(' ')));
+    if (tooltipKey)
+        label->setToolTip(tip(tooltipKey));
+    return label;
+}
+
+} // namespace options_window
 } // namespace
+
+using namespace options_window;
+
+void HDROptionsWindow::SetFolderDialog(FolderDialog dialog) { g_folderDialog = std::move(dialog); }
+void HDROptionsWindow::SetProgramDialog(ProgramDialog dialog) { g_programDialog = std::move(dialog); }
 
 QString HDROptionsWindow::optionsFilePath() { return CApplicationSettings::UserDataFolder() + QStringLiteral("options.ini"); }
 
@@ -191,6 +305,7 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
 
     buildProgramPage();
     buildExportPage();
+    buildCalcPage();
     buildFileFormatPage();
     buildAutomaticsPage();
 
@@ -200,19 +315,24 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     m_pTabWidget->addTab(m_pExportPage, tr("Export") + QStringLiteral("  "));
     m_pTabWidget->addTab(m_pFileFormatPage, tr("Speicherformate") + QStringLiteral("  "));
     m_pTabWidget->addTab(m_pAutomaticsPage, tr("Automatiken") + QStringLiteral("  "));
-    if (MP_UI_GetScreenWidth() >= 3840)
+    if (large())
         m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
+    connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);
     column->addWidget(m_pTabWidget);
 
     auto *buttons = new QHBoxLayout;
-    const bool large = MP_UI_GetScreenWidth() >= 3840;
-    m_pOkButton = new QPushButton(tr("OK"), this);
-    m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
-    m_pApplyButton = new QPushButton(tr("Übernehmen"), this);
-    for (QPushButton *button : {m_pOkButton, m_pCancelButton, m_pApplyButton}) {
-        button->setFixedSize(large ? 126 : 76, large ? 42 : 34);
+    m_pDefaultButton = newButton(this, QString(), bySize(34, 42), bySize(34, 42),
+                                 QT_TR_NOOP("Einstellungen auf Standardwerte zurücksetzen"));
+    m_pDefaultButton->setIcon(QIcon::fromTheme(QStringLiteral("SetDefault"), QIcon()));
+    buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
+    m_pOkButton = newButton(this, tr("OK"), bySize(76, 126), bySize(34, 42), QT_TR_NOOP("Einstellungen Bestätigen"));
+    m_pCancelButton =
+        newButton(this, tr("Abbrechen"), bySize(76, 126), bySize(34, 42), QT_TR_NOOP("Einstellungen Abbrechen"));
+    m_pApplyButton =
+        newButton(this, tr("Übernehmen"), bySize(76, 126), bySize(34, 42), QT_TR_NOOP("Einstellungen Übernehmen"));
+    for (QPushButton *button : {m_pOkButton, m_pCancelButton, m_pApplyButton})
         buttons->addWidget(button);
-    }
+    connect(m_pDefaultButton, &QPushButton::clicked, this, &HDROptionsWindow::defaultClicked);
     connect(m_pOkButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
@@ -220,10 +340,23 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
         host->SetAcceptButtonStyle(m_pApplyButton);
     column->addLayout(buttons);
 
+    // The narrower groups line up with the folder group.
+    if (QWidget *paths = m_pPathLabel[0]->parentWidget()) {
+        const int width = paths->sizeHint().width();
+        for (QWidget *group : {m_pLanguageComboBox->parentWidget(), m_pOpenCLCheckBox->parentWidget(),
+                               m_pQualityLabel->parentWidget(), m_pBlurModeComboBox->parentWidget(),
+                               m_pLuminancePresetsComboBox->parentWidget()})
+            group->setFixedWidth(width);
+    }
+
     g_pOptionsWindow = this;
     GUI::SetQueryOptions(this);
 
-    setDefaults(true, true, true, true, true);
+    setDefaults(true, false, false, false, false);
+    setDefaults(false, true, false, false, false);
+    setDefaults(false, false, true, false, false);
+    setDefaults(false, false, false, true, false);
+    setDefaults(false, false, false, false, true);
     // Without a file nothing is read and the defaults stay; either way the
     // file is written once, so that a first start leaves every key behind.
     loadOptions();
@@ -248,206 +381,507 @@ void HDROptionsWindow::buildProgramPage()
     m_pProgramPage = newPage("properties_program");
     QWidget *page = m_pProgramPage;
 
-    QVBoxLayout *paths = addGroup(page, tr("Standardpfade"));
-    const char *const pathCaptions[kFolderCount] = {
-        QT_TR_NOOP("Projektdateien:"), QT_TR_NOOP("Belichtungsreihen:"), QT_TR_NOOP("Einzelbilder:"),
-        QT_TR_NOOP("Ergebnisse:"), QT_TR_NOOP("Presets:")};
-    for (int i = 0; i < kFolderCount; ++i) {
-        auto *row = new QHBoxLayout;
-        auto *label = new QLabel(tr(pathCaptions[i]), page);
-        label->setFixedWidth(160);
-        m_pPathLineEdit[i] = newLineEdit(page);
-        connect(m_pPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-        row->addWidget(label);
-        row->addWidget(m_pPathLineEdit[i]);
-        paths->addLayout(row);
-    }
-
-    QVBoxLayout *gamma = addGroup(page, tr("Gamma Optionen"));
-    auto *gammaRow = new QHBoxLayout;
-    m_pGammaSpinBox = newSpinBox(page, 1, 0.1, 9.9, 0.1, 65);
-    m_pGammaViewCheckBox = new QCheckBox(tr("HDR Gamma in der Bildanzeige"), page);
-    gammaRow->addWidget(m_pGammaSpinBox);
-    gammaRow->addWidget(m_pGammaViewCheckBox);
-    gamma->addLayout(gammaRow);
-    connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
-    connect(m_pGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
-
-    QVBoxLayout *language = addGroup(page, tr("Sprache"));
-    auto *languageRow = new QHBoxLayout;
-    auto *languageLabel = new QLabel(tr("Anzeigesprache"), page);
-    languageLabel->setFixedWidth(160);
-    m_pLanguageComboBox = newCombo(page, {}, 150);
-    for (const auto &entry : kLanguageNames) {
-        const QString locale = QLatin1String(entry[0]);
-        if (getApplicationSettings()->IsTranslationUsable(locale))
-            m_pLanguageComboBox->addItem(tr(entry[1]), locale);
-    }
-    if (m_pLanguageComboBox->count() == 0)
-        m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
-    selectCurrentLanguage();
-    connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-    languageRow->addWidget(languageLabel);
-    languageRow->addWidget(m_pLanguageComboBox);
-    language->addLayout(languageRow);
-
-    QVBoxLayout *gpu = addGroup(page, tr("GPU Beschleunigung"));
-    m_pOpenCLCheckBox = new QCheckBox(tr("OpenCL verwenden"), page);
-    // Only a machine whose start-up probe found OpenCL may switch it on.
-    m_pOpenCLCheckBox->setEnabled(MP_UI_GetCalcForceMode() == MP_CALCMODE_NONE);
-    gpu->addWidget(m_pOpenCLCheckBox);
-    connect(m_pOpenCLCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
-    if (!m_pOpenCLCheckBox->isEnabled())
-        gpu->parentWidget()->hide();
-
-    QVBoxLayout *tips = addGroup(page, tr("Groupbox ToolTips"));
-    m_pToolTipsCheckBox = new QCheckBox(tr("ToolTips anzeigen"), page);
-    tips->addWidget(m_pToolTipsCheckBox);
-    connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
-
-    QVBoxLayout *progress = addGroup(page, tr("Fortschrittsanzeige"));
-    auto *progressRow = new QHBoxLayout;
-    auto *progressLabel = new QLabel(tr("Fortschrittsbalken:"), page);
-    progressLabel->setFixedWidth(160);
-    m_pProgressBarComboBox = newCombo(page,
-                                      {tr("ProgressBar Nie"), tr("ProgressBar nach 1/2 Sekunden"),
-                                       tr("ProgressBar nach 1 Sekunden"), tr("ProgressBar Immer")},
-                                      250);
-    m_pProgressBarComboBox->setCurrentIndex(3);
-    connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-    connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::syncSharedValues);
-    progressRow->addWidget(progressLabel);
-    progressRow->addWidget(m_pProgressBarComboBox);
-    progress->addLayout(progressRow);
-
-    QVBoxLayout *projects = addGroup(page, tr("Projekte"));
-    m_pCompressionSlider = new HDRSlider(page, tr("Stufe"), tr("aus"), tr("hoch"), QStringLiteral(" "), 0, 5, 1, 1,
-                                         true, QStringLiteral("stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf"),
-                                         false, 1);
-    m_pCompressionSlider->setDefaultValue(2);
-    connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, [this] {
-        MP_UI_SetCompressionLevel(int(m_pCompressionSlider->getValueRel() * 5.0f));
-        anythingChanged();
-    });
-    m_pMultithreadCompressionCheckBox = new QCheckBox(tr("Multithread Kompression"), page);
-    connect(m_pMultithreadCompressionCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::syncSharedValues);
-    projects->addWidget(m_pCompressionSlider);
-    projects->addWidget(m_pMultithreadCompressionCheckBox);
-
-    QVBoxLayout *undo = addGroup(page, tr("Undo"));
-    m_pUndoSaveCheckBox = new QCheckBox(tr("Wiederherstellungspunkte im Projekt speichern"), page);
-    connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, [this] {
-        MP_UI_SetSaveUndoWithProject(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
-        anythingChanged();
-    });
-    auto *undoRow = new QHBoxLayout;
-    m_pUndoMaxAmount = newCombo(page, {tr("1"), tr("5"), tr("10"), tr("20"), tr("50"), tr("beliebig")},
-                                MP_UI_GetScreenWidth() >= 3840 ? 140 : 100);
-    connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-    m_pUndoSafetySpinBox = newSpinBox(page, 0, 1.0, 1.0, 1.0, 75);
-    m_pUndoSafetySpinBox->setSuffix(tr(" GB"));
+    // Default folders.
     {
+        QGroupBox *group = newGroup(page, tr("Standardpfade"));
+        auto *outer = new QHBoxLayout(group);
+        outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *rows = new QVBoxLayout;
+        if (large())
+            rows->addSpacing(12);
+        outer->addLayout(rows);
+        outer->addSpacing(25);
+        const char *const captions[kFolderCount] = {QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"),
+                                                    QT_TR_NOOP("Einzelbilder"), QT_TR_NOOP("Ergebnisbilder"),
+                                                    QT_TR_NOOP("Voreinstellungen")};
+        const char *const tips[kFolderCount] = {QT_TR_NOOP("PATH_PROJECTS"), QT_TR_NOOP("PATH_SERIES"),
+                                                QT_TR_NOOP("PATH_SINGLE"), QT_TR_NOOP("PATH_RESULTS"),
+                                                QT_TR_NOOP("PATH_PRESETS")};
+        for (int i = 0; i < kFolderCount; ++i) {
+            auto *row = new QHBoxLayout;
+            row->setSpacing(10);
+            row->setContentsMargins(0, 0, 0, 0);
+            rows->addLayout(row);
+            m_pPathLabel[i] = newLabel(group, tr(captions[i]), bySize(160, 240));
+            m_pPathLineEdit[i] = newLineEdit(group);
+            m_pPathLineEdit[i]->setFixedSize(bySize(400, 500), bySize(24, 32));
+            m_pPathButton[i] = newButton(group, QStringLiteral("..."), 64, bySize(24, 32), QT_TR_NOOP("Pfad auswählen"));
+            connect(m_pPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
+            connect(m_pPathButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectPathClicked);
+            row->addWidget(m_pPathLabel[i]);
+            row->addWidget(m_pPathLineEdit[i]);
+            row->addWidget(m_pPathButton[i], 0, Qt::AlignRight | Qt::AlignVCenter);
+            // The series and presets folders are kept, but not offered.
+            if (i == 1 || i == 4) {
+                m_pPathLabel[i]->hide();
+                m_pPathLineEdit[i]->hide();
+                m_pPathButton[i]->hide();
+            }
+        }
+        for (int i = 0; i < kFolderCount; ++i)
+            m_pPathLineEdit[i]->setToolTip(tip(tips[i]));
+    }
+
+    // Gamma (built, not offered).
+    {
+        QGroupBox *group = newGroup(page, tr("Gamma Optionen"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        row->addWidget(newLabel(group, tr("HDR Gamma-Wert"), 160));
+        m_pGammaSpinBox = newSpinBox(group, 1, 0.1, 9.9, 0.1, 65);
+        m_pGammaSpinBox->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Gamma Wert")));
+        row->addWidget(m_pGammaSpinBox);
+        row->addSpacing(110);
+        row->addWidget(newLabel(group, tr("Wird nur bei Fließkomma-Bildformaten genutzt."), 0));
+        m_pGammaViewCheckBox = new QCheckBox(tr("HDR-Gamma in der Bildanzeige"), group);
+        m_pGammaViewCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Gamma View")));
+        m_pGammaViewCheckBox->hide();
+        row->addWidget(m_pGammaViewCheckBox);
+        connect(m_pGammaSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+        connect(m_pGammaViewCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        group->hide();
+    }
+
+    // Language.
+    {
+        QGroupBox *group = newGroup(page, tr("Sprache"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        m_pLanguageLabel = newLabel(group, tr("Anzeigesprache"), 160);
+        m_pLanguageComboBox = newCombo(group, {}, 150);
+        m_pLanguageRestartLabel = newLabel(group, tr("Erfordert einen Neustart des Programms."), 0);
+        QStringList names;
+        for (const auto &entry : kLanguageNames)
+            names << tr(entry[1]);
+        for (int i = 0; i < int(std::size(kLanguageNames)); ++i) {
+            const QString locale = QLatin1String(kLanguageNames[i][0]);
+            if (getApplicationSettings()->IsTranslationUsable(locale))
+                m_pLanguageComboBox->addItem(names[i], locale);
+        }
+        if (m_pLanguageComboBox->count() == 0)
+            m_pLanguageComboBox->addItem(tr("English GB"), QStringLiteral("en_GB"));
+        selectCurrentLanguage();
+        // Connected only now: filling and the first selection are no change.
+        connect(m_pLanguageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        row->addWidget(m_pLanguageLabel);
+        row->addWidget(m_pLanguageComboBox);
+        row->addSpacing(10);
+        row->addWidget(m_pLanguageRestartLabel);
+    }
+
+    // OpenCL.
+    {
+        QGroupBox *group = newGroup(page, tr("GPU Beschleunigung"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        m_pOpenCLCheckBox = new QCheckBox(tr("OpenCL verwenden"), group);
+        m_pOpenCLCheckBox->setToolTip(tip(QT_TR_NOOP("OpenCL aktivieren/deaktivieren")));
+        row->addWidget(m_pOpenCLCheckBox);
+        connect(m_pOpenCLCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        // Only a machine whose start-up probe found OpenCL may switch it on.
+        m_pOpenCLCheckBox->setEnabled(MP_UI_GetCalcForceMode() == MP_CALCMODE_NONE);
+        if (!m_pOpenCLCheckBox->isEnabled()) {
+            group->setTitle(group->title() + QStringLiteral(" (") + tr("OpenCL nicht verfügbar") + QStringLiteral(")"));
+            group->hide();
+        }
+    }
+
+    // Tool tips.
+    {
+        QGroupBox *group = newGroup(page, tr("Groupbox ToolTips"));
+        auto *row = new QHBoxLayout(group);
+        m_pToolTipsCheckBox = new QCheckBox(tr("ToolTips Aktivieren"), group);
+        m_pToolTipsCheckBox->setChecked(true);
+        m_pToolTipsCheckBox->setToolTip(tip(QT_TR_NOOP("ToolTips aktivieren/deaktivieren")));
+        row->addWidget(m_pToolTipsCheckBox);
+        connect(m_pToolTipsCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        group->show();
+    }
+
+    // Progress display.
+    {
+        QGroupBox *group = newGroup(page, tr("Fortschrittsanzeige"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        m_pProgressBarLabel = newLabel(group, tr("Fortschrittsbalken:"), 160);
+        m_pProgressBarComboBox = newCombo(group,
+                                          {tr("ProgressBar Nie"), tr("ProgressBar nach 1/2 Sekunden"),
+                                           tr("ProgressBar nach 1 Sekunden"), tr("ProgressBar Immer")},
+                                          250);
+        m_pProgressBarComboBox->setToolTip(tip(QT_TR_NOOP("tooltip ProgressBar ComboBox")));
+        m_pProgressBarComboBox->setCurrentIndex(3);
+        connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::syncSharedValues);
+        row->addWidget(m_pProgressBarLabel);
+        row->addWidget(m_pProgressBarComboBox);
+    }
+
+    // Project data compression (built, not offered).
+    {
+        QGroupBox *group = newGroup(page, tr("Projekte"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        row->addWidget(newLabel(group, tr("Kompression"), 160));
+        m_pCompressionSlider = newSlider(group, tr("Stufe"), tr("aus"), tr("hoch"), QStringLiteral(" "), 0, 5, 1,
+                                         "stop:0 #2f2f2f, stop:0.5 #7f7f7f, stop:1 #dfdfdf", 2,
+                                         QT_TR_NOOP("Tooltip Projektkompression"));
+        connect(m_pCompressionSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::CompressionLevelChanged);
+        row->addWidget(m_pCompressionSlider);
+        row->addWidget(newLabel(group, QString(), 40));
+        m_pMultithreadCompressionCheckBox = new QCheckBox(tr("alle Prozessorkerne nutzen"), group);
+        m_pMultithreadCompressionCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip MultithreadCompressionCheckBox")));
+        connect(m_pMultithreadCompressionCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
+        // Code sets it too (defaults); the worker threads' copy follows every change.
+        connect(m_pMultithreadCompressionCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::syncSharedValues);
+        row->addWidget(m_pMultithreadCompressionCheckBox);
+        row->addSpacing(110);
+        group->hide();
+    }
+
+    // Restore points.
+    {
+        QGroupBox *group = newGroup(page, tr("Undo"));
+        QVBoxLayout *column = groupColumn(group, true);
+        QHBoxLayout *row1 = newRow(column);
+        row1->addWidget(newLabel(group, tr("Undo-Speicherung"), 160));
+        m_pUndoSaveCheckBox = new QCheckBox(tr("Undo Stufen in Projekten speichern"), group);
+        m_pUndoSaveCheckBox->setChecked(true);
+        m_pUndoSaveCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip Undo in Projekten speichern")));
+        connect(m_pUndoSaveCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::UndoSaveChanged);
+        row1->addWidget(m_pUndoSaveCheckBox);
+        row1->addSpacing(110);
+
+        QHBoxLayout *row2 = newRow(column);
+        row2->addWidget(newLabel(group, QString(), 160));
+        row2->addWidget(newLabel(group, tr("maximale Undo-Stufen"), bySize(140, 180)));
+        m_pUndoMaxAmount = newCombo(group, {tr("1"), tr("5"), tr("10"), tr("20"), tr("50"), tr("beliebig")},
+                                    bySize(100, 140));
+        m_pUndoMaxAmount->setToolTip(tip(QT_TR_NOOP("tooltip m_pUndoMaxAmount")));
+        connect(m_pUndoMaxAmount, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        row2->addWidget(m_pUndoMaxAmount);
+        row2->addWidget(newLabel(group, QString(), 20));
+        row2->addWidget(newLabel(group, tr("minimal freier Speicherplatz"), bySize(147, 227)));
+        m_pUndoSafetySpinBox = newSpinBox(group, 0, 1.0, 1.0, 1.0, 75);
+        m_pUndoSafetySpinBox->setSuffix(tr(" GB"));
+        m_pUndoSafetySpinBox->setToolTip(tip(QT_TR_NOOP("Tooltip UndoSafetySpeicherplatz")));
+        // A failed query leaves the single value 1.
         const double total = userVolumeSizeGB();
         m_pUndoSafetySpinBox->setRange(1.0, std::max(1.0, std::floor(total)));
         if (total > 0.0)
             m_pUndoSafetySpinBox->setValue(std::floor(total / 10.0));
+        connect(m_pUndoSafetySpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+        row2->addWidget(m_pUndoSafetySpinBox);
     }
-    connect(m_pUndoSafetySpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
-    undo->addWidget(m_pUndoSaveCheckBox);
-    undoRow->addWidget(m_pUndoMaxAmount);
-    undoRow->addWidget(m_pUndoSafetySpinBox);
-    undo->addLayout(undoRow);
 
-    QVBoxLayout *preview = addGroup(page, tr("Groupbox Previewgröße"));
-    auto *previewRow = new QHBoxLayout;
-    m_pPreviewPixelButton = new QPushButton(tr("1:1 Pixel"), page);
-    m_pPreviewFastButton = new QPushButton(tr("schnell"), page);
-    m_pPreviewPixelButton->setCheckable(true);
-    m_pPreviewFastButton->setCheckable(true);
-    m_pPreviewSizeSpinBox = newSpinBox(page, 2, 0.3, 8.3, 0.1, 150);
-    m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + tr("Megapixel"));
-    previewRow->addWidget(m_pPreviewPixelButton);
-    previewRow->addWidget(m_pPreviewFastButton);
-    previewRow->addWidget(m_pPreviewSizeSpinBox);
-    preview->addLayout(previewRow);
+    // Preview size (built, not offered).
+    {
+        QGroupBox *group = newGroup(page, tr("Groupbox Previewgröße"));
+        QHBoxLayout *row = newRow(groupColumn(group, true));
+        row->addWidget(newLabel(group, tr("Previewgröße"), 160));
+        m_pPreviewPixelButton =
+            newButton(group, tr("1:1 Pixel"), bySize(120, 150), bySize(18, 26), QT_TR_NOOP("Tooltip 1:1 Pixel"));
+        m_pPreviewFastButton =
+            newButton(group, tr("schnell"), bySize(120, 150), bySize(18, 26), QT_TR_NOOP("Tooltip Schnell"));
+        for (QPushButton *button : {m_pPreviewPixelButton, m_pPreviewFastButton}) {
+            button->setCheckable(true);
+            connect(button, &QPushButton::clicked, this, &HDROptionsWindow::previewSizeClicked);
+            row->addWidget(button);
+        }
+        row->addSpacing(30);
+        row->addWidget(newLabel(group, QString(), 0));
+        m_pPreviewSizeSpinBox = newSpinBox(group, 2, 0.3, 8.3, 0.1, 150);
+        m_pPreviewSizeSpinBox->setSuffix(QStringLiteral(" ") + tr("Megapixel"));
+        m_pPreviewSizeSpinBox->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Preview Size")));
+        connect(m_pPreviewSizeSpinBox, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::anythingChanged);
+        row->addWidget(m_pPreviewSizeSpinBox);
+        group->hide();
+    }
 }
 
 void HDROptionsWindow::buildExportPage()
 {
-    m_pExportPage = newPage("properties_export");
+    // Named like the program page: both take the same style rules.
+    m_pExportPage = newPage("properties_program");
     QWidget *page = m_pExportPage;
-    QVBoxLayout *external = addGroup(page, tr("Externe Programme"));
+    QGroupBox *group = newGroup(page, tr("Externe Programme"));
+    auto *outer = new QHBoxLayout(group);
+    outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    auto *column = new QVBoxLayout;
+    if (large())
+        column->addSpacing(12);
+    outer->addLayout(column);
+    outer->addSpacing(25);
 
-    auto *formatRow = new QHBoxLayout;
-    auto *formatLabel = new QLabel(tr("Exportformat:"), page);
-    m_pExportFormatComboBox = newCombo(page, {}, MP_UI_GetScreenWidth() >= 3840 ? 180 : 130);
+    QHBoxLayout *formatRow = newRow(column);
+    m_pExportFormatLabel = newLabel(group, tr("Exportformat:"), bySize(164, 214));
+    m_pExportFormatComboBox = newCombo(group, {}, bySize(130, 180));
     m_pExportFormatComboBox->addItem(tr("TIF 8-Bit (*.tif)"), QStringLiteral(".tif"));
     m_pExportFormatComboBox->addItem(tr("Jpeg 8-Bit (*.jpg)"), QStringLiteral(".jpg"));
     m_pExportFormatComboBox->addItem(tr("TIFF 16-Bit (*.tiff)"), QStringLiteral(".tiff"));
     m_pExportFormatComboBox->setCurrentIndex(2);
+    m_pExportFormatComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Exportformat")));
     connect(m_pExportFormatComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-    m_pUseOriginalPathCheckBox = new QCheckBox(tr("Exportdateien im Originalpfad speichern"), page);
-    connect(m_pUseOriginalPathCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
-    formatRow->addWidget(formatLabel);
+    m_pUseOriginalPathCheckBox = new QCheckBox(tr("Exportdateien im Originalpfad speichern"), group);
+    m_pUseOriginalPathCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip im Originalpfad speichern")));
+    connect(m_pUseOriginalPathCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
+    formatRow->addWidget(m_pExportFormatLabel);
     formatRow->addWidget(m_pExportFormatComboBox);
+    formatRow->addSpacerItem(new QSpacerItem(1, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed));
     formatRow->addWidget(m_pUseOriginalPathCheckBox);
-    external->addLayout(formatRow);
+    column->addSpacing(10);
 
-    for (int i = 0; i < kExternalCount; ++i) {
-        auto *row = new QHBoxLayout;
-        m_pExternalCheckBox[i] = new QCheckBox(page);
-        m_pExternalCheckBox[i]->setFixedWidth(160);
-        m_pExternalPathLineEdit[i] = newLineEdit(page);
-        connect(m_pExternalPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-        row->addWidget(m_pExternalCheckBox[i]);
-        row->addWidget(m_pExternalPathLineEdit[i]);
-        external->addLayout(row);
-    }
-
-    auto *prefixRow = new QHBoxLayout;
-    m_pExportPrefixLabel = new QLabel(tr("Präfix:"), page);
-    m_pExportPrefixLineEdit = newLineEdit(page);
-    m_pExportSuffixLabel = new QLabel(tr("Suffix:"), page);
-    m_pExportSuffixLineEdit = newLineEdit(page);
-    m_pExportExampleLabel = new QLabel(page);
+    QHBoxLayout *nameRow = newRow(column);
+    m_pExportPrefixLabel = newLabel(group, tr("Datei-Prefix:"), bySize(70, 110));
+    m_pExportPrefixLineEdit = newLineEdit(group);
+    m_pExportPrefixLineEdit->setFixedSize(bySize(110, 150), bySize(24, 32));
+    m_pExportPrefixLineEdit->setText(QStringLiteral("Export"));
+    m_pExportPrefixLineEdit->setToolTip(tip(QT_TR_NOOP("Prefix eingeben")));
+    m_pExportSuffixLabel = newLabel(group, tr("Datei-Suffix:"), bySize(70, 110));
+    m_pExportSuffixLineEdit = newLineEdit(group);
+    m_pExportSuffixLineEdit->setFixedSize(bySize(110, 150), bySize(24, 32));
+    m_pExportSuffixLineEdit->setToolTip(tip(QT_TR_NOOP("Suffix eingeben")));
+    m_pExportExampleLabel = newLabel(group, QString(), 210);
+    m_pExportExampleLabel->setToolTip(tip(QT_TR_NOOP("Suffix Extend on FileExist")));
     connect(m_pExportPrefixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
     connect(m_pExportSuffixLineEdit, &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
-    prefixRow->addWidget(m_pExportPrefixLabel);
-    prefixRow->addWidget(m_pExportPrefixLineEdit);
-    prefixRow->addWidget(m_pExportSuffixLabel);
-    prefixRow->addWidget(m_pExportSuffixLineEdit);
-    external->addLayout(prefixRow);
-    external->addWidget(m_pExportExampleLabel);
+    nameRow->addWidget(m_pExportPrefixLabel);
+    nameRow->addWidget(m_pExportPrefixLineEdit);
+    nameRow->addSpacing(20);
+    nameRow->addWidget(m_pExportSuffixLabel);
+    nameRow->addWidget(m_pExportSuffixLineEdit);
+    nameRow->addSpacing(20);
+    nameRow->addWidget(m_pExportExampleLabel);
+    column->addSpacing(10);
+
+    for (int i = 0; i < kExternalCount; ++i)
+        m_strExternalName[i] = defaultExternalName(i);
+    for (int i = 0; i < kExternalCount; ++i) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(10);
+        row->setContentsMargins(0, 0, 0, 0);
+        column->addLayout(row);
+        m_pExternalCheckBox[i] = new QCheckBox(m_strExternalName[i], group);
+        m_pExternalCheckBox[i]->setFixedWidth(bySize(160, 240));
+        connect(m_pExternalCheckBox[i], &QCheckBox::clicked, this, &HDROptionsWindow::selectExternalCheckboxClicked);
+        // Slots 1 to 3 keep the names of the programs they were made for.
+        const bool renamable = i == 0 || i > 3;
+        m_pExternalRenameButton[i] =
+            newButton(group, QString(), bySize(24, 32), bySize(24, 32),
+                      renamable ? QT_TR_NOOP("tooltip Externe Anwendung umbenennen")
+                                : QT_TR_NOOP("tooltip Externe Anwendung kann nicht umbenannt werden"));
+        m_pExternalRenameButton[i]->setIcon(
+            renamable ? QIcon::fromTheme(QStringLiteral("RenameExternalEditor"), QIcon())
+                      : QIcon::fromTheme(QStringLiteral("RenameExternalEditorNo"), QIcon()));
+        m_pExternalRenameButton[i]->setEnabled(renamable);
+        connect(m_pExternalRenameButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectRenameExternalClicked);
+        m_pExternalPathLineEdit[i] = newLineEdit(group);
+        m_pExternalPathLineEdit[i]->setFixedSize(bySize(376, 466), bySize(24, 32));
+        connect(m_pExternalPathLineEdit[i], &QLineEdit::textChanged, this, &HDROptionsWindow::anythingChanged);
+        m_pExternalSelectButton[i] =
+            newButton(group, QStringLiteral("..."), 64, bySize(24, 32), QT_TR_NOOP("Programm auswählen"));
+        connect(m_pExternalSelectButton[i], &QPushButton::clicked, this, &HDROptionsWindow::selectExternalClicked);
+        row->addWidget(m_pExternalCheckBox[i]);
+        row->addWidget(m_pExternalRenameButton[i], 0, Qt::AlignLeft | Qt::AlignVCenter);
+        row->addWidget(m_pExternalPathLineEdit[i]);
+        row->addWidget(m_pExternalSelectButton[i], 0, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_pExternalPathLineEdit[0]->setToolTip(tip(QT_TR_NOOP("EXTERNAL_EDITOR")));
+    group->show();
+}
+
+void HDROptionsWindow::buildCalcPage()
+{
+    // Built and kept, but never offered: its values start from the defaults
+    // at every run, and the luminance weights reach the engine from here.
+    m_pCalcPage = newPage("properties_calc");
+    QWidget *page = m_pCalcPage;
+
+    {
+        QGroupBox *group = newGroup(page, tr("Qualität"));
+        auto *outer = new QHBoxLayout(group);
+        outer->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        auto *q = new QVBoxLayout;
+        outer->addLayout(q);
+        outer->addSpacing(56);
+        q->addWidget(new QLabel(tr("Warnung CalcOptions"), group), 0, Qt::AlignLeft);
+        auto *gap = new QLabel(QStringLiteral(" "), group);
+        gap->setFixedSize(10, 6);
+        q->addWidget(gap);
+        auto *r = new QHBoxLayout;
+        q->addLayout(r);
+        auto *sliders = new QVBoxLayout;
+        r->addLayout(sliders);
+        m_pQualitySlider = newSlider(group, tr("Berechnungsqualität"), tr("-"), tr("+"), QStringLiteral("%"), 1, 200, 5,
+                                     "stop:0 #3f3f3f, stop:1 #bfbfbf", 100, QT_TR_NOOP("m_pQualitySlider"));
+        m_pSuperquadricSlider = newSlider(group, tr("Superquadrik"), tr("-"), tr("+"), QStringLiteral("%"), 1, 100, 5,
+                                          "stop:0 #3f3f3f, stop:1 #bfbfbf", 50, QT_TR_NOOP("m_pSuperquadricSlider"));
+        connect(m_pQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
+        connect(m_pSuperquadricSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::qualityChanged);
+        sliders->addWidget(m_pQualitySlider);
+        sliders->addWidget(m_pSuperquadricSlider);
+        r->addSpacing(10);
+        m_pQualityLabel = newPreviewLabel(group, 101, 101, QT_TR_NOOP("m_pQualityLabel"));
+        r->addWidget(m_pQualityLabel);
+        r->addSpacing(10);
+        auto *rates = new QVBoxLayout;
+        rates->setSpacing(1);
+        r->addLayout(rates);
+        auto *caption = new QLabel(tr("Abtastrate"), group);
+        caption->setFixedSize(160, 18);
+        rates->addWidget(caption, 0, Qt::AlignTop);
+        const char *const texts[kSampleRateCount] = {QT_TR_NOOP("niedrig"), QT_TR_NOOP("normal"), QT_TR_NOOP("hoch"),
+                                                     QT_TR_NOOP("ultra"),   QT_TR_NOOP("extrem"), QT_TR_NOOP("ultimativ")};
+        for (int i = 0; i < kSampleRateCount; ++i) {
+            m_pSampleRateButton[i] = newButton(group, tr(texts[i]), 160, 18, QT_TR_NOOP("Tooltip Abtastrate low"));
+            m_pSampleRateButton[i]->setCheckable(true);
+            m_pSampleRateButton[i]->setFlat(i >= 4);
+            connect(m_pSampleRateButton[i], &QPushButton::clicked, this, &HDROptionsWindow::sampleRateClicked);
+            rates->addWidget(m_pSampleRateButton[i], 0, Qt::AlignLeft);
+        }
+        m_pSampleRateButton[4]->hide();
+        m_pSampleRateButton[5]->hide();
+        group->hide();
+    }
+    {
+        QGroupBox *group = newGroup(page, tr("HDR Optionen"));
+        auto *column = new QVBoxLayout(group);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        QHBoxLayout *row = newRow(column);
+        m_pBlurModeLabel = newLabel(group, tr("Glättungsmodus"), 160);
+        m_pBlurModeComboBox = newCombo(group, {}, 150);
+        const char *const modes[] = {QT_TR_NOOP("Linear"), QT_TR_NOOP("Bilinear"), QT_TR_NOOP("Trilinear"),
+                                     QT_TR_NOOP("Quadlinear")};
+        for (int i = 0; i < 4; ++i)
+            m_pBlurModeComboBox->addItem(tr(modes[i]), i);
+        m_pBlurModeComboBox->setToolTip(tip(QT_TR_NOOP("m_pBlurModeComboBox")));
+        connect(m_pBlurModeComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        row->addWidget(m_pBlurModeLabel);
+        row->addWidget(m_pBlurModeComboBox);
+        column->addSpacing(5);
+        auto *line = new QWidget(group);
+        line->setFixedHeight(1);
+        setResolvedStyle(line, QStringLiteral("border: 1px solid #STYLE_BORDERCOLOR+3;"));
+        column->addWidget(line);
+        column->addSpacing(5);
+        QHBoxLayout *curveRow = newRow(column);
+        m_pOptimizeSlider = newSlider(group, tr("Belichtungskurve"), QStringLiteral("-"), QStringLiteral("+"),
+                                      QStringLiteral("%"), -100, 100, 5, "stop:0 #0f0f0f, stop:1 #efefef", 0,
+                                      QT_TR_NOOP("m_pOptimizeSlider"));
+        connect(m_pOptimizeSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::optimizeChanged);
+        curveRow->addWidget(m_pOptimizeSlider);
+        curveRow->addSpacing(10);
+        m_pOptimizeLabel = newPreviewLabel(group, 101, 51, QT_TR_NOOP("m_pOptimizeLabel"));
+        curveRow->addWidget(m_pOptimizeLabel);
+        group->hide();
+    }
+    {
+        QGroupBox *group = newGroup(page, tr("Tonemapping Optionen"));
+        auto *column = new QVBoxLayout(group);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_pTM3dRSlider = newSlider(group, tr("Iterationen"), tr("keine"), tr("maximal"), QStringLiteral(" "), 0, 20, 1,
+                                   "stop:0 #1f1f1f, stop:1 #dfdfdf", 0, QT_TR_NOOP("Tooltip Options m_pTM3dRSlider"));
+        connect(m_pTM3dRSlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::TM3dChanged);
+        column->addWidget(m_pTM3dRSlider);
+        group->hide();
+    }
+    {
+        QGroupBox *group = newGroup(page, tr("Luminanzkonvertierung"));
+        auto *column = new QVBoxLayout(group);
+        QHBoxLayout *row = newRow(column);
+        m_pLuminancePresetsLabel = newLabel(group, tr("Voreinstellungen"), 160);
+        m_pLuminancePresetsComboBox = newCombo(group, {}, 150);
+        // Item data = the engine's preset number.
+        m_pLuminancePresetsComboBox->addItem(tr("Benutzer"), -1);
+        m_pLuminancePresetsComboBox->addItem(tr("Linear"), 1);
+        m_pLuminancePresetsComboBox->addItem(tr("SDTV"), 3);
+        m_pLuminancePresetsComboBox->addItem(tr("HDTV"), 2);
+        m_pLuminancePresetsComboBox->setToolTip(tip(QT_TR_NOOP("m_pLuminancePresetsComboBox")));
+        connect(m_pLuminancePresetsComboBox, &QComboBox::currentIndexChanged, this,
+                &HDROptionsWindow::luminancePresetSelected);
+        row->addWidget(m_pLuminancePresetsLabel);
+        row->addWidget(m_pLuminancePresetsComboBox);
+
+        QHBoxLayout *charts = newRow(column);
+        auto *sliders = new QVBoxLayout;
+        charts->addLayout(sliders);
+        m_pLuminanceRSlider = newSlider(group, tr("Rot"), QString(), QString(), QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #080000, stop:1 #f80000", 50, QT_TR_NOOP("m_pLuminanceRSlider"));
+        m_pLuminanceGSlider = newSlider(group, tr("Grün"), QString(), QString(), QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #000800, stop:1 #00f800", 50, QT_TR_NOOP("m_pLuminanceGSlider"));
+        m_pLuminanceBSlider = newSlider(group, tr("Blau"), QString(), QString(), QStringLiteral("%"), 0, 100, 5,
+                                        "stop:0 #000008, stop:1 #0000f8", 50, QT_TR_NOOP("m_pLuminanceBSlider"));
+        for (HDRSlider *slider : {m_pLuminanceRSlider, m_pLuminanceGSlider, m_pLuminanceBSlider}) {
+            connect(slider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::luminanceSliderUpdated);
+            sliders->addWidget(slider);
+        }
+        charts->addSpacing(10);
+        m_pLuminanceColorLabel = newPreviewLabel(group, 101, 101, QT_TR_NOOP("m_pLuminanceColorLabel"));
+        charts->addWidget(m_pLuminanceColorLabel);
+        charts->addSpacing(10);
+        m_pLuminanceArrowLabel = new QLabel(group);
+        m_pLuminanceArrowLabel->setPixmap(
+            QIcon::fromTheme(QStringLiteral("PfeilRechts"), QIcon()).pixmap(32, 16, QIcon::Normal, QIcon::Off));
+        m_pLuminanceArrowLabel->setFixedSize(34, 101);
+        m_pLuminanceArrowLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        charts->addWidget(m_pLuminanceArrowLabel);
+        charts->addSpacing(10);
+        m_pLuminanceGrayLabel = newPreviewLabel(group, 101, 101, QT_TR_NOOP("m_pLuminanceGrayLabel"));
+        charts->addWidget(m_pLuminanceGrayLabel);
+        group->hide();
+    }
 }
 
 void HDROptionsWindow::buildFileFormatPage()
 {
     m_pFileFormatPage = newPage("properties_fileformat");
     QWidget *page = m_pFileFormatPage;
+    const auto spacer = [] { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); };
+    const auto group = [&](const QString &title) {
+        QGroupBox *box = newGroup(page, title);
+        box->setFixedWidth(bySize(689, 877));
+        auto *column = new QVBoxLayout(box);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (large())
+            column->addSpacing(12);
+        return std::make_pair(box, newRow(column));
+    };
 
-    QVBoxLayout *jpg = addGroup(page, tr("JPEG"));
-    m_pFFjpgQualitySlider = new HDRSlider(page, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10,
-                                          100, 1, 1, true, QStringLiteral("stop:0 #bf3f3f, stop:1 #3fbf3f"), false, 1);
-    m_pFFjpgQualitySlider->setDefaultValue(95);
-    connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
-    m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("progressiv"), page);
-    m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("optimiert"), page);
-    jpg->addWidget(m_pFFjpgQualitySlider);
-    jpg->addWidget(m_pFFjpgProgressiveCheckBox);
-    jpg->addWidget(m_pFFjpgOptimizeCheckBox);
-
-    QVBoxLayout *tif = addGroup(page, tr("TIFF"));
-    m_pFFtifCompressionComboBox =
-        newCombo(page, {tr("nicht komprimiert"), tr("Packbits"), tr("Deflate"), tr("LZW")}, 200);
-    tif->addWidget(m_pFFtifCompressionComboBox);
-
-    QVBoxLayout *png = addGroup(page, tr("PNG"));
-    m_pFFpngCompressionComboBox = newCombo(
-        page, {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"), tr("png compress maximal")},
-        200);
-    m_pFFpngInterlaceCheckBox = new QCheckBox(tr("Interlaced"), page);
-    png->addWidget(m_pFFpngCompressionComboBox);
-    png->addWidget(m_pFFpngInterlaceCheckBox);
+    {
+        auto [box, row] = group(tr("Jpeg"));
+        m_pFFjpgQualitySlider = newSlider(box, tr("Qualität"), tr("kleine Datei"), tr("hoch"), QStringLiteral("%"), 10,
+                                          100, 1, "stop:0 #bf3f3f, stop:1 #3fbf3f", 95,
+                                          QT_TR_NOOP("Tooltip jpg qualität"));
+        connect(m_pFFjpgQualitySlider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::anythingChanged);
+        m_pFFjpgOptimizeCheckBox = new QCheckBox(tr("Optimiertes Jpeg"), box);
+        m_pFFjpgOptimizeCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip Jpeg optimize")));
+        m_pFFjpgProgressiveCheckBox = new QCheckBox(tr("Progressive Jpeg speichern"), box);
+        m_pFFjpgProgressiveCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip Jpeg progressive")));
+        row->addWidget(m_pFFjpgQualitySlider);
+        row->addSpacerItem(spacer());
+        row->addWidget(m_pFFjpgOptimizeCheckBox);
+        row->addSpacerItem(spacer());
+        row->addWidget(m_pFFjpgProgressiveCheckBox);
+        row->addSpacerItem(spacer());
+    }
+    {
+        auto [box, row] = group(tr("Tiff"));
+        m_pFFtifCompressionLabel = newLabel(box, tr("Kompression"), 120);
+        m_pFFtifCompressionComboBox =
+            newCombo(box, {tr("nicht komprimiert"), tr("Packbits"), tr("Deflate"), tr("LZW")}, 200);
+        m_pFFtifCompressionComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip Fileformat Tif Compression Type")));
+        row->addWidget(m_pFFtifCompressionLabel);
+        row->addWidget(m_pFFtifCompressionComboBox);
+    }
+    {
+        auto [box, row] = group(tr("Png"));
+        m_pFFpngCompressionLabel = newLabel(box, tr("Kompression"), 120);
+        m_pFFpngCompressionComboBox = newCombo(
+            box, {tr("nicht komprimiert"), tr("png compress schnell"), tr("png compress normal"), tr("png compress maximal")},
+            200);
+        m_pFFpngCompressionComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip Fileformat Png Compression Type")));
+        m_pFFpngInterlaceCheckBox = new QCheckBox(tr("Interlaced"), box);
+        m_pFFpngInterlaceCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip png interlace")));
+        row->addWidget(m_pFFpngCompressionLabel);
+        row->addWidget(m_pFFpngCompressionComboBox);
+        row->addSpacerItem(spacer());
+        row->addWidget(m_pFFpngInterlaceCheckBox);
+        row->addSpacerItem(spacer());
+    }
 
     for (QCheckBox *box : {m_pFFjpgProgressiveCheckBox, m_pFFjpgOptimizeCheckBox, m_pFFpngInterlaceCheckBox})
         connect(box, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
@@ -460,32 +894,83 @@ void HDROptionsWindow::buildAutomaticsPage()
 {
     m_pAutomaticsPage = newPage("properties_automatics");
     QWidget *page = m_pAutomaticsPage;
-    QVBoxLayout *group = addGroup(page, tr("Automatiken"));
-    m_pAutoFirstImageComboBox = newCombo(page, {tr("HDR-Bild"), tr("Tonemapping/Post-Processing")}, 250);
-    connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-    group->addWidget(m_pAutoFirstImageComboBox);
-    struct SBox {
-        QCheckBox **member;
-        const char *text;
+    const auto group = [&](const QString &title, bool spacing) {
+        QGroupBox *box = newGroup(page, title);
+        box->setFixedWidth(bySize(689, 877));
+        auto *column = new QVBoxLayout(box);
+        column->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (spacing)
+            column->setSpacing(12);
+        if (large())
+            column->addSpacing(12);
+        return std::make_pair(box, column);
     };
-    const SBox boxes[] = {
-        {&m_pAutoSafeBoxCheckBox, QT_TR_NOOP("Sicherheitsabfragen immer anzeigen")},
-        {&m_pAutoInfoBoxCheckBox, QT_TR_NOOP("Informationsdialoge immer anzeigen")},
-        {&m_pAutoUndoRAWCheckBox, QT_TR_NOOP("Wiederherstellungspunkt vor der RAW Entwicklung")},
-        {&m_pAutoUndoHDRpaintCheckBox, QT_TR_NOOP("Wiederherstellungspunkt vor dem HDR Painter")},
-        {&m_pAutoUndoStencilCheckBox, QT_TR_NOOP("Wiederherstellungspunkt vor der Sensorfehlerkorrektur")},
-        {&m_pAutoUndoSelectivePaintCheckBox, QT_TR_NOOP("Wiederherstellungspunkt vor dem selektiven Malen")},
-        {&m_pAutoUndoColorModuleCheckBox, QT_TR_NOOP("Wiederherstellungspunkt vor dem Farbmodul")},
-        {&m_pAutoRawDevOnImportCheckBox, QT_TR_NOOP("Bildvorbereitung beim Import anzeigen")},
-        {&m_pAutoSaveImageCropWindowCheckBox, QT_TR_NOOP("Beschneiden beim Speichern anzeigen")},
-        {&m_pBatchRecsursiveCheckBox, QT_TR_NOOP("Unterordner einbeziehen")},
-        {&m_pBatchAutoLoadCheckBox, QT_TR_NOOP("Bildbrowser im letzten Ordner starten")},
+    const auto check = [&](QGroupBox *box, QVBoxLayout *column, QCheckBox **member, const char *text,
+                           const char *tooltipKey) {
+        auto *check = new QCheckBox(tr(text), box);
+        check->setToolTip(tip(tooltipKey));
+        connect(check, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
+        column->addWidget(check);
+        *member = check;
+        return check;
     };
-    for (const SBox &b : boxes) {
-        auto *box = new QCheckBox(tr(b.text), page);
-        connect(box, &QCheckBox::toggled, this, &HDROptionsWindow::anythingChanged);
-        group->addWidget(box);
-        *b.member = box;
+
+    {
+        auto [box, column] = group(tr("Primäre Anzeige"), false);
+        QHBoxLayout *row = newRow(column);
+        m_pAutoFirstImageLabel = newLabel(box, tr("Erste Bildanzeige:"), 150);
+        m_pAutoFirstImageComboBox = newCombo(box, {tr("HDR-Bild"), tr("Tonemapping/Post-Processing")}, bySize(200, 280));
+        m_pAutoFirstImageComboBox->setToolTip(tip(QT_TR_NOOP("Tooltip AutoFirstImage ComboBox")));
+        connect(m_pAutoFirstImageComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
+        row->addWidget(m_pAutoFirstImageLabel);
+        row->addWidget(m_pAutoFirstImageComboBox);
+        box->hide();
+    }
+    {
+        auto [box, column] = group(tr("Sicherheitsabfragen"), true);
+        check(box, column, &m_pAutoSafeBoxCheckBox, QT_TR_NOOP("Sicherheitsabfragen immer anzeigen"),
+              QT_TR_NOOP("Tooltip Sicherheitsabfragen CheckBox"));
+        check(box, column, &m_pAutoInfoBoxCheckBox, QT_TR_NOOP("Informationsdialoge immer anzeigen"),
+              QT_TR_NOOP("Tooltip Informationsdialoge CheckBox"));
+    }
+    {
+        auto [box, column] = group(tr("automatische Undo-Punkte"), true);
+        column->addLayout(new QHBoxLayout);
+        check(box, column, &m_pAutoUndoRAWCheckBox, QT_TR_NOOP("automatischen Undo-Punkt vor der RAW-Entwicklung"),
+              QT_TR_NOOP("Tooltip AutoUndoRAW CheckBox"))
+            ->hide();
+        check(box, column, &m_pAutoUndoHDRpaintCheckBox, QT_TR_NOOP("automatischen Undo-Punkt vor dem HDR-Painter"),
+              QT_TR_NOOP("Tooltip AutoUndoHDRpaint CheckBox"))
+            ->hide();
+        check(box, column, &m_pAutoUndoStencilCheckBox,
+              QT_TR_NOOP("automatischen Undo-Punkt vor der Sensorfehlerkorrektur"),
+              QT_TR_NOOP("Tooltip AutoUndoStencil CheckBox"));
+        check(box, column, &m_pAutoUndoSelectivePaintCheckBox,
+              QT_TR_NOOP("automatischen Undo-Punkt vor dem selektiven Zeichnen"),
+              QT_TR_NOOP("Tooltip AutoUndoSelectivePaint CheckBox"));
+        check(box, column, &m_pAutoUndoColorModuleCheckBox, QT_TR_NOOP("automatischen Undo-Punkt vor dem Farbmodul"),
+              QT_TR_NOOP("Tooltip AutoUndoColorModule CheckBox"))
+            ->hide();
+    }
+    {
+        auto [box, column] = group(tr("Bildvorbereitung"), false);
+        check(box, column, &m_pAutoRawDevOnImportCheckBox, QT_TR_NOOP("Bildvorbereitung bei Import anzeigen"),
+              QT_TR_NOOP("Tooltip BildvorbereitungImport CheckBox"));
+    }
+    {
+        auto [box, column] = group(tr("Bildspeicherung"), true);
+        check(box, column, &m_pAutoSaveImageCropWindowCheckBox, QT_TR_NOOP("Beim Speichern CropWindow anzeigen"),
+              QT_TR_NOOP("Tooltip AutoSaveImageCropWindowCheckBox CheckBox"));
+        box->show();
+    }
+    {
+        auto [box, column] = group(tr("Bilddatenbrowser / Stapelverarbeitung"), true);
+        check(box, column, &m_pBatchAutoLoadCheckBox,
+              QT_TR_NOOP("den Bilddatenbrowser automatisch mit dem zuletzt genutzten Verzeichnis starten"),
+              QT_TR_NOOP("Tooltip BatchAutoLoad CheckBox"));
+        check(box, column, &m_pBatchRecsursiveCheckBox,
+              QT_TR_NOOP("im Bilddatenbrowser / Stapelverarbeitung 'Unterordner einbeziehen'' aktivieren"),
+              QT_TR_NOOP("Tooltip BatchRecursive CheckBox"));
     }
 }
 
@@ -493,9 +978,16 @@ void HDROptionsWindow::buildAutomaticsPage()
 
 void HDROptionsWindow::syncSharedValues()
 {
+    if (!m_pApplyButton)
+        return;
     m_aiProgressBarIndex.store(m_pProgressBarComboBox->currentIndex());
     m_abMultithreadCompression.store(m_pMultithreadCompressionCheckBox->isChecked());
     m_abGammaView.store(m_pGammaViewCheckBox->isChecked());
+    if (m_pLuminanceRSlider) {
+        m_afLuminance[0].store(m_pLuminanceRSlider->getValueRel());
+        m_afLuminance[1].store(m_pLuminanceGSlider->getValueRel());
+        m_afLuminance[2].store(m_pLuminanceBSlider->getValueRel());
+    }
 }
 
 void HDROptionsWindow::updateExternalCheckBoxes()
@@ -515,13 +1007,6 @@ void HDROptionsWindow::updatePrefixSuffixVisibility()
         w->setVisible(shown);
 }
 
-void HDROptionsWindow::anythingChanged()
-{
-    updatePrefixSuffixVisibility();
-    syncSharedValues();
-    m_pApplyButton->setEnabled(true);
-}
-
 void HDROptionsWindow::selectCurrentLanguage()
 {
     const QString locale = getApplicationSettings()->Locale();
@@ -533,20 +1018,15 @@ void HDROptionsWindow::selectCurrentLanguage()
     }
 }
 
-void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool, bool fileFormats, bool automatics)
+void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculation, bool fileFormats, bool automatics)
 {
-    // The calculation page (quality, sampling, luminance weights) is not
-    // built yet; its flag has nothing to reset.
     if (program) {
         for (GUI::CLineEdit *edit : m_pPathLineEdit)
             edit->clear();
         m_pOpenCLCheckBox->setChecked(m_pOpenCLCheckBox->isEnabled());
         m_pGammaSpinBox->setValue(2.2);
         m_pGammaViewCheckBox->setChecked(false);
-        {
-            const QSignalBlocker blocker(m_pCompressionSlider);
-            m_pCompressionSlider->setValueRel(0.2f);
-        }
+        m_pCompressionSlider->setValueRel(0.2f);
         m_pMultithreadCompressionCheckBox->setChecked(true);
         m_pUndoSaveCheckBox->setChecked(true);
         const double total = userVolumeSizeGB();
@@ -575,6 +1055,23 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool, bool fil
         m_pExportPrefixLineEdit->clear();
         m_pExportSuffixLineEdit->setText(QStringLiteral("VERDANE"));
         updatePrefixSuffixVisibility();
+    }
+    if (calculation) {
+        m_pQualitySlider->resetToDefault();
+        m_pSuperquadricSlider->resetToDefault();
+        for (int i = 0; i < kSampleRateCount; ++i)
+            m_pSampleRateButton[i]->setChecked(i == 1);
+        qualityChanged();
+        m_pBlurModeComboBox->setCurrentIndex(1);
+        m_pOptimizeSlider->resetToDefault();
+        optimizeChanged();
+        m_pTM3dRSlider->setValueRel(0.0f);
+        // "Linear": its change signal sets equal weights and draws the charts;
+        // when it is selected already, the same runs directly.
+        if (m_pLuminancePresetsComboBox->currentIndex() == 1)
+            luminancePresetSelected();
+        else
+            m_pLuminancePresetsComboBox->setCurrentIndex(1);
     }
     if (fileFormats) {
         m_pFFjpgQualitySlider->resetToDefault();
@@ -767,7 +1264,374 @@ void HDROptionsWindow::confirmClicked()
 void HDROptionsWindow::cancelClicked()
 {
     loadOptions();
+    if (m_fnSendToTexts)
+        m_fnSendToTexts();
     close();
+}
+
+void HDROptionsWindow::defaultClicked()
+{
+    // Only the page shown is reset; nothing is written before Apply or OK.
+    if (m_pProgramPage->isVisible())
+        setDefaults(true, false, false, false, false);
+    else if (m_pExportPage->isVisible())
+        setDefaults(false, true, false, false, false);
+    else if (m_pCalcPage->isVisible())
+        setDefaults(false, false, true, false, false);
+    else if (m_pFileFormatPage->isVisible())
+        setDefaults(false, false, false, true, false);
+    else if (m_pAutomaticsPage->isVisible())
+        setDefaults(false, false, false, false, true);
+}
+
+// --- showing, tabs, information texts -------------------------------------------------------
+
+QString HDROptionsWindow::infoTextOfPage(int index) const
+{
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    const QWidget *page = m_pTabWidget->widget(index);
+    if (page == m_pProgramPage || page == m_pExportPage)
+        return (video ? tr("HDROptionsWindow Programm MAC cinavo") : tr("HDROptionsWindow Programm verdane"))
+               + tr("HDROptionsWindow ToolTips") + tr("HDROptionsWindow Undo");
+    if (page == m_pCalcPage)
+        return video ? tr("HDROptionsWindow Berechnung cinavo") : tr("HDROptionsWindow Berechnung verdane");
+    if (page == m_pFileFormatPage)
+        return tr("HDROptionsWindow Fileformat");
+    if (page == m_pAutomaticsPage)
+        return tr("HDROptionsWindow Automatics");
+    return QString();
+}
+
+void HDROptionsWindow::showInfoText(const QString &text)
+{
+    GUI::IMainWindowHost *host = GUI::MainWindowHost();
+    if (host)
+        host->SetInfoDockText(text);
+    if (infoBrowser())
+        infoBrowser()->setHtml(host ? host->InfoDockHtml() : text);
+}
+
+void HDROptionsWindow::showEvent(QShowEvent *event)
+{
+    m_bApplied = false;
+    // The information dock gets its own text back when the window closes.
+    if (GUI::IMainWindowHost *host = GUI::MainWindowHost()) {
+        m_strSavedInfoText = host->InfoDockHtml();
+        m_bInfoTextSaved = true;
+    }
+    if (m_pTabWidget->currentIndex() != 0)
+        m_pTabWidget->setCurrentIndex(0); // runs tabChanged(0)
+    else
+        showInfoText(infoTextOfPage(0));
+    m_pApplyButton->setEnabled(false);
+    HDRInfoDialog::showEvent(event);
+    // The base mirrors the dock into the panel; the panel shows the page's text.
+    if (infoBrowser() && !GUI::MainWindowHost())
+        infoBrowser()->setHtml(infoTextOfPage(m_pTabWidget->currentIndex()));
+}
+
+void HDROptionsWindow::tabChanged(int index) { showInfoText(infoTextOfPage(index)); }
+
+void HDROptionsWindow::done(int result)
+{
+    GUI::IMainWindowHost *host = GUI::MainWindowHost();
+    if (host && m_bInfoTextSaved)
+        host->SetInfoDockText(m_strSavedInfoText);
+    m_bInfoTextSaved = false;
+    HDRInfoDialog::done(result);
+}
+
+// --- validation -----------------------------------------------------------------------------
+
+void HDROptionsWindow::warn(const QString &text)
+{
+    HDRMessageBox box(this, QMessageBox::Warning, QString(), text, QString(), tr("Ok"));
+    box.setStyleSheet(large() ? QStringLiteral("QPushButton{min-width:80px; min-height: 30px}")
+                              : QStringLiteral("QPushButton{min-width:50px; min-height: 20px}"));
+    GUI::RunModal(box);
+}
+
+void HDROptionsWindow::anythingChanged()
+{
+    if (!m_pApplyButton)
+        return; // still building: the defaults and the file come later
+    const QObject *from = sender();
+    if (from && from == m_pLanguageComboBox)
+        warn(tr("Messagebox Erfordert einen Neustart des Programms."));
+    if (from && from == m_pAutoSafeBoxCheckBox && !m_pAutoSafeBoxCheckBox->isChecked() && isVisible())
+        warn(tr("Das Abschalten der Sicherheitsabfragen ist gefährlich."));
+
+    updatePrefixSuffixVisibility();
+
+    // File-name parts: anything but letters, digits and "-+()_ #" becomes "_".
+    static const QString allowed =
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-+()_ #");
+    for (GUI::CLineEdit *edit : {m_pExportPrefixLineEdit, m_pExportSuffixLineEdit}) {
+        QString text = edit->text();
+        for (QChar &c : text)
+            if (!allowed.contains(c))
+                c = QLatin1Char('_');
+        if (text != edit->text())
+            edit->setText(text);
+    }
+    const QString prefix = m_pExportPrefixLineEdit->text();
+    const QString suffix = m_pExportSuffixLineEdit->text();
+    static const char *const extensions[] = {".tif", ".jpg", ".tiff"};
+    const int format = m_pExportFormatComboBox->currentIndex();
+    m_pExportExampleLabel->setText(QStringLiteral("-> <b>") + (prefix.isEmpty() ? QString() : prefix + QLatin1Char('_'))
+                                   + tr("Dateiname") + (suffix.isEmpty() ? QString() : QLatin1Char('_') + suffix)
+                                   + (format >= 0 && format < 3 ? QLatin1String(extensions[format]) : QLatin1String(""))
+                                   + QStringLiteral("</b>"));
+
+    for (int i = 0; i < kExternalCount; ++i)
+        m_pExternalCheckBox[i]->setText(m_strExternalName[i]);
+
+    // Handing the result to this program itself would start a second copy
+    // of it on its own export: such paths are cleared. Links and relative
+    // spellings are caught by comparing canonical paths.
+    const QString self = QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath();
+    bool cleared = false;
+    for (GUI::CLineEdit *edit : m_pExternalPathLineEdit) {
+        const QString path = edit->text();
+        if (path.isEmpty() || self.isEmpty())
+            continue;
+        if (QFileInfo(path).canonicalFilePath() == self) {
+            edit->clear();
+            cleared = true;
+        }
+    }
+    if (cleared)
+        warn(tr("Unzulässiger Export exe Pfad gefunden"));
+
+    syncSharedValues();
+    m_pApplyButton->setEnabled(true);
+}
+
+// --- program page slots ---------------------------------------------------------------------
+
+void HDROptionsWindow::selectPathClicked()
+{
+    const int row = std::max(0, indexOf(sender(), m_pPathButton, kFolderCount));
+    const QString caption = tr("Pfad auswählen");
+    const QString start = m_pPathLineEdit[row]->text();
+    const QString chosen = g_folderDialog ? g_folderDialog(this, caption, start)
+                                          : QFileDialog::getExistingDirectory(this, caption, start,
+                                                                              QFileDialog::ShowDirsOnly);
+    if (!chosen.isEmpty())
+        m_pPathLineEdit[row]->setText(chosen);
+}
+
+void HDROptionsWindow::CompressionLevelChanged()
+{
+    MP_UI_SetCompressionLevel(int(m_pCompressionSlider->getValueRel() * 5.0f));
+    anythingChanged();
+}
+
+void HDROptionsWindow::UndoSaveChanged()
+{
+    MP_UI_SetSaveUndoWithProject(m_pUndoSaveCheckBox->isChecked() ? 1 : 0);
+    anythingChanged();
+}
+
+void HDROptionsWindow::previewSizeClicked()
+{
+    if (sender() == m_pPreviewPixelButton)
+        m_pPreviewFastButton->setChecked(false);
+    else if (sender() == m_pPreviewFastButton)
+        m_pPreviewPixelButton->setChecked(false);
+    m_pPreviewSizeSpinBox->setEnabled(!m_pPreviewPixelButton->isChecked() && !m_pPreviewFastButton->isChecked());
+    anythingChanged();
+}
+
+// --- external editor slots ------------------------------------------------------------------
+
+void HDROptionsWindow::selectExternalCheckboxClicked()
+{
+    const int slot = std::max(0, indexOf(sender(), m_pExternalCheckBox, kExternalCount));
+    const bool nowChecked = m_pExternalCheckBox[slot]->isChecked();
+    m_iSelectedExternal = slot;
+    for (int i = 0; i < kExternalCount; ++i)
+        if (i != slot)
+            m_pExternalCheckBox[i]->setChecked(false);
+    // Clicking the selected box again falls back to the first slot.
+    if (!nowChecked) {
+        m_pExternalCheckBox[0]->setChecked(true);
+        m_iSelectedExternal = 0;
+    }
+    anythingChanged();
+}
+
+void HDROptionsWindow::selectRenameExternalClicked()
+{
+    const int slot = indexOf(sender(), m_pExternalRenameButton, kExternalCount);
+    if (slot < 0)
+        return;
+    const QString name = GUI::InputQuery(this, tr("Exportfeld umbenennen"), tr("Vergeben Sie einen Namen:"),
+                                         m_pExternalCheckBox[slot]->text(), tr("OK"), tr("Abbrechen"));
+    if (name.isNull())
+        return;
+    m_strExternalName[slot] = name;
+    anythingChanged();
+    if (m_fnSendToTexts)
+        m_fnSendToTexts();
+}
+
+void HDROptionsWindow::selectExternalClicked()
+{
+    int slot = indexOf(sender(), m_pExternalSelectButton, kExternalCount);
+    if (slot < 0) {
+        for (int i = 0; i < kExternalCount && slot < 0; ++i)
+            if (m_pExternalCheckBox[i]->isChecked())
+                slot = i;
+        if (slot < 0)
+            return;
+    }
+    const QString caption = tr("Programm auswählen");
+    const QString start = m_pExternalPathLineEdit[slot]->text();
+    // Programs carry no extension here: no filter.
+    const QString chosen = g_programDialog ? g_programDialog(this, caption, start)
+                                           : QFileDialog::getOpenFileName(this, caption, start);
+    if (!chosen.isEmpty())
+        m_pExternalPathLineEdit[slot]->setText(QDir::toNativeSeparators(chosen));
+}
+
+void HDROptionsWindow::selectExternalEditor(int slot)
+{
+    if (slot < 0 || slot >= kExternalCount)
+        return;
+    for (int i = 0; i < kExternalCount; ++i)
+        m_pExternalCheckBox[i]->setChecked(i == slot);
+    m_iSelectedExternal = slot;
+}
+
+QString HDROptionsWindow::editorPath(int slot) const
+{
+    if (slot < 0 || slot >= kExternalCount)
+        return QString();
+    const QString path = m_pExternalPathLineEdit[slot]->text();
+    return Platform::isTrustedExecutable(path) ? path : QString();
+}
+
+QString HDROptionsWindow::editorName(int slot) const
+{
+    return (slot >= 0 && slot < kExternalCount) ? m_strExternalName[slot] : QString();
+}
+
+// --- calculation page -----------------------------------------------------------------------
+
+void HDROptionsWindow::setPreviewPicture(QLabel *label, const unsigned int *pixels, int width, int height)
+{
+    const QImage image(reinterpret_cast<const uchar *>(pixels), width, height, 4 * width, QImage::Format_ARGB32);
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
+void HDROptionsWindow::sampleRateClicked()
+{
+    const int level = indexOf(sender(), m_pSampleRateButton, kSampleRateCount);
+    for (int i = 0; i < kSampleRateCount; ++i)
+        m_pSampleRateButton[i]->setChecked(i == level);
+    if (level == 4)
+        warn(tr("Achtung: Abtastdichte Stufe 5"));
+    else if (level == 5)
+        warn(tr("Achtung: Abtastdichte Stufe 6"));
+    anythingChanged();
+}
+
+void HDROptionsWindow::qualityChanged()
+{
+    const float q = m_pQualitySlider->getValueRel();
+    const float s = m_pSuperquadricSlider->getValueRel();
+    const float scale = q * 0.55f + 0.4f;
+    const int labelWidth = m_pQualityLabel->width();
+    const int labelHeight = m_pQualityLabel->height();
+    const int w = std::clamp(int(float(labelWidth) * scale), 5, std::max(5, labelWidth));
+    const int h = std::clamp(int(float(labelHeight) * scale), 5, std::max(5, labelHeight));
+    std::vector<unsigned int> pixels(std::size_t(w) * std::size_t(h));
+    MP_renderKernelShapePreview(pixels.data(), w, h, w, (1.0f - s) * 7.0f);
+    setPreviewPicture(m_pQualityLabel, pixels.data(), w, h);
+    anythingChanged();
+}
+
+void HDROptionsWindow::optimizeChanged()
+{
+    const float o = m_pOptimizeSlider->getValueRel();
+    const int w = m_pOptimizeLabel->width();
+    const int h = m_pOptimizeLabel->height();
+    std::vector<unsigned int> pixels(std::size_t(w) * std::size_t(h));
+    MP_renderPowerCurvePreview(pixels.data(), w, h, w, (1.0f - o) * 3.75f + 0.25f);
+    setPreviewPicture(m_pOptimizeLabel, pixels.data(), w, h);
+    anythingChanged();
+}
+
+void HDROptionsWindow::TM3dChanged()
+{
+    MP_UI_SetTM3dLevel(int(m_pTM3dRSlider->getValueRel() * 20.0f));
+    anythingChanged();
+}
+
+void HDROptionsWindow::luminancePresetSelected()
+{
+    const int index = m_pLuminancePresetsComboBox->currentIndex();
+    if (index <= 0)
+        return; // "Benutzer" keeps the sliders
+    float red = 0.0f, green = 0.0f, blue = 0.0f;
+    MP_getLuminanceWeightPreset(m_pLuminancePresetsComboBox->itemData(index).toInt(), &red, &green, &blue);
+    m_pLuminanceRSlider->setValueRel(red);
+    m_pLuminanceGSlider->setValueRel(green);
+    m_pLuminanceBSlider->setValueRel(blue);
+    luminanceUpdated();
+}
+
+void HDROptionsWindow::luminanceSliderUpdated()
+{
+    {
+        const QSignalBlocker blocker(m_pLuminancePresetsComboBox);
+        m_pLuminancePresetsComboBox->setCurrentIndex(0);
+    }
+    HDRSlider *moved = qobject_cast<HDRSlider *>(sender());
+    if (moved != m_pLuminanceGSlider && moved != m_pLuminanceBSlider)
+        moved = m_pLuminanceRSlider;
+    HDRSlider *first = moved == m_pLuminanceRSlider ? m_pLuminanceGSlider : m_pLuminanceRSlider;
+    HDRSlider *second = moved == m_pLuminanceBSlider ? m_pLuminanceGSlider : m_pLuminanceBSlider;
+    const float a = moved->getValueRel();
+    const float t = first->getValueRel() + second->getValueRel();
+    const float shareFirst = t <= 0.01f ? 0.5f : first->getValueRel() / t;
+    const float shareSecond = t <= 0.01f ? 0.5f : second->getValueRel() / t;
+    first->setValueRel(shareFirst * (1.0f - a));
+    second->setValueRel(shareSecond * (1.0f - a));
+    // The moved one takes the rest after the others' rounding: the three add up to 1.
+    moved->setValueRel(1.0f - (first->getValueRel() + second->getValueRel()));
+    luminanceUpdated();
+}
+
+void HDROptionsWindow::luminanceUpdated()
+{
+    const int w = m_pLuminanceColorLabel->width();
+    const int h = m_pLuminanceColorLabel->height();
+    if (!m_pColorChartCache) {
+        m_pColorChartCache = std::make_unique<unsigned int[]>(std::size_t(w) * std::size_t(h));
+        MP_renderColorWheel(m_pColorChartCache.get(), w, h, w);
+        setPreviewPicture(m_pLuminanceColorLabel, m_pColorChartCache.get(), w, h);
+    }
+    std::vector<unsigned int> grey(std::size_t(w) * std::size_t(h));
+    MP_renderColorWheelLuminance(grey.data(), w, h, w, m_pLuminanceRSlider->getValueRel(),
+                                 m_pLuminanceGSlider->getValueRel(), m_pLuminanceBSlider->getValueRel());
+    setPreviewPicture(m_pLuminanceGrayLabel, grey.data(), w, h);
+    anythingChanged();
+}
+
+void HDROptionsWindow::applyLuminanceWeights() const
+{
+    MP_UI_SetLuminanceWeights(m_afLuminance[0].load(), m_afLuminance[1].load(), m_afLuminance[2].load());
+}
+
+void HDROptionsWindow::setLuminanceWeights(float red, float green, float blue)
+{
+    m_pLuminanceRSlider->setValueRel(red);
+    m_pLuminanceGSlider->setValueRel(green);
+    m_pLuminanceBSlider->setValueRel(blue);
+    syncSharedValues();
+    applyLuminanceWeights();
 }
 
 // --- getters --------------------------------------------------------------------------------
@@ -789,11 +1653,6 @@ int HDROptionsWindow::undoAmount() const
     static const int amounts[] = {1, 5, 10, 20, 50, 134217727};
     const int index = m_pUndoMaxAmount->currentIndex();
     return (index >= 0 && index < 6) ? amounts[index] : 1;
-}
-
-QString HDROptionsWindow::externalName(int slot) const
-{
-    return (slot >= 0 && slot < kExternalCount) ? m_strExternalName[slot] : QString();
 }
 
 bool HDROptionsWindow::AlwaysShowSecurityQueries() const { return m_pAutoSafeBoxCheckBox->isChecked(); }

@@ -5,20 +5,23 @@
 // the stored ones between runs (setDefaults, loadOptions, applyClicked).
 //
 // Values that worker threads read (progress display, data-file writer,
-// gamma view) are mirrored into atomics whenever their control changes, so
-// those readers never touch a widget.
+// gamma view, luminance weights) are mirrored into atomics whenever their
+// control changes on the GUI thread, so those readers never touch a widget.
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 
 #include <QString>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 
 class HDRSlider;
 class QCheckBox;
 class QLabel;
 class QPushButton;
 class QSettings;
+class QShowEvent;
 class QTabWidget;
 class QWidget;
 namespace GUI {
@@ -33,6 +36,15 @@ class HDROptionsWindow : public HDRInfoDialog, public GUI::IQueryOptions
 public:
     static constexpr int kFolderCount = 5;
     static constexpr int kExternalCount = 12;
+    static constexpr int kSampleRateCount = 6;
+
+    // The folder and program choosers; a test installs its own (an empty
+    // function restores Qt's dialogs). Each returns the chosen path, empty
+    // when the user cancelled.
+    using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+    using ProgramDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
+    static void SetFolderDialog(FolderDialog dialog);
+    static void SetProgramDialog(ProgramDialog dialog);
 
     // Builds every control, sets the defaults, reads options.ini (writing it
     // from the defaults when it is missing), applies it and writes it again.
@@ -46,6 +58,10 @@ public:
     void loadOptions();
     void selectCurrentLanguage();
 
+    // The main window's send-to texts follow the slot names; it installs the
+    // refresher that a rename and a cancel call.
+    void setSendToTextsRefresher(std::function<void()> refresher) { m_fnSendToTexts = std::move(refresher); }
+
     // --- getters of the GUI thread --------------------------------------------------------
     QString folderPath(int index) const;
     QString projectFolderPath() const { return folderPath(0); }
@@ -57,7 +73,21 @@ public:
     QString exportSuffix() const;
     int undoAmount() const;
     int selectedExternal() const { return m_iSelectedExternal; }
-    QString externalName(int slot) const;
+
+    // --- external editor slots -------------------------------------------------------------
+    // Makes slot 0..11 the selection; any other value changes nothing.
+    void selectExternalEditor(int slot);
+    // The slot's program when it names a program that may be started (see
+    // Platform::isTrustedExecutable), else empty.
+    QString editorPath(int slot) const;
+    QString selectedEditorPath() const { return editorPath(m_iSelectedExternal); }
+    QString editorName(int slot) const;
+
+    // --- luminance weights ----------------------------------------------------------------
+    // Hands the weights to the engine; any thread (reads only atomics).
+    void applyLuminanceWeights() const;
+    // GUI thread: sets the three weight sliders and hands their values on.
+    void setLuminanceWeights(float red, float green, float blue);
 
     // --- getters for any thread -------------------------------------------------------------
     int progressBarIndex() const { return m_aiProgressBarIndex.load(); }
@@ -69,25 +99,51 @@ public:
     bool AlwaysShowInformation() const override;
 
 public slots:
+    void selectPathClicked();
+    void selectExternalCheckboxClicked();
+    void selectRenameExternalClicked();
+    void selectExternalClicked();
+    void defaultClicked();
     void confirmClicked();
     void cancelClicked();
     void applyClicked();
+    void CompressionLevelChanged();
+    void UndoSaveChanged();
+    void previewSizeClicked();
+    void sampleRateClicked();
+    void qualityChanged();
+    void optimizeChanged();
+    void TM3dChanged();
+    void luminancePresetSelected();
+    void luminanceSliderUpdated();
+    void luminanceUpdated();
+    void tabChanged(int index);
     void anythingChanged();
+    void done(int result) override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 public:
     // The controls (settings store of the running program).
     bool m_bApplied = false;
     QWidget *m_pProgramPage = nullptr;
     QWidget *m_pExportPage = nullptr;
+    QWidget *m_pCalcPage = nullptr;
     QWidget *m_pFileFormatPage = nullptr;
     QWidget *m_pAutomaticsPage = nullptr;
+    QLabel *m_pPathLabel[kFolderCount] = {};
     GUI::CLineEdit *m_pPathLineEdit[kFolderCount] = {};
+    QPushButton *m_pPathButton[kFolderCount] = {};
     int m_iSelectedExternal = 0;
     QCheckBox *m_pUseOriginalPathCheckBox = nullptr;
+    QLabel *m_pExportFormatLabel = nullptr;
     GUI::CComboBox *m_pExportFormatComboBox = nullptr;
     QString m_strExternalName[kExternalCount];
     QCheckBox *m_pExternalCheckBox[kExternalCount] = {};
+    QPushButton *m_pExternalRenameButton[kExternalCount] = {};
     GUI::CLineEdit *m_pExternalPathLineEdit[kExternalCount] = {};
+    QPushButton *m_pExternalSelectButton[kExternalCount] = {};
     QLabel *m_pExportPrefixLabel = nullptr;
     GUI::CLineEdit *m_pExportPrefixLineEdit = nullptr;
     QLabel *m_pExportSuffixLabel = nullptr;
@@ -98,7 +154,9 @@ public:
     GUI::CDoubleSpinBox *m_pPreviewSizeSpinBox = nullptr;
     QPushButton *m_pPreviewPixelButton = nullptr;
     QPushButton *m_pPreviewFastButton = nullptr;
+    QLabel *m_pLanguageLabel = nullptr;
     GUI::CComboBox *m_pLanguageComboBox = nullptr;
+    QLabel *m_pLanguageRestartLabel = nullptr;
     QCheckBox *m_pOpenCLCheckBox = nullptr;
     HDRSlider *m_pCompressionSlider = nullptr;
     QCheckBox *m_pMultithreadCompressionCheckBox = nullptr;
@@ -106,13 +164,36 @@ public:
     GUI::CComboBox *m_pUndoMaxAmount = nullptr;
     GUI::CDoubleSpinBox *m_pUndoSafetySpinBox = nullptr;
     QCheckBox *m_pToolTipsCheckBox = nullptr;
+    QLabel *m_pProgressBarLabel = nullptr;
     GUI::CComboBox *m_pProgressBarComboBox = nullptr;
+    HDRSlider *m_pQualitySlider = nullptr;
+    HDRSlider *m_pSuperquadricSlider = nullptr;
+    QLabel *m_pQualityLabel = nullptr;
+    QPushButton *m_pSampleRateButton[kSampleRateCount] = {};
+    QLabel *m_pBlurModeLabel = nullptr;
+    GUI::CComboBox *m_pBlurModeComboBox = nullptr;
+    HDRSlider *m_pOptimizeSlider = nullptr;
+    QLabel *m_pOptimizeLabel = nullptr;
+    HDRSlider *m_pTM3dRSlider = nullptr;
+    QLabel *m_pLuminancePresetsLabel = nullptr;
+    GUI::CComboBox *m_pLuminancePresetsComboBox = nullptr;
+    HDRSlider *m_pLuminanceRSlider = nullptr;
+    HDRSlider *m_pLuminanceGSlider = nullptr;
+    HDRSlider *m_pLuminanceBSlider = nullptr;
+    QLabel *m_pLuminanceColorLabel = nullptr;
+    QLabel *m_pLuminanceArrowLabel = nullptr;
+    QLabel *m_pLuminanceGrayLabel = nullptr;
+    // The colour chart of m_pLuminanceColorLabel, drawn once.
+    std::unique_ptr<unsigned int[]> m_pColorChartCache;
     HDRSlider *m_pFFjpgQualitySlider = nullptr;
     QCheckBox *m_pFFjpgProgressiveCheckBox = nullptr;
     QCheckBox *m_pFFjpgOptimizeCheckBox = nullptr;
+    QLabel *m_pFFtifCompressionLabel = nullptr;
     GUI::CComboBox *m_pFFtifCompressionComboBox = nullptr;
+    QLabel *m_pFFpngCompressionLabel = nullptr;
     GUI::CComboBox *m_pFFpngCompressionComboBox = nullptr;
     QCheckBox *m_pFFpngInterlaceCheckBox = nullptr;
+    QLabel *m_pAutoFirstImageLabel = nullptr;
     GUI::CComboBox *m_pAutoFirstImageComboBox = nullptr;
     QCheckBox *m_pAutoSafeBoxCheckBox = nullptr;
     QCheckBox *m_pAutoInfoBoxCheckBox = nullptr;
@@ -125,6 +206,7 @@ public:
     QCheckBox *m_pAutoSaveImageCropWindowCheckBox = nullptr;
     QCheckBox *m_pBatchRecsursiveCheckBox = nullptr;
     QCheckBox *m_pBatchAutoLoadCheckBox = nullptr;
+    QPushButton *m_pDefaultButton = nullptr;
     QPushButton *m_pOkButton = nullptr;
     QPushButton *m_pCancelButton = nullptr;
     QPushButton *m_pApplyButton = nullptr;
@@ -133,6 +215,7 @@ public:
 private:
     void buildProgramPage();
     void buildExportPage();
+    void buildCalcPage();
     void buildFileFormatPage();
     void buildAutomaticsPage();
     void syncSharedValues();
@@ -140,10 +223,19 @@ private:
     void updatePrefixSuffixVisibility();
     void readSettings(QSettings &settings);
     void writeSettings(QSettings &settings);
+    void warn(const QString &text);
+    QString infoTextOfPage(int index) const;
+    void showInfoText(const QString &text);
+    void setPreviewPicture(QLabel *label, const unsigned int *pixels, int width, int height);
+
+    std::function<void()> m_fnSendToTexts;
+    QString m_strSavedInfoText;
+    bool m_bInfoTextSaved = false;
 
     std::atomic<int> m_aiProgressBarIndex{3};
     std::atomic<bool> m_abMultithreadCompression{true};
     std::atomic<bool> m_abGammaView{false};
+    std::atomic<float> m_afLuminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
 };
 
 // The one options window; null until its pages exist.
