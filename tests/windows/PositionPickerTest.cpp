@@ -233,3 +233,25 @@ TEST_F(PositionPicker, APickTakesColoursFromThePreviewUntilARightClick)
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     g_pPreviewLabel = previous;
 }
+
+TEST_F(PositionPicker, ClickingTheActivePickButtonEndsThePick)
+{
+    QWidget frame;
+    HDRPositionPicker picker(ePosition, QStringLiteral("Position"), &frame, 0);
+    frame.resize(400, 400);
+    frame.show();
+    QPushButton *button = picker.m_pPositionButton;
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(CGlobalState::IsRunning());
+    EXPECT_EQ(g_iPickKind, 0);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre); // ends the pick, starts none
+    EXPECT_FALSE(CGlobalState::IsRunning());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(g_iPickKind, -1);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre); // a new pick
+    EXPECT_TRUE(CGlobalState::IsRunning());
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_FALSE(CGlobalState::IsRunning());
+}
