@@ -1,4 +1,5 @@
 #include "CApplicationSettings.h"
+#include "CExposureSeries.h"
 #include "CGlobalState.h"
 #include "GUISlider.h"
 #include "engine/MP_settings.h"
@@ -254,4 +255,30 @@ TEST_F(PositionPicker, ClickingTheActivePickButtonEndsThePick)
     EXPECT_TRUE(CGlobalState::IsRunning());
     QTest::keyClick(button, Qt::Key_Escape);
     EXPECT_FALSE(CGlobalState::IsRunning());
+}
+
+TEST_F(PositionPicker, FitToImageFollowsTheSeries)
+{
+    HDRPositionPicker position(ePosition, QStringLiteral("Position"), nullptr, 0);
+    const int side = 50 + 233; // a 1920-pixel screen
+    position.fitToImage(); // no series: nothing changes
+    EXPECT_EQ(position.m_pSpinBoxes[0]->maximum(), 255);
+    EXPECT_EQ(position.m_pPictureLabel->height(), side);
+    {
+        CExposureSeries series;
+        ASSERT_EQ(g_pExposureSeries, &series);
+        series.m_iWidth = 4000;
+        series.m_iHeight = 1000;
+        position.fitToImage();
+        EXPECT_EQ(position.m_pSpinBoxes[0]->maximum(), 4000);
+        EXPECT_EQ(position.m_pSpinBoxes[1]->maximum(), 1000);
+        EXPECT_EQ(position.m_pPictureLabel->height(), int(0.75f * float(side)));
+        series.m_iWidth = 1000;
+        series.m_iHeight = 4000;
+        position.fitToImage();
+        EXPECT_EQ(position.m_pPictureLabel->height(), side);
+        EXPECT_EQ(position.m_pPictureLabel->width(), side);
+        series.m_iWidth = -1;
+        series.m_iHeight = -1;
+    }
 }
