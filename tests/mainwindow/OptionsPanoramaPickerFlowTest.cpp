@@ -3,7 +3,9 @@
 // clicks, and their effects read from the main window's state.
 #include "MainWindowTestSupport.h"
 
+#include "CExposureEnvironment.h"
 #include "CGlobalState.h"
+#include "PostProcessingLinks.h"
 #include "GUILineEdit.h"
 #include "GUISlider.h"
 #include "options/HDROptionsWindow.h"
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <thread>
 #include <vector>
 
 extern IPPPickerViewFactory *g_pPPPickerViewFactory;
@@ -167,4 +170,28 @@ TEST_F(OptionsPanoramaPickerFlow, AColourPickerOfTheDockTakesAColourFromThePrevi
     EXPECT_FALSE(CGlobalState::IsRunning());
     EXPECT_FALSE(picker->m_pPipetteButton->isChecked());
     window.hide();
+}
+
+TEST_F(OptionsPanoramaPickerFlow, LuminanceWeightsReachTheEngineFromWorkerThreads)
+{
+    build();
+    ASSERT_NE(g_pOptionsWindow, nullptr);
+    g_pOptionsWindow->m_pLuminancePresetsComboBox->setCurrentIndex(3); // "HDTV"
+    // The series' conversions and the post-processing run hand the weights
+    // on from their own threads.
+    for (int caller = 0; caller < 2; ++caller) {
+        MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
+        std::thread worker([caller] {
+            if (caller == 0)
+                ExposureApplyLuminanceWeights();
+            else
+                PostProcessingLinks::host()->ApplyLuminanceWeights();
+        });
+        worker.join();
+        float r = 0, g = 0, b = 0;
+        MP_UI_GetLuminanceWeights(&r, &g, &b);
+        EXPECT_NEAR(r, 0.21f, 0.005f) << caller;
+        EXPECT_NEAR(g, 0.72f, 0.005f) << caller;
+        EXPECT_NEAR(b, 0.07f, 0.005f) << caller;
+    }
 }

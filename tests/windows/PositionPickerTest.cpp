@@ -1,4 +1,5 @@
 #include "CApplicationSettings.h"
+#include "CExposureSeries.h"
 #include "CGlobalState.h"
 #include "GUISlider.h"
 #include "engine/MP_settings.h"
@@ -232,4 +233,52 @@ TEST_F(PositionPicker, APickTakesColoursFromThePreviewUntilARightClick)
     EXPECT_EQ(g_iPickKind, -1);
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
     g_pPreviewLabel = previous;
+}
+
+TEST_F(PositionPicker, ClickingTheActivePickButtonEndsThePick)
+{
+    QWidget frame;
+    HDRPositionPicker picker(ePosition, QStringLiteral("Position"), &frame, 0);
+    frame.resize(400, 400);
+    frame.show();
+    QPushButton *button = picker.m_pPositionButton;
+    const QPoint centre = button->rect().center();
+    QTest::mouseMove(button, centre);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre);
+    ASSERT_TRUE(CGlobalState::IsRunning());
+    EXPECT_EQ(g_iPickKind, 0);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre); // ends the pick, starts none
+    EXPECT_FALSE(CGlobalState::IsRunning());
+    EXPECT_FALSE(button->isChecked());
+    EXPECT_EQ(g_iPickKind, -1);
+    QTest::mouseClick(button, Qt::LeftButton, {}, centre); // a new pick
+    EXPECT_TRUE(CGlobalState::IsRunning());
+    QTest::keyClick(button, Qt::Key_Escape);
+    EXPECT_FALSE(CGlobalState::IsRunning());
+}
+
+TEST_F(PositionPicker, FitToImageFollowsTheSeries)
+{
+    HDRPositionPicker position(ePosition, QStringLiteral("Position"), nullptr, 0);
+    const int side = 50 + 233; // a 1920-pixel screen
+    position.fitToImage(); // no series: nothing changes
+    EXPECT_EQ(position.m_pSpinBoxes[0]->maximum(), 255);
+    EXPECT_EQ(position.m_pPictureLabel->height(), side);
+    {
+        CExposureSeries series;
+        ASSERT_EQ(g_pExposureSeries, &series);
+        series.m_iWidth = 4000;
+        series.m_iHeight = 1000;
+        position.fitToImage();
+        EXPECT_EQ(position.m_pSpinBoxes[0]->maximum(), 4000);
+        EXPECT_EQ(position.m_pSpinBoxes[1]->maximum(), 1000);
+        EXPECT_EQ(position.m_pPictureLabel->height(), int(0.75f * float(side)));
+        series.m_iWidth = 1000;
+        series.m_iHeight = 4000;
+        position.fitToImage();
+        EXPECT_EQ(position.m_pPictureLabel->height(), side);
+        EXPECT_EQ(position.m_pPictureLabel->width(), side);
+        series.m_iWidth = -1;
+        series.m_iHeight = -1;
+    }
 }
