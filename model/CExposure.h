@@ -102,6 +102,18 @@ public:
 protected:
     // Frees the full and preview images.
     void ReleaseImages();
+    // Whether a block Allocate made is still in place with the given size:
+    // a later Allocate for the same sizes keeps such blocks instead of
+    // freeing them and faulting in fresh ones.
+    struct SKeptBlock {
+        const void *block = nullptr;
+        std::size_t bytes = 0;
+        bool Holds(const void *current, std::size_t wanted) const
+        {
+            return current && current == block && bytes == wanted;
+        }
+    };
+    SKeptBlock m_KeptImage, m_KeptPreviewImage;
     // The size below which pictures are drawn from the preview image.
     static int SmallPictureSide();
     // Size of the source the current mode works on.
@@ -206,6 +218,7 @@ public:
 
 protected:
     void ReleaseWeightPlanes();
+    SKeptBlock m_KeptWeightPlane, m_KeptPreviewWeightPlane;
     // The megapixel limit of the preview made by SetFile.
     virtual float PreviewMegapixelLimit() const;
     // The RAW development pre-processing passes on the full image.

@@ -426,10 +426,14 @@ bool CExposure::Convert(FIBITMAP **bitmap, float previewLuminance)
     FIBITMAP *source = bitmap ? *bitmap : nullptr;
     if (bitmap)
         *bitmap = nullptr;
-    ReleaseImages();
-    ReleaseWeightPlanes();
     const bool sizeMatches = source && FreeImage_GetWidth(source) == unsigned(m_iWidth) &&
                              FreeImage_GetHeight(source) == unsigned(m_iHeight);
+    if (!sizeMatches) {
+        ReleaseImages();
+        ReleaseWeightPlanes();
+    }
+    // Allocate keeps the images and weight planes that Prepare (or the last
+    // conversion) made for these sizes: everything is written again below.
     if (!sizeMatches || !Allocate()) {
         if (source)
             FreeImage_Unload(source);
