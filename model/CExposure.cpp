@@ -273,11 +273,14 @@ bool IExposure::Allocate()
     // Every pixel of both images is written before it is read (conversion,
     // scaling), so blocks of the right size are kept and fresh ones are not
     // cleared.
-    if (!m_KeptImage.Holds(m_pImage, full * 6u) || !m_KeptPreviewImage.Holds(m_pPreviewImage, preview * 6u)) {
-        ReleaseImages();
+    if (!m_KeptImage.Holds(m_pImage, full * 6u)) {
+        std::free(m_pImage);
         m_pImage = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(full) * 6));
-        m_pPreviewImage = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(preview) * 6));
         m_KeptImage = {m_pImage, full * 6u};
+    }
+    if (!m_KeptPreviewImage.Holds(m_pPreviewImage, preview * 6u)) {
+        std::free(m_pPreviewImage);
+        m_pPreviewImage = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(preview) * 6));
         m_KeptPreviewImage = {m_pPreviewImage, preview * 6u};
     }
     bool scratchOk = true;

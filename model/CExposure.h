@@ -146,6 +146,12 @@ public:
     // unloaded and *bitmap set to null. The signed weight maps keep their
     // values.
     virtual bool Convert(FIBITMAP **bitmap, float previewLuminance);
+    // Prepare for a picture read straight into RGB48 (CImageFile::
+    // LoadTiffDirect): the block becomes the full image without a copy, then
+    // the same pre-processing and preview follow. Takes both; false (both
+    // released) when the header's size is not the exposure's or memory ran
+    // out.
+    bool PrepareRGB48(FIBITMAP *header, std::uint16_t *rgb48, float previewLuminance);
     // Reads the exposure's file again (same size required) and converts it.
     bool ReloadFile();
 
@@ -223,6 +229,9 @@ protected:
     virtual float PreviewMegapixelLimit() const;
     // The RAW development pre-processing passes on the full image.
     void PreProcess();
+    // The steps of Convert after the full image holds the picture: camera
+    // preview adjustment, pre-processing and the preview image.
+    bool FinishConversion(float previewLuminance);
 };
 
 class CExposureBatch : public CExposure
