@@ -135,6 +135,25 @@ void *MP_allocLarge(std::int64_t bytes)
     return block;
 }
 
+void *MP_callocLarge(std::int64_t bytes)
+{
+    if (bytes < 0 || bytes > mpbuf::kMaxBlock)
+        return nullptr;
+    // calloc knows when its block comes fresh from the system and then skips
+    // the clearing.
+    void *block = std::calloc(1, std::size_t(bytes ? bytes : 1));
+#ifdef MADV_HUGEPAGE
+    if (block && bytes >= MP_kLargeBlockBytes) {
+        constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+        const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + std::uintptr_t(bytes)) & ~(kHugePage - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
+}
+
 void *MP_getScratchBuffer(std::int64_t bytes)
 {
     if (mpbuf::s_scratchCapacity >= bytes)

@@ -42,6 +42,11 @@ void *MP_malloc(std::int64_t bytes);
 // null when memory ran out or for a size below 0.
 constexpr std::int64_t MP_kLargeBlockBytes = std::int64_t(4) << 20;
 void *MP_allocLarge(std::int64_t bytes);
+// A zeroed block with the same hint for image-sized blocks. Fresh memory of
+// the system is zero already and is not written here: pages that are only
+// ever read (a neutral weight map) never take memory of their own. Not
+// aligned beyond malloc's alignment; goes back with std::free.
+void *MP_callocLarge(std::int64_t bytes);
 
 // --- scratch buffer ---------------------------------------------------------------
 // Returns a buffer of at least `bytes` bytes. The buffer only grows: a request

@@ -354,25 +354,30 @@ bool CExposure::Allocate()
         return false; // SetFile has not given the exposure its sizes
     const std::size_t full = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u;
     const std::size_t preview = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u;
-    if (!m_KeptWeightPlane.Holds(m_pWeightPlane, full) ||
-        !m_KeptPreviewWeightPlane.Holds(m_pPreviewWeightPlane, preview)) {
+    // Nothing of this subsystem computes the weight planes; they start at 0.
+    // Fresh planes come zeroed from the system; kept ones are cleared.
+    if (m_KeptWeightPlane.Holds(m_pWeightPlane, full) &&
+        m_KeptPreviewWeightPlane.Holds(m_pPreviewWeightPlane, preview)) {
+        std::memset(m_pWeightPlane, 0, full);
+        std::memset(m_pPreviewWeightPlane, 0, preview);
+    } else {
         ReleaseWeightPlanes();
-        m_pWeightPlane = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(full)));
-        m_pPreviewWeightPlane = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(preview)));
+        m_pWeightPlane = static_cast<std::uint16_t *>(MP_callocLarge(std::int64_t(full)));
+        m_pPreviewWeightPlane = static_cast<std::uint16_t *>(MP_callocLarge(std::int64_t(preview)));
         m_KeptWeightPlane = {m_pWeightPlane, full};
         m_KeptPreviewWeightPlane = {m_pPreviewWeightPlane, preview};
     }
+    // New signed maps are neutral (0) until OnAllocated's first call, which
+    // then needs no clearing of its own.
+    m_bSignedMapsZero = !m_pSignedWeightMap && !m_pPreviewSignedWeightMap;
     if (!m_pSignedWeightMap)
-        m_pSignedWeightMap = static_cast<std::int16_t *>(MP_allocLarge(std::int64_t(full)));
+        m_pSignedWeightMap = static_cast<std::int16_t *>(MP_callocLarge(std::int64_t(full)));
     if (!m_pPreviewSignedWeightMap)
-        m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(MP_allocLarge(std::int64_t(preview)));
+        m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(MP_callocLarge(std::int64_t(preview)));
     if (!m_pWeightPlane || !m_pSignedWeightMap || !m_pPreviewWeightPlane || !m_pPreviewSignedWeightMap) {
         ReportOutOfMemory();
         return false;
     }
-    // Nothing of this subsystem computes the weight planes; start them at 0.
-    std::memset(m_pWeightPlane, 0, full);
-    std::memset(m_pPreviewWeightPlane, 0, preview);
     return IExposure::Allocate();
 }
 
@@ -380,8 +385,10 @@ void CExposure::OnAllocated()
 {
     if (m_bSignedMapsReady)
         return;
-    std::memset(m_pSignedWeightMap, 0, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u);
-    std::memset(m_pPreviewSignedWeightMap, 0, std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u);
+    if (!m_bSignedMapsZero) {
+        std::memset(m_pSignedWeightMap, 0, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u);
+        std::memset(m_pPreviewSignedWeightMap, 0, std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u);
+    }
     m_bSignedMapsReady = true;
 }
 

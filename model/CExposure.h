@@ -225,6 +225,7 @@ public:
 protected:
     void ReleaseWeightPlanes();
     SKeptBlock m_KeptWeightPlane, m_KeptPreviewWeightPlane;
+    bool m_bSignedMapsZero = false; // both signed maps were just allocated zeroed
     // The megapixel limit of the preview made by SetFile.
     virtual float PreviewMegapixelLimit() const;
     // The RAW development pre-processing passes on the full image.

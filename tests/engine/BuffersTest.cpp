@@ -152,6 +152,25 @@ TEST_F(BuffersTest, LargeBlocksStartOnHugePageBoundariesAndGoBackWithFree)
     std::free(large);
 }
 
+TEST_F(BuffersTest, ZeroedLargeBlocksReadZeroEverywhere)
+{
+    // A block freed dirty first, so that a reused one would show it.
+    for (const std::int64_t bytes : {std::int64_t(1000), MP_kLargeBlockBytes, 5 * MP_kLargeBlockBytes + 3}) {
+        void *dirty = std::malloc(std::size_t(bytes));
+        ASSERT_NE(dirty, nullptr);
+        std::memset(dirty, 0x5a, std::size_t(bytes));
+        std::free(dirty);
+        auto *block = static_cast<unsigned char *>(MP_callocLarge(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        std::int64_t nonZero = 0;
+        for (std::int64_t i = 0; i < bytes; i += 997)
+            nonZero += block[i] != 0;
+        EXPECT_EQ(nonZero + block[bytes - 1], 0) << bytes;
+        std::free(block);
+    }
+    EXPECT_EQ(MP_callocLarge(-5), nullptr);
+}
+
 TEST_F(BuffersTest, TextureSlotIndicesOutsideTheTableAreIgnored)
 {
     for (int n : {-1, MP_TEXTURE_SLOTS, 100000}) {

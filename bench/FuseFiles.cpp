@@ -1,0 +1,161 @@
+// Exposure fusion as a whole process, for comparisons with other programs
+// on the same files: the program's loader reads the exposures (on the load
+// threads, into exposures as the series prepares them), the mid-tone
+// weighting operator makes one weight plane per exposure, the integer merge
+// blends them and the checked result writer saves a 16-bit TIFF.
+//
+//   FuseFiles [--threads N] OUT.tif IN1 IN2 [IN3 ...]
+//
+// --threads sets the engine's thread count and the load threads' wave
+// width (default: the ideal thread count, which follows `taskset`). The
+// time of each phase goes to standard error; the exit status is 0 only when
+// the result was written.
+#include "CApplicationSettings.h"
+#include "CExposure.h"
+#include "CImageLoadThread.h"
+#include "MP_buffers.h"
+#include "MP_init.h"
+#include "MP_jobs.h"
+#include "MP_settings.h"
+#include "MP_tables.h"
+#include "export/CResultSaver.h"
+#include "hdr/MP_hdrcalc.h"
+#include "hdr/MP_hdrweight.h"
+#include "MP_freeimage.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStringList>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+namespace {
+
+void mergeBand(TaskFuncParams job)
+{
+    static_cast<SHDRCalcData *>(job.shared)->MergeRows(job.ystart, job.yend);
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: FuseFiles [--threads N] OUT.tif IN1 IN2 [IN3 ...]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    int threads = QThread::idealThreadCount();
+    if (args.size() >= 2 && args[0] == QLatin1String("--threads")) {
+        threads = args[1].toInt();
+        args = args.mid(2);
+    }
+    if (threads < 1 || args.size() < 3 || args.size() - 1 > MP_HDR_MAX_ENTRIES)
+        return usage();
+    const QString out = args[0];
+    const QStringList inputs = args.mid(1);
+
+    FreeImage_Initialise();
+    MP_UI_InitEngine("", threads, 1920, 1080);
+    MP_resetSettings(threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    MP_buildSignedContrastTable(0.5f);
+    getApplicationSettings()->m_bPreviewMode = false;
+
+    const double start = MP_getTimeStamp();
+    // Loading: decoding on the load threads, then each picture turned into an
+    // exposure, as the series does it.
+    std::vector<std::unique_ptr<CExposure>> exposures;
+    {
+        CImageLoader loader;
+        loader.SetThreadLimit(threads);
+        loader.SetDirectRGB48(true);
+        for (const QString &path : inputs)
+            loader.AddFile(path, true);
+        loader.Run();
+        for (int i = 0; i < inputs.size(); ++i) {
+            FIBITMAP *bitmap = loader.Bitmaps().value(i, nullptr);
+            std::uint16_t *rgb48 = loader.TakeRGB48(i);
+            auto exposure = std::make_unique<CExposure>();
+            if (!bitmap || !exposure->SetFile(inputs[i], bitmap)) {
+                if (bitmap)
+                    FreeImage_Unload(bitmap);
+                std::free(rgb48);
+                std::fprintf(stderr, "%s: not loaded\n", qPrintable(inputs[i]));
+                return 1;
+            }
+            const bool prepared =
+                rgb48 ? exposure->PrepareRGB48(bitmap, rgb48, -1.0f) : exposure->Prepare(bitmap, -1.0f);
+            if (!prepared || (!exposures.empty() && (exposure->m_iWidth != exposures[0]->m_iWidth ||
+                                                     exposure->m_iHeight != exposures[0]->m_iHeight))) {
+                std::fprintf(stderr, "%s: not prepared or of another size\n", qPrintable(inputs[i]));
+                return 1;
+            }
+            exposures.push_back(std::move(exposure));
+        }
+    }
+    const int width = exposures[0]->m_iWidth, height = exposures[0]->m_iHeight;
+    const double loaded = MP_getElapsedMs(start);
+
+    // Weights: the mid-tone weighting operator (0 at black and white, full at
+    // mid grey; n = 1 makes it c^2 of its curve c), one plane per exposure.
+    MP_Params params{};
+    params.loopstep = 1;
+    params.previewscalingfactor = 1.0f;
+    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.p[1][0] = 0.5f; // bilateral exponent about 1
+    params.p[2][0] = 0.5f; // exposure weight W = 1
+    params.p[3][0] = 1.0f; // day-night centre
+    params.p[5][0] = 1.0f; // level exponent
+    for (auto &e : exposures)
+        if (MP_calcPixelFastHDRdistance(width, height, e->m_pImage, e->m_pWeightPlane, 6, 2, &params) != 0) {
+            std::fprintf(stderr, "weighting failed\n");
+            return 1;
+        }
+    const double weighted = MP_getElapsedMs(start);
+
+    // Merge into a new RGB48 picture.
+    std::unique_ptr<std::uint16_t, decltype(&std::free)> result(
+        static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(width) * height * 6)), &std::free);
+    auto data = std::make_unique<SHDRCalcData>();
+    *data = SHDRCalcData{};
+    data->iWidth = width;
+    data->iHeight = height;
+    for (std::size_t k = 0; k < exposures.size(); ++k) {
+        data->pImage[k] = exposures[k]->m_pImage;
+        data->pWeight[k] = exposures[k]->m_pWeightPlane;
+        data->pWeightMap[k] = exposures[k]->m_pSignedWeightMap;
+    }
+    data->pReference = exposures[exposures.size() / 2]->m_pImage;
+    data->pResult = result.get();
+    if (!result) {
+        std::fprintf(stderr, "out of memory\n");
+        return 1;
+    }
+    MP_runRowBands(mergeBand, data.get(), height, MP_UI_GetThreadCount());
+    const double merged = MP_getElapsedMs(start);
+    exposures.clear(); // what a batch does once the result exists
+
+    // Writing: a 16-bit RGB bitmap through the checked writer.
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+    const bool written = bitmap && MP_convertRGB48ToFiBitmap(result.get(), bitmap) == 0 &&
+                         CResultSaver::WriteBitmapFile(FIF_TIFF, bitmap, QFileInfo(out).absoluteFilePath(), TIFF_NONE);
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    const double saved = MP_getElapsedMs(start);
+    std::fprintf(stderr, "threads %d: load %.0f ms, weights %.0f ms, merge %.0f ms, save %.0f ms, total %.0f ms\n",
+                 threads, loaded, weighted - loaded, merged - weighted, saved - merged, saved);
+    if (!written) {
+        std::fprintf(stderr, "%s: not written\n", qPrintable(out));
+        return 1;
+    }
+    return 0;
+}
