@@ -2,7 +2,8 @@
 // on the same files: the program's loader reads the exposures (on the load
 // threads, into exposures as the series prepares them), the mid-tone
 // weighting operator makes one weight plane per exposure, the integer merge
-// blends them and the checked result writer saves a 16-bit TIFF.
+// blends them (into the last exposure's image) and the checked result
+// writer saves a 16-bit TIFF from a bitmap that wraps the result.
 //
 //   FuseFiles [--threads N] OUT.tif IN1 IN2 [IN3 ...]
 //
@@ -21,7 +22,6 @@
 #include "export/CResultSaver.h"
 #include "hdr/MP_hdrcalc.h"
 #include "hdr/MP_hdrweight.h"
-#include "MP_freeimage.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -29,6 +29,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -39,6 +40,21 @@ namespace {
 void mergeBand(TaskFuncParams job)
 {
     static_cast<SHDRCalcData *>(job.shared)->MergeRows(job.ystart, job.yend);
+}
+
+struct FlipJob {
+    std::uint16_t *rows;
+    int width, height;
+};
+
+// Swaps rows y and height - 1 - y for y in the band (the upper half only).
+void flipBand(TaskFuncParams job)
+{
+    const FlipJob &f = *static_cast<const FlipJob *>(job.shared);
+    const std::size_t words = std::size_t(f.width) * 3;
+    for (int y = job.ystart; y < job.yend; ++y)
+        std::swap_ranges(f.rows + std::size_t(y) * words, f.rows + std::size_t(y + 1) * words,
+                         f.rows + std::size_t(f.height - 1 - y) * words);
 }
 
 int usage()
@@ -122,9 +138,9 @@ int main(int argc, char **argv)
         }
     const double weighted = MP_getElapsedMs(start);
 
-    // Merge into a new RGB48 picture.
-    std::unique_ptr<std::uint16_t, decltype(&std::free)> result(
-        static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(width) * height * 6)), &std::free);
+    // Merge. MergeRows reads every row of the inputs before it writes that
+    // row of its result, so the result goes into the last exposure's image:
+    // no fresh 24-megapixel block is faulted in for it.
     auto data = std::make_unique<SHDRCalcData>();
     *data = SHDRCalcData{};
     data->iWidth = width;
@@ -135,19 +151,23 @@ int main(int argc, char **argv)
         data->pWeightMap[k] = exposures[k]->m_pSignedWeightMap;
     }
     data->pReference = exposures[exposures.size() / 2]->m_pImage;
-    data->pResult = result.get();
-    if (!result) {
-        std::fprintf(stderr, "out of memory\n");
-        return 1;
-    }
+    data->pResult = exposures.back()->m_pImage;
     MP_runRowBands(mergeBand, data.get(), height, MP_UI_GetThreadCount());
     const double merged = MP_getElapsedMs(start);
-    exposures.clear(); // what a batch does once the result exists
+    // What a batch does once the result exists: the inputs go.
+    std::unique_ptr<std::uint16_t, decltype(&std::free)> result(exposures.back()->m_pImage, &std::free);
+    exposures.back()->m_pImage = nullptr;
+    exposures.clear();
 
-    // Writing: a 16-bit RGB bitmap through the checked writer.
-    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
-    const bool written = bitmap && MP_convertRGB48ToFiBitmap(result.get(), bitmap) == 0 &&
-                         CResultSaver::WriteBitmapFile(FIF_TIFF, bitmap, QFileInfo(out).absoluteFilePath(), TIFF_NONE);
+    // Writing: FreeImage keeps the bottom row first, so the rows are turned
+    // over in place and the bitmap only wraps them (no cleared copy, no
+    // conversion); the checked writer saves it as a 16-bit TIFF.
+    FlipJob flip{result.get(), width, height};
+    MP_runRowBands(flipBand, &flip, height / 2, MP_UI_GetThreadCount());
+    FIBITMAP *bitmap = FreeImage_ConvertFromRawBitsEx(FALSE, reinterpret_cast<BYTE *>(result.get()), FIT_RGB16,
+                                                      width, height, width * 6, 48, 0, 0, 0, FALSE);
+    const bool written =
+        bitmap && CResultSaver::WriteBitmapFile(FIF_TIFF, bitmap, QFileInfo(out).absoluteFilePath(), TIFF_NONE);
     if (bitmap)
         FreeImage_Unload(bitmap);
     const double saved = MP_getElapsedMs(start);
