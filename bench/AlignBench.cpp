@@ -1,7 +1,12 @@
 // Alignment of two 24-megapixel exposures: the second is one EV brighter,
-// shifted by (+37, -23) pixels and turned by 0.45 degrees about the centre.
-// One iteration builds the master's reference bitmap and runs the shift and
-// the rotation search, each applying its transform to the exposure.
+// shifted by (+37.4, -23.6) pixels and turned by 0.33 degrees about the
+// centre: neither the shift nor the angle lies on the searched grids, as in
+// a real pair. One iteration builds the master's reference bitmap and runs
+// the shift and the rotation search, each applying its transform to the
+// exposure. After the timed runs the aligned exposure is checked against the
+// truth: the scene is known at every real position, so the misregistration
+// left at nine places of the picture gives the angle and the shift that
+// remain (counters residual_deg, residual_shift_px, residual_max_px).
 //
 // With `--write-pair DIR` the program writes the pair as 16-bit RGB TIFF
 // files DIR/master.tif and DIR/exposure.tif (for the comparison with other
@@ -15,6 +20,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +36,9 @@ namespace alignbench {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-constexpr float kShiftX = 37.0f;
-constexpr float kShiftY = -23.0f;
-constexpr float kAngleDegrees = 0.45f; // on the angle grid of quality preset 1
+constexpr float kShiftX = 37.4f;
+constexpr float kShiftY = -23.6f;
+constexpr float kAngleDegrees = 0.33f; // between the angles 0.2 and 0.45 that quality preset 1 tries
 
 // Three octaves of value noise on a random lattice: a picture with structure
 // at several scales that can be evaluated at any real position.
@@ -78,19 +84,21 @@ private:
 // Renders the scene; the exposure shows the master shifted and turned (so
 // that shifting it by (-kShiftX, -kShiftY) and turning it back recovers the
 // master) at twice the brightness.
-std::vector<unsigned short> render(const Scene &scene, bool exposure)
+std::vector<unsigned short> render(const Scene &scene, bool exposure, float shiftX = kShiftX,
+                                   float shiftY = kShiftY, float angleDegrees = kAngleDegrees, float gain = 0.0f)
 {
     std::vector<unsigned short> image(std::size_t(kWidth) * kHeight * 3);
     const float cx = kWidth * 0.5f, cy = kHeight * 0.5f;
-    const float a = -kAngleDegrees / 180.0f * 3.14159265f;
+    const float a = -angleDegrees / 180.0f * 3.14159265f;
     const float c = std::cos(a), s = std::sin(a);
-    const float gain = exposure ? 2.0f : 1.0f;
+    if (gain <= 0.0f)
+        gain = exposure ? 2.0f : 1.0f;
     auto rows = [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 float sx = float(x), sy = float(y);
                 if (exposure) {
-                    const float ux = sx - kShiftX, uy = sy - kShiftY;
+                    const float ux = sx - shiftX, uy = sy - shiftY;
                     sx = cx + (ux - cx) * c - (uy - cy) * s;
                     sy = cy + (ux - cx) * s + (uy - cy) * c;
                 }
@@ -115,13 +123,77 @@ struct Pair {
     std::vector<unsigned short> exposure;
 };
 
+const Scene &scene()
+{
+    static const Scene s;
+    return s;
+}
+
 const Pair &pair()
 {
-    static const Pair p = [] {
-        const Scene scene;
-        return Pair{render(scene, false), render(scene, true)};
-    }();
+    static const Pair p = Pair{render(scene(), false), render(scene(), true)};
     return p;
+}
+
+struct Residual {
+    double angleDegrees = 0, shift = 0, worst = 0;
+};
+
+// Misregistration of an aligned exposure against the scene. At nine places
+// (a 3 x 3 grid over the middle of the picture) the displacement d with
+// aligned(p) = master(p + d) is found to 0.1 pixel over a 32 x 32 patch; a
+// small turn and a shift are fitted to the nine displacements.
+Residual residualOf(const std::vector<unsigned short> &aligned)
+{
+    const Scene &sc = scene();
+    const double cx = kWidth * 0.5, cy = kHeight * 0.5;
+    double cross = 0, norm = 0, tx = 0, ty = 0, worst = 0;
+    for (int gy = 1; gy <= 3; ++gy)
+        for (int gx = 1; gx <= 3; ++gx) {
+            const int qx = kWidth * gx / 4, qy = kHeight * gy / 4;
+            // The scene value the aligned exposure shows at each sample.
+            std::vector<float> seen;
+            for (int y = qy - 16; y < qy + 16; y += 2)
+                for (int x = qx - 16; x < qx + 16; x += 2) {
+                    const float g = aligned[(std::size_t(y) * kWidth + x) * 3 + 1] / 65535.0f;
+                    seen.push_back((g / 2.0f - 0.03f) / 0.45f);
+                }
+            auto cost = [&](float dx, float dy) {
+                double sum = 0;
+                std::size_t i = 0;
+                for (int y = qy - 16; y < qy + 16; y += 2)
+                    for (int x = qx - 16; x < qx + 16; x += 2, ++i) {
+                        const double e = seen[i] - sc.at(float(x) + dx, float(y) + dy);
+                        sum += e * e;
+                    }
+                return sum;
+            };
+            float bx = 0, by = 0;
+            double best = cost(0, 0);
+            for (float step : {0.5f, 0.1f}) {
+                const float ox = bx, oy = by, span = step == 0.5f ? 8.0f : 0.5f;
+                for (float dy = oy - span; dy <= oy + span + 1e-3f; dy += step)
+                    for (float dx = ox - span; dx <= ox + span + 1e-3f; dx += step) {
+                        const double c = cost(dx, dy);
+                        if (c < best) {
+                            best = c;
+                            bx = dx;
+                            by = dy;
+                        }
+                    }
+            }
+            const double rx = qx - cx, ry = qy - cy;
+            cross += rx * by - ry * bx;
+            norm += rx * rx + ry * ry;
+            tx += bx;
+            ty += by;
+            worst = std::max(worst, std::hypot(double(bx), double(by)));
+        }
+    Residual r;
+    r.angleDegrees = cross / norm * 180.0 / 3.14159265358979;
+    r.shift = std::hypot(tx / 9.0, ty / 9.0);
+    r.worst = worst;
+    return r;
 }
 
 // Baseline TIFF: uncompressed, one strip, RGB, 16 bits a sample, little endian.
@@ -207,6 +279,26 @@ void BM_AlignShiftRotate24MP(benchmark::State &state)
         }
         state.counters["equality"] = after;
         benchmark::ClobberMemory();
+    }
+    // The check itself first: an exposure rendered without any shift or turn
+    // shows none, one turned by 0.1 degrees shows that turn.
+    static const bool checkSound = [] {
+        const Residual none = residualOf(render(scene(), true, 0.0f, 0.0f, 0.0f));
+        const Residual turned = residualOf(render(scene(), true, 0.0f, 0.0f, 0.1f));
+        return none.worst < 0.15 && std::fabs(std::fabs(turned.angleDegrees) - 0.1) < 0.01;
+    }();
+    if (!checkSound)
+        state.SkipWithError("the truth check does not see a known turn");
+    else if (shift == 0 && rotate == 0) {
+        const Residual r = residualOf(work);
+        state.counters["residual_deg"] = r.angleDegrees;
+        state.counters["residual_shift_px"] = r.shift;
+        state.counters["residual_max_px"] = r.worst;
+        std::fprintf(stderr, "residual after alignment: %.3f degrees, shift %.2f px, largest %.2f px\n",
+                     r.angleDegrees, r.shift, r.worst);
+        // Far beyond what the grids leave: the alignment went wrong.
+        if (r.worst > 8.0)
+            state.SkipWithError("aligned exposure far from the truth");
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(pixels));
     state.counters["threads"] = MP_UI_GetThreadCount();
