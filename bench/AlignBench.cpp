@@ -10,14 +10,20 @@
 //
 // With `--write-pair DIR` the program writes the pair as 16-bit RGB TIFF
 // files DIR/master.tif and DIR/exposure.tif (for the comparison with other
-// aligners, bench/align_vs_hugin.sh) and ends.
+// aligners, bench/align_vs_hugin.sh) and ends; `--align-files MASTER
+// EXPOSURE` loads two files through the program's loader and aligns them,
+// the whole process that the script times.
 #include "hdr/MP_align.h"
+
+#include "BenchExposures.h"
 
 #include "MP_sampling.h"
 #include "MP_settings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -305,11 +311,50 @@ void BM_AlignShiftRotate24MP(benchmark::State &state)
 }
 BENCHMARK(BM_AlignShiftRotate24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The whole process for the comparison script: both files through the
+// program's loader into exposures, the master's reference bitmap, the shift
+// and the rotation search (each applied to the exposure in memory).
+int alignFiles(int argc, char **argv, const char *masterPath, const char *exposurePath)
+{
+    QCoreApplication app(argc, argv);
+    FreeImage_Initialise();
+    const int threads = QThread::idealThreadCount();
+    MP_resetSettings(threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    MP_UI_CalcZoomTable(1);
+    MP_UI_SetAlignMTBSize(4);
+    MP_UI_SetAlignQuality(1);
+    const double start = MP_getTimeStamp();
+    auto exposures = BenchLoadExposures({QString::fromLocal8Bit(masterPath), QString::fromLocal8Bit(exposurePath)},
+                                        threads);
+    if (exposures.size() != 2)
+        return 1;
+    const double loaded = MP_getElapsedMs(start);
+    const int w = exposures[0]->m_iWidth, h = exposures[0]->m_iHeight;
+    const std::size_t pixels = std::size_t(w) * h;
+    std::vector<unsigned char> reference(pixels), smoothing(pixels), scratch(pixels * 8);
+    MP_calcMTB(0, exposures[0]->m_pImage, reference.data(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(0, 2, w, h, reference.data(), smoothing.data());
+    float before = 0, after = 0;
+    int l = 0, t = 0, r = w, b = h;
+    const int shift = AlignScroll(1, scratch.data(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 0.5f, 1.0f,
+                                  &before, &after, &l, &t, &r, &b, reference.data());
+    l = 0, t = 0, r = w, b = h;
+    const int rotate = AlignRotate(0, 1, scratch.data(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 1, 0,
+                                   0, 0, &before, &after, &l, &t, &r, &b, reference.data());
+    std::fprintf(stderr, "load %.0f ms, align %.0f ms (shift %d, rotation %d, equality %.3f)\n", loaded,
+                 MP_getElapsedMs(start) - loaded, shift, rotate, double(after));
+    return shift == 0 && rotate == 0 ? 0 : 1;
+}
+
 } // namespace alignbench
 } // namespace
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i + 2 < argc; ++i)
+        if (std::strcmp(argv[i], "--align-files") == 0)
+            return alignbench::alignFiles(argc, argv, argv[i + 1], argv[i + 2]);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--write-pair") == 0) {
             const std::string dir = argv[i + 1];

@@ -11,9 +11,8 @@
 // width (default: the ideal thread count, which follows `taskset`). The
 // time of each phase goes to standard error; the exit status is 0 only when
 // the result was written.
+#include "BenchExposures.h"
 #include "CApplicationSettings.h"
-#include "CExposure.h"
-#include "CImageLoadThread.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
@@ -89,35 +88,9 @@ int main(int argc, char **argv)
     const double start = MP_getTimeStamp();
     // Loading: decoding on the load threads, then each picture turned into an
     // exposure, as the series does it.
-    std::vector<std::unique_ptr<CExposure>> exposures;
-    {
-        CImageLoader loader;
-        loader.SetThreadLimit(threads);
-        loader.SetDirectRGB48(true);
-        for (const QString &path : inputs)
-            loader.AddFile(path, true);
-        loader.Run();
-        for (int i = 0; i < inputs.size(); ++i) {
-            FIBITMAP *bitmap = loader.Bitmaps().value(i, nullptr);
-            std::uint16_t *rgb48 = loader.TakeRGB48(i);
-            auto exposure = std::make_unique<CExposure>();
-            if (!bitmap || !exposure->SetFile(inputs[i], bitmap)) {
-                if (bitmap)
-                    FreeImage_Unload(bitmap);
-                std::free(rgb48);
-                std::fprintf(stderr, "%s: not loaded\n", qPrintable(inputs[i]));
-                return 1;
-            }
-            const bool prepared =
-                rgb48 ? exposure->PrepareRGB48(bitmap, rgb48, -1.0f) : exposure->Prepare(bitmap, -1.0f);
-            if (!prepared || (!exposures.empty() && (exposure->m_iWidth != exposures[0]->m_iWidth ||
-                                                     exposure->m_iHeight != exposures[0]->m_iHeight))) {
-                std::fprintf(stderr, "%s: not prepared or of another size\n", qPrintable(inputs[i]));
-                return 1;
-            }
-            exposures.push_back(std::move(exposure));
-        }
-    }
+    std::vector<std::unique_ptr<CExposure>> exposures = BenchLoadExposures(inputs, threads);
+    if (exposures.empty())
+        return 1;
     const int width = exposures[0]->m_iWidth, height = exposures[0]->m_iHeight;
     const double loaded = MP_getElapsedMs(start);
 
