@@ -16,6 +16,7 @@
 #include "hdr/MP_align.h"
 
 #include "BenchExposures.h"
+#include "MP_buffers.h"
 
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -332,16 +333,22 @@ int alignFiles(int argc, char **argv, const char *masterPath, const char *exposu
     const double loaded = MP_getElapsedMs(start);
     const int w = exposures[0]->m_iWidth, h = exposures[0]->m_iHeight;
     const std::size_t pixels = std::size_t(w) * h;
-    std::vector<unsigned char> reference(pixels), smoothing(pixels), scratch(pixels * 8);
-    MP_calcMTB(0, exposures[0]->m_pImage, reference.data(), w, h, nullptr, nullptr, nullptr);
-    MP_smoothMTB(0, 2, w, h, reference.data(), smoothing.data());
+    // Work planes as the series allocates them: written before they are read.
+    using Block = std::unique_ptr<unsigned char, decltype(&std::free)>;
+    Block reference(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels))), &std::free);
+    Block smoothing(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels))), &std::free);
+    Block scratch(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels) * 8)), &std::free);
+    if (!reference || !smoothing || !scratch)
+        return 1;
+    MP_calcMTB(0, exposures[0]->m_pImage, reference.get(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(0, 2, w, h, reference.get(), smoothing.get());
     float before = 0, after = 0;
     int l = 0, t = 0, r = w, b = h;
-    const int shift = AlignScroll(1, scratch.data(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 0.5f, 1.0f,
-                                  &before, &after, &l, &t, &r, &b, reference.data());
+    const int shift = AlignScroll(1, scratch.get(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 0.5f, 1.0f,
+                                  &before, &after, &l, &t, &r, &b, reference.get());
     l = 0, t = 0, r = w, b = h;
-    const int rotate = AlignRotate(0, 1, scratch.data(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 1, 0,
-                                   0, 0, &before, &after, &l, &t, &r, &b, reference.data());
+    const int rotate = AlignRotate(0, 1, scratch.get(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 1, 0,
+                                   0, 0, &before, &after, &l, &t, &r, &b, reference.get());
     std::fprintf(stderr, "load %.0f ms, align %.0f ms (shift %d, rotation %d, equality %.3f)\n", loaded,
                  MP_getElapsedMs(start) - loaded, shift, rotate, double(after));
     return shift == 0 && rotate == 0 ? 0 : 1;
