@@ -145,6 +145,19 @@ TEST_F(LoadThreads, DirectReadingHandsOverSixteenBitTiffPicturesAsRGB48)
         for (FIBITMAP *b : loader.Bitmaps())
             FreeImage_Unload(b);
     }
+
+    // A picture refused for its size is refused on the direct road too, with
+    // the loader's reason.
+    CImageFile::SetLoadMemoryLimit(1000);
+    CImageLoader refused;
+    refused.SetDirectRGB48(true);
+    refused.AddFile(deepPath, true);
+    refused.Run();
+    CImageFile::SetLoadMemoryLimit(0);
+    ASSERT_EQ(refused.Bitmaps().size(), 1);
+    EXPECT_EQ(refused.Bitmaps()[0], nullptr);
+    EXPECT_EQ(refused.TakeRGB48(0), nullptr);
+    EXPECT_EQ(refused.Errors()[0], int(CImageFile::eTOO_LARGE));
 }
 
 } // namespace loadthreadtest
