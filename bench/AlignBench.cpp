@@ -1,20 +1,33 @@
 // Alignment of two 24-megapixel exposures: the second is one EV brighter,
-// shifted by (+37, -23) pixels and turned by 0.45 degrees about the centre.
-// One iteration builds the master's reference bitmap and runs the shift and
-// the rotation search, each applying its transform to the exposure.
+// shifted by (+37.4, -23.6) pixels and turned by 0.33 degrees about the
+// centre: neither the shift nor the angle lies on the searched grids, as in
+// a real pair. One iteration builds the master's reference bitmap and runs
+// the shift and the rotation search, each applying its transform to the
+// exposure. After the timed runs the aligned exposure is checked against the
+// truth: the scene is known at every real position, so the misregistration
+// left at nine places of the picture gives the angle and the shift that
+// remain (counters residual_deg, residual_shift_px, residual_max_px).
 //
 // With `--write-pair DIR` the program writes the pair as 16-bit RGB TIFF
 // files DIR/master.tif and DIR/exposure.tif (for the comparison with other
-// aligners, bench/align_vs_hugin.sh) and ends.
+// aligners, bench/align_vs_hugin.sh) and ends; `--align-files MASTER
+// EXPOSURE` loads two files through the program's loader and aligns them,
+// the whole process that the script times.
 #include "hdr/MP_align.h"
+
+#include "BenchExposures.h"
+#include "MP_buffers.h"
 
 #include "MP_sampling.h"
 #include "MP_settings.h"
 
 #include <benchmark/benchmark.h>
 
+#include <FreeImage.h>
+#include <QCoreApplication>
 #include <QThread>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -30,9 +43,9 @@ namespace alignbench {
 
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
-constexpr float kShiftX = 37.0f;
-constexpr float kShiftY = -23.0f;
-constexpr float kAngleDegrees = 0.45f; // on the angle grid of quality preset 1
+constexpr float kShiftX = 37.4f;
+constexpr float kShiftY = -23.6f;
+constexpr float kAngleDegrees = 0.33f; // between the angles 0.2 and 0.45 that quality preset 1 tries
 
 // Three octaves of value noise on a random lattice: a picture with structure
 // at several scales that can be evaluated at any real position.
@@ -78,19 +91,21 @@ private:
 // Renders the scene; the exposure shows the master shifted and turned (so
 // that shifting it by (-kShiftX, -kShiftY) and turning it back recovers the
 // master) at twice the brightness.
-std::vector<unsigned short> render(const Scene &scene, bool exposure)
+std::vector<unsigned short> render(const Scene &scene, bool exposure, float shiftX = kShiftX,
+                                   float shiftY = kShiftY, float angleDegrees = kAngleDegrees, float gain = 0.0f)
 {
     std::vector<unsigned short> image(std::size_t(kWidth) * kHeight * 3);
     const float cx = kWidth * 0.5f, cy = kHeight * 0.5f;
-    const float a = -kAngleDegrees / 180.0f * 3.14159265f;
+    const float a = -angleDegrees / 180.0f * 3.14159265f;
     const float c = std::cos(a), s = std::sin(a);
-    const float gain = exposure ? 2.0f : 1.0f;
+    if (gain <= 0.0f)
+        gain = exposure ? 2.0f : 1.0f;
     auto rows = [&](int y0, int y1) {
         for (int y = y0; y < y1; ++y)
             for (int x = 0; x < kWidth; ++x) {
                 float sx = float(x), sy = float(y);
                 if (exposure) {
-                    const float ux = sx - kShiftX, uy = sy - kShiftY;
+                    const float ux = sx - shiftX, uy = sy - shiftY;
                     sx = cx + (ux - cx) * c - (uy - cy) * s;
                     sy = cy + (ux - cx) * s + (uy - cy) * c;
                 }
@@ -115,13 +130,77 @@ struct Pair {
     std::vector<unsigned short> exposure;
 };
 
+const Scene &scene()
+{
+    static const Scene s;
+    return s;
+}
+
 const Pair &pair()
 {
-    static const Pair p = [] {
-        const Scene scene;
-        return Pair{render(scene, false), render(scene, true)};
-    }();
+    static const Pair p = Pair{render(scene(), false), render(scene(), true)};
     return p;
+}
+
+struct Residual {
+    double angleDegrees = 0, shift = 0, worst = 0;
+};
+
+// Misregistration of an aligned exposure against the scene. At nine places
+// (a 3 x 3 grid over the middle of the picture) the displacement d with
+// aligned(p) = master(p + d) is found to 0.1 pixel over a 32 x 32 patch; a
+// small turn and a shift are fitted to the nine displacements.
+Residual residualOf(const std::vector<unsigned short> &aligned)
+{
+    const Scene &sc = scene();
+    const double cx = kWidth * 0.5, cy = kHeight * 0.5;
+    double cross = 0, norm = 0, tx = 0, ty = 0, worst = 0;
+    for (int gy = 1; gy <= 3; ++gy)
+        for (int gx = 1; gx <= 3; ++gx) {
+            const int qx = kWidth * gx / 4, qy = kHeight * gy / 4;
+            // The scene value the aligned exposure shows at each sample.
+            std::vector<float> seen;
+            for (int y = qy - 16; y < qy + 16; y += 2)
+                for (int x = qx - 16; x < qx + 16; x += 2) {
+                    const float g = aligned[(std::size_t(y) * kWidth + x) * 3 + 1] / 65535.0f;
+                    seen.push_back((g / 2.0f - 0.03f) / 0.45f);
+                }
+            auto cost = [&](float dx, float dy) {
+                double sum = 0;
+                std::size_t i = 0;
+                for (int y = qy - 16; y < qy + 16; y += 2)
+                    for (int x = qx - 16; x < qx + 16; x += 2, ++i) {
+                        const double e = seen[i] - sc.at(float(x) + dx, float(y) + dy);
+                        sum += e * e;
+                    }
+                return sum;
+            };
+            float bx = 0, by = 0;
+            double best = cost(0, 0);
+            for (float step : {0.5f, 0.1f}) {
+                const float ox = bx, oy = by, span = step == 0.5f ? 8.0f : 0.5f;
+                for (float dy = oy - span; dy <= oy + span + 1e-3f; dy += step)
+                    for (float dx = ox - span; dx <= ox + span + 1e-3f; dx += step) {
+                        const double c = cost(dx, dy);
+                        if (c < best) {
+                            best = c;
+                            bx = dx;
+                            by = dy;
+                        }
+                    }
+            }
+            const double rx = qx - cx, ry = qy - cy;
+            cross += rx * by - ry * bx;
+            norm += rx * rx + ry * ry;
+            tx += bx;
+            ty += by;
+            worst = std::max(worst, std::hypot(double(bx), double(by)));
+        }
+    Residual r;
+    r.angleDegrees = cross / norm * 180.0 / 3.14159265358979;
+    r.shift = std::hypot(tx / 9.0, ty / 9.0);
+    r.worst = worst;
+    return r;
 }
 
 // Baseline TIFF: uncompressed, one strip, RGB, 16 bits a sample, little endian.
@@ -208,16 +287,81 @@ void BM_AlignShiftRotate24MP(benchmark::State &state)
         state.counters["equality"] = after;
         benchmark::ClobberMemory();
     }
+    // The check itself first: an exposure rendered without any shift or turn
+    // shows none, one turned by 0.1 degrees shows that turn.
+    static const bool checkSound = [] {
+        const Residual none = residualOf(render(scene(), true, 0.0f, 0.0f, 0.0f));
+        const Residual turned = residualOf(render(scene(), true, 0.0f, 0.0f, 0.1f));
+        return none.worst < 0.15 && std::fabs(std::fabs(turned.angleDegrees) - 0.1) < 0.01;
+    }();
+    if (!checkSound)
+        state.SkipWithError("the truth check does not see a known turn");
+    else if (shift == 0 && rotate == 0) {
+        const Residual r = residualOf(work);
+        state.counters["residual_deg"] = r.angleDegrees;
+        state.counters["residual_shift_px"] = r.shift;
+        state.counters["residual_max_px"] = r.worst;
+        std::fprintf(stderr, "residual after alignment: %.3f degrees, shift %.2f px, largest %.2f px\n",
+                     r.angleDegrees, r.shift, r.worst);
+        // Far beyond what the grids leave: the alignment went wrong.
+        if (r.worst > 8.0)
+            state.SkipWithError("aligned exposure far from the truth");
+    }
     state.SetItemsProcessed(state.iterations() * std::int64_t(pixels));
     state.counters["threads"] = MP_UI_GetThreadCount();
 }
 BENCHMARK(BM_AlignShiftRotate24MP)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole process for the comparison script: both files through the
+// program's loader into exposures, the master's reference bitmap, the shift
+// and the rotation search (each applied to the exposure in memory).
+int alignFiles(int argc, char **argv, const char *masterPath, const char *exposurePath)
+{
+    QCoreApplication app(argc, argv);
+    FreeImage_Initialise();
+    const int threads = QThread::idealThreadCount();
+    MP_resetSettings(threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    MP_UI_CalcZoomTable(1);
+    MP_UI_SetAlignMTBSize(4);
+    MP_UI_SetAlignQuality(1);
+    const double start = MP_getTimeStamp();
+    auto exposures = BenchLoadExposures({QString::fromLocal8Bit(masterPath), QString::fromLocal8Bit(exposurePath)},
+                                        threads);
+    if (exposures.size() != 2)
+        return 1;
+    const double loaded = MP_getElapsedMs(start);
+    const int w = exposures[0]->m_iWidth, h = exposures[0]->m_iHeight;
+    const std::size_t pixels = std::size_t(w) * h;
+    // Work planes as the series allocates them: written before they are read.
+    using Block = std::unique_ptr<unsigned char, decltype(&std::free)>;
+    Block reference(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels))), &std::free);
+    Block smoothing(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels))), &std::free);
+    Block scratch(static_cast<unsigned char *>(MP_allocLarge(std::int64_t(pixels) * 8)), &std::free);
+    if (!reference || !smoothing || !scratch)
+        return 1;
+    MP_calcMTB(0, exposures[0]->m_pImage, reference.get(), w, h, nullptr, nullptr, nullptr);
+    MP_smoothMTB(0, 2, w, h, reference.get(), smoothing.get());
+    float before = 0, after = 0;
+    int l = 0, t = 0, r = w, b = h;
+    const int shift = AlignScroll(1, scratch.get(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 0.5f, 1.0f,
+                                  &before, &after, &l, &t, &r, &b, reference.get());
+    l = 0, t = 0, r = w, b = h;
+    const int rotate = AlignRotate(0, 1, scratch.get(), exposures[0]->m_pImage, exposures[1]->m_pImage, w, h, 1, 0,
+                                   0, 0, &before, &after, &l, &t, &r, &b, reference.get());
+    std::fprintf(stderr, "load %.0f ms, align %.0f ms (shift %d, rotation %d, equality %.3f)\n", loaded,
+                 MP_getElapsedMs(start) - loaded, shift, rotate, double(after));
+    return shift == 0 && rotate == 0 ? 0 : 1;
+}
 
 } // namespace alignbench
 } // namespace
 
 int main(int argc, char **argv)
 {
+    for (int i = 1; i + 2 < argc; ++i)
+        if (std::strcmp(argv[i], "--align-files") == 0)
+            return alignbench::alignFiles(argc, argv, argv[i + 1], argv[i + 2]);
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::strcmp(argv[i], "--write-pair") == 0) {
             const std::string dir = argv[i + 1];

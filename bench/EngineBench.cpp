@@ -1,7 +1,11 @@
-// Job runner and layer blend over a 24-megapixel RGB48 image, run with 1, 2,
-// 4, ... bands up to every core. "speedup" is the time of one band divided by
-// the time of N bands.
+// Job runner, layer blend, the 3D LUT apply and a weighting operator over a
+// 24-megapixel RGB48 image, run with 1, 2, 4, ... engine threads (bands) up
+// to every core. "speedup" is the time of one thread divided by the time of
+// N threads.
 #include "MP_jobs.h"
+#include "MP_lut.h"
+#include "MP_params.h"
+#include "hdr/MP_hdrweight.h"
 #include "MP_operatorhelpers.h"
 #include "MP_settings.h"
 
@@ -108,6 +112,60 @@ void BM_LayerBlend(benchmark::State &state)
     reportSpeedup(state, "blend", total / double(state.iterations()));
 }
 
+// A 33-node table with a mild channel mix, applied in place to a fresh copy
+// of the noise every run.
+void BM_LUTApply(benchmark::State &state)
+{
+    setBands(int(state.range(0)));
+    Images &im = images();
+    constexpr int nodes = 33;
+    std::vector<float> table(std::size_t(nodes) * nodes * nodes * 3);
+    std::size_t at = 0;
+    for (int b = 0; b < nodes; ++b)
+        for (int g = 0; g < nodes; ++g)
+            for (int r = 0; r < nodes; ++r) {
+                const float R = r / 32.0f, G = g / 32.0f, B = b / 32.0f;
+                table[at++] = 0.8f * R + 0.2f * G * G;
+                table[at++] = 0.1f * R + 0.8f * G + 0.1f * B;
+                table[at++] = 0.9f * B * B + 0.1f * R;
+            }
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(unsigned short));
+        state.ResumeTiming();
+        const double t0 = MP_getTimeStamp();
+        MP_calcLUTtoImage(kWidth, kHeight, nodes, table.data(), 0, im.dst.data());
+        benchmark::DoNotOptimize(im.dst.data());
+        total += MP_getElapsedMs(t0);
+    }
+    reportSpeedup(state, "lut", total / double(state.iterations()));
+}
+
+// The mid-tone weighting operator: one weight plane from the image.
+void BM_WeightOperator(benchmark::State &state)
+{
+    setBands(int(state.range(0)));
+    Images &im = images();
+    std::vector<unsigned short> plane(std::size_t(kWidth) * kHeight);
+    MP_Params params{};
+    params.loopstep = 1;
+    params.previewscalingfactor = 1.0f;
+    MP_UI_GetLuminanceWeights(&params.lumr, &params.lumg, &params.lumb);
+    params.p[1][0] = 0.5f;
+    params.p[2][0] = 0.5f;
+    params.p[3][0] = 1.0f;
+    params.p[5][0] = 1.0f;
+    double total = 0;
+    for (auto _ : state) {
+        const double t0 = MP_getTimeStamp();
+        benchmark::DoNotOptimize(
+            MP_calcPixelFastHDRdistance(kWidth, kHeight, im.src.data(), plane.data(), 6, 2, &params));
+        total += MP_getElapsedMs(t0);
+    }
+    reportSpeedup(state, "weight", total / double(state.iterations()));
+}
+
 void bandArgs(benchmark::internal::Benchmark *b)
 {
     const int cores = QThread::idealThreadCount();
@@ -119,5 +177,7 @@ void bandArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_JobRunnerCopy)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LayerBlend)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LUTApply)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WeightOperator)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -8,6 +8,7 @@
 // FreeImage alone, and a result TIFF written through the checked writer
 // (every write checked, flushed to the disk, read back, renamed) against
 // FreeImage_Save alone.
+#include "CExposure.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
@@ -99,6 +100,19 @@ void BM_LoadOneTiff(benchmark::State &state)
     state.SetLabel(guarded ? "program's loader" : "FreeImage_Load");
 }
 
+// One file into a ready exposure (full image, pre-processing, preview):
+// what a user waits for per file. Run it under `taskset -c 0` for the
+// one-core figure.
+void BM_LoadIntoExposure(benchmark::State &state)
+{
+    const QString path = files().paths.first();
+    for (auto _ : state) {
+        std::unique_ptr<CExposure> exposure = LoadExposureFile(path);
+        benchmark::DoNotOptimize(exposure->m_pImage);
+    }
+    state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
+}
+
 void BM_WriteResultTiff(benchmark::State &state)
 {
     const bool checked = state.range(0) != 0;
@@ -115,6 +129,7 @@ void BM_WriteResultTiff(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_LoadOneTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+BENCHMARK(BM_LoadIntoExposure)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_WriteResultTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_LoadEightTiffs)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 

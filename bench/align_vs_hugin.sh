@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Compares our alignment (AlignBench: reference bitmap, shift search and
-# rotation search, each applied to the exposure) with Hugin's
-# align_image_stack on the same pair of 24-megapixel exposures, written as
-# 16-bit TIFF files into a private temporary folder. Prints both times and
-# their ratio.
+# Compares our alignment with Hugin's align_image_stack on the same pair of
+# 24-megapixel exposures, written as 16-bit TIFF files into a private
+# temporary folder, as whole processes: ours is `AlignBench --align-files`
+# (both files through the program's loader, reference bitmap, shift search
+# and rotation search, each applied to the exposure in memory). Prints the
+# best wall times and their ratios; the benchmark itself (in memory, with
+# the check against the known scene) runs last.
 #
 # align_image_stack is only a yardstick, not a dependency of the project.
 # On Debian it comes with the package hugin-tools:
@@ -30,6 +32,8 @@ python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; 
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/alignbench.XXXXXXXX")
 trap 'rm -rf -- "$work"' EXIT
+mkdir -m 700 "$work/home"
+export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
 
 "$bench" --write-pair "$work"
 
@@ -52,17 +56,21 @@ best_of() {
 estimate=$(best_of "$ais" -p "$work/pair.pto" "$work/master.tif" "$work/exposure.tif")
 full=$(best_of "$ais" -a "$work/aligned_" "$work/master.tif" "$work/exposure.tif")
 
-ours=$("$bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null \
+ours=$(best_of "$bench" --align-files "$work/master.tif" "$work/exposure.tif")
+inmemory=$("$bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null \
   | "$python" -c "import json,sys; b=json.load(sys.stdin)['benchmarks'][0]; \
-assert 'error_message' not in b, b.get('error_message'); print(b['real_time'] / 1000.0)")
+assert 'error_message' not in b, b.get('error_message'); \
+print('%.3f s in memory; left against the truth: %.3f degrees, shift %.2f px, largest %.2f px' % \
+(b['real_time'] / 1000.0, b['residual_deg'], b['residual_shift_px'], b['residual_max_px']))")
 
 "$python" - "$ours" "$estimate" "$full" "$(nproc)" <<'PY'
 import sys
 ours, estimate, full, cores = map(float, sys.argv[1:])
-print("6000 x 4000 pair, shift (+37, -23) and 0.45 degrees, %d cores" % cores)
-print("ours: reference bitmap + AlignScroll + AlignRotate (applied)   %8.3f s" % ours)
+print("6000 x 4000 pair, shift (+37.4, -23.6) and 0.33 degrees, %d cores, best wall times" % cores)
+print("ours: load both files + reference bitmap + shift + rotation    %8.3f s" % ours)
 print("align_image_stack -p (estimate only)                          %8.3f s" % estimate)
 print("align_image_stack -a (estimate, remap, write TIFFs)           %8.3f s" % full)
 print("ratio align_image_stack -p / ours: %.1f" % (estimate / ours))
 print("ratio align_image_stack -a / ours: %.1f" % (full / ours))
 PY
+echo "AlignBench: $inmemory"

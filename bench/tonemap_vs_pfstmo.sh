@@ -29,7 +29,7 @@ fi
 [[ -x "$bench" ]] || { echo "ToneMapBench not found; build it with -DVERDANE_BUILD_BENCH=ON and pass its path" >&2; exit 2; }
 python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
 for tool in pfsin pfsclamp pfstmo_fattal02 pfstmo_reinhard05; do
-  command -v "$tool" >/dev/null || { echo "$tool not found: sudo apt-get install pfstools pfstmo" >&2; exit 2; }
+  command -v "$tool" >/dev/null || { echo "skipped: $tool not found (for this measurement only: sudo apt-get install pfstools pfstmo)"; exit 0; }
 done
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/tonemapbench.XXXXXXXX")
@@ -58,6 +58,11 @@ PY
 io=$(best_time pfsclamp)
 fattal02=$(best_time pfstmo_fattal02)
 reinhard05=$(best_time pfstmo_reinhard05)
+# Per core: both on one processor (reinhard05 runs one thread anyway).
+io_one=$(best_time taskset -c 0 pfsclamp)
+reinhard05_one=$(best_time taskset -c 0 pfstmo_reinhard05)
+taskset -c 0 "$bench" --benchmark_filter="BM_TMsigmoid/100/1/" --benchmark_repetitions="$runs" \
+  --benchmark_out="$work/one.json" --benchmark_out_format=json >/dev/null 2>&1
 
 "$bench" --benchmark_filter="BM_TM(fattal|sigmoid)/100/$(nproc)/" --benchmark_repetitions="$runs" \
   --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1
@@ -79,4 +84,12 @@ for ours_name, ours, theirs_name, theirs in rows:
     print("%-22s %7.3f s | %-18s %7.3f s (%.3f s without I/O) | ratio %.2f (%.2f without I/O)"
           % (ours_name, ours, theirs_name, theirs, max(theirs - io, 0.0), theirs / ours,
              max(theirs - io, 0.0) / ours))
+PY
+
+"$python" - "$work/one.json" "$io_one" "$reinhard05_one" <<'PY'
+import json, sys
+path, io, theirs = sys.argv[1], float(sys.argv[2]), float(sys.argv[3])
+ours = min(b["real_time"] / 1000.0 for b in json.load(open(path))["benchmarks"] if b.get("run_type") == "iteration")
+print("one core (taskset -c 0): MP_calcPixelTMsigmoid %.3f s | pfstmo_reinhard05 %.3f s (%.3f s without I/O) | "
+      "ratio %.2f (%.2f without I/O)" % (ours, theirs, max(theirs - io, 0.0), theirs / ours, max(theirs - io, 0.0) / ours))
 PY

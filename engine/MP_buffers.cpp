@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <sys/mman.h>
+
 namespace {
 namespace mpbuf {
 
@@ -68,9 +70,9 @@ int MP_UI_AllocSharedBuffers(int width, int height)
     const std::int64_t maskBytes = mpbuf::blockBytes(width, height, 2);
     if (imageBytes < 0 || maskBytes < 0)
         return -1;
-    mpbuf::s_sharedImage = static_cast<unsigned short *>(std::malloc(std::size_t(imageBytes)));
-    mpbuf::s_sharedMask = static_cast<unsigned short *>(std::malloc(std::size_t(maskBytes)));
-    mpbuf::s_sharedWorkMask = static_cast<unsigned short *>(std::malloc(std::size_t(maskBytes)));
+    mpbuf::s_sharedImage = static_cast<unsigned short *>(MP_allocLarge(imageBytes));
+    mpbuf::s_sharedMask = static_cast<unsigned short *>(MP_allocLarge(maskBytes));
+    mpbuf::s_sharedWorkMask = static_cast<unsigned short *>(MP_allocLarge(maskBytes));
     if (!mpbuf::s_sharedImage || !mpbuf::s_sharedMask || !mpbuf::s_sharedWorkMask) {
         MP_UI_FreeSharedBuffers();
         return -1;
@@ -113,7 +115,43 @@ void *MP_malloc(std::int64_t bytes)
     if (mpbuf::s_allocRefusal && mpbuf::s_allocRefusal(bytes))
         return nullptr;
     // malloc(0) may answer null; a zero-byte request still gets a block.
-    return std::malloc(std::size_t(bytes ? bytes : 1));
+    return MP_allocLarge(bytes ? bytes : 1);
+}
+
+void *MP_allocLarge(std::int64_t bytes)
+{
+    if (bytes < 0 || bytes > mpbuf::kMaxBlock)
+        return nullptr;
+    if (bytes < MP_kLargeBlockBytes)
+        return std::malloc(std::size_t(bytes));
+    constexpr std::size_t kHugePage = std::size_t(2) << 20;
+    void *block = nullptr;
+    if (posix_memalign(&block, kHugePage, std::size_t(bytes)) != 0)
+        return nullptr;
+#ifdef MADV_HUGEPAGE
+    // Only a hint: where the kernel has no huge pages the block works as is.
+    madvise(block, std::size_t(bytes) & ~(kHugePage - 1), MADV_HUGEPAGE);
+#endif
+    return block;
+}
+
+void *MP_callocLarge(std::int64_t bytes)
+{
+    if (bytes < 0 || bytes > mpbuf::kMaxBlock)
+        return nullptr;
+    // calloc knows when its block comes fresh from the system and then skips
+    // the clearing.
+    void *block = std::calloc(1, std::size_t(bytes ? bytes : 1));
+#ifdef MADV_HUGEPAGE
+    if (block && bytes >= MP_kLargeBlockBytes) {
+        constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+        const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+        const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + std::uintptr_t(bytes)) & ~(kHugePage - 1);
+        if (to > from)
+            madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
 }
 
 void *MP_getScratchBuffer(std::int64_t bytes)

@@ -33,6 +33,21 @@ using MP_AllocRefusal = bool (*)(std::int64_t bytes);
 void MP_setAllocRefusal(MP_AllocRefusal hook);
 void *MP_malloc(std::int64_t bytes);
 
+// Image-sized blocks (MP_kLargeBlockBytes and more, MP_malloc's included)
+// start on a 2 MiB boundary and ask the kernel for transparent huge pages:
+// the first touch of a fresh 24-megapixel image then costs a few hundred
+// page faults instead of tens of thousands, which on a virtual machine is
+// the larger part of loading or allocating it. Smaller blocks are plain
+// malloc blocks. Either kind goes back with std::free. No refusal hook;
+// null when memory ran out or for a size below 0.
+constexpr std::int64_t MP_kLargeBlockBytes = std::int64_t(4) << 20;
+void *MP_allocLarge(std::int64_t bytes);
+// A zeroed block with the same hint for image-sized blocks. Fresh memory of
+// the system is zero already and is not written here: pages that are only
+// ever read (a neutral weight map) never take memory of their own. Not
+// aligned beyond malloc's alignment; goes back with std::free.
+void *MP_callocLarge(std::int64_t bytes);
+
 // --- scratch buffer ---------------------------------------------------------------
 // Returns a buffer of at least `bytes` bytes. The buffer only grows: a request
 // within the recorded capacity returns the current buffer with whatever its

@@ -2,6 +2,7 @@
 
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
+#include "MP_buffers.h"
 #include "MP_charts.h"
 #include "MP_dispatch.h"
 #include "MP_settings.h"
@@ -47,7 +48,7 @@ bool ensureScratch(std::size_t bytes)
     Scratch &s = scratch();
     if (s.data && s.bytes >= bytes)
         return true;
-    auto *grown = static_cast<unsigned int *>(std::malloc(bytes));
+    auto *grown = static_cast<unsigned int *>(MP_allocLarge(std::int64_t(bytes)));
     if (!grown)
         return false;
     std::free(s.data);
@@ -254,6 +255,8 @@ void IExposure::ReleaseImages()
     m_pImage = nullptr;
     std::free(m_pPreviewImage);
     m_pPreviewImage = nullptr;
+    m_KeptImage = {};
+    m_KeptPreviewImage = {};
 }
 
 void IExposure::ReportOutOfMemory()
@@ -265,11 +268,21 @@ bool IExposure::Allocate()
 {
     if (m_iWidth <= 0 || m_iHeight <= 0 || m_iPreviewWidth <= 0 || m_iPreviewHeight <= 0)
         return false; // SetFile has not given the exposure its sizes
-    ReleaseImages();
     const std::size_t full = std::size_t(m_iWidth) * std::size_t(m_iHeight);
     const std::size_t preview = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight);
-    m_pImage = static_cast<std::uint16_t *>(std::malloc(full * 6u));
-    m_pPreviewImage = static_cast<std::uint16_t *>(std::malloc(preview * 6u));
+    // Every pixel of both images is written before it is read (conversion,
+    // scaling), so blocks of the right size are kept and fresh ones are not
+    // cleared.
+    if (!m_KeptImage.Holds(m_pImage, full * 6u)) {
+        std::free(m_pImage);
+        m_pImage = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(full) * 6));
+        m_KeptImage = {m_pImage, full * 6u};
+    }
+    if (!m_KeptPreviewImage.Holds(m_pPreviewImage, preview * 6u)) {
+        std::free(m_pPreviewImage);
+        m_pPreviewImage = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(preview) * 6));
+        m_KeptPreviewImage = {m_pPreviewImage, preview * 6u};
+    }
     bool scratchOk = true;
     {
         Scratch &s = scratch();
@@ -331,6 +344,8 @@ void CExposure::ReleaseWeightPlanes()
     m_pWeightPlane = nullptr;
     std::free(m_pPreviewWeightPlane);
     m_pPreviewWeightPlane = nullptr;
+    m_KeptWeightPlane = {};
+    m_KeptPreviewWeightPlane = {};
 }
 
 bool CExposure::Allocate()
@@ -339,20 +354,30 @@ bool CExposure::Allocate()
         return false; // SetFile has not given the exposure its sizes
     const std::size_t full = std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u;
     const std::size_t preview = std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u;
-    ReleaseWeightPlanes();
-    m_pWeightPlane = static_cast<std::uint16_t *>(std::malloc(full));
+    // Nothing of this subsystem computes the weight planes; they start at 0.
+    // Fresh planes come zeroed from the system; kept ones are cleared.
+    if (m_KeptWeightPlane.Holds(m_pWeightPlane, full) &&
+        m_KeptPreviewWeightPlane.Holds(m_pPreviewWeightPlane, preview)) {
+        std::memset(m_pWeightPlane, 0, full);
+        std::memset(m_pPreviewWeightPlane, 0, preview);
+    } else {
+        ReleaseWeightPlanes();
+        m_pWeightPlane = static_cast<std::uint16_t *>(MP_callocLarge(std::int64_t(full)));
+        m_pPreviewWeightPlane = static_cast<std::uint16_t *>(MP_callocLarge(std::int64_t(preview)));
+        m_KeptWeightPlane = {m_pWeightPlane, full};
+        m_KeptPreviewWeightPlane = {m_pPreviewWeightPlane, preview};
+    }
+    // New signed maps are neutral (0) until OnAllocated's first call, which
+    // then needs no clearing of its own.
+    m_bSignedMapsZero = !m_pSignedWeightMap && !m_pPreviewSignedWeightMap;
     if (!m_pSignedWeightMap)
-        m_pSignedWeightMap = static_cast<std::int16_t *>(std::malloc(full));
-    m_pPreviewWeightPlane = static_cast<std::uint16_t *>(std::malloc(preview));
+        m_pSignedWeightMap = static_cast<std::int16_t *>(MP_callocLarge(std::int64_t(full)));
     if (!m_pPreviewSignedWeightMap)
-        m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(std::malloc(preview));
+        m_pPreviewSignedWeightMap = static_cast<std::int16_t *>(MP_callocLarge(std::int64_t(preview)));
     if (!m_pWeightPlane || !m_pSignedWeightMap || !m_pPreviewWeightPlane || !m_pPreviewSignedWeightMap) {
         ReportOutOfMemory();
         return false;
     }
-    // Nothing of this subsystem computes the weight planes; start them at 0.
-    std::memset(m_pWeightPlane, 0, full);
-    std::memset(m_pPreviewWeightPlane, 0, preview);
     return IExposure::Allocate();
 }
 
@@ -360,8 +385,10 @@ void CExposure::OnAllocated()
 {
     if (m_bSignedMapsReady)
         return;
-    std::memset(m_pSignedWeightMap, 0, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u);
-    std::memset(m_pPreviewSignedWeightMap, 0, std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u);
+    if (!m_bSignedMapsZero) {
+        std::memset(m_pSignedWeightMap, 0, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 2u);
+        std::memset(m_pPreviewSignedWeightMap, 0, std::size_t(m_iPreviewWidth) * std::size_t(m_iPreviewHeight) * 2u);
+    }
     m_bSignedMapsReady = true;
 }
 

@@ -102,6 +102,18 @@ public:
 protected:
     // Frees the full and preview images.
     void ReleaseImages();
+    // Whether a block Allocate made is still in place with the given size:
+    // a later Allocate for the same sizes keeps such blocks instead of
+    // freeing them and faulting in fresh ones.
+    struct SKeptBlock {
+        const void *block = nullptr;
+        std::size_t bytes = 0;
+        bool Holds(const void *current, std::size_t wanted) const
+        {
+            return current && current == block && bytes == wanted;
+        }
+    };
+    SKeptBlock m_KeptImage, m_KeptPreviewImage;
     // The size below which pictures are drawn from the preview image.
     static int SmallPictureSide();
     // Size of the source the current mode works on.
@@ -134,6 +146,12 @@ public:
     // unloaded and *bitmap set to null. The signed weight maps keep their
     // values.
     virtual bool Convert(FIBITMAP **bitmap, float previewLuminance);
+    // Prepare for a picture read straight into RGB48 (CImageFile::
+    // LoadTiffDirect): the block becomes the full image without a copy, then
+    // the same pre-processing and preview follow. Takes both; false (both
+    // released) when the header's size is not the exposure's or memory ran
+    // out.
+    bool PrepareRGB48(FIBITMAP *header, std::uint16_t *rgb48, float previewLuminance);
     // Reads the exposure's file again (same size required) and converts it.
     bool ReloadFile();
 
@@ -206,10 +224,15 @@ public:
 
 protected:
     void ReleaseWeightPlanes();
+    SKeptBlock m_KeptWeightPlane, m_KeptPreviewWeightPlane;
+    bool m_bSignedMapsZero = false; // both signed maps were just allocated zeroed
     // The megapixel limit of the preview made by SetFile.
     virtual float PreviewMegapixelLimit() const;
     // The RAW development pre-processing passes on the full image.
     void PreProcess();
+    // The steps of Convert after the full image holds the picture: camera
+    // preview adjustment, pre-processing and the preview image.
+    bool FinishConversion(float previewLuminance);
 };
 
 class CExposureBatch : public CExposure

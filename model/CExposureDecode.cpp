@@ -353,7 +353,7 @@ FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int hei
         targetHeight = height;
     }
     FIBITMAP *result = bitmap;
-    if (std::fabs(targetWidth - double(sourceWidth)) >= 1.0 || std::fabs(targetHeight - double(sourceHeight)) >= 1.0) {
+    if (RescaleChangesSize(sourceWidth, sourceHeight, factor, width, height)) {
         std::printf("ReScaling Image: %u,%u -> %d,%d\n", sourceWidth, sourceHeight, int(targetWidth),
                     int(targetHeight));
         FIBITMAP *scaled = FreeImage_Rescale(bitmap, int(targetWidth), int(targetHeight), filter);
@@ -367,6 +367,37 @@ FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int hei
     }
     std::printf("ReScaling finsihed - %11.4f ms\n", MP_getElapsedMs(start));
     return result;
+}
+
+bool RescaleChangesSize(unsigned sourceWidth, unsigned sourceHeight, float factor, int width, int height)
+{
+    double targetWidth = 0.0, targetHeight = 0.0;
+    DevelopmentTargetSize(sourceWidth, sourceHeight, factor, &targetWidth, &targetHeight);
+    if (width > 0 && height > 0) {
+        targetWidth = width;
+        targetHeight = height;
+    }
+    return std::fabs(targetWidth - double(sourceWidth)) >= 1.0 || std::fabs(targetHeight - double(sourceHeight)) >= 1.0;
+}
+
+FIBITMAP *BitmapFromRGB48(FIBITMAP *header, std::uint16_t *rgb48)
+{
+    FIBITMAP *bitmap = nullptr;
+    if (header && rgb48) {
+        const int width = int(FreeImage_GetWidth(header)), height = int(FreeImage_GetHeight(header));
+        bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+        if (bitmap) {
+            // FreeImage keeps the bottom row first.
+            for (int r = 0; r < height; ++r)
+                std::memcpy(FreeImage_GetScanLine(bitmap, height - 1 - r), rgb48 + std::size_t(r) * width * 3u,
+                            std::size_t(width) * 6u);
+            FreeImage_CloneMetadata(bitmap, header);
+        }
+    }
+    std::free(rgb48);
+    if (header)
+        FreeImage_Unload(header);
+    return bitmap;
 }
 
 // --- CExposure: file, preparation, conversion ---------------------------------------------
@@ -426,10 +457,14 @@ bool CExposure::Convert(FIBITMAP **bitmap, float previewLuminance)
     FIBITMAP *source = bitmap ? *bitmap : nullptr;
     if (bitmap)
         *bitmap = nullptr;
-    ReleaseImages();
-    ReleaseWeightPlanes();
     const bool sizeMatches = source && FreeImage_GetWidth(source) == unsigned(m_iWidth) &&
                              FreeImage_GetHeight(source) == unsigned(m_iHeight);
+    if (!sizeMatches) {
+        ReleaseImages();
+        ReleaseWeightPlanes();
+    }
+    // Allocate keeps the images and weight planes that Prepare (or the last
+    // conversion) made for these sizes: everything is written again below.
     if (!sizeMatches || !Allocate()) {
         if (source)
             FreeImage_Unload(source);
@@ -442,6 +477,41 @@ bool CExposure::Convert(FIBITMAP **bitmap, float previewLuminance)
         ReleaseImages();
         return false;
     }
+    return FinishConversion(previewLuminance);
+}
+
+bool CExposure::PrepareRGB48(FIBITMAP *header, std::uint16_t *rgb48, float previewLuminance)
+{
+    const double start = MP_getTimeStamp();
+    const bool sizeMatches = header && rgb48 && FreeImage_GetWidth(header) == unsigned(m_iWidth) &&
+                             FreeImage_GetHeight(header) == unsigned(m_iHeight);
+    if (header)
+        FreeImage_Unload(header);
+    if (!sizeMatches) {
+        std::free(rgb48);
+        return false;
+    }
+    // The picture becomes the full image as it is: Allocate keeps a block
+    // of the right size.
+    if (m_pImage != rgb48) {
+        std::free(m_pImage);
+        m_pImage = rgb48;
+    }
+    m_KeptImage = {m_pImage, std::size_t(m_iWidth) * std::size_t(m_iHeight) * 6u};
+    if (!Allocate())
+        return false;
+    // What ConvertFIBitmapToRGB48 does for a 16-bit RGB bitmap besides the copy.
+    MP_UI_SetFloatImageLoaded(0);
+    ExposureApplyLuminanceWeights();
+    if (!FinishConversion(previewLuminance))
+        return false;
+    AvgLuminance = MP_UI_GetAverageLuminance(float(m_iWidth), float(m_iHeight), m_pImage);
+    std::printf("%11.4f ms - Prepare Exposure \r\n", MP_getElapsedMs(start));
+    return true;
+}
+
+bool CExposure::FinishConversion(float previewLuminance)
+{
     AdjustToCameraPreview(previewLuminance);
     PreProcess();
 

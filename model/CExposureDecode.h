@@ -29,6 +29,13 @@ void DevelopmentTargetSize(unsigned width, unsigned height, float factor, double
 // rescaled copy with the metadata; the given bitmap is then unloaded. A
 // failed rescale returns the given bitmap.
 FIBITMAP *RescaleLoadedBitmap(FIBITMAP *bitmap, float factor, int width, int height);
+// Whether RescaleLoadedBitmap would change a bitmap of these sides.
+bool RescaleChangesSize(unsigned sourceWidth, unsigned sourceHeight, float factor, int width, int height);
+
+// A picture read straight into RGB48 (CImageFile::LoadTiffDirect) as an
+// ordinary RGB16 bitmap with the header's metadata, for the rare steps that
+// need one (a rescale). Takes both; null when memory ran out (both freed).
+FIBITMAP *BitmapFromRGB48(FIBITMAP *header, std::uint16_t *rgb48);
 
 // Row `index` (0..23) of the colour-space table: nine floats, the matrix
 // from linear RGB of that working space to XYZ; null outside the table.

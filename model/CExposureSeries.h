@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 // The exposure series of the open work: its source exposures (owned), the
 // master exposure, synthetic exposures made from the master, the HDR
 // operator it is merged with, the merged result (the IExposure part) and the
@@ -23,6 +24,7 @@ struct FIBITMAP;
 struct SExp {
     QString path;                  // empty: skipped
     FIBITMAP *bitmap = nullptr;    // written by LoadExposures: the decoded bitmap
+    std::uint16_t *rgb48 = nullptr; // with a header bitmap: the picture read straight into RGB48
     float previewLuminance = -1.0f; // written by LoadExposures
 };
 using VecSExp = QVector<SExp>;

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 namespace seriesload {
@@ -32,6 +33,7 @@ bool CExposureSeries::AddExposure(const SExp &entry)
         ProgressSendMessage(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1, -1.0f);
         if (entry.bitmap)
             FreeImage_Unload(entry.bitmap);
+        std::free(entry.rgb48);
         return true;
     }
     auto *exposure = new CExposure;
@@ -39,6 +41,7 @@ bool CExposureSeries::AddExposure(const SExp &entry)
         delete exposure;
         if (entry.bitmap)
             FreeImage_Unload(entry.bitmap);
+        std::free(entry.rgb48);
         return false;
     }
     // A refused picture is unloaded here: the entry handed it over.
@@ -46,6 +49,7 @@ bool CExposureSeries::AddExposure(const SExp &entry)
         ProgressSendMessage(1, exposure->GetFileName() + QStringLiteral(": ") + text, 2, -1.0f);
         delete exposure;
         FreeImage_Unload(entry.bitmap);
+        std::free(entry.rgb48);
     };
     if (!m_vecExposures.isEmpty()) {
         if (MP_UI_GetVerbose())
@@ -65,7 +69,9 @@ bool CExposureSeries::AddExposure(const SExp &entry)
         m_iPreviewWidth = exposure->m_iPreviewWidth;
         m_iPreviewHeight = exposure->m_iPreviewHeight;
     }
-    if (exposure->Prepare(entry.bitmap, entry.previewLuminance)) {
+    const bool prepared = entry.rgb48 ? exposure->PrepareRGB48(entry.bitmap, entry.rgb48, entry.previewLuminance)
+                                      : exposure->Prepare(entry.bitmap, entry.previewLuminance);
+    if (prepared) {
         m_vecExposures.append(exposure);
     } else {
         if (entry.bitmap)
@@ -86,6 +92,7 @@ void CExposureSeries::LoadExposures(VecSExp &files)
     const int countBefore = Count();
 
     CImageLoader loader;
+    loader.SetDirectRGB48(true);
     QVector<int> loaderIndex(files.size(), -1);
     int added = 0;
     for (int i = 0; i < files.size(); ++i)
@@ -125,13 +132,20 @@ void CExposureSeries::LoadExposures(VecSExp &files)
             std::printf("Size Fixed: %d,%d - Actual: %d,%d\n", fixedWidth, fixedHeight, w2, h2);
             std::printf("  Quotient: %f -> Scale: %d -> Aspect fixed: %f - Actual: %f\n", r, -1, a, a2);
         }
+        std::uint16_t *rgb48 = loader.TakeRGB48(li);
         if (bitmap) {
-            if (fixed && r >= 0.5 && r <= 2.0 && std::fabs(a - a2) < 0.25)
-                bitmap = RescaleLoadedBitmap(bitmap, -1.0f, fixedWidth, fixedHeight);
-            else
-                bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1);
+            const bool toFixed = fixed && r >= 0.5 && r <= 2.0 && std::fabs(a - a2) < 0.25;
+            const int tw = toFixed ? fixedWidth : -1, th = toFixed ? fixedHeight : -1;
+            // A picture read straight into RGB48 needs its bitmap only to be rescaled.
+            if (rgb48 && RescaleChangesSize(unsigned(w2), unsigned(h2), -1.0f, tw, th)) {
+                bitmap = BitmapFromRGB48(bitmap, rgb48);
+                rgb48 = nullptr;
+            }
+            if (bitmap)
+                bitmap = RescaleLoadedBitmap(bitmap, -1.0f, tw, th);
         }
         entry.bitmap = bitmap;
+        entry.rgb48 = rgb48;
         if (!fixed) {
             fixedWidth = bitmap ? int(FreeImage_GetWidth(bitmap)) : 0;
             fixedHeight = bitmap ? int(FreeImage_GetHeight(bitmap)) : 0;
@@ -140,6 +154,7 @@ void CExposureSeries::LoadExposures(VecSExp &files)
         const bool full = AddExposure(entry);
         // The bitmap now belongs to the exposure (or was unloaded).
         entry.bitmap = nullptr;
+        entry.rgb48 = nullptr;
         if (full) {
             ProgressSendMessage(2, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1, -1.0f);
             fullAt = n;

@@ -1,7 +1,9 @@
 #include "CImageFile.h"
 
 #include "CExposureDecode.h"
+#include "MP_buffers.h"
 #include "MP_imageguard.h"
+#include "MP_tiffdirect.h"
 #include "MP_statistics.h"
 #include "PlatformSystem.h"
 
@@ -16,6 +18,7 @@
 #include <cmath>
 #include <limits>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -253,6 +256,37 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
     if (error)
         *error = code;
     return bitmap;
+}
+
+FIBITMAP *CImageFile::LoadTiffDirect(const QString &path, std::uint16_t **rgb48)
+{
+    if (!rgb48)
+        return nullptr;
+    *rgb48 = nullptr;
+    const QFileInfo info(path);
+    SDirectTiff layout;
+    if (path.isEmpty() || !info.isFile() || !info.isReadable() || ReadableFormat(path) != kFifTiff ||
+        !MP_directTiffLayout(path, &layout))
+        return nullptr;
+    // FreeImage still reads the directory: the metadata travel with the
+    // header bitmap, and both readers must agree on what the file holds.
+    FIBITMAP *header = Load(kFifTiff, path, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return nullptr;
+    if (FreeImage_GetImageType(header) != FIT_RGB16 || FreeImage_GetWidth(header) != unsigned(layout.width) ||
+        FreeImage_GetHeight(header) != unsigned(layout.height) ||
+        CheckDecodeSize(quint64(layout.width), quint64(layout.height), 48, info.size()) != eOK) {
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    auto *pixels = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(layout.width) * layout.height * 6));
+    if (!pixels || !MP_readDirectTiff(path, layout, pixels)) {
+        std::free(pixels);
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    *rgb48 = pixels;
+    return header;
 }
 
 quint64 CImageFile::LoadMemoryNeed(quint64 width, quint64 height, unsigned bitsPerPixel)

@@ -12,10 +12,13 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 
 // --- CLoadThread -----------------------------------------------------------------------------
 
 CLoadThread::CLoadThread(const QString &path, bool load) : m_strPath(path), m_bLoad(load) {}
+
+CLoadThread::~CLoadThread() { std::free(m_pRGB48); }
 
 void CLoadThread::run()
 {
@@ -39,6 +42,16 @@ void CLoadThread::run()
     const double start = MP_getTimeStamp();
     float luminance = -1.0f;
     int error = CImageFile::eOK;
+    if (m_bDirectRGB48 && format == CImageFile::kFifTiff) {
+        // Upright by its layout: no orientation step.
+        m_pResult = CImageFile::LoadTiffDirect(m_strPath, &m_pRGB48);
+        if (m_pResult) {
+            if (verbose)
+                std::printf("%8.2f ms       Load: %s (read straight into RGB48)\n", MP_getElapsedMs(start),
+                            printable.constData());
+            return;
+        }
+    }
     FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(m_strPath, &luminance, &error);
     m_fPreviewLuminance = luminance;
     m_iError = error;
@@ -59,7 +72,21 @@ void CLoadThread::run()
 
 CImageLoader::CImageLoader() : m_iThreadLimit(QThread::idealThreadCount()) {}
 
-CImageLoader::~CImageLoader() { DeleteThreads(); }
+CImageLoader::~CImageLoader()
+{
+    DeleteThreads();
+    for (std::uint16_t *pixels : std::as_const(m_RGB48))
+        std::free(pixels);
+}
+
+std::uint16_t *CImageLoader::TakeRGB48(int index)
+{
+    if (index < 0 || index >= m_RGB48.size())
+        return nullptr;
+    std::uint16_t *pixels = m_RGB48[index];
+    m_RGB48[index] = nullptr;
+    return pixels;
+}
 
 void CImageLoader::AddFile(const QString &path, bool load) { m_Threads.append(new CLoadThread(path, load)); }
 
@@ -112,6 +139,7 @@ void CImageLoader::Run()
             const QString name = FileNameFromPath(thread->Path());
             ProgressSendText(1, (thread->Load() ? tr("Lade Bild") : tr("Prüfe Datei")) + QStringLiteral(": ") + name,
                              0);
+            thread->SetDirectRGB48(m_bDirectRGB48);
             thread->start(QThread::InheritPriority);
             ++started;
             if (m_iThreadLimit > 0 && started >= m_iThreadLimit)
@@ -128,7 +156,11 @@ void CImageLoader::Run()
     m_Bitmaps.clear();
     m_PreviewLuminances.clear();
     m_Errors.clear();
-    for (const CLoadThread *thread : m_Threads) {
+    for (std::uint16_t *pixels : std::as_const(m_RGB48))
+        std::free(pixels);
+    m_RGB48.clear();
+    for (CLoadThread *thread : m_Threads) {
+        m_RGB48.append(thread->TakeRGB48());
         m_Bitmaps.append(thread->Result());
         m_PreviewLuminances.append(thread->PreviewLuminance());
         m_Errors.append(thread->Error());
@@ -145,13 +177,16 @@ std::unique_ptr<CExposure> LoadExposureFile(const QString &path)
         throw CExposureFileError(name + QStringLiteral(": ") +
                                  QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
     FIBITMAP *bitmap = nullptr;
+    std::uint16_t *rgb48 = nullptr;
     float luminance = -1.0f;
     int error = CImageFile::eOK;
     {
         CImageLoader loader;
+        loader.SetDirectRGB48(true);
         loader.AddFile(path, true);
         loader.Run();
         bitmap = loader.Bitmaps().value(0, nullptr);
+        rgb48 = loader.TakeRGB48(0);
         luminance = loader.PreviewLuminances().value(0, -1.0f);
         error = loader.Errors().value(0, CImageFile::eOK);
     }
@@ -165,14 +200,22 @@ std::unique_ptr<CExposure> LoadExposureFile(const QString &path)
                                       : QCoreApplication::translate("IExposure",
                                                                     "Datei konnte nicht geladen werden.")));
     }
-    bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1);
+    if (rgb48 &&
+        RescaleChangesSize(FreeImage_GetWidth(bitmap), FreeImage_GetHeight(bitmap), -1.0f, -1, -1)) {
+        bitmap = BitmapFromRGB48(bitmap, rgb48);
+        rgb48 = nullptr;
+    }
+    if (bitmap)
+        bitmap = RescaleLoadedBitmap(bitmap, -1.0f, -1, -1);
     auto exposure = std::make_unique<CExposure>();
     if (!exposure->SetFile(path, bitmap)) {
-        FreeImage_Unload(bitmap);
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        std::free(rgb48);
         throw CExposureFileError(name + QStringLiteral(": ") +
                                  QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
     }
-    if (!exposure->Prepare(bitmap, luminance))
+    if (!(rgb48 ? exposure->PrepareRGB48(bitmap, rgb48, luminance) : exposure->Prepare(bitmap, luminance)))
         throw CExposureFileError(name + QStringLiteral(": ") +
                                  QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."));
     return exposure;

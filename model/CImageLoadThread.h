@@ -7,6 +7,7 @@
 #include <QThread>
 #include <QVector>
 
+#include <cstdint>
 #include <memory>
 
 struct FIBITMAP;
@@ -22,7 +23,7 @@ class CLoadThread : public QThread
 
 public:
     CLoadThread(const QString &path, bool load);
-    ~CLoadThread() override = default;
+    ~CLoadThread() override;
 
     QString Path() const { return m_strPath; }
     bool Load() const { return m_bLoad; }
@@ -32,6 +33,16 @@ public:
     float PreviewLuminance() const { return m_fPreviewLuminance; }
     // CImageFile::EError of the load (eINCOMPLETE comes with a bitmap).
     int Error() const { return m_iError; }
+    // With direct reading on, a file that CImageFile::LoadTiffDirect takes
+    // gives a header bitmap without pixels as its result and its picture
+    // here; the thread owns the block until TakeRGB48.
+    void SetDirectRGB48(bool on) { m_bDirectRGB48 = on; }
+    std::uint16_t *TakeRGB48()
+    {
+        std::uint16_t *pixels = m_pRGB48;
+        m_pRGB48 = nullptr;
+        return pixels;
+    }
 
 protected:
     void run() override;
@@ -42,6 +53,8 @@ private:
     FIBITMAP *m_pResult = nullptr;
     float m_fPreviewLuminance = -1.0f;
     int m_iError = 0;
+    bool m_bDirectRGB48 = false;
+    std::uint16_t *m_pRGB48 = nullptr;
 };
 
 class CImageLoader
@@ -68,6 +81,14 @@ public:
     const QVector<FIBITMAP *> &Bitmaps() const { return m_Bitmaps; }
     const QVector<float> &PreviewLuminances() const { return m_PreviewLuminances; }
     const QVector<int> &Errors() const { return m_Errors; }
+    // Direct reading (off at the start): uncompressed 16-bit RGB TIFF files
+    // are read straight into RGB48 blocks (CImageFile::LoadTiffDirect). Their
+    // entry in Bitmaps() is then a header bitmap without pixels, and
+    // TakeRGB48(i) hands over the picture (null for every other entry). Only
+    // callers that turn such pairs into exposures switch it on. Blocks not
+    // taken are freed with the loader.
+    void SetDirectRGB48(bool on) { m_bDirectRGB48 = on; }
+    std::uint16_t *TakeRGB48(int index);
 
     // Threads of one wave at most; <= 0 means no limit. Starts at the ideal
     // thread count.
@@ -83,6 +104,8 @@ private:
     QVector<float> m_PreviewLuminances;
     QVector<int> m_Errors;
     QVector<int> m_WaveSizes;
+    bool m_bDirectRGB48 = false;
+    QVector<std::uint16_t *> m_RGB48;
 };
 
 // Loads one image file into a new exposure of the given kind (loading,

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -122,6 +123,52 @@ TEST_F(BuffersTest, RefusalHookFailsAllocationsUntilRemoved)
     EXPECT_NE(zero, nullptr);
     std::free(zero);
     EXPECT_NE(MP_getScratchBuffer(5000), nullptr);
+}
+
+TEST_F(BuffersTest, LargeBlocksStartOnHugePageBoundariesAndGoBackWithFree)
+{
+    const std::int64_t sizes[] = {MP_kLargeBlockBytes, 3 * MP_kLargeBlockBytes + 6};
+    for (const std::int64_t bytes : sizes) {
+        auto *block = static_cast<unsigned char *>(MP_allocLarge(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % (std::uintptr_t(2) << 20), 0u) << bytes;
+        block[0] = 1;
+        block[bytes - 1] = 2; // the whole size is usable
+        EXPECT_EQ(block[0] + block[bytes - 1], 3);
+        std::free(block);
+    }
+    void *small = MP_allocLarge(100);
+    EXPECT_NE(small, nullptr);
+    std::free(small);
+    EXPECT_EQ(MP_allocLarge(-1), nullptr);
+    EXPECT_EQ(MP_allocLarge(std::int64_t(1) << 62), nullptr);
+    // MP_malloc hands large requests on but still asks the refusal hook first.
+    MP_setAllocRefusal([](std::int64_t bytes) { return bytes >= MP_kLargeBlockBytes; });
+    EXPECT_EQ(MP_malloc(MP_kLargeBlockBytes), nullptr);
+    MP_setAllocRefusal(nullptr);
+    void *large = MP_malloc(MP_kLargeBlockBytes);
+    ASSERT_NE(large, nullptr);
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large) % (std::uintptr_t(2) << 20), 0u);
+    std::free(large);
+}
+
+TEST_F(BuffersTest, ZeroedLargeBlocksReadZeroEverywhere)
+{
+    // A block freed dirty first, so that a reused one would show it.
+    for (const std::int64_t bytes : {std::int64_t(1000), MP_kLargeBlockBytes, 5 * MP_kLargeBlockBytes + 3}) {
+        void *dirty = std::malloc(std::size_t(bytes));
+        ASSERT_NE(dirty, nullptr);
+        std::memset(dirty, 0x5a, std::size_t(bytes));
+        std::free(dirty);
+        auto *block = static_cast<unsigned char *>(MP_callocLarge(bytes));
+        ASSERT_NE(block, nullptr) << bytes;
+        std::int64_t nonZero = 0;
+        for (std::int64_t i = 0; i < bytes; i += 997)
+            nonZero += block[i] != 0;
+        EXPECT_EQ(nonZero + block[bytes - 1], 0) << bytes;
+        std::free(block);
+    }
+    EXPECT_EQ(MP_callocLarge(-5), nullptr);
 }
 
 TEST_F(BuffersTest, TextureSlotIndicesOutsideTheTableAreIgnored)

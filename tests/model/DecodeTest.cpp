@@ -492,6 +492,27 @@ TEST_F(Decode, RescaleTargetsTheDevelopmentSize)
     FreeImage_Unload(out);
 }
 
+TEST_F(Decode, ConvertOfTheSameSizeWritesIntoTheBlocksItHas)
+{
+    getApplicationSettings()->m_bPreviewMode = false;
+    CExposure e;
+    FIBITMAP *bmp = makeRgb8(40, 30, 24, 10, 20, 30);
+    ASSERT_TRUE(e.SetFile(QStringLiteral("a.png"), bmp));
+    ASSERT_TRUE(e.Prepare(bmp, -1.0f));
+    const std::uint16_t *image = e.m_pImage, *preview = e.m_pPreviewImage, *weights = e.m_pWeightPlane;
+    e.m_pWeightPlane[7] = 1234;
+    FIBITMAP *again = makeRgb8(40, 30, 24, 200, 100, 50);
+    ASSERT_TRUE(e.Convert(&again, -1.0f));
+    EXPECT_EQ(e.m_pImage, image);
+    EXPECT_EQ(e.m_pPreviewImage, preview);
+    EXPECT_EQ(e.m_pWeightPlane, weights);
+    const std::size_t last = (std::size_t(40) * 30 - 1) * 3;
+    EXPECT_EQ(e.m_pImage[0], 200 * 256);
+    EXPECT_EQ(e.m_pImage[last + 2], 50 * 256) << "every pixel is written again";
+    EXPECT_EQ(e.m_pPreviewImage[1], 100 * 256);
+    EXPECT_EQ(e.m_pWeightPlane[7], 0) << "the weight planes start at 0 again";
+}
+
 TEST_F(Decode, ReloadFileRestoresPixelsAndRefusesAnotherSize)
 {
     const QString path = save(makeRgb8(600, 520, 24, 90, 60, 30), FIF_PNG, QStringLiteral("neu laden.png"));

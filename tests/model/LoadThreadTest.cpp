@@ -95,3 +95,70 @@ TEST_F(LoadThreads, AFileThatIsNoImageGivesANullEntryAndTheOthersStillLoad)
 
 } // namespace loadthreadtest
 } // namespace
+
+namespace {
+namespace loadthreadtest {
+
+// With direct reading on, an uncompressed 16-bit RGB TIFF comes as a header
+// bitmap and its RGB48 picture; other files, and every file without the
+// option, come as ordinary bitmaps.
+TEST_F(LoadThreads, DirectReadingHandsOverSixteenBitTiffPicturesAsRGB48)
+{
+    const int w = 6, h = 4;
+    FIBITMAP *deep = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(deep, h - 1 - y));
+        for (int i = 0; i < w * 3; ++i)
+            p[i] = static_cast<unsigned short>(1000 * y + i);
+    }
+    const QString deepPath = folder + QStringLiteral("/tief ä.tif");
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, deep, QFile::encodeName(deepPath).constData(), TIFF_NONE));
+    FreeImage_Unload(deep);
+    FIBITMAP *flat = FreeImage_Allocate(w, h, 24);
+    const QString flatPath = folder + QStringLiteral("/flach.tif");
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, flat, QFile::encodeName(flatPath).constData(), TIFF_NONE));
+    FreeImage_Unload(flat);
+
+    for (const bool direct : {true, false}) {
+        CImageLoader loader;
+        loader.SetDirectRGB48(direct);
+        loader.AddFile(deepPath, true);
+        loader.AddFile(flatPath, true);
+        loader.Run();
+        ASSERT_EQ(loader.Bitmaps().size(), 2);
+        FIBITMAP *header = loader.Bitmaps()[0];
+        ASSERT_NE(header, nullptr);
+        EXPECT_EQ(int(FreeImage_GetWidth(header)), w);
+        EXPECT_EQ(bool(FreeImage_HasPixels(header)), !direct);
+        std::uint16_t *pixels = loader.TakeRGB48(0);
+        EXPECT_EQ(pixels != nullptr, direct);
+        if (pixels) {
+            EXPECT_EQ(pixels[0], 0);
+            EXPECT_EQ(pixels[(std::size_t(h - 1) * w) * 3 + 5], 3005) << "rows top first";
+            EXPECT_EQ(loader.TakeRGB48(0), nullptr) << "handed over once";
+            std::free(pixels);
+        }
+        EXPECT_EQ(loader.TakeRGB48(1), nullptr);
+        EXPECT_EQ(loader.TakeRGB48(7), nullptr);
+        ASSERT_NE(loader.Bitmaps()[1], nullptr);
+        EXPECT_TRUE(FreeImage_HasPixels(loader.Bitmaps()[1]));
+        for (FIBITMAP *b : loader.Bitmaps())
+            FreeImage_Unload(b);
+    }
+
+    // A picture refused for its size is refused on the direct road too, with
+    // the loader's reason.
+    CImageFile::SetLoadMemoryLimit(1000);
+    CImageLoader refused;
+    refused.SetDirectRGB48(true);
+    refused.AddFile(deepPath, true);
+    refused.Run();
+    CImageFile::SetLoadMemoryLimit(0);
+    ASSERT_EQ(refused.Bitmaps().size(), 1);
+    EXPECT_EQ(refused.Bitmaps()[0], nullptr);
+    EXPECT_EQ(refused.TakeRGB48(0), nullptr);
+    EXPECT_EQ(refused.Errors()[0], int(CImageFile::eTOO_LARGE));
+}
+
+} // namespace loadthreadtest
+} // namespace

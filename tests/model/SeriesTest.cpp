@@ -275,6 +275,47 @@ TEST_F(Series, NarrowFirstImageIsBroughtToTheDevelopmentSize)
     EXPECT_EQ(s.m_iHeight, 1500);
 }
 
+// A 16-bit RGB TIFF is read straight into the exposure's image; one that
+// must be rescaled to the development size takes the bitmap road instead.
+TEST_F(Series, SixteenBitTiffLoadsStraightOrRescaled)
+{
+    auto tiff = [&](const QString &name, int w, int h) {
+        const QString path = dir.path() + QLatin1Char('/') + name;
+        FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+        for (int y = 0; y < h; ++y) {
+            auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, h - 1 - y));
+            for (int i = 0; i < w * 3; ++i)
+                p[i] = static_cast<unsigned short>(i * 13 + y * 101);
+        }
+        EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bmp, QFile::encodeName(path).constData(), TIFF_NONE));
+        FreeImage_Unload(bmp);
+        return path;
+    };
+    {
+        getApplicationSettings()->m_bPreviewMode = false;
+        CExposureSeries s;
+        VecSExp files(1);
+        files[0].path = tiff(QStringLiteral("tief.tif"), 600, 500);
+        s.LoadExposures(files);
+        ASSERT_EQ(s.Count(), 1);
+        const CExposure *e = s.m_vecExposures[0];
+        ASSERT_EQ(e->m_iWidth, 600);
+        int wrong = 0;
+        for (int y = 0; y < 500; y += 7)
+            for (int i = 0; i < 600 * 3; i += 5)
+                wrong += e->m_pImage[std::size_t(y) * 1800 + i] != static_cast<unsigned short>(i * 13 + y * 101);
+        EXPECT_EQ(wrong, 0);
+        ASSERT_NE(e->m_pPreviewImage, nullptr);
+    }
+    CExposureSeries s;
+    VecSExp files(1);
+    files[0].path = tiff(QStringLiteral("schmal tief.tif"), 400, 1200);
+    s.LoadExposures(files);
+    ASSERT_EQ(s.Count(), 1);
+    EXPECT_EQ(s.m_iWidth, 500);
+    EXPECT_EQ(s.m_iHeight, 1500);
+}
+
 TEST_F(Series, AFullSeriesTakesNothingMore)
 {
     ProgressLog log({0});
