@@ -216,12 +216,12 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
     copy->p[3][0] = 0.0f;
     copy->p[3][1] = 100.0f;
     std::memset(copy->p[4], 0, sizeof copy->p[4]);
-    if (MP_calcPixelDeNoiseVariance(width, height, src, A, 6, 6, copy.get()) != 0)
+    if (MP_calcPixelDeNoiseVariance(width, height, src, A, 6, 6, copy.get()) != 0 ||
+        mp_dn::prepareGeometry(width, height, 5, params) != 0) {
+        MP_setProgressRange(offset, scale * 2.0f);
         return -1;
+    }
     MP_setProgressRange(offset + scale, scale);
-
-    if (mp_dn::prepareGeometry(width, height, 5, params) != 0)
-        return -1;
     const int t = mp_dn::threadCount();
     TaskFuncParams job{};
     job.params = params;
@@ -261,5 +261,7 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
         MP_runBandWaves(&MP_MT_DeNoiseIterativeBlend, job, height, t, U, false);
         st.result = nullptr;
     }
+    // A direct caller's range stays as it gave it.
+    MP_setProgressRange(offset, scale * 2.0f);
     return 0;
 }
