@@ -19,10 +19,6 @@
 int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                int dstBpp, MP_Params *params);
 
-// The curve table of spline row 3, under the name the denoise operators and
-// the effect operators start it by (it fills MP_curveTable).
-inline void MP_MT_FillSplineTableRow3(TaskFuncParams job) { MP_MT_FillCurveTableRow3(job); }
-
 // Final blend of a filtered image over its source, rows [ystart, yend):
 // reads MP_denoiseState's source, result (the filtered image), destination,
 // size, layer type and opacity, and geometry row 5 of the task's block.
