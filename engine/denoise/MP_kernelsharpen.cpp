@@ -586,8 +586,6 @@ void localTile(TaskFuncParams job)
             for (int py = y; py < MP_min(y + 2, job.yend); ++py) {
                 if (geo && MP_getGeometryOpacity(x, py, w, h, 5, params) <= 0.0f)
                     continue;
-                const int by = job.ystart + ((py - job.ystart) & ~1);
-                (void)by;
                 float W[3] = {0, 0, 0}, S[3] = {0, 0, 0};
                 for (int dy = -r; dy <= r; ++dy) {
                     if (py + dy < 0 || py + dy >= h)
