@@ -40,16 +40,33 @@ inline int median9(int v[9])
     return t1;
 }
 
+// Rows of the pass source's luminance plane: the 14-bit weighted sum of the
+// channels (64-bit, so that no weight can overflow it), held to 0..65535.
+void gapfillLuminance(TaskFuncParams job)
+{
+    const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
+    const long long wr = safeTrunc(st.lumr * 16384.0f), wg = safeTrunc(st.lumg * 16384.0f),
+                    wb = safeTrunc(st.lumb * 16384.0f);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *q = st.source + std::size_t(y) * w * 3;
+        unsigned short *out = st.lumPlane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, q += 3) {
+            const long long l = (q[0] * wr + q[1] * wg + q[2] * wb) >> 14;
+            out[x] = (unsigned short)(l < 0 ? 0 : (l > 65535 ? 65535 : l));
+        }
+    }
+}
+
 template <bool Geo>
 void gapfillPass(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
     const MP_Params *params = job.params;
     const int w = st.width, h = st.height;
-    const int wr = safeTrunc(st.lumr * 16384.0f), wg = safeTrunc(st.lumg * 16384.0f),
-              wb = safeTrunc(st.lumb * 16384.0f);
     const float T = st.f, S = st.q;
     const float floorDev = MP_minf(0.25f * T, 0.02f);
+    const unsigned short *L = st.lumPlane;
     for (int y = job.ystart; y < job.yend; ++y) {
         const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
         for (int x = 0; x < w; ++x) {
@@ -72,23 +89,25 @@ void gapfillPass(TaskFuncParams job)
             cols[1] = x;
             const int c = MP_clamp(safeTrunc((c0[1] * st.lumg + c0[0] * st.lumr + c0[2] * st.lumb) * 65535.0f), 0,
                                    65535);
-            int vals[3][9];
             int dev = 0;
-            for (int r = 0; r < 3; ++r)
-                for (int k = 0; k < 3; ++k) {
-                    const unsigned short *q = st.source + (std::size_t(rows[r]) * std::size_t(w) + cols[k]) * 3;
-                    const int i = r * 3 + k;
-                    vals[0][i] = q[0];
-                    vals[1][i] = q[1];
-                    vals[2][i] = q[2];
-                    const int ls = (int(q[0]) * wr + int(q[1]) * wg + int(q[2]) * wb) >> 14;
-                    dev = MP_max(dev, std::abs(ls - c));
-                }
+            for (int r = 0; r < 3; ++r) {
+                const unsigned short *lrow = L + std::size_t(rows[r]) * std::size_t(w);
+                for (int k = 0; k < 3; ++k)
+                    dev = MP_max(dev, std::abs(int(lrow[cols[k]]) - c));
+            }
             const float d = float(dev) * kInv65535;
             if (!(d < T && d >= floorDev)) {
                 store3(out, c0[0], c0[1], c0[2]);
                 continue;
             }
+            int vals[3][9];
+            for (int r = 0; r < 3; ++r)
+                for (int k = 0; k < 3; ++k) {
+                    const unsigned short *q = st.source + (std::size_t(rows[r]) * std::size_t(w) + cols[k]) * 3;
+                    vals[0][r * 3 + k] = q[0];
+                    vals[1][r * 3 + k] = q[1];
+                    vals[2][r * 3 + k] = q[2];
+                }
             const float m = MP_curveTable[c];
             float v[3];
             for (int ch = 0; ch < 3; ++ch) {
@@ -158,10 +177,10 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsig
     if (!P)
         return -1;
     auto *Q = static_cast<unsigned short *>(MP_malloc(bytes));
-    if (!Q)
-        return -1;
-    if (prepareGeometry(width, height, 5, params) != 0) {
+    auto *plane = static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2));
+    if (!Q || !plane || prepareGeometry(width, height, 5, params) != 0) {
         std::free(Q);
+        std::free(plane);
         return -1;
     }
     TaskFuncParams job{};
@@ -183,6 +202,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsig
         st.q = float(N - j) * S0 / float(N);
         st.source = from;
         st.destination = to;
+        st.lumPlane = plane;
+        MP_runBands(&gapfillLuminance, job, height, t);
         MP_runBandWaves(geo ? &gapfillPass<true> : &gapfillPass<false>, job, height, t, U, false);
         MP_reportOperatorProgress(float(j + 1) / float(N));
         from = to;
@@ -202,6 +223,8 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsig
             std::memcpy(dst, from, std::size_t(bytes));
         }
     }
+    st.lumPlane = nullptr;
+    std::free(plane);
     std::free(Q);
     return 0;
 }
