@@ -1,19 +1,24 @@
 // The denoise and sharpen family on a 24-megapixel RGB48 image on all cores:
 // the luminance denoise at its definition's quality 0.223, the luminance
 // sharpen, the RAW pre-pass with all four steps, the RAW geometry with a
-// rotation of 0.6 and the 3 x 3 median.
+// rotation of 0.6, the 3 x 3 median, the variance denoise, the blind deblur
+// and the adaptive gradient sharpen.
 //
 // --write-frame FILE writes the bench image as raw little-endian RGB48 for
-// bench/denoise_vs_ffmpeg.sh.
+// bench/denoise_vs_ffmpeg.sh and bench/sharpen_vs_imagemagick.sh.
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_settings.h"
+#include "denoise/MP_adaptivesharpen.h"
 #include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnminmax.h"
+#include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
 #include "denoise/MP_hdluminance.h"
+#include "denoise/MP_kernelsharpen.h"
 #include "denoise/MP_rawpasses.h"
 
 #include <benchmark/benchmark.h>
@@ -199,8 +204,58 @@ void BM_Enhance(benchmark::State &state)
     runOp(state, MP_calcPixelEnhance, *p);
 }
 
+// Radius 0.2 (r = 10 at the definition's unit multiplier 1), Schärfe 0.25.
+void BM_DeNoiseVariance(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.2f;
+    p->p[1][0] = 0.25f;
+    flatCurve(*p, 2);
+    p->p[3][1] = 100.0f;
+    p->unit_kernel_multiplier = 1.0f;
+    MP_calcKernelWidths(10, p.get());
+    runOp(state, MP_calcPixelDeNoiseVariance, *p);
+}
+
+// The definition's defaults: threshold 0.25, three passes, no smoothing.
+void BM_DeNoiseGapfill(benchmark::State &state)
+{
+    auto p = base();
+    p->p[0][0] = 0.25f;
+    p->p[1][0] = 0.30f;
+    flatCurve(*p, 3);
+    p->p[4][1] = 100.0f;
+    runOp(state, MP_calcPixelDeNoiseGapfill, *p);
+}
+
+// The definition's defaults: sizes 25.5 down to 1.6, five scales.
+void BM_KernelSharpen(benchmark::State &state)
+{
+    auto p = base();
+    const float defaults[7] = {0.5f, 0.0f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f};
+    for (int r = 0; r < 7; ++r)
+        p->p[r][0] = defaults[r];
+    p->p[7][1] = 100.0f;
+    runOp(state, MP_calcPixelKernelSharpen, *p);
+}
+
+// The definition's defaults: radius 13, a box of 2250 pixels three times.
+void BM_GradientSharpen(benchmark::State &state)
+{
+    auto p = base();
+    const float defaults[6] = {0.5f, 0.5f, 0.5f, 0.75f, 0.75f, 0.5f};
+    for (int r = 0; r < 6; ++r)
+        p->p[r][0] = defaults[r];
+    p->p[6][1] = 100.0f;
+    runOp(state, MP_calcPixelGradientSharpen, *p);
+}
+
 } // namespace
 
+BENCHMARK(BM_DeNoiseGapfill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DeNoiseVariance)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KernelSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GradientSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Enhance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SubDeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -36,11 +36,16 @@
 #include "curves/MP_relief.h"
 #include "curves/MP_tiltshift.h"
 #include "curves/MP_vignette.h"
+#include "denoise/MP_adaptivesharpen.h"
+#include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dnaverage.h"
+#include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnminmax.h"
+#include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
+#include "denoise/MP_kernelsharpen.h"
 #include "denoise/MP_rawpasses.h"
 #include "geometry/MP_geometry.h"
 #include "artistic/MP_artistic.h"
@@ -99,8 +104,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelCombinedPrePass", MP_calcPixelCombinedPrePass},
     {"MP_calcPixelRAWGeometry", MP_calcPixelRAWGeometry},
     {"MP_calcPixelEnhance", MP_calcPixelEnhance},
-    {"MP_calcPixelColorEnhance", nullptr},
-    {"MP_calcPixelArtworkEnhance", nullptr},
+    {"MP_calcPixelColorEnhance", MP_calcPixelColorEnhance},
+    {"MP_calcPixelArtworkEnhance", MP_calcPixelArtworkEnhance},
     {"MP_calcPixelOilpaint", nullptr},
     {"MP_calcPixelTMmeandiff", MP_calcPixelTMmeandiff},
     {"MP_calcPixelTMmeanlog", MP_calcPixelTMmeanlog},
@@ -138,10 +143,10 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelDeNoiseAverage", MP_calcPixelDeNoiseAverage},
     {"MP_calcPixelSubDeNoiseAverage", MP_calcPixelSubDeNoiseAverage},
     {"MP_calcPixelDeNoiseMedian", MP_calcPixelDeNoiseMedian},
-    {"MP_calcPixelDeNoiseGapfill", nullptr},
-    {"MP_calcPixelDeNoiseVariance", nullptr},
+    {"MP_calcPixelDeNoiseGapfill", MP_calcPixelDeNoiseGapfill},
+    {"MP_calcPixelDeNoiseVariance", MP_calcPixelDeNoiseVariance},
     {"MP_calcPixelDeNoiseMinMax", MP_calcPixelDeNoiseMinMax},
-    {"MP_calcPixelDeNoiseIterative", nullptr},
+    {"MP_calcPixelDeNoiseIterative", MP_calcPixelDeNoiseIterative},
     {"MP_calcPixelDeNoiseHD", MP_calcPixelDeNoiseHD},
     {"MP_calcPixelDeNoiseUHD", MP_calcPixelDeNoiseUHD},
     {"MP_calcPixelDeNoiseU2HD", MP_calcPixelDeNoiseU2HD},
@@ -309,10 +314,10 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelHorBlur", MP_calcPixelHorBlur},
     {"MP_calcPixelVerBlur", MP_calcPixelVerBlur},
     {"MP_calcPixelDirSharpen", MP_calcPixelDirSharpen},
-    {"MP_calcPixelGradientSharpen", nullptr},
-    {"MP_calcPixelKernelSharpen", nullptr},
-    {"MP_calcPixelKernelRGBSharpen", nullptr},
-    {"MP_calcPixelLocalKernelSharpen", nullptr},
+    {"MP_calcPixelGradientSharpen", MP_calcPixelGradientSharpen},
+    {"MP_calcPixelKernelSharpen", MP_calcPixelKernelSharpen},
+    {"MP_calcPixelKernelRGBSharpen", MP_calcPixelKernelRGBSharpen},
+    {"MP_calcPixelLocalKernelSharpen", MP_calcPixelLocalKernelSharpen},
     {"MP_calcPixelRadialBlur", MP_calcPixelRadialBlur},
     {"MP_calcPixelWaveDistort", MP_calcPixelWaveDistort},
     {"MP_calcPixelBorder", MP_calcPixelBorder},

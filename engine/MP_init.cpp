@@ -5,6 +5,7 @@
 #include "MP_buffers.h"
 #include "MP_charts.h"
 #include "colour/MP_analoggrain.h"
+#include "denoise/MP_kernelsharpen.h"
 #include "MP_view.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_stencil.h"
@@ -64,6 +65,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     std::printf("MP_UI_SetVideoResolutionModulo(%d) \r\n", MP_UI_GetVideoResolutionModulo());
     std::printf("MP_UI_SetProgressBarUpdateDelayTime(%d) \r\n", MP_UI_GetProgressBarUpdateDelayTime());
 
+    MP_initKernelSharpenConstants();
     MP_UI_SetStencilQuality(1);
     MP_UI_SetAlignQuality(1);
     MP_UI_SetVideoExportMode(0);

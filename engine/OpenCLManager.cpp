@@ -95,13 +95,13 @@ const KernelInfo kKernels[] = {
     KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
     KEPT("Warp", "CL_DISABLE_PixelWarp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
-    LEFTBODY("Enhance"), LEFT("ColorEnhance"), LEFT("ArtworkEnhance"), LEFT("Oilpaint"),
+    LEFTBODY("Enhance"), LEFTBODY("ColorEnhance"), LEFTBODY("ArtworkEnhance"), LEFT("Oilpaint"),
     // Denoise, sharpen and edges: one block of the text.
     KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
     LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),
     LEFTBODY("DeNoiseHD"), LEFTBODY("DeNoiseUHD"), LEFTBODY("DeNoiseU2HD"), LEFTBODY("HDSharpen"),
     LEFTBODY("DeNoiseMedian"),
-    LEFT("DeNoiseVariance"),
+    LEFTBODY("DeNoiseVariance"),
     // Bodies in the text, left out of the build by their prepended guards.
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},

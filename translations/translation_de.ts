@@ -7795,6 +7795,206 @@
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Detail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Gap Fill)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Iterativ)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Entrauschen (Varianz)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton Kantenverstärker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glätten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grenzwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lum.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rauschreduktion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verwacklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren (Farbe)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>adaptive Bildschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>künstlerischer Kantenverstärker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Detail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Grenze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Iteration</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Soften</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Color</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Artefakt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Farbkorrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Rauschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Artefakt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Qualität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Rauschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Verwacklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelArtworkEnhance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorEnhance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseIterative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseVariance</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelSharpen</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7811,6 +7811,206 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation>Bends the red, green, blue and luminance curves around a chosen reference colour</translation>
         </message>
+        <message>
+            <source>Detail</source>
+            <translation>Detail</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Gap Fill)</source>
+            <translation>Denoise (gap fill)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Iterativ)</source>
+            <translation>Denoise (iterative)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Varianz)</source>
+            <translation>Denoise (variance)</translation>
+        </message>
+        <message>
+            <source>Farbkorrektur</source>
+            <translation>Colour correction</translation>
+        </message>
+        <message>
+            <source>Farbton Kantenverstärker</source>
+            <translation>Hue edge enhancer</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Fineness</translation>
+        </message>
+        <message>
+            <source>Glätten</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Gradient</translation>
+        </message>
+        <message>
+            <source>Grenzwert</source>
+            <translation>Threshold</translation>
+        </message>
+        <message>
+            <source>Lum.</source>
+            <translation>Lum.</translation>
+        </message>
+        <message>
+            <source>Rauschreduktion</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>Verwacklung</source>
+            <translation>Shake</translation>
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren</source>
+            <translation>Reduce camera shake</translation>
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren (Farbe)</source>
+            <translation>Reduce camera shake (colour)</translation>
+        </message>
+        <message>
+            <source>adaptive Bildschärfe</source>
+            <translation>Adaptive sharpness</translation>
+        </message>
+        <message>
+            <source>künstlerischer Kantenverstärker</source>
+            <translation>Artistic edge enhancer</translation>
+        </message>
+        <message>
+            <source>max</source>
+            <translation>max</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Detail</source>
+            <translation>How strongly small deviations from the local average are drawn as contours</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Radius</source>
+            <translation>Size of the neighbourhood whose average luminance is compared</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Radius</source>
+            <translation>Size of the neighbourhood that is averaged</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Grenze</source>
+            <translation>Largest deviation from the neighbours that still counts as noise</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Iteration</source>
+            <translation>Number of passes; threshold and smoothing fall from pass to pass</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Maskierung</source>
+            <translation>Strength of the effect depending on the pixel's luminance</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Soften</source>
+            <translation>Share of the neighbourhood mean mixed into the median</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Color</source>
+            <translation>Hue whose edges are enhanced</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+            <translation>Strength of the coarse edges</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+            <translation>Share of the fine detail that acts more strongly in dark pixels</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Radius</source>
+            <translation>Size of the neighbourhood the edges are measured against</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Artefakt</source>
+            <translation>Holds back large changes of luminance</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Farbkorrektur</source>
+            <translation>Keeps the original colour at the new luminance</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Glättung</source>
+            <translation>Smoothing of the luminance the gradient direction is taken from</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Radius</source>
+            <translation>Length of the blur lines along and across the gradient</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Rauschen</source>
+            <translation>Sharpens flat areas less, so noise is not strengthened</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Stärke</source>
+            <translation>Strength of the sharpening</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Artefakt</source>
+            <translation>Holds back large changes that would cause halos</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Feinheit</source>
+            <translation>Size ratio between the successive blur sizes</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Qualität</source>
+            <translation>Share of the estimated blur kernel that is used</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Rauschen</source>
+            <translation>Sharpens flat areas less, so noise is not strengthened</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Stärke</source>
+            <translation>Strength of the sharpening</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Typ</source>
+            <translation>Estimates the blur from the luminance or from its gradients</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Verwacklung</source>
+            <translation>Largest blur size that is corrected</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelArtworkEnhance</source>
+            <translation>Painted, contour-heavy look from the deviations of each neighbourhood</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorEnhance</source>
+            <translation>Strengthens luminance edges only in pixels of the chosen hue</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+            <translation>Replaces isolated noise pixels by the median of their neighbours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseIterative</source>
+            <translation>Variance denoise followed by several steps that calm the luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseVariance</source>
+            <translation>Averages flat areas and keeps structured areas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSharpen</source>
+            <translation>Unsharp mask whose blur follows the image's edges</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+            <translation>Reduces camera shake and defocus channel by channel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelSharpen</source>
+            <translation>Reduces camera shake and defocus with a blur estimated from the image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7811,6 +7811,206 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation>Plie les courbes du rouge, du vert, du bleu et de la luminance autour d’une couleur de référence choisie</translation>
         </message>
+        <message>
+            <source>Detail</source>
+            <translation>Détail</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Gap Fill)</source>
+            <translation>Débruitage (comblement)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Iterativ)</source>
+            <translation>Débruitage (itératif)</translation>
+        </message>
+        <message>
+            <source>Entrauschen (Varianz)</source>
+            <translation>Débruitage (variance)</translation>
+        </message>
+        <message>
+            <source>Farbkorrektur</source>
+            <translation>Correction des couleurs</translation>
+        </message>
+        <message>
+            <source>Farbton Kantenverstärker</source>
+            <translation>Renforcement des contours par teinte</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Finesse</translation>
+        </message>
+        <message>
+            <source>Glätten</source>
+            <translation>Lissage</translation>
+        </message>
+        <message>
+            <source>Gradient</source>
+            <translation>Gradient</translation>
+        </message>
+        <message>
+            <source>Grenzwert</source>
+            <translation>Seuil</translation>
+        </message>
+        <message>
+            <source>Lum.</source>
+            <translation>Lum.</translation>
+        </message>
+        <message>
+            <source>Rauschreduktion</source>
+            <translation>Réduction du bruit</translation>
+        </message>
+        <message>
+            <source>Verwacklung</source>
+            <translation>Bougé</translation>
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren</source>
+            <translation>Réduire le bougé</translation>
+        </message>
+        <message>
+            <source>Verwacklungen reduzieren (Farbe)</source>
+            <translation>Réduire le bougé (couleur)</translation>
+        </message>
+        <message>
+            <source>adaptive Bildschärfe</source>
+            <translation>Netteté adaptative</translation>
+        </message>
+        <message>
+            <source>künstlerischer Kantenverstärker</source>
+            <translation>Renforcement artistique des contours</translation>
+        </message>
+        <message>
+            <source>max</source>
+            <translation>max</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Detail</source>
+            <translation>Intensité avec laquelle les petits écarts à la moyenne locale sont dessinés en contours</translation>
+        </message>
+        <message>
+            <source>tooltip AR ArtEnhance Radius</source>
+            <translation>Taille du voisinage dont la luminance moyenne est comparée</translation>
+        </message>
+        <message>
+            <source>tooltip CO DeNoise Radius</source>
+            <translation>Taille du voisinage moyenné</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Grenze</source>
+            <translation>Écart maximal aux voisins encore considéré comme du bruit</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Iteration</source>
+            <translation>Nombre de passes ; seuil et lissage diminuent d'une passe à l'autre</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Maskierung</source>
+            <translation>Intensité de l'effet selon la luminance du pixel</translation>
+        </message>
+        <message>
+            <source>tooltip EH DeNoiseGapFill Soften</source>
+            <translation>Part de la moyenne du voisinage mélangée à la médiane</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Color</source>
+            <translation>Teinte dont les contours sont renforcés</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Makrodetail</source>
+            <translation>Intensité des contours grossiers</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Mikrodetail</source>
+            <translation>Part du détail fin, plus forte dans les pixels sombres</translation>
+        </message>
+        <message>
+            <source>tooltip EH FarbtonKantenverstärker Radius</source>
+            <translation>Taille du voisinage auquel les contours sont comparés</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Artefakt</source>
+            <translation>Retient les fortes variations de luminance</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Farbkorrektur</source>
+            <translation>Conserve la couleur d'origine à la nouvelle luminance</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Glättung</source>
+            <translation>Lissage de la luminance dont est tirée la direction du gradient</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Radius</source>
+            <translation>Longueur des lignes de flou le long et en travers du gradient</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Rauschen</source>
+            <translation>Accentue moins les zones planes afin de ne pas renforcer le bruit</translation>
+        </message>
+        <message>
+            <source>tooltip EH GradientSharpen Stärke</source>
+            <translation>Intensité de l'accentuation</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Artefakt</source>
+            <translation>Retient les fortes variations qui créeraient des halos</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Feinheit</source>
+            <translation>Rapport de taille entre les tailles de flou successives</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Qualität</source>
+            <translation>Part du noyau de flou estimé qui est utilisée</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Rauschen</source>
+            <translation>Accentue moins les zones planes afin de ne pas renforcer le bruit</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Stärke</source>
+            <translation>Intensité de l'accentuation</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Typ</source>
+            <translation>Estime le flou à partir de la luminance ou de ses gradients</translation>
+        </message>
+        <message>
+            <source>tooltip EH KernelSharpen Verwacklung</source>
+            <translation>Plus grande taille de flou corrigée</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelArtworkEnhance</source>
+            <translation>Aspect peint aux contours marqués, tiré des écarts de chaque voisinage</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorEnhance</source>
+            <translation>Renforce les contours de luminance uniquement dans les pixels de la teinte choisie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseGapfill</source>
+            <translation>Remplace les pixels de bruit isolés par la médiane de leurs voisins</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseIterative</source>
+            <translation>Débruitage par variance suivi de plusieurs étapes qui calment la luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDeNoiseVariance</source>
+            <translation>Moyenne les zones planes et conserve les zones structurées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelGradientSharpen</source>
+            <translation>Masque flou dont le flou suit les contours de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelRGBSharpen</source>
+            <translation>Réduit le bougé et le flou de mise au point canal par canal</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKernelSharpen</source>
+            <translation>Réduit le bougé et le flou de mise au point avec un flou estimé à partir de l'image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

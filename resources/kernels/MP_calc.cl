@@ -1061,10 +1061,146 @@ __kernel void MP_calcPixelEnhance(const uint sizex, const uint sizey, __global c
 }
 #endif
 #ifndef CL_DISABLE_PixelColorEnhance
-/* MP_calcPixelColorEnhance */
+/* MP_calcPixelColorEnhance: the hue edge enhancer with the exact Gaussian
+ * exp(-(kx^2 + ky^2) / r^2), the pixel direction normalise(c + 0.001), the
+ * exact (1 - a)^24 and a / 3, a weight sum starting at 0, a float luminance,
+ * exact powers and reciprocals and the device sampling step. */
+__kernel void MP_calcPixelColorEnhance(const uint sizex, const uint sizey, __global const ushort *source,
+                                       __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+    const size_t o = ((size_t)y * sizex + x) * 3;
+    float tr = params->p[3][2], tg = params->p[3][3], tb = params->p[3][4];
+    tr = isfinite(tr) ? clamp(tr, 0.0f, 1.0f) : 0.0f;
+    tg = isfinite(tg) ? clamp(tg, 0.0f, 1.0f) : 0.0f;
+    tb = isfinite(tb) ? clamp(tb, 0.0f, 1.0f) : 0.0f;
+    const float3 u = normalize((float3)(tr, tg, tb) + 0.001f);
+    const float3 n = normalize(c.xyz + 0.001f);
+    const float a = (fabs(u.x - n.x) + fabs(u.y - n.y) + fabs(u.z - n.z)) / 3.0f;
+    const float t = (pow(clamp(1.0f - a, 0.0f, 1.0f), 24.0f) - 0.1f) / 0.9f;
+    if (!(t > 0.0f)) {
+        dest[o] = (ushort)(clamp(c.x, 0.0f, 1.0f) * 65535.0f);
+        dest[o + 1] = (ushort)(clamp(c.y, 0.0f, 1.0f) * 65535.0f);
+        dest[o + 2] = (ushort)(clamp(c.z, 0.0f, 1.0f) * 65535.0f);
+        return;
+    }
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    float p0 = params->p[0][0], p1 = params->p[1][0], mc = params->p[2][0];
+    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    p1 = isfinite(p1) ? clamp(p1, 0.0f, 1.0f) : 0.0f;
+    mc = isfinite(mc) ? clamp(mc, 0.0f, 1.0f) : 0.0f;
+    const float pw = 1.0f - p1 * 0.5f;
+    int r0 = clamp((int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 0, 500);
+    const int step = max(1, r0 / max(1, (int)params->gpu_loopstep_mulitplier) + params->loopstep);
+    int r = r0 - r0 % step;
+    if (r < 1)
+        r = 1;
+    const float inv_r2 = 1.0f / (float)(r * r);
+    int y1 = -r;
+    while (y + y1 < 0)
+        y1 += step;
+    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    float sq = 0.0f, sd = 0.0f;
+    for (int ky = y1; ky <= y2; ky += step) {
+        const int lx = min((int)params->lx[500 + ky], 500);
+        int x1 = -lx, x2 = lx;
+        if (params->panoramamode == 0) {
+            while (x + x1 < 0)
+                x1 += step;
+            if (x + lx >= w - 1)
+                x2 = w - 1 - x;
+        }
+        for (int kx = x1; kx <= x2; kx += step) {
+            int sx = (x + kx) % w;
+            if (sx < 0)
+                sx += w;
+            const float4 s = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+            const float d = lr * s.x + lg * s.y + lb * s.z - l0;
+            const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
+            sq += q;
+            sd += q * (d > 0.0f ? -pow(d, pw) : pow(-d, pw));
+        }
+    }
+    const float det = sq > 0.0f ? sd / sq : 0.0f;
+    const float k = 1.0f / (length(c.xyz) + 0.001f);
+    const float F = ((det + 1.0f) * (1.0f - mc) + (5.0f * k * det + 1.0f) * mc) * t + (1.0f - t);
+    dest[o] = (ushort)(clamp(F * c.x, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 1] = (ushort)(clamp(F * c.y, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 2] = (ushort)(clamp(F * c.z, 0.0f, 1.0f) * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelArtworkEnhance
-/* MP_calcPixelArtworkEnhance */
+/* MP_calcPixelArtworkEnhance: the artistic edge enhancer with the Gaussian
+ * exp(-(kx^2 + ky^2) / r^2), a float average luminance, the power
+ * 0.5 - 0.5 p1 + 0.002, a float luminance, exact powers and reciprocals and
+ * the device sampling step. A window without samples keeps the pixel. */
+__kernel void MP_calcPixelArtworkEnhance(const uint sizex, const uint sizey, __global const ushort *source,
+                                         __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    float p0 = params->p[0][0], p1 = params->p[1][0];
+    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    p1 = isfinite(p1) ? clamp(p1, 0.0f, 1.0f) : 0.0f;
+    const float pw = 0.5f - 0.5f * p1 + 0.002f;
+    int r0 = clamp((int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 0, 500);
+    const int step = max(1, r0 / max(1, (int)params->gpu_loopstep_mulitplier) + params->loopstep);
+    int r = r0 - r0 % step;
+    if (r < 1)
+        r = 1;
+    const float inv_r2 = 1.0f / (float)(r * r);
+    int y1 = -r;
+    while (y + y1 < 0)
+        y1 += step;
+    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    float F = 1.0f;
+    for (int pass = 0; pass < 2; ++pass) {
+        float sq = 0.0f, sv = 0.0f;
+        const float ref = pass == 0 ? l0 : F;
+        for (int ky = y1; ky <= y2; ky += step) {
+            const int lx = min((int)params->lx[500 + ky], 500);
+            int x1 = -lx, x2 = lx;
+            if (params->panoramamode == 0) {
+                while (x + x1 < 0)
+                    x1 += step;
+                if (x + lx >= w - 1)
+                    x2 = w - 1 - x;
+            }
+            for (int kx = x1; kx <= x2; kx += step) {
+                int sx = (x + kx) % w;
+                if (sx < 0)
+                    sx += w;
+                const float4 s = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+                const float l1 = lr * s.x + lg * s.y + lb * s.z;
+                const float d = l1 - ref;
+                const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
+                sq += q;
+                sv += pass == 0 ? q * l1 : q * (d > 0.0f ? -pow(d, pw) : pow(-d, pw));
+            }
+        }
+        if (!(sq > 0.0f)) {
+            F = 1.0f;
+            break;
+        }
+        F = pass == 0 ? sv / sq : sv / sq + 1.0f;
+    }
+    const size_t o = ((size_t)y * sizex + x) * 3;
+    dest[o] = (ushort)(clamp(F * c.x, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 1] = (ushort)(clamp(F * c.y, 0.0f, 1.0f) * 65535.0f);
+    dest[o + 2] = (ushort)(clamp(F * c.z, 0.0f, 1.0f) * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelOilpaint
 /* MP_calcPixelOilpaint */
@@ -1386,7 +1522,58 @@ __kernel void MP_calcPixelDeNoiseMedian(const uint sizex, const uint sizey, __gl
 }
 #endif
 #ifndef CL_DISABLE_PixelDeNoiseVariance
-/* MP_calcPixelDeNoiseVariance */
+/* MP_calcPixelDeNoiseVariance: the variance denoise with the spatial weight
+ * exp(-(kx^2 + ky^2) / r^2) per sample, float luminances, 1 / (|d| + 0.05)
+ * and |d|^e taken directly, the curve from its coefficients and the clamp of
+ * the store in every case. */
+__kernel void MP_calcPixelDeNoiseVariance(const uint sizex, const uint sizey, __global const ushort *source,
+                                          __global ushort *dest, STRUCTTYPE const struct Params *params)
+{
+    const int x = get_global_id(0);
+    const int y = get_global_id(1);
+    const int w = (int)sizex, h = (int)sizey;
+    if (x >= w || y >= h)
+        return;
+    float p0 = params->p[0][0], p1 = params->p[1][0];
+    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    p1 = isfinite(p1) ? clamp(p1, 0.0f, 1.0f) : 0.0f;
+    const int kernelsize = clamp((int)(p0 * 50.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 1, 500);
+    const float kernelsizesquared = 1.0f / (float)(kernelsize * kernelsize);
+    const float smoothsharp = p1 * 0.999f + 0.001f;
+    const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
+    const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
+    const float l0 = lr * c.x + lg * c.y + lb * c.z;
+    float sw = 0.0f, sp = 0.0f;
+    float4 acc = (float4)(0.0f);
+    for (int ky = max(-kernelsize, -y); ky <= min(kernelsize, h - 1 - y); ++ky) {
+        const int m = min((int)params->lx[500 + ky], 500);
+        int x1 = -m, x2 = m;
+        if (params->panoramamode == 0) {
+            x1 = max(-m, -x);
+            x2 = min(m, w - 1 - x);
+        }
+        for (int kx = x1; kx <= x2; ++kx) {
+            int sx = (x + kx) % w;
+            if (sx < 0)
+                sx += w;
+            const float4 s = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+            const float d = fabs(lr * s.x + lg * s.y + lb * s.z - l0);
+            const float om = exp(-(float)(kx * kx + ky * ky) * kernelsizesquared) / (d + 0.05f);
+            sw += om;
+            sp += om * pow(d, smoothsharp);
+            acc += om * s;
+        }
+    }
+    const float v = sw > 0.0f ? sp / sw : 0.0f;
+    const float4 A = sw > 0.0f ? acc / sw : c;
+    const float4 F = (1.0f - v) * A + v * c;
+    const float mk = clamp(MP_cubicSplineFromCoefficients(clamp(l0, 0.0f, 1.0f), params), 0.0f, 1.0f);
+    const float4 res = clamp((1.0f - mk) * c + mk * F, 0.0f, 1.0f);
+    const size_t o = ((size_t)y * sizex + x) * 3;
+    dest[o] = (ushort)(res.x * 65535.0f);
+    dest[o + 1] = (ushort)(res.y * 65535.0f);
+    dest[o + 2] = (ushort)(res.z * 65535.0f);
+}
 #endif
 #ifndef CL_DISABLE_PixelLocalWhitebalance
 /* Automatic local white balance: the weighted mean colour of the pixel's

@@ -92,4 +92,39 @@ TEST(DenoiseDefinitions, ControlsGiveTheRowsTheOperatorsRead)
     EXPECT_EQ(defs.count("MP_calcPixelRAWGeometry"), 0u);
 }
 
+TEST(DenoiseDefinitions, SecondSetControlsAndAttributes)
+{
+    const std::vector<std::string> deblur = {"slider", "slider", "slider", "slider", "slider",
+                                             "slider", "slider", "combo",  "geometry"};
+    const struct {
+        const char *kernel;
+        std::vector<std::string> controls;
+        const char *pano;
+    } expected[] = {
+        {"MP_calcPixelColorEnhance", {"slider", "slider", "slider", "color", "combo", "geometry"}, "1"},
+        {"MP_calcPixelArtworkEnhance", {"slider", "slider", "combo", "geometry"}, "1"},
+        {"MP_calcPixelDeNoiseGapfill", {"slider", "slider", "slider", "spline", "combo"}, "1"},
+        {"MP_calcPixelDeNoiseVariance", {"slider", "slider", "spline", "combo", "geometry"}, "1"},
+        {"MP_calcPixelDeNoiseIterative", {"slider", "slider", "slider", "spline", "combo", "geometry"}, "1"},
+        {"MP_calcPixelKernelSharpen", deblur, "0"},
+        {"MP_calcPixelKernelRGBSharpen", deblur, "0"},
+        {"MP_calcPixelGradientSharpen", {"slider", "slider", "slider", "slider", "slider", "slider", "combo", "geometry"},
+         "0"},
+    };
+    const auto defs = readDefinitions();
+    for (const auto &e : expected) {
+        SCOPED_TRACE(e.kernel);
+        ASSERT_EQ(defs.count(e.kernel), 1u);
+        const Definition &d = defs.at(e.kernel);
+        EXPECT_EQ(d.controls, e.controls);
+        EXPECT_EQ(d.section, "Denoise, sharpen and edges");
+        EXPECT_EQ(d.pano, e.pano);
+    }
+    // Defaults the operators' cases rely on.
+    EXPECT_EQ(defs.at("MP_calcPixelDeNoiseIterative").defaults[1], "0.334");
+    EXPECT_EQ(defs.at("MP_calcPixelDeNoiseGapfill").defaults[1], "0.30");
+    EXPECT_EQ(defs.at("MP_calcPixelKernelSharpen").defaults[3], "0.499");
+    EXPECT_EQ(defs.count("MP_calcPixelLocalKernelSharpen"), 0u);
+}
+
 } // namespace denoise_definitions_test

@@ -11,6 +11,8 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_sampling.h"
 #include "OpenCLManager.h"
+#include "denoise/MP_colorenhance.h"
+#include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
@@ -23,7 +25,8 @@ namespace denoiseopencl_test {
 using namespace colour_test;
 
 const char *const kLifted[] = {"DeNoiseLumIterHD", "DeNoiseLumUHD", "DeNoiseLumU2HD", "UHDLumSharpen", "DeNoiseHD",
-                               "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian", "Enhance"};
+                               "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian", "Enhance",
+                               "ColorEnhance",     "ArtworkEnhance", "DeNoiseVariance"};
 
 class DenoiseOpenCL : public ColourFixture
 {
@@ -247,6 +250,55 @@ TEST_F(DenoiseOpenCL, EnhanceBodyFollowsItsTwin)
     const Image device = runKernel("MP_calcPixelEnhance", scene, p, kW, kH, 3);
     const Image cpu = run(MP_calcPixelEnhance, scene, p);
     EXPECT_LT(meanDiff(device, cpu) * 3.0, meanDiff(scene, cpu));
+}
+
+// The hue and artistic enhancers and the variance denoise: their bodies
+// compute the same operators with the exact Gaussian of twice the weight and
+// exact powers, so they keep flat images (the artistic one excepted: its
+// small power turns rounding of the average into visible darkening, as on
+// the processor) and come closer to their twins than the twins to the
+// source.
+TEST_F(DenoiseOpenCL, EdgeAndVarianceBodiesFollowTheirTwins)
+{
+    const Image flat = flatImage(kW, kH, 20000, 20000, 20000);
+    const Image scene = texture(kW, kH);
+    Image grey = scene;
+    for (std::size_t i = 0; i < grey.size(); i += 3)
+        grey[i + 1] = grey[i + 2] = grey[i];
+
+    MP_Params hue = baseParams();
+    hue.p[0][0] = 0.01f;
+    hue.p[1][0] = 0.5f;
+    hue.p[2][0] = 0.2f;
+    hue.p[3][2] = hue.p[3][3] = hue.p[3][4] = 1.0f;
+    setLayer(hue, 4, 0.0f, 100.0f);
+    hue.cpu_loopstep_mulitplier = hue.gpu_loopstep_mulitplier = 4.0f;
+    MP_calcKernelWidths(int(0.01f * 500.0f * hue.previewscalingfactor * hue.unit_kernel_multiplier), &hue);
+    EXPECT_LE(maxDiff(runKernel("MP_calcPixelColorEnhance", flat, hue, kW, kH, 3), flat), 1);
+    const Image hueDevice = runKernel("MP_calcPixelColorEnhance", grey, hue, kW, kH, 3);
+    const Image hueCpu = run(MP_calcPixelColorEnhance, grey, hue);
+    EXPECT_LT(meanDiff(hueDevice, hueCpu) * 2.0, meanDiff(grey, hueCpu));
+
+    MP_Params art = baseParams();
+    art.p[0][0] = 0.01f;
+    art.p[1][0] = 0.3f;
+    setLayer(art, 2, 0.0f, 100.0f);
+    art.cpu_loopstep_mulitplier = art.gpu_loopstep_mulitplier = 4.0f;
+    MP_calcKernelWidths(int(0.01f * 500.0f * art.previewscalingfactor * art.unit_kernel_multiplier), &art);
+    const Image artDevice = runKernel("MP_calcPixelArtworkEnhance", scene, art, kW, kH, 3);
+    const Image artCpu = run(MP_calcPixelArtworkEnhance, scene, art);
+    EXPECT_LT(meanDiff(artDevice, artCpu), meanDiff(scene, artCpu));
+
+    MP_Params var = baseParams();
+    var.p[0][0] = 0.1f;
+    var.p[1][0] = 0.5f;
+    setCurve(var, 2, 1.0f);
+    setLayer(var, 3, 0.0f, 100.0f);
+    MP_calcKernelWidths(int(0.1f * 50.0f * var.previewscalingfactor * var.unit_kernel_multiplier), &var);
+    EXPECT_LE(maxDiff(runKernel("MP_calcPixelDeNoiseVariance", flat, var, kW, kH, 2), flat), 1);
+    const Image varDevice = runKernel("MP_calcPixelDeNoiseVariance", scene, var, kW, kH, 2);
+    const Image varCpu = run(MP_calcPixelDeNoiseVariance, scene, var);
+    EXPECT_LT(meanDiff(varDevice, varCpu) * 2.0, meanDiff(scene, varCpu));
 }
 
 } // namespace denoiseopencl_test

@@ -1,0 +1,213 @@
+#include "MP_colorenhance.h"
+
+#include "MP_buffers.h"
+#include "MP_dnframe.h"
+#include "MP_enhance.h"
+#include "MP_math.h"
+#include "MP_settings.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+
+namespace {
+namespace mpcolorenhance {
+
+constexpr int kMaxEnhanceKernel = 500;
+
+// (i / 65535)^24: how closely a colour direction matches the tone colour.
+float g_hueWeight[65536];
+
+// Signed power -sign(d) |d|^pw at 65536 + d (negative half mirrored from
+// 65535) and difference weight 1 / (|d| + 0.001); pw from the family state.
+void signedPowTables(int first, int end, float pw)
+{
+    for (int i = first; i < end; ++i) {
+        const float d = float(i) * mp_nbh::kInv65535;
+        const float inv = 1.0f / (d + 0.001f);
+        MP_diffInvTable[65536 + i] = inv;
+        MP_diffInvTable[65535 - i] = inv;
+        const float p = powf(d, pw);
+        MP_diffPowTable[65536 + i] = -p;
+        MP_diffPowTable[65535 - i] = p;
+    }
+}
+
+void colorEnhanceTables(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int first = MP_clamp(job.ystart, 0, 65536);
+    const int end = MP_clamp(job.yend, 0, 65536);
+    signedPowTables(first, end, st.curveExponent);
+    for (int i = first; i < end; ++i)
+        g_hueWeight[i] = powf(float(i) * mp_nbh::kInv65535, 24.0f);
+}
+
+void artworkEnhanceTables(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    signedPowTables(MP_clamp(job.ystart, 0, 65536), MP_clamp(job.yend, 0, 65536), st.curveExponent);
+}
+
+inline float kernelWeight(int dy, int dx) { return MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx]; }
+
+inline void storeClamped(unsigned short *out, const MP_float3 &v)
+{
+    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
+}
+
+// Hue edge enhancer: the effect of pixel (x, y) with channels c.
+inline MP_float3 colorEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &u, float mc, const MP_float3 &c)
+{
+    const float k = 1.0f / (sqrtf(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f);
+    const float a = (fabsf(u.x - k * c.x) + fabsf(u.y - k * c.y) + fabsf(u.z - k * c.z)) * 0.333333f;
+    const float t = (g_hueWeight[mp_nbh::index16((1.0f - a) * 65535.0f)] - 0.1f) / 0.9f;
+    if (!(t > 0.0f))
+        return c;
+    const unsigned short *lum = st.luminance;
+    const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    float sq = 0.0001f, sd = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
+        const int j = 65536 + int(lum[i]) - l0;
+        const float q = kernelWeight(dy, dx) * MP_diffInvTable[j];
+        sq += q;
+        sd += q * MP_diffPowTable[j];
+    });
+    const float det = sd / sq;
+    const float F = ((det + 1.0f) * (1.0f - mc) + (5.0f * k * det + 1.0f) * mc) * t + (1.0f - t);
+    return {F * c.x, F * c.y, F * c.z};
+}
+
+// Artistic edge enhancer: false when the window holds no sample (a row
+// narrower than the step), where the pixel keeps its value.
+inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &c, MP_float3 *e)
+{
+    const unsigned short *lum = st.luminance;
+    const int l0 = lum[std::size_t(y) * std::size_t(st.width) + std::size_t(x)];
+    float sq = 0.0f, sl = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
+        const int l1 = lum[i];
+        const float q = kernelWeight(dy, dx) * MP_diffInvTable[65536 + l1 - l0];
+        sq += q;
+        sl += q * float(l1);
+    });
+    if (!(sq > 0.0f))
+        return false;
+    // The average is kept as a whole 16-bit step (truncated), so flat areas
+    // tend to sit one step above it and darken a little.
+    const int A = MP_clamp(mp_nbh::safeTrunc(((sl * mp_nbh::kInv65535) / sq) * 65535.0f), 0, 65535);
+    float sq2 = 0.0f, sd = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
+        const int j = 65536 + int(lum[i]) - A;
+        const float q = kernelWeight(dy, dx) * MP_diffInvTable[j];
+        sq2 += q;
+        sd += q * MP_diffPowTable[j];
+    });
+    const float F = sq2 > 0.0f ? sd / sq2 + 1.0f : 1.0f;
+    *e = {F * c.x, F * c.y, F * c.z};
+    return true;
+}
+
+template <bool Full, bool Artwork>
+void enhanceWorker(TaskFuncParams job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int geometryRow = Artwork ? 3 : 5;
+    const bool geo = Full && params->geometry_needed != 0;
+    MP_float3 u{1.0f, 1.0f, 1.0f};
+    float mc = 0.0f;
+    if (!Artwork) {
+        u = MP_normalizeFloat3(MP_paramValue(params, 3, 2) + 0.001f, MP_paramValue(params, 3, 3) + 0.001f,
+                               MP_paramValue(params, 3, 4) + 0.001f);
+        mc = st.strength;
+    }
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const MP_float3 c = mp_nbh::readPixel(st.source + at);
+            unsigned short *out = st.destination + at;
+            float g = 1.0f;
+            if (geo) {
+                g = MP_getGeometryOpacity(x, y, st.width, st.height, geometryRow, params);
+                if (g <= 0.0f) {
+                    mp_nbh::storePixel(out, c);
+                    continue;
+                }
+            }
+            MP_float3 e = c;
+            if (Artwork)
+                artworkEffect(x, y, st, c, &e);
+            else
+                e = colorEffect(x, y, st, u, mc, c);
+            if (Full)
+                mp_nbh::blendAndStore(c, e, g, st.layerMode, st.layerOpacity, out);
+            else
+                storeClamped(out, e);
+        }
+    }
+}
+
+// The shared top: plane, kernel weights, tables, main pass.
+int runEnhancer(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool artwork)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    MP_FamilyState &st = MP_familyState;
+    int r = 1, step = 1;
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), kMaxEnhanceKernel, params, &r, &step);
+    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(width) * height * 2));
+    if (!plane)
+        return -1;
+    const int geometryRow = artwork ? 3 : 5;
+    const int layerRow = artwork ? 2 : 4;
+    if (mp_dn::prepareGeometry(width, height, geometryRow, params) != 0)
+        return -1;
+
+    st.width = width;
+    st.height = height;
+    st.source = src;
+    st.luminance = plane;
+    st.radius = r;
+    st.loopStep = step;
+    // The artistic enhancer's scale 1 / r^2 makes the spatial weights
+    // practically uniform: its neighbourhood weighting is the difference
+    // weight alone.
+    st.weightScale = artwork ? 1.0f / float(r * r) : mp_nbh::gaussWeightScale(r);
+    st.panorama = MP_UI_GetPanoramaMode() != 0;
+    const float p1 = MP_paramValue(params, 1, 0);
+    st.curveExponent = artwork ? (0.5f - p1 * 0.5f) + 0.001f : 1.0f - p1 * 0.5f;
+    st.strength = MP_paramValue(params, 2, 0);
+    const int t = mp_nbh::threadCount();
+    mp_nbh::runRowSchedule(&MP_MT_EnhanceLuminance, params, height, t);
+    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, r, t);
+    mp_nbh::runTableSchedule(artwork ? &artworkEnhanceTables : &colorEnhanceTables, params, t);
+
+    mp_nbh::boundHalfWidths(st, params);
+    int layerType = 0;
+    float opacity = 1.0f;
+    mp_dn::readLayer(params, layerRow, &layerType, &opacity);
+    st.layerMode = layerType;
+    st.layerOpacity = opacity;
+    st.destination = dst;
+    const bool full = mp_dn::useFullWorker(layerType, opacity, params);
+    MP_WorkerFunc worker = artwork ? (full ? &enhanceWorker<true, true> : &enhanceWorker<false, true>)
+                                   : (full ? &enhanceWorker<true, false> : &enhanceWorker<false, false>);
+    mp_nbh::runPassSchedule(worker, params, height, true);
+    st.luminance = nullptr;
+    return 0;
+}
+
+} // namespace mpcolorenhance
+} // namespace
+
+int MP_calcPixelColorEnhance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                             MP_Params *params)
+{
+    return mpcolorenhance::runEnhancer(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelArtworkEnhance(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    return mpcolorenhance::runEnhancer(width, height, src, dst, params, true);
+}

@@ -1,0 +1,704 @@
+#include "MP_kernelsharpen.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_dnframe.h"
+#include "MP_math.h"
+#include "MP_operatorhelpers.h"
+#include "MP_settings.h"
+#include "masks/MP_detailmask.h"
+#include "masks/MP_maskprimitives.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
+
+MP_SharpenState MP_sharpenState;
+
+namespace {
+
+int g_radiusLimit = 50;
+int g_samplingDivisor = 93;
+
+constexpr int kL = 50;             // kernel tables are sized for this radius
+constexpr int kSide = 2 * kL + 1;  // 101
+constexpr int kEntries = kSide * kSide;
+constexpr float kInv = 1.5259022e-05f;
+
+float g_detailWeight[65536];
+
+} // namespace
+
+int MP_getKernelSharpenRadiusLimit() { return g_radiusLimit; }
+int MP_getKernelSharpenSamplingDivisor() { return g_samplingDivisor; }
+void MP_initKernelSharpenConstants()
+{
+    g_radiusLimit = 50;
+    g_samplingDivisor = 93;
+}
+
+void MP_MT_KernelSharpenLuminance(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int wr = mp_dn::safeTrunc(params->lumr * 16384.0f);
+    const int wg = mp_dn::safeTrunc(params->lumg * 16384.0f);
+    const int wb = mp_dn::safeTrunc(params->lumb * 16384.0f);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3;
+        unsigned short *out = st.lumPlane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3)
+            out[x] = (unsigned short)((int(s[0]) * wr + int(s[1]) * wg + int(s[2]) * wb) >> 14);
+    }
+}
+
+void MP_MT_KernelSharpenDetailTable(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const float s = st.detailStrength;
+    const int first = MP_clamp(job.ystart, 0, 65536), end = MP_clamp(job.yend, 0, 65536);
+    for (int i = first; i < end; ++i)
+        g_detailWeight[i] = sqrtf(float(i) * kInv) * s + (1.0f - s);
+}
+
+void MP_MT_KernelSharpenEstimateKernel(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const int w = st.width, h = st.height, r = st.radius, g = MP_max(1, st.samplingStep);
+    const int fW = w / 2 - r - 1, fH = h / 2 - r - 1;
+    const int cx = w / 2, cy = h / 2;
+    const float p1 = st.estimateSource;
+    int nu = 0, nv = 0;
+    for (int u = -fW; u <= fW; u += g)
+        ++nu;
+    for (int v = -fH; v <= fH; v += g)
+        ++nv;
+    const float ns = MP_maxf(0.001f, float(nu) * float(nv));
+    const unsigned short *L = st.lumPlane;
+    const unsigned short *M = st.maskPlane;
+    for (int dy = job.ystart - r; dy < job.yend - r; ++dy) {
+        for (int dx = -r; dx <= r; ++dx) {
+            float sum = 0.0f;
+            if (p1 > 0.999f) {
+                long long isum = 0;
+                for (int v = -fH; v <= fH; v += g) {
+                    const std::size_t row = std::size_t(cy + v) * std::size_t(w);
+                    const std::size_t rowD = std::size_t(cy + v + dy) * std::size_t(w);
+                    for (int u = -fW; u <= fW; u += g) {
+                        const long long d = (long long)M[rowD + cx + u + dx] - (long long)M[row + cx + u];
+                        isum += d * d;
+                    }
+                }
+                sum = float(isum) * (kInv * kInv);
+            } else {
+                const float wl = (p1 < 0.001f ? 1.0f : 1.0f - p1) * kInv;
+                const float wm = (p1 < 0.001f ? 0.0f : p1) * kInv;
+                for (int v = -fH; v <= fH; v += g) {
+                    const std::size_t row = std::size_t(cy + v) * std::size_t(w);
+                    const std::size_t rowD = std::size_t(cy + v + dy) * std::size_t(w);
+                    for (int u = -fW; u <= fW; u += g) {
+                        const std::size_t a = row + std::size_t(cx + u), b = rowD + std::size_t(cx + u + dx);
+                        float d = float(int(L[b]) - int(L[a])) * wl;
+                        if (p1 >= 0.001f)
+                            d += float(int(M[b]) - int(M[a])) * wm;
+                        sum += d * d;
+                    }
+                }
+            }
+            st.kernel[(dy + kL) * kSide + dx + kL] = 1.0f - sqrtf(sum / ns);
+        }
+    }
+}
+
+void MP_MT_KernelSharpenBlend(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const MP_Params *params = job.params;
+    const bool geo = params->geometry_needed != 0;
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (std::size_t x = 0; x < w; ++x) {
+            const std::size_t at = (std::size_t(y) * w + x) * 3;
+            const unsigned short *op = st.original + at;
+            unsigned short *vp = st.destination + at;
+            const MP_float3 o{float(op[0]) * kInv, float(op[1]) * kInv, float(op[2]) * kInv};
+            MP_float3 b{float(vp[0]) * kInv, float(vp[1]) * kInv, float(vp[2]) * kInv};
+            const float G = geo ? MP_getGeometryOpacity(int(x), y, st.width, st.height, st.geometryRow, params) : 1.0f;
+            if (G <= 0.0f) {
+                b = o;
+            } else {
+                MP_blendLayerMethodOpacity(o, b, st.layerType, st.layerOpacity);
+                if (G < 1.0f)
+                    MP_mixRGB(o, b, G);
+            }
+            mp_dn::store3(vp, b.x, b.y, b.z);
+        }
+    }
+}
+
+namespace {
+namespace mpkernelsharpen {
+
+inline float pow16(float t)
+{
+    const float t2 = t * t, t4 = t2 * t2, t8 = t4 * t4;
+    return t8 * t8;
+}
+
+// Gain of the plane value at (x, y) from the integer kernel of the scale.
+inline float kernelGain(const MP_SharpenState &st, int x, int y)
+{
+    const int w = st.width, h = st.height;
+    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+    const int lc = st.lumPlane[at];
+    const bool interior = x >= kL && y >= kL && x < w - kL && y < h - kL;
+    const int dy0 = MP_max(st.firstRow, -y), dy1 = MP_min(st.lastRow, h - 1 - y);
+    unsigned int fi = 0, n = 0;
+    float ff = 0.0f;
+    for (int dy = dy0; dy <= dy1; ++dy) {
+        int a = st.firstCol[dy + kL], b = st.lastCol[dy + kL];
+        if (a > b)
+            continue;
+        if (!interior) {
+            a = MP_max(a, -x);
+            b = MP_min(b, w - 1 - x);
+        }
+        const int *kr = st.intKernel + (dy + kL) * kSide + kL;
+        const unsigned short *row = st.lumPlane + std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
+        unsigned int s = 0;
+        if (interior) {
+            for (int dx = a; dx <= b; ++dx)
+                s += unsigned(kr[dx]) * row[dx];
+            n += unsigned(st.rowSums[dy + kL]);
+        } else {
+            for (int dx = a; dx <= b; ++dx) {
+                s += unsigned(kr[dx]) * row[dx];
+                n += unsigned(kr[dx]);
+            }
+        }
+        if (st.floatRows)
+            ff += float(s);
+        else
+            fi += s;
+    }
+    if (n == 0)
+        return 1.0f;
+    const float F = st.floatRows ? ff : float(fi);
+    const float ratio = F / (float(lc + 1) * float(n));
+    const float wd = g_detailWeight[st.maskPlane[at]];
+    const float g1 = (1.0f - (ratio - 1.0f) * st.strength) * wd + (1.0f - wd);
+    const float d = fabsf(float(lc) * kInv * (g1 - 1.0f));
+    const float P = pow16(1.0f - d) * st.artefact + (1.0f - st.artefact);
+    const float g = g1 * P + (1.0f - P);
+    return g >= 0.0f ? g : 0.0f; // also NaN
+}
+
+inline unsigned short scaled(unsigned short v, float g)
+{
+    const float p = float(v) * g;
+    return p >= 65535.0f ? 65535 : (unsigned short)int(p);
+}
+
+inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, bool geo, int x, int y)
+{
+    if (geo && MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params) < 0.001f)
+        return; // the destination holds the source value there
+    const float g = kernelGain(st, x, y);
+    unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+    if (st.channel < 0) {
+        px[0] = scaled(px[0], g);
+        px[1] = scaled(px[1], g);
+        px[2] = scaled(px[2], g);
+    } else {
+        px[st.channel] = scaled(px[st.channel], g);
+    }
+}
+
+// Rows [ystart, yend); columns phase, phase + stride ... (with geometry) or
+// blocks of 8 columns phase, phase + stride ... (without).
+template <bool Geo>
+void sharpenWorker(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const int stride = MP_max(1, job.count);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        if (Geo) {
+            for (int x = job.index; x < st.width; x += stride)
+                sharpenPixel(st, job.params, true, x, y);
+        } else {
+            for (int b = job.index; b * 8 < st.width; b += stride) {
+                const int x1 = MP_min(st.width, b * 8 + 8);
+                for (int x = b * 8; x < x1; ++x)
+                    sharpenPixel(st, job.params, false, x, y);
+            }
+        }
+    }
+}
+
+void channelPlane(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * w * 3 + st.channel;
+        unsigned short *out = st.lumPlane + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x)
+            out[x] = s[x * 3];
+    }
+}
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T>
+using Owned = std::unique_ptr<T, FreeDeleter>;
+
+// The buffers of one call of a deblur sharpener.
+struct Buffers {
+    Owned<unsigned short> lum, mask;
+    Owned<float> kernel;
+    Owned<int> ints; // integer kernel, first and last columns, row sums
+    unsigned short *copy = nullptr;
+    bool get(int width, int height, bool kernels)
+    {
+        const std::int64_t pixels = std::int64_t(width) * height;
+        lum.reset(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
+        mask.reset(static_cast<unsigned short *>(MP_malloc(pixels * 2)));
+        if (kernels) {
+            kernel.reset(static_cast<float *>(MP_malloc(std::int64_t(kEntries) * 4)));
+            ints.reset(static_cast<int *>(MP_malloc(std::int64_t(kEntries + 3 * kSide) * 4)));
+            if (!kernel || !ints)
+                return false;
+        }
+        if (!lum || !mask)
+            return false;
+        copy = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6));
+        return copy != nullptr;
+    }
+};
+
+struct Controls {
+    float S0, q, shape, keep, strengthPer, artefact, detail, source;
+    int layerType;
+    float opacity;
+    std::vector<float> sizes;
+    int distinct = 1;
+};
+
+Controls readControls(const MP_Params *params)
+{
+    Controls c{};
+    const float psf = mp_dn::finiteOr(params->previewscalingfactor, 0.0f, 1.0f, 1.0f);
+    const float p1 = MP_paramValue(params, 1, 0);
+    c.S0 = float(g_radiusLimit - 1) * MP_paramValue(params, 0, 0) * psf + 1.0f;
+    c.q = 0.6f * MP_paramValue(params, 3, 0) + 0.2f;
+    c.shape = ((1.0f - p1) * 3.0f + 1.0f) * 0.5f + 1.0f;
+    const float p4 = MP_paramValue(params, 4, 0);
+    c.keep = 0.2f * p4 * p4 + 0.05f;
+    c.artefact = MP_paramValue(params, 5, 0);
+    c.detail = MP_paramValue(params, 6, 0);
+    c.source = p1;
+    mp_dn::readLayer(params, 7, &c.layerType, &c.opacity);
+    float t = c.S0;
+    int prev = -1;
+    c.distinct = 0;
+    for (;;) {
+        c.sizes.push_back(t);
+        const int ci = int(t);
+        if (ci >= 1 && ci != prev)
+            ++c.distinct;
+        prev = ci;
+        if (t * c.q < 1.4f || c.sizes.size() >= 64)
+            break;
+        t *= c.q;
+    }
+    c.distinct = MP_max(1, c.distinct);
+    c.strengthPer = (1.0f / float(c.distinct)) * MP_paramValue(params, 2, 0) * 15.0f;
+    return c;
+}
+
+// Kernel of one scale from the planes in the state: estimate, normalise,
+// window, threshold, row cap, integer weights. Returns the number of kept
+// entries.
+int buildKernel(MP_SharpenState &st, const MP_Params *params, const Controls &c, int threads)
+{
+    const int r = st.radius;
+    std::fill(st.kernel, st.kernel + kEntries, 0.0f);
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    MP_runBands(&MP_MT_KernelSharpenEstimateKernel, job, 2 * r + 1, threads);
+    auto at = [&](int dy, int dx) -> float & { return st.kernel[(dy + kL) * kSide + dx + kL]; };
+    float m = 1.0f, M = 0.0f;
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            const float e = at(dy, dx);
+            if (e > 0.0f && e < m)
+                m = e;
+            if (e > M)
+                M = e;
+        }
+    float rho = M - m;
+    if (!(rho > 0.0f))
+        rho = 1.0f;
+    const float r2 = float(2 * r * r);
+    for (int dy = -r; dy <= r; ++dy)
+        for (int dx = -r; dx <= r; ++dx) {
+            float &e = at(dy, dx);
+            e = powf(MP_maxf(e - m, 0.0f) / rho, c.shape);
+            if (r > 0) {
+                const float f = float(dx * dx + dy * dy) / r2;
+                e *= 1.0f - f * f;
+            }
+        }
+    const float total = float((2 * r + 1) * (2 * r + 1));
+    float tau = 1.0f;
+    int kept = 0;
+    for (int rounds = 0; rounds < 200; ++rounds) {
+        tau *= 0.95f;
+        kept = 0;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                kept += at(dy, dx) >= tau;
+        if (!(float(kept) / total < c.keep))
+            break;
+    }
+    float rmax = 0.0f;
+    for (int dy = -r; dy <= r; ++dy) {
+        float rs = 0.0f;
+        for (int dx = -r; dx <= r; ++dx) {
+            float &e = at(dy, dx);
+            if (e < tau)
+                e = 0.0f;
+            rs += e * 255.0f;
+        }
+        rmax = MP_maxf(rmax, rs);
+    }
+    const float cap = float(65535 - (2 * r - 1));
+    if (rmax > cap) {
+        const float f = cap / rmax;
+        for (int dy = -r; dy <= r; ++dy)
+            for (int dx = -r; dx <= r; ++dx)
+                at(dy, dx) *= f;
+    }
+    std::fill(st.intKernel, st.intKernel + kEntries, 0);
+    long long all = 0;
+    st.firstRow = r + 1;
+    st.lastRow = -r - 1;
+    for (int i = 0; i < kSide; ++i) {
+        st.firstCol[i] = r;
+        st.lastCol[i] = -r;
+        st.rowSums[i] = 0;
+    }
+    for (int dy = -r; dy <= r; ++dy) {
+        int first = r + 1, last = -r - 1;
+        for (int dx = -r; dx <= r; ++dx) {
+            const int wgt = int(at(dy, dx) * 255.0f);
+            st.intKernel[(dy + kL) * kSide + dx + kL] = wgt;
+            if (wgt > 0) {
+                first = MP_min(first, dx);
+                last = MP_max(last, dx);
+                st.rowSums[dy + kL] += wgt;
+            }
+        }
+        if (last >= first) {
+            st.firstCol[dy + kL] = first;
+            st.lastCol[dy + kL] = last;
+            st.firstRow = MP_min(st.firstRow, dy);
+            st.lastRow = MP_max(st.lastRow, dy);
+        } else {
+            // No positive weight: an empty column range.
+            st.firstCol[dy + kL] = 1;
+            st.lastCol[dy + kL] = 0;
+        }
+        all += st.rowSums[dy + kL];
+    }
+    st.floatRows = all > 65535;
+    return kept;
+}
+
+// Sharpening waves of one scale: max(1, 2 x trunc(h / (64 T))) waves over
+// rows, `tasks` tasks per wave splitting the columns. Progress after each
+// wave rises from `base` by `span` x (end row / h).
+void runSharpenWaves(MP_SharpenState &st, const MP_Params *params, int threads, int tasks, float base, float span)
+{
+    const int h = st.height;
+    const int waves = MP_max(1, int(float(h) / (64.0f * float(threads))) * 2);
+    const bool geo = params->geometry_needed != 0;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    job.count = tasks;
+    for (int l = 0; l < waves; ++l) {
+        const int y0 = MP_min(h, int(float(l) / float(waves) * float(h)));
+        const int y1 = l == waves - 1 ? h : MP_min(h, int(float(l + 1) / float(waves) * float(h)));
+        if (y1 > y0) {
+            job.ystart = y0;
+            job.yend = y1;
+            for (int c = 0; c < tasks; ++c) {
+                job.index = c;
+                runWorkerTask(geo ? &sharpenWorker<true> : &sharpenWorker<false>, &job);
+            }
+            waitWorkerTasks();
+        }
+        MP_reportOperatorProgress(base + span * float(y1) / float(h));
+    }
+}
+
+void runFinalBlend(MP_SharpenState &st, const MP_Params *params, int threads, int tasks)
+{
+    if (MP_UI_GetStopFlag())
+        return;
+    if (!(st.layerType > 0 || st.layerOpacity < 1.0f || params->geometry_needed != 0))
+        return;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    const int C = MP_max(1, int(float(st.height) / (64.0f * float(threads))));
+    MP_runBandWaves(&MP_MT_KernelSharpenBlend, job, st.height, tasks, C, false);
+}
+
+// The scale sequence of the blind and colour deblur; channel -1 for the
+// luminance version.
+int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool colour)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const Controls c = readControls(params);
+    Buffers buf;
+    std::unique_ptr<MP_Params> entry(new (std::nothrow) MP_Params(*params));
+    if (!entry || !buf.get(width, height, true))
+        return -1;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
+    const int T = mp_dn::threadCount();
+    MP_SharpenState &st = MP_sharpenState;
+    st = MP_SharpenState{};
+    st.width = width;
+    st.height = height;
+    st.detailStrength = c.detail;
+    st.artefact = c.artefact;
+    st.estimateSource = c.source;
+    st.strength = c.strengthPer;
+    st.layerType = c.layerType;
+    st.layerOpacity = c.opacity;
+    st.geometryRow = 8;
+    st.lumPlane = buf.lum.get();
+    st.maskPlane = buf.mask.get();
+    st.kernel = buf.kernel.get();
+    st.intKernel = buf.ints.get();
+    st.firstCol = st.intKernel + kEntries;
+    st.lastCol = st.firstCol + kSide;
+    st.rowSums = st.lastCol + kSide;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    MP_runBands(&MP_MT_KernelSharpenDetailTable, job, 65536, T);
+
+    // Distinct buffers: the destination starts as the source and every scale
+    // works on the result of the one before, as in place.
+    std::memcpy(buf.copy, src, bytes);
+    if (dst != src)
+        std::memcpy(dst, src, bytes);
+    st.original = buf.copy;
+    st.source = dst;
+    st.destination = dst;
+    MP_reportOperatorProgress(0.0f);
+
+    int tasks = T;
+    if (colour) {
+        const std::int64_t pixels = std::int64_t(width) * height;
+        tasks = T * (pixels < 2000000 ? 1 : (pixels < 5000000 ? 2 : 4));
+    }
+    const int channels = colour ? 3 : 1;
+    const float D = float(c.distinct);
+    for (int ch = 0; ch < channels; ++ch) {
+        int prev = -1, n = 0;
+        for (std::size_t i = 0; i < c.sizes.size(); ++i) {
+            const int C = int(c.sizes[i]);
+            if (C == prev)
+                continue;
+            prev = C;
+            ++n;
+            st.radius = MP_max(0, MP_min(MP_min(MP_max(C, 1), MP_min(width / 4, height / 4)), kL));
+            st.channel = colour ? ch : -1;
+            job.shared = &st;
+            if (colour)
+                MP_runBands(&channelPlane, job, height, T);
+            else
+                MP_runBands(&MP_MT_KernelSharpenLuminance, job, height, T);
+            MP_calcDetailMask(0.5f, 0.0f, 1.0f, (i == 0 && ch == 0) ? 1 : 0, T, width, height, st.lumPlane,
+                              st.maskPlane, params);
+            st.samplingStep = MP_max(1, MP_min(width, height) / MP_max(1, g_samplingDivisor));
+            const int kept = buildKernel(st, params, c, T);
+            *params = *entry;
+            mp_dn::prepareGeometry(width, height, 8, params);
+            if (kept <= 1)
+                continue; // nothing to sharpen at this scale
+            const float base = (float(ch) + float(n - 1) / D) / float(channels);
+            runSharpenWaves(st, params, T, tasks, base, 1.0f / (D * float(channels)));
+        }
+    }
+    *params = *entry;
+    mp_dn::prepareGeometry(width, height, 8, params);
+    runFinalBlend(st, params, T, tasks);
+    st = MP_SharpenState{};
+    return 0;
+}
+
+// Local deblur: a tile of 2 x 2 blocks.
+void localTile(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int w = st.width, h = st.height, r = st.radius;
+    const int side = 2 * r + 1;
+    const bool geo = params->geometry_needed != 0;
+    const unsigned short *img = st.original;
+    float weights[21 * 21 * 3];
+    auto val = [&](int x, int y, int c) { return float(img[(std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3 + c]); };
+    for (int y = job.ystart; y < job.yend; y += 2) {
+        for (int x = job.xstart; x < job.xend; ++x) {
+            const int bx = x & ~1;
+            if (x == bx) {
+                // Block weights at the block's top-left pixel, for every
+                // offset of the window, whatever that pixel's geometry.
+                for (int dy = -r; dy <= r; ++dy)
+                    for (int dx = -r; dx <= r; ++dx) {
+                        float *wt = weights + ((dy + r) * side + dx + r) * 3;
+                        const int v0 = MP_max(-r, MP_max(-y, -(y + dy))), v1 = MP_min(r, MP_min(h - 1 - y, h - 1 - y - dy));
+                        const int u0 = MP_max(-r, MP_max(-x, -(x + dx))), u1 = MP_min(r, MP_min(w - 1 - x, w - 1 - x - dx));
+                        float ssd[3] = {0.0f, 0.0f, 0.0f};
+                        for (int v = v0; v <= v1; ++v)
+                            for (int u = u0; u <= u1; ++u)
+                                for (int c = 0; c < 3; ++c) {
+                                    const float d = val(x + u, y + v, c) - val(x + dx + u, y + dy + v, c);
+                                    ssd[c] += d * d;
+                                }
+                        const float count = float(MP_max(1, MP_max(0, v1 - v0 + 1) * MP_max(0, u1 - u0 + 1)));
+                        for (int c = 0; c < 3; ++c)
+                            wt[c] = 1.0f - ssd[c] * 2.3283775e-10f / count;
+                    }
+            }
+            for (int py = y; py < MP_min(y + 2, job.yend); ++py) {
+                if (geo && MP_getGeometryOpacity(x, py, w, h, 5, params) <= 0.0f)
+                    continue;
+                float W[3] = {0, 0, 0}, S[3] = {0, 0, 0};
+                for (int dy = -r; dy <= r; ++dy) {
+                    if (py + dy < 0 || py + dy >= h)
+                        continue;
+                    for (int dx = -r; dx <= r; ++dx) {
+                        if ((dx == 0 && dy == 0) || x + dx < 0 || x + dx >= w)
+                            continue;
+                        const float *wt = weights + ((dy + r) * side + dx + r) * 3;
+                        for (int c = 0; c < 3; ++c) {
+                            W[c] += wt[c];
+                            S[c] += wt[c] * val(x + dx, py + dy, c);
+                        }
+                    }
+                }
+                const std::size_t at = std::size_t(py) * std::size_t(w) + std::size_t(x);
+                const float wd = g_detailWeight[st.maskPlane[at]];
+                unsigned short *out = st.destination + at * 3;
+                for (int c = 0; c < 3; ++c) {
+                    const float V = val(x, py, c);
+                    const float g1 = wd * (1.0f - st.strength * (S[c] / (V * W[c] + 1.0f) - 1.0f)) + (1.0f - wd);
+                    const float d = fabsf((g1 - 1.0f) * V / 65535.0f);
+                    const float Q = pow16(1.0f - d) * st.artefact + (1.0f - st.artefact);
+                    const float o = MP_clampf((Q * g1 + (1.0f - Q)) * V, 0.0f, 65535.0f);
+                    out[c] = o > 0.0f ? (unsigned short)int(o) : 0; // NaN writes 0
+                }
+            }
+        }
+    }
+}
+
+} // namespace mpkernelsharpen
+} // namespace
+
+int MP_calcPixelKernelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    return mpkernelsharpen::runDeblur(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelKernelRGBSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                 MP_Params *params)
+{
+    return mpkernelsharpen::runDeblur(width, height, src, dst, params, true);
+}
+
+int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                   MP_Params *params)
+{
+    using namespace mpkernelsharpen;
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const float psf = mp_dn::finiteOr(params->previewscalingfactor, 0.0f, 1.0f, 1.0f);
+    // The block weights hold 21 x 21 offsets: r stays within 1..10.
+    const int r = MP_clamp(int(9.0f * MP_paramValue(params, 0, 0) * psf + 1.0f + 0.05f), 1, 10);
+    std::unique_ptr<MP_Params> entry(new (std::nothrow) MP_Params(*params));
+    Buffers buf;
+    if (!entry || !buf.get(width, height, false))
+        return -1;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
+    std::memcpy(buf.copy, src, bytes);
+    if (dst != src)
+        std::memcpy(dst, src, bytes);
+    const int T = mp_dn::threadCount();
+    MP_SharpenState &st = MP_sharpenState;
+    st = MP_SharpenState{};
+    st.width = width;
+    st.height = height;
+    st.radius = r;
+    st.strength = MP_paramValue(params, 1, 0);
+    st.artefact = MP_paramValue(params, 2, 0);
+    st.detailStrength = MP_paramValue(params, 3, 0);
+    mp_dn::readLayer(params, 4, &st.layerType, &st.layerOpacity);
+    st.geometryRow = 5;
+    st.lumPlane = buf.lum.get();
+    st.maskPlane = buf.mask.get();
+    st.source = src;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &st;
+    MP_runBands(&MP_MT_KernelSharpenDetailTable, job, 65536, MP_min(16, T));
+    MP_runBands(&MP_MT_KernelSharpenLuminance, job, height, T);
+    MP_calcDetailMask(0.5f, 0.0f, 1.0f, 1, T, width, height, st.lumPlane, st.maskPlane, params);
+    MP_normalizeMask(st.maskPlane, width, height, params);
+    *params = *entry;
+    mp_dn::prepareGeometry(width, height, 5, params);
+    st.original = buf.copy;
+    st.source = buf.copy;
+    st.destination = dst;
+
+    const int n = T;
+    const int W = MP_max(1, int(float(height) / (64.0f * float(T)) * 64.0f));
+    for (int k = 0; k < W; ++k) {
+        const int y0 = MP_min(height, int(float(k) / float(W) * float(height))) & ~1;
+        const int y1 = k == W - 1 ? height : MP_min(height, int(float(k + 1) / float(W) * float(height))) & ~1;
+        if (y1 > y0) {
+            job.ystart = y0;
+            job.yend = y1;
+            for (int l = 0; l < n; ++l) {
+                const int x0 = MP_min(width, int(float(l) / float(n) * float(width))) & ~1;
+                const int x1 = l == n - 1 ? width : MP_min(width, int(float(l + 1) / float(n) * float(width))) & ~1;
+                if (x1 <= x0)
+                    continue;
+                job.xstart = x0;
+                job.xend = x1;
+                runWorkerTask(&localTile, &job);
+            }
+            waitWorkerTasks();
+        }
+        MP_reportOperatorProgress(float(k + 1) / float(W));
+    }
+    *params = *entry;
+    mp_dn::prepareGeometry(width, height, 5, params);
+    runFinalBlend(st, params, T, n);
+    st = MP_SharpenState{};
+    return 0;
+}
