@@ -7059,6 +7059,54 @@
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Folie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>solide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

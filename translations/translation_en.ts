@@ -7059,6 +7059,54 @@
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation>Bends the red, green, blue and luminance curves around a chosen reference colour</translation>
         </message>
+        <message>
+            <source>Folie</source>
+            <translation>Foil</translation>
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation>Transparency</translation>
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation>Wax painting</translation>
+        </message>
+        <message>
+            <source>solide</source>
+            <translation>solid</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Size of the structures the foil follows</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>How sharply the highlights of the foil are bundled</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position of the light that shines on the foil</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Size of the structures the wax relief follows</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>How sharply the light falls on the wax relief</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position of the light that shines on the wax relief</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Lights the picture like a shiny plastic foil laid over it; it never darkens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Lights the picture as a wax relief from a chosen light position</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7059,6 +7059,54 @@
             <source>tooltip MP_calcPixelToneCalibrate</source>
             <translation>Plie les courbes du rouge, du vert, du bleu et de la luminance autour d’une couleur de référence choisie</translation>
         </message>
+        <message>
+            <source>Folie</source>
+            <translation>Film plastique</translation>
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation>Peinture à la cire</translation>
+        </message>
+        <message>
+            <source>solide</source>
+            <translation>opaque</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Taille des structures que suit le film</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>Netteté des reflets du film</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position de la lumière qui éclaire le film</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Taille des structures que suit le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>Netteté de la lumière sur le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position de la lumière qui éclaire le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Éclaire l'image comme un film plastique brillant posé dessus ; elle n'est jamais assombrie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Éclaire l'image comme un relief de cire depuis une position de lumière choisie</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

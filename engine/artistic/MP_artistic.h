@@ -8,6 +8,7 @@
 // width or height below 1; Pop-Art and Psycho -1 when its working image cannot be had
 // (the picture is then left as it was). Source and destination may be the same buffer.
 #include "MP_params.h"
+#include "geometry/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
 
 #define MP_ARTISTIC_DECLARE(name)                                                                               \
     int name(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,            \
@@ -21,9 +22,25 @@ MP_ARTISTIC_DECLARE(MP_calcPixelPopart);
 MP_ARTISTIC_DECLARE(MP_calcPixelPsycho);
 MP_ARTISTIC_DECLARE(MP_calcPixelBorder);
 MP_ARTISTIC_DECLARE(MP_calcPixelColorSolarize);
+MP_ARTISTIC_DECLARE(MP_calcPixelWaxPaint);
+MP_ARTISTIC_DECLARE(MP_calcPixelPlastics);
 
 #undef MP_ARTISTIC_DECLARE
 
 // Fills `block` with the controls of the position picker's Mandelbrot
 // background (the operator's defaults, plain path).
 void MP_mandelbrotPickerParams(MP_Params *block);
+
+// Float luminance plane of an RGB48 image: plane[y x width + x] =
+// ((wr R + wg G + wb B) >> 14) / 65535 with wr = int(lumr x 16384) and so
+// on from the block, in one group of row bands on job group 0 (joined before
+// it returns). The relief operators and the glow operators light the picture
+// from it. Returns 0, -2 without an image, plane or block, -7 for a width or
+// height below 1.
+int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src, float *plane,
+                               const MP_Params *params);
+
+// The band worker behind MP_calcLuminanceFloatPlane, for callers that run
+// their own bands: job.shared points to an MP_FamilyState whose width,
+// source and floatPlane are set; rows ystart..yend-1 are written.
+void MP_calcLuminanceFloatWorker(TaskFuncParams job);

@@ -28,6 +28,11 @@ struct ArtState {
     double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
     int n = 0;
     int wr = 0, wg = 0, wb = 0;
+    // Relief operators: the float luminance plane, the kernel radius, the
+    // column numbers of the wrapped panorama walk (null without panorama).
+    const float *plane = nullptr;
+    const int *columns = nullptr;
+    int radius = 0;
 };
 
 // The one family state record of the artistic operators (one runs at a time).

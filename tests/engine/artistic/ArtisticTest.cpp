@@ -1,6 +1,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
+#include "MP_operatorhelpers.h"
 #include "MP_settings.h"
 #include "MP_view.h"
 #include "artistic/MP_artistic.h"
@@ -378,7 +379,8 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
         int combo;
     } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
                    {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
-                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1}};
+                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
+                   {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -395,6 +397,163 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
             EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
         }
     }
+}
+
+// --- wax paint and foil relief ---------------------------------------------------
+
+// A block for the relief operators with the kernel rows of `radius` filled as
+// the kernel runner fills them.
+MP_Params reliefParams(float radiusSlider, float sharpness, float lightX, float lightY)
+{
+    MP_Params p = params(3);
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 2.0f;
+    p.p[0][0] = radiusSlider;
+    p.p[1][0] = sharpness;
+    p.p[2][0] = lightX;
+    p.p[2][1] = lightY;
+    MP_calcKernelWidths(MP_max(1, int(radiusSlider * 50.0f)), &p);
+    return p;
+}
+
+// Noise with a fixed seed.
+Image noise(int w, int h, unsigned seed)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (auto &v : img) {
+        seed = seed * 1664525u + 1013904223u;
+        v = (unsigned short)(seed >> 16);
+    }
+    return img;
+}
+
+TEST_F(Artistic, WaxPaintWithTheLightAtTheCentreLiftsFlatAreasByOnePlusHalfTheExponent)
+{
+    const int w = 24, h = 16;
+    for (float sharp : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(sharp);
+        Image img = flat(w, h, 20000, 30000, 40000);
+        MP_Params p = reliefParams(0.1f, sharp, 0.5f, 0.5f);
+        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelWaxPaint", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                  0);
+        const float e = sharp * 2.0f + 0.001f;
+        const float k = powf(1.0f, e) * (e * 0.5f + 1.0f);
+        for (auto [x, y] : {std::pair{0, 0}, std::pair{12, 8}, std::pair{w - 1, h - 1}}) {
+            EXPECT_EQ(px(img, w, x, y)[0], int(MP_minf(20000.0f * k, 65535.0f)));
+            EXPECT_EQ(px(img, w, x, y)[1], int(MP_minf(30000.0f * k, 65535.0f)));
+            EXPECT_EQ(px(img, w, x, y)[2], int(MP_minf(40000.0f * k, 65535.0f)));
+        }
+    }
+}
+
+TEST_F(Artistic, WaxPaintLightsTheSlopeFacingTheLight)
+{
+    // A ramp rising to the right: lit from the left it darkens, lit from
+    // the right it brightens (sign of the gradient against the light).
+    const int w = 40, h = 12;
+    Image ramp(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                ramp[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(10000 + x * 1000);
+    Image left = ramp, right = ramp;
+    MP_Params pl = reliefParams(0.1f, 0.5f, 0.0f, 0.5f);
+    MP_Params pr = reliefParams(0.1f, 0.5f, 1.0f, 0.5f);
+    ASSERT_EQ(MP_calcPixelWaxPaint(w, h, left.data(), left.data(), 6, 6, &pl), 0);
+    ASSERT_EQ(MP_calcPixelWaxPaint(w, h, right.data(), right.data(), 6, 6, &pr), 0);
+    EXPECT_NE(px(left, w, 20, 6)[0], px(right, w, 20, 6)[0]);
+    // The differences d = centre - neighbour weigh the right side positive:
+    // a ramp rising to the right gives gx < 0, facing a light on the left.
+    EXPECT_GT(px(left, w, 20, 6)[0], px(right, w, 20, 6)[0]);
+}
+
+TEST_F(Artistic, PlasticsNeverDarkensAndItsLayerPathFollowsTheOpacity)
+{
+    const int w = 32, h = 20;
+    const Image src = noise(w, h, 7);
+    Image out(src.size());
+    MP_Params p = reliefParams(0.2f, 0.6f, 0.75f, 0.25f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPlastics", w, h, const_cast<unsigned short *>(src.data()), out.data(), 6,
+                               6, &p, -1, 0.0f, 1.0f),
+              0);
+    bool brighter = false;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        ASSERT_GE(out[i], src[i]) << i;
+        brighter = brighter || out[i] > src[i];
+    }
+    EXPECT_TRUE(brighter);
+    // Opacity 0 % through the layer worker keeps the source (through the
+    // float scale: at most one code lower).
+    Image kept(src.size());
+    p.p[3][1] = 0.0f;
+    ASSERT_EQ(MP_calcPixelPlastics(w, h, const_cast<unsigned short *>(src.data()), kept.data(), 6, 6, &p), 0);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(kept[i], src[i], 1) << i;
+}
+
+TEST_F(Artistic, ReliefWrapsAroundInPanoramaMode)
+{
+    // Dark left half column strip at the right edge: without panorama the
+    // left border is flat, with it the relief at x = 0 sees the right edge.
+    const int w = 30, h = 10;
+    Image img = flat(w, h, 30000, 30000, 30000);
+    for (int y = 0; y < h; ++y)
+        for (int x = w - 4; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * w + x) * 3 + c] = 5000;
+    MP_Params p = reliefParams(0.1f, 0.5f, 0.2f, 0.5f);
+    Image plain = img, pano = img;
+    ASSERT_EQ(MP_calcPixelWaxPaint(w, h, img.data(), plain.data(), 6, 6, &p), 0);
+    MP_UI_SetPanoramaMode(1);
+    const int rc = MP_calcPixelWaxPaint(w, h, img.data(), pano.data(), 6, 6, &p);
+    MP_UI_SetPanoramaMode(0);
+    ASSERT_EQ(rc, 0);
+    EXPECT_EQ(px(plain, w, 0, 5)[0], px(plain, w, 10, 5)[0]);
+    EXPECT_NE(px(pano, w, 0, 5)[0], px(plain, w, 0, 5)[0]);
+    EXPECT_EQ(px(pano, w, 10, 5)[0], px(plain, w, 10, 5)[0]);
+}
+
+TEST_F(Artistic, ReliefWithoutItsPlaneOrColumnTableReturnsMinusOneUntouched)
+{
+    const int w = 16, h = 8;
+    for (bool panorama : {false, true}) {
+        SCOPED_TRACE(panorama);
+        for (const char *kernel : {"MP_calcPixelWaxPaint", "MP_calcPixelPlastics"}) {
+            Image img = noise(w, h, 3);
+            const Image before = img;
+            MP_Params p = reliefParams(0.1f, 0.5f, 0.4f, 0.4f);
+            MP_ClearBuffer();
+            MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+            if (panorama) {
+                // The plane is had; only the column table of 3 x width ints fails.
+                MP_getScratchBuffer(std::int64_t(w) * h * 4);
+                MP_setAllocRefusal([](std::int64_t bytes) { return bytes == 16 * 3 * 4; });
+            } else {
+                MP_setAllocRefusal([](std::int64_t) { return true; });
+            }
+            EXPECT_EQ(MP_calcKernelCPU(kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1);
+            MP_setAllocRefusal(nullptr);
+            MP_UI_SetPanoramaMode(0);
+            MP_ClearBuffer();
+            EXPECT_EQ(img, before);
+        }
+    }
+}
+
+TEST_F(Artistic, LuminanceFloatPlaneUsesFourteenBitWeights)
+{
+    const int w = 5, h = 3;
+    Image img = noise(w, h, 11);
+    MP_Params p = params(3);
+    std::vector<float> plane(std::size_t(w) * h, -1.0f);
+    ASSERT_EQ(MP_calcLuminanceFloatPlane(w, h, img.data(), plane.data(), &p), 0);
+    const int wr = int(p.lumr * 16384.0f), wg = int(p.lumg * 16384.0f), wb = int(p.lumb * 16384.0f);
+    for (int i = 0; i < w * h; ++i) {
+        const unsigned short *c = img.data() + std::size_t(i) * 3;
+        EXPECT_EQ(plane[i], float((wr * c[0] + wg * c[1] + wb * c[2]) >> 14) * 0.000015259022f) << i;
+    }
+    EXPECT_EQ(MP_calcLuminanceFloatPlane(w, h, img.data(), nullptr, &p), -2);
+    EXPECT_EQ(MP_calcLuminanceFloatPlane(0, h, img.data(), plane.data(), &p), -7);
 }
 
 } // namespace artistic_test
