@@ -7107,6 +7107,58 @@
             <source>tooltip MP_calcPixelWaxPaint</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Warp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>matt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

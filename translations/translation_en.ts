@@ -7107,6 +7107,58 @@
             <source>tooltip MP_calcPixelWaxPaint</source>
             <translation>Lights the picture as a wax relief from a chosen light position</translation>
         </message>
+        <message>
+            <source>Warp</source>
+            <translation>Warp</translation>
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation>glowing</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <translation>matt</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Streaks every pixel towards a centre point, as at warp speed</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>How strongly the rays glow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Length of the rays towards the centre</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>How strongly the effect acts at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Point the rays lead to</translation>
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation>Halftone</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation>How dark the dots are at their centre</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation>How sharply the dot size follows the brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation>Spacing of the dot screen</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation>Turns the picture into a screen of soft dark dots, as in halftone printing</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

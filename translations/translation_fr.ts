@@ -7107,6 +7107,58 @@
             <source>tooltip MP_calcPixelWaxPaint</source>
             <translation>Éclaire l'image comme un relief de cire depuis une position de lumière choisie</translation>
         </message>
+        <message>
+            <source>Warp</source>
+            <translation>Distorsion de l'espace</translation>
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation>lumineux</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <translation>mat</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Étire chaque pixel vers un point central, comme à la vitesse de la lumière</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>Intensité de la lueur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Longueur des rayons vers le centre</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>Force de l'effet selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Point vers lequel mènent les rayons</translation>
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation>Trame de points</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation>Obscurité des points en leur centre</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation>Netteté avec laquelle la taille des points suit la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation>Espacement de la trame de points</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation>Transforme l'image en une trame de points sombres et doux, comme en impression tramée</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -5,8 +5,9 @@
 //
 // Common call form (width, height, source, destination, bytes per pixel
 // twice, parameter block) -> 0, -2 for a missing image or block, -7 for a
-// width or height below 1; Pop-Art and Psycho -1 when its working image cannot be had
-// (the picture is then left as it was). Source and destination may be the same buffer.
+// width or height below 1; Pop-Art, Psycho, Halftone, Warp, wax paint and
+// foil -1 when a working buffer cannot be had (the picture is then left as it
+// was). Source and destination may be the same buffer.
 #include "MP_params.h"
 #include "geometry/MP_effectblend.h" // MP_blendEffectLayerWorker: an effect image laid over its source
 
@@ -24,6 +25,8 @@ MP_ARTISTIC_DECLARE(MP_calcPixelBorder);
 MP_ARTISTIC_DECLARE(MP_calcPixelColorSolarize);
 MP_ARTISTIC_DECLARE(MP_calcPixelWaxPaint);
 MP_ARTISTIC_DECLARE(MP_calcPixelPlastics);
+MP_ARTISTIC_DECLARE(MP_calcPixelWarp);
+MP_ARTISTIC_DECLARE(MP_calcPixelHalftone);
 
 #undef MP_ARTISTIC_DECLARE
 
@@ -44,3 +47,7 @@ int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src,
 // their own bands: job.shared points to an MP_FamilyState whose width,
 // source and floatPlane are set; rows ystart..yend-1 are written.
 void MP_calcLuminanceFloatWorker(TaskFuncParams job);
+
+// Fills MP_curveTable entries ystart..yend-1 with the masking spline of
+// parameter row 3 (Warp and Cubify keep their masking curve there).
+void MP_calcCurveTableWorker(TaskFuncParams job);

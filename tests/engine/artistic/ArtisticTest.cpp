@@ -380,7 +380,8 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
     } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
                    {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
                    {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
-                   {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}};
+                   {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
+                   {"MP_calcPixelHalftone", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -554,6 +555,160 @@ TEST_F(Artistic, LuminanceFloatPlaneUsesFourteenBitWeights)
     }
     EXPECT_EQ(MP_calcLuminanceFloatPlane(w, h, img.data(), nullptr, &p), -2);
     EXPECT_EQ(MP_calcLuminanceFloatPlane(0, h, img.data(), plane.data(), &p), -7);
+}
+
+// --- warp -------------------------------------------------------------------------
+
+// Warp block: "Länge", "Leuchten", centre, a flat masking curve at `curve`.
+MP_Params warpParams(float length, float glow, float cx, float cy, float curve)
+{
+    MP_Params p = params(4);
+    p.p[0][0] = length;
+    p.p[1][0] = glow;
+    p.p[2][0] = cx;
+    p.p[2][1] = cy;
+    for (int k = 0; k < 6; ++k) {
+        p.p[3][2 * k] = 0.2f * float(k);
+        p.p[3][2 * k + 1] = curve;
+    }
+    return p;
+}
+
+TEST_F(Artistic, WarpAtTheCentreMixesThePixelWithItsOwnGlow)
+{
+    const int w = 21, h = 21;
+    Image img = noise(w, h, 5);
+    const Image src = img;
+    MP_Params p = warpParams(0.5f, 0.8f, 10.0f / 21.0f, 10.0f / 21.0f, 1.0f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelWarp", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    // dist = 0: one sample, a = c, glow min(2 c^2 x 0.707, 1), mixed 0.8 : 0.2.
+    for (int ch = 0; ch < 3; ++ch) {
+        const float c = float(px(src, w, 10, 10)[ch]) * 0.000015259022f;
+        const float gc = MP_minf((c * c + c * c) * 0.707f, 1.0f);
+        EXPECT_NEAR(px(img, w, 10, 10)[ch], int((0.8f * gc + 0.2f * c) * 65535.0f), 1) << ch;
+    }
+}
+
+TEST_F(Artistic, WarpRaysGrowWithTheLengthAndTheCurveHoldsThemBack)
+{
+    // A bright disc in a black picture: long rays carry it to the corners,
+    // the shortest rays (at most ten samples over a fraction of a pixel) do not.
+    const int w = 80, h = 60;
+    Image disc = flat(w, h, 0, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if ((x - 40) * (x - 40) + (y - 30) * (y - 30) < 100)
+                for (int c = 0; c < 3; ++c)
+                    disc[(std::size_t(y) * w + x) * 3 + c] = 60000;
+    Image longRays = disc, shortRays = disc, masked = disc;
+    MP_Params p = warpParams(1.0f, 0.0f, 0.5f, 0.5f, 1.0f);
+    ASSERT_EQ(MP_calcPixelWarp(w, h, disc.data(), longRays.data(), 6, 6, &p), 0);
+    EXPECT_GT(px(longRays, w, 70, 30)[0], 1000);
+    p.p[0][0] = 0.0f;
+    ASSERT_EQ(MP_calcPixelWarp(w, h, disc.data(), shortRays.data(), 6, 6, &p), 0);
+    EXPECT_EQ(px(shortRays, w, 70, 30)[0], 0);
+    EXPECT_EQ(px(shortRays, w, 0, 0)[0], 0);
+    // A curve at 0 leaves every pixel as it was.
+    MP_Params off = warpParams(1.0f, 0.5f, 0.5f, 0.5f, 0.0f);
+    ASSERT_EQ(MP_calcPixelWarp(w, h, disc.data(), masked.data(), 6, 6, &off), 0);
+    EXPECT_EQ(masked, disc);
+    // Centre on the right and bottom border: held at width - 1, height - 1.
+    MP_Params edge = warpParams(1.0f, 0.0f, 1.0f, 1.0f, 1.0f);
+    Image corner = disc;
+    ASSERT_EQ(MP_calcPixelWarp(w, h, disc.data(), corner.data(), 6, 6, &edge), 0);
+    // The ray from the opposite corner crosses the disc; the centre pixel
+    // itself keeps its black.
+    EXPECT_GT(px(corner, w, 0, 0)[0], 1000);
+    EXPECT_EQ(px(corner, w, w - 1, h - 1)[0], 0);
+}
+
+TEST_F(Artistic, WarpWithoutScratchReturnsMinusOneUntouched)
+{
+    const int w = 16, h = 8;
+    Image img = noise(w, h, 9);
+    const Image before = img;
+    MP_Params p = warpParams(0.5f, 0.8f, 0.5f, 0.5f, 1.0f);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcPixelWarp(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
+}
+
+// --- halftone ---------------------------------------------------------------------
+
+MP_Params halftoneParams(float size, float intensity, float sharpness)
+{
+    MP_Params p = params(3);
+    p.p[0][0] = size;
+    p.p[1][0] = intensity;
+    p.p[2][0] = sharpness;
+    return p;
+}
+
+TEST_F(Artistic, HalftoneDrawsDotsOnTheStaggeredScreenAndNoneOnWhite)
+{
+    // "Größe" 0 at full size: S = 2, l = 2, cells 4 apart. A grey of 40000
+    // with q = 1 gives K = 0.389 x 2.828 = 1.1: one-pixel dots at the cell
+    // centres, black with "Intensität" 100 %.
+    const int w = 17, h = 13;
+    Image img = flat(w, h, 40000, 40000, 40000);
+    MP_Params p = halftoneParams(0.0f, 1.0f, 0.0f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelHalftone", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            // Rows of centres at y = 0, 4, 8 ... start at x = -4, -2, -4 ...
+            const bool centre = y % 4 == 0 && ((y / 4) % 2 == 0 ? x % 4 == 0 : x % 4 == 2);
+            EXPECT_EQ(px(img, w, x, y)[1], centre ? 0 : 40000) << x << "," << y;
+        }
+    // A white picture gets no dot; "Intensität" 0 changes nothing either.
+    Image white = flat(w, h, 65535, 65535, 65535);
+    const Image whiteBefore = white;
+    MP_Params big = halftoneParams(1.0f, 1.0f, 1.0f);
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, white.data(), white.data(), 6, 6, &big), 0);
+    EXPECT_EQ(white, whiteBefore);
+    Image grey = flat(w, h, 20000, 30000, 40000);
+    const Image greyBefore = grey;
+    MP_Params none = halftoneParams(0.3f, 0.0f, 0.0f);
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, grey.data(), grey.data(), 6, 6, &none), 0);
+    EXPECT_EQ(grey, greyBefore);
+}
+
+TEST_F(Artistic, HalftoneInPlaceDarkensOverlapsAndTheLayerPathBlends)
+{
+    // Dark cells with q = 1: K = 1.414 S reaches the neighbouring cells.
+    const int w = 40, h = 30;
+    const Image src = flat(w, h, 12000, 12000, 12000);
+    Image separate(src.size()), inPlace = src;
+    MP_Params p = halftoneParams(0.1f, 0.6f, 0.0f);
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, const_cast<unsigned short *>(src.data()), separate.data(), 6, 6, &p), 0);
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, inPlace.data(), inPlace.data(), 6, 6, &p), 0);
+    bool darker = false;
+    for (std::size_t i = 0; i < src.size(); ++i) {
+        ASSERT_LE(inPlace[i], separate[i]) << i;
+        darker = darker || inPlace[i] < separate[i];
+    }
+    EXPECT_TRUE(darker);
+    // Opacity 0 % through the blend: the source comes back.
+    Image blended(src.size());
+    p.p[3][1] = 0.0f;
+    ASSERT_EQ(MP_calcPixelHalftone(w, h, const_cast<unsigned short *>(src.data()), blended.data(), 6, 6, &p), 0);
+    EXPECT_EQ(blended, src);
+}
+
+TEST_F(Artistic, HalftoneWithoutScratchReturnsMinusOneUntouched)
+{
+    const int w = 16, h = 8;
+    Image img = flat(w, h, 1000, 2000, 3000);
+    const Image before = img;
+    MP_Params p = halftoneParams(0.5f, 0.5f, 0.5f);
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcPixelHalftone(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(img, before);
 }
 
 } // namespace artistic_test
