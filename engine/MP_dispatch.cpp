@@ -352,7 +352,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelFlags", nullptr},
     {"MP_calcPixelMotiv", nullptr},
     {"MP_calcPixelHWMotiv", nullptr},
-    {"MP_calcPixelBlackWhite", nullptr},
+    {"MP_calcPixelBlackWhite", MP_calcPixelBlackWhite},
     {"MP_calcPixelLensFlare", nullptr},
     {"MP_calcPixelLensGlow", nullptr},
     {"MP_calcPixelRain", nullptr},

@@ -7159,6 +7159,34 @@
             <source>tooltip MP_calcPixelHalftone</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7159,6 +7159,34 @@
             <source>tooltip MP_calcPixelHalftone</source>
             <translation>Turns the picture into a screen of soft dark dots, as in halftone printing</translation>
         </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation>Black and white</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>black</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>white</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>How strongly black and white replace the colour at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Size of the neighbourhood whose brightness sets the threshold</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>Share of the neighbourhood that turns black</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Turns the picture into pure black and white with a threshold that adapts to each neighbourhood</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7159,6 +7159,34 @@
             <source>tooltip MP_calcPixelHalftone</source>
             <translation>Transforme l'image en une trame de points sombres et doux, comme en impression tramée</translation>
         </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation>Noir et blanc</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>noir</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>blanc</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>Dans quelle mesure le noir et blanc remplace la couleur selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Taille du voisinage dont la luminosité fixe le seuil</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>Part du voisinage qui devient noire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Transforme l'image en noir et blanc purs avec un seuil qui s'adapte à chaque voisinage</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

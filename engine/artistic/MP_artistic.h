@@ -27,6 +27,7 @@ MP_ARTISTIC_DECLARE(MP_calcPixelWaxPaint);
 MP_ARTISTIC_DECLARE(MP_calcPixelPlastics);
 MP_ARTISTIC_DECLARE(MP_calcPixelWarp);
 MP_ARTISTIC_DECLARE(MP_calcPixelHalftone);
+MP_ARTISTIC_DECLARE(MP_calcPixelBlackWhite);
 
 #undef MP_ARTISTIC_DECLARE
 

@@ -31,6 +31,7 @@ struct ArtState {
     // Relief operators: the float luminance plane, the kernel radius, the
     // column numbers of the wrapped panorama walk (null without panorama).
     const float *plane = nullptr;
+    const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
     const int *columns = nullptr;
     int radius = 0;
 };

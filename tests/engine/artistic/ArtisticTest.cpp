@@ -381,7 +381,7 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
                    {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
                    {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
-                   {"MP_calcPixelHalftone", 3}};
+                   {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -709,6 +709,86 @@ TEST_F(Artistic, HalftoneWithoutScratchReturnsMinusOneUntouched)
     MP_setAllocRefusal(nullptr);
     MP_ClearBuffer();
     EXPECT_EQ(img, before);
+}
+
+// --- black and white ----------------------------------------------------------------
+
+// Black and white block with a flat masking curve at `curve`.
+MP_Params blackWhiteParams(float radius, float whitePoint, float curve)
+{
+    MP_Params p = params(3);
+    p.loopstep = 1;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 50.0f;
+    p.kernel_exponent = 2.0f;
+    p.p[0][0] = radius;
+    p.p[1][0] = whitePoint;
+    for (int k = 0; k < 6; ++k) {
+        p.p[2][2 * k] = 0.2f * float(k);
+        p.p[2][2 * k + 1] = curve;
+    }
+    MP_calcKernelWidths(MP_max(1, int(radius * 500.0f)), &p);
+    return p;
+}
+
+TEST_F(Artistic, BlackWhiteThresholdsByTheNeighbourhoodHistogram)
+{
+    const int w = 30, h = 20;
+    const Image src = noise(w, h, 21);
+    // White point 100 %: every pixel below full white becomes black.
+    Image all = src;
+    MP_Params p = blackWhiteParams(0.01f, 1.0f, 1.0f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelBlackWhite", w, h, all.data(), all.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    for (unsigned short v : all)
+        ASSERT_EQ(v, 0);
+    // White point 30 % on a left-dark, right-bright picture: near the split
+    // more than 30 % of every window is dark, so the threshold is the upper
+    // edge of the dark bin and the halves split into black and white.
+    Image halves = flat(w, h, 0, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const unsigned short v = x < w / 2 ? 20000 : 45000;
+            for (int c = 0; c < 3; ++c)
+                halves[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(v + (x + y) % 7 * 10);
+        }
+    p = blackWhiteParams(0.02f, 0.3f, 1.0f);
+    ASSERT_EQ(MP_calcPixelBlackWhite(w, h, halves.data(), halves.data(), 6, 6, &p), 0);
+    EXPECT_EQ(px(halves, w, 13, 10)[0], 0);
+    EXPECT_EQ(px(halves, w, 16, 10)[0], 65535);
+    // A masking curve at 0 leaves the picture as it was (through the float
+    // scale: one code lower at most).
+    Image kept = src;
+    p = blackWhiteParams(0.02f, 0.5f, 0.0f);
+    ASSERT_EQ(MP_calcPixelBlackWhite(w, h, kept.data(), kept.data(), 6, 6, &p), 0);
+    for (std::size_t i = 0; i < src.size(); ++i)
+        ASSERT_NEAR(kept[i], src[i], 1) << i;
+}
+
+TEST_F(Artistic, BlackWhiteWithoutItsPlaneOrColumnTableReturnsMinusOneUntouched)
+{
+    const int w = 16, h = 8;
+    for (bool panorama : {false, true}) {
+        SCOPED_TRACE(panorama);
+        Image img = noise(w, h, 4);
+        const Image before = img;
+        MP_Params p = blackWhiteParams(0.01f, 0.5f, 1.0f);
+        MP_ClearBuffer();
+        MP_UI_SetPanoramaMode(panorama ? 1 : 0);
+        if (panorama) {
+            MP_getScratchBuffer(std::int64_t(w) * h * 4);
+            MP_setAllocRefusal([](std::int64_t bytes) { return bytes == 16 * 3 * 4; });
+        } else {
+            MP_setAllocRefusal([](std::int64_t) { return true; });
+        }
+        EXPECT_EQ(MP_calcPixelBlackWhite(w, h, img.data(), img.data(), 6, 6, &p), -1);
+        MP_setAllocRefusal(nullptr);
+        MP_ClearBuffer();
+        EXPECT_EQ(img, before);
+        // With its table the panorama run works and wraps.
+        EXPECT_EQ(MP_calcPixelBlackWhite(w, h, img.data(), img.data(), 6, 6, &p), 0);
+        MP_UI_SetPanoramaMode(0);
+    }
 }
 
 } // namespace artistic_test
