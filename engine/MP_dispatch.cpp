@@ -372,7 +372,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSoftBorderlight", MP_calcPixelSoftBorderlight},
     {"MP_calcPixelRemoveArtifacts", MP_calcPixelRemoveArtifacts},
     {"MP_calcPixelDitherFS", MP_calcPixelDitherFS},
-    {"MP_calcPixelPolygonize", nullptr},
+    {"MP_calcPixelPolygonize", MP_calcPixelPolygonize},
     {"MP_calcPixelpercentbwpoint", MP_calcPixelpercentbwpoint},
     {"MP_calcPixelErode", MP_calcPixelErode},
     {"MP_calcPixelDilate", MP_calcPixelDilate},

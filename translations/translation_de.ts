@@ -7187,6 +7187,66 @@
             <source>tooltip MP_calcPixelBlackWhite</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Auflösen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7187,6 +7187,66 @@
             <source>tooltip MP_calcPixelBlackWhite</source>
             <translation>Turns the picture into pure black and white with a threshold that adapts to each neighbourhood</translation>
         </message>
+        <message>
+            <source>Auflösen</source>
+            <translation>Dissolve</translation>
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation>Corners</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Fineness</translation>
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation>Polygon mosaic</translation>
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation>Relief</translation>
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation>Outline</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation>Merges neighbouring polygons of similar colour</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation>Triangles or four-cornered polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation>How many polygons the picture is cut into</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation>Size of the edge search around each corner</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation>Colour of the polygon outlines</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation>Strength of the relief laid over the polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation>How much of the picture's own structure shows inside the polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation>How strongly the polygons are outlined</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation>Turns the picture into a mosaic of flat-coloured polygons that follow its edges</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

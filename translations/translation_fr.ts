@@ -7187,6 +7187,66 @@
             <source>tooltip MP_calcPixelBlackWhite</source>
             <translation>Transforme l'image en noir et blanc purs avec un seuil qui s'adapte à chaque voisinage</translation>
         </message>
+        <message>
+            <source>Auflösen</source>
+            <translation>Dissoudre</translation>
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation>Coins</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Finesse</translation>
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation>Mosaïque de polygones</translation>
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation>Relief</translation>
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation>Fusionne les polygones de couleur semblable</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation>Triangles ou polygones à quatre coins</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation>Nombre de polygones dans lesquels l'image est découpée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation>Taille de la recherche de contours autour de chaque coin</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation>Couleur des contours des polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation>Force du relief posé sur les polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation>Part de la structure propre de l'image visible dans les polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation>Intensité des contours des polygones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation>Transforme l'image en une mosaïque de polygones unis qui suivent ses contours</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -28,6 +28,7 @@ MP_ARTISTIC_DECLARE(MP_calcPixelPlastics);
 MP_ARTISTIC_DECLARE(MP_calcPixelWarp);
 MP_ARTISTIC_DECLARE(MP_calcPixelHalftone);
 MP_ARTISTIC_DECLARE(MP_calcPixelBlackWhite);
+MP_ARTISTIC_DECLARE(MP_calcPixelPolygonize);
 
 #undef MP_ARTISTIC_DECLARE
 

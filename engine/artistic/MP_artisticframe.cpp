@@ -88,7 +88,7 @@ void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride)
     TaskFuncParams job{};
     job.params = st.params;
     job.shared = &st;
-    MP_runBandWaves(worker, job, st.height, t, groups, true, progressStride);
+    MP_runBandWaves(worker, job, st.height, t, groups, progressStride > 0, progressStride);
 }
 
 void fillTable(MP_WorkerFunc worker, ArtState &st)

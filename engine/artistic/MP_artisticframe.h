@@ -10,6 +10,7 @@
 #include "MP_sampling.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace mp_artistic {
 
@@ -34,6 +35,15 @@ struct ArtState {
     const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
     const int *columns = nullptr;
     int radius = 0;
+    // Region rendering (polygon mosaic): image A is filled, outlined or read
+    // as the luminance reference, image B takes the luminance transfer.
+    unsigned short *imageA = nullptr;
+    unsigned short *imageB = nullptr;
+    const std::int32_t *labels = nullptr;      // one region label a pixel
+    const unsigned short *palette = nullptr;   // four values a label, R G B first
+    float outline[3] = {0.0f, 0.0f, 0.0f};     // outline colour 0..1
+    float factor = 0.0f;                       // outline opacity or luminance mix 0..1
+    unsigned short *edges = nullptr;           // edge strengths of the gradient worker
 };
 
 // The one family state record of the artistic operators (one runs at a time).
@@ -61,7 +71,7 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
 inline bool needsLayer(const ArtState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
 
 // Band loop over the rows: groups of about 64 rows a thread, progress after
-// every `progressStride`-th group.
+// every `progressStride`-th group (none for a stride of 0).
 void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride);
 
 // Fills a 65536-entry table in T bands.
@@ -99,5 +109,14 @@ template <class Op> void layerWorker(TaskFuncParams job)
         }
     }
 }
+
+// Region rendering workers of the polygon mosaic (rows ystart..yend-1):
+// fill image A from the palette by label; outline region borders of image A
+// (labels differing from the pixel above, below, left or right) with the
+// outline colour by `factor`; move image B's luminance towards image A's by
+// `factor`.
+void regionFillWorker(TaskFuncParams job);
+void regionOutlineWorker(TaskFuncParams job);
+void luminanceTransferWorker(TaskFuncParams job);
 
 } // namespace mp_artistic

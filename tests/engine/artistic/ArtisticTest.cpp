@@ -5,9 +5,11 @@
 #include "MP_settings.h"
 #include "MP_view.h"
 #include "artistic/MP_artistic.h"
+#include "artistic/MP_artisticframe.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -381,7 +383,8 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
                    {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
                    {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
-                   {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3}};
+                   {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
+                   {"MP_calcPixelPolygonize", 8}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -789,6 +792,157 @@ TEST_F(Artistic, BlackWhiteWithoutItsPlaneOrColumnTableReturnsMinusOneUntouched)
         EXPECT_EQ(MP_calcPixelBlackWhite(w, h, img.data(), img.data(), 6, 6, &p), 0);
         MP_UI_SetPanoramaMode(0);
     }
+}
+
+// --- polygon mosaic and its region workers -----------------------------------------------
+
+// Polygonize block: fineness, corners slider (0: three, 1: four), no relief,
+// no outline, no structure, no merging unless asked.
+MP_Params polygonParams(float fineness, float corners)
+{
+    MP_Params p = params(8);
+    p.unit_kernel_multiplier = 1.0f;
+    p.kernel_exponent = 2.0f;
+    p.p[1][0] = fineness;
+    p.p[3][0] = corners;
+    MP_calcKernelWidths(1, &p);
+    return p;
+}
+
+// A diagonal ramp: every cell has its own mean colour.
+Image ramp(int w, int h)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short *q = img.data() + (std::size_t(y) * w + x) * 3;
+            q[0] = (unsigned short)(x * 600 + y * 7);
+            q[1] = (unsigned short)(y * 1100 + x * 3);
+            q[2] = (unsigned short)(20000 + x * 100 + y * 200);
+        }
+    return img;
+}
+
+std::size_t colourCount(const Image &img)
+{
+    std::vector<std::uint64_t> colours;
+    for (std::size_t i = 0; i < img.size(); i += 3)
+        colours.push_back((std::uint64_t(img[i]) << 32) | (std::uint64_t(img[i + 1]) << 16) | img[i + 2]);
+    std::sort(colours.begin(), colours.end());
+    return std::size_t(std::unique(colours.begin(), colours.end()) - colours.begin());
+}
+
+TEST_F(Artistic, PolygonizeCutsTheGridByFinenessAndAspect)
+{
+    // "Feinheit" 0: n = 5; a 2:1 picture gets G = 5 and M = int(5 / 2) = 2
+    // cells: 10 regions with four corners, 20 triangles with three.
+    const int w = 100, h = 50;
+    Image quads = ramp(w, h), triangles = ramp(w, h);
+    MP_Params p = polygonParams(0.0f, 1.0f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPolygonize", w, h, quads.data(), quads.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    EXPECT_EQ(colourCount(quads), 10u);
+    MP_Params q = polygonParams(0.0f, 0.0f);
+    ASSERT_EQ(MP_calcPixelPolygonize(w, h, triangles.data(), triangles.data(), 6, 6, &q), 0);
+    EXPECT_EQ(colourCount(triangles), 20u);
+    // The same input gives the same polygons (fixed seed).
+    Image again = ramp(w, h);
+    ASSERT_EQ(MP_calcPixelPolygonize(w, h, again.data(), again.data(), 6, 6, &q), 0);
+    EXPECT_EQ(again, triangles);
+    // Merging with the widest threshold (4096) joins the triangles of a
+    // gentle ramp whose means lie closer than that; without it all 20 stay.
+    Image gentle(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                gentle[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(20000 + x * 60 + y * 30 + c);
+    Image separate = gentle, merged = gentle;
+    ASSERT_EQ(MP_calcPixelPolygonize(w, h, separate.data(), separate.data(), 6, 6, &q), 0);
+    EXPECT_EQ(colourCount(separate), 20u);
+    q.p[6][0] = 1.0f;
+    ASSERT_EQ(MP_calcPixelPolygonize(w, h, merged.data(), merged.data(), 6, 6, &q), 0);
+    EXPECT_LT(colourCount(merged), 20u);
+    EXPECT_GT(colourCount(merged), 1u);
+}
+
+TEST_F(Artistic, PolygonizeOfAStripeFillsItWithItsAverage)
+{
+    // More than n times wider than high: M = 0, no triangle, label 0 for all.
+    const int w = 60, h = 4;
+    Image img = ramp(w, h);
+    double sum[3] = {0, 0, 0};
+    for (std::size_t i = 0; i < img.size(); ++i)
+        sum[i % 3] += img[i];
+    MP_Params p = polygonParams(0.0f, 1.0f);
+    ASSERT_EQ(MP_calcPixelPolygonize(w, h, img.data(), img.data(), 6, 6, &p), 0);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(px(img, w, 17, 2)[c], int(sum[c] / (w * h))) << c;
+    EXPECT_EQ(colourCount(img), 1u);
+}
+
+TEST_F(Artistic, PolygonizeWithoutWorkingMemoryReturnsMinusOneUntouched)
+{
+    const int w = 40, h = 30;
+    Image img = ramp(w, h);
+    const Image before = img;
+    MP_Params p = polygonParams(0.5f, 1.0f);
+    p.p[2][0] = 0.5f; // with relief
+    for (std::int64_t refuse : {std::int64_t(w) * h * 6, std::int64_t(88000) * 4})
+    {
+        static std::int64_t s_refused;
+        s_refused = refuse;
+        MP_setAllocRefusal([](std::int64_t bytes) { return bytes == s_refused; });
+        EXPECT_EQ(MP_calcPixelPolygonize(w, h, img.data(), img.data(), 6, 6, &p), -1);
+        MP_setAllocRefusal(nullptr);
+        EXPECT_EQ(img, before);
+    }
+}
+
+TEST_F(Artistic, RegionWorkersOutlineBordersAndTransferLuminance)
+{
+    // Labels: left half 0, right half 1, a 4 x 3 picture.
+    const int w = 4, h = 3;
+    std::vector<std::int32_t> labels = {0, 0, 1, 1, 0, 0, 1, 1, 0, 0, 1, 1};
+    const unsigned short palette[8] = {1000, 2000, 3000, 0, 50000, 40000, 30000, 0};
+    Image a = flat(w, h, 0, 0, 0);
+    mp_artistic::ArtState st;
+    st.width = w;
+    st.height = h;
+    st.imageA = a.data();
+    st.labels = labels.data();
+    st.palette = palette;
+    MP_Params p = params(8);
+    TaskFuncParams job{};
+    job.params = &p;
+    job.shared = &st;
+    job.ystart = 0;
+    job.yend = h;
+    mp_artistic::regionFillWorker(job);
+    EXPECT_EQ(px(a, w, 0, 0)[0], 1000);
+    EXPECT_EQ(px(a, w, 3, 2)[1], 40000);
+    // Outline with f = 1: the border columns take the colour exactly; a
+    // one-row band at the top compares its row with itself above.
+    st.factor = 1.0f;
+    st.outline[0] = 0.5f;
+    st.outline[1] = 0.25f;
+    st.outline[2] = 1.0f;
+    job.yend = 1;
+    mp_artistic::regionOutlineWorker(job);
+    EXPECT_EQ(px(a, w, 1, 0)[0], int(0.5f * 65535.0f));
+    EXPECT_EQ(px(a, w, 2, 0)[2], 65535);
+    EXPECT_EQ(px(a, w, 0, 0)[0], 1000); // inside its region
+    EXPECT_EQ(px(a, w, 1, 1)[0], 1000); // row 1 was not in the band
+    // Luminance transfer: a black pixel of image B stays black; f = 1 takes
+    // image A's luminance.
+    Image b = flat(w, h, 10000, 10000, 10000);
+    b[0] = b[1] = b[2] = 0;
+    Image ref = flat(w, h, 30000, 30000, 30000);
+    st.imageA = ref.data();
+    st.imageB = b.data();
+    job.yend = h;
+    mp_artistic::luminanceTransferWorker(job);
+    EXPECT_EQ(px(b, w, 0, 0)[0], 0);
+    EXPECT_NEAR(px(b, w, 2, 1)[0], 30000, 2);
 }
 
 } // namespace artistic_test
