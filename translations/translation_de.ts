@@ -7247,6 +7247,54 @@
             <source>tooltip MP_calcPixelPolygonize</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

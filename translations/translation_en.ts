@@ -7247,6 +7247,54 @@
             <source>tooltip MP_calcPixelPolygonize</source>
             <translation>Turns the picture into a mosaic of flat-coloured polygons that follow its edges</translation>
         </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation>Abstract painting</translation>
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation>Kaleidoscope</translation>
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation>Brush</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation>Number of mirrored segments</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation>How strongly the contrast of the pattern is stretched</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation>Twist that grows with the distance from the centre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation>Centre of the kaleidoscope</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation>Magnification of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation>How much of its own colour each pixel keeps</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation>How far colour spreads from the brightest spots</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation>Folds the picture into a kaleidoscope pattern around a centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation>Spreads the colours of the most vivid spots into flat patches</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7247,6 +7247,54 @@
             <source>tooltip MP_calcPixelPolygonize</source>
             <translation>Transforme l'image en une mosaïque de polygones unis qui suivent ses contours</translation>
         </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation>Peinture abstraite</translation>
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation>Kaléidoscope</translation>
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation>Pinceau</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation>Nombre de segments en miroir</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation>Renforcement du contraste du motif</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation>Torsion qui croît avec la distance au centre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation>Centre du kaléidoscope</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation>Agrandissement du motif</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation>Part de sa propre couleur que garde chaque pixel</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation>Distance sur laquelle la couleur se répand depuis les points les plus vifs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation>Replie l'image en un motif de kaléidoscope autour d'un centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation>Étend les couleurs des points les plus vifs en aplats</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -29,6 +29,8 @@ MP_ARTISTIC_DECLARE(MP_calcPixelWarp);
 MP_ARTISTIC_DECLARE(MP_calcPixelHalftone);
 MP_ARTISTIC_DECLARE(MP_calcPixelBlackWhite);
 MP_ARTISTIC_DECLARE(MP_calcPixelPolygonize);
+MP_ARTISTIC_DECLARE(MP_calcPixelKaleidoskop);
+MP_ARTISTIC_DECLARE(MP_calcPixelPointilize);
 
 #undef MP_ARTISTIC_DECLARE
 

@@ -384,7 +384,7 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
                    {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
                    {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
-                   {"MP_calcPixelPolygonize", 8}};
+                   {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -943,6 +943,67 @@ TEST_F(Artistic, RegionWorkersOutlineBordersAndTransferLuminance)
     mp_artistic::luminanceTransferWorker(job);
     EXPECT_EQ(px(b, w, 0, 0)[0], 0);
     EXPECT_NEAR(px(b, w, 2, 1)[0], 30000, 2);
+}
+
+// --- kaleidoscope and abstract painting ---------------------------------------------------
+
+TEST_F(Artistic, KaleidoskopIsSymmetricAroundItsCentreAndNeverDarkerThanItsPasses)
+{
+    // A flat picture stays flat through the folds; the contrast step then
+    // keeps a single value. A spot off the centre is repeated n times.
+    const int w = 41, h = 41;
+    Image img = flat(w, h, 10000, 10000, 10000);
+    for (int y = 8; y < 12; ++y)
+        for (int x = 18; x < 23; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * w + x) * 3 + c] = 60000;
+    MP_UI_SetFrameIndex(0); // frame time 0
+    MP_Params p = params(5);
+    p.p[0][0] = 1.0f / 13.0f; // n = 4
+    p.p[1][0] = 0.5f;         // no twist
+    p.p[3][0] = 0.0f;
+    p.p[4][0] = 20.5f / 41.0f;
+    p.p[4][1] = 20.5f / 41.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelKaleidoskop", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    // Four folds: the spot above the centre also shows left, right and below.
+    const int up = px(img, w, 20, 10)[0];
+    EXPECT_NEAR(px(img, w, 20, 30)[0], up, up / 10 + 2);
+    EXPECT_NEAR(px(img, w, 10, 20)[0], up, up / 10 + 2);
+    EXPECT_NEAR(px(img, w, 30, 20)[0], up, up / 10 + 2);
+    EXPECT_GT(up, px(img, w, 3, 3)[0]);
+    // Without its work images: -1, untouched.
+    Image keep = flat(w, h, 1, 2, 3);
+    const Image before = keep;
+    MP_setAllocRefusal([](std::int64_t bytes) { return bytes == 41 * 41 * 6; });
+    EXPECT_EQ(MP_calcPixelKaleidoskop(w, h, keep.data(), keep.data(), 6, 6, &p), -1);
+    EXPECT_EQ(MP_calcPixelPointilize(w, h, keep.data(), keep.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    EXPECT_EQ(keep, before);
+}
+
+TEST_F(Artistic, PointilizeSpreadsTheMostSalientColourAndKeepsTheBorder)
+{
+    // One saturated pixel in a grey field: with "Glättung" 0 its colour is
+    // copied one ring further every pass; border pixels stay as they are.
+    const int w = 15, h = 15;
+    Image img = flat(w, h, 20000, 20000, 20000);
+    unsigned short *spot = img.data() + (std::size_t(7) * w + 7) * 3;
+    spot[0] = 65535;
+    spot[1] = 0;
+    spot[2] = 0;
+    MP_Params p = params(2);
+    p.p[0][0] = 2.0f / 49.0f; // N = 3 at full size
+    p.p[1][0] = 0.0f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPointilize", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    EXPECT_EQ(px(img, w, 7, 7)[0], 65535);
+    EXPECT_EQ(px(img, w, 9, 9)[0], 65535); // two rings out after three passes
+    EXPECT_EQ(px(img, w, 0, 7)[0], 20000); // border column copied
+    // A picture two pixels high is all border and passes through unchanged.
+    Image thin = noise(9, 2, 3);
+    const Image thinBefore = thin;
+    ASSERT_EQ(MP_calcPixelPointilize(9, 2, thin.data(), thin.data(), 6, 6, &p), 0);
+    EXPECT_EQ(thin, thinBefore);
 }
 
 } // namespace artistic_test
