@@ -324,7 +324,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelReflection", nullptr},
     {"MP_calcPixelMoon", nullptr},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
-    {"MP_calcPixelCubify", nullptr},
+    {"MP_calcPixelCubify", MP_calcPixelCubify},
     {"MP_calcPixelLightBorder", nullptr},
     {"MP_calcPixelLightWindow", nullptr},
     {"MP_calcPixelFaultExposure", nullptr},

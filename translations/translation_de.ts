@@ -7295,6 +7295,34 @@
             <source>tooltip MP_calcPixelPointilize</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Rand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7295,6 +7295,34 @@
             <source>tooltip MP_calcPixelPointilize</source>
             <translation>Spreads the colours of the most vivid spots into flat patches</translation>
         </message>
+        <message>
+            <source>Rand</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation>Cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Gap between the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Size of the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>How much of the picture shows through the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>How strongly the cubes cover the picture at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Rebuilds the picture from small isometric cubes</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

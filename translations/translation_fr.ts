@@ -7295,6 +7295,34 @@
             <source>tooltip MP_calcPixelPointilize</source>
             <translation>Étend les couleurs des points les plus vifs en aplats</translation>
         </message>
+        <message>
+            <source>Rand</source>
+            <translation>Bordure</translation>
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation>Cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Espace entre les cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Taille des cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>Part de l'image visible à travers les cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>Dans quelle mesure les cubes couvrent l'image selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Reconstruit l'image à partir de petits cubes isométriques</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -31,6 +31,7 @@ MP_ARTISTIC_DECLARE(MP_calcPixelBlackWhite);
 MP_ARTISTIC_DECLARE(MP_calcPixelPolygonize);
 MP_ARTISTIC_DECLARE(MP_calcPixelKaleidoskop);
 MP_ARTISTIC_DECLARE(MP_calcPixelPointilize);
+MP_ARTISTIC_DECLARE(MP_calcPixelCubify);
 
 #undef MP_ARTISTIC_DECLARE
 

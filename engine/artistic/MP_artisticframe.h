@@ -110,6 +110,11 @@ template <class Op> void layerWorker(TaskFuncParams job)
     }
 }
 
+// The RGB48 picture of texture slot `slot` (three 16-bit values a texel),
+// or null when the slot is empty, holds another texel size or is smaller
+// than minWidth x minHeight texels, so a reader never reads past it.
+const unsigned short *textureRGB48(int slot, int minWidth, int minHeight, int *width, int *height);
+
 // Region rendering workers of the polygon mosaic (rows ystart..yend-1):
 // fill image A from the palette by label; outline region borders of image A
 // (labels differing from the pixel above, below, left or right) with the

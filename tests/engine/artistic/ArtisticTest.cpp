@@ -374,35 +374,6 @@ TEST_F(Artistic, PsychoTurnsTheHueWithTheLuminanceThroughTheMaskingCurve)
     EXPECT_EQ(img, before);
 }
 
-TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
-{
-    struct Case {
-        const char *kernel;
-        int combo;
-    } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
-                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
-                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
-                   {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
-                   {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
-                   {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2}};
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.kernel);
-        MP_Params p = params(c.combo);
-        Image img = flat(1, 1, 100, 200, 300);
-        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 0, 1, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -7);
-        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 1, 1, nullptr, img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -2);
-        // NaN and out-of-range sliders on 1 x 1, 1 x N and N x 1 images.
-        for (int r = 0; r < 5; ++r)
-            p.p[r][0] = (r % 2) ? NAN : 7.0f;
-        p.p[c.combo][0] = NAN;
-        p.p[c.combo][1] = 1e9f;
-        for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 37}, std::pair{37, 1}}) {
-            Image im = flat(w, h, 100, 200, 300);
-            EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
-        }
-    }
-}
-
 // --- wax paint and foil relief ---------------------------------------------------
 
 // A block for the relief operators with the kernel rows of `radius` filled as
@@ -1004,6 +975,119 @@ TEST_F(Artistic, PointilizeSpreadsTheMostSalientColourAndKeepsTheBorder)
     const Image thinBefore = thin;
     ASSERT_EQ(MP_calcPixelPointilize(9, 2, thin.data(), thin.data(), 6, 6, &p), 0);
     EXPECT_EQ(thin, thinBefore);
+}
+
+// --- texture-based operators ------------------------------------------------------------
+
+// Fills texture slot n with a width x height RGB48 picture of one value
+// (opaque wherever red is not 0).
+void fillSlot(int n, int w, int h, unsigned short value, int channels = 6)
+{
+    ASSERT_EQ(MP_UI_AllocTextureSlot(n, w, h, channels, 0), 0);
+    unsigned char *b = MP_UI_GetTextureSlotBuffer(n);
+    if (channels == 6) {
+        auto *t = reinterpret_cast<unsigned short *>(b);
+        for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i)
+            t[i] = value;
+    } else {
+        std::memset(b, value >> 8, std::size_t(w) * h * std::size_t(channels));
+    }
+}
+
+// Lengths of the runs of equal pixels along a row or column (inner runs only).
+std::vector<int> innerRuns(const Image &img, int w, int fixed, int n, bool alongColumn)
+{
+    std::vector<int> runs;
+    int start = 0;
+    auto at = [&](int i) { return alongColumn ? px(img, w, fixed, i) : px(img, w, i, fixed); };
+    for (int i = 1; i <= n; ++i)
+        if (i == n || std::memcmp(at(i), at(start), 6) != 0) {
+            if (start > 0 && i < n)
+                runs.push_back(i - start);
+            start = i;
+        }
+    return runs;
+}
+
+TEST_F(Artistic, CubifyDefaultsLayCellsOfTwentyWithAVerticalStepOfSixteen)
+{
+    fillSlot(3, 512, 512, 43690); // opaque cubes that keep the colour
+    const int w = 120, h = 100;
+    Image across = flat(w, h, 0, 0, 0), down = flat(w, h, 0, 0, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                across[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(x * 500);
+                down[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)(y * 600);
+            }
+    MP_Params p = params(4);
+    p.p[0][0] = 0.43f;
+    p.p[2][0] = 0.125f;
+    for (int k = 0; k < 6; ++k) {
+        p.p[3][2 * k] = 0.2f * float(k);
+        p.p[3][2 * k + 1] = 1.0f;
+    }
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelCubify", w, h, across.data(), across.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+              0);
+    ASSERT_EQ(MP_calcPixelCubify(w, h, down.data(), down.data(), 6, 6, &p), 0);
+    for (int r : innerRuns(across, w, 50, w, false))
+        EXPECT_EQ(r, 20);
+    for (int r : innerRuns(down, w, 50, h, true))
+        EXPECT_EQ(r, 16);
+    EXPECT_FALSE(innerRuns(down, w, 50, h, true).empty());
+    MP_UI_FreeTextureSlot(3);
+}
+
+TEST_F(Artistic, CubifyWithAnEmptyOrUnfitSlotReturnsMinusOneUntouched)
+{
+    const int w = 30, h = 20;
+    Image img = noise(w, h, 8);
+    const Image before = img;
+    MP_Params p = params(4);
+    p.p[0][0] = 1.0f; // S = 8: rows 448 .. 448 + 2o of the slot
+    MP_UI_FreeTextureSlot(3);
+    EXPECT_EQ(MP_calcPixelCubify(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    fillSlot(3, 512, 460, 43690); // too short for the largest cube
+    EXPECT_EQ(MP_calcPixelCubify(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    fillSlot(3, 512, 512, 43690, 3); // 8-bit texels where 16-bit ones are read
+    EXPECT_EQ(MP_calcPixelCubify(w, h, img.data(), img.data(), 6, 6, &p), -1);
+    EXPECT_EQ(img, before);
+    MP_UI_FreeTextureSlot(3);
+}
+
+// Every operator of the family: bad sizes, missing images, NaN and
+// out-of-range sliders on 1 x 1, 1 x N and N x 1 pictures.
+TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
+{
+    struct Case {
+        const char *kernel;
+        int combo;
+    } cases[] = {{"MP_calcPixelUnderWater", 1}, {"MP_calcPixelMandelbrot", 5}, {"MP_calcPixelPosterize", 1},
+                   {"MP_calcPixelC64", 1}, {"MP_calcPixelPopart", 5}, {"MP_calcPixelPsycho", 4},
+                   {"MP_calcPixelBorder", 3}, {"MP_calcPixelColorSolarize", 1},
+                   {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
+                   {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
+                   {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2},
+                   {"MP_calcPixelCubify", 4}};
+    // The texture slots the overlay operators read, filled synthetically.
+    fillSlot(3, 512, 512, 43690);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        MP_Params p = params(c.combo);
+        Image img = flat(1, 1, 100, 200, 300);
+        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 0, 1, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -7);
+        EXPECT_EQ(MP_calcKernelCPU(c.kernel, 1, 1, nullptr, img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -2);
+        // NaN and out-of-range sliders on 1 x 1, 1 x N and N x 1 images.
+        for (int r = 0; r < 5; ++r)
+            p.p[r][0] = (r % 2) ? NAN : 7.0f;
+        p.p[c.combo][0] = NAN;
+        p.p[c.combo][1] = 1e9f;
+        for (auto [w, h] : {std::pair{1, 1}, std::pair{1, 37}, std::pair{37, 1}}) {
+            Image im = flat(w, h, 100, 200, 300);
+            EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+        }
+    }
+    MP_UI_FreeTextureSlot(3);
 }
 
 } // namespace artistic_test
