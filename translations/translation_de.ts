@@ -7323,6 +7323,54 @@
             <source>tooltip MP_calcPixelCubify</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>original</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7323,6 +7323,54 @@
             <source>tooltip MP_calcPixelCubify</source>
             <translation>Rebuilds the picture from small isometric cubes</translation>
         </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation>Sections</translation>
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation>Photo mosaic</translation>
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation>Photo theme mosaic</translation>
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation>Toning</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloured</translation>
+        </message>
+        <message>
+            <source>original</source>
+            <translation>original</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation>Number of picture sections the tiles are taken from</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation>Size of the mosaic tiles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation>How strongly each tile takes on the colour of its place</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation>Rebuilds the picture as a mosaic of small copies of itself</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation>Rebuilds the picture as a mosaic of theme pictures</translation>
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation>Set of theme pictures</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7323,6 +7323,54 @@
             <source>tooltip MP_calcPixelCubify</source>
             <translation>Reconstruit l'image à partir de petits cubes isométriques</translation>
         </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation>Sections</translation>
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation>Mosaïque photo</translation>
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation>Mosaïque photo à thème</translation>
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation>Virage</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloré</translation>
+        </message>
+        <message>
+            <source>original</source>
+            <translation>original</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation>Nombre de sections de l'image dont sont tirés les carreaux</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation>Taille des carreaux de la mosaïque</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation>Dans quelle mesure chaque carreau prend la couleur de son emplacement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation>Reconstruit l'image en mosaïque de petites copies d'elle-même</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation>Reconstruit l'image en mosaïque d'images à thème</translation>
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation>Jeu d'images à thème</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -32,6 +32,8 @@ MP_ARTISTIC_DECLARE(MP_calcPixelPolygonize);
 MP_ARTISTIC_DECLARE(MP_calcPixelKaleidoskop);
 MP_ARTISTIC_DECLARE(MP_calcPixelPointilize);
 MP_ARTISTIC_DECLARE(MP_calcPixelCubify);
+MP_ARTISTIC_DECLARE(MP_calcPixelFotoMosaik);
+MP_ARTISTIC_DECLARE(MP_calcPixelThemeMosaik);
 
 #undef MP_ARTISTIC_DECLARE
 
@@ -56,3 +58,17 @@ void MP_calcLuminanceFloatWorker(TaskFuncParams job);
 // Fills MP_curveTable entries ystart..yend-1 with the masking spline of
 // parameter row 3 (Warp and Cubify keep their masking curve there).
 void MP_calcCurveTableWorker(TaskFuncParams job);
+
+// Tiles of the photo mosaics (tw x th RGB48 pixels): a copy through the
+// power curve v^power, with its rows reversed, mirrored left-right or turned
+// by 180 degrees.
+void MP_copyTileGamma(int tw, int th, const unsigned short *in, unsigned short *out, float power);
+void MP_copyTileFlipVertical(int tw, int th, const unsigned short *in, unsigned short *out, float power);
+void MP_copyTileFlipHorizontal(int tw, int th, const unsigned short *in, unsigned short *out, float power);
+void MP_copyTileRotate180(int tw, int th, const unsigned short *in, unsigned short *out, float power);
+// Scales the region (fractions of the image) to one tile in `scratch` and
+// appends its copies in the five powers 0.25, 0.5, 1, 2, 4 (with `flip` each
+// also flipped, mirrored and turned) to the library; returns the new count.
+int MP_addMosaicTileVariants(int count, int tw, int th, int width, int height, float left, float top, float right,
+                             float bottom, int valuesPerTile, const unsigned short *image, unsigned short *scratch,
+                             unsigned short *library, bool flip);

@@ -1055,6 +1055,69 @@ TEST_F(Artistic, CubifyWithAnEmptyOrUnfitSlotReturnsMinusOneUntouched)
     MP_UI_FreeTextureSlot(3);
 }
 
+// --- photo mosaics -------------------------------------------------------------------------
+
+TEST_F(Artistic, ThemeMosaikTypeSelectsSlots540To542)
+{
+    const int w = 40, h = 30;
+    const struct {
+        float typ;
+        int slot;
+    } cases[] = {{0.0f, 540}, {0.5f, 541}, {1.0f, 542}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.slot);
+        for (int s = 540; s <= 542; ++s)
+            MP_UI_FreeTextureSlot(s);
+        for (int s = 540; s <= 542; ++s)
+            if (s != c.slot)
+                fillSlot(s, 384, 384, 30000);
+        Image img = noise(w, h, 2);
+        const Image before = img;
+        MP_Params p = params(3);
+        p.p[0][0] = c.typ;
+        EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelThemeMosaik", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f),
+                  -1);
+        EXPECT_EQ(img, before);
+        fillSlot(c.slot, 384, 384, 30000);
+        p.p[2][0] = 0.0f; // no toning: the flat tile itself, in one of its powers
+        ASSERT_EQ(MP_calcPixelThemeMosaik(w, h, img.data(), img.data(), 6, 6, &p), 0);
+        const float v = 30000.0f * 0.000015259022f;
+        bool isPower = false;
+        for (float g : {0.25f, 0.5f, 1.0f, 2.0f, 4.0f})
+            isPower = isPower || px(img, w, 11, 7)[0] == int(std::pow(v, g) * 65535.0f);
+        EXPECT_TRUE(isPower) << px(img, w, 11, 7)[0];
+    }
+    for (int s = 540; s <= 542; ++s)
+        MP_UI_FreeTextureSlot(s);
+}
+
+TEST_F(Artistic, FotoMosaikTonesTilesTowardsTheirBlockAndKeepsBlackBlocksBlack)
+{
+    // Left half black, right half a grey ramp. Full toning: black blocks stay
+    // black (L = 0.001, T = 0); every block keeps its mean within rounding.
+    const int w = 60, h = 40;
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                img[(std::size_t(y) * w + x) * 3 + c] = x < 30 ? 0 : (unsigned short)(20000 + x * 300 + y * 50);
+    MP_Params p = params(3);
+    p.p[0][0] = 0.75f;
+    p.p[1][0] = 0.56f;
+    p.p[2][0] = 1.0f;
+    Image out(img.size());
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelFotoMosaik", w, h, img.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    EXPECT_EQ(px(out, w, 3, 3)[0], 0);
+    EXPECT_EQ(px(out, w, 25, 30)[2], 0);
+    EXPECT_GT(px(out, w, 50, 20)[0], 10000);
+    // Without room for the library: -1, untouched.
+    Image keep = img;
+    MP_setAllocRefusal([](std::int64_t bytes) { return bytes > 60 * 40 * 6; });
+    EXPECT_EQ(MP_calcPixelFotoMosaik(w, h, keep.data(), keep.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    EXPECT_EQ(keep, img);
+}
+
 // Every operator of the family: bad sizes, missing images, NaN and
 // out-of-range sliders on 1 x 1, 1 x N and N x 1 pictures.
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
@@ -1068,9 +1131,11 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
                    {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
                    {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2},
-                   {"MP_calcPixelCubify", 4}};
+                   {"MP_calcPixelCubify", 4}, {"MP_calcPixelFotoMosaik", 3}, {"MP_calcPixelThemeMosaik", 3}};
     // The texture slots the overlay operators read, filled synthetically.
     fillSlot(3, 512, 512, 43690);
+    for (int slot = 540; slot <= 542; ++slot)
+        fillSlot(slot, 384, 384, 30000);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -1087,7 +1152,8 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
             EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
         }
     }
-    MP_UI_FreeTextureSlot(3);
+    for (int slot : {3, 540, 541, 542})
+        MP_UI_FreeTextureSlot(slot);
 }
 
 } // namespace artistic_test
