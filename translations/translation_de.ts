@@ -7371,6 +7371,90 @@
             <source>tooltip SM Mosaik Typ</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

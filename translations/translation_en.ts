@@ -7371,6 +7371,90 @@
             <source>tooltip SM Mosaik Typ</source>
             <translation>Set of theme pictures</translation>
         </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Bubble tea</translation>
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation>Density</translation>
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation>Emitter</translation>
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation>Air bubbles</translation>
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation>Soap bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Number of bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Size of the area the bubbles rise from</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Size of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Brightness of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Point the bubbles rise from</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Direction of the light on the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Size of the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>How much of the picture shows on the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Number of bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Size of the area the bubbles are scattered over</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Size of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Strength of the bubbles' colours</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Centre of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Lets air bubbles rise over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Turns the picture into a grid of shaded spheres</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Scatters coloured soap bubbles over the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7371,6 +7371,90 @@
             <source>tooltip SM Mosaik Typ</source>
             <translation>Jeu d'images à thème</translation>
         </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Bubble tea</translation>
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation>Densité</translation>
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation>Émetteur</translation>
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation>Bulles d'air</translation>
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation>Bulles de savon</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Nombre de bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Taille de la zone d'où montent les bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Taille des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Luminosité des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Point d'où montent les bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Direction de la lumière sur les sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Taille des sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>Part de l'image visible sur les sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Nombre de bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Taille de la zone sur laquelle les bulles sont dispersées</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Taille des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Intensité des couleurs des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Centre des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Fait monter des bulles d'air sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Transforme l'image en une grille de sphères ombrées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Disperse des bulles de savon colorées sur l'image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

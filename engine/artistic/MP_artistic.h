@@ -34,6 +34,9 @@ MP_ARTISTIC_DECLARE(MP_calcPixelPointilize);
 MP_ARTISTIC_DECLARE(MP_calcPixelCubify);
 MP_ARTISTIC_DECLARE(MP_calcPixelFotoMosaik);
 MP_ARTISTIC_DECLARE(MP_calcPixelThemeMosaik);
+MP_ARTISTIC_DECLARE(MP_calcPixelBubble);
+MP_ARTISTIC_DECLARE(MP_calcPixelAirBubbles);
+MP_ARTISTIC_DECLARE(MP_calcPixelSoapBubbles);
 
 #undef MP_ARTISTIC_DECLARE
 

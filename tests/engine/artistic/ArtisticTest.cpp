@@ -1118,6 +1118,89 @@ TEST_F(Artistic, FotoMosaikTonesTilesTowardsTheirBlockAndKeepsBlackBlocksBlack)
     EXPECT_EQ(keep, img);
 }
 
+// --- bubble tea, air and soap bubbles ------------------------------------------------------
+
+TEST_F(Artistic, BubbleTeaCellsAreTwentyEightWideOnA2000PixelSide)
+{
+    // E = 2000 x 0.25 x 0.05 + 3 = 28: a flat picture repeats every 28 pixels.
+    const int w = 2000, h = 2000;
+    Image img = flat(w, h, 30000, 20000, 10000);
+    MP_Params p = params(3);
+    p.p[0][0] = 0.25f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.65f;
+    p.p[2][1] = 0.35f;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelBubble", w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    for (int x = 100; x < 160; ++x)
+        ASSERT_EQ(std::memcmp(px(img, w, x, 300), px(img, w, x + 28, 300), 6), 0) << x;
+    for (int y = 100; y < 160; ++y)
+        ASSERT_EQ(std::memcmp(px(img, w, 500, y), px(img, w, 500, y + 28), 6), 0) << y;
+    EXPECT_NE(std::memcmp(px(img, w, 100, 300), px(img, w, 113, 300), 6), 0);
+    // Without its height buffer: -1, untouched.
+    Image small = flat(20, 10, 5, 6, 7);
+    const Image before = small;
+    MP_setAllocRefusal([](std::int64_t bytes) { return bytes == 20 * 10 * 4; });
+    EXPECT_EQ(MP_calcPixelBubble(20, 10, small.data(), small.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    EXPECT_EQ(small, before);
+}
+
+// Air or soap bubble block: density, size, intensity, emitter, centre.
+MP_Params bubbleParams(float density, float intensity)
+{
+    MP_Params p = params(5);
+    p.p[0][0] = density;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = intensity;
+    p.p[3][0] = 1.0f;
+    p.p[4][0] = p.p[4][1] = 0.5f;
+    return p;
+}
+
+TEST_F(Artistic, BubblesGrowWithTheDensityAndNeedTheirSpritesAndBuffer)
+{
+    for (int slot = 40; slot <= 45; ++slot)
+        fillSlot(slot, 32, 32, 50000);
+    const int w = 120, h = 90;
+    for (const char *kernel : {"MP_calcPixelAirBubbles", "MP_calcPixelSoapBubbles"}) {
+        SCOPED_TRACE(kernel);
+        // The same seed: the 10 bubbles of "Dichte" 0 are the first of the
+        // 1000 of "Dichte" 1, and bubbles only add light.
+        Image few = flat(w, h, 0, 0, 0), many = few, none = few;
+        MP_Params p0 = bubbleParams(0.0f, 0.05f), p1 = bubbleParams(1.0f, 0.05f);
+        ASSERT_EQ(MP_calcKernelCPU(kernel, w, h, few.data(), few.data(), 6, 6, &p0, -1, 0.0f, 1.0f), 0);
+        ASSERT_EQ(MP_calcKernelCPU(kernel, w, h, many.data(), many.data(), 6, 6, &p1, -1, 0.0f, 1.0f), 0);
+        double sumFew = 0, sumMany = 0;
+        for (std::size_t i = 0; i < few.size(); ++i) {
+            ASSERT_GE(many[i], few[i]) << i;
+            sumFew += few[i];
+            sumMany += many[i];
+        }
+        EXPECT_GT(sumFew, 0.0);
+        EXPECT_GT(sumMany, 5.0 * sumFew); // many overlap near the emitter and saturate
+        // "Intensität" 0 adds nothing.
+        MP_Params pz = bubbleParams(1.0f, 0.0f);
+        ASSERT_EQ(MP_calcKernelCPU(kernel, w, h, none.data(), none.data(), 6, 6, &pz, -1, 0.0f, 1.0f), 0);
+        EXPECT_EQ(none, flat(w, h, 0, 0, 0));
+        // Without the saved picture, or with a sprite missing: -1, untouched.
+        Image keep = flat(w, h, 100, 200, 300);
+        const Image before = keep;
+        MP_ClearBuffer();
+        MP_setAllocRefusal([](std::int64_t) { return true; });
+        EXPECT_EQ(MP_calcKernelCPU(kernel, w, h, keep.data(), keep.data(), 6, 6, &p1, -1, 0.0f, 1.0f), -1);
+        MP_setAllocRefusal(nullptr);
+        MP_ClearBuffer();
+        MP_UI_FreeTextureSlot(44);
+        EXPECT_EQ(MP_calcKernelCPU(kernel, w, h, keep.data(), keep.data(), 6, 6, &p1, -1, 0.0f, 1.0f), -1);
+        fillSlot(44, 16, 16, 50000); // smaller than slot 40: never read past it
+        EXPECT_EQ(MP_calcKernelCPU(kernel, w, h, keep.data(), keep.data(), 6, 6, &p1, -1, 0.0f, 1.0f), -1);
+        fillSlot(44, 32, 32, 50000);
+        EXPECT_EQ(keep, before);
+    }
+    for (int slot = 40; slot <= 45; ++slot)
+        MP_UI_FreeTextureSlot(slot);
+}
+
 // Every operator of the family: bad sizes, missing images, NaN and
 // out-of-range sliders on 1 x 1, 1 x N and N x 1 pictures.
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
@@ -1131,11 +1214,14 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelWaxPaint", 3}, {"MP_calcPixelPlastics", 3}, {"MP_calcPixelWarp", 4},
                    {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
                    {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2},
-                   {"MP_calcPixelCubify", 4}, {"MP_calcPixelFotoMosaik", 3}, {"MP_calcPixelThemeMosaik", 3}};
+                   {"MP_calcPixelCubify", 4}, {"MP_calcPixelFotoMosaik", 3}, {"MP_calcPixelThemeMosaik", 3},
+                   {"MP_calcPixelBubble", 3}, {"MP_calcPixelAirBubbles", 5}, {"MP_calcPixelSoapBubbles", 5}};
     // The texture slots the overlay operators read, filled synthetically.
     fillSlot(3, 512, 512, 43690);
     for (int slot = 540; slot <= 542; ++slot)
         fillSlot(slot, 384, 384, 30000);
+    for (int slot = 40; slot <= 45; ++slot)
+        fillSlot(slot, 128, 128, 50000);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -1152,7 +1238,7 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
             EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
         }
     }
-    for (int slot : {3, 540, 541, 542})
+    for (int slot : {3, 540, 541, 542, 40, 41, 42, 43, 44, 45})
         MP_UI_FreeTextureSlot(slot);
 }
 
