@@ -7455,6 +7455,46 @@
             <source>tooltip MP_calcPixelSoapBubbles</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Flaggen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

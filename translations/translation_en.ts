@@ -7455,6 +7455,46 @@
             <source>tooltip MP_calcPixelSoapBubbles</source>
             <translation>Scatters coloured soap bubbles over the picture</translation>
         </message>
+        <message>
+            <source>Flaggen</source>
+            <translation>Flags</translation>
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation>Motifs (football)</translation>
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation>Motifs (Halloween)</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation>How strongly the flag covers the picture</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation>Flag laid over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation>How strongly the motif shows</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation>Motif laid over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation>Lays a flag over the whole picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation>Lays a Halloween motif over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation>Lays a football motif over the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7455,6 +7455,46 @@
             <source>tooltip MP_calcPixelSoapBubbles</source>
             <translation>Disperse des bulles de savon colorées sur l'image</translation>
         </message>
+        <message>
+            <source>Flaggen</source>
+            <translation>Drapeaux</translation>
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation>Motifs (football)</translation>
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation>Motifs (Halloween)</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation>Dans quelle mesure le drapeau couvre l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation>Drapeau posé sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation>Intensité du motif</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation>Motif posé sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation>Pose un drapeau sur toute l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation>Pose un motif d'Halloween sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation>Pose un motif de football sur l'image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

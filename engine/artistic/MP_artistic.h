@@ -37,6 +37,9 @@ MP_ARTISTIC_DECLARE(MP_calcPixelThemeMosaik);
 MP_ARTISTIC_DECLARE(MP_calcPixelBubble);
 MP_ARTISTIC_DECLARE(MP_calcPixelAirBubbles);
 MP_ARTISTIC_DECLARE(MP_calcPixelSoapBubbles);
+MP_ARTISTIC_DECLARE(MP_calcPixelFlags);
+MP_ARTISTIC_DECLARE(MP_calcPixelMotiv);
+MP_ARTISTIC_DECLARE(MP_calcPixelHWMotiv);
 
 #undef MP_ARTISTIC_DECLARE
 

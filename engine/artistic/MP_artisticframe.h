@@ -44,6 +44,7 @@ struct ArtState {
     float outline[3] = {0.0f, 0.0f, 0.0f};     // outline colour 0..1
     float factor = 0.0f;                       // outline opacity or luminance mix 0..1
     unsigned short *edges = nullptr;           // edge strengths of the gradient worker
+    const unsigned char *texture8 = nullptr;   // an 8-bit RGB texture slot (overlays)
 };
 
 // The one family state record of the artistic operators (one runs at a time).

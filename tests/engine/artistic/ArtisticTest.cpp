@@ -1201,6 +1201,48 @@ TEST_F(Artistic, BubblesGrowWithTheDensityAndNeedTheirSpritesAndBuffer)
         MP_UI_FreeTextureSlot(slot);
 }
 
+// --- flag and motif overlays ----------------------------------------------------------------
+
+TEST_F(Artistic, OverlaysReadTheirSlotRangeAndMixOrMultiply)
+{
+    const int w = 16, h = 12;
+    const struct {
+        const char *kernel;
+        int first, last;
+        bool multiply;
+    } cases[] = {{"MP_calcPixelFlags", 360, 391, false},
+                 {"MP_calcPixelMotiv", 420, 429, true},
+                 {"MP_calcPixelHWMotiv", 480, 497, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        for (auto [typ, slot] : {std::pair{0.0f, c.first}, std::pair{1.0f, c.last}}) {
+            MP_UI_FreeTextureSlot(slot);
+            Image img = flat(w, h, 40000, 20000, 10000);
+            const Image before = img;
+            MP_Params p = params(2);
+            p.p[0][0] = typ;
+            p.p[1][0] = 1.0f;
+            EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1);
+            fillSlot(slot, 32, 24, 0x8000, 6); // 16-bit texels where 8-bit ones are read
+            EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), -1);
+            EXPECT_EQ(img, before);
+            fillSlot(slot, 32, 24, 0x8000, 3); // texels of 128
+            ASSERT_EQ(MP_calcKernelCPU(c.kernel, w, h, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+            const float t = 128.0f * 256.0f * MP_INV65535; // an 8-bit texel v reads as v x 256 / 65535
+            // Flags at 100 % show the flag alone; motifs multiply.
+            const float expect = c.multiply ? 40000.0f * MP_INV65535 * t : t;
+            EXPECT_NEAR(px(img, w, 5, 5)[0], int(expect * 65535.0f), 2);
+            // "Intensität" 0 passes the picture (through the float scale).
+            Image keep = before;
+            p.p[1][0] = 0.0f;
+            ASSERT_EQ(MP_calcKernelCPU(c.kernel, w, h, keep.data(), keep.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+            for (std::size_t i = 0; i < keep.size(); ++i)
+                ASSERT_NEAR(keep[i], before[i], 1) << i;
+            MP_UI_FreeTextureSlot(slot);
+        }
+    }
+}
+
 // Every operator of the family: bad sizes, missing images, NaN and
 // out-of-range sliders on 1 x 1, 1 x N and N x 1 pictures.
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
@@ -1215,13 +1257,17 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelHalftone", 3}, {"MP_calcPixelBlackWhite", 3},
                    {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2},
                    {"MP_calcPixelCubify", 4}, {"MP_calcPixelFotoMosaik", 3}, {"MP_calcPixelThemeMosaik", 3},
-                   {"MP_calcPixelBubble", 3}, {"MP_calcPixelAirBubbles", 5}, {"MP_calcPixelSoapBubbles", 5}};
+                   {"MP_calcPixelBubble", 3}, {"MP_calcPixelAirBubbles", 5}, {"MP_calcPixelSoapBubbles", 5},
+                   {"MP_calcPixelFlags", 2}, {"MP_calcPixelMotiv", 2}, {"MP_calcPixelHWMotiv", 2}};
     // The texture slots the overlay operators read, filled synthetically.
     fillSlot(3, 512, 512, 43690);
     for (int slot = 540; slot <= 542; ++slot)
         fillSlot(slot, 384, 384, 30000);
     for (int slot = 40; slot <= 45; ++slot)
         fillSlot(slot, 128, 128, 50000);
+    // "Typ" 7.0 reads as 1 and NaN as 0: the ends of each overlay range.
+    for (int slot : {360, 391, 420, 429, 480, 497})
+        fillSlot(slot, 64, 48, 0x8000, 3);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kernel);
         MP_Params p = params(c.combo);
@@ -1238,7 +1284,7 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
             EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, im.data(), im.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
         }
     }
-    for (int slot : {3, 540, 541, 542, 40, 41, 42, 43, 44, 45})
+    for (int slot : {3, 540, 541, 542, 40, 41, 42, 43, 44, 45, 360, 391, 420, 429, 480, 497})
         MP_UI_FreeTextureSlot(slot);
 }
 
