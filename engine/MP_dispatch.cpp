@@ -320,7 +320,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSinCity", MP_calcPixelSinCity},
     {"MP_calcPixelInvSinCity", MP_calcPixelInvSinCity},
     {"MP_calcPixelStars", nullptr},
-    {"MP_calcPixelOrnament", nullptr},
+    {"MP_calcPixelOrnament", MP_calcPixelOrnament},
     {"MP_calcPixelReflection", nullptr},
     {"MP_calcPixelMoon", nullptr},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},

@@ -7495,6 +7495,58 @@
             <source>tooltip MP_calcPixelMotiv</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Anziehung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

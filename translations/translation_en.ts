@@ -7495,6 +7495,58 @@
             <source>tooltip MP_calcPixelMotiv</source>
             <translation>Lays a football motif over the picture</translation>
         </message>
+        <message>
+            <source>Anziehung</source>
+            <translation>Attraction</translation>
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation>Fluctuation</translation>
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation>Ornament</translation>
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation>Rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation>How strongly the rays are drawn towards the middle line</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation>How far the ornament spreads</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation>Colour of the ornament</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation>How strongly the rays wave</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation>Length of the rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation>Thickness of the rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation>Number of rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation>Chooses one of many ornament shapes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation>Draws a symmetric ornament of wavy rays over the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

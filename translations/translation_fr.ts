@@ -7495,6 +7495,58 @@
             <source>tooltip MP_calcPixelMotiv</source>
             <translation>Pose un motif de football sur l'image</translation>
         </message>
+        <message>
+            <source>Anziehung</source>
+            <translation>Attraction</translation>
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation>Fluctuation</translation>
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation>Ornement</translation>
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation>Rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation>Dans quelle mesure les rayons sont attirés vers la ligne médiane</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation>Étendue de l'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation>Couleur de l'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation>Intensité de l'ondulation des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation>Longueur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation>Épaisseur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation>Nombre de rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation>Choisit l'une des nombreuses formes d'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation>Dessine sur l'image un ornement symétrique de rayons ondulés</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -40,6 +40,7 @@ MP_ARTISTIC_DECLARE(MP_calcPixelSoapBubbles);
 MP_ARTISTIC_DECLARE(MP_calcPixelFlags);
 MP_ARTISTIC_DECLARE(MP_calcPixelMotiv);
 MP_ARTISTIC_DECLARE(MP_calcPixelHWMotiv);
+MP_ARTISTIC_DECLARE(MP_calcPixelOrnament);
 
 #undef MP_ARTISTIC_DECLARE
 

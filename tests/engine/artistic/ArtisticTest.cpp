@@ -1243,6 +1243,59 @@ TEST_F(Artistic, OverlaysReadTheirSlotRangeAndMixOrMultiply)
     }
 }
 
+// --- ornament -----------------------------------------------------------------------------
+
+MP_Params ornamentParams(float length)
+{
+    MP_Params p = params(8);
+    p.p[0][0] = length;
+    p.p[1][0] = 0.4f;
+    p.p[2][0] = 0.35f;
+    p.p[3][0] = 0.2f;
+    p.p[4][0] = p.p[5][0] = 0.5f;
+    p.p[6][0] = 0.5f;
+    p.p[7][2] = 1.0f; // red ornament
+    return p;
+}
+
+TEST_F(Artistic, OrnamentIsMirroredFourWaysAndRepeatable)
+{
+    // A square picture: the plane is mirrored left-right, top-bottom and
+    // across the diagonal, so the tint is too.
+    const int n = 90;
+    Image img = flat(n, n, 0, 0, 0);
+    MP_Params p = ornamentParams(0.5f);
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelOrnament", n, n, img.data(), img.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0);
+    long lit = 0;
+    for (int y = 0; y < n; ++y)
+        for (int x = 0; x < n; ++x) {
+            const int v = px(img, n, x, y)[0];
+            lit += v > 0;
+            ASSERT_EQ(v, px(img, n, n - 1 - x, y)[0]) << x << "," << y;
+            ASSERT_EQ(v, px(img, n, x, n - 1 - y)[0]) << x << "," << y;
+            ASSERT_EQ(v, px(img, n, y, x)[0]) << x << "," << y;
+            ASSERT_EQ(px(img, n, x, y)[1], 0);
+        }
+    EXPECT_GT(lit, 0);
+    // The same "Zufall" gives the same ornament.
+    Image again = flat(n, n, 0, 0, 0);
+    ASSERT_EQ(MP_calcPixelOrnament(n, n, again.data(), again.data(), 6, 6, &p), 0);
+    EXPECT_EQ(again, img);
+    // "Länge" 0: one path index of radius 0, nothing stamped.
+    Image none = noise(n, n, 6);
+    const Image before = none;
+    MP_Params q = ornamentParams(0.0f);
+    ASSERT_EQ(MP_calcPixelOrnament(n, n, none.data(), none.data(), 6, 6, &q), 0);
+    EXPECT_EQ(none, before);
+    // Without its plane: -1, untouched.
+    MP_ClearBuffer();
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_EQ(MP_calcPixelOrnament(n, n, none.data(), none.data(), 6, 6, &p), -1);
+    MP_setAllocRefusal(nullptr);
+    MP_ClearBuffer();
+    EXPECT_EQ(none, before);
+}
+
 // Every operator of the family: bad sizes, missing images, NaN and
 // out-of-range sliders on 1 x 1, 1 x N and N x 1 pictures.
 TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
@@ -1258,7 +1311,8 @@ TEST_F(Artistic, BadInputGivesCodesAndDefinedPixels)
                    {"MP_calcPixelPolygonize", 8}, {"MP_calcPixelKaleidoskop", 5}, {"MP_calcPixelPointilize", 2},
                    {"MP_calcPixelCubify", 4}, {"MP_calcPixelFotoMosaik", 3}, {"MP_calcPixelThemeMosaik", 3},
                    {"MP_calcPixelBubble", 3}, {"MP_calcPixelAirBubbles", 5}, {"MP_calcPixelSoapBubbles", 5},
-                   {"MP_calcPixelFlags", 2}, {"MP_calcPixelMotiv", 2}, {"MP_calcPixelHWMotiv", 2}};
+                   {"MP_calcPixelFlags", 2}, {"MP_calcPixelMotiv", 2}, {"MP_calcPixelHWMotiv", 2},
+                   {"MP_calcPixelOrnament", 8}};
     // The texture slots the overlay operators read, filled synthetically.
     fillSlot(3, 512, 512, 43690);
     for (int slot = 540; slot <= 542; ++slot)
