@@ -173,7 +173,7 @@ struct Memory {
 template <class T> T *take(std::int64_t count) { return static_cast<T *>(MP_malloc(count * std::int64_t(sizeof(T)))); }
 
 // Mean colour of every label from `labels` over `image` (labels 0..last).
-void regionColours(const Memory &mem, const unsigned short *image, std::size_t pixels, int last, int triangles)
+void regionColours(const Memory &mem, const unsigned short *image, std::size_t pixels, int last)
 {
     std::memset(mem.sums, 0, std::size_t(last + 1) * 4 * sizeof(double));
     for (std::size_t i = 0; i < pixels; ++i) {
@@ -184,8 +184,9 @@ void regionColours(const Memory &mem, const unsigned short *image, std::size_t p
         s[2] += c[2];
         s[3] += 1.0;
     }
-    const int upto = MP_max(1, MP_min(MP_max(triangles, last + 1), kMaxLabels));
-    for (int l = 0; l < upto; ++l) {
+    // Every label in use is at most `last` (label 0 always): only their sums
+    // were cleared and taken.
+    for (int l = 0; l <= last; ++l) {
         const double *s = mem.sums + std::size_t(l) * 4;
         unsigned short *c = mem.palette + std::size_t(l) * 4;
         for (int k = 0; k < 3; ++k)
@@ -431,14 +432,14 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
         last = MP_max(last, label);
     }
     MP_reportOperatorProgress(0.35f);
-    regionColours(mem, input, std::size_t(pixels), last, triangleCount);
+    regionColours(mem, input, std::size_t(pixels), last);
     MP_reportOperatorProgress(0.4f);
 
     if (dt > 0) {
         dissolve(mem, last, dt);
         for (std::int64_t i = 0; i < pixels; ++i)
             mem.labels[i] = mem.merge[mem.labels[i]];
-        regionColours(mem, input, std::size_t(pixels), last, triangleCount);
+        regionColours(mem, input, std::size_t(pixels), last);
     }
 
     st.imageA = mem.work;
