@@ -5,6 +5,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
+#include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace artistic_cl_test {
@@ -196,6 +198,47 @@ TEST_F(ArtisticOpenCL, DeviceBodiesAgreeWithTheirProcessorTwins)
         EXPECT_LE(worst, c.tolerance);
         EXPECT_GT(changed, long(twin.size() / 4)); // the effect is there, not a copy
     }
+}
+
+TEST_F(ArtisticOpenCL, KernelRunnerRunsTheFoilInStripesLikeItsTwin)
+{
+    // Held to about three stripes by the device's allocation limit: the halo
+    // rows the runner adds (radius 25 here) must give every stripe's edge
+    // rows the same relief as the processor's whole picture.
+    const int w = 300, h = 900;
+    const Image src = picture(w, h);
+    MP_Params p = block("MP_calcPixelPlastics", w, h);
+    p.p[0][0] = 0.5f;
+    MP_calcKernelWidths(MP_getKernelBorder("MP_calcPixelPlastics", &p), &p);
+    Image twin(src.size());
+    MP_Params q = p;
+    ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelPlastics", w, h, const_cast<unsigned short *>(src.data()), twin.data(), 6,
+                               6, &q, -1, 0.0f, 1.0f),
+              0);
+    const int force = MP_UI_GetCalcForceMode();
+    const double gpu = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    MP_setKernelProgramOverride(program);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, 3.0e6);
+    MP_UI_SetUnitKernelMultiplier(1.0f);
+    Image in = src, out(src.size(), 0xABCD);
+    MP_Params r = p;
+    MP_UI_SetVerbose(1);
+    testing::internal::CaptureStdout();
+    const int rc = executeKernel(&m, "MP_calcPixelPlastics", w, unsigned(h), in.data(), out.data(), 6, 6, &r, -1, 0.0f,
+                                 1.0f, true, true);
+    const std::string log = testing::internal::GetCapturedStdout();
+    MP_UI_SetVerbose(0);
+    MP_setKernelProgramOverride(nullptr);
+    MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, gpu);
+    MP_UI_SetCalcForceMode(force);
+    ASSERT_EQ(rc, 0);
+    EXPECT_NE(log.find("MP_calcPixelPlastics/OCL_CPU/zerlegt"), std::string::npos) << log;
+    int worst = 0;
+    for (std::size_t i = 0; i < twin.size(); ++i)
+        worst = std::max(worst, std::abs(int(twin[i]) - int(out[i])));
+    EXPECT_LE(worst, 8);
 }
 
 } // namespace artistic_cl_test
