@@ -74,26 +74,33 @@ ours() {
   "$python" -c "import json,sys; print(json.load(open(sys.argv[1]))['benchmarks'][0]['items_per_second'])" "$work/$1.json"
 }
 
-# A tool's time for reading the picture and the operator, less the time for
-# reading it alone.
+# A tool's time for reading the picture and running the operator `times`
+# times, less the time for reading it alone; the rate counts every run. A
+# cheap operator runs several times so that its time stands above the
+# spread of the reading time.
 rate() {
-  local start mid end
+  local times=$1 start mid end
+  shift
   start=$(date +%s.%N)
   "$@"
   mid=$(date +%s.%N)
   "${load[@]}"
   end=$(date +%s.%N)
-  "$python" -c "import sys; a,b,c=map(float,sys.argv[1:]); print($width*$height/max((b-a)-(c-b),1e-9))" "$start" "$mid" "$end"
+  "$python" -c "import sys; a,b,c=map(float,sys.argv[1:]); print($times*$width*$height/max((b-a)-(c-b),1e-9))" "$start" "$mid" "$end"
 }
 
+# magick_rate times operator-arguments...: the operator repeated in one run.
 magick_rate() {
+  local times=$1 args=() i
+  shift
+  for ((i = 0; i < times; ++i)); do args+=("$@"); done
   load=("$convert" -limit thread "$threads" "$work/input.miff" null:)
-  rate "$convert" -limit thread "$threads" "$work/input.miff" "$@" null:
+  rate "$times" "$convert" -limit thread "$threads" "$work/input.miff" "${args[@]}" null:
 }
 
 gmic_rate() {
   load=(env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif")
-  rate env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif" "$@"
+  rate 1 env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif" "$@"
 }
 
 report() {
@@ -101,10 +108,10 @@ report() {
 }
 
 echo "threads: $threads"
-report "WaxPaint (radius 25) vs -shade 135x30" "$(ours BM_WaxPaint)" "$(magick_rate -shade 135x30)"
-report "Posterize vs -posterize 4" "$(ours BM_Posterize)" "$(magick_rate -posterize 4)"
-report "ColorSolarize vs -solarize 50%" "$(ours BM_ColorSolarize)" "$(magick_rate -solarize 50%)"
-report "Halftone vs -ordered-dither h6x6a" "$(ours BM_Halftone)" "$(magick_rate -ordered-dither h6x6a)"
+report "WaxPaint (radius 25) vs -shade 135x30" "$(ours BM_WaxPaint)" "$(magick_rate 1 -shade 135x30)"
+report "Posterize vs -posterize 4" "$(ours BM_Posterize)" "$(magick_rate 4 -posterize 4)"
+report "ColorSolarize vs -solarize 50%" "$(ours BM_ColorSolarize)" "$(magick_rate 8 -solarize 50%)"
+report "Halftone vs -ordered-dither h6x6a" "$(ours BM_Halftone)" "$(magick_rate 4 -ordered-dither h6x6a)"
 if [[ -z "$gmic" ]]; then
   echo "G'MIC (gmic) not found on PATH: skipping polygonize and cubism"
   exit 0

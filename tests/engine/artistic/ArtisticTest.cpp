@@ -1178,6 +1178,19 @@ TEST_F(Artistic, BubblesGrowWithTheDensityAndNeedTheirSpritesAndBuffer)
         }
         EXPECT_GT(sumFew, 0.0);
         EXPECT_GT(sumMany, 5.0 * sumFew); // many overlap near the emitter and saturate
+        // Exactly 10 and 1000 bubbles: the generator is left after the last
+        // draw, 7 draws a bubble for air bubbles and 4 for soap bubbles.
+        const bool soap = std::strcmp(kernel, "MP_calcPixelSoapBubbles") == 0;
+        for (auto [density, count] : {std::pair{0.0f, 10}, std::pair{1.0f, 1000}}) {
+            MP_setRandomSeed(soap ? 2251379321u : 305419896u);
+            for (int i = 0; i < count * (soap ? 4 : 7); ++i)
+                MP_getRandom();
+            const int next = MP_getRandom();
+            Image scratch = flat(w, h, 0, 0, 0);
+            MP_Params pd = bubbleParams(density, 0.05f);
+            ASSERT_EQ(MP_calcKernelCPU(kernel, w, h, scratch.data(), scratch.data(), 6, 6, &pd, -1, 0.0f, 1.0f), 0);
+            EXPECT_EQ(MP_getRandom(), next) << density;
+        }
         // "Intensität" 0 adds nothing.
         MP_Params pz = bubbleParams(1.0f, 0.0f);
         ASSERT_EQ(MP_calcKernelCPU(kernel, w, h, none.data(), none.data(), 6, 6, &pz, -1, 0.0f, 1.0f), 0);
