@@ -1,9 +1,11 @@
-// The artistic operators built so far (under water, Mandelbrot, posterize,
-// C64 colours, Pop-Art, Psycho, frame, solarisation) on a 24-megapixel RGB48 image on
-// all cores, each at the defaults of its operator definition.
+// The artistic operators (under water, Mandelbrot, posterize, C64 colours,
+// Pop-Art, Psycho, frame, solarisation, wax paint, foil, warp, polygon
+// mosaic, halftone, photo mosaic, kaleidoscope) on a 24-megapixel RGB48
+// image on all cores, each at the defaults of its operator definition.
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
+#include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_settings.h"
 
@@ -160,8 +162,130 @@ void BM_ColorSolarize(benchmark::State &state)
     });
 }
 
+// Kernel rows for the operator's radius, as the kernel runner fills them.
+void kernelRows(MP_Params &p, int radius)
+{
+    p.kernel_exponent = 2.0f;
+    p.unit_kernel_multiplier = 1.0f;
+    p.cpu_loopstep_mulitplier = 50.0f;
+    MP_calcKernelWidths(radius, &p);
+}
+
+void BM_WaxPaint(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelWaxPaint", [](MP_Params &p) {
+        kernelRows(p, 25);
+        p.p[0][0] = p.p[1][0] = 0.5f;
+        p.p[2][0] = p.p[2][1] = 0.4f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+void BM_Plastics(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPlastics", [](MP_Params &p) {
+        kernelRows(p, 25);
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.6f;
+        p.p[2][0] = 0.75f;
+        p.p[2][1] = 0.25f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+void BM_Warp(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelWarp", [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.8f;
+        p.p[2][0] = p.p[2][1] = 0.5f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = 1.0f;
+        }
+        p.p[4][1] = 100.0f;
+    });
+}
+
+void BM_Polygonize(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelPolygonize", [](MP_Params &p) {
+        kernelRows(p, 1);
+        p.p[1][0] = 0.505f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 1.0f;
+        p.p[4][0] = 0.25f;
+        p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
+        p.p[8][1] = 100.0f;
+    });
+}
+
+void BM_Halftone(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelHalftone", [](MP_Params &p) {
+        p.p[0][0] = 0.49f;
+        p.p[1][0] = p.p[2][0] = 0.5f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+void BM_FotoMosaik(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelFotoMosaik", [](MP_Params &p) {
+        p.p[0][0] = 0.75f;
+        p.p[1][0] = 0.56f;
+        p.p[2][0] = 0.5f;
+        p.p[3][1] = 100.0f;
+    });
+}
+
+void BM_Kaleidoskop(benchmark::State &state)
+{
+    runOperator(state, "MP_calcPixelKaleidoskop", [](MP_Params &p) {
+        p.p[0][0] = 0.25f;
+        p.p[1][0] = 0.5f;
+        p.p[3][0] = 0.5f;
+        p.p[4][0] = p.p[4][1] = 0.5f;
+        p.p[5][1] = 100.0f;
+    });
+}
+
+// Cubes read texture slot 3: a synthetic 512 x 512 RGB48 cube sheet
+// (opaque, shading rising to the right) stands in for the system texture.
+void BM_Cubify(benchmark::State &state)
+{
+    setup();
+    if (MP_UI_AllocTextureSlot(3, 512, 512, 6, 0) != 0) {
+        state.SkipWithError("no texture slot");
+        return;
+    }
+    auto *t = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(3));
+    for (int y = 0; y < 512; ++y)
+        for (int x = 0; x < 512; ++x)
+            for (int c = 0; c < 3; ++c)
+                t[(std::size_t(y) * 512 + x) * 3 + c] = (unsigned short)(30000 + (x % 64) * 400);
+    runOperator(state, "MP_calcPixelCubify", [](MP_Params &p) {
+        p.p[0][0] = 0.43f;
+        p.p[2][0] = 0.125f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[3][2 * k] = 0.2f * float(k);
+            p.p[3][2 * k + 1] = 1.0f;
+        }
+        p.p[4][1] = 100.0f;
+    });
+    MP_UI_FreeTextureSlot(3);
+}
+
 } // namespace
 
+BENCHMARK(BM_WaxPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Plastics)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Warp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Polygonize)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Halftone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FotoMosaik)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_Kaleidoskop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Cubify)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnderWater)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mandelbrot)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Posterize)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -92,8 +92,8 @@ const KernelInfo kKernels[] = {
     KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
     {"MP_calcPixelColorClouds", "CL_DISABLE_PixelColorClouds", true, true},
     {"MP_calcPixelDeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding", true, true},
-    KEPT("Plastics", "CL_DISABLE_PixelPlastics"),
-    KEPT("Warp", "CL_DISABLE_PixelWarp"),
+    KEPTBODY("Plastics"),
+    KEPTBODY("Warp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
     LEFTBODY("Enhance"), LEFTBODY("ColorEnhance"), LEFTBODY("ArtworkEnhance"), LEFT("Oilpaint"),
     // Denoise, sharpen and edges: one block of the text.
@@ -110,7 +110,7 @@ const KernelInfo kKernels[] = {
     LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFTBODY("DeNoiseColor"),
     LEFTBODY("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),
     LEFTBODY("Sharpen"), LEFTBODY("Focus"),
-    LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFT("WaxPaint"), LEFTBODY("AddReflector"),
+    LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFTBODY("WaxPaint"), LEFTBODY("AddReflector"),
     LEFTBODY("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
     TMBODY("TMmeandiff"), TMBODY("TMmeanlog"), TMBODY("TMmeanlin"), TMBODY("TMmeanexp"), TMBODY("TMfattal"),
     TMBODY("TMintense"), TMBODY("TMgradlum"), TMBODY("TMconstgradlum"), TMBODY("TMsigmoid"), TMBODY("TMlummeangrad"),

@@ -7995,6 +7995,490 @@
             <source>tooltip MP_calcPixelKernelSharpen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Folie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>solide</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>matt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auflösen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>original</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flaggen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Anziehung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8011,6 +8011,490 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>tooltip MP_calcPixelKernelSharpen</source>
             <translation>Reduces camera shake and defocus with a blur estimated from the image</translation>
         </message>
+        <message>
+            <source>Folie</source>
+            <translation>Foil</translation>
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation>Transparency</translation>
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation>Wax painting</translation>
+        </message>
+        <message>
+            <source>solide</source>
+            <translation>solid</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Size of the structures the foil follows</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>How sharply the highlights of the foil are bundled</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position of the light that shines on the foil</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Size of the structures the wax relief follows</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>How sharply the light falls on the wax relief</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position of the light that shines on the wax relief</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Lights the picture like a shiny plastic foil laid over it; it never darkens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Lights the picture as a wax relief from a chosen light position</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Warp</translation>
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation>glowing</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <translation>matt</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Streaks every pixel towards a centre point, as at warp speed</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>How strongly the rays glow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Length of the rays towards the centre</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>How strongly the effect acts at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Point the rays lead to</translation>
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation>Halftone</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation>How dark the dots are at their centre</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation>How sharply the dot size follows the brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation>Spacing of the dot screen</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation>Turns the picture into a screen of soft dark dots, as in halftone printing</translation>
+        </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation>Black and white</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>black</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>white</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>How strongly black and white replace the colour at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Size of the neighbourhood whose brightness sets the threshold</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>Share of the neighbourhood that turns black</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Turns the picture into pure black and white with a threshold that adapts to each neighbourhood</translation>
+        </message>
+        <message>
+            <source>Auflösen</source>
+            <translation>Dissolve</translation>
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation>Corners</translation>
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation>Polygon mosaic</translation>
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation>Relief</translation>
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation>Outline</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation>Merges neighbouring polygons of similar colour</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation>Triangles or four-cornered polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation>How many polygons the picture is cut into</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation>Size of the edge search around each corner</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation>Colour of the polygon outlines</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation>Strength of the relief laid over the polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation>How much of the picture's own structure shows inside the polygons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation>How strongly the polygons are outlined</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation>Turns the picture into a mosaic of flat-coloured polygons that follow its edges</translation>
+        </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation>Abstract painting</translation>
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation>Kaleidoscope</translation>
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation>Brush</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation>Number of mirrored segments</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation>How strongly the contrast of the pattern is stretched</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation>Twist that grows with the distance from the centre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation>Centre of the kaleidoscope</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation>Magnification of the pattern</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation>How much of its own colour each pixel keeps</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation>How far colour spreads from the brightest spots</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation>Folds the picture into a kaleidoscope pattern around a centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation>Spreads the colours of the most vivid spots into flat patches</translation>
+        </message>
+        <message>
+            <source>Rand</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation>Cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Gap between the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Size of the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>How much of the picture shows through the cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>How strongly the cubes cover the picture at each brightness</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Rebuilds the picture from small isometric cubes</translation>
+        </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation>Sections</translation>
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation>Photo mosaic</translation>
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation>Photo theme mosaic</translation>
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation>Toning</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloured</translation>
+        </message>
+        <message>
+            <source>original</source>
+            <translation>original</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation>Number of picture sections the tiles are taken from</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation>Size of the mosaic tiles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation>How strongly each tile takes on the colour of its place</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation>Rebuilds the picture as a mosaic of small copies of itself</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation>Rebuilds the picture as a mosaic of theme pictures</translation>
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation>Set of theme pictures</translation>
+        </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Bubble tea</translation>
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation>Density</translation>
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation>Emitter</translation>
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation>Air bubbles</translation>
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation>Soap bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Number of bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Size of the area the bubbles rise from</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Size of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Brightness of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Point the bubbles rise from</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Direction of the light on the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Size of the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>How much of the picture shows on the spheres</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Number of bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Size of the area the bubbles are scattered over</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Size of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Strength of the bubbles' colours</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Centre of the bubbles</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Lets air bubbles rise over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Turns the picture into a grid of shaded spheres</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Scatters coloured soap bubbles over the picture</translation>
+        </message>
+        <message>
+            <source>Flaggen</source>
+            <translation>Flags</translation>
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation>Motifs (football)</translation>
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation>Motifs (Halloween)</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation>How strongly the flag covers the picture</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation>Flag laid over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation>How strongly the motif shows</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation>Motif laid over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation>Lays a flag over the whole picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation>Lays a Halloween motif over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation>Lays a football motif over the picture</translation>
+        </message>
+        <message>
+            <source>Anziehung</source>
+            <translation>Attraction</translation>
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation>Fluctuation</translation>
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation>Ornament</translation>
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation>Rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation>How strongly the rays are drawn towards the middle line</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation>How far the ornament spreads</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation>Colour of the ornament</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation>How strongly the rays wave</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation>Length of the rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation>Thickness of the rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation>Number of rays</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation>Chooses one of many ornament shapes</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation>Draws a symmetric ornament of wavy rays over the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8011,6 +8011,490 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>tooltip MP_calcPixelKernelSharpen</source>
             <translation>Réduit le bougé et le flou de mise au point avec un flou estimé à partir de l'image</translation>
         </message>
+        <message>
+            <source>Folie</source>
+            <translation>Film plastique</translation>
+        </message>
+        <message>
+            <source>Transparenz</source>
+            <translation>Transparence</translation>
+        </message>
+        <message>
+            <source>Wachsbild</source>
+            <translation>Peinture à la cire</translation>
+        </message>
+        <message>
+            <source>solide</source>
+            <translation>opaque</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Details</source>
+            <translation>Taille des structures que suit le film</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics Transparenz</source>
+            <translation>Netteté des reflets du film</translation>
+        </message>
+        <message>
+            <source>tooltip AR Plastics position</source>
+            <translation>Position de la lumière qui éclaire le film</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Radius</source>
+            <translation>Taille des structures que suit le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint Schärfe</source>
+            <translation>Netteté de la lumière sur le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip AR waxpaint position</source>
+            <translation>Position de la lumière qui éclaire le relief de cire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPlastics</source>
+            <translation>Éclaire l'image comme un film plastique brillant posé dessus ; elle n'est jamais assombrie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWaxPaint</source>
+            <translation>Éclaire l'image comme un relief de cire depuis une position de lumière choisie</translation>
+        </message>
+        <message>
+            <source>Warp</source>
+            <translation>Distorsion de l'espace</translation>
+        </message>
+        <message>
+            <source>leuchtend</source>
+            <translation>lumineux</translation>
+        </message>
+        <message>
+            <source>matt</source>
+            <translation>mat</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelWarp</source>
+            <translation>Étire chaque pixel vers un point central, comme à la vitesse de la lumière</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Leuchten</source>
+            <translation>Intensité de la lueur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Länge</source>
+            <translation>Longueur des rayons vers le centre</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Maskierung</source>
+            <translation>Force de l'effet selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip SM Warp Zentrum</source>
+            <translation>Point vers lequel mènent les rayons</translation>
+        </message>
+        <message>
+            <source>Halftone</source>
+            <translation>Trame de points</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Intensity</source>
+            <translation>Obscurité des points en leur centre</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Schärfe</source>
+            <translation>Netteté avec laquelle la taille des points suit la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LI Halftone Size</source>
+            <translation>Espacement de la trame de points</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHalftone</source>
+            <translation>Transforme l'image en une trame de points sombres et doux, comme en impression tramée</translation>
+        </message>
+        <message>
+            <source>Schwarz-Weiß</source>
+            <translation>Noir et blanc</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>noir</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>blanc</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Maskierung</source>
+            <translation>Dans quelle mesure le noir et blanc remplace la couleur selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Radius</source>
+            <translation>Taille du voisinage dont la luminosité fixe le seuil</translation>
+        </message>
+        <message>
+            <source>tooltip LI BlackWhite Weißpunkt</source>
+            <translation>Part du voisinage qui devient noire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBlackWhite</source>
+            <translation>Transforme l'image en noir et blanc purs avec un seuil qui s'adapte à chaque voisinage</translation>
+        </message>
+        <message>
+            <source>Auflösen</source>
+            <translation>Dissoudre</translation>
+        </message>
+        <message>
+            <source>Ecken</source>
+            <translation>Coins</translation>
+        </message>
+        <message>
+            <source>Polygonize</source>
+            <translation>Mosaïque de polygones</translation>
+        </message>
+        <message>
+            <source>Relief</source>
+            <translation>Relief</translation>
+        </message>
+        <message>
+            <source>Umranden</source>
+            <translation>Contour</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Auflösen</source>
+            <translation>Fusionne les polygones de couleur semblable</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Ecken</source>
+            <translation>Triangles ou polygones à quatre coins</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Feinheit</source>
+            <translation>Nombre de polygones dans lesquels l'image est découpée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Radius</source>
+            <translation>Taille de la recherche de contours autour de chaque coin</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Randfarbe</source>
+            <translation>Couleur des contours des polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Relief</source>
+            <translation>Force du relief posé sur les polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Struktur</source>
+            <translation>Part de la structure propre de l'image visible dans les polygones</translation>
+        </message>
+        <message>
+            <source>tooltip AR Polygonize Umranden</source>
+            <translation>Intensité des contours des polygones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolygonize</source>
+            <translation>Transforme l'image en une mosaïque de polygones unis qui suivent ses contours</translation>
+        </message>
+        <message>
+            <source>Abstrakte Malerei</source>
+            <translation>Peinture abstraite</translation>
+        </message>
+        <message>
+            <source>Kaleidoskop</source>
+            <translation>Kaléidoscope</translation>
+        </message>
+        <message>
+            <source>Pinsel</source>
+            <translation>Pinceau</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Ecken</source>
+            <translation>Nombre de segments en miroir</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Kontrast</source>
+            <translation>Renforcement du contraste du motif</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Twist</source>
+            <translation>Torsion qui croît avec la distance au centre</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zentrum</source>
+            <translation>Centre du kaléidoscope</translation>
+        </message>
+        <message>
+            <source>tooltip AR Kaleidoskop Zoom</source>
+            <translation>Agrandissement du motif</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Glättung</source>
+            <translation>Part de sa propre couleur que garde chaque pixel</translation>
+        </message>
+        <message>
+            <source>tooltip AR Pointilize Pinsel</source>
+            <translation>Distance sur laquelle la couleur se répand depuis les points les plus vifs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKaleidoskop</source>
+            <translation>Replie l'image en un motif de kaléidoscope autour d'un centre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPointilize</source>
+            <translation>Étend les couleurs des points les plus vifs en aplats</translation>
+        </message>
+        <message>
+            <source>Rand</source>
+            <translation>Bordure</translation>
+        </message>
+        <message>
+            <source>Würfel</source>
+            <translation>Cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Rand</source>
+            <translation>Espace entre les cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Size</source>
+            <translation>Taille des cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify Transparenz</source>
+            <translation>Part de l'image visible à travers les cubes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Cubify gradation</source>
+            <translation>Dans quelle mesure les cubes couvrent l'image selon la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelCubify</source>
+            <translation>Reconstruit l'image à partir de petits cubes isométriques</translation>
+        </message>
+        <message>
+            <source>Ausschnitte</source>
+            <translation>Sections</translation>
+        </message>
+        <message>
+            <source>Foto Mosaik</source>
+            <translation>Mosaïque photo</translation>
+        </message>
+        <message>
+            <source>Foto Themen-Mosaik</source>
+            <translation>Mosaïque photo à thème</translation>
+        </message>
+        <message>
+            <source>Tonung</source>
+            <translation>Virage</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloré</translation>
+        </message>
+        <message>
+            <source>original</source>
+            <translation>original</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Ausschnitte</source>
+            <translation>Nombre de sections de l'image dont sont tirés les carreaux</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Feinheit</source>
+            <translation>Taille des carreaux de la mosaïque</translation>
+        </message>
+        <message>
+            <source>tooltip AR Mosaik Tonung</source>
+            <translation>Dans quelle mesure chaque carreau prend la couleur de son emplacement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFotoMosaik</source>
+            <translation>Reconstruit l'image en mosaïque de petites copies d'elle-même</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelThemeMosaik</source>
+            <translation>Reconstruit l'image en mosaïque d'images à thème</translation>
+        </message>
+        <message>
+            <source>tooltip SM Mosaik Typ</source>
+            <translation>Jeu d'images à thème</translation>
+        </message>
+        <message>
+            <source>Bubble-Tea</source>
+            <translation>Bubble tea</translation>
+        </message>
+        <message>
+            <source>Dichte</source>
+            <translation>Densité</translation>
+        </message>
+        <message>
+            <source>Emitter</source>
+            <translation>Émetteur</translation>
+        </message>
+        <message>
+            <source>Luftblasen</source>
+            <translation>Bulles d'air</translation>
+        </message>
+        <message>
+            <source>Seifenblasen</source>
+            <translation>Bulles de savon</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Dichte</source>
+            <translation>Nombre de bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Ermitter</source>
+            <translation>Taille de la zone d'où montent les bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Größe</source>
+            <translation>Taille des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Intensity</source>
+            <translation>Luminosité des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR AirBubbles Position</source>
+            <translation>Point d'où montent les bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Lichtquelle</source>
+            <translation>Direction de la lumière sur les sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Raster</source>
+            <translation>Taille des sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR Bubble Struktur</source>
+            <translation>Part de l'image visible sur les sphères</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Dichte</source>
+            <translation>Nombre de bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Ermitter</source>
+            <translation>Taille de la zone sur laquelle les bulles sont dispersées</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Größe</source>
+            <translation>Taille des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Intensity</source>
+            <translation>Intensité des couleurs des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip AR SoapBubbles Position</source>
+            <translation>Centre des bulles</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAirBubbles</source>
+            <translation>Fait monter des bulles d'air sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelBubble</source>
+            <translation>Transforme l'image en une grille de sphères ombrées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoapBubbles</source>
+            <translation>Disperse des bulles de savon colorées sur l'image</translation>
+        </message>
+        <message>
+            <source>Flaggen</source>
+            <translation>Drapeaux</translation>
+        </message>
+        <message>
+            <source>Motive (Fußball)</source>
+            <translation>Motifs (football)</translation>
+        </message>
+        <message>
+            <source>Motive (Halloween)</source>
+            <translation>Motifs (Halloween)</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Intensity</source>
+            <translation>Dans quelle mesure le drapeau couvre l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Flags Typ</source>
+            <translation>Drapeau posé sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Intensity</source>
+            <translation>Intensité du motif</translation>
+        </message>
+        <message>
+            <source>tooltip CO Motiv Typ</source>
+            <translation>Motif posé sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlags</source>
+            <translation>Pose un drapeau sur toute l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHWMotiv</source>
+            <translation>Pose un motif d'Halloween sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMotiv</source>
+            <translation>Pose un motif de football sur l'image</translation>
+        </message>
+        <message>
+            <source>Anziehung</source>
+            <translation>Attraction</translation>
+        </message>
+        <message>
+            <source>Fluktuation</source>
+            <translation>Fluctuation</translation>
+        </message>
+        <message>
+            <source>Ornament</source>
+            <translation>Ornement</translation>
+        </message>
+        <message>
+            <source>Strahlen</source>
+            <translation>Rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Anziehung</source>
+            <translation>Dans quelle mesure les rayons sont attirés vers la ligne médiane</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Ausdehnung</source>
+            <translation>Étendue de l'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Farbe</source>
+            <translation>Couleur de l'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Fluktuation</source>
+            <translation>Intensité de l'ondulation des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Länge</source>
+            <translation>Longueur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Radius</source>
+            <translation>Épaisseur des rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Strahlen</source>
+            <translation>Nombre de rayons</translation>
+        </message>
+        <message>
+            <source>tooltip AR Ornament Zufall</source>
+            <translation>Choisit l'une des nombreuses formes d'ornement</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOrnament</source>
+            <translation>Dessine sur l'image un ornement symétrique de rayons ondulés</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -1,5 +1,6 @@
 #include "MP_artisticframe.h"
 
+#include "MP_buffers.h"
 #include "MP_settings.h"
 
 #include <cmath>
@@ -88,7 +89,7 @@ void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride)
     TaskFuncParams job{};
     job.params = st.params;
     job.shared = &st;
-    MP_runBandWaves(worker, job, st.height, t, groups, true, progressStride);
+    MP_runBandWaves(worker, job, st.height, t, groups, progressStride > 0, progressStride);
 }
 
 void fillTable(MP_WorkerFunc worker, ArtState &st)
@@ -98,6 +99,20 @@ void fillTable(MP_WorkerFunc worker, ArtState &st)
     job.shared = &st;
     job.params = st.params;
     MP_runBands(worker, job, 65536, t);
+}
+
+const unsigned short *textureRGB48(int slot, int minWidth, int minHeight, int *width, int *height)
+{
+    const unsigned char *buffer = MP_UI_GetTextureSlotBuffer(slot);
+    const int w = MP_UI_GetTextureSlotWidth(slot);
+    const int h = MP_UI_GetTextureSlotHeight(slot);
+    if (!buffer || MP_UI_GetTextureSlotChannels(slot) != 6 || w < MP_max(1, minWidth) || h < MP_max(1, minHeight))
+        return nullptr;
+    if (width)
+        *width = w;
+    if (height)
+        *height = h;
+    return reinterpret_cast<const unsigned short *>(buffer);
 }
 
 } // namespace mp_artistic

@@ -10,6 +10,7 @@
 #include "MP_sampling.h"
 
 #include <cstddef>
+#include <cstdint>
 
 namespace mp_artistic {
 
@@ -28,6 +29,22 @@ struct ArtState {
     double x0 = 0.0, y0 = 0.0, dx = 0.0, dy = 0.0;
     int n = 0;
     int wr = 0, wg = 0, wb = 0;
+    // Relief operators: the float luminance plane, the kernel radius, the
+    // column numbers of the wrapped panorama walk (null without panorama).
+    const float *plane = nullptr;
+    const unsigned short *plane16 = nullptr; // a 16-bit plane (black and white: 8-bit luminances)
+    const int *columns = nullptr;
+    int radius = 0;
+    // Region rendering (polygon mosaic): image A is filled, outlined or read
+    // as the luminance reference, image B takes the luminance transfer.
+    unsigned short *imageA = nullptr;
+    unsigned short *imageB = nullptr;
+    const std::int32_t *labels = nullptr;      // one region label a pixel
+    const unsigned short *palette = nullptr;   // four values a label, R G B first
+    float outline[3] = {0.0f, 0.0f, 0.0f};     // outline colour 0..1
+    float factor = 0.0f;                       // outline opacity or luminance mix 0..1
+    unsigned short *edges = nullptr;           // edge strengths of the gradient worker
+    const unsigned char *texture8 = nullptr;   // an 8-bit RGB texture slot (overlays)
 };
 
 // The one family state record of the artistic operators (one runs at a time).
@@ -55,7 +72,7 @@ int begin(ArtState &st, int width, int height, const unsigned short *src, unsign
 inline bool needsLayer(const ArtState &st) { return st.layerMethod > 0 || st.opacity < 1.0f || st.geometry; }
 
 // Band loop over the rows: groups of about 64 rows a thread, progress after
-// every `progressStride`-th group.
+// every `progressStride`-th group (none for a stride of 0).
 void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride);
 
 // Fills a 65536-entry table in T bands.
@@ -93,5 +110,19 @@ template <class Op> void layerWorker(TaskFuncParams job)
         }
     }
 }
+
+// The RGB48 picture of texture slot `slot` (three 16-bit values a texel),
+// or null when the slot is empty, holds another texel size or is smaller
+// than minWidth x minHeight texels, so a reader never reads past it.
+const unsigned short *textureRGB48(int slot, int minWidth, int minHeight, int *width, int *height);
+
+// Region rendering workers of the polygon mosaic (rows ystart..yend-1):
+// fill image A from the palette by label; outline region borders of image A
+// (labels differing from the pixel above, below, left or right) with the
+// outline colour by `factor`; move image B's luminance towards image A's by
+// `factor`.
+void regionFillWorker(TaskFuncParams job);
+void regionOutlineWorker(TaskFuncParams job);
+void luminanceTransferWorker(TaskFuncParams job);
 
 } // namespace mp_artistic

@@ -176,7 +176,10 @@ protected:
         bool ok = false;
         const QByteArray text = OpenCLManager::readProgramResource(&ok);
         ASSERT_TRUE(ok);
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, OpenCLManager::buildProgramSource(text + kDeviceBody));
+        // The stand-in replaces the operator's own body, which its guard
+        // takes out of this test program.
+        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, QByteArray("#define CL_DISABLE_PixelPlastics\n") +
+                                                              OpenCLManager::buildProgramSource(text + kDeviceBody));
         ASSERT_NE(program, nullptr);
         MP_setKernelProgramOverride(program);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);

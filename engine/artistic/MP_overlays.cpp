@@ -1,0 +1,104 @@
+// Flag and motif overlays: an 8-bit picture of the texture slot table laid
+// over the image, stretched and mixed in (flags) or fitted without
+// distortion and multiplied in (motifs).
+#include "MP_artistic.h"
+#include "MP_artisticframe.h"
+
+#include "MP_buffers.h"
+#include "MP_sampling.h"
+
+#include <cstring>
+
+namespace {
+namespace mpoverlays {
+
+using namespace mp_artistic;
+
+// State: texture8 with its size in radius (tw) and n (th); a = intensity;
+// b, c = the motif's fit fx, fy.
+
+struct Flag {
+    static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &c)
+    {
+        const float tx = (1.0f / float(st.width) * float(st.radius)) * float(x);
+        const float ty = (1.0f / float(st.height) * float(st.n)) * float(y);
+        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.radius, st.n, st.texture8);
+        const float i = st.a;
+        return {(1.0f - i) * c.x + i * t.x, (1.0f - i) * c.y + i * t.y, (1.0f - i) * c.z + i * t.z};
+    }
+};
+
+struct Motif {
+    static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &c)
+    {
+        const float tx = ((float(x) / float(st.width) - 0.5f) * st.b + 0.5f) * float(st.radius);
+        const float ty = ((float(y) / float(st.height) - 0.5f) * st.c + 0.5f) * float(st.n);
+        const MP_float3 t = MP_sampleTexel8WrapFloat(tx, ty, st.radius, st.n, st.texture8);
+        const float i = st.a;
+        return {(1.0f - i) * c.x + t.x * c.x * i, (1.0f - i) * c.y + t.y * c.y * i, (1.0f - i) * c.z + t.z * c.z * i};
+    }
+};
+
+template <class Op> void plainWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+            const unsigned short *s = st.source + at;
+            const MP_float3 e =
+                Op::effect(st, x, y, {float(s[0]) * MP_INV65535, float(s[1]) * MP_INV65535, float(s[2]) * MP_INV65535});
+            st.destination[at] = store16(e.x);
+            st.destination[at + 1] = store16(e.y);
+            st.destination[at + 2] = store16(e.z);
+        }
+}
+
+template <class Op>
+int overlay(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, float F, int base)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const int slot = int(MP_paramValue(params, 0, 0) * F + 0.05f) + base;
+    const unsigned char *texture = MP_UI_GetTextureSlotBuffer(slot);
+    const int tw = MP_UI_GetTextureSlotWidth(slot), th = MP_UI_GetTextureSlotHeight(slot);
+    // The slot is read as 8-bit RGB texels: anything else is not read at all.
+    if (!texture || MP_UI_GetTextureSlotChannels(slot) != 3 || tw < 1 || th < 1)
+        return -1;
+    const std::int64_t bytes = std::int64_t(width) * height * 6;
+    auto *scratch = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
+    if (!scratch)
+        return -1;
+    ArtState &st = familyState();
+    if (const int rc = begin(st, width, height, src, scratch, params, 2, 3))
+        return rc;
+    st.texture8 = texture;
+    st.radius = tw;
+    st.n = th;
+    st.a = MP_paramValue(params, 1, 0);
+    const float ai = float(width) / float(height), at = float(tw) / float(th);
+    st.b = ai >= at ? 1.0f : ai / at;
+    st.c = ai >= at ? at / ai : 1.0f;
+    runRows(needsLayer(st) ? &layerWorker<Op> : &plainWorker<Op>, st, 4);
+    st.texture8 = nullptr;
+    std::memcpy(dst, scratch, std::size_t(bytes));
+    return 0;
+}
+
+} // namespace mpoverlays
+} // namespace
+
+int MP_calcPixelFlags(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mpoverlays::overlay<mpoverlays::Flag>(width, height, src, dst, params, 31.0f, 360);
+}
+
+int MP_calcPixelMotiv(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mpoverlays::overlay<mpoverlays::Motif>(width, height, src, dst, params, 9.0f, 420);
+}
+
+int MP_calcPixelHWMotiv(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    return mpoverlays::overlay<mpoverlays::Motif>(width, height, src, dst, params, 17.0f, 480);
+}

@@ -1,0 +1,215 @@
+// Wax paint and foil relief: the luminance is read as a height field, its
+// weighted gradient over the kernel disc gives a surface normal, and the
+// cosine between that normal and the light, raised to a power, lights the
+// pixel. Wax paint multiplies the colour by the light; the foil takes the
+// larger of colour and light per channel, so it never darkens.
+#include "MP_artistic.h"
+#include "MP_artisticframe.h"
+
+#include "MP_buffers.h"
+#include "MP_settings.h"
+#include "curves/MP_lensframe.h"
+#include "curves/MP_relief.h"
+#include "neighbourhood/MP_nbhtoolkit.h"
+
+#include <cmath>
+#include <cstdlib>
+
+void MP_calcLuminanceFloatWorker(TaskFuncParams job) { MP_MT_CalcLuminancePlaneFloat(job); }
+
+int MP_calcLuminanceFloatPlane(int width, int height, const unsigned short *src, float *plane,
+                               const MP_Params *params)
+{
+    if (!src || !plane || !params)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    MP_FamilyState state;
+    state.width = width;
+    state.height = height;
+    state.source = src;
+    state.floatPlane = plane;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &state;
+    MP_runBands(&MP_calcLuminanceFloatWorker, job, height, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
+    return 0;
+}
+
+namespace {
+namespace mpwaxpaint {
+
+using namespace mp_artistic;
+
+// State: a, b, c = light vector, d = its length; plane = luminance; radius r;
+// columns = wrapped column numbers for -width..2 width - 1 (panorama only).
+// The relief weights are the lens family's gradient weight tables.
+inline float light(const ArtState &st, const MP_Params *params, int x, int y)
+{
+    const float *Ws = MP_gradientWeightsSigned + MP_NBH_KERNEL_MAX;
+    const float *Wa = MP_gradientWeightsAbs + MP_NBH_KERNEL_MAX;
+    const int w = st.width, h = st.height, r = st.radius;
+    const float c = st.plane[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+    const int y1 = MP_max(-r, -y);
+    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    // The kernel rows reach at most one column past the radius (odd half-widths).
+    const int limit = MP_min(r + 1, st.columns ? w : MP_NBH_KERNEL_MAX);
+    float Sx = 0.0f, Ax = 0.0f, Sy = 0.0f, Ay = 0.0f;
+    for (int ky = y1; ky <= y2; ++ky) {
+        const int n = MP_clamp(int(params->lx[MP_NBH_KERNEL_MAX + ky]), 0, limit);
+        const float *row = st.plane + std::size_t(y + ky) * std::size_t(w);
+        float Srow = 0.0f;
+        int count = 0;
+        if (st.columns) {
+            const int *col = st.columns + w + x;
+            for (int kx = -n; kx <= n; ++kx) {
+                const float d = c - row[col[kx]];
+                Sx += d * Ws[kx];
+                Ax += Wa[kx];
+                Srow += d;
+            }
+            count = 2 * n + 1;
+        } else {
+            const int x1 = MP_max(-n, -x);
+            const int x2 = x + n < w - 1 ? n : w - 1 - x;
+            for (int kx = x1; kx <= x2; ++kx) {
+                const float d = c - row[x + kx];
+                Sx += d * Ws[kx];
+                Ax += Wa[kx];
+                Srow += d;
+            }
+            count = MP_max(0, x2 - x1 + 1);
+        }
+        Sy += Srow * Ws[ky];
+        Ay += float(count) * Wa[ky];
+    }
+    const float gx = Ax > 0.0f ? Sx * (10.0f / Ax) : Sx;
+    const float gy = Ay > 0.0f ? Sy * (10.0f / Ay) : Sy;
+    const float a = (gx * st.a + gy * st.b + st.c) / (std::sqrt(gx * gx + gy * gy + 1.0f) * st.d);
+    const int i = MP_min(std::abs(mp_nbh::safeTrunc(a * 65535.0f)), 65535);
+    return MP_getOneSidedPowTable()[i];
+}
+
+struct Wax {
+    static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &S)
+    {
+        const float k = light(st, st.params, x, y);
+        return {S.x * k, S.y * k, S.z * k};
+    }
+};
+
+struct Foil {
+    static MP_float3 effect(const ArtState &st, int x, int y, const MP_float3 &S)
+    {
+        const float k = light(st, st.params, x, y);
+        return {MP_maxf(S.x, k), MP_maxf(S.y, k), MP_maxf(S.z, k)};
+    }
+};
+
+void waxPlain(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        for (int x = 0; x < st.width; ++x) {
+            const float k = light(st, st.params, x, y);
+            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
+            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
+            for (int ch = 0; ch < 3; ++ch)
+                dp[ch] = mp_nbh::code16(MP_minf(float(sp[ch]) * k, 65535.0f));
+        }
+    }
+}
+
+void foilPlain(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        for (int x = 0; x < st.width; ++x) {
+            const float k = light(st, st.params, x, y);
+            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
+            unsigned short *dp = st.destination + (row + std::size_t(x)) * 3;
+            // The larger of source and light; the source code itself is kept
+            // (not sent through the float scale), so nothing comes back darker.
+            const unsigned short lit = store16(MP_clampf(k, 0.0f, 1.0f));
+            for (int ch = 0; ch < 3; ++ch)
+                dp[ch] = sp[ch] > lit ? sp[ch] : lit;
+        }
+    }
+}
+
+// The run both operators share; `foil` picks the foil's effect.
+int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool foil)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    auto *plane = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    if (!plane)
+        return -1;
+    // The wrapped walk reads columns -width..2 width - 1 through one table,
+    // shared read-only by all bands.
+    int *columns = nullptr;
+    if (MP_UI_GetPanoramaMode()) {
+        columns = static_cast<int *>(MP_malloc(std::int64_t(width) * 3 * std::int64_t(sizeof(int))));
+        if (!columns)
+            return -1;
+        for (int i = 0; i < 3 * width; ++i)
+            columns[i] = i % width;
+    }
+    ArtState &st = familyState();
+    if (const int rc = begin(st, width, height, src, dst, params, 3, 4)) {
+        std::free(columns);
+        return rc;
+    }
+    st.plane = plane;
+    st.columns = columns;
+    MP_calcLuminanceFloatPlane(width, height, src, plane, params);
+
+    const float product = MP_paramValue(params, 0, 0) * 50.0f * params->previewscalingfactor *
+                          params->unit_kernel_multiplier;
+    const int r = MP_clamp(mp_nbh::safeTrunc(product), 1, MP_NBH_KERNEL_MAX - 1);
+    st.radius = r;
+    for (int k = -(r + 1); k <= r + 1; ++k) {
+        const float wgt = MP_signf(float(k)) * float(r) / (float(std::abs(k)) + 1.0f);
+        MP_gradientWeightsSigned[MP_NBH_KERNEL_MAX + k] = wgt;
+        MP_gradientWeightsAbs[MP_NBH_KERNEL_MAX + k] = std::fabs(wgt);
+    }
+    MP_FamilyState table;
+    table.lightExponent = MP_paramValue(params, 1, 0) * 2.0f + 0.001f;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &table;
+    MP_runBands(&MP_MT_CalcLightPowerTable, job, 65536, MP_clamp(MP_UI_GetThreadCount(), 1, 64));
+
+    st.a = MP_paramValue(params, 2, 0) - 0.5f;
+    st.b = MP_paramValue(params, 2, 1) - 0.5f;
+    st.c = 0.1f;
+    st.d = std::sqrt(st.a * st.a + st.b * st.b + st.c * st.c);
+
+    MP_WorkerFunc worker;
+    if (needsLayer(st))
+        worker = foil ? &layerWorker<Foil> : &layerWorker<Wax>;
+    else
+        worker = foil ? &foilPlain : &waxPlain;
+    runRows(worker, st, 1);
+    st.plane = nullptr;
+    st.columns = nullptr;
+    std::free(columns);
+    return 0;
+}
+
+} // namespace mpwaxpaint
+} // namespace
+
+int MP_calcPixelWaxPaint(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    return mpwaxpaint::relief(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelPlastics(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                         MP_Params *params)
+{
+    return mpwaxpaint::relief(width, height, src, dst, params, true);
+}
