@@ -337,6 +337,20 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     return 0;
 }
 
+void MP_smokeWaveFrequencies(int width, int height, float swirl, float variation, float f[6])
+{
+    MP_setRandomSeed(305419896u);
+    const int reseedings = int(variation * 100.0f + 9.0f);
+    for (int i = 0; i < reseedings; ++i) {
+        const int r1 = MP_getRandom(), r2 = MP_getRandom();
+        MP_setRandomSeed((unsigned(r1 & 32767) << 16) + unsigned(r2 & 32767));
+    }
+    const float base = 1.0f / float(width + height) * 3.1415927f * swirl;
+    const float cf[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+    for (int i = 0; i < 6; ++i)
+        f[i] = (float(MP_getRandom() % 32767) / 32767.0f + 1.5f) * cf[i] * base;
+}
+
 float MP_smokeWaveSin(int k, float f) { return std::sin(float(k) * f); }
 float MP_smokeWaveCos(int k, float f) { return std::cos(float(k) * f); }
 
@@ -700,7 +714,10 @@ void smokeTrailWorker(TaskFuncParams job)
     const int W = st.width, H = st.height;
     const int nMax = stepLimit(st.weight0, st.decay, W);
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
-    for (int x = job.ystart; x < job.yend; x += 2) {
+    // Every second picture column counted from the first, not from the
+    // wave's first row: the wave boundaries follow the thread count, the
+    // trails must not.
+    for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
         for (int y = job.index; y < H; y += job.count) {
             const std::size_t i0 = std::size_t(x) * H + y;
             const unsigned short *d0 = st.map + i0 * 3;
@@ -1042,16 +1059,7 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
         return -1;
 
     const float g = s5 + 0.1f;
-    MP_setRandomSeed(305419896u);
-    const int reseedings = int(s6 * 100.0f + 9.0f);
-    for (int i = 0; i < reseedings; ++i) {
-        const int r1 = MP_getRandom(), r2 = MP_getRandom();
-        MP_setRandomSeed((unsigned(r1 & 32767) << 16) + unsigned(r2 & 32767));
-    }
-    const float base = 1.0f / float(width + height) * 3.1415927f * g;
-    const float cf[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
-    for (int i = 0; i < 6; ++i)
-        s_waves.f[i] = (float(MP_getRandom() % 32767) / 32767.0f + 1.5f) * cf[i] * base;
+    MP_smokeWaveFrequencies(width, height, g, s6, s_waves.f);
     // The table is a shortcut only: without it the same sums are evaluated
     // directly, with the same arguments.
     Buffer<float> table = allocate<float>((std::int64_t(width) + height) * 8);

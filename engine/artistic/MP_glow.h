@@ -35,6 +35,12 @@ MP_GLOW_DECLARE(MP_calcPixelFluidKirlian);
 int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, unsigned short *map, int radius,
                             int blur, const MP_Params *params);
 
+// Smoke's six swirl frequencies for a width x height picture, the swirl
+// g = "Wirbel" + 0.1 and "Variation" (0..1): the generator is seeded with
+// 0x12345678 and reseeded int(variation x 100 + 9) times from two of its own
+// numbers before the six are drawn.
+void MP_smokeWaveFrequencies(int width, int height, float swirl, float variation, float f[6]);
+
 // Smoke's wave-table entry k for a frequency f: the one evaluation used both
 // for the table and without it.
 float MP_smokeWaveSin(int k, float f);
