@@ -115,8 +115,24 @@ void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
     }
 }
 
+// Zeroes `rows` rows of `rowBytes` bytes from job.buf1, in simple bands.
+void zeroWorker(TaskFuncParams job)
+{
+    const std::size_t rowBytes = std::size_t(job.xend);
+    std::memset(static_cast<unsigned char *>(job.buf1) + std::size_t(job.ystart) * rowBytes, 0,
+                std::size_t(job.yend - job.ystart) * rowBytes);
+}
+
+void zeroRows(void *base, std::size_t rowBytes, int rows)
+{
+    TaskFuncParams job{};
+    job.buf1 = base;
+    job.xend = int(rowBytes);
+    MP_runBands(&zeroWorker, job, rows, threads());
+}
+
 // Scale factors of the block: NaN counts as 1; preview scaling held to
-// 0.01..1 (its square root divides), the kernel-size multiplier to 0..1.
+// 0.01..1 (its square root divides), the kernel-size multiplier to 0..20.
 float previewScale(const MP_Params *p)
 {
     const float v = p->previewscalingfactor;
@@ -125,7 +141,7 @@ float previewScale(const MP_Params *p)
 float kernelMultiplier(const MP_Params *p)
 {
     const float v = p->unit_kernel_multiplier;
-    return v == v ? MP_clampf(v, 0.0f, 1.0f) : 1.0f;
+    return v == v ? MP_clampf(v, 0.0f, 20.0f) : 1.0f;
 }
 
 int discRadius(const MP_Params *p)
@@ -928,7 +944,7 @@ int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int
     MP_setRandomSeed(305419896u);
     for (std::int64_t i = 0; i < n * 2; ++i)
         noise[i] = short(MP_getRandom() * 2 - 32767);
-    std::memset(A.get(), 0, std::size_t(n) * 3 * sizeof(std::int64_t));
+    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
 
     const float d = (1.0f - s4) * 2.0f - 1.0f;
     st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
@@ -994,7 +1010,7 @@ int fire(int width, int height, unsigned short *src, unsigned short *dst, int sr
     }
     transpose(src, T.get(), width, height, false);
     transpose(D.get(), T.get(), width, height, false);
-    std::memset(A.get(), 0, std::size_t(n) * 3 * sizeof(std::int64_t));
+    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
 
     st.first = src;
     st.map = D.get();
@@ -1082,7 +1098,7 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
         return -1;
     transpose(src, T.get(), width, height, false);
     transpose(D.get(), T.get(), width, height, false);
-    std::memset(density.get(), 0, std::size_t(n) * sizeof(std::int64_t));
+    zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
     st.deposits = density.get();
     st.decay = std::sqrt(0.5f) * std::sqrt(psf) * 0.01f + 0.989f;
     const float w = s2 * 1.2f;
@@ -1147,7 +1163,7 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         transpose(src, T.get(), width, height, false);
         transpose(D.get(), T.get(), width, height, false);
     }
-    std::memset(Tb.get(), 0, std::size_t(n) * 3 * sizeof(float));
+    zeroRows(Tb.get(), std::size_t(width) * 3 * sizeof(float), height);
     st.first = src;
     st.map = D.get();
     st.trace = Tb.get();

@@ -23,9 +23,10 @@ struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
 
-// A scale factor of the block (preview scaling, kernel-size multiplier):
-// NaN counts as 1, everything else is held to 0..1.
-float unitScale(float v) { return v == v ? MP_clampf(v, 0.0f, 1.0f) : 1.0f; }
+// Scale factors of the block: NaN counts as 1; the preview scaling is held
+// to 0..1, the kernel-size multiplier to 0..20 (radii stay within 500 x 20).
+float previewScale(float v) { return v == v ? MP_clampf(v, 0.0f, 1.0f) : 1.0f; }
+float kernelMultiplier(float v) { return v == v ? MP_clampf(v, 0.0f, 20.0f) : 1.0f; }
 
 void narrowProgress(int shares)
 {
@@ -75,7 +76,12 @@ public:
     // The operator's own controls, read safely.
     float slider(int row) const { return MP_paramValue(m_own, row, 0); }
     float value(int row, int index) const { return MP_paramValue(m_own, row, index); }
-    float scales() const { return unitScale(m_own->previewscalingfactor) * unitScale(m_own->unit_kernel_multiplier); }
+    // int(preview scaling x r x kernel-size multiplier): a step's lx radius.
+    int lxRadius(int r) const
+    {
+        return int(previewScale(m_own->previewscalingfactor) * float(r)
+                   * kernelMultiplier(m_own->unit_kernel_multiplier));
+    }
 
     // Rows of the next chained operator.
     void setSlider(int row, float v) { m_block.p[row][0] = v; }
@@ -120,7 +126,7 @@ public:
         if (m_rc != 0)
             return m_rc;
         if (lxRadius >= 0)
-            MP_calcKernelWidths(int(scales() * float(lxRadius)), &m_block);
+            MP_calcKernelWidths(this->lxRadius(lxRadius), &m_block);
         const MP_OperatorFunc op = MP_getKernelOperator(kernel);
         if (!op) {
             m_rc = -2;
@@ -198,14 +204,14 @@ void MP_crossChannelTilts(float red, float green, float blue, float k[3])
     k[2] = dB - (dG + dR) * 0.25f;
 }
 
-void MP_indianSummerColour(float rgb[3], float strength, float valueOffset, float saturationOffset)
+bool MP_indianSummerColour(float rgb[3], float strength, float valueOffset, float saturationOffset)
 {
     const float r = rgb[0], g = rgb[1], b = rgb[2];
     float v = MP_maxf(MP_maxf(r, g), b);
     // Blue or grey or black pixels keep their colour.
     if (v <= b || v < 0.001f
         || (std::fabs(r - g) < 0.05f && std::fabs(r - b) < 0.05f && std::fabs(g - b) < 0.05f))
-        return;
+        return false;
     const float m = MP_minf(MP_minf(r, g), b);
     float d = v - m;
     if (d <= 0.0f)
@@ -237,7 +243,7 @@ void MP_indianSummerColour(float rgb[3], float strength, float valueOffset, floa
     }
     if (s == 0.0f) {
         rgb[0] = rgb[1] = rgb[2] = v;
-        return;
+        return true;
     }
     const float hf = h * 0.016666666f;
     const int i = int(std::floor(hf));
@@ -252,6 +258,7 @@ void MP_indianSummerColour(float rgb[3], float strength, float valueOffset, floa
     case 5: rgb[0] = v; rgb[1] = p; rgb[2] = q; break;
     default: break; // the input colour stays
     }
+    return true;
 }
 
 namespace {
@@ -265,7 +272,12 @@ void summerWorker(TaskFuncParams job)
         unsigned short *op = st.output + row;
         for (int x = 0; x < st.width; ++x, sp += 3, op += 3) {
             float c[3] = {float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
-            MP_indianSummerColour(c, st.a, st.dv, st.ds);
+            if (!MP_indianSummerColour(c, st.a, st.dv, st.ds)) {
+                op[0] = sp[0];
+                op[1] = sp[1];
+                op[2] = sp[2];
+                continue;
+            }
             op[0] = store(c[0]);
             op[1] = store(c[1]);
             op[2] = store(c[2]);

@@ -42,4 +42,6 @@ void MP_crossChannelTilts(float red, float green, float blue, float k[3]);
 
 // Indian Summer's hue pass on one colour (0..1 channels): greens turned
 // towards autumn by `strength`, value and saturation moved by the offsets.
-void MP_indianSummerColour(float rgb[3], float strength, float valueOffset, float saturationOffset);
+// False (colour untouched) for blue, grey and near-black colours, which the
+// pass copies as they are.
+bool MP_indianSummerColour(float rgb[3], float strength, float valueOffset, float saturationOffset);

@@ -445,9 +445,9 @@ TEST_F(Styles, IndianSummerKeepsColoursAtNeutralSettings)
     EXPECT_GT(green[0], 0.2f);
     float blue[3] = {0.1f, 0.2f, 0.9f}, grey[3] = {0.5f, 0.52f, 0.5f}, dark[3] = {0.0005f, 0.0f, 0.0f};
     const float blue0[3] = {0.1f, 0.2f, 0.9f};
-    MP_indianSummerColour(blue, 1.0f, 0.2f, 0.2f);
-    MP_indianSummerColour(grey, 1.0f, 0.2f, 0.2f);
-    MP_indianSummerColour(dark, 1.0f, 0.2f, 0.2f);
+    EXPECT_FALSE(MP_indianSummerColour(blue, 1.0f, 0.2f, 0.2f));
+    EXPECT_FALSE(MP_indianSummerColour(grey, 1.0f, 0.2f, 0.2f));
+    EXPECT_FALSE(MP_indianSummerColour(dark, 1.0f, 0.2f, 0.2f));
     EXPECT_EQ(std::memcmp(blue, blue0, sizeof(blue)), 0);
     EXPECT_EQ(grey[1], 0.52f);
     EXPECT_EQ(dark[0], 0.0005f);
