@@ -480,7 +480,7 @@ void kirlianStreakWorker(TaskFuncParams job)
             float vy = (float(d0[2]) / 65535.0f - 0.5f) * st.bias;
             float w = st.weight0;
             if (st.fixedPoint) {
-                std::int64_t X = std::int64_t(float(x) * 32767.0f), Y = std::int64_t(float(y) * 32767.0f);
+                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
                 std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
                 for (int k = 0; k < n; ++k) {
                     if (X < 0 || Y < 0)
@@ -590,7 +590,7 @@ void fireFlameWorker(TaskFuncParams job)
             float vy = -0.8f;
             float w = st.weight0;
             if (st.fixedPoint) {
-                std::int64_t X = std::int64_t(float(x) * 32767.0f), Y = std::int64_t(float(y) * 32767.0f);
+                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
                 std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
                 for (int k = 0; k < n; ++k) {
                     if (X < 0 || Y < 0)
@@ -805,7 +805,8 @@ template <bool Transposed> void smearTraceWorker(TaskFuncParams job)
             std::int64_t sum[3] = {0, 0, 0};
             int count = 0;
             if (st.fixedPoint) {
-                std::int64_t X = std::int64_t((float(x) + 0.5f) * 32767.0f), Y = std::int64_t((float(y) + 0.5f) * 32767.0f);
+                // int((x + 0.5) x 32767), exactly.
+                std::int64_t X = std::int64_t(x) * 32767 + 16383, Y = std::int64_t(y) * 32767 + 16383;
                 std::int64_t VX = 0, VY = 0;
                 for (int k = 0; k < n; ++k) {
                     if (X < 0 || Y < 0)

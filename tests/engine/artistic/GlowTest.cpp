@@ -315,6 +315,22 @@ TEST_F(Glow, SoftKirlianAtMinimumLengthAveragesThePixelItself)
         for (std::size_t i = 0; i < src.size(); ++i)
             ASSERT_NEAR(img[i], src[i], 1) << k << " " << i;
     }
+    // The start position x + 0.5 in 1/32767 steps falls on pixel x only
+    // below 16384; from there on on pixel x - 1.
+    {
+        const int long_ = 16400;
+        Image line(std::size_t(long_) * 3);
+        for (int x = 0; x < long_; ++x)
+            line[std::size_t(x) * 3] = line[std::size_t(x) * 3 + 1] = line[std::size_t(x) * 3 + 2] =
+                (unsigned short)(x * 3 + 7);
+        Image img = line;
+        MP_Params p = defaults("MP_calcPixelSoftKirlian");
+        p.p[1][0] = 0.0f;
+        ASSERT_EQ(run("MP_calcPixelSoftKirlian", img, long_, 1, p), 0);
+        EXPECT_NEAR(img[std::size_t(16383) * 3], line[std::size_t(16383) * 3], 1);
+        EXPECT_NEAR(img[std::size_t(16384) * 3], line[std::size_t(16383) * 3], 1);
+        EXPECT_NEAR(img[std::size_t(16399) * 3], line[std::size_t(16398) * 3], 1);
+    }
     // "Kohäsion" 0 on a side of 32767 or more: float stepping, traces do not move.
     const int wide = 32767;
     Image row(std::size_t(wide) * 2 * 3);
