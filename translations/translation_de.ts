@@ -8479,6 +8479,402 @@
             <source>tooltip MP_calcPixelOrnament</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Alter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alterung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Basis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feuer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flammen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Buttercream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Cross-Entwicklung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Dragan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: High-Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Holga</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Indian Summer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Infrarot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Lith-Print</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Lomo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Low-Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fotostil: Orton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hitze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kirlian Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kirlian Weichzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LEER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Original</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rauch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unruhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verflüssigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wirbel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>heiß</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>klar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Aura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Flammen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Hitze</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire LEER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Fire Wind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke LEER</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wind</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wirbel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip AR Smoke Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Buttercream Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Bleach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Brightness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Detail</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Glätten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Grün</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Körnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Leuchten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Holga Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CO Lomo Zentrum</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Alterung Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Alterung Variation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LI Farbtonauswahl</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAging</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFire</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFluidKirlian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKirlian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmoke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftKirlian</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleButtercream</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleCross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleDragan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHighKey</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHolga</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleIndianSummer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleInfrared</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLithPrint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLomo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLowKey</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleOrton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Basis</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Bild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Länge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Unruhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Kohäsion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Länge</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8495,6 +8495,402 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>tooltip MP_calcPixelOrnament</source>
             <translation>Draws a symmetric ornament of wavy rays over the picture</translation>
         </message>
+        <message>
+            <source>Alter</source>
+            <translation>Age</translation>
+        </message>
+        <message>
+            <source>Alterung</source>
+            <translation>Aging</translation>
+        </message>
+        <message>
+            <source>Basis</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Bleichen</source>
+            <translation>Bleaching</translation>
+        </message>
+        <message>
+            <source>Feuer</source>
+            <translation>Fire</translation>
+        </message>
+        <message>
+            <source>Flammen</source>
+            <translation>Flames</translation>
+        </message>
+        <message>
+            <source>Fotostil: Buttercream</source>
+            <translation>Photo style: Buttercream</translation>
+        </message>
+        <message>
+            <source>Fotostil: Cross-Entwicklung</source>
+            <translation>Photo style: Cross processing</translation>
+        </message>
+        <message>
+            <source>Fotostil: Dragan</source>
+            <translation>Photo style: Dragan</translation>
+        </message>
+        <message>
+            <source>Fotostil: High-Key</source>
+            <translation>Photo style: High key</translation>
+        </message>
+        <message>
+            <source>Fotostil: Holga</source>
+            <translation>Photo style: Holga</translation>
+        </message>
+        <message>
+            <source>Fotostil: Indian Summer</source>
+            <translation>Photo style: Indian summer</translation>
+        </message>
+        <message>
+            <source>Fotostil: Infrarot</source>
+            <translation>Photo style: Infrared</translation>
+        </message>
+        <message>
+            <source>Fotostil: Lith-Print</source>
+            <translation>Photo style: Lith print</translation>
+        </message>
+        <message>
+            <source>Fotostil: Lomo</source>
+            <translation>Photo style: Lomo</translation>
+        </message>
+        <message>
+            <source>Fotostil: Low-Key</source>
+            <translation>Photo style: Low key</translation>
+        </message>
+        <message>
+            <source>Fotostil: Orton</source>
+            <translation>Photo style: Orton</translation>
+        </message>
+        <message>
+            <source>Hitze</source>
+            <translation>Heat</translation>
+        </message>
+        <message>
+            <source>Kirlian Leuchten</source>
+            <translation>Kirlian glow</translation>
+        </message>
+        <message>
+            <source>Kirlian Weichzeichnung</source>
+            <translation>Kirlian soften</translation>
+        </message>
+        <message>
+            <source>Kohäsion</source>
+            <translation>Cohesion</translation>
+        </message>
+        <message>
+            <source>LEER</source>
+            <translation>(unused)</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Rauch</source>
+            <translation>Smoke</translation>
+        </message>
+        <message>
+            <source>Unruhe</source>
+            <translation>Unrest</translation>
+        </message>
+        <message>
+            <source>Variation</source>
+            <translation>Variation</translation>
+        </message>
+        <message>
+            <source>Verflüssigen</source>
+            <translation>Liquefy</translation>
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation>Vignette</translation>
+        </message>
+        <message>
+            <source>Wind</source>
+            <translation>Wind</translation>
+        </message>
+        <message>
+            <source>Wirbel</source>
+            <translation>Swirl</translation>
+        </message>
+        <message>
+            <source>alt</source>
+            <translation>old</translation>
+        </message>
+        <message>
+            <source>heiß</source>
+            <translation>hot</translation>
+        </message>
+        <message>
+            <source>klar</source>
+            <translation>clear</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Aura</source>
+            <translation>How strongly the blurred flames light up their surroundings</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Farbton</source>
+            <translation>Colour the flames turn to as they rise</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Flammen</source>
+            <translation>Size of the structures the flames follow</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Hitze</source>
+            <translation>Brightness and strength of the flames</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Kohäsion</source>
+            <translation>How closely the flames lick along the picture's structures</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire LEER</source>
+            <translation>Not used</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Länge</source>
+            <translation>Length of the flames</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Wind</source>
+            <translation>Wind that drives the flames to the left or right</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Dichte</source>
+            <translation>Density of the smoke</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Farbton</source>
+            <translation>Colour of the smoke</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Glättung</source>
+            <translation>Softness of the smoke</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Kohäsion</source>
+            <translation>How closely the smoke follows the picture's structures</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke LEER</source>
+            <translation>Not used</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wind</source>
+            <translation>Wind that drives the smoke to the left or right</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wirbel</source>
+            <translation>How strongly the smoke swirls</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Zufall</source>
+            <translation>Chooses another pattern of swirls</translation>
+        </message>
+        <message>
+            <source>tooltip CO Buttercream Farbton</source>
+            <translation>Colour tone mixed into the picture</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Blau</source>
+            <translation>Shifts the blue channel's curve</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Bleach</source>
+            <translation>How strongly the colours are bleached</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Brightness</source>
+            <translation>Brightness of the result</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Detail</source>
+            <translation>Strength of the fine details</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Farbe</source>
+            <translation>How much colour the picture keeps</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Glätten</source>
+            <translation>How strongly the picture is smoothed</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Grün</source>
+            <translation>Shifts the green channel's curve</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Intensity</source>
+            <translation>Strength of the style</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Körnung</source>
+            <translation>Strength of the film grain</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Leuchten</source>
+            <translation>Strength of the glow</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Rot</source>
+            <translation>Shifts the red channel's curve</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Sättigung</source>
+            <translation>Colour saturation of the result</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Vignette</source>
+            <translation>Darkens or lightens the picture's edges</translation>
+        </message>
+        <message>
+            <source>tooltip CO Holga Zentrum</source>
+            <translation>Centre of the lens effects</translation>
+        </message>
+        <message>
+            <source>tooltip CO Lomo Zentrum</source>
+            <translation>Centre of the lens effects</translation>
+        </message>
+        <message>
+            <source>tooltip LI Alterung Stärke</source>
+            <translation>How old the picture looks</translation>
+        </message>
+        <message>
+            <source>tooltip LI Alterung Variation</source>
+            <translation>Chooses another pattern of grain</translation>
+        </message>
+        <message>
+            <source>tooltip LI Farbtonauswahl</source>
+            <translation>Colour tone of the aged picture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAging</source>
+            <translation>Ages the picture with grain, faded colours, a sepia tone and lower contrast</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFire</source>
+            <translation>Sets the picture's structures on fire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFluidKirlian</source>
+            <translation>Lets the picture flow upwards along its structures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKirlian</source>
+            <translation>Surrounds the picture's structures with an aura of light streaks</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmoke</source>
+            <translation>Lets smoke rise from the picture's structures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftKirlian</source>
+            <translation>Smears the picture along its own structures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleButtercream</source>
+            <translation>Soft, warm pastel look</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleCross</source>
+            <translation>Colour shifts of cross-processed film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleDragan</source>
+            <translation>Hard, detailed portrait look with muted colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHighKey</source>
+            <translation>Bright picture with light tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHolga</source>
+            <translation>Look of a simple plastic camera: colour fringes, soft edges and vignetting</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleIndianSummer</source>
+            <translation>Turns greens into autumn colours</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleInfrared</source>
+            <translation>Look of infrared film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLithPrint</source>
+            <translation>Look of a lith print from the darkroom</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLomo</source>
+            <translation>Look of a Lomo camera: strong colours and dark corners</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLowKey</source>
+            <translation>Dark picture with deep tones</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleOrton</source>
+            <translation>Dreamy glow of an Orton print</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Glättung</source>
+            <translation>Softness of the structures the flow follows</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Kohäsion</source>
+            <translation>How strongly the flow follows the structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Länge</source>
+            <translation>Length of the flow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Basis</source>
+            <translation>Whether the streaks move from the bright or from the dark side</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Bild</source>
+            <translation>How much of the smoothed picture shows under the glow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Farbton</source>
+            <translation>Colour the streaks fade to</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glow</source>
+            <translation>Brightness of the glow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glättung</source>
+            <translation>Softness of the structures the streaks follow</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Kohäsion</source>
+            <translation>How strongly the streaks bend along the structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Länge</source>
+            <translation>Length of the streaks</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Unruhe</source>
+            <translation>Random shaking of the streaks</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Glättung</source>
+            <translation>Softness of the structures the smear follows</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Kohäsion</source>
+            <translation>How strongly the smear follows the structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Länge</source>
+            <translation>Length of the smear</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

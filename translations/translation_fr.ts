@@ -8495,6 +8495,402 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>tooltip MP_calcPixelOrnament</source>
             <translation>Dessine sur l'image un ornement symétrique de rayons ondulés</translation>
         </message>
+        <message>
+            <source>Alter</source>
+            <translation>Âge</translation>
+        </message>
+        <message>
+            <source>Alterung</source>
+            <translation>Vieillissement</translation>
+        </message>
+        <message>
+            <source>Basis</source>
+            <translation>Base</translation>
+        </message>
+        <message>
+            <source>Bleichen</source>
+            <translation>Blanchiment</translation>
+        </message>
+        <message>
+            <source>Feuer</source>
+            <translation>Feu</translation>
+        </message>
+        <message>
+            <source>Flammen</source>
+            <translation>Flammes</translation>
+        </message>
+        <message>
+            <source>Fotostil: Buttercream</source>
+            <translation>Style photo : Buttercream</translation>
+        </message>
+        <message>
+            <source>Fotostil: Cross-Entwicklung</source>
+            <translation>Style photo : Traitement croisé</translation>
+        </message>
+        <message>
+            <source>Fotostil: Dragan</source>
+            <translation>Style photo : Dragan</translation>
+        </message>
+        <message>
+            <source>Fotostil: High-Key</source>
+            <translation>Style photo : High-key</translation>
+        </message>
+        <message>
+            <source>Fotostil: Holga</source>
+            <translation>Style photo : Holga</translation>
+        </message>
+        <message>
+            <source>Fotostil: Indian Summer</source>
+            <translation>Style photo : Été indien</translation>
+        </message>
+        <message>
+            <source>Fotostil: Infrarot</source>
+            <translation>Style photo : Infrarouge</translation>
+        </message>
+        <message>
+            <source>Fotostil: Lith-Print</source>
+            <translation>Style photo : Tirage lith</translation>
+        </message>
+        <message>
+            <source>Fotostil: Lomo</source>
+            <translation>Style photo : Lomo</translation>
+        </message>
+        <message>
+            <source>Fotostil: Low-Key</source>
+            <translation>Style photo : Low-key</translation>
+        </message>
+        <message>
+            <source>Fotostil: Orton</source>
+            <translation>Style photo : Orton</translation>
+        </message>
+        <message>
+            <source>Hitze</source>
+            <translation>Chaleur</translation>
+        </message>
+        <message>
+            <source>Kirlian Leuchten</source>
+            <translation>Lueur Kirlian</translation>
+        </message>
+        <message>
+            <source>Kirlian Weichzeichnung</source>
+            <translation>Adoucissement Kirlian</translation>
+        </message>
+        <message>
+            <source>Kohäsion</source>
+            <translation>Cohésion</translation>
+        </message>
+        <message>
+            <source>LEER</source>
+            <translation>(inutilisé)</translation>
+        </message>
+        <message>
+            <source>Original</source>
+            <translation>Original</translation>
+        </message>
+        <message>
+            <source>Rauch</source>
+            <translation>Fumée</translation>
+        </message>
+        <message>
+            <source>Unruhe</source>
+            <translation>Agitation</translation>
+        </message>
+        <message>
+            <source>Variation</source>
+            <translation>Variation</translation>
+        </message>
+        <message>
+            <source>Verflüssigen</source>
+            <translation>Liquéfier</translation>
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation>Vignette</translation>
+        </message>
+        <message>
+            <source>Wind</source>
+            <translation>Vent</translation>
+        </message>
+        <message>
+            <source>Wirbel</source>
+            <translation>Tourbillon</translation>
+        </message>
+        <message>
+            <source>alt</source>
+            <translation>ancien</translation>
+        </message>
+        <message>
+            <source>heiß</source>
+            <translation>chaud</translation>
+        </message>
+        <message>
+            <source>klar</source>
+            <translation>net</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Aura</source>
+            <translation>Intensité avec laquelle les flammes floues éclairent leurs alentours</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Farbton</source>
+            <translation>Couleur que prennent les flammes en montant</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Flammen</source>
+            <translation>Taille des structures que suivent les flammes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Hitze</source>
+            <translation>Luminosité et intensité des flammes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Kohäsion</source>
+            <translation>À quel point les flammes suivent les structures de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire LEER</source>
+            <translation>Non utilisé</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Länge</source>
+            <translation>Longueur des flammes</translation>
+        </message>
+        <message>
+            <source>tooltip AR Fire Wind</source>
+            <translation>Vent qui pousse les flammes vers la gauche ou la droite</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Dichte</source>
+            <translation>Densité de la fumée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Farbton</source>
+            <translation>Couleur de la fumée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Glättung</source>
+            <translation>Douceur de la fumée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Kohäsion</source>
+            <translation>À quel point la fumée suit les structures de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke LEER</source>
+            <translation>Non utilisé</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wind</source>
+            <translation>Vent qui pousse la fumée vers la gauche ou la droite</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Wirbel</source>
+            <translation>Intensité des tourbillons de la fumée</translation>
+        </message>
+        <message>
+            <source>tooltip AR Smoke Zufall</source>
+            <translation>Choisit un autre motif de tourbillons</translation>
+        </message>
+        <message>
+            <source>tooltip CO Buttercream Farbton</source>
+            <translation>Teinte mélangée à l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Blau</source>
+            <translation>Décale la courbe du canal bleu</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Bleach</source>
+            <translation>Intensité du blanchiment des couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Brightness</source>
+            <translation>Luminosité du résultat</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Detail</source>
+            <translation>Intensité des détails fins</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Farbe</source>
+            <translation>Quantité de couleur conservée dans l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Glätten</source>
+            <translation>Intensité du lissage de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Grün</source>
+            <translation>Décale la courbe du canal vert</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Intensity</source>
+            <translation>Intensité du style</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Körnung</source>
+            <translation>Intensité du grain argentique</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Leuchten</source>
+            <translation>Intensité de la lueur</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Rot</source>
+            <translation>Décale la courbe du canal rouge</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Sättigung</source>
+            <translation>Saturation des couleurs du résultat</translation>
+        </message>
+        <message>
+            <source>tooltip CO Fotostil Vignette</source>
+            <translation>Assombrit ou éclaircit les bords de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip CO Holga Zentrum</source>
+            <translation>Centre des effets d'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip CO Lomo Zentrum</source>
+            <translation>Centre des effets d'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip LI Alterung Stärke</source>
+            <translation>Âge apparent de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip LI Alterung Variation</source>
+            <translation>Choisit un autre motif de grain</translation>
+        </message>
+        <message>
+            <source>tooltip LI Farbtonauswahl</source>
+            <translation>Teinte de l'image vieillie</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelAging</source>
+            <translation>Vieillit l'image avec du grain, des couleurs passées, une teinte sépia et moins de contraste</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFire</source>
+            <translation>Met le feu aux structures de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFluidKirlian</source>
+            <translation>Fait couler l'image vers le haut le long de ses structures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelKirlian</source>
+            <translation>Entoure les structures de l'image d'une aura de traînées lumineuses</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSmoke</source>
+            <translation>Fait monter de la fumée des structures de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSoftKirlian</source>
+            <translation>Étale l'image le long de ses propres structures</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleButtercream</source>
+            <translation>Aspect pastel doux et chaud</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleCross</source>
+            <translation>Dominantes de couleur d'un film en traitement croisé</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleDragan</source>
+            <translation>Aspect de portrait dur et détaillé aux couleurs atténuées</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHighKey</source>
+            <translation>Image lumineuse aux tons clairs</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleHolga</source>
+            <translation>Aspect d'un appareil en plastique : franges colorées, bords flous et vignettage</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleIndianSummer</source>
+            <translation>Transforme les verts en couleurs d'automne</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleInfrared</source>
+            <translation>Aspect d'un film infrarouge</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLithPrint</source>
+            <translation>Aspect d'un tirage lith de chambre noire</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLomo</source>
+            <translation>Aspect d'un appareil Lomo : couleurs fortes et coins sombres</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleLowKey</source>
+            <translation>Image sombre aux tons profonds</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStyleOrton</source>
+            <translation>Lueur onirique d'un tirage Orton</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Glättung</source>
+            <translation>Douceur des structures que suit l'écoulement</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Kohäsion</source>
+            <translation>Intensité avec laquelle l'écoulement suit les structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM FluidKirlian Länge</source>
+            <translation>Longueur de l'écoulement</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Basis</source>
+            <translation>Départ des traînées depuis le côté clair ou sombre</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Bild</source>
+            <translation>Part de l'image lissée visible sous la lueur</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Farbton</source>
+            <translation>Couleur vers laquelle s'estompent les traînées</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glow</source>
+            <translation>Luminosité de la lueur</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Glättung</source>
+            <translation>Douceur des structures que suivent les traînées</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Kohäsion</source>
+            <translation>Intensité avec laquelle les traînées se courbent le long des structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Länge</source>
+            <translation>Longueur des traînées</translation>
+        </message>
+        <message>
+            <source>tooltip SM Kirlian Unruhe</source>
+            <translation>Tremblement aléatoire des traînées</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Glättung</source>
+            <translation>Douceur des structures que suit l'étalement</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Kohäsion</source>
+            <translation>Intensité avec laquelle l'étalement suit les structures</translation>
+        </message>
+        <message>
+            <source>tooltip SM SoftKirlian Länge</source>
+            <translation>Longueur de l'étalement</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -1,0 +1,132 @@
+// The glow operators (Kirlian, Fire, Smoke, SoftKirlian, FluidKirlian) and
+// the aging chain with the real operators it runs, on a 24-megapixel RGB48
+// picture on all cores, each at the defaults of its operator definition, as
+// the kernel runner prepares it.
+#include "BenchOperator.h"
+
+#include "MP_init.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// Soft gradients with discs and bars: structures whose edges send streaks,
+// flat areas that do not (as in a photograph, where most pixels are calm).
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int cx = x % 600 - 300, cy = y % 600 - 300;
+                const bool disc = cx * cx + cy * cy < 150 * 150;
+                const bool bar = (x / 40) % 25 == 0;
+                const int base = 8000 + x * 20000 / kWidth + y * 10000 / kHeight;
+                p[0] = (unsigned short)std::min(65535, base + (disc ? 30000 : 0));
+                p[1] = (unsigned short)std::min(65535, base + (bar ? 25000 : 0));
+                p[2] = (unsigned short)std::min(65535, base + (disc ? 10000 : 0) + (bar ? 5000 : 0));
+            }
+        return v;
+    }();
+    return img;
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+void kirlianDefaults(MP_Params &p)
+{
+    const float v[] = {0.40f, 0.50f, 0.35f, 1.00f, 1.00f, 0.50f, 0.00f};
+    for (int i = 0; i < 7; ++i)
+        p.p[i][0] = v[i];
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 1.0f;
+    p.p[8][1] = 100.0f;
+}
+
+void fireDefaults(MP_Params &p)
+{
+    const float v[] = {0.25f, 0.50f, 0.40f, 0.50f, 0.50f, 0.50f, 0.00f};
+    for (int i = 0; i < 7; ++i)
+        p.p[i][0] = v[i];
+    p.p[7][2] = 0.7f;
+    p.p[7][3] = 0.22f;
+    p.p[7][4] = 0.05f;
+    p.p[8][1] = 100.0f;
+}
+
+void smokeDefaults(MP_Params &p)
+{
+    const float v[] = {0.25f, 0.50f, 0.75f, 0.50f, 0.40f, 0.70f, 0.00f};
+    for (int i = 0; i < 7; ++i)
+        p.p[i][0] = v[i];
+    p.p[7][2] = p.p[7][3] = p.p[7][4] = 0.1f;
+    p.p[8][1] = 100.0f;
+}
+
+void softKirlianDefaults(MP_Params &p)
+{
+    p.p[0][0] = 0.40f;
+    p.p[1][0] = 0.495f;
+    p.p[2][0] = 0.25f;
+    p.p[3][1] = 100.0f;
+}
+
+void fluidKirlianDefaults(MP_Params &p)
+{
+    p.p[0][0] = 0.35f;
+    p.p[1][0] = 0.748f;
+    p.p[2][0] = 0.95f;
+    p.p[3][1] = 100.0f;
+}
+
+void agingDefaults(MP_Params &p)
+{
+    p.p[0][0] = 0.5f;
+    p.p[1][0] = 0.5f;
+    p.p[2][2] = 0.7f;
+    p.p[2][3] = 0.5f;
+    p.p[2][4] = 0.2f;
+    p.p[3][1] = 100.0f;
+}
+
+template <void (*Defaults)(MP_Params &)> void run(benchmark::State &state, const char *name)
+{
+    setup();
+    bench::runOperator(state, name, Defaults, image(), kWidth, kHeight);
+}
+
+void BM_Kirlian(benchmark::State &state) { run<kirlianDefaults>(state, "MP_calcPixelKirlian"); }
+void BM_Fire(benchmark::State &state) { run<fireDefaults>(state, "MP_calcPixelFire"); }
+void BM_Smoke(benchmark::State &state) { run<smokeDefaults>(state, "MP_calcPixelSmoke"); }
+void BM_SoftKirlian(benchmark::State &state) { run<softKirlianDefaults>(state, "MP_calcPixelSoftKirlian"); }
+void BM_FluidKirlian(benchmark::State &state) { run<fluidKirlianDefaults>(state, "MP_calcPixelFluidKirlian"); }
+void BM_Aging(benchmark::State &state) { run<agingDefaults>(state, "MP_calcPixelAging"); }
+
+BENCHMARK(BM_Kirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Fire)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Smoke)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SoftKirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FluidKirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Aging)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

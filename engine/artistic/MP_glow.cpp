@@ -1,0 +1,1221 @@
+// Glow operators: Kirlian, Fire, Smoke, SoftKirlian and FluidKirlian, with
+// the machinery they share (direction map, band schedules, tracing waves,
+// fixed-point stepping, transposition and fixed-point deposits).
+#include "MP_glow.h"
+
+#include "MP_blur.h"
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_jobs.h"
+#include "MP_math.h"
+#include "MP_operatorhelpers.h"
+#include "MP_sampling.h"
+#include "MP_settings.h"
+#include "curves/MP_relief.h"
+#include "neighbourhood/MP_nbhframe.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+namespace {
+namespace mpglow {
+
+constexpr double kFix = 4294967296.0; // deposits are summed as value x 2^32
+constexpr double kInvFix = 1.0 / 4294967296.0;
+constexpr int kFixedLimit = 32766;    // larger sides step in floats
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+template <class T> using Buffer = std::unique_ptr<T, FreeDeleter>;
+
+template <class T> Buffer<T> allocate(std::int64_t count)
+{
+    return Buffer<T>(static_cast<T *>(MP_malloc(count * std::int64_t(sizeof(T)))));
+}
+
+// The glow family state: written by the running top between joins, read by
+// its band tasks.
+struct GlowState {
+    int width = 0, height = 0; // picture size (untransposed)
+    int radius = 1;
+    float target[3] = {0, 0, 0};
+    float decay = 0.0f, weight0 = 0.0f, cohesion = 0.0f, base = 0.0f, bias = 0.0f, noise = 0.0f;
+    float opacity = 1.0f;
+    int method = 0;
+    int traceLength = 1;
+    bool fixedPoint = true;
+    bool geometry = false;
+    int geometryRow = 9;
+    const MP_Params *params = nullptr;
+    const unsigned short *first = nullptr; // image a pass reads
+    unsigned short *second = nullptr;      // image a pass writes
+    const unsigned short *map = nullptr;   // direction map of a tracing pass
+    const short *noiseVectors = nullptr;
+    const unsigned short *smoothed = nullptr;
+    const float *luminance = nullptr;
+    std::int64_t *deposits = nullptr;      // fixed-point accumulation while tracing
+    const float *accumulation = nullptr;   // the same plane as floats for the composites
+    float *trace = nullptr;                // Smoke: flow field; smears: colour means
+    float rescale[4] = {0, 0, 0, 0};       // red factor, red offset, blue factor, blue offset
+    float colour[3] = {0, 0, 0};           // smoke colour
+};
+
+GlowState s_glow;
+float s_weight[1001];    // sign(k) R / (|k| + 1) at 500 + k
+float s_absWeight[1001]; // R / (|k| + 1), 0 at the centre
+
+int threads() { return MP_clamp(MP_UI_GetThreadCount(), 1, 64); }
+
+TaskFuncParams glowJob()
+{
+    TaskFuncParams job{};
+    job.params = s_glow.params;
+    job.shared = &s_glow;
+    return job;
+}
+
+// Simple bands: T bands over `rows`, all at once.
+void simpleBands(MP_WorkerFunc worker, int rows) { MP_runBands(worker, glowJob(), rows, threads()); }
+
+// Grouped bands: about 64 rows a thread per group, a join after each group.
+void groupedBands(MP_WorkerFunc worker, int rows)
+{
+    const int t = threads();
+    MP_runBandWaves(worker, glowJob(), rows, t, MP_max(1, int(float(rows) / float(64 * t))), false);
+}
+
+// Tracing waves over `rows` walked rows: each wave's rows are shared by T
+// tasks that take every T-th column (Smoke: every 2T-th, from 2m, and every
+// second row); progress after every wave.
+void tracingWaves(MP_WorkerFunc worker, int rows, int divisor, bool smoke)
+{
+    const int t = threads();
+    const int waves = MP_max(1, int(float(rows) / float(divisor * t)));
+    TaskFuncParams job = glowJob();
+    int start = 0;
+    for (int l = 1; l <= waves; ++l) {
+        const int end = MP_min(rows, int(float(l) / float(waves) * float(rows)));
+        if (end > start) {
+            for (int m = 0; m < t; ++m) {
+                job.ystart = start;
+                job.yend = end;
+                job.index = smoke ? 2 * m : m;
+                job.count = smoke ? 2 * t : t;
+                runWorkerTask(worker, &job);
+            }
+            waitWorkerTasks();
+            MP_reportOperatorProgress(float(end) / float(rows));
+            start = end;
+        }
+    }
+}
+
+// Zeroes `rows` rows of `rowBytes` bytes from job.buf1, in simple bands.
+void zeroWorker(TaskFuncParams job)
+{
+    const std::size_t rowBytes = std::size_t(job.xend);
+    std::memset(static_cast<unsigned char *>(job.buf1) + std::size_t(job.ystart) * rowBytes, 0,
+                std::size_t(job.yend - job.ystart) * rowBytes);
+}
+
+void zeroRows(void *base, std::size_t rowBytes, int rows)
+{
+    TaskFuncParams job{};
+    job.buf1 = base;
+    job.xend = int(rowBytes);
+    MP_runBands(&zeroWorker, job, rows, threads());
+}
+
+// Scale factors of the block: NaN counts as 1; preview scaling held to
+// 0.01..1 (its square root divides), the kernel-size multiplier to 0..20.
+float previewScale(const MP_Params *p)
+{
+    const float v = p->previewscalingfactor;
+    return v == v ? MP_clampf(v, 0.01f, 1.0f) : 1.0f;
+}
+float kernelMultiplier(const MP_Params *p)
+{
+    const float v = p->unit_kernel_multiplier;
+    return v == v ? MP_clampf(v, 0.0f, 20.0f) : 1.0f;
+}
+
+int discRadius(const MP_Params *p)
+{
+    return MP_clamp(int(25.0f * previewScale(p) * kernelMultiplier(p)), 1, 500);
+}
+
+int blurSize(const MP_Params *p) { return int(std::sqrt(previewScale(p)) * MP_paramValue(p, 0, 0) * 25.0f); }
+
+// Steps until w0 falls below 0.0001 by factors q, at most `cap`.
+int stepLimit(float w0, float q, int cap)
+{
+    if (w0 < 0.0001f)
+        return 0;
+    int n = 0;
+    float w = w0;
+    while (w >= 0.0001f && n < cap) {
+        w *= q;
+        ++n;
+    }
+    return n;
+}
+
+inline unsigned short store(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1.0f ? 65535 : (unsigned short)int(v * 65535.0f);
+}
+
+inline void deposit(std::int64_t *plane, std::size_t i, float v)
+{
+    std::atomic_ref<std::int64_t>(plane[i]).fetch_add(std::int64_t(double(v) * kFix), std::memory_order_relaxed);
+}
+
+// Turns the fixed-point plane into floats in place (the floats take the
+// first half of the memory; each is written only after its integer and all
+// integers before it were read) and returns the float view.
+float *depositsToFloats(std::int64_t *plane, std::size_t count)
+{
+    auto *bytes = reinterpret_cast<unsigned char *>(plane);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::int64_t v;
+        std::memcpy(&v, bytes + i * 8, 8);
+        const float f = float(double(v) * kInvFix);
+        std::memcpy(bytes + i * 4, &f, 4);
+    }
+    return reinterpret_cast<float *>(plane);
+}
+
+// The brightest channel anywhere becomes `peak` (nothing when all are 0).
+void normalisePeak(float *a, std::size_t count, float peak)
+{
+    float m = 0.0f;
+    for (std::size_t i = 0; i < count; ++i)
+        m = MP_maxf(m, a[i]);
+    if (m > 0.0f) {
+        const float k = peak / m;
+        for (std::size_t i = 0; i < count; ++i)
+            a[i] *= k;
+    }
+}
+
+// --- direction map ---------------------------------------------------------------------
+
+void directionWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const MP_Params *p = job.params;
+    const int W = st.width, H = st.height, R = st.radius;
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = 0; x < W; ++x) {
+            const unsigned short *c = st.first + (std::size_t(y) * W + x) * 3;
+            const float E = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
+            float Sx = 0, Sy = 0, Ax = 0, Ay = 0, S = 0;
+            int N = 0;
+            const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
+            for (int j = j0; j <= j1; ++j) {
+                const int h = MP_clamp(int(p->lx[500 + j]), -1, R);
+                const int k0 = MP_max(-h, -x), k1 = MP_min(h, W - 1 - x);
+                const float *row = st.luminance + std::size_t(y + j) * W + x;
+                float s = 0.0f;
+                for (int k = k0; k <= k1; ++k) {
+                    const float d = E - row[k];
+                    Sx += d * s_weight[500 + k];
+                    Ax += s_absWeight[500 + k];
+                    s += d;
+                }
+                const int n = k1 >= k0 ? k1 - k0 + 1 : 0;
+                Sy += s * s_weight[500 + j];
+                S += s;
+                N += n;
+                Ay += float(n) * s_absWeight[500 + j];
+            }
+            if (Ax > 0.0f)
+                Sx = Sx * 10.0f / Ax;
+            if (Ay > 0.0f)
+                Sy = Sy * 10.0f / Ay;
+            N = MP_max(N, 1);
+            unsigned short *out = st.second + (std::size_t(y) * W + x) * 3;
+            out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
+            out[1] = store(MP_clampf(S / (E + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
+            out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+        }
+    }
+}
+
+// v' = 32769 + trunc(((v - 32767) f / 65535 + o) x 32767) on red and blue,
+// held to 0..65535: the fixed-point step then adds v' - 32767.
+void rescaleWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        unsigned short *px = st.second + std::size_t(y) * st.width * 3;
+        for (int x = 0; x < st.width; ++x, px += 3) {
+            for (int c = 0; c < 2; ++c) {
+                const int ch = c * 2;
+                const float v = (float(int(px[ch]) - 32767) * st.rescale[2 * c] / 65535.0f + st.rescale[2 * c + 1])
+                    * 32767.0f;
+                px[ch] = (unsigned short)MP_clamp(32769 + int(v), 0, 65535);
+            }
+        }
+    }
+}
+
+// Transposition: rows y of `first` (width x height) to elements x x height + y
+// of `second`, and back.
+void transposeWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const std::size_t W = std::size_t(st.width), H = std::size_t(st.height);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (std::size_t x = 0; x < W; ++x)
+            std::memcpy(st.second + (x * H + std::size_t(y)) * 3, st.first + (std::size_t(y) * W + x) * 3, 6);
+}
+
+void transposeBackWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const std::size_t W = std::size_t(st.width), H = std::size_t(st.height);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (std::size_t x = 0; x < W; ++x)
+            std::memcpy(st.second + (std::size_t(y) * W + x) * 3, st.first + (x * H + std::size_t(y)) * 3, 6);
+}
+
+// Transposes an image in place through the temporary copy `temp`.
+void transpose(unsigned short *image, unsigned short *temp, int width, int height, bool back)
+{
+    std::memcpy(temp, image, std::size_t(width) * std::size_t(height) * 6);
+    GlowState &st = s_glow;
+    const int w = st.width, h = st.height;
+    const unsigned short *f = st.first;
+    unsigned short *s = st.second;
+    st.width = width;
+    st.height = height;
+    st.first = temp;
+    st.second = image;
+    simpleBands(back ? &transposeBackWorker : &transposeWorker, height);
+    st.width = w;
+    st.height = h;
+    st.first = f;
+    st.second = s;
+}
+
+} // namespace mpglow
+} // namespace
+
+int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, unsigned short *map, int radius,
+                            int blur, const MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, image, map, params))
+        return rc;
+    auto *lum = static_cast<float *>(MP_getScratchBuffer(std::int64_t(width) * std::int64_t(height) * 4));
+    if (!lum)
+        return -1;
+    // The luminance plane through the engine's 14-bit luminance worker.
+    static MP_FamilyState planeState;
+    planeState.width = width;
+    planeState.height = height;
+    planeState.source = image;
+    planeState.floatPlane = lum;
+    TaskFuncParams job{};
+    job.params = params;
+    job.shared = &planeState;
+    MP_runBands(&MP_MT_CalcLuminancePlaneFloat, job, height, mpglow::threads());
+    planeState.source = nullptr;
+    planeState.floatPlane = nullptr;
+
+    using namespace mpglow;
+    const int R = MP_clamp(radius, 1, 500);
+    for (int k = -R; k <= R; ++k) {
+        s_weight[500 + k] = MP_signf(float(k)) * float(R) / float(std::abs(k) + 1);
+        s_absWeight[500 + k] = std::fabs(s_weight[500 + k]);
+    }
+    GlowState &st = s_glow;
+    const GlowState saved = st;
+    st.width = width;
+    st.height = height;
+    st.radius = R;
+    st.first = image;
+    st.second = map;
+    st.luminance = lum;
+    st.params = params;
+    groupedBands(&directionWorker, height);
+    st = saved;
+    if (blur > 0)
+        MP_MT_BlurRGB48BufferRedBlue(5 * blur, 5, width, height, map, map, 6, 6);
+    return 0;
+}
+
+void MP_smokeWaveFrequencies(int width, int height, float swirl, float variation, float f[6])
+{
+    MP_setRandomSeed(305419896u);
+    const int reseedings = int(variation * 100.0f + 9.0f);
+    for (int i = 0; i < reseedings; ++i) {
+        const int r1 = MP_getRandom(), r2 = MP_getRandom();
+        MP_setRandomSeed((unsigned(r1 & 32767) << 16) + unsigned(r2 & 32767));
+    }
+    const float base = 1.0f / float(width + height) * 3.1415927f * swirl;
+    const float cf[6] = {5.71f, 3.64f, 9.43f, 9.93f, 5.37f, 21.43f};
+    for (int i = 0; i < 6; ++i)
+        f[i] = (float(MP_getRandom() % 32767) / 32767.0f + 1.5f) * cf[i] * base;
+}
+
+float MP_smokeWaveSin(int k, float f) { return std::sin(float(k) * f); }
+float MP_smokeWaveCos(int k, float f) { return std::cos(float(k) * f); }
+
+namespace {
+namespace mpglow {
+
+// The operator a glow runs first (smoothing or local contrast), by kernel
+// name on a copy of the block whose rows 0..4 are set, in the first tenth of
+// the progress range. 0 or the operator's result (-2 when it is not built).
+int runFirstOperator(const char *kernel, int width, int height, unsigned short *src, unsigned short *out, int a5,
+                     int a6, const MP_Params *params, float radiusSlider, float secondSlider, int lxRadius)
+{
+    MP_Params copy;
+    std::memcpy(&copy, params, sizeof(MP_Params));
+    copy.p[0][0] = radiusSlider;
+    copy.p[1][0] = secondSlider;
+    std::memset(copy.p[2], 0, sizeof(copy.p[2]));
+    for (int i = 0; i < 6; ++i) {
+        copy.p[2][2 * i] = 0.2f * float(i);
+        copy.p[2][2 * i + 1] = 1.0f;
+    }
+    copy.p[3][0] = 0.0f;
+    copy.p[3][1] = 100.0f;
+    std::memset(copy.p[4], 0, sizeof(copy.p[4]));
+    if (lxRadius >= 0)
+        MP_calcKernelWidths(lxRadius, &copy);
+    const MP_OperatorFunc op = MP_getKernelOperator(kernel);
+    if (!op)
+        return -2;
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    MP_setProgressRange(offset, scale * 0.1f);
+    const int rc = op(width, height, src, out, a5, a6, &copy);
+    MP_setProgressRange(offset + scale * 0.1f, scale * 0.9f);
+    return rc;
+}
+
+void readLayer(GlowState &st, const MP_Params *p)
+{
+    st.method = int(MP_paramValue(p, 8, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    st.opacity = MP_paramValue(p, 8, 1, 0.0f, 100.0f) * 0.01f;
+}
+
+// Colour of row 7 as a unit vector.
+void unitColour(float out[3], const MP_Params *p)
+{
+    const float r = MP_paramValue(p, 7, 2), g = MP_paramValue(p, 7, 3), b = MP_paramValue(p, 7, 4);
+    const float n = std::sqrt(MP_maxf(r * r + g * g + b * b, 0.001f));
+    out[0] = r / n;
+    out[1] = g / n;
+    out[2] = b / n;
+}
+
+inline MP_float3 colourAt(const unsigned short *img, std::size_t i)
+{
+    return {float(img[i * 3]) * MP_INV65535, float(img[i * 3 + 1]) * MP_INV65535, float(img[i * 3 + 2]) * MP_INV65535};
+}
+
+inline void put(unsigned short *img, std::size_t i, const MP_float3 &c)
+{
+    img[i * 3] = store(c.x);
+    img[i * 3 + 1] = store(c.y);
+    img[i * 3 + 2] = store(c.z);
+}
+
+// Layer tail: geometry opacity g (source kept at g <= 0), the layer blend,
+// then mixed with the source by g.
+inline void layerTail(const GlowState &st, int x, int y, std::size_t i, const MP_float3 &s, MP_float3 e)
+{
+    float g = 1.0f;
+    if (st.geometry) {
+        g = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+        if (g <= 0.0f) {
+            put(st.second, i, s);
+            return;
+        }
+    }
+    MP_float3 o = MP_blendLayerMethodOpacity(s, e, st.method, st.opacity);
+    if (g < 1.0f)
+        o = MP_mixRGB(s, o, g);
+    put(st.second, i, o);
+}
+
+// --- Kirlian -------------------------------------------------------------------------
+
+void kirlianStreakWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    const int nMax = stepLimit(st.weight0, st.decay, 5000);
+    const float m = std::sqrt(std::sqrt(float(H) * float(W))) * 0.5f;
+    const float a = st.noise, c = st.cohesion;
+    const bool useNoise = a >= 0.001f, useCohesion = std::fabs(c) >= 0.001f;
+    const bool curved = useNoise || useCohesion;
+    const std::int64_t Pn = std::int64_t(a / 65535.0f * 16383.0f * 32767.0f);
+    const std::int64_t Pc = std::int64_t(c / 65535.0f * 16383.0f * 32767.0f);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int x = job.index; x < W; x += job.count) {
+            const std::size_t i0 = std::size_t(y) * W + x;
+            const unsigned short *d0 = st.map + i0 * 3;
+            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * 5000.0f;
+            if (!(L >= 1.0f))
+                continue;
+            L = MP_minf(L, float(nMax));
+            const int n = int(L);
+            if (n < 1)
+                continue;
+            const MP_float3 c0 = colourAt(st.smoothed, i0);
+            const float dc[3] = {(st.target[0] - c0.x) / L, (st.target[1] - c0.y) / L, (st.target[2] - c0.z) / L};
+            float vx = (float(d0[0]) / 65535.0f - 0.5f) * st.bias;
+            float vy = (float(d0[2]) / 65535.0f - 0.5f) * st.bias;
+            float w = st.weight0;
+            if (st.fixedPoint) {
+                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
+                std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
+                for (int k = 0; k < n; ++k) {
+                    if (X < 0 || Y < 0)
+                        break;
+                    const std::int64_t px = X >> 15, py = Y >> 15;
+                    if (px >= W || py >= H)
+                        break;
+                    const std::size_t i = std::size_t(py) * W + std::size_t(px);
+                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
+                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
+                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    w *= st.decay;
+                    if (curved) {
+                        const unsigned short *d = st.map + i * 3;
+                        if (useNoise) {
+                            VX += (Pn * st.noiseVectors[i * 2]) >> 14;
+                            VY += (Pn * st.noiseVectors[i * 2 + 1]) >> 14;
+                        }
+                        if (useCohesion) {
+                            VX += (Pc * (int(d[0]) - 32767)) >> 14;
+                            VY += (Pc * (int(d[2]) - 32767)) >> 14;
+                        }
+                    }
+                    X += VX;
+                    Y += VY;
+                }
+            } else {
+                float X = float(x), Y = float(y);
+                for (int k = 0; k < n; ++k) {
+                    const int px = int(X), py = int(Y);
+                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
+                        break;
+                    const std::size_t i = std::size_t(py) * W + std::size_t(px);
+                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
+                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
+                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    w *= st.decay;
+                    if (curved) {
+                        const unsigned short *d = st.map + i * 3;
+                        vx += float(st.noiseVectors[i * 2]) * a / 65535.0f + float(int(d[0]) - 32767) * c / 65535.0f;
+                        vy += float(st.noiseVectors[i * 2 + 1]) * a / 65535.0f + float(int(d[2]) - 32767) * c / 65535.0f;
+                    }
+                    X += vx;
+                    Y += vy;
+                }
+            }
+        }
+    }
+}
+
+inline MP_float3 kirlianEffect(const GlowState &st, std::size_t i)
+{
+    const float *a = st.accumulation + i * 3;
+    const unsigned short *s = st.smoothed + i * 3;
+    return {MP_minf(1.0f, float(s[0]) / 65535.0f * st.base + a[0]), MP_minf(1.0f, float(s[1]) / 65535.0f * st.base + a[1]),
+            MP_minf(1.0f, float(s[2]) / 65535.0f * st.base + a[2])};
+}
+
+void kirlianWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            put(st.second, i, kirlianEffect(st, i));
+        }
+}
+
+void kirlianLayerWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            layerTail(st, x, y, i, colourAt(st.first, i), kirlianEffect(st, i));
+        }
+}
+
+// --- Fire --------------------------------------------------------------------------------
+
+// Flames in picture terms: start pixels (x, y) with x among the task's rows
+// of the transposed picture, y = index, index + count ...; every buffer in the
+// transposed layout (pixel (x, y) at x x H + y).
+void fireFlameWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    const int nMax = stepLimit(st.weight0, st.decay, W);
+    const float m = std::sqrt(std::sqrt(float(W) * float(H)));
+    const float h = st.cohesion;
+    for (int x = job.ystart; x < job.yend; ++x) {
+        for (int y = job.index; y < H; y += job.count) {
+            const std::size_t i0 = std::size_t(x) * H + y;
+            const unsigned short *d0 = st.map + i0 * 3;
+            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * float(W);
+            if (st.geometry)
+                L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
+            if (!(L >= 1.0f))
+                continue;
+            L = MP_minf(L, float(nMax));
+            const int n = int(L);
+            if (n < 1)
+                continue;
+            const MP_float3 c0 = colourAt(st.first, i0);
+            const float dc[3] = {(st.target[0] - c0.x) / L, (st.target[1] - c0.y) / L, (st.target[2] - c0.z) / L};
+            float vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias;
+            float vy = -0.8f;
+            float w = st.weight0;
+            if (st.fixedPoint) {
+                std::int64_t X = std::int64_t(x) * 32767, Y = std::int64_t(y) * 32767;
+                std::int64_t VX = std::int64_t(vx * 32767.0f), VY = std::int64_t(vy * 32767.0f);
+                for (int k = 0; k < n; ++k) {
+                    if (X < 0 || Y < 0)
+                        break;
+                    const std::int64_t px = X >> 15, py = Y >> 15;
+                    if (px >= W || py >= H)
+                        break;
+                    const std::size_t i = std::size_t(px) * H + std::size_t(py);
+                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
+                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
+                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    w *= st.decay;
+                    const unsigned short *d = st.map + i * 3;
+                    VX += int(d[0]) - 32767;
+                    VY += int(d[2]) - 32767;
+                    X += VX;
+                    Y += VY;
+                }
+            } else {
+                float X = float(x), Y = float(y);
+                for (int k = 0; k < n; ++k) {
+                    const int px = int(X), py = int(Y);
+                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
+                        break;
+                    const std::size_t i = std::size_t(px) * H + std::size_t(py);
+                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
+                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
+                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    w *= st.decay;
+                    const unsigned short *d = st.map + i * 3;
+                    vx += float(int(d[0]) - 32767) * h / 65535.0f;
+                    vy += float(int(d[2]) - 32767) * h / 65535.0f;
+                    X += vx;
+                    Y += vy;
+                }
+            }
+        }
+    }
+}
+
+inline MP_float3 fireEffect(const GlowState &st, int x, int y, const MP_float3 &s)
+{
+    const float *acc = st.accumulation + (std::size_t(x) * st.height + y) * 3;
+    const float a[3] = {acc[0] * st.base, acc[1] * st.base, acc[2] * st.base};
+    const float u = (a[0] + a[1] + a[2] + 1.0f) / (s.x + s.y + s.z + 1.0f);
+    return {s.x + a[0] * u, s.y + a[1] * u, s.z + a[2] * u};
+}
+
+void fireWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            const MP_float3 e = fireEffect(st, x, y, colourAt(st.first, i));
+            put(st.second, i, {MP_clampf(e.x, 0.0f, 1.0f), MP_clampf(e.y, 0.0f, 1.0f), MP_clampf(e.z, 0.0f, 1.0f)});
+        }
+}
+
+void fireLayerWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            const MP_float3 s = colourAt(st.first, i);
+            MP_float3 e = fireEffect(st, x, y, s);
+            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
+        }
+}
+
+// --- Smoke -------------------------------------------------------------------------------
+
+struct SmokeWaves {
+    float f[6] = {0, 0, 0, 0, 0, 0};
+    const float *table = nullptr; // (W + H) x 8 floats, or null
+};
+SmokeWaves s_waves;
+
+void smokeTableWorker(TaskFuncParams job)
+{
+    float *t = static_cast<float *>(job.buf1);
+    const float *f = s_waves.f;
+    for (int k = job.ystart; k < job.yend; ++k) {
+        float *e = t + std::size_t(k) * 8;
+        e[0] = -MP_smokeWaveSin(k, f[0]);
+        e[1] = MP_smokeWaveCos(k, f[1]);
+        e[2] = MP_smokeWaveSin(k, f[2]);
+        e[3] = 0.0f;
+        e[4] = MP_smokeWaveCos(k, f[3]);
+        e[5] = MP_smokeWaveSin(k, f[4]);
+        e[6] = MP_smokeWaveCos(k, f[5]);
+        e[7] = 0.0f;
+    }
+}
+
+// Flow field for the picture's rows y of the task, stored transposed.
+void smokeFlowWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    const float f = st.cohesion, g = st.noise;
+    const float *t = s_waves.table;
+    const float *fr = s_waves.f;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < W; ++x) {
+            const unsigned short *d = st.map + (std::size_t(y) * W + x) * 3;
+            const int k1 = x + y, k2 = x - y + H;
+            float s1, c2, s3, c4, s5, c6;
+            if (t) {
+                const float *e1 = t + std::size_t(k1) * 8, *e2 = t + std::size_t(k2) * 8;
+                s1 = e1[0];
+                c2 = e2[1];
+                s3 = e2[2];
+                c4 = e2[4];
+                s5 = e1[5];
+                c6 = e1[6];
+            } else {
+                s1 = -MP_smokeWaveSin(k1, fr[0]);
+                c2 = MP_smokeWaveCos(k2, fr[1]);
+                s3 = MP_smokeWaveSin(k2, fr[2]);
+                c4 = MP_smokeWaveCos(k2, fr[3]);
+                s5 = MP_smokeWaveSin(k1, fr[4]);
+                c6 = MP_smokeWaveCos(k1, fr[5]);
+            }
+            float *out = st.trace + (std::size_t(x) * H + y) * 4;
+            out[0] = (float(d[0]) / 65535.0f - 0.5f) * f;
+            out[1] = (float(d[2]) / 65535.0f - 0.5f) * f;
+            out[2] = (c2 + s1 + s3) * 0.333f * g * 1.4f;
+            out[3] = ((c4 + s5 + c6) * 0.333f - 0.2f) * g * 1.4f;
+        }
+}
+
+void smokeTrailWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    const int nMax = stepLimit(st.weight0, st.decay, W);
+    const float m = std::sqrt(std::sqrt(float(W) * float(H)));
+    // Every second picture column counted from the first, not from the
+    // wave's first row: the wave boundaries follow the thread count, the
+    // trails must not.
+    for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
+        for (int y = job.index; y < H; y += job.count) {
+            const std::size_t i0 = std::size_t(x) * H + y;
+            const unsigned short *d0 = st.map + i0 * 3;
+            float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
+            if (st.geometry)
+                L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
+            if (!(L >= 1.0f))
+                continue;
+            L = MP_minf(L, float(nMax));
+            const int n = int(L);
+            if (n < 1)
+                continue;
+            const float ageStep = 1.0f / L;
+            float X = float(x) + 0.5f, Y = float(y) + 0.5f;
+            float vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias, vy = -0.8f;
+            float a = 0.0f, w = st.weight0;
+            for (int k = 0; k < n; ++k) {
+                if (!(X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H)))
+                    break;
+                const std::size_t i = std::size_t(int(X)) * H + std::size_t(int(Y));
+                deposit(st.deposits, i, a * w);
+                const float *c = st.trace + i * 4;
+                const float a2 = a * a, a4 = a2 * a2;
+                vx = (vx + c[0] + a4 * c[2]) * 0.998f;
+                vy = (vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
+                X += vx;
+                Y += vy;
+                a += ageStep;
+                w *= st.decay;
+            }
+        }
+    }
+}
+
+void smokeLayerWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            const MP_float3 s = colourAt(st.first, i);
+            const float d = st.accumulation[std::size_t(x) * st.height + y];
+            const float o = MP_maxf(0.0f, 1.0f - std::sqrt(MP_maxf(0.0f, d * 3.0f)));
+            MP_float3 e{(1.0f - o) * st.colour[0] + o * s.x, (1.0f - o) * st.colour[1] + o * s.y,
+                        (1.0f - o) * st.colour[2] + o * s.z};
+            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
+        }
+}
+
+// --- SoftKirlian and FluidKirlian ---------------------------------------------------------
+
+// Mean colour along a path from (x + 0.5, y + 0.5) accelerated by the map;
+// `transposed` selects the element layout of source, map and trace buffer.
+template <bool Transposed> void smearTraceWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    auto elem = [W, H](int x, int y) {
+        return Transposed ? std::size_t(x) * H + std::size_t(y) : std::size_t(y) * W + std::size_t(x);
+    };
+    const int outer = Transposed ? H : W;
+    for (int r = job.ystart; r < job.yend; ++r) {
+        for (int c = job.index; c < outer; c += job.count) {
+            const int x = Transposed ? r : c, y = Transposed ? c : r;
+            float g = 1.0f;
+            if (st.geometry)
+                g = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
+            const int n = MP_max(1, int(float(st.traceLength) * g));
+            std::int64_t sum[3] = {0, 0, 0};
+            int count = 0;
+            if (st.fixedPoint) {
+                // int((x + 0.5) x 32767), exactly.
+                std::int64_t X = std::int64_t(x) * 32767 + 16383, Y = std::int64_t(y) * 32767 + 16383;
+                std::int64_t VX = 0, VY = 0;
+                for (int k = 0; k < n; ++k) {
+                    if (X < 0 || Y < 0)
+                        break;
+                    const std::int64_t px = X >> 15, py = Y >> 15;
+                    if (px >= W || py >= H)
+                        break;
+                    const std::size_t i = elem(int(px), int(py));
+                    const unsigned short *s = st.first + i * 3;
+                    sum[0] += s[0];
+                    sum[1] += s[1];
+                    sum[2] += s[2];
+                    ++count;
+                    const unsigned short *d = st.map + i * 3;
+                    VX += int(d[0]) - 32767;
+                    VY += int(d[2]) - 32767;
+                    X += VX;
+                    Y += VY;
+                }
+            } else {
+                float X = float(x) + 0.5f, Y = float(y) + 0.5f, vx = 0.0f, vy = 0.0f;
+                for (int k = 0; k < n; ++k) {
+                    const int px = int(X), py = int(Y);
+                    if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
+                        break;
+                    const std::size_t i = elem(px, py);
+                    const unsigned short *s = st.first + i * 3;
+                    sum[0] += s[0];
+                    sum[1] += s[1];
+                    sum[2] += s[2];
+                    ++count;
+                    const unsigned short *d = st.map + i * 3;
+                    vx += float(int(d[0]) - 32767) * st.rescale[0] / 65535.0f + st.rescale[1];
+                    vy += float(int(d[2]) - 32767) * st.rescale[2] / 65535.0f + st.rescale[3];
+                    X += vx;
+                    Y += vy;
+                }
+            }
+            const float inv = count > 0 ? 1.0f / float(count) : 1.0f;
+            float *out = st.trace + elem(x, y) * 3;
+            out[0] = float(sum[0]) * inv;
+            out[1] = float(sum[1]) * inv;
+            out[2] = float(sum[2]) * inv;
+        }
+    }
+}
+
+inline MP_float3 smearEffect(const GlowState &st, std::size_t e)
+{
+    const float *t = st.trace + e * 3;
+    return {t[0] / 65535.0f, t[1] / 65535.0f, t[2] / 65535.0f};
+}
+
+void softKirlianLayerWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            const MP_float3 s = colourAt(st.first, i);
+            MP_float3 e = smearEffect(st, i);
+            put(st.second, i, MP_blendLayerMethodOpacity(s, e, st.method, st.opacity));
+        }
+}
+
+void fluidKirlianLayerWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * st.width + x;
+            layerTail(st, x, y, i, colourAt(st.first, i), smearEffect(st, std::size_t(x) * st.height + y));
+        }
+}
+
+// Start of every glow top: the state cleared, the picture size, the block.
+GlowState &beginState(int width, int height, MP_Params *params, int geometryRow)
+{
+    GlowState &st = s_glow;
+    st = GlowState{};
+    st.width = width;
+    st.height = height;
+    st.params = params;
+    st.geometryRow = geometryRow;
+    st.fixedPoint = width <= kFixedLimit && height <= kFixedLimit;
+    return st;
+}
+
+bool prepareGeometry(GlowState &st, int width, int height, int row, MP_Params *params)
+{
+    if (MP_prepareGeometrySets(width, height, row, params) != 0)
+        return false;
+    st.geometry = params->geometry_needed != 0;
+    return true;
+}
+
+std::int64_t pixels(int width, int height) { return std::int64_t(width) * std::int64_t(height); }
+
+} // namespace mpglow
+} // namespace
+
+namespace {
+namespace mpglow {
+
+// --- tops -------------------------------------------------------------------------------------
+
+int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                        MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const std::int64_t n = pixels(width, height);
+    const float psf = previewScale(params), ukm = kernelMultiplier(params);
+    const float s0 = MP_paramValue(params, 0, 0), s1 = MP_paramValue(params, 1, 0), s2 = MP_paramValue(params, 2, 0);
+    const float s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
+    const float s6 = MP_paramValue(params, 6, 0);
+
+    Buffer<unsigned short> S = allocate<unsigned short>(n * 3);
+    if (!S)
+        return -1;
+    if (const int rc = runFirstOperator("MP_calcPixelImageSmooth", width, height, src, S.get(), srcBpp, dstBpp,
+                                        params, 0.1f, s0, int(psf * 50.0f * ukm)))
+        return rc;
+    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
+    Buffer<std::int64_t> A = allocate<std::int64_t>(n * 3);
+    if (!D || !A || !MP_getScratchBuffer(n * 4))
+        return -1;
+    GlowState &st = beginState(width, height, params, 9);
+    if (!prepareGeometry(st, width, height, 9, params))
+        return -1;
+    if (MP_calcGlowDirectionMap(width, height, S.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
+        return -1;
+    auto *noise = static_cast<short *>(MP_getScratchBuffer(n * 4));
+    if (!noise)
+        return -1;
+    MP_setRandomSeed(305419896u);
+    for (std::int64_t i = 0; i < n * 2; ++i)
+        noise[i] = short(MP_getRandom() * 2 - 32767);
+    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
+
+    const float d = (1.0f - s4) * 2.0f - 1.0f;
+    st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
+    st.decay = std::sqrt(s1) * std::sqrt(psf) * 0.01f + 0.989f;
+    st.bias = d * 5.0f;
+    st.cohesion = MP_signf(d) * (s5 * 2.0f - 1.0f) * (-0.01f) * 5.0f;
+    st.noise = s6 * 0.02f;
+    unitColour(st.target, params);
+    st.smoothed = S.get();
+    st.map = D.get();
+    st.noiseVectors = noise;
+    st.deposits = A.get();
+    tracingWaves(&kirlianStreakWorker, height, 2, false);
+    D.reset();
+
+    float *acc = depositsToFloats(A.get(), std::size_t(n) * 3);
+    normalisePeak(acc, std::size_t(n) * 3, s2 * s2 * 12.0f * (psf + 1.0f) + 0.25f);
+    st.accumulation = acc;
+    st.first = src;
+    st.second = dst;
+    st.base = s3;
+    readLayer(st, params);
+    const bool layer = st.method > 0 || st.opacity < 1.0f || st.geometry;
+    simpleBands(layer ? &kirlianLayerWorker : &kirlianWorker, height);
+    return 0;
+}
+
+int fire(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                     MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const std::int64_t n = pixels(width, height);
+    const float psf = previewScale(params);
+    const float s1 = MP_paramValue(params, 1, 0), s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0);
+    const float s4 = MP_paramValue(params, 4, 0), s5 = MP_paramValue(params, 5, 0);
+
+    Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
+    if (!M)
+        return -1;
+    if (const int rc = runFirstOperator("MP_calcPixelLocalContrast", width, height, src, M.get(), srcBpp, dstBpp,
+                                        params, 0.2f, 0.0f, -1))
+        return rc;
+    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
+    Buffer<std::int64_t> A = allocate<std::int64_t>(n * 3);
+    if (!D || !A || !MP_getScratchBuffer(n * 4))
+        return -1;
+    GlowState &st = beginState(width, height, params, 9);
+    if (!prepareGeometry(st, width, height, 9, params))
+        return -1;
+    if (MP_calcGlowDirectionMap(width, height, M.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
+        return -1;
+    M.reset();
+    Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
+    if (!T)
+        return -1;
+    const float h = (s5 + 0.1f) * 0.1f;
+    if (st.fixedPoint) {
+        st.second = D.get();
+        st.rescale[0] = h;
+        st.rescale[2] = h;
+        simpleBands(&rescaleWorker, height);
+    }
+    transpose(src, T.get(), width, height, false);
+    transpose(D.get(), T.get(), width, height, false);
+    zeroRows(A.get(), std::size_t(width) * 3 * sizeof(std::int64_t), height);
+
+    st.first = src;
+    st.map = D.get();
+    st.deposits = A.get();
+    unitColour(st.target, params);
+    st.decay = std::sqrt(s1) * std::sqrt(psf) * 0.01f + 0.989f;
+    st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
+    st.cohesion = h;
+    st.bias = (s4 * 2.0f - 1.0f) * 1.5f;
+    tracingWaves(&fireFlameWorker, width, 8, false);
+    transpose(src, T.get(), width, height, true);
+    T.reset();
+
+    float *acc = depositsToFloats(A.get(), std::size_t(n) * 3);
+    normalisePeak(acc, std::size_t(n) * 3, s2 * s2 * 10.0f * (psf + 1.0f) + 0.25f);
+    st.accumulation = acc;
+    st.first = src;
+    st.second = dst;
+    st.base = 1.0f - s3 * 0.5f;
+    readLayer(st, params);
+    const int Sa = int(std::sqrt(psf) * float(width + height) * 0.2f);
+    simpleBands(Sa >= 1 ? &fireWorker : &fireLayerWorker, height);
+    if (Sa > 0) {
+        MP_MT_BlurRGBFloatBufferKernelSize(Sa, 5, height, width, acc, acc, 12, 12);
+        // The aura goes over the first composite, also when source and
+        // destination are different buffers.
+        st.first = dst;
+        st.base = s3 * 2.0f;
+        simpleBands(&fireLayerWorker, height);
+    }
+    return 0;
+}
+
+int smoke(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                      MP_Params *params)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const std::int64_t n = pixels(width, height);
+    const float psf = previewScale(params);
+    const float s2 = MP_paramValue(params, 2, 0), s3 = MP_paramValue(params, 3, 0), s4 = MP_paramValue(params, 4, 0);
+    const float s5 = MP_paramValue(params, 5, 0), s6 = MP_paramValue(params, 6, 0);
+
+    Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
+    if (!M)
+        return -1;
+    if (const int rc = runFirstOperator("MP_calcPixelLocalContrast", width, height, src, M.get(), srcBpp, dstBpp,
+                                        params, 0.2f, 0.0f, -1))
+        return rc;
+    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
+    Buffer<std::int64_t> density = allocate<std::int64_t>(n);
+    if (!D || !density || !MP_getScratchBuffer(n * 4))
+        return -1;
+    GlowState &st = beginState(width, height, params, 9);
+    if (!prepareGeometry(st, width, height, 9, params))
+        return -1;
+    if (MP_calcGlowDirectionMap(width, height, M.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
+        return -1;
+    M.reset();
+    auto *flow = static_cast<float *>(MP_getScratchBuffer(n * 16));
+    if (!flow)
+        return -1;
+
+    const float g = s5 + 0.1f;
+    MP_smokeWaveFrequencies(width, height, g, s6, s_waves.f);
+    // The table is a shortcut only: without it the same sums are evaluated
+    // directly, with the same arguments.
+    Buffer<float> table = allocate<float>((std::int64_t(width) + height) * 8);
+    if (table) {
+        TaskFuncParams job{};
+        job.buf1 = table.get();
+        MP_runBands(&smokeTableWorker, job, width + height, threads());
+    }
+    s_waves.table = table.get();
+    st.map = D.get();
+    st.trace = flow;
+    st.cohesion = (s4 + 0.1f) * 0.2f;
+    st.noise = g;
+    simpleBands(&smokeFlowWorker, height);
+    s_waves.table = nullptr;
+    table.reset();
+
+    Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
+    if (!T)
+        return -1;
+    transpose(src, T.get(), width, height, false);
+    transpose(D.get(), T.get(), width, height, false);
+    zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
+    st.deposits = density.get();
+    st.decay = std::sqrt(0.5f) * std::sqrt(psf) * 0.01f + 0.989f;
+    const float w = s2 * 1.2f;
+    st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
+    st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
+    tracingWaves(&smokeTrailWorker, width, 8, true);
+    transpose(src, T.get(), width, height, true);
+    T.reset();
+
+    float *dens = depositsToFloats(density.get(), std::size_t(n));
+    MP_BlurFloatBufferKernelSize(2 * blurSize(params) + 6, 3, height, width, dens, dens, 4, 4);
+    st.accumulation = dens;
+    st.first = src;
+    st.second = dst;
+    st.colour[0] = MP_paramValue(params, 7, 2);
+    st.colour[1] = MP_paramValue(params, 7, 3);
+    st.colour[2] = MP_paramValue(params, 7, 4);
+    readLayer(st, params);
+    simpleBands(&smokeLayerWorker, height);
+    return 0;
+}
+
+} // namespace mpglow
+} // namespace
+
+namespace {
+namespace mpglow {
+
+// SoftKirlian (transposed = false) and FluidKirlian (true).
+int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool fluid)
+{
+    if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
+        return rc;
+    const std::int64_t n = pixels(width, height);
+    const float psf = previewScale(params);
+    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
+    if (!D || !MP_getScratchBuffer(n * 4))
+        return -1;
+    GlowState &st = beginState(width, height, params, 4);
+    if (!prepareGeometry(st, width, height, 4, params))
+        return -1;
+    if (MP_calcGlowDirectionMap(width, height, src, D.get(), discRadius(params), blurSize(params), params) != 0)
+        return -1;
+    Buffer<unsigned short> T;
+    if (fluid) {
+        T = allocate<unsigned short>(n * 3);
+        if (!T)
+            return -1;
+    }
+    Buffer<float> Tb = allocate<float>(n * 3);
+    if (!Tb)
+        return -1;
+    const float h = (MP_paramValue(params, 2, 0) - 0.5f) * 2.0f;
+    st.rescale[0] = fluid ? 2.0f * h : h;
+    st.rescale[2] = h;
+    st.rescale[3] = fluid ? -0.15f : 0.0f;
+    if (st.fixedPoint) {
+        st.second = D.get();
+        simpleBands(&rescaleWorker, height);
+    }
+    if (fluid) {
+        transpose(src, T.get(), width, height, false);
+        transpose(D.get(), T.get(), width, height, false);
+    }
+    zeroRows(Tb.get(), std::size_t(width) * 3 * sizeof(float), height);
+    st.first = src;
+    st.map = D.get();
+    st.trace = Tb.get();
+    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
+    if (fluid)
+        tracingWaves(&smearTraceWorker<true>, width, 32, false);
+    else
+        tracingWaves(&smearTraceWorker<false>, height, 8, false);
+    D.reset();
+    if (fluid) {
+        transpose(src, T.get(), width, height, true);
+        T.reset();
+    }
+    st.first = src;
+    st.second = dst;
+    // The combo row of these two is row 3.
+    st.method = int(MP_paramValue(params, 3, 0, 0.0f, float(MP_LAYERMODE_MAX)));
+    st.opacity = MP_paramValue(params, 3, 1, 0.0f, 100.0f) * 0.01f;
+    simpleBands(fluid ? &fluidKirlianLayerWorker : &softKirlianLayerWorker, height);
+    return 0;
+}
+
+} // namespace mpglow
+} // namespace
+
+int MP_calcPixelSoftKirlian(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    return mpglow::smear(width, height, src, dst, params, false);
+}
+
+int MP_calcPixelFluidKirlian(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                             MP_Params *params)
+{
+    return mpglow::smear(width, height, src, dst, params, true);
+}
+
+int MP_calcPixelKirlian(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                        MP_Params *params)
+{
+    return mpglow::kirlian(width, height, src, dst, srcBpp, dstBpp, params);
+}
+
+int MP_calcPixelFire(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                     MP_Params *params)
+{
+    return mpglow::fire(width, height, src, dst, srcBpp, dstBpp, params);
+}
+
+int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
+                      MP_Params *params)
+{
+    return mpglow::smoke(width, height, src, dst, srcBpp, dstBpp, params);
+}
