@@ -44,6 +44,7 @@
 #include "denoise/MP_rawpasses.h"
 #include "geometry/MP_geometry.h"
 #include "artistic/MP_artistic.h"
+#include "effects/MP_effects.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -160,8 +161,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelSmartColorVibrance", MP_calcPixelSmartColorVibrance},
     {"MP_calcPixelColorMix", MP_calcPixelColorMix},
     {"MP_calcPixelColorTemperature", MP_calcPixelColorTemperature},
-    {"MP_calcPixelDaytime", nullptr},
-    {"MP_calcPixelYeartime", nullptr},
+    {"MP_calcPixelDaytime", MP_calcPixelDaytime},
+    {"MP_calcPixelYeartime", MP_calcPixelYeartime},
     {"MP_calcPixelPolfilter", MP_calcPixelPolfilter},
     {"MP_calcPixelPastell", MP_calcPixelPastell},
     {"MP_calcPixelWeighedBW", MP_calcPixelWeighedBW},
