@@ -12,5 +12,9 @@
 
 MP_EFFECTS_DECLARE(MP_calcPixelDaytime);
 MP_EFFECTS_DECLARE(MP_calcPixelYeartime);
+MP_EFFECTS_DECLARE(MP_calcPixelFlash);
+MP_EFFECTS_DECLARE(MP_calcPixelStars);
+MP_EFFECTS_DECLARE(MP_calcPixelMoon);
+MP_EFFECTS_DECLARE(MP_calcPixelLensFlare);
 
 #undef MP_EFFECTS_DECLARE

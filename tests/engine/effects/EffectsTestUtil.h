@@ -22,7 +22,11 @@ protected:
         MP_UI_InitEngine("", 4, 1920, 1080);
         MP_UI_SetVerbose(0);
     }
-    void SetUp() override { MP_resetSettings(4, 1920, 1080); }
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+    }
     void TearDown() override
     {
         MP_setAllocRefusal(nullptr);
