@@ -60,6 +60,7 @@ void MP_blendEffectTask(TaskFuncParams job);
 namespace mp_effects {
 
 constexpr float kInv65535 = 1.0f / 65535.0f;
+constexpr float kPi = 3.1415927f;
 
 // Checks the call, prepares the geometry sets of `geometryRow` and fills the
 // common fields of st (source and destination; effect = destination) with

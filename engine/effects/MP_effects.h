@@ -16,5 +16,8 @@ MP_EFFECTS_DECLARE(MP_calcPixelFlash);
 MP_EFFECTS_DECLARE(MP_calcPixelStars);
 MP_EFFECTS_DECLARE(MP_calcPixelMoon);
 MP_EFFECTS_DECLARE(MP_calcPixelLensFlare);
+MP_EFFECTS_DECLARE(MP_calcPixelRain);
+MP_EFFECTS_DECLARE(MP_calcPixelSnow);
+MP_EFFECTS_DECLARE(MP_calcPixelRegenbogen);
 
 #undef MP_EFFECTS_DECLARE

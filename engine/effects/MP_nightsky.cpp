@@ -14,7 +14,6 @@ using namespace mp_effects;
 
 namespace {
 
-constexpr float kPi = 3.1415927f;
 
 struct SkyState : MP_EffectState {
     const unsigned short *stars = nullptr;
