@@ -76,6 +76,30 @@ void runTable(MP_WorkerFunc worker, MP_EffectState &st)
     MP_runBands(worker, job, 65536, bandCount());
 }
 
+void runSinglePass(MP_WorkerFunc worker, MP_EffectState &st, int first, int last)
+{
+    if (last <= first)
+        return;
+    const int t = bandCount();
+    TaskFuncParams job{};
+    job.xend = st.width;
+    job.params = st.params;
+    job.shared = &st;
+    job.count = t;
+    int start = first;
+    for (int k = 1; k <= t; ++k) {
+        const int end = k == t ? last : MP_min(last, first + int(float(k) / float(t) * float(last - first)));
+        if (end <= start)
+            continue;
+        job.index = k - 1;
+        job.ystart = start;
+        job.yend = end;
+        runWorkerTask(worker, &job);
+        start = end;
+    }
+    waitWorkerTasks();
+}
+
 void runBlend(MP_EffectState &st) { runRows(&MP_blendEffectTask, st, 0); }
 
 void advanceSeed(int n)

@@ -100,6 +100,10 @@ inline void runRows(MP_WorkerFunc worker, MP_EffectState &st, int progressStride
 // One pass of T tasks over 0..65535 (the table schedule).
 void runTable(MP_WorkerFunc worker, MP_EffectState &st);
 
+// One pass of T bands over rows first..last-1: band k ends at first +
+// (k / T) x (last - first) (single precision); empty bands are skipped.
+void runSinglePass(MP_WorkerFunc worker, MP_EffectState &st, int first, int last);
+
 // The blend pass over all rows with MP_blendEffectTask, no progress report.
 void runBlend(MP_EffectState &st);
 

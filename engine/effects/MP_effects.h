@@ -19,5 +19,9 @@ MP_EFFECTS_DECLARE(MP_calcPixelLensFlare);
 MP_EFFECTS_DECLARE(MP_calcPixelRain);
 MP_EFFECTS_DECLARE(MP_calcPixelSnow);
 MP_EFFECTS_DECLARE(MP_calcPixelRegenbogen);
+MP_EFFECTS_DECLARE(MP_calcPixelPolarLight);
+MP_EFFECTS_DECLARE(MP_calcPixelReflection);
+MP_EFFECTS_DECLARE(MP_calcPixelTiltFog);
+MP_EFFECTS_DECLARE(MP_calcPixelLensGlow);
 
 #undef MP_EFFECTS_DECLARE

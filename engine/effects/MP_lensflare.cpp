@@ -171,3 +171,80 @@ int MP_calcPixelLensFlare(int width, int height, unsigned short *src, unsigned s
     }
     return 0;
 }
+
+namespace {
+
+struct GlowState : MP_EffectState {
+    float g = 0.0f, s = 0.0f, e = 2.0f, n = 3.0f, a = 0.0f, cx = 0.0f, cy = 0.0f;
+    MP_float3 colour{};
+};
+GlowState g_glow;
+
+void glowTask(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const float rd = float(MP_min(st.width, st.height)) * 0.5f * 2.0f * (2.0f * st.s);
+    const float A = std::pow(rd, st.e);
+    const float Ai = A > 0.0f ? 1.0f / A : 1.0f;
+    const MP_float3 c{st.g * st.colour.x, st.g * st.colour.y, st.g * st.colour.z};
+    const bool active = float(job.ystart) <= st.cy + rd && st.cy - rd < float(job.yend);
+    const std::size_t W = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *s = st.source + std::size_t(y) * W * 3;
+        unsigned short *d = st.destination + std::size_t(y) * W * 3;
+        const float dy = st.cy - float(y);
+        const float vy = std::pow(std::fabs(dy), st.e);
+        for (int x = 0; x < st.width; ++x, s += 3, d += 3) {
+            float R = s[0] * kInv65535, G = s[1] * kInv65535, B = s[2] * kInv65535;
+            if (active) {
+                const float dx = st.cx - float(x);
+                const float M = vy + std::pow(std::fabs(dx), st.e);
+                if (A > M) {
+                    const float w = std::sin(std::atan2(dy, dx) * st.n) * st.a * 0.5f + 0.5f;
+                    const float base = 1.0f - std::sqrt(M * Ai);
+                    const float U1 = w * base;        // element 1, rays
+                    const float U2 = base;            // element 2, plain core
+                    const float k = U1 * U1 + U2 * U2 * U2 * U2;
+                    R += k * c.x;
+                    G += k * c.y;
+                    B += k * c.z;
+                }
+            }
+            d[0] = store16(R);
+            d[1] = store16(G);
+            d[2] = store16(B);
+        }
+    }
+}
+
+} // namespace
+
+int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
+    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
+    if (!copy)
+        return -1;
+    GlowState &st = g_glow;
+    begin(st, width, height, src, dst, params, 7, 8);
+    std::memcpy(copy, src, bytes);
+    st.source = copy;
+    st.g = slider(params, 0);
+    st.s = slider(params, 1);
+    st.e = ((slider(params, 2) - 0.5f) * 0.8f + 0.5f) * 4.0f;
+    st.n = slider(params, 3) * 47.0f + 3.0f;
+    st.a = slider(params, 4);
+    st.cx = MP_paramValue(params, 5, 0, -4.0f, 4.0f) * float(width);
+    st.cy = MP_paramValue(params, 5, 1, -4.0f, 4.0f) * float(height);
+    // A black colour normalises to white (0.57735 each).
+    st.colour = MP_normalizeFloat3(MP_paramValue(params, 6, 2) + 0.001f, MP_paramValue(params, 6, 3) + 0.001f,
+                                   MP_paramValue(params, 6, 4) + 0.001f);
+    runRows(&glowTask, st, 1);
+    if (needsBlend(st) && !stopped()) {
+        st.effect = dst;
+        runBlend(st);
+    }
+    return 0;
+}
