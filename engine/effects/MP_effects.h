@@ -23,5 +23,10 @@ MP_EFFECTS_DECLARE(MP_calcPixelPolarLight);
 MP_EFFECTS_DECLARE(MP_calcPixelReflection);
 MP_EFFECTS_DECLARE(MP_calcPixelTiltFog);
 MP_EFFECTS_DECLARE(MP_calcPixelLensGlow);
+MP_EFFECTS_DECLARE(MP_calcPixelOilpaint);
+MP_EFFECTS_DECLARE(MP_calcPixelPencilPaint);
+MP_EFFECTS_DECLARE(MP_calcPixelColorPencilPaint);
+MP_EFFECTS_DECLARE(MP_calcPixelComicPaint);
+MP_EFFECTS_DECLARE(MP_calcPixelLightPaint);
 
 #undef MP_EFFECTS_DECLARE
