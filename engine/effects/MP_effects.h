@@ -28,5 +28,7 @@ MP_EFFECTS_DECLARE(MP_calcPixelPencilPaint);
 MP_EFFECTS_DECLARE(MP_calcPixelColorPencilPaint);
 MP_EFFECTS_DECLARE(MP_calcPixelComicPaint);
 MP_EFFECTS_DECLARE(MP_calcPixelLightPaint);
+MP_EFFECTS_DECLARE(MP_calcPixelPainting);
+MP_EFFECTS_DECLARE(MP_calcPixelOelbild);
 
 #undef MP_EFFECTS_DECLARE
