@@ -30,5 +30,8 @@ MP_EFFECTS_DECLARE(MP_calcPixelComicPaint);
 MP_EFFECTS_DECLARE(MP_calcPixelLightPaint);
 MP_EFFECTS_DECLARE(MP_calcPixelPainting);
 MP_EFFECTS_DECLARE(MP_calcPixelOelbild);
+MP_EFFECTS_DECLARE(MP_calcPixelHatching);
+MP_EFFECTS_DECLARE(MP_calcPixelChalkPaint);
 
 #undef MP_EFFECTS_DECLARE
+

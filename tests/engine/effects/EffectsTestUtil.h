@@ -30,6 +30,7 @@ protected:
     void TearDown() override
     {
         MP_setAllocRefusal(nullptr);
+        MP_ClearBuffer(); // a refused scratch buffer stays refused until cleared
         MP_UI_SetStopFlag(0);
     }
 };
