@@ -7475,6 +7475,46 @@
             <source>zunehmend</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7475,6 +7475,46 @@
             <source>zunehmend</source>
             <translation>waxing</translation>
         </message>
+        <message>
+            <source>Bleichen</source>
+            <translation>Bleach</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Fineness</translation>
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation>Chalk drawing</translation>
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation>Hatching</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloured</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation>How far the chalk is bleached towards white</translation>
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation>Size of the chalk strokes and of the texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation>Turns the picture into a chalk drawing on a coloured board</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation>Draws short pencil strokes in the colours of the picture</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>white</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7475,6 +7475,46 @@
             <source>zunehmend</source>
             <translation>croissante</translation>
         </message>
+        <message>
+            <source>Bleichen</source>
+            <translation>Blanchir</translation>
+        </message>
+        <message>
+            <source>Feinheit</source>
+            <translation>Finesse</translation>
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation>Dessin à la craie</translation>
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation>Hachures</translation>
+        </message>
+        <message>
+            <source>farbig</source>
+            <translation>coloré</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation>Degré de blanchiment de la craie</translation>
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation>Taille des traits de craie et de la texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation>Transforme l&apos;image en dessin à la craie sur un tableau coloré</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation>Trace de courts traits de crayon aux couleurs de l&apos;image</translation>
+        </message>
+        <message>
+            <source>weiß</source>
+            <translation>blanc</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

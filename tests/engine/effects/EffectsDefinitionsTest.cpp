@@ -54,7 +54,8 @@ TEST(EffectsDefinitions, EveryBuiltOperatorIsDefinedInItsSectionWithItsRows)
         {"PolarLight", "SSSSLCOG"}, {"Reflection", "SSSPOG"},  {"TiltFog", "SSSSLCOG"},
         {"LensGlow", "SSSSSCPOG"}, {"Oilpaint", "SOG"},        {"PencilPaint", "SSKOG"},
         {"ColorPencilPaint", "SSKOG"}, {"LightPaint", "SSSSSOG"}, {"ComicPaint", "SSSSCOG"},
-        {"Painting", "SSOG"},     {"Oelbild", "SSSPOG"},
+        {"Painting", "SSOG"},     {"Oelbild", "SSSPOG"},       {"ChalkPaint", "SSSSSCOG"},
+        {"Hatching", "SSSSOG"},
     };
     const auto defs = readDefinitions();
     for (const auto &[name, kinds] : expected) {
