@@ -245,10 +245,12 @@ struct LmImageJob {
     int width;
     const unsigned short *src;
     unsigned short *dst;
+    const unsigned short *eff; // the effect image, laid out as dst (dst itself for whole-image blends)
     int srcStep;             // 16-bit values per pixel
     int dstStep;
     std::ptrdiff_t srcRow;   // 16-bit values per row
     std::ptrdiff_t dstRow;
+    std::ptrdiff_t effRow;
     float opacity;
     const MP_Params *geometry;
     LmRowFn rows;
@@ -270,8 +272,9 @@ void lmBlendRows(const LmImageJob &w, int y0, int y1)
     const int dstStep = STEP ? STEP : w.dstStep;
     for (int y = y0; y < y1; ++y) {
         const unsigned short *s = w.src + y * w.srcRow;
+        const unsigned short *ep = w.eff + y * w.effRow;
         unsigned short *d = w.dst + y * w.dstRow;
-        for (int x = 0; x < w.width; ++x, s += srcStep, d += dstStep) {
+        for (int x = 0; x < w.width; ++x, s += srcStep, ep += dstStep, d += dstStep) {
             float g = 1.0f;
             if constexpr (GEO) {
                 g = MP_getGeometryOpacity(x, y, w.width, 0, 0, w.geometry);
@@ -283,7 +286,7 @@ void lmBlendRows(const LmImageJob &w, int y0, int y1)
                 }
             }
             const float o[3] = {s[0] * lmFromU16, s[1] * lmFromU16, s[2] * lmFromU16};
-            float e[3] = {d[0] * lmFromU16, d[1] * lmFromU16, d[2] * lmFromU16};
+            float e[3] = {ep[0] * lmFromU16, ep[1] * lmFromU16, ep[2] * lmFromU16};
             if constexpr (M > 0)
                 lmApply(o, e, M);
             if (mix) {
@@ -333,6 +336,43 @@ void lmBandWorker(TaskFuncParams job)
 }
 
 } // namespace
+
+void MP_blendLayerRowsRGB48(int width, int y0, int y1, const unsigned short *src, const unsigned short *eff,
+                            unsigned short *dst, int mode, float opacity, const MP_Params *geometry)
+{
+    if (!src || !eff || !dst || width < 1 || y1 <= y0)
+        return;
+    const bool geo = geometry && geometry->geometry_needed > 0;
+    if (!lmHasEffect(mode))
+        mode = 0;
+    LmImageJob w;
+    w.width = width;
+    w.src = src;
+    w.dst = dst;
+    w.eff = eff;
+    w.srcStep = 3;
+    w.dstStep = 3;
+    w.srcRow = w.dstRow = w.effRow = (std::ptrdiff_t)width * 3;
+    w.opacity = opacity;
+    w.geometry = geometry;
+    w.rows = nullptr;
+    if (opacity <= 0.0f) {
+        lmCopyRows(w, y0, y1);
+        return;
+    }
+    if (mode == 0 && !(opacity < 1.0f) && !geo) {
+        if (eff != dst) {
+            for (int y = y0; y < y1; ++y) {
+                const unsigned short *e = eff + y * w.effRow;
+                unsigned short *d = dst + y * w.dstRow;
+                for (std::ptrdiff_t i = 0; i < w.dstRow; ++i)
+                    d[i] = e[i];
+            }
+        }
+        return;
+    }
+    (geo ? lmRowTableGeometry[mode] : lmRowTableRGB48[mode])(w, y0, y1);
+}
 
 MP_float3 MP_blendLayerMethod(const MP_float3 &src, MP_float3 &eff, int mode)
 {
@@ -387,6 +427,8 @@ int MP_blendLayerImage(int width, int height, const unsigned short *src, unsigne
     w.dstStep = dstBytesPerPixel / 2;
     w.srcRow = (std::ptrdiff_t)width * w.srcStep;
     w.dstRow = (std::ptrdiff_t)width * w.dstStep;
+    w.eff = dst;
+    w.effRow = w.dstRow;
     w.opacity = opacity;
     w.geometry = geometry;
     if (opacity <= 0.0f) {

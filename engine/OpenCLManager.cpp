@@ -89,13 +89,14 @@ const KernelInfo kKernels[] = {
     {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
     // Bodies beside their processor twins (neighbourhood denoise family).
     {"MP_calcPixelChromaticAberration", "CL_DISABLE_PixelChromaticAberration", true, true},
-    KEPT("PencilPaint", "CL_DISABLE_PixelPencilPaint"),
     {"MP_calcPixelColorClouds", "CL_DISABLE_PixelColorClouds", true, true},
     {"MP_calcPixelDeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding", true, true},
     KEPTBODY("Plastics"),
     KEPTBODY("Warp"),
     {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
-    LEFTBODY("Enhance"), LEFTBODY("ColorEnhance"), LEFTBODY("ArtworkEnhance"), LEFT("Oilpaint"),
+    LEFTBODY("Enhance"), LEFTBODY("ColorEnhance"), LEFTBODY("ArtworkEnhance"),
+    // Light, weather, painting and drawing: one block of the text.
+    KEPTBODY("PencilPaint"), LEFTBODY("ColorPencilPaint"), LEFTBODY("Oilpaint"), LEFTBODY("ComicPaint"),
     // Denoise, sharpen and edges: one block of the text.
     KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
     LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),
@@ -105,7 +106,6 @@ const KernelInfo kKernels[] = {
     // Bodies in the text, left out of the build by their prepended guards.
     {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
     {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
-    LEFT("ComicPaint"), LEFT("ColorPencilPaint"),
     LEFTBODY("ChannelSmooth"), LEFTBODY("ImageSmooth"), LEFTBODY("VeilingGlare"), LEFTBODY("LocalContrast"),
     LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFTBODY("DeNoiseColor"),
     LEFTBODY("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),

@@ -8875,6 +8875,414 @@
             <source>tooltip SM SoftKirlian Länge</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>0 Uhr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>24 Uhr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Barock Gemälde</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bleistiftzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blitz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bogen links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bogen rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Buntstiftzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Comic-Stil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dezember</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Energie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gemälde</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmelschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Höhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jahreszeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Januar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtschein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichtzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linienhärte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linienstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Linsenreflexion</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mond</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neumond</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Phase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Pinselzeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Polarlicht</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Regen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Regenbogen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schnee</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Solarisierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Spiegelung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sternenhimmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tageszeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Teilung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Uhrzeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Variante</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>flach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hcoh</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Abstufungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Aura</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Blenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bogen links</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bogen rechts</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Brechung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dichte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Energie</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Fluktuation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Form</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Glätten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Himmelschärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Horizont</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Höhe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Linienhärte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Linienstärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPencilPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelComicPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDaytime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlash</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensFlare</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensGlow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMoon</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOelbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOilpaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPainting</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPencilPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolarLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRain</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReflection</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRegenbogen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSnow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStars</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltFog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYeartime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Phase</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Pinsel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Relief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Solarisierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Strahlen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Tag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Teilung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Transparenz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Uhrzeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Variante</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Variation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>zunehmend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8891,6 +8891,414 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>tooltip SM SoftKirlian Länge</source>
             <translation>Length of the smear</translation>
         </message>
+        <message>
+            <source>0 Uhr</source>
+            <translation>0 h</translation>
+        </message>
+        <message>
+            <source>24 Uhr</source>
+            <translation>24 h</translation>
+        </message>
+        <message>
+            <source>Barock Gemälde</source>
+            <translation>Baroque painting</translation>
+        </message>
+        <message>
+            <source>Bleistiftzeichnung</source>
+            <translation>Pencil drawing</translation>
+        </message>
+        <message>
+            <source>Blenden</source>
+            <translation>Blend</translation>
+        </message>
+        <message>
+            <source>Blitz</source>
+            <translation>Lightning</translation>
+        </message>
+        <message>
+            <source>Bogen links</source>
+            <translation>Arc left</translation>
+        </message>
+        <message>
+            <source>Bogen rechts</source>
+            <translation>Arc right</translation>
+        </message>
+        <message>
+            <source>Buntstiftzeichnung</source>
+            <translation>Colour pencil drawing</translation>
+        </message>
+        <message>
+            <source>Comic-Stil</source>
+            <translation>Comic style</translation>
+        </message>
+        <message>
+            <source>Dezember</source>
+            <translation>December</translation>
+        </message>
+        <message>
+            <source>Dynamik</source>
+            <translation>Dynamics</translation>
+        </message>
+        <message>
+            <source>Energie</source>
+            <translation>Energy</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Shape</translation>
+        </message>
+        <message>
+            <source>Gemälde</source>
+            <translation>Oil paint</translation>
+        </message>
+        <message>
+            <source>Himmelschärfe</source>
+            <translation>Sky match</translation>
+        </message>
+        <message>
+            <source>Höhe</source>
+            <translation>Height</translation>
+        </message>
+        <message>
+            <source>Jahreszeit</source>
+            <translation>Season</translation>
+        </message>
+        <message>
+            <source>Januar</source>
+            <translation>January</translation>
+        </message>
+        <message>
+            <source>Lichtschein</source>
+            <translation>Lens glow</translation>
+        </message>
+        <message>
+            <source>Lichtzeichnung</source>
+            <translation>Light drawing</translation>
+        </message>
+        <message>
+            <source>Linienhärte</source>
+            <translation>Line hardness</translation>
+        </message>
+        <message>
+            <source>Linienstärke</source>
+            <translation>Line width</translation>
+        </message>
+        <message>
+            <source>Linsenreflexion</source>
+            <translation>Lens flare</translation>
+        </message>
+        <message>
+            <source>Mond</source>
+            <translation>Moon</translation>
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation>Fog</translation>
+        </message>
+        <message>
+            <source>Neumond</source>
+            <translation>New moon</translation>
+        </message>
+        <message>
+            <source>Phase</source>
+            <translation>Phase</translation>
+        </message>
+        <message>
+            <source>Pinselzeichnung</source>
+            <translation>Brush drawing</translation>
+        </message>
+        <message>
+            <source>Polarlicht</source>
+            <translation>Polar light</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Diamond</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Regen</source>
+            <translation>Rain</translation>
+        </message>
+        <message>
+            <source>Regenbogen</source>
+            <translation>Rainbow</translation>
+        </message>
+        <message>
+            <source>Schnee</source>
+            <translation>Snow</translation>
+        </message>
+        <message>
+            <source>Solarisierung</source>
+            <translation>Solarisation</translation>
+        </message>
+        <message>
+            <source>Spiegelung</source>
+            <translation>Reflection</translation>
+        </message>
+        <message>
+            <source>Sternenhimmel</source>
+            <translation>Starry sky</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Day</translation>
+        </message>
+        <message>
+            <source>Tageszeit</source>
+            <translation>Time of day</translation>
+        </message>
+        <message>
+            <source>Teilung</source>
+            <translation>Branching</translation>
+        </message>
+        <message>
+            <source>Uhrzeit</source>
+            <translation>Time</translation>
+        </message>
+        <message>
+            <source>Variante</source>
+            <translation>Variant</translation>
+        </message>
+        <message>
+            <source>flach</source>
+            <translation>flat</translation>
+        </message>
+        <message>
+            <source>hcoh</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>tooltip Abstufungen</source>
+            <translation>How many brightness steps remain</translation>
+        </message>
+        <message>
+            <source>tooltip Aura</source>
+            <translation>Size and strength of the glow around the streaks</translation>
+        </message>
+        <message>
+            <source>tooltip Blenden</source>
+            <translation>How much of the original picture shows under the light lines</translation>
+        </message>
+        <message>
+            <source>tooltip Bogen links</source>
+            <translation>Where the left end of the arc is cut</translation>
+        </message>
+        <message>
+            <source>tooltip Bogen rechts</source>
+            <translation>Where the right end of the arc is cut</translation>
+        </message>
+        <message>
+            <source>tooltip Brechung</source>
+            <translation>Strength of the ripples on the water</translation>
+        </message>
+        <message>
+            <source>tooltip Dichte</source>
+            <translation>How densely the effect is laid</translation>
+        </message>
+        <message>
+            <source>tooltip Dynamik</source>
+            <translation>How much the streaks zigzag</translation>
+        </message>
+        <message>
+            <source>tooltip Energie</source>
+            <translation>Length and brightness of the main streak</translation>
+        </message>
+        <message>
+            <source>tooltip Fluktuation</source>
+            <translation>How much the curtain waves</translation>
+        </message>
+        <message>
+            <source>tooltip Form</source>
+            <translation>Outline from diamond through circle to rectangle</translation>
+        </message>
+        <message>
+            <source>tooltip Glätten</source>
+            <translation>Number of glow steps around the lines</translation>
+        </message>
+        <message>
+            <source>tooltip Größe</source>
+            <translation>Size of the effect</translation>
+        </message>
+        <message>
+            <source>tooltip Himmelschärfe</source>
+            <translation>How closely a colour must match the sky colour</translation>
+        </message>
+        <message>
+            <source>tooltip Horizont</source>
+            <translation>Row of the horizon</translation>
+        </message>
+        <message>
+            <source>tooltip Höhe</source>
+            <translation>Length of the rays as a share of the picture height</translation>
+        </message>
+        <message>
+            <source>tooltip Linienhärte</source>
+            <translation>How dark the lines are drawn</translation>
+        </message>
+        <message>
+            <source>tooltip Linienstärke</source>
+            <translation>How small a difference already draws a line</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPencilPaint</source>
+            <translation>Draws the edges in their own colour on white paper</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelComicPaint</source>
+            <translation>Averaged colours, inked edges and posterised brightness</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDaytime</source>
+            <translation>Gives the picture the light of another hour of the day</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlash</source>
+            <translation>Paints a lightning flash with branches and a glow</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensFlare</source>
+            <translation>Reflections of a bright light in the lens</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensGlow</source>
+            <translation>A soft glow with rays around a light source</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightPaint</source>
+            <translation>Draws the edges as glowing light lines</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMoon</source>
+            <translation>Adds a shaded moon with its glow</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOelbild</source>
+            <translation>Flat patches along the brightness with a relief</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOilpaint</source>
+            <translation>Flattens the picture into paint patches</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPainting</source>
+            <translation>Repaints the picture as flat patches of colour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPencilPaint</source>
+            <translation>Draws the edges as black lines on white paper</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolarLight</source>
+            <translation>Paints an aurora curtain along a line</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRain</source>
+            <translation>Draws slanted rain streaks</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReflection</source>
+            <translation>Mirrors the picture below the horizon like water</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRegenbogen</source>
+            <translation>Adds a rainbow arc</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSnow</source>
+            <translation>Draws snowflakes in several depths</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStars</source>
+            <translation>Scatters twinkling stars over a dark sky</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltFog</source>
+            <translation>Lays a band of fog along a line</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYeartime</source>
+            <translation>Gives the picture the colours of another season</translation>
+        </message>
+        <message>
+            <source>tooltip Phase</source>
+            <translation>Phase of the moon</translation>
+        </message>
+        <message>
+            <source>tooltip Pinsel</source>
+            <translation>Size of the painted patches</translation>
+        </message>
+        <message>
+            <source>tooltip Relief</source>
+            <translation>Depth of the paint relief</translation>
+        </message>
+        <message>
+            <source>tooltip Solarisierung</source>
+            <translation>How often the brightness turns the colours over</translation>
+        </message>
+        <message>
+            <source>tooltip Strahlen</source>
+            <translation>Number of rays</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur</source>
+            <translation>How much bright parts are spared</translation>
+        </message>
+        <message>
+            <source>tooltip Tag</source>
+            <translation>Day of the year</translation>
+        </message>
+        <message>
+            <source>tooltip Teilung</source>
+            <translation>How often the streaks branch</translation>
+        </message>
+        <message>
+            <source>tooltip Transparenz</source>
+            <translation>How faint the drops are</translation>
+        </message>
+        <message>
+            <source>tooltip Uhrzeit</source>
+            <translation>Hour of the day</translation>
+        </message>
+        <message>
+            <source>tooltip Variante</source>
+            <translation>Another curtain for each value</translation>
+        </message>
+        <message>
+            <source>tooltip Variation</source>
+            <translation>Another flash for each value</translation>
+        </message>
+        <message>
+            <source>zunehmend</source>
+            <translation>waxing</translation>
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation>Chalk drawing</translation>
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation>Hatching</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation>How far the chalk is bleached towards white</translation>
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation>Size of the chalk strokes and of the texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation>Turns the picture into a chalk drawing on a coloured board</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation>Draws short pencil strokes in the colours of the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -8891,6 +8891,414 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>tooltip SM SoftKirlian Länge</source>
             <translation>Longueur de l'étalement</translation>
         </message>
+        <message>
+            <source>0 Uhr</source>
+            <translation>0 h</translation>
+        </message>
+        <message>
+            <source>24 Uhr</source>
+            <translation>24 h</translation>
+        </message>
+        <message>
+            <source>Barock Gemälde</source>
+            <translation>Peinture baroque</translation>
+        </message>
+        <message>
+            <source>Bleistiftzeichnung</source>
+            <translation>Dessin au crayon</translation>
+        </message>
+        <message>
+            <source>Blenden</source>
+            <translation>Fondu</translation>
+        </message>
+        <message>
+            <source>Blitz</source>
+            <translation>Éclair</translation>
+        </message>
+        <message>
+            <source>Bogen links</source>
+            <translation>Arc gauche</translation>
+        </message>
+        <message>
+            <source>Bogen rechts</source>
+            <translation>Arc droit</translation>
+        </message>
+        <message>
+            <source>Buntstiftzeichnung</source>
+            <translation>Dessin aux crayons de couleur</translation>
+        </message>
+        <message>
+            <source>Comic-Stil</source>
+            <translation>Style bande dessinée</translation>
+        </message>
+        <message>
+            <source>Dezember</source>
+            <translation>Décembre</translation>
+        </message>
+        <message>
+            <source>Dynamik</source>
+            <translation>Dynamique</translation>
+        </message>
+        <message>
+            <source>Energie</source>
+            <translation>Énergie</translation>
+        </message>
+        <message>
+            <source>Form</source>
+            <translation>Forme</translation>
+        </message>
+        <message>
+            <source>Gemälde</source>
+            <translation>Peinture à l'huile</translation>
+        </message>
+        <message>
+            <source>Himmelschärfe</source>
+            <translation>Précision du ciel</translation>
+        </message>
+        <message>
+            <source>Höhe</source>
+            <translation>Hauteur</translation>
+        </message>
+        <message>
+            <source>Jahreszeit</source>
+            <translation>Saison</translation>
+        </message>
+        <message>
+            <source>Januar</source>
+            <translation>Janvier</translation>
+        </message>
+        <message>
+            <source>Lichtschein</source>
+            <translation>Halo lumineux</translation>
+        </message>
+        <message>
+            <source>Lichtzeichnung</source>
+            <translation>Dessin lumineux</translation>
+        </message>
+        <message>
+            <source>Linienhärte</source>
+            <translation>Dureté des traits</translation>
+        </message>
+        <message>
+            <source>Linienstärke</source>
+            <translation>Épaisseur des traits</translation>
+        </message>
+        <message>
+            <source>Linsenreflexion</source>
+            <translation>Reflet d'objectif</translation>
+        </message>
+        <message>
+            <source>Mond</source>
+            <translation>Lune</translation>
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation>Brouillard</translation>
+        </message>
+        <message>
+            <source>Neumond</source>
+            <translation>Nouvelle lune</translation>
+        </message>
+        <message>
+            <source>Phase</source>
+            <translation>Phase</translation>
+        </message>
+        <message>
+            <source>Pinselzeichnung</source>
+            <translation>Dessin au pinceau</translation>
+        </message>
+        <message>
+            <source>Polarlicht</source>
+            <translation>Aurore polaire</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Losange</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>Regen</source>
+            <translation>Pluie</translation>
+        </message>
+        <message>
+            <source>Regenbogen</source>
+            <translation>Arc-en-ciel</translation>
+        </message>
+        <message>
+            <source>Schnee</source>
+            <translation>Neige</translation>
+        </message>
+        <message>
+            <source>Solarisierung</source>
+            <translation>Solarisation</translation>
+        </message>
+        <message>
+            <source>Spiegelung</source>
+            <translation>Reflet</translation>
+        </message>
+        <message>
+            <source>Sternenhimmel</source>
+            <translation>Ciel étoilé</translation>
+        </message>
+        <message>
+            <source>Tag</source>
+            <translation>Jour</translation>
+        </message>
+        <message>
+            <source>Tageszeit</source>
+            <translation>Heure du jour</translation>
+        </message>
+        <message>
+            <source>Teilung</source>
+            <translation>Ramification</translation>
+        </message>
+        <message>
+            <source>Uhrzeit</source>
+            <translation>Heure</translation>
+        </message>
+        <message>
+            <source>Variante</source>
+            <translation>Variante</translation>
+        </message>
+        <message>
+            <source>flach</source>
+            <translation>plat</translation>
+        </message>
+        <message>
+            <source>hcoh</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>tooltip Abstufungen</source>
+            <translation>Nombre de paliers de luminosité conservés</translation>
+        </message>
+        <message>
+            <source>tooltip Aura</source>
+            <translation>Taille et force de la lueur autour des traits</translation>
+        </message>
+        <message>
+            <source>tooltip Blenden</source>
+            <translation>Part de l'image d'origine sous les traits lumineux</translation>
+        </message>
+        <message>
+            <source>tooltip Bogen links</source>
+            <translation>Où l'extrémité gauche de l'arc est coupée</translation>
+        </message>
+        <message>
+            <source>tooltip Bogen rechts</source>
+            <translation>Où l'extrémité droite de l'arc est coupée</translation>
+        </message>
+        <message>
+            <source>tooltip Brechung</source>
+            <translation>Force des rides sur l'eau</translation>
+        </message>
+        <message>
+            <source>tooltip Dichte</source>
+            <translation>Densité de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Dynamik</source>
+            <translation>Amplitude du zigzag des traits</translation>
+        </message>
+        <message>
+            <source>tooltip Energie</source>
+            <translation>Longueur et luminosité du trait principal</translation>
+        </message>
+        <message>
+            <source>tooltip Fluktuation</source>
+            <translation>Ondulation du rideau</translation>
+        </message>
+        <message>
+            <source>tooltip Form</source>
+            <translation>Contour du losange au rectangle en passant par le cercle</translation>
+        </message>
+        <message>
+            <source>tooltip Glätten</source>
+            <translation>Nombre de paliers de lueur autour des traits</translation>
+        </message>
+        <message>
+            <source>tooltip Größe</source>
+            <translation>Taille de l'effet</translation>
+        </message>
+        <message>
+            <source>tooltip Himmelschärfe</source>
+            <translation>Proximité requise avec la couleur du ciel</translation>
+        </message>
+        <message>
+            <source>tooltip Horizont</source>
+            <translation>Ligne de l'horizon</translation>
+        </message>
+        <message>
+            <source>tooltip Höhe</source>
+            <translation>Longueur des rayons par rapport à la hauteur de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Linienhärte</source>
+            <translation>Noirceur des traits</translation>
+        </message>
+        <message>
+            <source>tooltip Linienstärke</source>
+            <translation>Différence minimale qui trace déjà un trait</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelColorPencilPaint</source>
+            <translation>Dessine les contours dans leur propre couleur sur papier blanc</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelComicPaint</source>
+            <translation>Couleurs moyennées, contours encrés et luminosité en paliers</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelDaytime</source>
+            <translation>Donne à l'image la lumière d'une autre heure du jour</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelFlash</source>
+            <translation>Peint un éclair avec ses ramifications et sa lueur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensFlare</source>
+            <translation>Reflets d'une lumière vive dans l'objectif</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLensGlow</source>
+            <translation>Une lueur douce avec rayons autour d'une source de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelLightPaint</source>
+            <translation>Dessine les contours en traits de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelMoon</source>
+            <translation>Ajoute une lune ombrée avec son halo</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOelbild</source>
+            <translation>Aplats suivant la luminosité, avec relief</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelOilpaint</source>
+            <translation>Transforme l'image en aplats de peinture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPainting</source>
+            <translation>Repeint l'image en aplats de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPencilPaint</source>
+            <translation>Dessine les contours en traits noirs sur papier blanc</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelPolarLight</source>
+            <translation>Peint un rideau d'aurore le long d'une ligne</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRain</source>
+            <translation>Dessine des traînées de pluie obliques</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelReflection</source>
+            <translation>Reflète l'image sous l'horizon comme de l'eau</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelRegenbogen</source>
+            <translation>Ajoute un arc-en-ciel</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelSnow</source>
+            <translation>Dessine des flocons de neige sur plusieurs plans</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStars</source>
+            <translation>Sème des étoiles scintillantes dans un ciel sombre</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelTiltFog</source>
+            <translation>Pose une bande de brouillard le long d'une ligne</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelYeartime</source>
+            <translation>Donne à l'image les couleurs d'une autre saison</translation>
+        </message>
+        <message>
+            <source>tooltip Phase</source>
+            <translation>Phase de la lune</translation>
+        </message>
+        <message>
+            <source>tooltip Pinsel</source>
+            <translation>Taille des aplats peints</translation>
+        </message>
+        <message>
+            <source>tooltip Relief</source>
+            <translation>Profondeur du relief de peinture</translation>
+        </message>
+        <message>
+            <source>tooltip Solarisierung</source>
+            <translation>Fréquence d'inversion des couleurs par la luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip Strahlen</source>
+            <translation>Nombre de rayons</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur</source>
+            <translation>Protection des parties claires</translation>
+        </message>
+        <message>
+            <source>tooltip Tag</source>
+            <translation>Jour de l'année</translation>
+        </message>
+        <message>
+            <source>tooltip Teilung</source>
+            <translation>Fréquence des ramifications</translation>
+        </message>
+        <message>
+            <source>tooltip Transparenz</source>
+            <translation>Transparence des gouttes</translation>
+        </message>
+        <message>
+            <source>tooltip Uhrzeit</source>
+            <translation>Heure du jour</translation>
+        </message>
+        <message>
+            <source>tooltip Variante</source>
+            <translation>Un autre rideau pour chaque valeur</translation>
+        </message>
+        <message>
+            <source>tooltip Variation</source>
+            <translation>Un autre éclair pour chaque valeur</translation>
+        </message>
+        <message>
+            <source>zunehmend</source>
+            <translation>croissante</translation>
+        </message>
+        <message>
+            <source>Kreidezeichnung</source>
+            <translation>Dessin à la craie</translation>
+        </message>
+        <message>
+            <source>Schraffur</source>
+            <translation>Hachures</translation>
+        </message>
+        <message>
+            <source>tooltip Bleichen</source>
+            <translation>Degré de blanchiment de la craie</translation>
+        </message>
+        <message>
+            <source>tooltip Feinheit</source>
+            <translation>Taille des traits de craie et de la texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelChalkPaint</source>
+            <translation>Transforme l'image en dessin à la craie sur un tableau coloré</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelHatching</source>
+            <translation>Trace de courts traits de crayon aux couleurs de l'image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

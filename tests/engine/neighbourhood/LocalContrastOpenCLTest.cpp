@@ -6,6 +6,7 @@
 // not to its values.
 #include "MP_dispatch.h"
 #include "MP_init.h"
+#include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
 #include "OpenCLManager.h"

@@ -1,0 +1,141 @@
+// Light, weather, painting and drawing operators on a 24-megapixel RGB48
+// picture on all cores, at the defaults of their definitions. The texture
+// slots they read (snow atlas, chalk texture) are filled synthetically.
+#include "BenchOperator.h"
+#include "MP_buffers.h"
+#include "MP_init.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(7);
+        std::uniform_int_distribution<int> noise(-2000, 2000);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
+            }
+        return v;
+    }();
+    return img;
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        // Snow atlas (16-bit, 576 x 640) and chalk texture (8-bit).
+        MP_UI_AllocTextureSlot(32, 576, 640, 6, 0);
+        auto *atlas = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(32));
+        for (int i = 0; i < 576 * 640 * 3; ++i)
+            atlas[i] = (unsigned short)((i * 2654435761u) >> 16);
+        MP_UI_AllocTextureSlot(510, 512, 512, 3, 0);
+        unsigned char *chalk = MP_UI_GetTextureSlotBuffer(510);
+        for (int i = 0; i < 512 * 512 * 3; ++i)
+            chalk[i] = (unsigned char)(128 + (i * 37) % 128);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
+{
+    setup();
+    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+}
+
+void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
+
+void BM_Oilpaint(benchmark::State &state)
+{
+    run(state, "MP_calcPixelOilpaint", [](MP_Params &p) {
+        p.p[0][0] = 0.25f;
+        plain(p, 1);
+    });
+}
+
+void BM_PencilPaint(benchmark::State &state)
+{
+    run(state, "MP_calcPixelPencilPaint", [](MP_Params &p) {
+        p.p[0][0] = 0.75f;
+        p.p[1][0] = 0.5f;
+        for (int k = 0; k < 6; ++k) {
+            p.p[2][2 * k] = 0.2f * float(k);
+            p.p[2][2 * k + 1] = 1.0f;
+        }
+        plain(p, 3);
+    });
+}
+
+void BM_Painting(benchmark::State &state)
+{
+    run(state, "MP_calcPixelPainting", [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.5f;
+        plain(p, 2);
+    });
+}
+
+void BM_ChalkPaint(benchmark::State &state)
+{
+    run(state, "MP_calcPixelChalkPaint", [](MP_Params &p) {
+        p.p[1][0] = 0.75f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 1.0f;
+        p.p[5][2] = 0.05f;
+        p.p[5][3] = 0.25f;
+        p.p[5][4] = 0.2f;
+        plain(p, 6);
+    });
+}
+
+void BM_LensFlare(benchmark::State &state)
+{
+    run(state, "MP_calcPixelLensFlare", [](MP_Params &p) {
+        p.p[0][0] = 0.6f;
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.15f;
+        p.p[4][0] = 0.2f;
+        p.p[5][0] = 0.75f;
+        p.p[5][1] = 0.35f;
+        p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
+        plain(p, 7);
+    });
+}
+
+void BM_Snow(benchmark::State &state)
+{
+    run(state, "MP_calcPixelSnow", [](MP_Params &p) {
+        p.p[0][0] = 0.495f;
+        p.p[1][0] = 0.495f;
+        p.p[2][0] = 0.75f;
+        plain(p, 3);
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_PencilPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Painting)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChalkPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LensFlare)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Snow)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

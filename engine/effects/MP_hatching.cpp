@@ -1,0 +1,143 @@
+// Hatching: short, slanted, antialiased pencil strokes in the colour of the
+// picture at their middle, fading in and out along their length. Strokes
+// lying wholly in one of at most four row bands are drawn by that band's
+// task; the ones crossing a border afterwards by one task, so the overlap
+// order (and the picture) depends on the number of drawing bands.
+#include "MP_effectframe.h"
+#include "MP_effects.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_jobs.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace mp_effects;
+
+namespace {
+
+constexpr int kChunk = 65536;
+
+struct HatchState : MP_EffectState {
+    unsigned short *image = nullptr; // drawn on
+    int strokes = 0;
+    float slope = 0.0f;
+};
+HatchState g_hatch;
+
+// The chunk's strokes (process-wide, rewritten per chunk).
+float g_y0[kChunk], g_x0[kChunk], g_a[kChunk], g_l[kChunk];
+int g_state[kChunk];
+
+void hatchStrokeTask(TaskFuncParams job)
+{
+    const HatchState &st = *static_cast<const HatchState *>(job.shared);
+    const int W = st.width, H = st.height;
+    unsigned short *img = st.image;
+    for (int j = 0; j < st.strokes; ++j) {
+        if (g_state[j] != 0xFFFF)
+            continue;
+        const float t = g_l[j] * 2.0f;
+        const int u = int(t);
+        const int Y = int(g_y0[j]);
+        if (Y < job.ystart || Y + u >= job.yend)
+            continue;
+        g_state[j] = 0;
+        if (Y >= H || Y + u < 0)
+            continue;
+        const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + g_x0[j]), 0), W - 1);
+        const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
+        const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
+        const int colour[3] = {cp[0], cp[1], cp[2]};
+        const int yEnd = MP_min(Y + u, H - 1);
+        for (int y = Y; y < yEnd; ++y) {
+            const int k = y - Y;
+            const float x = g_x0[j] + float(k) * st.slope;
+            const float s = float(k) / t;
+            const float f = s < 0.8f ? s * 1.25f : 1.0f - (s - 0.8f) * 5.0f;
+            if (!(x >= 0.0f && x < float(W)) || y < 0)
+                continue;
+            const int J = int(x);
+            const float n = (1.0f - (x - float(J))) * g_a[j] * f;
+            const int N = int(n * 16383.0f);
+            unsigned short *p = img + (std::size_t(y) * W + J) * 3;
+            for (int c = 0; c < 3; ++c)
+                p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
+            if (J + 1 < W) {
+                const int N2 = int((1.0f - n) * g_a[j] * f * 16383.0f);
+                for (int c = 0; c < 3; ++c)
+                    p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
+            }
+        }
+    }
+}
+
+} // namespace
+
+int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const std::size_t bytes = std::size_t(width) * std::size_t(height) * 6;
+    // The unchanged copy is had before any stroke is drawn: without it the
+    // strokes could not be blended, and a half-done picture is no result.
+    auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
+    if (!copy)
+        return -1;
+    std::memcpy(copy, src, bytes);
+    if (dst != src)
+        std::memcpy(dst, src, bytes);
+    HatchState &st = g_hatch;
+    begin(st, width, height, copy, dst, params, 4, 5);
+    st.image = dst;
+    const int W = width, H = height;
+    const float q = slider(params, 0) * 0.99f + 0.01f;
+    const float Lb = std::pow(float(H), 0.6f) * (slider(params, 1) * 0.99f + 0.01f) *
+                     std::sqrt(MP_clampf(params->previewscalingfactor, 0.0f, 1.0f));
+    st.slope = (slider(params, 2) - 0.5f) * 4.0f;
+    const float strength = slider(params, 3);
+    const int B = MP_max(1, MP_min(4, MP_UI_GetThreadCount()));
+
+    MP_setRandomSeed(305419896u);
+    const int C = int(float(H + W) * 250.0f * q);
+    for (int o = 0; o < C; o += kChunk) {
+        const int r = o + kChunk < C ? o + kChunk : C - 1;
+        const int n = r - o;
+        if (n <= 0)
+            break;
+        for (int j = 0; j < n; ++j) {
+            g_y0[j] = (float(j) / float(r - o + 1) * 1.4f - 0.2f) * float(H);
+            g_x0[j] = (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 1.2f - 0.1f) * float(W);
+            g_a[j] = float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.4f * strength;
+            g_l[j] = MP_maxf(1.0f, (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.5f + 0.5f) * Lb);
+            g_state[j] = 0xFFFF;
+        }
+        st.strokes = n;
+        TaskFuncParams job{};
+        job.shared = &st;
+        job.params = params;
+        job.count = B;
+        for (int b = 0; b < B; ++b) {
+            job.index = b;
+            job.ystart = MP_max(int(std::int64_t(b) * H / B), 0);
+            job.yend = MP_min(int(std::int64_t(b + 1) * H / B), H);
+            runWorkerTask(&hatchStrokeTask, &job);
+        }
+        waitWorkerTasks();
+        job.index = 0;
+        job.count = 1;
+        job.ystart = -H;
+        job.yend = 2 * H;
+        runWorkerTask(&hatchStrokeTask, &job);
+        waitWorkerTasks();
+        MP_reportOperatorProgress(float(o) / float(C));
+    }
+    st.strokes = 0;
+    if (needsBlend(st) && !stopped()) {
+        st.effect = dst;
+        runRows(&MP_blendEffectTask, st, 8);
+    }
+    return 0;
+}
+

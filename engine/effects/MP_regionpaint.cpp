@@ -1,0 +1,405 @@
+// Region painting: flat patches of colour grown from seeds laid in rings
+// around the picture centre, each patch taking the mean colour of its source
+// pixels. "Pinselzeichnung" grows by colour (4 neighbours, a tolerance that
+// decays along the path); "Barock Gemälde" follows the luminance over 8
+// neighbours, darkest first, and lays the wax relief over the result.
+//
+// The fills keep their own stack (at most depth limit + 1 frames, 1002 at
+// full size) and visit pixels in the same order as the recursive form.
+#include "MP_effectframe.h"
+#include "MP_effects.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_settings.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <utility>
+
+using namespace mp_effects;
+
+namespace {
+
+struct RegionState : MP_EffectState {
+    int *labels = nullptr;
+    const float *sums = nullptr;
+    const int *counts = nullptr;
+};
+RegionState g_region;
+
+// What the growers read, set by the seeding loop before each seed.
+struct GrowState {
+    int W = 0, H = 0;
+    int *labels = nullptr;
+    const unsigned short *image = nullptr; // source (colour) or luminance plane
+    int label = 0;
+    int limit = 1;
+    int seed[3] = {0, 0, 0};
+    int tolerance = 0; // luminance fill
+};
+GrowState g_grow;
+
+struct ColourFrame {
+    int x, y, d, stage;
+    float t;
+};
+
+// Colour fill from (x, y), depth d, tolerance t. `stack` holds limit + 2 frames.
+template <bool WRAP> void growColour(int x, int y, int d, float t, ColourFrame *stack)
+{
+    GrowState &g = g_grow;
+    int top = 0;
+    stack[0] = {x, y, d, 0, t};
+    while (top >= 0) {
+        ColourFrame &f = stack[top];
+        if (f.stage == 0) {
+            if (WRAP) {
+                if (f.x < 0)
+                    f.x += g.W;
+                else if (f.x >= g.W)
+                    f.x -= g.W;
+                if (f.y < 0 || f.y >= g.H || f.d >= g.limit || g.labels[std::size_t(f.y) * g.W + f.x] != -1) {
+                    --top;
+                    continue;
+                }
+            } else if (f.d >= g.limit) {
+                --top;
+                continue;
+            }
+            const unsigned short *p = g.image + (std::size_t(f.y) * g.W + f.x) * 3;
+            const int tol = int(f.t);
+            if (std::abs(g.seed[0] - int(p[0])) > tol || std::abs(g.seed[1] - int(p[1])) > tol ||
+                std::abs(g.seed[2] - int(p[2])) > tol) {
+                --top;
+                continue;
+            }
+            g.labels[std::size_t(f.y) * g.W + f.x] = g.label;
+            ++f.d;
+            f.t *= 0.998f;
+            f.stage = 1;
+        }
+        // Stages 1..3: up, left, right; each may push a callee.
+        if (f.stage <= 3) {
+            const int s = f.stage++;
+            const int nx = s == 1 ? f.x : (s == 2 ? f.x - 1 : f.x + 1);
+            const int ny = s == 1 ? f.y - 1 : f.y;
+            bool call;
+            if (WRAP)
+                call = true; // the callee wraps and tests
+            else
+                call = ny >= 0 && nx >= 0 && nx < g.W && g.labels[std::size_t(ny) * g.W + nx] == -1;
+            if (call) {
+                stack[top + 1] = {nx, ny, f.d, 0, f.t};
+                ++top;
+            }
+            continue;
+        }
+        // Stage 4: carry on downwards in this frame.
+        if (WRAP) {
+            f.y += 1;
+            f.stage = 0;
+            continue;
+        }
+        if (f.y + 1 >= g.H || g.labels[std::size_t(f.y + 1) * g.W + f.x] != -1 || !(f.d < g.limit)) {
+            --top;
+            continue;
+        }
+        f.y += 1;
+        f.stage = 0;
+        // The continuation skips the depth test at the start (d < limit holds).
+    }
+}
+
+struct LumFrame {
+    int x, y, d, v, n, next;
+    int dir[8];
+};
+
+constexpr int kDx[8] = {-1, 0, 1, -1, 1, -1, 0, 1};
+constexpr int kDy[8] = {-1, -1, -1, 0, 0, 1, 1, 1};
+
+// Luminance fill from (x, y), depth d, reference r. `stack` holds limit + 2 frames.
+template <bool WRAP> void growLuminance(int x, int y, int d, int r, LumFrame *stack)
+{
+    GrowState &g = g_grow;
+    const unsigned short *lum = g.image;
+    // Enters a pixel; false when it is rejected.
+    auto enter = [&](LumFrame &f, int px, int py, int pd, int ref) {
+        if (WRAP) {
+            if (px < 0)
+                px += g.W;
+            else if (px >= g.W)
+                px -= g.W;
+        }
+        if (px < 0 || px >= g.W || py < 0 || py >= g.H || pd >= g.limit || g.labels[std::size_t(py) * g.W + px] != -1)
+            return false;
+        const int v = lum[std::size_t(py) * g.W + px];
+        if (std::abs(ref - v) > g.tolerance - pd)
+            return false;
+        g.labels[std::size_t(py) * g.W + px] = g.label;
+        f.x = px;
+        f.y = py;
+        f.d = pd;
+        f.v = v;
+        f.n = 0;
+        f.next = 0;
+        int lv[8];
+        for (int k = 0; k < 8; ++k) {
+            int nx = px + kDx[k], ny = py + kDy[k];
+            if (WRAP) {
+                if (nx < 0)
+                    nx += g.W;
+                else if (nx >= g.W)
+                    nx -= g.W;
+                if (ny < 0 || ny >= g.H)
+                    continue;
+            } else {
+                nx = MP_clamp(nx, 0, g.W - 1);
+                ny = MP_clamp(ny, 0, g.H - 1);
+            }
+            const std::size_t i = std::size_t(ny) * g.W + nx;
+            if (g.labels[i] != -1)
+                continue;
+            f.dir[f.n] = k;
+            lv[f.n] = lum[i];
+            ++f.n;
+        }
+        // Bubble sort, ascending; equal luminances keep their order.
+        for (int a = 0; a + 1 < f.n; ++a)
+            for (int b = 0; b + 1 < f.n - a; ++b)
+                if (lv[b] > lv[b + 1]) {
+                    std::swap(lv[b], lv[b + 1]);
+                    std::swap(f.dir[b], f.dir[b + 1]);
+                }
+        return true;
+    };
+    int top = -1;
+    if (!enter(stack[0], x, y, d, r))
+        return;
+    top = 0;
+    while (top >= 0) {
+        LumFrame &f = stack[top];
+        if (f.next >= f.n) {
+            --top;
+            continue;
+        }
+        const int k = f.dir[f.next++];
+        if (enter(stack[top + 1], f.x + kDx[k], f.y + kDy[k], f.d + 1, f.v))
+            ++top;
+    }
+}
+
+template <bool FULL> void regionMeanTask(TaskFuncParams job)
+{
+    const RegionState &st = *static_cast<const RegionState *>(job.shared);
+    const std::size_t W = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x) {
+            const std::size_t i = std::size_t(y) * W + std::size_t(x);
+            const int l = st.labels[i];
+            const float inv = 1.0f / float(MP_max(1, st.counts[l]));
+            const float *s = st.sums + std::size_t(l) * 3;
+            unsigned short *d = st.destination + i * 3;
+            if constexpr (FULL) {
+                blendPixel(st, x, y, st.source + i * 3,
+                           {s[0] * inv * kInv65535, s[1] * inv * kInv65535, s[2] * inv * kInv65535}, d);
+            } else {
+                d[0] = (unsigned short)MP_clamp(int(s[0] * inv), 0, 65535);
+                d[1] = (unsigned short)MP_clamp(int(s[1] * inv), 0, 65535);
+                d[2] = (unsigned short)MP_clamp(int(s[2] * inv), 0, 65535);
+            }
+        }
+}
+
+void luminanceQuarterTask(TaskFuncParams job)
+{
+    const RegionState &st = *static_cast<const RegionState *>(job.shared);
+    unsigned short *lum = static_cast<unsigned short *>(job.buf1);
+    for (std::size_t i = std::size_t(job.ystart) * st.width; i < std::size_t(job.yend) * st.width; ++i) {
+        const unsigned short *p = st.source + i * 3;
+        lum[i] = (unsigned short)((int(p[0]) + 2 * int(p[1]) + int(p[2])) >> 2);
+    }
+}
+
+// Seeds in rings around the centre; `grow` fills one region from a seed.
+template <class Grow> void seedRings(int W, int H, float progressShare, Grow grow)
+{
+    const int cx = W >> 1, cy = H >> 1, R = (MP_max(W, H) >> 1) + 1;
+    int *labels = g_grow.labels;
+    g_grow.label = 0;
+    for (int m = 0; m < R; ++m) {
+        const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
+        const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
+        for (int y = y0; y <= y1; ++y) {
+            const int step = (y == y0 || y == y1) ? 1 : MP_max(2 * m, 1);
+            for (int x = x0; x <= x1; x += step) {
+                if (labels[std::size_t(y) * W + x] != -1 || MP_max(std::abs(cx - x), std::abs(cy - y)) != m)
+                    continue;
+                grow(x, y);
+                ++g_grow.label;
+            }
+        }
+        if (m % 511 == 0)
+            MP_reportOperatorProgress(progressShare * float(m) / float(R));
+    }
+}
+
+void regionMeans(int W, int H, const unsigned short *src, float *sums, int *counts, int regions)
+{
+    std::memset(sums, 0, std::size_t(regions) * 12);
+    std::memset(counts, 0, std::size_t(regions) * 4);
+    for (std::size_t i = 0; i < std::size_t(W) * std::size_t(H); ++i) {
+        const int l = g_grow.labels[i];
+        float *s = sums + std::size_t(l) * 3;
+        s[0] += float(src[i * 3]);
+        s[1] += float(src[i * 3 + 1]);
+        s[2] += float(src[i * 3 + 2]);
+        ++counts[l];
+    }
+}
+
+struct RegionBuffers {
+    int *labels = nullptr;
+    float *sums = nullptr;
+    int *counts = nullptr;
+    void *stack = nullptr;
+    unsigned short *lum = nullptr;
+    void release()
+    {
+        std::free(labels);
+        std::free(counts);
+        std::free(stack);
+        std::free(lum);
+    }
+};
+
+bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackBytes, bool luminance)
+{
+    b.labels = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
+    b.sums = static_cast<float *>(MP_getScratchBuffer(std::int64_t(pixels * 12)));
+    b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
+    b.stack = MP_malloc(std::int64_t(stackBytes));
+    if (luminance)
+        b.lum = static_cast<unsigned short *>(MP_malloc(std::int64_t(pixels * 2)));
+    if (!b.labels || !b.sums || !b.counts || !b.stack || (luminance && !b.lum)) {
+        b.release();
+        return false;
+    }
+    return true;
+}
+
+void outputPass(RegionState &st, const RegionBuffers &b)
+{
+    st.labels = b.labels;
+    st.sums = b.sums;
+    st.counts = b.counts;
+    runRows(needsBlend(st) ? &regionMeanTask<true> : &regionMeanTask<false>, st, 0);
+}
+
+} // namespace
+
+int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const float psf = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);
+    const int L = int(std::pow(slider(params, 0), 1.2f) * 1000.0f * psf * psf + 1.0f);
+    const float t0 = slider(params, 1) * 0.6f * 65535.0f;
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    RegionBuffers b;
+    if (!allocRegionBuffers(b, pixels, std::size_t(L + 2) * sizeof(ColourFrame), false))
+        return -1;
+    RegionState &st = g_region;
+    begin(st, width, height, src, dst, params, 2, 3);
+    std::memset(b.labels, 0xFF, pixels * 4);
+    g_grow.W = width;
+    g_grow.H = height;
+    g_grow.labels = b.labels;
+    g_grow.image = src;
+    g_grow.limit = L;
+    auto *stack = static_cast<ColourFrame *>(b.stack);
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    seedRings(width, height, 1.0f, [&](int x, int y) {
+        const unsigned short *p = src + (std::size_t(y) * width + x) * 3;
+        g_grow.seed[0] = p[0];
+        g_grow.seed[1] = p[1];
+        g_grow.seed[2] = p[2];
+        if (wrap)
+            growColour<true>(x, y, 0, t0, stack);
+        else
+            growColour<false>(x, y, 0, t0, stack);
+    });
+    regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    if (!stopped())
+        outputPass(st, b);
+    b.release();
+    return 0;
+}
+
+int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const float psf = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);
+    const int L = int(std::pow(slider(params, 1), 1.2f) * 1000.0f * psf * psf + 1.0f);
+    const int T = int(slider(params, 2) * 0.04f * 3.0f * 65535.0f);
+    const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    RegionBuffers b;
+    if (!allocRegionBuffers(b, pixels, std::size_t(L + 2) * sizeof(LumFrame), true))
+        return -1;
+    auto *copy = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
+    if (!copy) {
+        b.release();
+        return -1;
+    }
+    std::memcpy(copy, params, sizeof(MP_Params));
+    float geometryRow[MP_MAX_PARAMETERSETS];
+    std::memcpy(geometryRow, params->p[5], sizeof geometryRow);
+    RegionState &st = g_region;
+    begin(st, width, height, src, dst, params, 4, 5);
+
+    TaskFuncParams job{};
+    job.shared = &st;
+    job.params = params;
+    job.buf1 = b.lum;
+    MP_runBands(&luminanceQuarterTask, job, height, bandCount());
+
+    std::memset(b.labels, 0xFF, pixels * 4);
+    g_grow.W = width;
+    g_grow.H = height;
+    g_grow.labels = b.labels;
+    g_grow.image = b.lum;
+    g_grow.limit = L;
+    g_grow.tolerance = T;
+    auto *stack = static_cast<LumFrame *>(b.stack);
+    const bool wrap = MP_UI_GetPanoramaMode() != 0;
+    seedRings(width, height, 0.5f, [&](int x, int y) {
+        const int r = b.lum[std::size_t(y) * width + x];
+        if (wrap)
+            growLuminance<true>(x, y, 0, r, stack);
+        else
+            growLuminance<false>(x, y, 0, r, stack);
+    });
+    regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    const bool run = !stopped();
+    if (run)
+        outputPass(st, b);
+    MP_reportOperatorProgress(0.75f);
+    b.release();
+
+    // The relief of the wax operator over the painted picture.
+    if (run) {
+        copy->p[1][0] = 0.5f;
+        copy->p[2][0] = 0.35f + 0.3f * MP_paramValue(params, 3, 0);
+        copy->p[2][1] = 0.35f + 0.3f * MP_paramValue(params, 3, 1);
+        copy->p[3][0] = float(st.layerMethod);
+        copy->p[3][1] = st.opacity * 100.0f;
+        std::memcpy(copy->p[4], geometryRow, sizeof geometryRow);
+        if (MP_OperatorFunc wax = MP_getKernelOperator("MP_calcPixelWaxPaint"))
+            wax(width, height, dst, dst, 6, 6, copy);
+    }
+    std::free(copy);
+    return 0;
+}

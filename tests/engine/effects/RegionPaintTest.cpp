@@ -1,0 +1,134 @@
+// Region painting against a plain recursive fill of the same rules.
+#include "EffectsTestUtil.h"
+
+#include "effects/MP_effects.h"
+
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+namespace effects_test {
+namespace {
+
+struct Ref {
+    int W, H, L;
+    const unsigned short *img;
+    std::vector<int> labels;
+    int label = 0;
+    int seed[3];
+
+    void grow(int x, int y, int d, float t)
+    {
+        if (d >= L)
+            return;
+        for (;;) {
+            const unsigned short *p = img + (std::size_t(y) * W + x) * 3;
+            for (int c = 0; c < 3; ++c)
+                if (std::abs(seed[c] - int(p[c])) > int(t))
+                    return;
+            labels[std::size_t(y) * W + x] = label;
+            ++d;
+            t *= 0.998f;
+            if (y - 1 >= 0 && labels[std::size_t(y - 1) * W + x] == -1)
+                grow(x, y - 1, d, t);
+            if (x - 1 >= 0 && labels[std::size_t(y) * W + x - 1] == -1)
+                grow(x - 1, y, d, t);
+            if (x + 1 < W && labels[std::size_t(y) * W + x + 1] == -1)
+                grow(x + 1, y, d, t);
+            if (y + 1 >= H || labels[std::size_t(y + 1) * W + x] != -1)
+                return;
+            ++y;
+            if (!(d < L))
+                return;
+        }
+    }
+
+    // Ring seeding and region means (fast worker).
+    std::vector<unsigned short> paint(float t0)
+    {
+        labels.assign(std::size_t(W) * H, -1);
+        const int cx = W >> 1, cy = H >> 1, R = (std::max(W, H) >> 1) + 1;
+        for (int m = 0; m < R; ++m) {
+            const int y0 = std::max(cy - m, 0), y1 = std::min(cy + m, H - 1);
+            const int x0 = std::max(cx - m, 0), x1 = std::min(cx + m, W - 1);
+            for (int y = y0; y <= y1; ++y) {
+                const int step = (y == y0 || y == y1) ? 1 : std::max(2 * m, 1);
+                for (int x = x0; x <= x1; x += step) {
+                    if (labels[std::size_t(y) * W + x] != -1 || std::max(std::abs(cx - x), std::abs(cy - y)) != m)
+                        continue;
+                    const unsigned short *p = img + (std::size_t(y) * W + x) * 3;
+                    seed[0] = p[0];
+                    seed[1] = p[1];
+                    seed[2] = p[2];
+                    grow(x, y, 0, t0);
+                    ++label;
+                }
+            }
+        }
+        std::vector<float> sums(std::size_t(label) * 3, 0.0f);
+        std::vector<int> counts(label, 0);
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            for (int c = 0; c < 3; ++c)
+                sums[std::size_t(labels[i]) * 3 + c] += float(img[i * 3 + c]);
+            ++counts[labels[i]];
+        }
+        std::vector<unsigned short> out(labels.size() * 3);
+        for (std::size_t i = 0; i < labels.size(); ++i)
+            for (int c = 0; c < 3; ++c)
+                out[i * 3 + c] =
+                    (unsigned short)int(sums[std::size_t(labels[i]) * 3 + c] * (1.0f / float(counts[labels[i]])));
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(Effects, PaintingFollowsTheRecursiveFillAndItsVisitingOrder)
+{
+    const int w = 37, h = 23;
+    // Soft noise: regions of useful size whose shape depends on the path.
+    Image src = noise(w, h, 99u);
+    for (auto &v : src)
+        v = (unsigned short)(20000 + v / 8);
+    for (float brush : {0.3f, 1.0f})
+        for (float sharp : {0.05f, 0.2f}) {
+            MP_Params p = params(2);
+            p.p[0][0] = brush;
+            p.p[1][0] = sharp;
+            Image img = src;
+            ASSERT_EQ(run("MP_calcPixelPainting", w, h, img, p), 0);
+            Ref ref{w, h, int(std::pow(brush, 1.2f) * 1000.0f + 1.0f), src.data(), {}, 0, {0, 0, 0}};
+            EXPECT_EQ(img, ref.paint(sharp * 0.6f * 65535.0f)) << brush << " " << sharp;
+        }
+}
+
+TEST_F(Effects, PaintingWithBrushZeroReturnsTheSourceAndDeepFillsStayBounded)
+{
+    const int w = 31, h = 19;
+    const Image src = noise(w, h);
+    MP_Params p = params(2);
+    p.p[0][0] = 0.0f;
+    p.p[1][0] = 0.5f;
+    Image img = src;
+    ASSERT_EQ(run("MP_calcPixelPainting", w, h, img, p), 0);
+    EXPECT_EQ(img, src);
+
+    // A long flat strip: the fill runs to its depth limit of 1001.
+    const int lw = 2500;
+    Image strip = flat(lw, 2, 30000, 30000, 30000);
+    p.p[0][0] = 1.0f;
+    ASSERT_EQ(run("MP_calcPixelPainting", lw, 2, strip, p), 0);
+    EXPECT_NEAR(px(strip, lw, 0, 0)[0], 30000, 1); // the mean through a float reciprocal
+    for (int x : {0, lw / 2, lw - 1})
+        for (const char *op : {"MP_calcPixelPainting", "MP_calcPixelOelbild"}) {
+            MP_Params q = params(op[12] == 'P' ? 2 : 4);
+            q.p[op[12] == 'P' ? 0 : 1][0] = 1.0f;
+            q.p[op[12] == 'P' ? 1 : 2][0] = 0.5f;
+            Image s = flat(lw, 2, 30000, 20000, 10000);
+            ASSERT_EQ(run(op, lw, 2, s, q), 0) << op;
+            EXPECT_NEAR(px(s, lw, x, 1)[1], 20000, 1) << op;
+        }
+}
+
+} // namespace effects_test
