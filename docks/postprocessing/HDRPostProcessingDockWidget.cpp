@@ -142,6 +142,7 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"InitializeTonemappingPostprocessList", &HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList},
         {"InitializeMultipleTonemapping", &HDRPostProcessingDockWidget::InitializeMultipleTonemapping},
         {"InitializeSelectivePainter", &HDRPostProcessingDockWidget::InitializeSelectivePainter},
+        {"InitializeLUTArea", &HDRPostProcessingDockWidget::InitializeLUTArea},
         {"InitializeStencilPainter", &HDRPostProcessingDockWidget::InitializeStencilPainter},
         {"InitializeWebAnimArea", &HDRPostProcessingDockWidget::InitializeWebAnimArea},
         {"InitializeFilterStack", &HDRPostProcessingDockWidget::InitializeFilterStack},
@@ -175,6 +176,8 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pPostProcessingDock = nullptr;
     if (PostProcessingLinks::dock() == this)
         PostProcessingLinks::setDock(nullptr);
+    if (PostProcessingLinks::lutState() == this)
+        PostProcessingLinks::setLUTState(nullptr);
     // Entries that no list took are still ours.
     for (QListWidgetItem *item : m_CatalogueItems)
         if (!item->listWidget())
@@ -186,6 +189,8 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
 {
     m_pHost = host;
     SetDynamicStyleSheets();
+    if (m_pLUTGroupBox)
+        UpdateLUTControls();
 }
 
 // ---- construction steps ------------------------------------------------------------------------------
@@ -739,7 +744,7 @@ bool HDRPostProcessingDockWidget::GetFilmTypeRow(int, float[25]) const { return 
 
 // The working mode and the magnifier; the other project keys of the dock come
 // with the LUT workshop.
-void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString &)
+void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString &dataFolder)
 {
     if (!settings)
         return;
@@ -751,9 +756,10 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString
     settings->setValue(QStringLiteral("PostProcessingDock/RadarLastX"), double(m_fRadarLastX));
     settings->setValue(QStringLiteral("PostProcessingDock/RadarLastY"), double(m_fRadarLastY));
     settings->setValue(QStringLiteral("PostProcessingDock/RadarLocked"), m_bRadarLocked);
+    saveLUTProject(settings, dataFolder);
 }
 
-void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString &)
+void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString &dataFolder)
 {
     if (!settings)
         return;
@@ -764,6 +770,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     if (settings->contains(finishKey))
         m_pFinishModeButton->setChecked(settings->value(finishKey).toBool());
     SetupDockWidgetByMode();
+    loadLUTProject(settings, dataFolder);
 }
 
 // ---- groups ------------------------------------------------------------------------------------------
@@ -800,7 +807,8 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
         for (QWidget *w : {static_cast<QWidget *>(m_pMultipleTonemappingGroup), static_cast<QWidget *>(m_pWebAnimGroup)})
             if (w)
                 w->hide();
-        for (QWidget *w : {static_cast<QWidget *>(m_pStencilGroup), static_cast<QWidget *>(m_pSelectivePainterGroup)})
+        for (QWidget *w : {static_cast<QWidget *>(m_pStencilGroup), static_cast<QWidget *>(m_pSelectivePainterGroup),
+                           static_cast<QWidget *>(m_pLUTGroupBox)})
             if (w)
                 w->setVisible(!expert);
     };

@@ -6,10 +6,15 @@
 // selective-painter and web-animation groups. Every change that can alter
 // the result marks the chain changed and asks the host to run it.
 //
-// The LUT workshop and the grey-conversion, film-type, structure, optimiser
-// and colour-tone groups join this class later: their construction steps go
-// where the constructor's step table says, their widgets into the same main
-// layout, and SetupDockWidgetByMode gets their rows.
+// The LUT workshop holds one 3D LUT (loaded from a `.cube` file or the LUT
+// database, built from a reference picture or created new), adjusted by
+// fourteen sliders and a layer mode; the chain run reads it through
+// PostProcessingLinks::ILUTState.
+//
+// The grey-conversion, film-type, structure, optimiser and colour-tone
+// groups join this class later: their construction steps go where the
+// constructor's step table says, their widgets into the same main layout,
+// and SetupDockWidgetByMode gets their rows.
 #include "CPostProcessing.h"
 #include "HDRDockWidget.h"
 #include "IProject.h"
@@ -22,6 +27,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class CPPOperatorDefinitionReader;
 class CPPPickerControl;
@@ -76,7 +82,10 @@ struct SOperatorPage {
     QLabel *pNoParameterLabel = nullptr;
 };
 
-class HDRPostProcessingDockWidget : public HDRDockWidget, public IProject, public PostProcessingLinks::IDock
+class HDRPostProcessingDockWidget : public HDRDockWidget,
+                                    public IProject,
+                                    public PostProcessingLinks::IDock,
+                                    public PostProcessingLinks::ILUTState
 {
     Q_OBJECT
 public:
@@ -140,6 +149,91 @@ public:
     void ActivateAllFilterCategories();
     void ActivateSelectivePainter();
     bool IsCategoryButtonChecked(int category) const;
+
+    // ---- LUT workshop (PostProcessingLinks::ILUTState) ---------------------------------------
+    bool IsLUTActive() const override;
+    int GetLUTSize() const override { return m_iLUTSize; }
+    const float *GetLUTData() const override { return m_fLUTData.data(); }
+    float *GetLUTCalcData() override { return m_fLUTCalcData.data(); }
+    float *LUTData() { return m_fLUTData.data(); }
+    float GetLUTIntensity() const override;
+    float GetLUTBrightness() const override;
+    float GetLUTContrast() const override;
+    float GetLUTSaturation() const override;
+    float GetLUTBalanceShadows() const override;
+    float GetLUTBalanceLights() const override;
+    float GetLUTBalanceRed() const override;
+    float GetLUTBalanceGreen() const override;
+    float GetLUTBalanceBlue() const override;
+    float GetLUTProtectLights() const override;
+    float GetLUTProtectShadows() const override;
+    float GetLUTProtectSaturation() const override;
+    float GetLUTProtectSkin() const override;
+    float GetLUTProtectSky() const override;
+    int GetLUTLayerMethod() const override;
+    // 64, 32, 25 or 17 by the checked size button; the build type 2 or 1.
+    int GetSelectedLUTSize() const;
+    int GetSelectedLUTType() const;
+    const QString &LUTTitle() const { return m_sLUTTitle; }
+    const QString &LUTSourcePath() const { return m_sLUTSourcePath; }
+    // No LUT, zero tables, active, layer mode 0, sliders at their reset values.
+    void ResetLUT();
+    void UpdateLUTControls();
+    // `.cube` files: the dock's size and title with the given table. A read
+    // changes nothing of the dock's LUT unless the whole file is accepted.
+    bool ReadCubeFile(const QString &path, float *table, bool showMessage);
+    bool WriteCubeFile(const QString &path, const float *table);
+    // The adjusted table from the loaded one and the fourteen sliders.
+    void RecalcLUTCalcData();
+    // The LUT database combo box.
+    void FillLUTDatabaseComboBox();
+    QString GetLUTDatabaseFilePath(int index) const;
+    void SelectLUTDatabaseEntry(const QString &name);
+    // Builds the LUT from a picture (an empty path asks for one).
+    void CreateLUTFromImage(QString path, bool clearFirst);
+
+    QGroupBox *m_pLUTGroupBox = nullptr;
+    QPushButton *m_pLUTResetButton = nullptr;
+    QPushButton *m_pLUTLoadFromImageButton = nullptr;
+    QPushButton *m_pLUTActiveButton = nullptr;
+    QPushButton *m_pLUTCreateNewButton = nullptr;
+    QPushButton *m_pLUTLoadFromFileButton = nullptr;
+    QPushButton *m_pLUTPrevImageButton = nullptr;
+    QLabel *m_pLUTImageLabel = nullptr;
+    QPushButton *m_pLUTNextImageButton = nullptr;
+    QPushButton *m_pLUTSize17Button = nullptr;
+    QPushButton *m_pLUTSize25Button = nullptr;
+    QPushButton *m_pLUTSize32Button = nullptr;
+    QPushButton *m_pLUTSize64Button = nullptr;
+    QPushButton *m_pLUTType1Button = nullptr;
+    QPushButton *m_pLUTType2Button = nullptr;
+    QPushButton *m_pLUTBrowserButton = nullptr;
+    GUI::CComboBox *m_pLUTComboBox = nullptr;
+    QPushButton *m_pLUTAddDatabaseButton = nullptr;
+    QPushButton *m_pLUTDelDatabaseButton = nullptr;
+    QPushButton *m_pLUTSaveButton = nullptr;
+    QPushButton *m_pLUTLayerBrowserButton = nullptr;
+    GUI::CComboBox *m_pLUTLayerComboBox = nullptr;
+    QPushButton *m_pLUTResetParameterButton = nullptr;
+    QPushButton *m_pLUTParameterButton = nullptr;
+    QPushButton *m_pLUTResetBalanceButton = nullptr;
+    QPushButton *m_pLUTBalanceButton = nullptr;
+    QPushButton *m_pLUTResetProtectButton = nullptr;
+    QPushButton *m_pLUTProtectButton = nullptr;
+    HDRSlider *m_pLUTIntensitySlider = nullptr;
+    HDRSlider *m_pLUTBrightnessSlider = nullptr;
+    HDRSlider *m_pLUTContrastSlider = nullptr;
+    HDRSlider *m_pLUTSaturationSlider = nullptr;
+    HDRSlider *m_pLUTBalanceLightsSlider = nullptr;
+    HDRSlider *m_pLUTBalanceShadowsSlider = nullptr;
+    HDRSlider *m_pLUTBalanceRedSlider = nullptr;
+    HDRSlider *m_pLUTBalanceGreenSlider = nullptr;
+    HDRSlider *m_pLUTBalanceBlueSlider = nullptr;
+    HDRSlider *m_pLUTProtectLightsSlider = nullptr;
+    HDRSlider *m_pLUTProtectShadowsSlider = nullptr;
+    HDRSlider *m_pLUTProtectSaturationSlider = nullptr;
+    HDRSlider *m_pLUTProtectSkinSlider = nullptr;
+    HDRSlider *m_pLUTProtectSkySlider = nullptr;
 
     // ---- magnifier -------------------------------------------------------------------------
     void UpdateRadar(float x, float y);
@@ -248,6 +342,41 @@ public slots:
     void OnRadarLock();
     void radarTypIndexChanged();
 
+    // LUT workshop.
+    void lutResetButtonClicked();
+    void lutActiveButtonClicked();
+    void lutCreateNewButtonClicked();
+    void lutSizeButtonClicked();
+    void lutTypeButtonClicked();
+    void lutParameterButtonClicked();
+    void lutBalanceButtonClicked();
+    void lutProtectButtonClicked();
+    void lutResetParameterButtonClicked();
+    void lutResetBalanceButtonClicked();
+    void lutResetProtectButtonClicked();
+    void lutIntensitySliderChanged();
+    void lutBrightnessSliderChanged();
+    void lutContrastSliderChanged();
+    void lutSaturationSliderChanged();
+    void lutBalanceSliderChanged();
+    void lutProtectLightsSliderChanged();
+    void lutProtectShadowsSliderChanged();
+    void lutProtectSaturationSliderChanged();
+    void lutProtectSkinSliderChanged();
+    void lutProtectSkySliderChanged();
+    void lutLayerComboBoxChanged(int index);
+    void lutLayerBrowserButtonClicked();
+    void lutSaveButtonClicked();
+    void lutLoadFromFileButtonClicked();
+    void lutComboBoxChanged(int index);
+    void lutAddDatabaseButtonClicked();
+    void lutDelDatabaseButtonClicked();
+    void lutBrowserButtonClicked();
+    void lutLoadFromImageButtonClicked();
+    void lutLoadIndexAddImage(qint32 step);
+    void lutPrevImageButtonClicked();
+    void lutNextImageButtonClicked();
+
 private:
     // Construction steps.
     void NoWork();
@@ -258,6 +387,7 @@ private:
     void InitializeTonemappingPostprocessList();
     void InitializeMultipleTonemapping();
     void InitializeSelectivePainter();
+    void InitializeLUTArea();
     void InitializeStencilPainter();
     void InitializeWebAnimArea();
     void InitializeFilterStack();
@@ -271,6 +401,11 @@ private:
     SPostProcessingOperator NewChainEntry(int index) const;
 
     void rerunChain(bool outsidePreset = false);
+    // The LUT slots' common tail: previews stopped, controls, re-run, previews.
+    void lutCommonUpdate(bool updateControls = true);
+    QList<HDRSlider *> lutSliders() const;
+    void saveLUTProject(QSettings *settings, const QString &dataFolder);
+    void loadLUTProject(QSettings *settings, const QString &dataFolder);
     void rebuildRememberedStates();
     bool expertMode() const;
     void loadRowsIntoPage(int row, int index);
@@ -289,6 +424,14 @@ private:
     QList<SPostProcessingOperator> m_Templates;
     QList<SOperatorPage> m_Pages;
     std::array<std::array<float, 8>, 32> m_GeometryClipboard{};
+
+    // The LUT: both tables have room for 64^3 triples and are never
+    // reallocated; only the first N^3 triples count.
+    int m_iLUTSize = 0;
+    QString m_sLUTTitle;
+    QString m_sLUTSourcePath;
+    std::vector<float> m_fLUTData;
+    std::vector<float> m_fLUTCalcData;
 };
 
 extern HDRPostProcessingDockWidget *g_pPostProcessingDock;

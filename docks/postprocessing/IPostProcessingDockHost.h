@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CExposureSeries;
+class IVariantBrowser;
 class QWidget;
 class CPPPickerControl;
 
@@ -72,6 +73,37 @@ public:
     virtual QString addonOperatorFile(int slot) const { return (void)slot, QString(); }
     virtual bool isAddonActive(int slot) const { return (void)slot, false; }
     virtual QString userDataFolder() const { return QString(); }
+
+    // The LUT workshop's files. The dialogs go through the main window's
+    // seams; an empty result means cancelled.
+    virtual QString selectImageFile() { return QString(); }
+    virtual QString openFileDialog(const QString &caption, const QString &folder, const QString &filter)
+    {
+        return (void)caption, (void)folder, (void)filter, QString();
+    }
+    virtual QString saveFileDialog(const QString &caption, const QString &startPath, const QString &filter)
+    {
+        return (void)caption, (void)startPath, (void)filter, QString();
+    }
+    // Loads a picture rescaled to exactly width x height into an RGB48
+    // buffer and gives its full size: 0, -1 when loading fails, -2 without
+    // a buffer, -7 for a size below 1, -8 for an empty path.
+    virtual int loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48, int *fullWidth,
+                                  int *fullHeight, bool withProgress)
+    {
+        return (void)path, (void)width, (void)height, (void)rgb48, (void)fullWidth, (void)fullHeight,
+               (void)withProgress, -1;
+    }
+    // "lastsaveformat.ini" and the options window's folder fields.
+    virtual QString fetchLastDialogPath(const QString &key) { return (void)key, QString(); }
+    virtual void storeLastDialogPath(const QString &path, const QString &key, bool cut)
+    {
+        (void)path, (void)key, (void)cut;
+    }
+    virtual QString resultsFolderPath() const { return QString(); }
+    virtual QString presetsFolderPath() const { return QString(); }
+    // The variant browser; null while the program has none.
+    virtual IVariantBrowser *variantBrowser() { return nullptr; }
 };
 
 // The position picker component: makes the view of one picker control.
