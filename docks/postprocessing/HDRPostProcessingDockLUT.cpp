@@ -1027,8 +1027,10 @@ void HDRPostProcessingDockWidget::CreateLUTFromImage(QString path, bool clearFir
                 tw *= 0.9999f;
                 th *= 0.9999f;
             }
-            const int iw = std::clamp(int(tw), 1, 32767);
-            const int ih = std::max(1, int(th));
+            // Rounded, so that the picture is H pixels high whatever the
+            // last factor left behind the point.
+            const int iw = std::clamp(int(std::lround(tw)), 1, 32767);
+            const int ih = std::max(1, int(std::lround(th)));
             try {
                 std::vector<std::uint16_t> thumb(std::size_t(iw) * ih * 3);
                 std::vector<unsigned int> argb(std::size_t(iw) * ih);
@@ -1060,7 +1062,7 @@ void HDRPostProcessingDockWidget::lutLoadIndexAddImage(qint32 step)
     QStringList patterns;
     for (const char *p : kPicturePatterns)
         patterns.append(QLatin1String(p));
-    QStringList files = QDir(folder).entryList(patterns, QDir::Files, QDir::Name);
+    QStringList files = QDir(folder).entryList(patterns, QDir::Files | QDir::Hidden, QDir::Name);
     std::sort(files.begin(), files.end(), [](const QString &a, const QString &b) { return a.compare(b) < 0; });
     if (files.isEmpty())
         return;
