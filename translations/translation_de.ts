@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2855,6 +2859,370 @@
         <message>
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Title</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>

@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>The add-on was not removed: its file list is missing or empty.</translation>
         </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation>Load picture</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2855,6 +2859,370 @@
         <message>
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
+        </message>
+        <message>
+            <source>LUT Title</source>
+            <translation>LUT workshop</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation>Builds a colour look-up table (LUT) from a picture, loads or exports .cube files and keeps LUT styles in a database.</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation>Removes the LUT and resets its sliders</translation>
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation>LUT from picture</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation>Builds a LUT that gives the image the tones and colours of a reference picture</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation>Switches the LUT on or off</translation>
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation>Creates a new neutral LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation>Loads a LUT from a .cube file</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation>Builds the LUT from the previous picture of the folder</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation>The reference picture; a click chooses another one</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation>Builds the LUT from the next picture of the folder</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation>LUT of 17 x 17 x 17 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation>LUT of 25 x 25 x 25 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation>LUT of 32 x 32 x 32 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation>LUT of 64 x 64 x 64 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation>Takes over the tones of the reference picture channel by channel</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation>Also fades colours that are rare in the reference picture</translation>
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation>LUT database</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation>Shows the image with every stored LUT style to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation>Stored LUT styles</translation>
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation>Stores the current LUT as a LUT style</translation>
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation>Deletes the selected LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation>Export LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation>Saves the adjusted LUT as a .cube file</translation>
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation>LUT layer mode</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation>Shows the image in every layer mode to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation>How the LUT is laid over the image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation>Resets intensity, brightness, contrast and saturation</translation>
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation>Adjustments</translation>
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation>Shows or hides the adjustment sliders</translation>
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation>How strongly the LUT acts</translation>
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation>Brightness and contrast of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation>Colour saturation of the LUT result</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation>Resets the balance sliders</translation>
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation>Balance</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation>Shows or hides the balance sliders</translation>
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation>Balance of the lights</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation>Shifts the lights of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation>Balance of the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation>Shifts the shadows of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation>Balance red</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation>Shifts the result between cyan and red</translation>
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation>Balance green</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation>Shifts the result between magenta and green</translation>
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation>Balance blue</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation>Shifts the result between yellow and blue</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation>Resets the protection sliders</translation>
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation>Shows or hides the protection sliders</translation>
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation>Keeps the lights of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation>Keeps the shadows of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation>Protect saturated colours</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation>Keeps strong colours of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation>Protect skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation>Keeps skin tones of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation>Protect sky</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation>Keeps the sky of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation>New LUT</translation>
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation>Do you want to create a new empty LUT style and discard your current settings?</translation>
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation>New LUT</translation>
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation>The LUT file could not be loaded.</translation>
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation>File: %1</translation>
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation>LUT size found: %1</translation>
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation>Allowed sizes: 2 to %1</translation>
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation>The file holds %1 of %2 table rows.</translation>
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation>Invalid number in line %1.</translation>
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation>LUT not loadable</translation>
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation>My LUT style</translation>
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation>Save LUT</translation>
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation>The LUT file could not be written:</translation>
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation>Load LUT file</translation>
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation>LUT file</translation>
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation>Own LUT</translation>
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation>Store LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation>Name of the LUT style:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation>This name is not possible: it must not be empty, must not contain &quot;/&quot;, &quot;\&quot;, &quot;..&quot; or control characters and must not begin with a dot.</translation>
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation>A LUT style of this name exists already. Replace it?</translation>
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation>Delete LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation>Do you want to delete the selected LUT style?</translation>
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation>No LUT available</translation>
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation>No LUT styles are stored.</translation>
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation>LUT browser</translation>
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation>Start the LUT browser? Choosing a style replaces the current settings.</translation>
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation>My LUT</translation>
         </message>
     </context>
     <context>

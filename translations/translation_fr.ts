@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>Le module n'a pas été supprimé : sa liste de fichiers est absente ou vide.</translation>
         </message>
+        <message>
+            <source>Bild einladen</source>
+            <translation>Charger une image</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -2855,6 +2859,370 @@
         <message>
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation>Post-traitement de la vidéo : filtres choisis, leurs paramètres, la loupe et les outils de finition.</translation>
+        </message>
+        <message>
+            <source>LUT Title</source>
+            <translation>Atelier LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation>Crée une table de correspondance des couleurs (LUT) à partir d&apos;une image, charge ou exporte des fichiers .cube et conserve les styles LUT dans une base.</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation>Supprime la LUT et remet ses curseurs à zéro</translation>
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation>LUT depuis une image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation>Crée une LUT qui donne à l&apos;image les tons et les couleurs d&apos;une image de référence</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation>Active ou désactive la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation>Crée une nouvelle LUT neutre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation>Charge une LUT depuis un fichier .cube</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation>Crée la LUT à partir de l&apos;image précédente du dossier</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation>L&apos;image de référence ; un clic en choisit une autre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation>Crée la LUT à partir de l&apos;image suivante du dossier</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation>LUT de 17 x 17 x 17 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation>LUT de 25 x 25 x 25 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation>LUT de 32 x 32 x 32 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation>LUT de 64 x 64 x 64 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation>Reprend les tons de l&apos;image de référence canal par canal</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation>Atténue aussi les couleurs rares dans l&apos;image de référence</translation>
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation>Base de LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation>Affiche l&apos;image avec chaque style LUT enregistré pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation>Styles LUT enregistrés</translation>
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation>Enregistre la LUT actuelle comme style LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation>Supprime le style LUT sélectionné</translation>
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation>Exporter la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation>Enregistre la LUT ajustée dans un fichier .cube</translation>
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation>Mode de calque de la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation>Affiche l&apos;image dans chaque mode de calque pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation>Comment la LUT est appliquée sur l&apos;image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation>Remet à zéro intensité, luminosité, contraste et saturation</translation>
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation>Affiche ou masque les curseurs de réglage</translation>
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation>Force d&apos;action de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation>Luminosité et contraste du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation>Contraste</translation>
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation>Saturation des couleurs du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation>Remet à zéro les curseurs d&apos;équilibre</translation>
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation>Équilibre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation>Affiche ou masque les curseurs d&apos;équilibre</translation>
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation>Équilibre des hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation>Décale les hautes lumières du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation>Équilibre des ombres</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation>Décale les ombres du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation>Équilibre rouge</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation>Décale le résultat entre cyan et rouge</translation>
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation>Équilibre vert</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation>Décale le résultat entre magenta et vert</translation>
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation>Équilibre bleu</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation>Décale le résultat entre jaune et bleu</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation>Remet à zéro les curseurs de protection</translation>
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation>Affiche ou masque les curseurs de protection</translation>
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation>Protéger les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation>Préserve les hautes lumières de l&apos;image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation>Protéger les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation>Préserve les ombres de l&apos;image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation>Protéger les couleurs saturées</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation>Préserve les couleurs vives de l&apos;image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation>Protéger les tons chair</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation>Préserve les tons chair de l&apos;image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation>Protéger le ciel</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation>Préserve le ciel de l&apos;image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation>Nouvelle LUT</translation>
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation>Voulez-vous créer un nouveau style LUT vide et abandonner vos réglages actuels ?</translation>
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation>Nouvelle LUT</translation>
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation>Le fichier LUT n&apos;a pas pu être chargé.</translation>
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation>Fichier : %1</translation>
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation>Taille de LUT trouvée : %1</translation>
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation>Tailles permises : de 2 à %1</translation>
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation>Le fichier contient %1 des %2 lignes de la table.</translation>
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation>Valeur numérique non valide à la ligne %1.</translation>
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation>LUT impossible à charger</translation>
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation>Mon style LUT</translation>
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation>Enregistrer la LUT</translation>
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation>Le fichier LUT n&apos;a pas pu être écrit :</translation>
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation>Charger un fichier LUT</translation>
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation>Fichier LUT</translation>
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation>LUT personnelle</translation>
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation>Enregistrer le style LUT</translation>
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation>Nom du style LUT :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder &quot;/&quot;, &quot;\&quot;, &quot;..&quot; noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation>Ce nom n&apos;est pas possible : il ne doit pas être vide, ne doit contenir ni « / », ni « \ », ni « .. », ni caractères de contrôle, et ne doit pas commencer par un point.</translation>
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation>Un style LUT de ce nom existe déjà. Le remplacer ?</translation>
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation>Supprimer le style LUT</translation>
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation>Voulez-vous supprimer le style LUT sélectionné ?</translation>
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation>Aucune LUT disponible</translation>
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation>Aucun style LUT n&apos;est enregistré.</translation>
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation>Navigateur de LUT</translation>
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation>Lancer le navigateur de LUT ? Choisir un style remplace les réglages actuels.</translation>
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation>Ma LUT</translation>
         </message>
     </context>
     <context>

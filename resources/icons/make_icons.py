@@ -330,6 +330,48 @@ def icons():
         s[name] = [(box(1, 1, 15, 15), INK)] + [
             (box(1 + i * step, 1 + j * step, 1 + (i + 1) * step, 1 + (j + 1) * step), BROWN if (i + j) % 2 else YELLOW)
             for i in range(cells) for j in range(cells)]
+    # LUT workshop: a LUT is a small colour cube of three by three cells.
+    def lut_cells(x0=2.0, y0=2.0, step=3.0):
+        cells = [(box(x0 - 0.7, y0 - 0.7, x0 + 3 * step + 0.7, y0 + 3 * step + 0.7, 0.8), INK)]
+        colours = ((RED, ORANGE, YELLOW), (PURPLE, GREY, GREEN), (BLUE, TEAL, PAPER))
+        cells += [(box(x0 + i * step, y0 + j * step, x0 + (i + 1) * step - 0.4, y0 + (j + 1) * step - 0.4),
+                   colours[j][i]) for i in range(3) for j in range(3)]
+        return cells
+
+    def eye(open_):
+        layers = [(union(arc(8, 13, 7, 0.8, 25, 155), arc(8, 3, 7, 0.8, 205, 335)), INK)]
+        if open_:
+            layers.append((disc(8, 8, 2.6), BLUE))
+        else:
+            layers.append((seg(3, 13, 13, 3, 0.9), RED))
+        return layers
+
+    s["LUTReset"] = lut_cells() + undo_arrow(RED)
+    s["LUTCreateFromImage"] = picture() + lut_cells(9, 9, 2.0)
+    s["LUTView"] = eye(True)
+    s["LUTShowValuesOn"] = eye(True)
+    s["LUTShowValuesOff"] = eye(False)
+    s["LUTCreateNew"] = lut_cells() + [(disc(12, 12, 3.6), GREEN), (seg(12, 10, 12, 14, 0.8), PAPER),
+                                       (seg(10, 12, 14, 12, 0.8), PAPER)]
+    s["LUTLoadFromFile"] = folder() + lut_cells(8, 7, 2.0)
+    s["LUTPrevImage"] = [(union(seg(13, 8, 6, 8, 1.1), poly([(7, 4.5), (2.5, 8), (7, 11.5)])), INK)]
+    s["LUTNextImage"] = arrow_right(INK)
+    for size in ("17", "25", "32", "64"):
+        s["LUTSize" + size] = [(box(1, 2, 15, 14, 1.5), TEAL), (text(size, 1.5, 5, 1.0), PAPER)]
+    s["LUTType1"] = badge("1", ORANGE)
+    s["LUTType2"] = badge("2", PURPLE)
+    s["LUTExport"] = floppy(TEAL)
+
+    def database(mark):
+        layers = [(box(2, 3, 11, 14, 2), BROWN), (box(3, 4, 10, 6, 1), YELLOW)]
+        return layers + mark
+
+    s["LUTAddToDatabase"] = database([(disc(12, 12, 3.6), GREEN), (seg(12, 10, 12, 14, 0.8), PAPER),
+                                      (seg(10, 12, 14, 12, 0.8), PAPER)])
+    s["LUTDelFromDatabase"] = database([(disc(12, 12, 3.6), RED), (seg(10, 12, 14, 12, 0.8), PAPER)])
+    s["LUTResetParameter"] = [(box(2, 7, 14, 9), GREY), (disc(10, 8, 2.2), BLUE)] + undo_arrow(RED)
+    s["LUTResetBalance"] = [(box(2, 7, 14, 9), GREY), (disc(8, 8, 2.2), ORANGE)] + undo_arrow(RED)
+    s["LUTResetProtect"] = [(poly([(8, 1.5), (14, 4), (13, 10), (8, 14.5), (3, 10), (2, 4)]), GREEN)] + undo_arrow(RED)
     return s
 
 
