@@ -92,14 +92,16 @@ SReadResult Read(const QString &path, float *table)
         p = next;
         if (n == 0 || line[0] == '#')
             continue;
+        // Both keywords hold a "T"; number rows never do.
+        const bool keyword = std::memchr(line, 'T', std::size_t(n)) != nullptr;
         const QByteArray bytes = QByteArray::fromRawData(line, n);
-        if (bytes.contains("TITLE")) {
+        if (keyword && bytes.contains("TITLE")) {
             const QString text = QString::fromUtf8(line, n);
             result.strTitle = removeAll(removeAll(text, QStringLiteral("TITLE ")), QStringLiteral("\""));
             result.bHasTitle = true;
             continue;
         }
-        if (bytes.contains("LUT_3D_SIZE")) {
+        if (keyword && bytes.contains("LUT_3D_SIZE")) {
             const QString rest =
                 removeAll(removeAll(QString::fromLatin1(line, n), QStringLiteral("LUT_3D_SIZE ")), QStringLiteral("\""));
             bool ok = false;
@@ -145,12 +147,25 @@ SReadResult Read(const QString &path, float *table)
     return result;
 }
 
+namespace {
+// Fixed point with six decimals, right-aligned in eight characters; returns
+// the end of the text written into `out` (room for 64 characters).
+char *formatInto(char *out, float value)
+{
+    char digits[64];
+    const auto result = std::to_chars(digits, digits + sizeof digits, double(value), std::chars_format::fixed, 6);
+    const int length = int(result.ptr - digits);
+    for (int pad = length; pad < 8; ++pad)
+        *out++ = ' ';
+    std::memcpy(out, digits, std::size_t(length));
+    return out + length;
+}
+} // namespace
+
 QByteArray FormatValue(float value)
 {
-    QByteArray text = QByteArray::number(double(value), 'f', 6);
-    if (text.size() < 8)
-        text.prepend(QByteArray(8 - text.size(), ' '));
-    return text;
+    char text[72];
+    return QByteArray(text, int(formatInto(text, value) - text));
 }
 
 bool Write(const QString &path, int size, const QString &title, const float *table, const QString &creator)
@@ -169,13 +184,15 @@ bool Write(const QString &path, int size, const QString &title, const float *tab
     text += "LUT_3D_SIZE " + QByteArray::number(size) + '\n';
     text += "\n#LUT data domain\nDOMAIN_MIN 0.0 0.0 0.0\nDOMAIN_MAX 1.0 1.0 1.0\n";
     text += "\n#LUT data points\n";
+    char row[3 * 72];
     for (int k = 0; k < rows; ++k) {
-        text += FormatValue(table[3 * k]);
-        text += ' ';
-        text += FormatValue(table[3 * k + 1]);
-        text += ' ';
-        text += FormatValue(table[3 * k + 2]);
-        text += '\n';
+        char *end = formatInto(row, table[3 * k]);
+        *end++ = ' ';
+        end = formatInto(end, table[3 * k + 1]);
+        *end++ = ' ';
+        end = formatInto(end, table[3 * k + 2]);
+        *end++ = '\n';
+        text.append(row, int(end - row));
     }
     if (file.write(text) != text.size())
         return false;
