@@ -3224,6 +3224,514 @@
             <source>My LUT Savename</source>
             <translation>My LUT</translation>
         </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>No structure detection</translation>
+        </message>
+        <message>
+            <source>leer</source>
+            <translation>empty</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation>organic</translation>
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation>blue sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation>clouds/fog</translation>
+        </message>
+        <message>
+            <source>andere</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Old town</translation>
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation>sky</translation>
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation>wood/stone</translation>
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation>concrete/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Beach</translation>
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation>sand</translation>
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation>water/sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation>clouds/spray</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Flowers</translation>
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation>blossoms</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Forest</translation>
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation>green leaves</translation>
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation>autumn leaves</translation>
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation>sky/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Desert</translation>
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation>sand/stone</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Snowy mountains</translation>
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation>snow/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation>high sharpness</translation>
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation>medium sharpness</translation>
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation>low sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>lights</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>midtones</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation>strong colour</translation>
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation>normal colour</translation>
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>weak colour</translation>
+        </message>
+        <message>
+            <source>Grauwandlung</source>
+            <translation>Black and white</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter Reset</source>
+            <translation>No colour filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>White filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Red filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Orange filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Yellow filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Green filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Cyan filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Blue filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Violet filter</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Hue of the colour filter</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Strength of the colour filter</translation>
+        </message>
+        <message>
+            <source>Filmtyp</source>
+            <translation>Film type</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp ResetButton</source>
+            <translation>No film type</translation>
+        </message>
+        <message>
+            <source>Tooltip FilmType Browser Button</source>
+            <translation>Shows the image with every film type to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>The look of a photographic film</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Film type before the filters</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Film type after the filters</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>Strength of the film type</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Grain of the film type</translation>
+        </message>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation>Structure assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Weights the picture classes of a kind of scene</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Shows the detected classes</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>All weights to 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>All weights to 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Weight of this picture class</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Smoothing of the class borders</translation>
+        </message>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation>Optimisation assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimises denoising, tone, clarity, colour and sharpness</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizerVarianten Browser Button</source>
+            <translation>Shows the image with every optimisation type to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizeType Combobox</source>
+            <translation>Type of optimisation</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: natürlich</source>
+            <translation>Optimisation: natural</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: brillant</source>
+            <translation>Optimisation: brilliant</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: fein</source>
+            <translation>Optimisation: fine</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: weich</source>
+            <translation>Optimisation: soft</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: intensiv</source>
+            <translation>Optimisation: intense</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: gedeckte Farben</source>
+            <translation>Optimisation: muted colours</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: High Key</source>
+            <translation>Optimisation: high key</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: Low Key</source>
+            <translation>Optimisation: low key</translation>
+        </message>
+        <message>
+            <source>Tooltip Optimizer Reset</source>
+            <translation>Deletes all trends</translation>
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation>Switch all on</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Switches every optimisation on</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Switch all off</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Switches every optimisation off</translation>
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>tooltip OptimizerOpacity Slider</source>
+            <translation>How strongly the optimisation acts</translation>
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation>Optimal denoising</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimises the denoising</translation>
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation>weaker</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>stronger</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Your trend for the denoising</translation>
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation>Optimal tone</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimises the tone</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Your trend for the tone</translation>
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation>Optimal clarity</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimises the clarity</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Your trend for the clarity</translation>
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation>Optimal colour dynamics</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimises the colour dynamics</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Your trend for the colour dynamics</translation>
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation>Optimal sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimises the sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Your trend for the sharpness</translation>
+        </message>
+        <message>
+            <source>Alle Trends löschen?</source>
+            <translation>Delete all trends?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Trends gelöscht werden?</source>
+            <translation>Shall all trends be deleted?</translation>
+        </message>
+        <message>
+            <source>Optimierungen einschalten?</source>
+            <translation>Switch optimisations on?</translation>
+        </message>
+        <message>
+            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+            <translation>For a good comparison of the optimisation assistant&apos;s presets the tone and clarity optimisations should be on. Do you want to switch them on?</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Deckkraft Slider</source>
+            <translation>Opacity of the tint</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Saturation Slider</source>
+            <translation>Saturation of the tint</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Angle Slider</source>
+            <translation>Hue of the tint</translation>
+        </message>
+        <message>
+            <source>Farbtonungen</source>
+            <translation>Colour tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonungen Groupbox</source>
+            <translation>Tints the image with a colour</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorTones Reset</source>
+            <translation>No colour tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 1</source>
+            <translation>Warm brown tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 2</source>
+            <translation>Blue tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 3</source>
+            <translation>Yellow-green tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 4</source>
+            <translation>Cyan tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 5</source>
+            <translation>Green tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 6</source>
+            <translation>Violet tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 7</source>
+            <translation>Gold tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 8</source>
+            <translation>Red-brown tone</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

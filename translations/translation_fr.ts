@@ -3224,6 +3224,514 @@
             <source>My LUT Savename</source>
             <translation>Ma LUT</translation>
         </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>Aucune détection de structure</translation>
+        </message>
+        <message>
+            <source>leer</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation>organique</translation>
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation>ciel bleu</translation>
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation>nuages/brouillard</translation>
+        </message>
+        <message>
+            <source>andere</source>
+            <translation>autre</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Vieille ville</translation>
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation>ciel</translation>
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation>bois/pierre</translation>
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation>béton/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Plage</translation>
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation>sable</translation>
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation>eau/ciel</translation>
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation>nuages/écume</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Fleurs</translation>
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation>fleurs</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Forêt</translation>
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation>feuillage vert</translation>
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation>feuillage d&apos;automne</translation>
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation>ciel/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Désert</translation>
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation>sable/pierre</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Montagnes enneigées</translation>
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation>neige/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation>netteté élevée</translation>
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation>netteté moyenne</translation>
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation>netteté faible</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>hautes lumières</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>tons moyens</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>ombres</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation>couleur vive</translation>
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation>couleur normale</translation>
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>couleur faible</translation>
+        </message>
+        <message>
+            <source>Grauwandlung</source>
+            <translation>Noir et blanc</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter Reset</source>
+            <translation>Aucun filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>Filtre blanc</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Filtre rouge</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Filtre orange</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Filtre jaune</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Filtre vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Filtre cyan</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Filtre bleu</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Filtre violet</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Teinte</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Teinte du filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Force du filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Filmtyp</source>
+            <translation>Type de film</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp ResetButton</source>
+            <translation>Aucun type de film</translation>
+        </message>
+        <message>
+            <source>Tooltip FilmType Browser Button</source>
+            <translation>Affiche l&apos;image avec chaque type de film pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>L&apos;aspect d&apos;un film photographique</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Type de film avant les filtres</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Type de film après les filtres</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>Force du type de film</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Grain du type de film</translation>
+        </message>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation>Assistant de structure</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Pondère les classes d&apos;image d&apos;un type de scène</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Affiche les classes détectées</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>Tous les poids à 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>Tous les poids à 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Poids de cette classe d&apos;image</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Lissage</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Lissage des bords des classes</translation>
+        </message>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation>Assistant d&apos;optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimise débruitage, tonalité, clarté, couleur et netteté</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizerVarianten Browser Button</source>
+            <translation>Affiche l&apos;image avec chaque type d&apos;optimisation pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizeType Combobox</source>
+            <translation>Type d&apos;optimisation</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: natürlich</source>
+            <translation>Optimisation : naturelle</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: brillant</source>
+            <translation>Optimisation : brillante</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: fein</source>
+            <translation>Optimisation : fine</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: weich</source>
+            <translation>Optimisation : douce</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: intensiv</source>
+            <translation>Optimisation : intense</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: gedeckte Farben</source>
+            <translation>Optimisation : couleurs sourdes</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: High Key</source>
+            <translation>Optimisation : high key</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: Low Key</source>
+            <translation>Optimisation : low key</translation>
+        </message>
+        <message>
+            <source>Tooltip Optimizer Reset</source>
+            <translation>Supprime toutes les tendances</translation>
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation>Tout activer</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Active toutes les optimisations</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Tout désactiver</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Désactive toutes les optimisations</translation>
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>tooltip OptimizerOpacity Slider</source>
+            <translation>Force de l&apos;optimisation</translation>
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation>Débruitage optimal</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimise le débruitage</translation>
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation>plus faible</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>plus fort</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Votre tendance pour le débruitage</translation>
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation>Tonalité optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimise la tonalité</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>sombre</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>clair</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Votre tendance pour la tonalité</translation>
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation>Clarté optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimise la clarté</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Votre tendance pour la clarté</translation>
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation>Dynamique des couleurs optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimise la dynamique des couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Votre tendance pour la dynamique des couleurs</translation>
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation>Netteté optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimise la netteté</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Votre tendance pour la netteté</translation>
+        </message>
+        <message>
+            <source>Alle Trends löschen?</source>
+            <translation>Supprimer toutes les tendances ?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Trends gelöscht werden?</source>
+            <translation>Faut-il supprimer toutes les tendances ?</translation>
+        </message>
+        <message>
+            <source>Optimierungen einschalten?</source>
+            <translation>Activer les optimisations ?</translation>
+        </message>
+        <message>
+            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+            <translation>Pour bien comparer les préréglages de l&apos;assistant d&apos;optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Deckkraft Slider</source>
+            <translation>Opacité de la teinte</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Saturation Slider</source>
+            <translation>Saturation de la teinte</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Angle Slider</source>
+            <translation>Teinte de la coloration</translation>
+        </message>
+        <message>
+            <source>Farbtonungen</source>
+            <translation>Virages de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonungen Groupbox</source>
+            <translation>Teinte l&apos;image d&apos;une couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorTones Reset</source>
+            <translation>Aucun virage de couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 1</source>
+            <translation>Virage brun chaud</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 2</source>
+            <translation>Virage bleu</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 3</source>
+            <translation>Virage jaune-vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 4</source>
+            <translation>Virage cyan</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 5</source>
+            <translation>Virage vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 6</source>
+            <translation>Virage violet</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 7</source>
+            <translation>Virage doré</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 8</source>
+            <translation>Virage brun-rouge</translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

@@ -12,9 +12,9 @@
 // PostProcessingLinks::ILUTState.
 //
 // The grey-conversion, film-type, structure, optimiser and colour-tone
-// groups join this class later: their construction steps go where the
-// constructor's step table says, their widgets into the same main layout,
-// and SetupDockWidgetByMode gets their rows.
+// groups are built hidden: the film type reaches the chain's film-type pass,
+// the grey conversion and structure values reach every chain, and the
+// optimiser and colour-tone values only ask for a re-run.
 #include "CPostProcessing.h"
 #include "HDRDockWidget.h"
 #include "IProject.h"
@@ -112,7 +112,7 @@ public:
 
     // ---- PostProcessingLinks::IDock -------------------------------------------------------
     bool IsKnownKernel(const QString &kernel) const override;
-    // Film types arrive with the film-type group: entry 0 and no row until then.
+    // The film-type combo box's entry, the sliders and the rows of the film-type file.
     void GetFilmTypeSelection(int *filmType, float *intensity, float *graining) const override;
     bool GetFilmTypeRow(int filmType, float row[25]) const override;
 
@@ -235,6 +235,68 @@ public:
     HDRSlider *m_pLUTProtectSkinSlider = nullptr;
     HDRSlider *m_pLUTProtectSkySlider = nullptr;
 
+    // ---- hidden groups ------------------------------------------------------------------------
+    void UpdateGreyScaleResetButton();
+    // Film types read from "settings/filmtypes_verdane.xml" under the current
+    // folder (the program folder); the file's elements carry this token.
+    static const char *FilmTypeToken();
+    int FilmTypeCount() const { return m_iFilmTypeCount; }
+    void SetStructureDetectionTyp(int type);
+    int GetStructureDetectionTyp() const;
+    void SetStructureDetectionValues(float smooth, float value1, float value2, float value3, float value4);
+    float StructureRecover(int type, int k) const { return m_fStructureDetectionRecover[type][k]; }
+    int StructureClassColor(int k) const { return m_iStructureClassColor[k]; }
+    void ResetOptimizer();
+    void SetOptimizerDenoiseBase(float base) { setOptimizerBase(0, base); }
+    void SetOptimizerGammaBase(float base) { setOptimizerBase(1, base); }
+    void SetOptimizerContrastBase(float base) { setOptimizerBase(2, base); }
+    void SetOptimizerColorBase(float base) { setOptimizerBase(3, base); }
+    void SetOptimizerSharpenBase(float base) { setOptimizerBase(4, base); }
+    float OptimizerTrend(int dimension) const { return m_fOptimizerTrend[dimension]; }
+    static QString BuildOptimizerGradient(float base, float current);
+    void UpdateColorToneControls();
+    void UpdateColorToneGradient();
+    void GetColorToneRGB(float &red, float &green, float &blue) const;
+
+    QGroupBox *m_pGreyScaleGroupBox = nullptr;
+    QPushButton *m_pColorFilterResetButton = nullptr;
+    std::array<QPushButton *, 8> m_pColorFilterButtons{};
+    HDRSlider *m_pGreyScaleColorSlider = nullptr;
+    HDRSlider *m_pGreyScaleIntensitySlider = nullptr;
+    QGroupBox *m_pFilmTypGroupBox = nullptr;
+    QPushButton *m_pFilmTypResetButton = nullptr;
+    QPushButton *m_pFilmTypBrowserButton = nullptr;
+    QComboBox *m_pFilmTypComboBox = nullptr;
+    QPushButton *m_pFilmTypPreButton = nullptr;
+    QPushButton *m_pFilmTypPostButton = nullptr;
+    HDRSlider *m_pFilmTypIntensitySlider = nullptr;
+    HDRSlider *m_pFilmTypGrainingSlider = nullptr;
+    QGroupBox *m_pStructureGroupBox = nullptr;
+    std::array<QPushButton *, 11> m_pStructureTypButtons{};
+    QPushButton *m_pStructureShowDetectionButton = nullptr;
+    QPushButton *m_pStructureToZeroButton = nullptr;
+    QPushButton *m_pStructureToFullButton = nullptr;
+    QWidget *m_pStructureSeparator1 = nullptr;
+    QWidget *m_pStructureSeparator2 = nullptr;
+    std::array<HDRSlider *, 4> m_pStructureValueSlider{};
+    HDRSlider *m_pStructureSmoothSlider = nullptr;
+    QGroupBox *m_pOptimizeGroupBox = nullptr;
+    QPushButton *m_pOptimizeBrowserButton = nullptr;
+    GUI::CComboBox *m_pOptimizeTypComboBox = nullptr;
+    QPushButton *m_pOptimizeResetButton = nullptr;
+    QPushButton *m_pOptimizeAllActiveButton = nullptr;
+    QPushButton *m_pOptimizeAllInActiveButton = nullptr;
+    HDRSlider *m_pOptimizeOpacitySlider = nullptr;
+    // Denoise, tone, clarity, colour dynamics, sharpness.
+    std::array<QPushButton *, 5> m_pOptimizeButtons{};
+    std::array<HDRSlider *, 5> m_pOptimizeSliders{};
+    QGroupBox *m_pColorTonesGroupBox = nullptr;
+    QPushButton *m_pColorTonesResetButton = nullptr;
+    std::array<QPushButton *, 8> m_pColorTonesButtons{};
+    HDRSlider *m_pColorTonesIntensitySlider = nullptr;
+    HDRSlider *m_pColorTonesSaturationSlider = nullptr;
+    HDRSlider *m_pColorTonesHueSlider = nullptr;
+
     // ---- magnifier -------------------------------------------------------------------------
     void UpdateRadar(float x, float y);
     void ResetRadarImage();
@@ -342,6 +404,43 @@ public slots:
     void OnRadarLock();
     void radarTypIndexChanged();
 
+    // Hidden groups.
+    void farbfilterButtonClicked();
+    void greyScaleColorSliderChanged();
+    void greyScaleIntensitySliderChanged();
+    void GreyScaleChanged();
+    void filmTypIndexChanged();
+    void handleFilmTypIndexChanged();
+    void filmTypResetButtonClicked();
+    void filmTypPreButtonClicked();
+    void filmTypPostButtonClicked();
+    void SetFilmTypPrePost();
+    void filmTypIntensitySliderChanged();
+    void filmTypGrainingSliderChanged();
+    void filmTypeTypBrowserButtonClicked();
+    void structureTypButtonClicked();
+    void structureTypToZeroButtonClicked();
+    void structureTypToFullButtonClicked();
+    void structureSliderChanged();
+    void optimizeTypBrowserButtonClicked();
+    void optimizeResetButtonClicked();
+    void optimizeAllActiveButtonClicked();
+    void optimizeAllInActiveButtonClicked();
+    void optimizeTypComboBoxChanged(int index);
+    void optimizeOpacitySliderChanged();
+    void optimizeDenoiseButtonClicked() { optimizeButtonClicked(0); }
+    void optimizeGammaButtonClicked() { optimizeButtonClicked(1); }
+    void optimizeContrastButtonClicked() { optimizeButtonClicked(2); }
+    void optimizeColorButtonClicked() { optimizeButtonClicked(3); }
+    void optimizeSharpenButtonClicked() { optimizeButtonClicked(4); }
+    void optimizeDenoiseSliderChanged() { optimizeSliderChanged(0); }
+    void optimizeGammaSliderChanged() { optimizeSliderChanged(1); }
+    void optimizeContrastSliderChanged() { optimizeSliderChanged(2); }
+    void optimizeColorSliderChanged() { optimizeSliderChanged(3); }
+    void optimizeSharpenSliderChanged() { optimizeSliderChanged(4); }
+    void colortonesButtonClicked();
+    void ColorTonesChanged();
+
     // LUT workshop.
     void lutResetButtonClicked();
     void lutActiveButtonClicked();
@@ -386,6 +485,12 @@ private:
     void InitializeRadarLabel();
     void InitializeTonemappingPostprocessList();
     void InitializeMultipleTonemapping();
+    void InitializeGreyConversion();
+    void InitializeFilmtypes();
+    void InitializeStructureDetection();
+    void InitializeOptimizerArea();
+    void InitializeColorTones();
+    void SetupOptimizerTrends();
     void InitializeSelectivePainter();
     void InitializeLUTArea();
     void InitializeStencilPainter();
@@ -405,6 +510,16 @@ private:
     void lutCommonUpdate(bool updateControls = true);
     QList<HDRSlider *> lutSliders() const;
     void saveLUTProject(QSettings *settings, const QString &dataFolder);
+    void saveGroupsProject(QSettings *settings);
+    void loadGroupsProject(QSettings *settings);
+    void groupsChanged(bool stopAndUpdatePreviews);
+    void publishStructure(bool previews);
+    void setOptimizerBase(int dimension, float base);
+    void optimizeButtonClicked(int dimension);
+    void optimizeSliderChanged(int dimension);
+    // Runs a variant browser over the entries of a combo box: `select`
+    // applies entry c (with the box's signals blocked) and renders it.
+    void runComboBrowser(QComboBox *box, const std::function<void(int)> &select);
     void loadLUTProject(QSettings *settings, const QString &dataFolder);
     void rebuildRememberedStates();
     bool expertMode() const;
@@ -432,6 +547,15 @@ private:
     QString m_sLUTSourcePath;
     std::vector<float> m_fLUTData;
     std::vector<float> m_fLUTCalcData;
+
+    // Hidden groups.
+    std::vector<std::array<float, 25>> m_fFilmTypeTable;
+    int m_iFilmTypeCount = 0;
+    float m_fStructureDetectionRecover[11][4];
+    int m_iStructureClassColor[4] = {0xFFFFFF, 0xFFFFFF, 0xFFFFFF, 0xFFFFFF};
+    float m_fOptimizerBase[5] = {0.5f, 0.5f, 0.5f, 0.5f, 0.5f};
+    float m_fOptimizerTrend[5] = {};
+    float m_fOptimizerSavedTrend[5] = {};
 };
 
 extern HDRPostProcessingDockWidget *g_pPostProcessingDock;

@@ -136,15 +136,32 @@ public:
     virtual bool Show(CPPPickerControl *control, const QString &title) = 0;
 };
 
+// One correction stencil of the stencil painter, with the painter's defaults.
+struct SPPStencil {
+    bool bFindBestMatch = true;
+    float fRadius = 0.025f;
+    float fOpacity = 1.0f;
+    double dDstX = 0.5, dDstY = 0.5;
+    double dSrcX = 0.5, dSrcY = 0.5;
+};
+
 // The stencil painter and the selective painter dialog.
 class IPPPainters
 {
 public:
+    // The stencil painter holds at most this many stencils.
+    static constexpr int kMaxStencils = 200;
+
     virtual ~IPPPainters() = default;
     virtual bool ShowStencilPainter(std::uint16_t *rgb48, int width, int height) = 0;
     virtual void ResetStencilPainter() = 0;
     virtual bool ShowSelectivePainter(int flags) = 0;
     virtual void ClearSelectivePainter() = 0;
+    // The stencils for the project: slots in use, the record of slot j (the
+    // defaults for a slot not in use) and setting slot i (i < 200).
+    virtual int GetStencilCount() const { return 0; }
+    virtual SPPStencil GetStencil(int j) const { return (void)j, SPPStencil(); }
+    virtual void SetStencil(int i, const SPPStencil &stencil) { (void)i, (void)stencil; }
 };
 
 // The super-resolution compare window, opened modally with two images.

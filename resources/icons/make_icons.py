@@ -372,6 +372,37 @@ def icons():
     s["LUTResetParameter"] = [(box(2, 7, 14, 9), GREY), (disc(10, 8, 2.2), BLUE)] + undo_arrow(RED)
     s["LUTResetBalance"] = [(box(2, 7, 14, 9), GREY), (disc(8, 8, 2.2), ORANGE)] + undo_arrow(RED)
     s["LUTResetProtect"] = [(poly([(8, 1.5), (14, 4), (13, 10), (8, 14.5), (3, 10), (2, 4)]), GREEN)] + undo_arrow(RED)
+    # The dock's hidden groups: colour filters, film types, structure and
+    # optimiser assistants, colour tones.
+    s["FarbfilterToDefault"] = [(disc(8, 8, 6.5), GREY)] + undo_arrow(RED)
+    for name, colour in (("weiss", (255, 255, 255)), ("rot", RED), ("orange", ORANGE), ("gelb", YELLOW),
+                         ("grun", GREEN), ("cyan", TEAL), ("blau", BLUE), ("violett", PURPLE)):
+        s["Farbfilter_" + name] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), colour), (disc(6, 6, 1.6), PAPER)]
+    s["FilmTypeToDefault"] = [(box(2, 1, 14, 15, 1), INK), (box(4, 3, 12, 13), GREY)] + undo_arrow(RED)
+    s["FilmTypPre"] = [(box(7, 1, 15, 15, 1), INK), (box(8.5, 3, 13.5, 13), GREY)] + arrow_right(ORANGE, 8, 0.5, 7)
+    s["FilmTypPost"] = [(box(1, 1, 9, 15, 1), INK), (box(2.5, 3, 7.5, 13), GREY)] + arrow_right(ORANGE, 8, 9, 15.5)
+    structure = (("01_Wiese", GREEN), ("02_Altstadt", BROWN), ("03_Strand", YELLOW), ("04_Blume", RED),
+                 ("05_Wald", (40, 110, 50)), ("06_Wuste", ORANGE), ("07_Schneeberg", PAPER), ("08_Sharpness", INK),
+                 ("09_Luminanz", GREY), ("10_Saturation", PURPLE))
+    for name, colour in structure:
+        s["StrukturTyp_" + name] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 14, 8), (150, 200, 240)),
+                                    (box(2, 8, 14, 14), colour)]
+    s["StructureShowDetection"] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 8, 8), GREEN), (box(8, 2, 14, 8), BLUE),
+                                   (box(2, 8, 8, 14), ORANGE), (box(8, 8, 14, 14), PURPLE)]
+    s["StrukturSetValue"] = [(box(2, 7, 14, 9), GREY), (disc(8, 8, 3), BLUE)]
+    s["ResetOptimizer"] = [(poly([(8, 1), (10, 6), (15, 8), (10, 10), (8, 15), (6, 10), (1, 8), (6, 6)]), YELLOW)] \
+        + undo_arrow(RED)
+    s["OptimizerEntrauschen"] = [(disc(4, 4, 1.2), GREY), (disc(11, 5, 1.2), GREY), (disc(6, 11, 1.2), GREY),
+                                 (seg(3, 14, 14, 3, 1), BLUE)]
+    s["OptimizerTonwert"] = bars((GREY, INK, GREY))
+    s["OptimizerKlarheity"] = [(disc(8, 8, 7), INK), (cut(disc(8, 8, 6), box(8, 1, 15, 15)), PAPER)]
+    s["OptimizerColor"] = bars((RED, GREEN, BLUE))
+    s["OptimizerScharf"] = [(poly([(8, 1), (13, 15), (3, 15)]), INK), (poly([(8, 4), (11, 13), (5, 13)]), ORANGE)]
+    tones = ((230, 150, 110), (90, 130, 220), (150, 200, 90), (90, 200, 200), (100, 190, 140), (170, 110, 200),
+             (220, 200, 90), (220, 110, 90))
+    for k, colour in enumerate(tones, 1):
+        s["Farbtonung%d" % k] = [(box(1, 1, 15, 15, 2), INK), (box(2, 2, 14, 14, 1.5), colour),
+                                 (box(2, 2, 8, 14, 1.5), GREY)]
     return s
 
 
