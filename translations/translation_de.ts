@@ -3732,6 +3732,10 @@
             <source>Tooltip Colortones 8</source>
             <translation type="unfinished"></translation>
         </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

@@ -3732,6 +3732,10 @@
             <source>Tooltip Colortones 8</source>
             <translation>Red-brown tone</translation>
         </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation>Layer effect: </translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

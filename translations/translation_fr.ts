@@ -3732,6 +3732,10 @@
             <source>Tooltip Colortones 8</source>
             <translation>Virage brun-rouge</translation>
         </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation>Effet de calque : </translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

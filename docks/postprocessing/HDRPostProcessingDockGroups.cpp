@@ -411,7 +411,8 @@ void HDRPostProcessingDockWidget::SetFilmTypPrePost()
         groupsChanged(true);
 }
 
-void HDRPostProcessingDockWidget::runComboBrowser(QComboBox *box, const std::function<void(int)> &select)
+void HDRPostProcessingDockWidget::runComboBrowser(QComboBox *box, const std::function<void(int)> &select,
+                                                  bool selectRuns)
 {
     IVariantBrowser *browser = m_pHost ? m_pHost->variantBrowser() : nullptr;
     if (!browser || !box)
@@ -435,7 +436,8 @@ void HDRPostProcessingDockWidget::runComboBrowser(QComboBox *box, const std::fun
         if (box->itemText(c).isEmpty())
             continue;
         select(c);
-        rerunChain(true);
+        if (!selectRuns)
+            rerunChain(true);
         MP_UI_SetBrowserElapsedTime(float(MP_getElapsedMs(start)));
         int w = 0, h = 0;
         std::vector<std::uint8_t> picture;

@@ -193,6 +193,11 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
     SetDynamicStyleSheets();
     if (m_pLUTGroupBox)
         UpdateLUTControls();
+    const bool browser = m_pHost && m_pHost->variantBrowser();
+    for (QPushButton *b : m_LayerBrowserButtons) {
+        b->setEnabled(browser);
+        b->setToolTip(browser ? toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")) : missingComponentToolTip());
+    }
 }
 
 // ---- construction steps ------------------------------------------------------------------------------

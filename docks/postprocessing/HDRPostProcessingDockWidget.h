@@ -519,7 +519,8 @@ private:
     void optimizeSliderChanged(int dimension);
     // Runs a variant browser over the entries of a combo box: `select`
     // applies entry c (with the box's signals blocked) and renders it.
-    void runComboBrowser(QComboBox *box, const std::function<void(int)> &select);
+    // With selectRuns the selection itself re-runs the chain.
+    void runComboBrowser(QComboBox *box, const std::function<void(int)> &select, bool selectRuns = false);
     void loadLUTProject(QSettings *settings, const QString &dataFolder);
     void rebuildRememberedStates();
     bool expertMode() const;
@@ -539,6 +540,7 @@ private:
     QList<SPostProcessingOperator> m_Templates;
     QList<SOperatorPage> m_Pages;
     std::array<std::array<float, 8>, 32> m_GeometryClipboard{};
+    QList<QPushButton *> m_LayerBrowserButtons;
 
     // The LUT: both tables have room for 64^3 triples and are never
     // reallocated; only the first N^3 triples count.

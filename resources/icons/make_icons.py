@@ -403,6 +403,14 @@ def icons():
     for k, colour in enumerate(tones, 1):
         s["Farbtonung%d" % k] = [(box(1, 1, 15, 15, 2), INK), (box(2, 2, 14, 14, 1.5), colour),
                                  (box(2, 2, 8, 14, 1.5), GREY)]
+    # Layer state of a stack entry: normal, any mode, the red, green and blue
+    # channel modes, each also with an active mask (a dashed corner frame).
+    for state, colour in (("00_normal", GREY), ("01_lighten", YELLOW), ("02_lighten", RED), ("03_lighten", GREEN),
+                          ("04_lighten", BLUE)):
+        layers = [(box(1, 5, 11, 15, 1), INK), (box(2, 6, 10, 14, 0.5), PAPER), (box(5, 1, 15, 11, 1), INK),
+                  (box(6, 2, 14, 10, 0.5), colour)]
+        s["Layer_" + state] = layers
+        s["Layer_" + state + "+selective"] = layers + [(disc(12, 12, 3.5), INK), (disc(12, 12, 2.5), ORANGE)]
     return s
 
 

@@ -9,6 +9,7 @@
 #include "HDRSlider.h"
 #include "TestStyle.h"
 #include "engine/MP_settings.h"
+#include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "presets/IVariantBrowser.h"
@@ -17,7 +18,12 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QIcon>
 #include <QLabel>
+#include <QScopeGuard>
+#include <QListWidgetItem>
+#include <QListWidget>
+#include <QComboBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -420,6 +426,47 @@ TEST_F(LUTWorkshop, LayerBrowserCancelRestoresTheMode)
     m_host.browser.answer = 1;
     d.lutLayerBrowserButtonClicked();
     EXPECT_EQ(d.GetLUTLayerMethod(), 1);
+}
+
+TEST_F(LUTWorkshop, OperatorLayerModeIconAndBrowser)
+{
+    HDRPostProcessingDockWidget &d = dock();
+    QListWidgetItem *aura = nullptr;
+    for (int i = 0; i < d.OperatorCount(); ++i)
+        if (d.CatalogueItem(i)->text() == QStringLiteral("Aura"))
+            aura = d.CatalogueItem(i);
+    ASSERT_NE(aura, nullptr);
+    ASSERT_NE(d.addNewOperator(aura), nullptr);
+    // The program's icon theme, so that icons keep their theme names.
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QStringLiteral(VERDANE_SOURCE_DIR "/resources/icons")});
+    QIcon::setThemeName(QStringLiteral("silk"));
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+    });
+    QComboBox *combo = d.Page(d.GetOperatorIndexOfRow(0)).LayerComboBoxes.value(0);
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(combo->findData(37)); // "Blendmode Rotkanal"
+    QListWidgetItem *row = d.m_pStackList->item(0);
+    EXPECT_EQ(row->icon().name(), QStringLiteral("Layer_02_lighten"));
+    EXPECT_TRUE(row->toolTip().contains(QStringLiteral("Layer Effekt: aktiv"))) << row->toolTip().toStdString();
+    QListWidgetItem masked(QStringLiteral("x"));
+    d.SetOperatorItemLayerIcon(&masked, 128 + 2); // red channel with an active mask
+    EXPECT_EQ(masked.icon().name(), QStringLiteral("Layer_02_lighten+selective"));
+    d.SetOperatorItemLayerIcon(&masked, 0xFFFF);
+    EXPECT_EQ(masked.icon().name(), QStringLiteral("Layer_xx_impossible"));
+    EXPECT_TRUE(masked.toolTip().contains(QStringLiteral("nicht verfügbar")));
+
+    const int runs = m_host.runs;
+    m_host.browser.answer = -1;
+    d.layermodeTypBrowserButtonClicked();
+    EXPECT_EQ(m_host.browser.count, 66);
+    EXPECT_EQ(m_host.browser.names.value(m_host.browser.current), QStringLiteral("Blendmode Rotkanal"));
+    EXPECT_EQ(combo->currentData().toInt(), 37) << "cancelling restores the mode";
+    EXPECT_EQ(m_chain.GetOperatorLayerState(0) & 127, 2) << "the operator holds the red-channel mode";
+    EXPECT_GT(m_host.runs, runs + 66);
 }
 
 TEST_F(LUTWorkshop, LUTFromPicturesAndStepping)
