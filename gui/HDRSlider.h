@@ -34,6 +34,9 @@ class _QSlider : public QSlider
 public:
     explicit _QSlider(QWidget *parent = nullptr);
     ~_QSlider() override;
+    // Milliseconds that must pass between two handled key presses.
+    void setMinimumKeyInterval(double ms) { m_dMinimumKeyInterval = ms; }
+    double minimumKeyInterval() const { return m_dMinimumKeyInterval; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;

@@ -7,6 +7,8 @@
 #include "addons/CAddonManager.h"
 
 #include "CApplicationSettings.h"
+#include "CExposureDecode.h"
+#include "CImageFile.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "GUIDiagnosticLine.h"
@@ -34,6 +36,10 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTimer>
+
+#include <FreeImage.h>
+
+#include <memory>
 #include <QToolBar>
 
 #include <cstdio>
@@ -505,4 +511,45 @@ void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
     }
     if (toggled && preview && preview->previewModeButton())
         preview->previewModeButton()->toggle();
+}
+
+// ---- pictures for other components -----------------------------------------------------------------
+
+QString HDRMainWindow::selectImageFile() { return chooseImageFiles(tr("Bild einladen"), QString(), false).value(0); }
+
+int HDRMainWindow::loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48,
+                                     int *fullWidth, int *fullHeight, bool withProgress)
+{
+    if (path.isEmpty())
+        return -8;
+    if (!rgb48)
+        return -2;
+    if (width < 1 || height < 1)
+        return -7;
+    std::unique_ptr<HDRProgressThread> progress;
+    if (withProgress) {
+        progress = std::make_unique<HDRProgressThread>(1, 0);
+        ProgressSetTitle(tr("Bild einladen"));
+    }
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(path, nullptr);
+    if (!bitmap)
+        return -1;
+    const int w = int(FreeImage_GetWidth(bitmap));
+    const int h = int(FreeImage_GetHeight(bitmap));
+    if (w != width || h != height) {
+        FIBITMAP *scaled = FreeImage_Rescale(bitmap, width, height, FILTER_CATMULLROM);
+        FreeImage_Unload(bitmap);
+        bitmap = scaled;
+        if (!bitmap)
+            return -1;
+    }
+    const bool converted = ConvertFIBitmapToRGB48(bitmap, rgb48, true);
+    FreeImage_Unload(bitmap);
+    if (!converted)
+        return -1;
+    if (fullWidth)
+        *fullWidth = w;
+    if (fullHeight)
+        *fullHeight = h;
+    return 0;
 }

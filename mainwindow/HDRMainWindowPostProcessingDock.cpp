@@ -6,6 +6,8 @@
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
 #include "CRememberedSettings.h"
+#include "options/HDROptionsWindow.h"
+#include "presets/HDRPresetsDockWidget.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "preview/HDRImagePreview.h"
@@ -97,6 +99,45 @@ public:
             preview->restoreViewState();
     }
     QString userDataFolder() const override { return m_pWindow->getUserDataFolder(); }
+    void stopPresetPreviews() override
+    {
+        if (g_pPresetsDock)
+            g_pPresetsDock->StopPreviewCalculation();
+    }
+    void updatePresetPreviews(int mode) override
+    {
+        if (g_pPresetsDock)
+            g_pPresetsDock->UpdateAllPreviews(mode);
+    }
+    QString selectImageFile() override { return m_pWindow->selectImageFile(); }
+    QString openFileDialog(const QString &caption, const QString &folder, const QString &filter) override
+    {
+        QString selected = filter;
+        return HDRMainWindow::runOpenFilesDialog(m_pWindow, caption, folder, filter, &selected, false).value(0);
+    }
+    QString saveFileDialog(const QString &caption, const QString &startPath, const QString &filter) override
+    {
+        QString selected = filter;
+        return HDRMainWindow::runSaveFileDialog(m_pWindow, caption, startPath, filter, &selected);
+    }
+    int loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48, int *fullWidth,
+                          int *fullHeight, bool withProgress) override
+    {
+        return m_pWindow->loadImageToBuffer(path, width, height, rgb48, fullWidth, fullHeight, withProgress);
+    }
+    QString fetchLastDialogPath(const QString &key) override { return HDRMainWindow::fetchLastDialogPath(key); }
+    void storeLastDialogPath(const QString &path, const QString &key, bool cut) override
+    {
+        HDRMainWindow::storeLastDialogPath(path, key, cut);
+    }
+    QString resultsFolderPath() const override
+    {
+        return g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
+    }
+    QString presetsFolderPath() const override
+    {
+        return g_pOptionsWindow ? g_pOptionsWindow->presetsFolderPath() : QString();
+    }
 
 private:
     HDRMainWindow *m_pWindow;

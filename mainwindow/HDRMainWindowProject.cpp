@@ -2,6 +2,7 @@
 // the unsaved-changes question; the project writer and reader; the recovery
 // project; the folder utilities; the import state and its notices.
 #include "HDRMainWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "CAlignmentThread.h"
 #include "CApplicationSettings.h"
@@ -393,6 +394,9 @@ bool HDRMainWindow::resetProject()
     if (operatorDock)
         operatorDock->ResetPreset();
     resetStep(verbose, stamp, "m_pHDROperatorDock->ResetPreset()");
+    // The next project (or none) must not find the last project's LUT.
+    if (auto *ppDock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        ppDock->ResetLUT();
     if (m_pRestorePointTimeline)
         m_pRestorePointTimeline->clearEntries();
     if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))

@@ -3592,6 +3592,882 @@
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>LUT Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder "/", "\", ".." noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>leer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>andere</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Grauwandlung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Filmtyp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Filmtyp ResetButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip FilmType Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip OptimizerVarianten Browser Button</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip OptimizeType Combobox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: natürlich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: brillant</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: fein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: intensiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: gedeckte Farben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: High Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungstyp: Low Key</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Optimizer Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip OptimizerOpacity Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>hell</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Trends löschen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Trends gelöscht werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Optimierungen einschalten?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip ColorTones Deckkraft Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip ColorTones Saturation Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip ColorTones Angle Slider</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Farbtonungen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Farbtonungen Groupbox</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip ColorTones Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 6</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 7</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Colortones 8</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

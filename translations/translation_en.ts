@@ -3608,6 +3608,882 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation>Post-processing of the video: chosen filters, their parameters, the magnifier and the finishing tools.</translation>
         </message>
+        <message>
+            <source>LUT Title</source>
+            <translation>LUT workshop</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation>Builds a colour look-up table (LUT) from a picture, loads or exports .cube files and keeps LUT styles in a database.</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation>Removes the LUT and resets its sliders</translation>
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation>LUT from picture</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation>Builds a LUT that gives the image the tones and colours of a reference picture</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation>Switches the LUT on or off</translation>
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation>Creates a new neutral LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation>Loads a LUT from a .cube file</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation>Builds the LUT from the previous picture of the folder</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation>The reference picture; a click chooses another one</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation>Builds the LUT from the next picture of the folder</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation>LUT of 17 x 17 x 17 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation>LUT of 25 x 25 x 25 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation>LUT of 32 x 32 x 32 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation>LUT of 64 x 64 x 64 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation>Takes over the tones of the reference picture channel by channel</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation>Also fades colours that are rare in the reference picture</translation>
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation>LUT database</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation>Shows the image with every stored LUT style to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation>Stored LUT styles</translation>
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation>Stores the current LUT as a LUT style</translation>
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation>Deletes the selected LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation>Export LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation>Saves the adjusted LUT as a .cube file</translation>
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation>LUT layer mode</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation>Shows the image in every layer mode to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation>How the LUT is laid over the image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation>Resets intensity, brightness, contrast and saturation</translation>
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation>Adjustments</translation>
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation>Shows or hides the adjustment sliders</translation>
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation>How strongly the LUT acts</translation>
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation>Brightness and contrast of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation>Contrast</translation>
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation>Colour saturation of the LUT result</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation>Resets the balance sliders</translation>
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation>Balance</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation>Shows or hides the balance sliders</translation>
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation>Balance of the lights</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation>Shifts the lights of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation>Balance of the shadows</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation>Shifts the shadows of the LUT result</translation>
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation>Balance red</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation>Shifts the result between cyan and red</translation>
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation>Balance green</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation>Shifts the result between magenta and green</translation>
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation>Balance blue</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation>Shifts the result between yellow and blue</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation>Resets the protection sliders</translation>
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation>Shows or hides the protection sliders</translation>
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation>Protect lights</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation>Keeps the lights of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation>Protect shadows</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation>Keeps the shadows of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation>Protect saturated colours</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation>Keeps strong colours of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation>Protect skin tones</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation>Keeps skin tones of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation>Protect sky</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation>Keeps the sky of the image from the LUT</translation>
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation>New LUT</translation>
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation>Do you want to create a new empty LUT style and discard your current settings?</translation>
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation>New LUT</translation>
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation>The LUT file could not be loaded.</translation>
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation>File: %1</translation>
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation>LUT size found: %1</translation>
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation>Allowed sizes: 2 to %1</translation>
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation>The file holds %1 of %2 table rows.</translation>
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation>Invalid number in line %1.</translation>
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation>LUT not loadable</translation>
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation>My LUT style</translation>
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation>Save LUT</translation>
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation>The LUT file could not be written:</translation>
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation>Load LUT file</translation>
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation>LUT file</translation>
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation>Own LUT</translation>
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation>Store LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation>Name of the LUT style:</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder "/", "\", ".." noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation>This name is not possible: it must not be empty, must not contain "/", "\", ".." or control characters and must not begin with a dot.</translation>
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation>A LUT style of this name exists already. Replace it?</translation>
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation>Delete LUT style</translation>
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation>Do you want to delete the selected LUT style?</translation>
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation>No LUT available</translation>
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation>No LUT styles are stored.</translation>
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation>LUT browser</translation>
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation>Start the LUT browser? Choosing a style replaces the current settings.</translation>
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation>My LUT</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>No structure detection</translation>
+        </message>
+        <message>
+            <source>leer</source>
+            <translation>empty</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation>organic</translation>
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation>blue sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation>clouds/fog</translation>
+        </message>
+        <message>
+            <source>andere</source>
+            <translation>other</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Old town</translation>
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation>sky</translation>
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation>wood/stone</translation>
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation>concrete/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Beach</translation>
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation>sand</translation>
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation>water/sky</translation>
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation>clouds/spray</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Flowers</translation>
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation>blossoms</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Forest</translation>
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation>green leaves</translation>
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation>autumn leaves</translation>
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation>sky/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Desert</translation>
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation>sand/stone</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Snowy mountains</translation>
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation>snow/clouds</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation>high sharpness</translation>
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation>medium sharpness</translation>
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation>low sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>lights</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>midtones</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>shadows</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Colour</translation>
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation>strong colour</translation>
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation>normal colour</translation>
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>weak colour</translation>
+        </message>
+        <message>
+            <source>Grauwandlung</source>
+            <translation>Black and white</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter Reset</source>
+            <translation>No colour filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>White filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Red filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Orange filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Yellow filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Green filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Cyan filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Blue filter</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Violet filter</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Hue</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Hue of the colour filter</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Strength of the colour filter</translation>
+        </message>
+        <message>
+            <source>Filmtyp</source>
+            <translation>Film type</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp ResetButton</source>
+            <translation>No film type</translation>
+        </message>
+        <message>
+            <source>Tooltip FilmType Browser Button</source>
+            <translation>Shows the image with every film type to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>The look of a photographic film</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Film type before the filters</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Film type after the filters</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>Strength of the film type</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Grain of the film type</translation>
+        </message>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation>Structure assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Weights the picture classes of a kind of scene</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Shows the detected classes</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>All weights to 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>All weights to 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Weight of this picture class</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Smoothing</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Smoothing of the class borders</translation>
+        </message>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation>Optimisation assistant</translation>
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimises denoising, tone, clarity, colour and sharpness</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizerVarianten Browser Button</source>
+            <translation>Shows the image with every optimisation type to choose from</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizeType Combobox</source>
+            <translation>Type of optimisation</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: natürlich</source>
+            <translation>Optimisation: natural</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: brillant</source>
+            <translation>Optimisation: brilliant</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: fein</source>
+            <translation>Optimisation: fine</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: weich</source>
+            <translation>Optimisation: soft</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: intensiv</source>
+            <translation>Optimisation: intense</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: gedeckte Farben</source>
+            <translation>Optimisation: muted colours</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: High Key</source>
+            <translation>Optimisation: high key</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: Low Key</source>
+            <translation>Optimisation: low key</translation>
+        </message>
+        <message>
+            <source>Tooltip Optimizer Reset</source>
+            <translation>Deletes all trends</translation>
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation>Switch all on</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Switches every optimisation on</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Switch all off</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Switches every optimisation off</translation>
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>tooltip OptimizerOpacity Slider</source>
+            <translation>How strongly the optimisation acts</translation>
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation>Optimal denoising</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimises the denoising</translation>
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation>weaker</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>stronger</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Your trend for the denoising</translation>
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation>Optimal tone</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimises the tone</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>dark</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>bright</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Your trend for the tone</translation>
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation>Optimal clarity</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimises the clarity</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Your trend for the clarity</translation>
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation>Optimal colour dynamics</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimises the colour dynamics</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Your trend for the colour dynamics</translation>
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation>Optimal sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimises the sharpness</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Your trend for the sharpness</translation>
+        </message>
+        <message>
+            <source>Alle Trends löschen?</source>
+            <translation>Delete all trends?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Trends gelöscht werden?</source>
+            <translation>Shall all trends be deleted?</translation>
+        </message>
+        <message>
+            <source>Optimierungen einschalten?</source>
+            <translation>Switch optimisations on?</translation>
+        </message>
+        <message>
+            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+            <translation>For a good comparison of the optimisation assistant's presets the tone and clarity optimisations should be on. Do you want to switch them on?</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Deckkraft Slider</source>
+            <translation>Opacity of the tint</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Saturation Slider</source>
+            <translation>Saturation of the tint</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Angle Slider</source>
+            <translation>Hue of the tint</translation>
+        </message>
+        <message>
+            <source>Farbtonungen</source>
+            <translation>Colour tones</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonungen Groupbox</source>
+            <translation>Tints the image with a colour</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorTones Reset</source>
+            <translation>No colour tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 1</source>
+            <translation>Warm brown tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 2</source>
+            <translation>Blue tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 3</source>
+            <translation>Yellow-green tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 4</source>
+            <translation>Cyan tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 5</source>
+            <translation>Green tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 6</source>
+            <translation>Violet tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 7</source>
+            <translation>Gold tone</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 8</source>
+            <translation>Red-brown tone</translation>
+        </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation>Layer effect: </translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

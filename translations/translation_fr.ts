@@ -3608,6 +3608,882 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>HDRPostProcessingDockWidget cinavo VERSION_NORMAL</source>
             <translation>Post-traitement de la vidéo : filtres choisis, leurs paramètres, la loupe et les outils de finition.</translation>
         </message>
+        <message>
+            <source>LUT Title</source>
+            <translation>Atelier LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Area</source>
+            <translation>Crée une table de correspondance des couleurs (LUT) à partir d'une image, charge ou exporte des fichiers .cube et conserve les styles LUT dans une base.</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Button</source>
+            <translation>Supprime la LUT et remet ses curseurs à zéro</translation>
+        </message>
+        <message>
+            <source>LUT from Image</source>
+            <translation>LUT depuis une image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from Image</source>
+            <translation>Crée une LUT qui donne à l'image les tons et les couleurs d'une image de référence</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Active Button</source>
+            <translation>Active ou désactive la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip Creaste new Verdane</source>
+            <translation>Crée une nouvelle LUT neutre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT from file</source>
+            <translation>Charge une LUT depuis un fichier .cube</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Prev Image Button</source>
+            <translation>Crée la LUT à partir de l'image précédente du dossier</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Image Label</source>
+            <translation>L'image de référence ; un clic en choisit une autre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Next Image Button</source>
+            <translation>Crée la LUT à partir de l'image suivante du dossier</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size17 Button</source>
+            <translation>LUT de 17 x 17 x 17 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size25 Button</source>
+            <translation>LUT de 25 x 25 x 25 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size32 Button</source>
+            <translation>LUT de 32 x 32 x 32 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Size64 Button</source>
+            <translation>LUT de 64 x 64 x 64 points</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type1 Button</source>
+            <translation>Reprend les tons de l'image de référence canal par canal</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Type2 Button</source>
+            <translation>Atténue aussi les couleurs rares dans l'image de référence</translation>
+        </message>
+        <message>
+            <source>LUT Database</source>
+            <translation>Base de LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Browser Button</source>
+            <translation>Affiche l'image avec chaque style LUT enregistré pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Styles Combobox</source>
+            <translation>Styles LUT enregistrés</translation>
+        </message>
+        <message>
+            <source>tooltip LUT AddDatabase Button</source>
+            <translation>Enregistre la LUT actuelle comme style LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT DelDatabase Button</source>
+            <translation>Supprime le style LUT sélectionné</translation>
+        </message>
+        <message>
+            <source>LUT Export</source>
+            <translation>Exporter la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Save Button</source>
+            <translation>Enregistre la LUT ajustée dans un fichier .cube</translation>
+        </message>
+        <message>
+            <source>LUT Layermethod</source>
+            <translation>Mode de calque de la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Layer Browser Button</source>
+            <translation>Affiche l'image dans chaque mode de calque pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip LUT Layermethod Combobox</source>
+            <translation>Comment la LUT est appliquée sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Parameter Button</source>
+            <translation>Remet à zéro intensité, luminosité, contraste et saturation</translation>
+        </message>
+        <message>
+            <source>LUT parameter Areas</source>
+            <translation>Réglages</translation>
+        </message>
+        <message>
+            <source>tooltip LUT parameter button</source>
+            <translation>Affiche ou masque les curseurs de réglage</translation>
+        </message>
+        <message>
+            <source>LUT Intensity</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Intensity Slider</source>
+            <translation>Force d'action de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT Brightness</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Contrast Slider</source>
+            <translation>Luminosité et contraste du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT Contrast</source>
+            <translation>Contraste</translation>
+        </message>
+        <message>
+            <source>LUT Saturation</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Saturation Slider</source>
+            <translation>Saturation des couleurs du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Balance Button</source>
+            <translation>Remet à zéro les curseurs d'équilibre</translation>
+        </message>
+        <message>
+            <source>LUT balance Areas</source>
+            <translation>Équilibre</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance button</source>
+            <translation>Affiche ou masque les curseurs d'équilibre</translation>
+        </message>
+        <message>
+            <source>LUT balance white</source>
+            <translation>Équilibre des hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance white Slider</source>
+            <translation>Décale les hautes lumières du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT balance black</source>
+            <translation>Équilibre des ombres</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance black Slider</source>
+            <translation>Décale les ombres du résultat de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT balance red</source>
+            <translation>Équilibre rouge</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance red Slider</source>
+            <translation>Décale le résultat entre cyan et rouge</translation>
+        </message>
+        <message>
+            <source>LUT balance green</source>
+            <translation>Équilibre vert</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance green Slider</source>
+            <translation>Décale le résultat entre magenta et vert</translation>
+        </message>
+        <message>
+            <source>LUT balance blue</source>
+            <translation>Équilibre bleu</translation>
+        </message>
+        <message>
+            <source>tooltip LUT balance blue Slider</source>
+            <translation>Décale le résultat entre jaune et bleu</translation>
+        </message>
+        <message>
+            <source>tooltip LUT Reset Protect Button</source>
+            <translation>Remet à zéro les curseurs de protection</translation>
+        </message>
+        <message>
+            <source>LUT protect Areas</source>
+            <translation>Protection</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect button</source>
+            <translation>Affiche ou masque les curseurs de protection</translation>
+        </message>
+        <message>
+            <source>LUT protect lights</source>
+            <translation>Protéger les hautes lumières</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect lights Slider</source>
+            <translation>Préserve les hautes lumières de l'image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect shadows</source>
+            <translation>Protéger les ombres</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect shadows Slider</source>
+            <translation>Préserve les ombres de l'image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect saturation</source>
+            <translation>Protéger les couleurs saturées</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect saturation Slider</source>
+            <translation>Préserve les couleurs vives de l'image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect skin</source>
+            <translation>Protéger les tons chair</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect skin Slider</source>
+            <translation>Préserve les tons chair de l'image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT protect sky</source>
+            <translation>Protéger le ciel</translation>
+        </message>
+        <message>
+            <source>tooltip LUT protect sky Slider</source>
+            <translation>Préserve le ciel de l'image de la LUT</translation>
+        </message>
+        <message>
+            <source>LUT neu erstellen</source>
+            <translation>Nouvelle LUT</translation>
+        </message>
+        <message>
+            <source>Wollen Sie einen neuen leeren LUT Fotostil erstellen und Ihre aktuellen Einstellungen verwerfen?</source>
+            <translation>Voulez-vous créer un nouveau style LUT vide et abandonner vos réglages actuels ?</translation>
+        </message>
+        <message>
+            <source>LUT Name create new</source>
+            <translation>Nouvelle LUT</translation>
+        </message>
+        <message>
+            <source>LUT message not loadable text</source>
+            <translation>Le fichier LUT n'a pas pu être chargé.</translation>
+        </message>
+        <message>
+            <source>LUT message verdane file loaded: %1</source>
+            <translation>Fichier : %1</translation>
+        </message>
+        <message>
+            <source>LUT message size found: %1</source>
+            <translation>Taille de LUT trouvée : %1</translation>
+        </message>
+        <message>
+            <source>LUT message allowed from 2 to %1</source>
+            <translation>Tailles permises : de 2 à %1</translation>
+        </message>
+        <message>
+            <source>Die Datei enthält %1 von %2 Tabellenzeilen.</source>
+            <translation>Le fichier contient %1 des %2 lignes de la table.</translation>
+        </message>
+        <message>
+            <source>Ungültiger Zahlenwert in Zeile %1.</source>
+            <translation>Valeur numérique non valide à la ligne %1.</translation>
+        </message>
+        <message>
+            <source>LUT not loadable headline</source>
+            <translation>LUT impossible à charger</translation>
+        </message>
+        <message>
+            <source>My LUT style</source>
+            <translation>Mon style LUT</translation>
+        </message>
+        <message>
+            <source>LUT speichern</source>
+            <translation>Enregistrer la LUT</translation>
+        </message>
+        <message>
+            <source>Die LUT-Datei konnte nicht geschrieben werden:</source>
+            <translation>Le fichier LUT n'a pas pu être écrit :</translation>
+        </message>
+        <message>
+            <source>LUT-Datei einladen</source>
+            <translation>Charger un fichier LUT</translation>
+        </message>
+        <message>
+            <source>LUT-Datei</source>
+            <translation>Fichier LUT</translation>
+        </message>
+        <message>
+            <source>LUT einstellbar</source>
+            <translation>LUT personnelle</translation>
+        </message>
+        <message>
+            <source>LUT Add Database Dialog</source>
+            <translation>Enregistrer le style LUT</translation>
+        </message>
+        <message>
+            <source>LUT Enter Name:</source>
+            <translation>Nom du style LUT :</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>Dieser Name ist nicht möglich: Er darf nicht leer sein und weder "/", "\", ".." noch Steuerzeichen enthalten oder mit einem Punkt beginnen.</source>
+            <translation>Ce nom n'est pas possible : il ne doit pas être vide, ne doit contenir ni « / », ni « \ », ni « .. », ni caractères de contrôle, et ne doit pas commencer par un point.</translation>
+        </message>
+        <message>
+            <source>Einen LUT Stil mit diesem Namen gibt es schon. Soll er ersetzt werden?</source>
+            <translation>Un style LUT de ce nom existe déjà. Le remplacer ?</translation>
+        </message>
+        <message>
+            <source>LUT Preset löschen</source>
+            <translation>Supprimer le style LUT</translation>
+        </message>
+        <message>
+            <source>LUT Wollen Sie die aktuell ausgewählte Voreinstellung löschen?</source>
+            <translation>Voulez-vous supprimer le style LUT sélectionné ?</translation>
+        </message>
+        <message>
+            <source>kein LUT vorhanden</source>
+            <translation>Aucune LUT disponible</translation>
+        </message>
+        <message>
+            <source>Es sind keine LUT Stile gespeichert.</source>
+            <translation>Aucun style LUT n'est enregistré.</translation>
+        </message>
+        <message>
+            <source>LUT Browser</source>
+            <translation>Navigateur de LUT</translation>
+        </message>
+        <message>
+            <source>LUT Browser trotz Verlust der aktuellen Einstellungen starten?</source>
+            <translation>Lancer le navigateur de LUT ? Choisir un style remplace les réglages actuels.</translation>
+        </message>
+        <message>
+            <source>My LUT Savename</source>
+            <translation>Ma LUT</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ keiner</source>
+            <translation>Aucune détection de structure</translation>
+        </message>
+        <message>
+            <source>leer</source>
+            <translation>vide</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Landschaft</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>organisch</source>
+            <translation>organique</translation>
+        </message>
+        <message>
+            <source>blauer Himmel</source>
+            <translation>ciel bleu</translation>
+        </message>
+        <message>
+            <source>Wolken/Nebel</source>
+            <translation>nuages/brouillard</translation>
+        </message>
+        <message>
+            <source>andere</source>
+            <translation>autre</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Altstadt</source>
+            <translation>Vieille ville</translation>
+        </message>
+        <message>
+            <source>Himmel</source>
+            <translation>ciel</translation>
+        </message>
+        <message>
+            <source>Holz/Steine</source>
+            <translation>bois/pierre</translation>
+        </message>
+        <message>
+            <source>Beton/Wolken</source>
+            <translation>béton/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Strand</source>
+            <translation>Plage</translation>
+        </message>
+        <message>
+            <source>Sand</source>
+            <translation>sable</translation>
+        </message>
+        <message>
+            <source>Wasser/Himmel</source>
+            <translation>eau/ciel</translation>
+        </message>
+        <message>
+            <source>Wolken/Gischt</source>
+            <translation>nuages/écume</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Blumen</source>
+            <translation>Fleurs</translation>
+        </message>
+        <message>
+            <source>Blüten</source>
+            <translation>fleurs</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wald</source>
+            <translation>Forêt</translation>
+        </message>
+        <message>
+            <source>grünes Laub</source>
+            <translation>feuillage vert</translation>
+        </message>
+        <message>
+            <source>Herbstlaub</source>
+            <translation>feuillage d'automne</translation>
+        </message>
+        <message>
+            <source>Himmel/Wolken</source>
+            <translation>ciel/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Wüste</source>
+            <translation>Désert</translation>
+        </message>
+        <message>
+            <source>Sand/Steine</source>
+            <translation>sable/pierre</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schneeberge</source>
+            <translation>Montagnes enneigées</translation>
+        </message>
+        <message>
+            <source>Schnee/Wolken</source>
+            <translation>neige/nuages</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Schärfe</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>hohe Schärfe</source>
+            <translation>netteté élevée</translation>
+        </message>
+        <message>
+            <source>mittlere Schärfe</source>
+            <translation>netteté moyenne</translation>
+        </message>
+        <message>
+            <source>geringe Schärfe</source>
+            <translation>netteté faible</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Helligkeit</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>Lichter</source>
+            <translation>hautes lumières</translation>
+        </message>
+        <message>
+            <source>Mitteltöne</source>
+            <translation>tons moyens</translation>
+        </message>
+        <message>
+            <source>Schatten</source>
+            <translation>ombres</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Farbe</source>
+            <translation>Couleur</translation>
+        </message>
+        <message>
+            <source>kräftige Farbe</source>
+            <translation>couleur vive</translation>
+        </message>
+        <message>
+            <source>normale Farbe</source>
+            <translation>couleur normale</translation>
+        </message>
+        <message>
+            <source>gringe Farbe</source>
+            <translation>couleur faible</translation>
+        </message>
+        <message>
+            <source>Grauwandlung</source>
+            <translation>Noir et blanc</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter Reset</source>
+            <translation>Aucun filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter weiss</source>
+            <translation>Filtre blanc</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter rot</source>
+            <translation>Filtre rouge</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter orange</source>
+            <translation>Filtre orange</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter gelb</source>
+            <translation>Filtre jaune</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter grun</source>
+            <translation>Filtre vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter cyan</source>
+            <translation>Filtre cyan</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter blau</source>
+            <translation>Filtre bleu</translation>
+        </message>
+        <message>
+            <source>Tooltip Farbfilter violett</source>
+            <translation>Filtre violet</translation>
+        </message>
+        <message>
+            <source>Farbton</source>
+            <translation>Teinte</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Farbton Slider</source>
+            <translation>Teinte du filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>tooltip Greyscale Intensity Slider</source>
+            <translation>Force du filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Filmtyp</source>
+            <translation>Type de film</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp ResetButton</source>
+            <translation>Aucun type de film</translation>
+        </message>
+        <message>
+            <source>Tooltip FilmType Browser Button</source>
+            <translation>Affiche l'image avec chaque type de film pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp</source>
+            <translation>L'aspect d'un film photographique</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PreButton</source>
+            <translation>Type de film avant les filtres</translation>
+        </message>
+        <message>
+            <source>Tooltip Filmtyp PostButton</source>
+            <translation>Type de film après les filtres</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Intensity Slider</source>
+            <translation>Force du type de film</translation>
+        </message>
+        <message>
+            <source>Körnung</source>
+            <translation>Grain</translation>
+        </message>
+        <message>
+            <source>tooltip Filmtype Graining Slider</source>
+            <translation>Grain du type de film</translation>
+        </message>
+        <message>
+            <source>Struktur-Assistent</source>
+            <translation>Assistant de structure</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur-Assistent</source>
+            <translation>Pondère les classes d'image d'un type de scène</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur anzeigen</source>
+            <translation>Affiche les classes détectées</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Zero</source>
+            <translation>Tous les poids à 0 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Typ Full</source>
+            <translation>Tous les poids à 100 %</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Slider</source>
+            <translation>Poids de cette classe d'image</translation>
+        </message>
+        <message>
+            <source>Glättung</source>
+            <translation>Lissage</translation>
+        </message>
+        <message>
+            <source>tooltip Struktur Glättung Slider</source>
+            <translation>Lissage des bords des classes</translation>
+        </message>
+        <message>
+            <source>Optimierungs-Assistent</source>
+            <translation>Assistant d'optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip Optimierungs-Assistent</source>
+            <translation>Optimise débruitage, tonalité, clarté, couleur et netteté</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizerVarianten Browser Button</source>
+            <translation>Affiche l'image avec chaque type d'optimisation pour en choisir un</translation>
+        </message>
+        <message>
+            <source>Tooltip OptimizeType Combobox</source>
+            <translation>Type d'optimisation</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: natürlich</source>
+            <translation>Optimisation : naturelle</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: brillant</source>
+            <translation>Optimisation : brillante</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: fein</source>
+            <translation>Optimisation : fine</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: weich</source>
+            <translation>Optimisation : douce</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: intensiv</source>
+            <translation>Optimisation : intense</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: gedeckte Farben</source>
+            <translation>Optimisation : couleurs sourdes</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: High Key</source>
+            <translation>Optimisation : high key</translation>
+        </message>
+        <message>
+            <source>Optimierungstyp: Low Key</source>
+            <translation>Optimisation : low key</translation>
+        </message>
+        <message>
+            <source>Tooltip Optimizer Reset</source>
+            <translation>Supprime toutes les tendances</translation>
+        </message>
+        <message>
+            <source>Alle aktivieren</source>
+            <translation>Tout activer</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alle aktivieren</source>
+            <translation>Active toutes les optimisations</translation>
+        </message>
+        <message>
+            <source>Alle abschalten</source>
+            <translation>Tout désactiver</translation>
+        </message>
+        <message>
+            <source>tooltip Optimize Alles abschalten</source>
+            <translation>Désactive toutes les optimisations</translation>
+        </message>
+        <message>
+            <source>Deckkraft</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>tooltip OptimizerOpacity Slider</source>
+            <translation>Force de l'optimisation</translation>
+        </message>
+        <message>
+            <source>optimale Entrauschung</source>
+            <translation>Débruitage optimal</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Optimal</source>
+            <translation>Optimise le débruitage</translation>
+        </message>
+        <message>
+            <source>schwächer</source>
+            <translation>plus faible</translation>
+        </message>
+        <message>
+            <source>stärker</source>
+            <translation>plus fort</translation>
+        </message>
+        <message>
+            <source>tooltip Entrauschen Slider</source>
+            <translation>Votre tendance pour le débruitage</translation>
+        </message>
+        <message>
+            <source>optimaler Tonwert</source>
+            <translation>Tonalité optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Optimal</source>
+            <translation>Optimise la tonalité</translation>
+        </message>
+        <message>
+            <source>dunkel</source>
+            <translation>sombre</translation>
+        </message>
+        <message>
+            <source>hell</source>
+            <translation>clair</translation>
+        </message>
+        <message>
+            <source>tooltip Gamma Slider</source>
+            <translation>Votre tendance pour la tonalité</translation>
+        </message>
+        <message>
+            <source>optimale Klarheit</source>
+            <translation>Clarté optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Optimal</source>
+            <translation>Optimise la clarté</translation>
+        </message>
+        <message>
+            <source>tooltip Klarheit Slider</source>
+            <translation>Votre tendance pour la clarté</translation>
+        </message>
+        <message>
+            <source>optimale Dynamik</source>
+            <translation>Dynamique des couleurs optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Optimal</source>
+            <translation>Optimise la dynamique des couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip Farbdynamik Slider</source>
+            <translation>Votre tendance pour la dynamique des couleurs</translation>
+        </message>
+        <message>
+            <source>optimale Schärfe</source>
+            <translation>Netteté optimale</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Optimal</source>
+            <translation>Optimise la netteté</translation>
+        </message>
+        <message>
+            <source>tooltip Schärfen Slider</source>
+            <translation>Votre tendance pour la netteté</translation>
+        </message>
+        <message>
+            <source>Alle Trends löschen?</source>
+            <translation>Supprimer toutes les tendances ?</translation>
+        </message>
+        <message>
+            <source>Sollen alle Trends gelöscht werden?</source>
+            <translation>Faut-il supprimer toutes les tendances ?</translation>
+        </message>
+        <message>
+            <source>Optimierungen einschalten?</source>
+            <translation>Activer les optimisations ?</translation>
+        </message>
+        <message>
+            <source>Für einen guten Vergleich der Voreinstellungen des Optimierungs-Assistenten sollten die Tonwert- sowie die Klarheitsoptimierung aktiv sein. Wollen Sie diese Optimierungen aktivieren?</source>
+            <translation>Pour bien comparer les préréglages de l'assistant d'optimisation, les optimisations de tonalité et de clarté doivent être actives. Voulez-vous les activer ?</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Deckkraft Slider</source>
+            <translation>Opacité de la teinte</translation>
+        </message>
+        <message>
+            <source>Sättigung</source>
+            <translation>Saturation</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Saturation Slider</source>
+            <translation>Saturation de la teinte</translation>
+        </message>
+        <message>
+            <source>tooltip ColorTones Angle Slider</source>
+            <translation>Teinte de la coloration</translation>
+        </message>
+        <message>
+            <source>Farbtonungen</source>
+            <translation>Virages de couleur</translation>
+        </message>
+        <message>
+            <source>tooltip Farbtonungen Groupbox</source>
+            <translation>Teinte l'image d'une couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorTones Reset</source>
+            <translation>Aucun virage de couleur</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 1</source>
+            <translation>Virage brun chaud</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 2</source>
+            <translation>Virage bleu</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 3</source>
+            <translation>Virage jaune-vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 4</source>
+            <translation>Virage cyan</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 5</source>
+            <translation>Virage vert</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 6</source>
+            <translation>Virage violet</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 7</source>
+            <translation>Virage doré</translation>
+        </message>
+        <message>
+            <source>Tooltip Colortones 8</source>
+            <translation>Virage brun-rouge</translation>
+        </message>
+        <message>
+            <source>Layer Effekt: </source>
+            <translation>Effet de calque : </translation>
+        </message>
     </context>
     <context>
         <name>HDRPresetCombineWindow</name>

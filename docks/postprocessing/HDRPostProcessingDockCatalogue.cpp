@@ -165,7 +165,14 @@ void HDRPostProcessingDockWidget::SetOperatorItemLayerIcon(QListWidgetItem *item
         item->setIcon(QIcon::fromTheme(QLatin1String(icons[base]) + ((state & 128) ? QStringLiteral("+selective")
                                                                                     : QString())));
     const QString text = state == 0xFFFF ? tr("nicht verfügbar") : (base != 0 ? tr("aktiv") : tr("normal"));
-    item->setToolTip(GUI::ToolTipHtml(text));
+    // The state and, below it, the operator's own tool tip.
+    QString operatorTip;
+    const int d = FindOperatorIndexOrNone(item->data(Qt::UserRole).toUInt());
+    if (d >= 0) {
+        const QByteArray key = (QStringLiteral("tooltip ") + m_Templates.at(d).m_strKernel).toUtf8();
+        operatorTip = QCoreApplication::translate("PPOperators.xml", key.constData());
+    }
+    item->setToolTip(GUI::ToolTipHtml(tr("Layer Effekt: ") + text + QStringLiteral("<br/><br/>") + operatorTip));
 }
 
 int HDRPostProcessingDockWidget::FindOperatorIndexOrNone(unsigned int id) const
@@ -318,10 +325,12 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     QPushButton *browser =
                         iconButton(box, "HDRBrowser", toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")), 32, wide ? 32 : 26);
                     browser->setFlat(true);
-                    // The layer-mode browser needs the variant browser, which
-                    // this program does not have yet.
-                    browser->setEnabled(false);
-                    browser->setToolTip(missing);
+                    // The layer-mode browser needs the variant browser.
+                    const bool available = m_pHost && m_pHost->variantBrowser();
+                    browser->setEnabled(available);
+                    if (!available)
+                        browser->setToolTip(missing);
+                    m_LayerBrowserButtons.append(browser);
                     connect(browser, &QPushButton::clicked, this,
                             &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
                     row->addWidget(browser);

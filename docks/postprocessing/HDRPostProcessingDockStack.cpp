@@ -657,7 +657,22 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
 // these two slots are never reached; they keep the connections in place.
 void HDRPostProcessingDockWidget::textureButtonPressed() {}
 
-void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked() {}
+// The layer-mode browser of the operator selected in the stack: the page's
+// own handler stores each mode in the operator and re-runs the chain.
+void HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked()
+{
+    if (!m_pCurrentChain || !m_pStackList)
+        return;
+    const int d = GetOperatorIndexOfRow(m_pStackList->currentRow());
+    if (d < 0)
+        return;
+    QComboBox *box = nullptr;
+    for (QComboBox *combo : m_Pages.at(d).LayerComboBoxes)
+        if (!box && combo->count() > 0)
+            box = combo;
+    runComboBrowser(
+        box, [box](int c) { box->setCurrentIndex(c); }, true);
+}
 
 void HDRPostProcessingDockWidget::UpdateStackItemIcons()
 {

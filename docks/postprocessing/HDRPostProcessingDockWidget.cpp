@@ -34,6 +34,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -123,25 +124,27 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
 {
     m_CatalogueItems.reserve(256);
     m_Pages.reserve(256);
-    // One timing line per step. The LUT workshop and the grey-conversion,
-    // film-type, structure, optimiser and colour-tone groups add their steps
-    // where their groups are built: after InitializeTonemappingPostprocessList
-    // (grey conversion, film types), after InitializeMultipleTonemapping
-    // (structure, optimiser, colour tones) and after InitializeSelectivePainter
-    // (the LUT area).
+    // One timing line per step.
     const struct {
         const char *name;
         void (HDRPostProcessingDockWidget::*step)();
     } steps[] = {
         {"Clear Data", &HDRPostProcessingDockWidget::ClearData},
+        {"SetupOptimizerTrends", &HDRPostProcessingDockWidget::SetupOptimizerTrends},
         {"InitializeEditingMode", &HDRPostProcessingDockWidget::InitializeEditingMode},
         {"InitializeExportArea", &HDRPostProcessingDockWidget::InitializeExportArea},
         {"InitializeVideoSplitArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeRadarLabel", &HDRPostProcessingDockWidget::InitializeRadarLabel},
         {"InitializeExpertInfoArea", &HDRPostProcessingDockWidget::NoWork},
         {"InitializeTonemappingPostprocessList", &HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList},
+        {"InitializeGreyConversion", &HDRPostProcessingDockWidget::InitializeGreyConversion},
+        {"InitializeFilmtypes", &HDRPostProcessingDockWidget::InitializeFilmtypes},
         {"InitializeMultipleTonemapping", &HDRPostProcessingDockWidget::InitializeMultipleTonemapping},
+        {"InitializeStructureDetection", &HDRPostProcessingDockWidget::InitializeStructureDetection},
+        {"InitializeOptimizerArea", &HDRPostProcessingDockWidget::InitializeOptimizerArea},
+        {"InitializeColorTones", &HDRPostProcessingDockWidget::InitializeColorTones},
         {"InitializeSelectivePainter", &HDRPostProcessingDockWidget::InitializeSelectivePainter},
+        {"InitializeLUTArea", &HDRPostProcessingDockWidget::InitializeLUTArea},
         {"InitializeStencilPainter", &HDRPostProcessingDockWidget::InitializeStencilPainter},
         {"InitializeWebAnimArea", &HDRPostProcessingDockWidget::InitializeWebAnimArea},
         {"InitializeFilterStack", &HDRPostProcessingDockWidget::InitializeFilterStack},
@@ -175,6 +178,8 @@ HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()
         g_pPostProcessingDock = nullptr;
     if (PostProcessingLinks::dock() == this)
         PostProcessingLinks::setDock(nullptr);
+    if (PostProcessingLinks::lutState() == this)
+        PostProcessingLinks::setLUTState(nullptr);
     // Entries that no list took are still ours.
     for (QListWidgetItem *item : m_CatalogueItems)
         if (!item->listWidget())
@@ -186,6 +191,13 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
 {
     m_pHost = host;
     SetDynamicStyleSheets();
+    if (m_pLUTGroupBox)
+        UpdateLUTControls();
+    const bool browser = m_pHost && m_pHost->variantBrowser();
+    for (QPushButton *b : m_LayerBrowserButtons) {
+        b->setEnabled(browser);
+        b->setToolTip(browser ? toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")) : missingComponentToolTip());
+    }
 }
 
 // ---- construction steps ------------------------------------------------------------------------------
@@ -725,45 +737,218 @@ void HDRPostProcessingDockWidget::StoreCollapsibleStates()
             m_pHost->storeCollapsibleState(QLatin1String(kCollapsibleKeys[i]), sections[i]->IsOpened());
 }
 
-void HDRPostProcessingDockWidget::GetFilmTypeSelection(int *filmType, float *intensity, float *graining) const
+
+namespace {
+namespace ppdock {
+QString key(const QString &name) { return QStringLiteral("PostProcessingDock/") + name; }
+const char *const kCategoryKeys[9] = {nullptr,          "EnhanceButton",  "GeometryButton", "ExposureButton",
+                                      "ColorizeButton", "SmoothButton",   "ArtisticButton", "MaskButton",
+                                      "PanoramaButton"};
+const char *const kOptimizerNames[5] = {"DeNoise", "Gamma", "Contrast", "Color", "Sharpen"};
+// A float key: the stored value when it reads as a finite number.
+bool readFloat(QSettings *settings, const QString &name, float *value)
 {
-    if (filmType)
-        *filmType = 0;
-    if (intensity)
-        *intensity = 0.0f;
-    if (graining)
-        *graining = 0.0f;
+    if (!settings->contains(key(name)))
+        return false;
+    bool ok = false;
+    const float v = settings->value(key(name)).toFloat(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    *value = v;
+    return true;
 }
+} // namespace ppdock
+} // namespace
 
-bool HDRPostProcessingDockWidget::GetFilmTypeRow(int, float[25]) const { return false; }
-
-// The working mode and the magnifier; the other project keys of the dock come
-// with the LUT workshop.
-void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString &)
+// The keys in the order a project file has always held them; the LUT's
+// keys and its side file come last.
+void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString &dataFolder)
 {
     if (!settings)
         return;
-    settings->setValue(QStringLiteral("PostProcessingDock/SplittedModeExpertChecked"), m_pExpertModeButton->isChecked());
-    settings->setValue(QStringLiteral("PostProcessingDock/SplittedModeFinishChecked"), m_pFinishModeButton->isChecked());
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarActualX"), double(m_fRadarActualX));
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarActualY"), double(m_fRadarActualY));
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarMode"), m_iRadarMode);
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarLastX"), double(m_fRadarLastX));
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarLastY"), double(m_fRadarLastY));
-    settings->setValue(QStringLiteral("PostProcessingDock/RadarLocked"), m_bRadarLocked);
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    auto put = [settings](const QString &name, const QVariant &value) { settings->setValue(key(name), value); };
+    put(QStringLiteral("ToneMapping"), m_pToneMappingCollapsible->IsOpened());
+    put(QStringLiteral("PostProcess"), m_pPostProcessCollapsible->IsOpened());
+    put(QStringLiteral("Radar"), m_pRadarCollapsible->IsOpened());
+    for (int c = 1; c <= 8; ++c)
+        put(QLatin1String(kCategoryKeys[c]), m_CategoryButtons[std::size_t(c)]->isChecked());
+    put(QStringLiteral("ParnoramaMode"), m_pPanoramaModeCheckBox->isChecked());
+    put(QStringLiteral("RadiusDisplay"), m_pRadiusDisplayButton->isChecked());
+    put(QStringLiteral("GreyScaleColor"), m_pGreyScaleColorSlider->getValueRel());
+    put(QStringLiteral("GreyScaleSaturation"), m_pGreyScaleIntensitySlider->getValueRel());
+    put(QStringLiteral("FilmTyp"), m_pFilmTypComboBox->currentIndex());
+    put(QStringLiteral("FilmTypPrePost"), MP_UI_GetFilmTypPrePost());
+    put(QStringLiteral("FilmTypIntensitySlider"), m_pFilmTypIntensitySlider->getValueRel());
+    put(QStringLiteral("FilmTypGrainingSlider"), m_pFilmTypGrainingSlider->getValueRel());
+    put(QStringLiteral("TonemappingMultipleMode"), MP_UI_GetTonemappingMultiple());
+    put(QStringLiteral("TonemappingEdgeProtectExponent"), m_pEdgeProtectSlider->getValueRel());
+    put(QStringLiteral("StructureDetectionTyp"), GetStructureDetectionTyp());
+    put(QStringLiteral("StructureDetectionValueSmooth"), m_pStructureSmoothSlider->getValueRel());
+    for (int k = 0; k < 4; ++k)
+        put(QStringLiteral("StructureDetectionValue%1").arg(k + 1), m_pStructureValueSlider[std::size_t(k)]->getValueRel());
+    for (int t = 0; t < 11; ++t)
+        for (int k = 0; k < 4; ++k)
+            put(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(k + 1),
+                m_fStructureDetectionRecover[t][k]);
+    put(QStringLiteral("m_pOptimizeOpacitySlider"), m_pOptimizeOpacitySlider->getValueRel());
+    for (int d = 0; d < 5; ++d)
+        put(QStringLiteral("Optimizer%1Checked").arg(QLatin1String(kOptimizerNames[d])),
+            m_pOptimizeButtons[std::size_t(d)]->isChecked());
+    for (int d = 0; d < 5; ++d)
+        put(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[d])), m_fOptimizerTrend[d]);
+    if (!video) {
+        const int n = g_pPainters ? std::clamp(g_pPainters->GetStencilCount(), 0, IPPPainters::kMaxStencils) : 0;
+        put(QStringLiteral("StencilAmount"), unsigned(n));
+        for (int j = 0; j < n; ++j) {
+            const SPPStencil st = g_pPainters->GetStencil(j);
+            const QString prefix = QStringLiteral("Stencil%1/").arg(j);
+            put(prefix + QStringLiteral("srcx"), st.dSrcX);
+            put(prefix + QStringLiteral("srcy"), st.dSrcY);
+            put(prefix + QStringLiteral("radius"), st.fRadius);
+            put(prefix + QStringLiteral("opacity"), st.fOpacity);
+            put(prefix + QStringLiteral("dstx"), st.dDstX);
+            put(prefix + QStringLiteral("dsty"), st.dDstY);
+            put(prefix + QStringLiteral("findbestmatch"), st.bFindBestMatch);
+        }
+        put(QStringLiteral("StencilActive"), m_pStencilActiveButton->isChecked());
+        put(QStringLiteral("SelectivePainterActive"),
+            selectivePainterActiveButton && selectivePainterActiveButton->isChecked());
+    }
+    put(QStringLiteral("RadarActualX"), m_fRadarActualX);
+    put(QStringLiteral("RadarActualY"), m_fRadarActualY);
+    put(QStringLiteral("RadarMode"), m_iRadarMode);
+    put(QStringLiteral("RadarLastX"), m_fRadarLastX);
+    put(QStringLiteral("RadarLastY"), m_fRadarLastY);
+    put(QStringLiteral("RadarLocked"), m_bRadarLocked);
+    // The working mode, so that a project reopens in the mode it was saved in.
+    put(QStringLiteral("SplittedModeExpertChecked"), m_pExpertModeButton->isChecked());
+    put(QStringLiteral("SplittedModeFinishChecked"), m_pFinishModeButton->isChecked());
+    saveLUTProject(settings, dataFolder);
 }
 
-void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString &)
+void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString &dataFolder)
 {
     if (!settings)
         return;
-    const QString expertKey = QStringLiteral("PostProcessingDock/SplittedModeExpertChecked");
-    const QString finishKey = QStringLiteral("PostProcessingDock/SplittedModeFinishChecked");
-    if (settings->contains(expertKey))
-        m_pExpertModeButton->setChecked(settings->value(expertKey).toBool());
-    if (settings->contains(finishKey))
-        m_pFinishModeButton->setChecked(settings->value(finishKey).toBool());
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    auto value = [settings](const QString &name) { return settings->value(key(name)); };
+    auto has = [settings](const QString &name) { return settings->contains(key(name)); };
+    // 1.-4. Sections and categories.
+    m_pToneMappingCollapsible->SetOpened(value(QStringLiteral("ToneMapping")).toBool());
+    m_pPostProcessCollapsible->SetOpened(value(QStringLiteral("PostProcess")).toBool());
+    for (int c = 1; c <= 6; ++c)
+        if (!value(QLatin1String(kCategoryKeys[c])).toBool())
+            m_CategoryButtons[std::size_t(c)]->click();
+    if (has(QStringLiteral("MaskButton")) && !value(QStringLiteral("MaskButton")).toBool())
+        m_CategoryButtons[7]->click();
+    m_CategoryButtons[8]->setChecked(false);
+    if (value(QStringLiteral("PanoramaButton")).toBool())
+        m_CategoryButtons[8]->click();
+    // 5.-6.
+    m_pPanoramaModeCheckBox->setChecked(has(QStringLiteral("ParnoramaMode"))
+                                        && value(QStringLiteral("ParnoramaMode")).toBool());
+    MP_UI_SetPanoramaMode(m_pPanoramaModeCheckBox->isChecked() ? 1 : 0);
+    m_pRadiusDisplayButton->setChecked(has(QStringLiteral("RadiusDisplay"))
+                                       && value(QStringLiteral("RadiusDisplay")).toBool());
+    MP_UI_SetRadiusDisplay(m_pRadiusDisplayButton->isChecked() ? 1 : 0);
+    // 7.-8. Grey conversion.
+    {
+        const QSignalBlocker blockColour(m_pGreyScaleColorSlider);
+        const QSignalBlocker blockSaturation(m_pGreyScaleIntensitySlider);
+        float colour = 0.5f, saturation = 0.0f;
+        if (!readFloat(settings, QStringLiteral("GreyScaleColor"), &colour)
+            || !readFloat(settings, QStringLiteral("GreyScaleSaturation"), &saturation)) {
+            colour = 0.5f;
+            saturation = 0.0f;
+        }
+        m_pGreyScaleColorSlider->setValueRel(colour);
+        m_pGreyScaleIntensitySlider->setValueRel(saturation);
+        UpdateGreyScaleResetButton();
+        if (PostProcessingLinks::IPresets *presets = PostProcessingLinks::presets())
+            presets->SetGreyScaleToAllPresets(m_pGreyScaleColorSlider->getValueRel(),
+                                              m_pGreyScaleIntensitySlider->getValueRel());
+    }
+    // 9. Film type: always entry 0.
+    {
+        const QSignalBlocker block(m_pFilmTypComboBox);
+        m_pFilmTypComboBox->setCurrentIndex(m_pFilmTypComboBox->count() > 0 ? 0 : -1);
+        const int f = m_pFilmTypComboBox->itemData(0).toInt();
+        if (PostProcessingLinks::IPresets *presets = PostProcessingLinks::presets())
+            presets->SetFilmTypeToAllPresets(f);
+        m_pFilmTypResetButton->setEnabled(f != 0);
+        if (f >= 0 && f < m_iFilmTypeCount)
+            m_pFilmTypGrainingSlider->setDefaultValueRel(m_fFilmTypeTable[std::size_t(f)][6]);
+        m_pFilmTypGrainingSlider->resetToDefault();
+    }
+    // 10. Tone-mapping repeat.
+    MP_UI_SetTonemappingMultiple(0);
+    m_pEdgeProtectSlider->resetToDefault();
+    UpdateTonemappingMultipleButtons();
+    MP_UI_SetTMEdgeProtect(m_pEdgeProtectSlider->getValueRel());
+    // 11. Film-type position.
+    {
+        bool ok = false;
+        int position = value(QStringLiteral("FilmTypPrePost")).toInt(&ok);
+        if (!has(QStringLiteral("FilmTypPrePost")) || !ok || (position != 0 && position != 1))
+            position = 1;
+        MP_UI_SetFilmTypPrePost(position);
+        const QSignalBlocker blockPre(m_pFilmTypPreButton);
+        const QSignalBlocker blockPost(m_pFilmTypPostButton);
+        m_pFilmTypPreButton->setChecked(position == 0);
+        m_pFilmTypPostButton->setChecked(position != 0);
+    }
+    // 12. Structure assistant.
+    SetStructureDetectionTyp(0);
+    SetStructureDetectionValues(0.25f, 1.0f, 1.0f, 1.0f, 1.0f);
+    // 13. Working mode.
+    const QString expertKey = QStringLiteral("SplittedModeExpertChecked");
+    const QString finishKey = QStringLiteral("SplittedModeFinishChecked");
+    if (has(expertKey))
+        m_pExpertModeButton->setChecked(value(expertKey).toBool());
+    if (has(finishKey))
+        m_pFinishModeButton->setChecked(value(finishKey).toBool());
     SetupDockWidgetByMode();
+    if (!video) {
+        // 14. Stencils: the count held to what the painter can keep.
+        if (g_pPainters) {
+            g_pPainters->ResetStencilPainter();
+            bool ok = false;
+            const qlonglong stored = value(QStringLiteral("StencilAmount")).toLongLong(&ok);
+            const int n = ok ? int(std::clamp<qlonglong>(stored, 0, IPPPainters::kMaxStencils)) : 0;
+            for (int i = 0; i < n; ++i) {
+                SPPStencil st;
+                const QString prefix = QStringLiteral("Stencil%1/").arg(i);
+                float v = 0.0f;
+                if (readFloat(settings, prefix + QStringLiteral("srcx"), &v))
+                    st.dSrcX = v;
+                if (readFloat(settings, prefix + QStringLiteral("srcy"), &v))
+                    st.dSrcY = v;
+                if (readFloat(settings, prefix + QStringLiteral("radius"), &v))
+                    st.fRadius = v;
+                if (readFloat(settings, prefix + QStringLiteral("opacity"), &v))
+                    st.fOpacity = v;
+                if (readFloat(settings, prefix + QStringLiteral("dstx"), &v))
+                    st.dDstX = v;
+                if (readFloat(settings, prefix + QStringLiteral("dsty"), &v))
+                    st.dDstY = v;
+                if (has(prefix + QStringLiteral("findbestmatch")))
+                    st.bFindBestMatch = value(prefix + QStringLiteral("findbestmatch")).toBool();
+                g_pPainters->SetStencil(i, st);
+            }
+        }
+        // 15. The two toggles and their engine flags.
+        if (has(QStringLiteral("StencilActive")))
+            m_pStencilActiveButton->setChecked(value(QStringLiteral("StencilActive")).toBool());
+        MP_UI_SetStencilActive(m_pStencilActiveButton->isChecked() ? 1 : 0);
+        if (selectivePainterActiveButton) {
+            if (has(QStringLiteral("SelectivePainterActive")))
+                selectivePainterActiveButton->setChecked(value(QStringLiteral("SelectivePainterActive")).toBool());
+            MP_UI_SetSelectivePainterActive(selectivePainterActiveButton->isChecked() ? 1 : 0);
+        }
+    }
+    // 16.-17. The LUT's controls and its side file.
+    loadLUTProject(settings, dataFolder);
 }
 
 // ---- groups ------------------------------------------------------------------------------------------
@@ -797,10 +982,15 @@ void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
                 w->setVisible(expert);
         if (m_pPageStack)
             m_pPageStack->setVisible(expert && m_pStackList && m_pStackList->count() > 0);
-        for (QWidget *w : {static_cast<QWidget *>(m_pMultipleTonemappingGroup), static_cast<QWidget *>(m_pWebAnimGroup)})
+        // Built, but shown in neither mode.
+        for (QWidget *w : {static_cast<QWidget *>(m_pMultipleTonemappingGroup), static_cast<QWidget *>(m_pWebAnimGroup),
+                           static_cast<QWidget *>(m_pGreyScaleGroupBox), static_cast<QWidget *>(m_pFilmTypGroupBox),
+                           static_cast<QWidget *>(m_pStructureGroupBox), static_cast<QWidget *>(m_pOptimizeGroupBox),
+                           static_cast<QWidget *>(m_pColorTonesGroupBox)})
             if (w)
                 w->hide();
-        for (QWidget *w : {static_cast<QWidget *>(m_pStencilGroup), static_cast<QWidget *>(m_pSelectivePainterGroup)})
+        for (QWidget *w : {static_cast<QWidget *>(m_pStencilGroup), static_cast<QWidget *>(m_pSelectivePainterGroup),
+                           static_cast<QWidget *>(m_pLUTGroupBox)})
             if (w)
                 w->setVisible(!expert);
     };

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class CExposureSeries;
+class IVariantBrowser;
 class QWidget;
 class CPPPickerControl;
 
@@ -72,6 +73,37 @@ public:
     virtual QString addonOperatorFile(int slot) const { return (void)slot, QString(); }
     virtual bool isAddonActive(int slot) const { return (void)slot, false; }
     virtual QString userDataFolder() const { return QString(); }
+
+    // The LUT workshop's files. The dialogs go through the main window's
+    // seams; an empty result means cancelled.
+    virtual QString selectImageFile() { return QString(); }
+    virtual QString openFileDialog(const QString &caption, const QString &folder, const QString &filter)
+    {
+        return (void)caption, (void)folder, (void)filter, QString();
+    }
+    virtual QString saveFileDialog(const QString &caption, const QString &startPath, const QString &filter)
+    {
+        return (void)caption, (void)startPath, (void)filter, QString();
+    }
+    // Loads a picture rescaled to exactly width x height into an RGB48
+    // buffer and gives its full size: 0, -1 when loading fails, -2 without
+    // a buffer, -7 for a size below 1, -8 for an empty path.
+    virtual int loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48, int *fullWidth,
+                                  int *fullHeight, bool withProgress)
+    {
+        return (void)path, (void)width, (void)height, (void)rgb48, (void)fullWidth, (void)fullHeight,
+               (void)withProgress, -1;
+    }
+    // "lastsaveformat.ini" and the options window's folder fields.
+    virtual QString fetchLastDialogPath(const QString &key) { return (void)key, QString(); }
+    virtual void storeLastDialogPath(const QString &path, const QString &key, bool cut)
+    {
+        (void)path, (void)key, (void)cut;
+    }
+    virtual QString resultsFolderPath() const { return QString(); }
+    virtual QString presetsFolderPath() const { return QString(); }
+    // The variant browser; null while the program has none.
+    virtual IVariantBrowser *variantBrowser() { return nullptr; }
 };
 
 // The position picker component: makes the view of one picker control.
@@ -104,15 +136,32 @@ public:
     virtual bool Show(CPPPickerControl *control, const QString &title) = 0;
 };
 
+// One correction stencil of the stencil painter, with the painter's defaults.
+struct SPPStencil {
+    bool bFindBestMatch = true;
+    float fRadius = 0.025f;
+    float fOpacity = 1.0f;
+    double dDstX = 0.5, dDstY = 0.5;
+    double dSrcX = 0.5, dSrcY = 0.5;
+};
+
 // The stencil painter and the selective painter dialog.
 class IPPPainters
 {
 public:
+    // The stencil painter holds at most this many stencils.
+    static constexpr int kMaxStencils = 200;
+
     virtual ~IPPPainters() = default;
     virtual bool ShowStencilPainter(std::uint16_t *rgb48, int width, int height) = 0;
     virtual void ResetStencilPainter() = 0;
     virtual bool ShowSelectivePainter(int flags) = 0;
     virtual void ClearSelectivePainter() = 0;
+    // The stencils for the project: slots in use, the record of slot j (the
+    // defaults for a slot not in use) and setting slot i (i < 200).
+    virtual int GetStencilCount() const { return 0; }
+    virtual SPPStencil GetStencil(int j) const { return (void)j, SPPStencil(); }
+    virtual void SetStencil(int i, const SPPStencil &stencil) { (void)i, (void)stencil; }
 };
 
 // The super-resolution compare window, opened modally with two images.

@@ -340,6 +340,87 @@ def icons():
     s["Pipette"] = [(seg(3, 13, 10, 6, 1.1), GREY), (seg(10, 6, 13, 3, 2), INK), (disc(2.5, 13.5, 1.3), BLUE)]
     s["PositionPicker"] = [(ring(8, 8, 5, 0.8), RED), (seg(8, 1, 8, 5, 0.7), INK), (seg(8, 11, 8, 15, 0.7), INK),
                            (seg(1, 8, 5, 8, 0.7), INK), (seg(11, 8, 15, 8, 0.7), INK), (disc(8, 8, 1.2), RED)]
+    # LUT workshop: a LUT is a small colour cube of three by three cells.
+    def lut_cells(x0=2.0, y0=2.0, step=3.0):
+        cells = [(box(x0 - 0.7, y0 - 0.7, x0 + 3 * step + 0.7, y0 + 3 * step + 0.7, 0.8), INK)]
+        colours = ((RED, ORANGE, YELLOW), (PURPLE, GREY, GREEN), (BLUE, TEAL, PAPER))
+        cells += [(box(x0 + i * step, y0 + j * step, x0 + (i + 1) * step - 0.4, y0 + (j + 1) * step - 0.4),
+                   colours[j][i]) for i in range(3) for j in range(3)]
+        return cells
+
+    def eye(open_):
+        layers = [(union(arc(8, 13, 7, 0.8, 25, 155), arc(8, 3, 7, 0.8, 205, 335)), INK)]
+        if open_:
+            layers.append((disc(8, 8, 2.6), BLUE))
+        else:
+            layers.append((seg(3, 13, 13, 3, 0.9), RED))
+        return layers
+
+    s["LUTReset"] = lut_cells() + undo_arrow(RED)
+    s["LUTCreateFromImage"] = picture() + lut_cells(9, 9, 2.0)
+    s["LUTView"] = eye(True)
+    s["LUTShowValuesOn"] = eye(True)
+    s["LUTShowValuesOff"] = eye(False)
+    s["LUTCreateNew"] = lut_cells() + [(disc(12, 12, 3.6), GREEN), (seg(12, 10, 12, 14, 0.8), PAPER),
+                                       (seg(10, 12, 14, 12, 0.8), PAPER)]
+    s["LUTLoadFromFile"] = folder() + lut_cells(8, 7, 2.0)
+    s["LUTPrevImage"] = [(union(seg(13, 8, 6, 8, 1.1), poly([(7, 4.5), (2.5, 8), (7, 11.5)])), INK)]
+    s["LUTNextImage"] = arrow_right(INK)
+    for size in ("17", "25", "32", "64"):
+        s["LUTSize" + size] = [(box(1, 2, 15, 14, 1.5), TEAL), (text(size, 1.5, 5, 1.0), PAPER)]
+    s["LUTType1"] = badge("1", ORANGE)
+    s["LUTType2"] = badge("2", PURPLE)
+    s["LUTExport"] = floppy(TEAL)
+
+    def database(mark):
+        layers = [(box(2, 3, 11, 14, 2), BROWN), (box(3, 4, 10, 6, 1), YELLOW)]
+        return layers + mark
+
+    s["LUTAddToDatabase"] = database([(disc(12, 12, 3.6), GREEN), (seg(12, 10, 12, 14, 0.8), PAPER),
+                                      (seg(10, 12, 14, 12, 0.8), PAPER)])
+    s["LUTDelFromDatabase"] = database([(disc(12, 12, 3.6), RED), (seg(10, 12, 14, 12, 0.8), PAPER)])
+    s["LUTResetParameter"] = [(box(2, 7, 14, 9), GREY), (disc(10, 8, 2.2), BLUE)] + undo_arrow(RED)
+    s["LUTResetBalance"] = [(box(2, 7, 14, 9), GREY), (disc(8, 8, 2.2), ORANGE)] + undo_arrow(RED)
+    s["LUTResetProtect"] = [(poly([(8, 1.5), (14, 4), (13, 10), (8, 14.5), (3, 10), (2, 4)]), GREEN)] + undo_arrow(RED)
+    # The dock's hidden groups: colour filters, film types, structure and
+    # optimiser assistants, colour tones.
+    s["FarbfilterToDefault"] = [(disc(8, 8, 6.5), GREY)] + undo_arrow(RED)
+    for name, colour in (("weiss", (255, 255, 255)), ("rot", RED), ("orange", ORANGE), ("gelb", YELLOW),
+                         ("grun", GREEN), ("cyan", TEAL), ("blau", BLUE), ("violett", PURPLE)):
+        s["Farbfilter_" + name] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), colour), (disc(6, 6, 1.6), PAPER)]
+    s["FilmTypeToDefault"] = [(box(2, 1, 14, 15, 1), INK), (box(4, 3, 12, 13), GREY)] + undo_arrow(RED)
+    s["FilmTypPre"] = [(box(7, 1, 15, 15, 1), INK), (box(8.5, 3, 13.5, 13), GREY)] + arrow_right(ORANGE, 8, 0.5, 7)
+    s["FilmTypPost"] = [(box(1, 1, 9, 15, 1), INK), (box(2.5, 3, 7.5, 13), GREY)] + arrow_right(ORANGE, 8, 9, 15.5)
+    structure = (("01_Wiese", GREEN), ("02_Altstadt", BROWN), ("03_Strand", YELLOW), ("04_Blume", RED),
+                 ("05_Wald", (40, 110, 50)), ("06_Wuste", ORANGE), ("07_Schneeberg", PAPER), ("08_Sharpness", INK),
+                 ("09_Luminanz", GREY), ("10_Saturation", PURPLE))
+    for name, colour in structure:
+        s["StrukturTyp_" + name] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 14, 8), (150, 200, 240)),
+                                    (box(2, 8, 14, 14), colour)]
+    s["StructureShowDetection"] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 8, 8), GREEN), (box(8, 2, 14, 8), BLUE),
+                                   (box(2, 8, 8, 14), ORANGE), (box(8, 8, 14, 14), PURPLE)]
+    s["StrukturSetValue"] = [(box(2, 7, 14, 9), GREY), (disc(8, 8, 3), BLUE)]
+    s["ResetOptimizer"] = [(poly([(8, 1), (10, 6), (15, 8), (10, 10), (8, 15), (6, 10), (1, 8), (6, 6)]), YELLOW)] \
+        + undo_arrow(RED)
+    s["OptimizerEntrauschen"] = [(disc(4, 4, 1.2), GREY), (disc(11, 5, 1.2), GREY), (disc(6, 11, 1.2), GREY),
+                                 (seg(3, 14, 14, 3, 1), BLUE)]
+    s["OptimizerTonwert"] = bars((GREY, INK, GREY))
+    s["OptimizerKlarheity"] = [(disc(8, 8, 7), INK), (cut(disc(8, 8, 6), box(8, 1, 15, 15)), PAPER)]
+    s["OptimizerColor"] = bars((RED, GREEN, BLUE))
+    s["OptimizerScharf"] = [(poly([(8, 1), (13, 15), (3, 15)]), INK), (poly([(8, 4), (11, 13), (5, 13)]), ORANGE)]
+    tones = ((230, 150, 110), (90, 130, 220), (150, 200, 90), (90, 200, 200), (100, 190, 140), (170, 110, 200),
+             (220, 200, 90), (220, 110, 90))
+    for k, colour in enumerate(tones, 1):
+        s["Farbtonung%d" % k] = [(box(1, 1, 15, 15, 2), INK), (box(2, 2, 14, 14, 1.5), colour),
+                                 (box(2, 2, 8, 14, 1.5), GREY)]
+    # Layer state of a stack entry: normal, any mode, the red, green and blue
+    # channel modes, each also with an active mask (a dashed corner frame).
+    for state, colour in (("00_normal", GREY), ("01_lighten", YELLOW), ("02_lighten", RED), ("03_lighten", GREEN),
+                          ("04_lighten", BLUE)):
+        layers = [(box(1, 5, 11, 15, 1), INK), (box(2, 6, 10, 14, 0.5), PAPER), (box(5, 1, 15, 11, 1), INK),
+                  (box(6, 2, 14, 10, 0.5), colour)]
+        s["Layer_" + state] = layers
+        s["Layer_" + state + "+selective"] = layers + [(disc(12, 12, 3.5), INK), (disc(12, 12, 2.5), ORANGE)]
     return s
 
 

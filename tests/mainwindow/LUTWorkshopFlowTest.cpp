@@ -1,0 +1,132 @@
+// The LUT workshop inside the main window: a `.cube` file loaded through the
+// open dialog, a slider and a database entry each change the preview.
+#include "CLUTDatabase.h"
+#include "GUIComboBox.h"
+#include "HDRSlider.h"
+#include "RecalcTestSupport.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace lut_workshop_flow_test {
+
+// An N = 2 table that turns the image into its negative.
+QByteArray negativeCube()
+{
+    QByteArray text = "TITLE \"Negative\"\nLUT_3D_SIZE 2\n";
+    for (int b = 0; b < 2; ++b)
+        for (int g = 0; g < 2; ++g)
+            for (int r = 0; r < 2; ++r)
+                text += QByteArray::number(1 - r) + ' ' + QByteArray::number(1 - g) + ' ' +
+                        QByteArray::number(1 - b) + '\n';
+    return text;
+}
+
+void writeLUTFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(text);
+}
+
+class LUTWorkshopFlow : public RecalcTest
+{
+protected:
+    void TearDown() override
+    {
+        HDRMainWindow::SetOpenFilesDialog({});
+        QDir(LUTDatabase::Folder()).removeRecursively();
+        RecalcTest::TearDown();
+    }
+    HDRPostProcessingDockWidget *dock() const
+    {
+        return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
+    }
+    std::vector<unsigned short> postProcessed() const
+    {
+        const QSize size = getPreviewBufferSize(false);
+        const unsigned short *buffer = getPreviewBuffer(false);
+        return buffer ? std::vector<unsigned short>(buffer, buffer + std::size_t(size.width()) * size.height() * 3)
+                      : std::vector<unsigned short>();
+    }
+    // The window with a series, a current chain and the dock shown.
+    HDRMainWindow &ready()
+    {
+        HDRMainWindow &window = buildWithSeries();
+        m_chain = std::make_unique<CPostProcessing>();
+        window.updatePostProcessing(m_chain.get(), nullptr);
+        window.postProcessingAct->trigger();
+        QApplication::processEvents();
+        return window;
+    }
+    void forget()
+    {
+        m_pWindow->m_pCurrentPostProcessing = nullptr;
+        dock()->SetPostProcessing(nullptr);
+    }
+    std::unique_ptr<CPostProcessing> m_chain;
+};
+
+TEST_F(LUTWorkshopFlow, LoadingACubeFileChangesThePreviewAndASliderRerunsTheChain)
+{
+    QTemporaryDir dir;
+    const QString cube = dir.filePath(QStringLiteral("negative.cube"));
+    writeLUTFile(cube, negativeCube());
+    QString caption;
+    HDRMainWindow::SetOpenFilesDialog([&](QWidget *, const QString &c, const QString &, const QString &, QString *,
+                                          bool) {
+        caption = c;
+        return QStringList{cube};
+    });
+    HDRMainWindow &window = ready();
+    ASSERT_TRUE(dock()->m_pLUTGroupBox->isVisible());
+    const std::vector<unsigned short> before = postProcessed();
+    const qint64 shown = previewPixmap().cacheKey();
+
+    QTest::mouseClick(dock()->m_pLUTLoadFromFileButton, Qt::LeftButton);
+    EXPECT_EQ(caption, QStringLiteral("LUT-Datei einladen"));
+    ASSERT_EQ(dock()->GetLUTSize(), 2);
+    const std::vector<unsigned short> negative = postProcessed();
+    ASSERT_EQ(negative.size(), before.size());
+    EXPECT_NEAR(int(negative[0]), 65535 - int(before[0]), 2) << "the LUT turned the preview negative";
+    EXPECT_NE(previewPixmap().cacheKey(), shown);
+
+    // Half the intensity: the chain runs again with the adjusted table.
+    HDRSlider *intensity = dock()->m_pLUTIntensitySlider;
+    ASSERT_TRUE(intensity->isVisible());
+    intensity->getSlider()->setValue(50);
+    intensity->sliderUpdated();
+    EXPECT_NE(postProcessed(), negative);
+
+    // Switched off, the preview is the one without a LUT; a project reset
+    // leaves no LUT behind.
+    QTest::mouseClick(dock()->m_pLUTActiveButton, Qt::LeftButton);
+    EXPECT_EQ(postProcessed(), before);
+    forget();
+    window.resetProject();
+    EXPECT_EQ(dock()->GetLUTSize(), 0);
+}
+
+TEST_F(LUTWorkshopFlow, TheDatabaseComboAppliesAnEntry)
+{
+    writeLUTFile(LUTDatabase::Folder() + QStringLiteral("Negative.cube"), negativeCube());
+    ready();
+    GUI::CComboBox *combo = dock()->m_pLUTComboBox;
+    ASSERT_EQ(combo->count(), 3);
+    const std::vector<unsigned short> before = postProcessed();
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Negative"));
+    EXPECT_EQ(dock()->GetLUTSize(), 2);
+    EXPECT_EQ(dock()->LUTTitle(), QStringLiteral("Negative"));
+    const std::vector<unsigned short> after = postProcessed();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_NEAR(int(after[0]), 65535 - int(before[0]), 2);
+    forget();
+}
+
+} // namespace lut_workshop_flow_test
