@@ -104,8 +104,11 @@ TEST_F(LUTWorkshopFlow, LoadingACubeFileChangesThePreviewAndASliderRerunsTheChai
 
     // Switched off, the preview is the one without a LUT; a project reset
     // leaves no LUT behind.
+    const std::vector<unsigned short> half = postProcessed();
     QTest::mouseClick(dock()->m_pLUTActiveButton, Qt::LeftButton);
     EXPECT_EQ(postProcessed(), before);
+    QTest::mouseClick(dock()->m_pLUTActiveButton, Qt::LeftButton);
+    EXPECT_EQ(postProcessed(), half) << "switched on again, the same result";
     forget();
     window.resetProject();
     EXPECT_EQ(dock()->GetLUTSize(), 0);
