@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -104,8 +105,11 @@ TEST_F(LUTWorkshopFlow, LoadingACubeFileChangesThePreviewAndASliderRerunsTheChai
 
     // Switched off, the preview is the one without a LUT; a project reset
     // leaves no LUT behind.
+    const std::vector<unsigned short> half = postProcessed();
     QTest::mouseClick(dock()->m_pLUTActiveButton, Qt::LeftButton);
     EXPECT_EQ(postProcessed(), before);
+    QTest::mouseClick(dock()->m_pLUTActiveButton, Qt::LeftButton);
+    EXPECT_EQ(postProcessed(), half) << "switched on again, the same result";
     forget();
     window.resetProject();
     EXPECT_EQ(dock()->GetLUTSize(), 0);
@@ -126,6 +130,37 @@ TEST_F(LUTWorkshopFlow, TheDatabaseComboAppliesAnEntry)
     const std::vector<unsigned short> after = postProcessed();
     ASSERT_EQ(after.size(), before.size());
     EXPECT_NEAR(int(after[0]), 65535 - int(before[0]), 2);
+    forget();
+}
+
+TEST_F(LUTWorkshopFlow, PicturesLoadRescaledAndBecomeALUT)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("reference.png"));
+    QImage picture(40, 20, QImage::Format_RGB32);
+    picture.fill(QColor(0, 0, 0));
+    ASSERT_TRUE(picture.save(path));
+    HDRMainWindow &window = ready();
+
+    std::vector<std::uint16_t> buffer(10 * 10 * 3, 7);
+    int fw = 0, fh = 0;
+    EXPECT_EQ(window.loadImageToBuffer(path, 10, 10, buffer.data(), &fw, &fh, false), 0);
+    EXPECT_EQ(fw, 40);
+    EXPECT_EQ(fh, 20);
+    EXPECT_EQ(buffer[3 * 55], 0);
+    EXPECT_EQ(window.loadImageToBuffer(QString(), 10, 10, buffer.data(), &fw, &fh, false), -8);
+    EXPECT_EQ(window.loadImageToBuffer(path, 10, 10, nullptr, &fw, &fh, false), -2);
+    EXPECT_EQ(window.loadImageToBuffer(path, 0, 10, buffer.data(), &fw, &fh, false), -7);
+    const QString notAPicture = dir.filePath(QStringLiteral("notes.png"));
+    writeLUTFile(notAPicture, "no picture");
+    EXPECT_EQ(window.loadImageToBuffer(notAPicture, 10, 10, buffer.data(), &fw, &fh, false), -1);
+
+    // The LUT workshop builds its LUT from the picture: black, type 2, N = 17.
+    dock()->CreateLUTFromImage(path, true);
+    ASSERT_EQ(dock()->GetLUTSize(), 17);
+    EXPECT_EQ(dock()->LUTTitle(), QStringLiteral("reference"));
+    EXPECT_EQ(dock()->m_pLUTImageLabel->pixmap().height(), 145);
+    EXPECT_NEAR(dock()->m_pLUTImageLabel->pixmap().width(), 290, 1);
     forget();
 }
 

@@ -94,6 +94,7 @@ protected:
     void SetUp() override
     {
         MP_UI_SetScreenSize(1920, 1080);
+        MP_UI_SetFilmTypPrePost(1); // the engine's start value: after the operators
         GUI::SetStyleResolver(TestSupport::PlainStyle);
         m_previous = QDir::currentPath();
         QDir(m_program.path()).mkpath(QStringLiteral("settings"));
