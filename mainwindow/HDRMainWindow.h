@@ -446,13 +446,6 @@ public:
     // "lastfilefilter.ini".
     static QString fetchLastFileFilter();
     static void storeLastFileFilter(const QString &filter);
-    // The open-file dialog "Bild einladen" for one picture; empty when cancelled.
-    QString selectImageFile();
-    // Loads a picture rescaled (Catmull-Rom) to exactly width x height into
-    // the RGB48 buffer and gives its full size. 0, -1 when loading fails, -2
-    // without a buffer, -7 for a side below 1, -8 for an empty path.
-    int loadImageToBuffer(const QString &path, int width, int height, std::uint16_t *rgb48, int *fullWidth,
-                          int *fullHeight, bool withProgress);
     // One image as a one-image series; asks for the file when path is empty.
     void loadImage(const QString &path, bool forceNewProject);
     // The files as one series; asks for them when the list is empty.
