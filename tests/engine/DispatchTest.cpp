@@ -257,6 +257,16 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     // The glass pane reads its structure from slot 2 (16-bit RGB).
     ASSERT_EQ(MP_UI_AllocTextureSlot(2, 8, 8, 6, 0), 0);
     std::memset(MP_UI_GetTextureSlotBuffer(2), 0x3C, 8 * 8 * 6);
+    // The artistic overlays read their pictures from slots the texture loader
+    // fills: cubes (3), bubble sprites (40..45) and themes (540), 16-bit RGB;
+    // flags (360) and motifs (420, 480), 8-bit RGB.
+    const int artisticSlots[][4] = {{3, 64, 64, 6},    {40, 16, 16, 6},   {41, 16, 16, 6}, {42, 16, 16, 6},
+                                    {43, 16, 16, 6},   {44, 16, 16, 6},   {45, 16, 16, 6}, {540, 12, 12, 6},
+                                    {360, 8, 6, 3},    {420, 8, 6, 3},    {480, 8, 8, 3}};
+    for (const auto &t : artisticSlots) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(t[0], t[1], t[2], t[3], 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(t[0]), 0x9C, std::size_t(t[1]) * t[2] * t[3]);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -277,6 +287,8 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     MP_UI_FreeTextureSlot(68);
     MP_UI_FreeTextureSlot(660);
     MP_UI_FreeTextureSlot(2);
+    for (const auto &t : artisticSlots)
+        MP_UI_FreeTextureSlot(t[0]);
 }
 
 // --- calls --------------------------------------------------------------------------------------

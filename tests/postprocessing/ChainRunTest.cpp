@@ -608,12 +608,22 @@ int copySource(int width, int height, unsigned short *src, unsigned short *dst, 
 class RealRunner : public ChainRun
 {
 protected:
+    // The operators the tests replace or remove, given back afterwards.
+    static constexpr const char *kTouched[] = {"MP_calcPixelPlastics", "MP_calcPixelOriginalBlend",
+                                               "MP_calcPixelWarp"};
+    void SetUp() override
+    {
+        ChainRun::SetUp();
+        for (int i = 0; i < 3; ++i)
+            m_saved[i] = MP_getKernelOperator(kTouched[i]);
+    }
     void TearDown() override
     {
-        for (const char *name : {"MP_calcPixelPlastics", "MP_calcPixelOriginalBlend"})
-            MP_setKernelOperator(name, nullptr);
+        for (int i = 0; i < 3; ++i)
+            MP_setKernelOperator(kTouched[i], m_saved[i]);
         ChainRun::TearDown();
     }
+    MP_OperatorFunc m_saved[3] = {};
 };
 
 TEST_F(RealRunner, OperatorsThatReadTheUnfilteredImageGetTheCopy)
@@ -678,8 +688,9 @@ TEST_F(RealRunner, ToneMapperRunsAsADirectEngineCallWouldRunIt)
 
 TEST_F(RealRunner, AFailingStepStopsTheRun)
 {
-    // Nothing is installed for Warp: the engine answers -2, and the operators
-    // after it do not run on an image that missed a step.
+    // Nothing is installed for Warp here: the engine answers -2, and the
+    // operators after it do not run on an image that missed a step.
+    ASSERT_EQ(MP_setKernelOperator("MP_calcPixelWarp", nullptr), 0);
     ASSERT_EQ(MP_setKernelOperator("MP_calcPixelPlastics", stand_in::invert), 0);
     CPostProcessing chain;
     chain.m_Operators = {makeOperator("MP_calcPixelWarp", {0.5f}), makeOperator(kDevA, {0.5f})};
