@@ -45,6 +45,7 @@
 #include "geometry/MP_geometry.h"
 #include "artistic/MP_artistic.h"
 #include "effects/MP_effects.h"
+#include "effects/MP_structures.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -329,17 +330,17 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelLightBorder", nullptr},
     {"MP_calcPixelLightWindow", nullptr},
     {"MP_calcPixelFaultExposure", nullptr},
-    {"MP_calcPixelStructureTone", nullptr},
-    {"MP_calcPixelStructureDust", nullptr},
-    {"MP_calcPixelStructureLight", nullptr},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
+    {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", nullptr},
     {"MP_calcPixelStructureLaser", nullptr},
     {"MP_calcPixelStructureSpot", nullptr},
     {"MP_calcPixelStructureFirework", nullptr},
-    {"MP_calcPixelStructureDouble", nullptr},
+    {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},
-    {"MP_calcPixelStructureVignette", nullptr},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette},
     {"MP_calcPixelStructureCloth", nullptr},
     {"MP_calcPixelStructureLinen", nullptr},
     {"MP_calcPixelStructureCrack", nullptr},
