@@ -7515,6 +7515,74 @@
             <source>weiß</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

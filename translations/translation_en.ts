@@ -7515,6 +7515,74 @@
             <source>weiß</source>
             <translation>white</translation>
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation>Structure (double exposure)</translation>
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation>Structure (light)</translation>
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation>Structure (dust)</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Structure (toning)</translation>
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation>Structure (vignette)</translation>
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation>Vignette</translation>
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation>bleach</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>black</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <translation>deep</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Mixes a texture, or the picture itself, into the image like a double exposure on film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Scatters dust particles from a texture over the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Adds a light texture to the image and stretches the result to the full tonal range</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Tints the image with the colours of a turned texture at the image's luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Darkens or brightens the image by a vignette texture</translation>
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation>How far the texture's centre spreads over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation>Darkens (right) or brightens (left) the image by the texture</translation>
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation>Varies the random placement</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7515,6 +7515,74 @@
             <source>weiß</source>
             <translation>blanc</translation>
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation>Structure (double exposition)</translation>
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation>Structure (lumière)</translation>
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation>Structure (poussière)</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Structure (virage)</translation>
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation>Structure (vignette)</translation>
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation>Vignette</translation>
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation>blanchir</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>noir</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <translation>profond</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Mélange une texture, ou l'image elle-même, à l'image comme une double exposition sur film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Disperse sur l'image des particules de poussière tirées d'une texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Ajoute une texture de lumière à l'image et étend le résultat à toute la plage tonale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Teinte l'image avec les couleurs d'une texture tournée, à la luminance de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Assombrit ou éclaircit l'image par une texture de vignette</translation>
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation>Dans quelle mesure le centre de la texture s'étend sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation>Assombrit (à droite) ou éclaircit (à gauche) l'image par la texture</translation>
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation>Fait varier le placement aléatoire</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>
