@@ -4,6 +4,8 @@
 #include "MP_effectframe.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 
 namespace mp_structures {
 
@@ -16,6 +18,12 @@ struct Slot {
 // Slot n when it holds a buffer of bytesPerTexel bytes per texel (3: 8-bit
 // RGB, 6: 16-bit RGB) and its sides lie within minSide..maxSide.
 bool textureSlot(int n, int bytesPerTexel, int minWidth, int minHeight, int maxSide, Slot &out);
+
+struct FreeDeleter {
+    void operator()(void *p) const { std::free(p); }
+};
+// A work buffer from MP_malloc.
+using Buffer = std::unique_ptr<unsigned short, FreeDeleter>;
 
 // Low 16 bits of the integer part of v (0 for NaN or negative values).
 inline int index16(float v)

@@ -114,9 +114,6 @@ template <bool Full> void doubleRows(TaskFuncParams job)
     }
 }
 
-struct FreeDeleter {
-    void operator()(void *p) const { std::free(p); }
-};
 
 } // namespace
 

@@ -20,6 +20,11 @@ MP_STRUCTURES_DECLARE(MP_calcPixelStructureDust);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructureVignette);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructureLight);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructureDouble);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureCloth);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureLinen);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureCrack);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureStone);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructurePaper);
 
 #undef MP_STRUCTURES_DECLARE
 

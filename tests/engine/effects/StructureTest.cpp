@@ -52,7 +52,7 @@ class Structures : public Effects
 protected:
     void TearDown() override
     {
-        for (int n : {61, 110, 140, 240, 280, 281})
+        for (int n : {4, 11, 18, 46, 61, 110, 140, 200, 240, 280, 281})
             MP_UI_FreeTextureSlot(n);
         Effects::TearDown();
     }
@@ -327,6 +327,108 @@ TEST_F(Structures, DoubleExposureTypeZeroTakesTheImageIntoSlot280)
     EXPECT_NEAR(px(img, w, 10, 10)[1], 0x8000, 300);
 }
 
+// ------------------------------------------------------------- relief -----
+
+struct ReliefCase {
+    const char *kernel;
+    int slot;
+    int shiftRow; // -1: paper, whose "Prägung" also drives the shift
+    float gain;
+};
+const ReliefCase kReliefs[] = {
+    {"MP_calcPixelStructureCloth", 4, 3, 1.8f},  {"MP_calcPixelStructureLinen", 46, 3, 1.8f},
+    {"MP_calcPixelStructureCrack", 11, 3, 1.8f}, {"MP_calcPixelStructureStone", 200, 3, 2.5f},
+    {"MP_calcPixelStructurePaper", 18, -1, 0.0f},
+};
+
+MP_Params reliefParams(const ReliefCase &c, float emboss, float shift)
+{
+    const bool stone = c.slot == 200;
+    MP_Params p = params(stone ? 6 : 4);
+    p.p[1][0] = 0.3f;
+    p.p[2][0] = emboss;
+    if (c.shiftRow >= 0)
+        p.p[3][0] = shift;
+    if (stone) {
+        p.p[5][0] = 0.5f;
+        p.p[5][1] = 0.5f;
+    }
+    return p;
+}
+
+TEST_F(Structures, ReliefWithoutEmbossingOnlyDisplaces)
+{
+    const int w = 40, h = 24;
+    const Image src = gradient(w, h);
+    for (const ReliefCase &c : kReliefs) {
+        SCOPED_TRACE(c.kernel);
+        slot8(c.slot, 16, 16, 255, 255, 255); // g about 1: shift by the full D
+        Image img = src;
+        MP_Params p = reliefParams(c, 0.0f, 0.25f);
+        ASSERT_EQ(run(c.kernel, w, h, img, p), 0);
+        if (c.shiftRow < 0) { // paper: no embossing, no shift
+            for (std::size_t i = 0; i < img.size(); ++i)
+                ASSERT_NEAR(img[i], src[i], 1) << i;
+            continue;
+        }
+        // D = 5 px: the pixel at (x, y) shows the source at (x - ~5, y + ~5).
+        const float d = (2.0f * 255.0f * 256.0f / 65535.0f - 1.0f) * 5.0f;
+        EXPECT_NEAR(px(img, w, 20, 4)[0], float(px(src, w, 15, 9)[0]) + (5.0f - d) * 65535.0f / (w - 1), 40);
+        EXPECT_NEAR(px(img, w, 20, 4)[2], float(px(src, w, 15, 9)[2]) + (d - 5.0f) * 65535.0f / (h - 1), 40);
+        // Clamped at the border, never wrapped: the left column repeats column 0.
+        EXPECT_EQ(px(img, w, 2, 4)[0], 0);
+    }
+}
+
+TEST_F(Structures, ReliefScalesByTheTextureAtFullEmbossing)
+{
+    const int w = 30, h = 20;
+    for (const ReliefCase &c : kReliefs) {
+        if (c.shiftRow < 0)
+            continue;
+        SCOPED_TRACE(c.kernel);
+        slot8(c.slot, 16, 16, 0, 128, 0);
+        Image img = flat(w, h, 10000, 20000, 30000);
+        MP_Params p = reliefParams(c, 1.0f, 0.0f);
+        ASSERT_EQ(run(c.kernel, w, h, img, p), 0);
+        const float f = 128.0f * 256.0f / 65535.0f * c.gain;
+        EXPECT_NEAR(px(img, w, 9, 9)[0], std::min(65535.0f, 10000 * f), 2);
+        EXPECT_NEAR(px(img, w, 9, 9)[2], std::min(65535.0f, 30000 * f), 2);
+    }
+}
+
+TEST_F(Structures, PaperTintsOnlyWithAColour)
+{
+    const int w = 16, h = 16;
+    slot8(18, 8, 8, 128, 200, 128); // red and blue 0.5: no shift
+    const ReliefCase &paper = kReliefs[4];
+    for (int red = 0; red < 2; ++red) {
+        Image img = flat(w, h, 30000, 30000, 30000);
+        MP_Params p = reliefParams(paper, 1.0f, 0.0f);
+        p.p[3][2] = red ? 1.0f : 0.0f; // black, then pure red
+        ASSERT_EQ(run(paper.kernel, w, h, img, p), 0);
+        const unsigned short *q = px(img, w, 8, 8);
+        const float gg = 200.0f * 256.0f / 65535.0f;
+        EXPECT_NEAR(q[0], 30000 * 1.5f * gg, 3);
+        EXPECT_NEAR(q[1], 30000 * (red ? 0.501f : 1.5f) * gg, 3); // 0.001 / 1 + 0.5
+        EXPECT_EQ(q[1], q[2]);
+    }
+}
+
+bool refuseTextureSized(std::int64_t bytes) { return bytes == 16 * 16 * 6; }
+
+TEST_F(Structures, StoneWithoutItsTextureBuffersReturnsMinusOne)
+{
+    const int w = 20, h = 10;
+    slot8(200, 16, 16, 10, 200, 30);
+    const Image src = gradient(w, h);
+    Image img = src;
+    MP_Params p = reliefParams(kReliefs[3], 0.7f, 0.3f);
+    MP_setAllocRefusal(&refuseTextureSized);
+    EXPECT_EQ(run("MP_calcPixelStructureStone", w, h, img, p), -1);
+    EXPECT_EQ(img, src);
+}
+
 // --------------------------------------------------------- bad input -----
 
 struct Case {
@@ -338,7 +440,9 @@ struct Case {
 const Case kCases[] = {
     {"MP_calcPixelStructureTone", 140, 6, 1},     {"MP_calcPixelStructureDust", 61, 6, 512},
     {"MP_calcPixelStructureVignette", 240, 3, 1}, {"MP_calcPixelStructureLight", 110, 6, 1},
-    {"MP_calcPixelStructureDouble", 281, 3, 1},
+    {"MP_calcPixelStructureDouble", 281, 3, 1},   {"MP_calcPixelStructureCloth", 4, 3, 1},
+    {"MP_calcPixelStructureLinen", 46, 3, 1},     {"MP_calcPixelStructureCrack", 11, 3, 1},
+    {"MP_calcPixelStructureStone", 200, 3, 1},    {"MP_calcPixelStructurePaper", 18, 3, 1},
 };
 
 MP_Params badParams(const char *kernel)
