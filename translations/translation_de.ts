@@ -7583,6 +7583,54 @@
             <source>tooltip Zufall</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Prägung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

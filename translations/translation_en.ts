@@ -7583,6 +7583,54 @@
             <source>tooltip Zufall</source>
             <translation>Varies the random placement</translation>
         </message>
+        <message>
+            <source>Prägung</source>
+            <translation>Embossing</translation>
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation>Structure (linen)</translation>
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation>Structure (paper)</translation>
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation>Structure (cracks)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation>Structure (stone)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation>Structure (cloth)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Gives the picture the look of cloth: a tiled fabric texture embosses and shifts it</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Gives the picture the look of cracked paint</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation>Gives the picture the look of linen canvas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Gives the picture the look of paper, optionally tinted</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Gives the picture the look of stone; the texture can be turned and moved</translation>
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation>How strongly the texture embosses the picture</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

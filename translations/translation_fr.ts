@@ -7583,6 +7583,54 @@
             <source>tooltip Zufall</source>
             <translation>Fait varier le placement aléatoire</translation>
         </message>
+        <message>
+            <source>Prägung</source>
+            <translation>Gaufrage</translation>
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation>Structure (lin)</translation>
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation>Structure (papier)</translation>
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation>Structure (craquelures)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation>Structure (pierre)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation>Structure (tissu)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Donne à l'image l'aspect d'un tissu : une texture de tissu répétée la gaufre et la décale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Donne à l'image l'aspect d'une peinture craquelée</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation>Donne à l'image l'aspect d'une toile de lin</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Donne à l'image l'aspect du papier, teinté si on le souhaite</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Donne à l'image l'aspect de la pierre ; la texture peut être tournée et déplacée</translation>
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation>Intensité avec laquelle la texture gaufre l'image</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>
