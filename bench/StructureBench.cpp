@@ -49,7 +49,7 @@ void setup()
         MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
         for (int slot : {61, 110, 140})
             texture(slot, 6);
-        for (int slot : {4, 18, 200, 240, 281})
+        for (int slot : {4, 11, 18, 25, 33, 46, 200, 240, 281, 400})
             texture(slot, 3);
         done = true;
     }
@@ -156,6 +156,50 @@ void BM_StructurePaper(benchmark::State &state)
     });
 }
 
+void fabric(MP_Params &p)
+{
+    p.p[1][0] = 0.1f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.25f;
+    plain(p, 4);
+}
+
+void BM_StructureLinen(benchmark::State &state) { run(state, "MP_calcPixelStructureLinen", fabric); }
+void BM_StructureCrack(benchmark::State &state) { run(state, "MP_calcPixelStructureCrack", fabric); }
+
+void BM_StructureMetal(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureMetal", [](MP_Params &p) {
+        p.p[1][0] = 0.1f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.25f;
+        p.p[4][0] = 0.75f;
+        p.p[4][1] = 0.25f;
+        plain(p, 5);
+    });
+}
+
+void BM_StructureWave(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureWave", [](MP_Params &p) {
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.75f;
+        p.p[3][1] = 0.25f;
+        plain(p, 4);
+    });
+}
+
+void BM_StructurePuzzle(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructurePuzzle", [](MP_Params &p) {
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.9f;
+        p.p[3][1] = 0.1f;
+        plain(p, 4);
+    });
+}
+
 } // namespace
 
 BENCHMARK(BM_StructureTone)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -166,5 +210,11 @@ BENCHMARK(BM_StructureDouble)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureCloth)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructureStone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StructurePaper)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_StructureLinen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureCrack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureMetal)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureWave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructurePuzzle)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 BENCHMARK_MAIN();

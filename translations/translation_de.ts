@@ -7631,6 +7631,30 @@
             <source>tooltip Prägung</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7631,6 +7631,30 @@
             <source>tooltip Prägung</source>
             <translation>How strongly the texture embosses the picture</translation>
         </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation>Structure (metal)</translation>
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation>Structure (puzzle)</translation>
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation>Structure (waves)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Gives the picture the look of embossed metal, lit from the light source</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Shades the picture like puzzle pieces lit from the light source</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation>Lays waves over the picture, lit from the light source</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -7631,6 +7631,30 @@
             <source>tooltip Prägung</source>
             <translation>Intensité avec laquelle la texture gaufre l'image</translation>
         </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation>Structure (métal)</translation>
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation>Structure (puzzle)</translation>
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation>Structure (vagues)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Donne à l'image l'aspect d'un métal repoussé, éclairé depuis la source de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Ombre l'image comme des pièces de puzzle éclairées depuis la source de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation>Pose des vagues sur l'image, éclairées depuis la source de lumière</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

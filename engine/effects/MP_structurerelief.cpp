@@ -9,6 +9,7 @@
 #include "MP_resample.h"
 #include "MP_sampling.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -168,6 +169,157 @@ int relief(Relief kind, int base, int types, int width, int height, unsigned sho
     return 0;
 }
 
+// ------------------------------------------------------------ lit overlays -
+// A surface normal from the texture's red and blue bytes, lit from the
+// "Lichtquelle" position (metal, waves, puzzle).
+
+enum class Lit { Metal, Wave, Puzzle };
+
+struct LitState : MP_EffectState {
+    const unsigned char *texture = nullptr;
+    int tw = 0, th = 0;
+    float ku = 1.0f, kv = 1.0f; // texels per image pixel
+    float u0 = 0.0f, v0 = 0.0f; // texture offset of pixel (0, 0)
+    float strength = 0.0f;      // S
+    float shift = 0.0f;         // D in pixels
+    float lx = 0.0f, ly = 0.0f;
+    float exponent = 0.0f; // puzzle table
+};
+LitState g_lit;
+
+inline float lightCosine(float nx, float ny, float nz, float lx, float ly)
+{
+    const float num = ny * ly + nx * lx + nz;
+    if (!(num > 0.0f))
+        return 0.0f;
+    return num / std::sqrt((nx * nx + ny * ny + nz * nz) * (lx * lx + ly * ly + 1.0f));
+}
+
+void puzzleTableTask(TaskFuncParams job)
+{
+    const LitState &st = *static_cast<const LitState *>(job.shared);
+    float *t = powerTable();
+    for (int i = job.ystart; i < job.yend; ++i)
+        t[i] = std::pow(float(i) / 65535.0f, st.exponent) * 1.2f;
+}
+
+template <Lit Kind, bool Full> void litRows(TaskFuncParams job)
+{
+    const LitState &st = *static_cast<const LitState *>(job.shared);
+    const float S = st.strength, DS = st.shift * st.strength;
+    const float rootS = std::sqrt(S), lift = std::sqrt(S / 0.4f);
+    const float *T = powerTable();
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const float v = float(y) * st.kv - st.v0;
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && st.geometry &&
+                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
+                std::memcpy(out, s, 6);
+                continue;
+            }
+            const MP_float3 t = MP_sampleTexel8WrapFloat(float(x) * st.ku - st.u0, v, st.tw, st.th, st.texture);
+            MP_float3 e;
+            if (Kind == Lit::Puzzle) {
+                const float c = lightCosine(t.x - 0.5f, t.z - 0.5f, 2.0f, st.lx, st.ly);
+                const float f = T[MP_min(65535, int(c * 65535.0f))];
+                if (!Full) {
+                    for (int ch = 0; ch < 3; ++ch)
+                        out[ch] = (unsigned short)MP_minf(float(s[ch]) * f, 65535.0f);
+                    continue;
+                }
+                e = load(s);
+                e = {e.x * f, e.y * f, e.z * f};
+            } else {
+                const float nx = 8.0f - 16.0f * t.x, ny = 8.0f - 16.0f * t.z;
+                const MP_float3 c3 = MP_sampleTexel16ClipFloat(float(x) - nx * DS, float(y) + ny * DS, st.width,
+                                                               st.height, st.source);
+                const float c = lightCosine(nx, ny, 1.0f, st.lx, st.ly);
+                const float q = Kind == Lit::Metal ? 2.0f * t.y - 1.0f : (c3.x + c3.y + c3.z) * 0.33333f * 2.0f - 1.0f;
+                const float j = q * rootS;
+                const float f = 1.0f - S + q * S + c * c * lift;
+                e = {((1.0f - j) * c3.x + j) * f, ((1.0f - j) * c3.y + j) * f, ((1.0f - j) * c3.z + j) * f};
+                if (!Full) {
+                    out[0] = store16(e.x);
+                    out[1] = store16(e.y);
+                    out[2] = store16(e.z);
+                    continue;
+                }
+            }
+            blendPixel(st, x, y, s, e, out);
+        }
+    }
+}
+
+template <Lit Kind> void runLit(LitState &st)
+{
+    if (needsBlend(st))
+        runRows(&litRows<Kind, true>, st, 4);
+    else
+        runRows(&litRows<Kind, false>, st, 4);
+}
+
+int lit(Lit kind, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const int base = kind == Lit::Metal ? 25 : kind == Lit::Wave ? 400 : 33;
+    const int types = kind == Lit::Wave ? 3 : 6;
+    Slot tex;
+    if (!textureSlot(base + int(slider(params, 0) * float(types) + 0.05f), 3, 1, 1, 32767, tex))
+        return -1;
+    const std::int64_t bytes = std::int64_t(width) * height * 6;
+    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
+    if (!out)
+        return -1;
+    const int lightRow = kind == Lit::Metal ? 4 : 3;
+    LitState &st = g_lit;
+    st = LitState{};
+    begin(st, width, height, src, dst, params, lightRow + 1, lightRow + 2);
+    st.destination = out;
+    st.texture = tex.data;
+    st.tw = tex.width;
+    st.th = tex.height;
+    st.lx = slider(params, lightRow, 0) - 0.5f;
+    st.ly = slider(params, lightRow, 1) - 0.5f;
+    const float preview = MP_clampf(params->previewscalingfactor, 0.0f, 1.0f);
+    const float W = float(width), H = float(height);
+    switch (kind) {
+    case Lit::Metal: {
+        const float k = (slider(params, 1) * 1.5f + 1.0f) / MP_minf(W, H);
+        st.ku = float(st.tw) * k;
+        st.kv = float(st.th) * k;
+        st.u0 = W * 0.5f * st.ku;
+        st.v0 = H * 0.5f * st.kv;
+        st.strength = slider(params, 2) * 0.4f;
+        st.shift = slider(params, 3) * 16.0f * preview;
+        runLit<Lit::Metal>(st);
+        break;
+    }
+    case Lit::Wave:
+        st.ku = float(st.tw) / W;
+        st.kv = float(st.th) / H;
+        st.strength = slider(params, 1) * 0.4f;
+        st.shift = slider(params, 2) * 256.0f * preview;
+        runLit<Lit::Wave>(st);
+        break;
+    case Lit::Puzzle: {
+        const float F = slider(params, 1) * 3.0f + 1.0f;
+        st.ku = F * float(st.tw) / W;
+        st.kv = F * float(st.th) / H;
+        st.exponent = 4.0f * slider(params, 2);
+        runTable(&puzzleTableTask, st);
+        runLit<Lit::Puzzle>(st);
+        break;
+    }
+    }
+    if (!stopped())
+        std::memcpy(dst, out, std::size_t(bytes));
+    return 0;
+}
+
 } // namespace
 
 int MP_calcPixelStructureCloth(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -198,4 +350,22 @@ int MP_calcPixelStructurePaper(int width, int height, unsigned short *src, unsig
                                MP_Params *params)
 {
     return relief(Relief::Paper, 18, 6, width, height, src, dst, params);
+}
+
+int MP_calcPixelStructureMetal(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    return lit(Lit::Metal, width, height, src, dst, params);
+}
+
+int MP_calcPixelStructureWave(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                              MP_Params *params)
+{
+    return lit(Lit::Wave, width, height, src, dst, params);
+}
+
+int MP_calcPixelStructurePuzzle(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                MP_Params *params)
+{
+    return lit(Lit::Puzzle, width, height, src, dst, params);
 }

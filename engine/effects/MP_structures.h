@@ -25,6 +25,9 @@ MP_STRUCTURES_DECLARE(MP_calcPixelStructureLinen);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructureCrack);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructureStone);
 MP_STRUCTURES_DECLARE(MP_calcPixelStructurePaper);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureMetal);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructureWave);
+MP_STRUCTURES_DECLARE(MP_calcPixelStructurePuzzle);
 
 #undef MP_STRUCTURES_DECLARE
 

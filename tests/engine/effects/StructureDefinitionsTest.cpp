@@ -18,7 +18,8 @@ TEST(StructureDefinitions, EveryBuiltOverlayIsDefinedInTheFamilySectionWithItsRo
         {"StructureTone", "SSSSSSSKOG"}, {"StructureDust", "SSSSSPOG"},   {"StructureVignette", "SSSPOG"},
         {"StructureLight", "SSSSPKOG"},  {"StructureDouble", "SSSSPKOG"}, {"StructureCloth", "SSSSOG"},
         {"StructureLinen", "SSSSOG"},    {"StructureCrack", "SSSSOG"},    {"StructureStone", "SSSSSPOG"},
-        {"StructurePaper", "SSSCOG"},
+        {"StructurePaper", "SSSCOG"},    {"StructureMetal", "SSSSPOG"},   {"StructureWave", "SSSPOG"},
+        {"StructurePuzzle", "SSSPOG"},
     };
     const std::map<QString, char> letters = {{"slider", 'S'}, {"line", 'L'},  {"position", 'P'}, {"spline", 'K'},
                                              {"color", 'C'},  {"combo", 'O'}, {"geometry", 'G'}};

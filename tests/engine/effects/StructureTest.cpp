@@ -52,7 +52,7 @@ class Structures : public Effects
 protected:
     void TearDown() override
     {
-        for (int n : {4, 11, 18, 46, 61, 110, 140, 200, 240, 280, 281})
+        for (int n : {4, 11, 18, 25, 33, 46, 61, 110, 140, 200, 240, 280, 281, 400})
             MP_UI_FreeTextureSlot(n);
         Effects::TearDown();
     }
@@ -415,6 +415,60 @@ TEST_F(Structures, PaperTintsOnlyWithAColour)
     }
 }
 
+TEST_F(Structures, LitOverlaysWithoutEmbossingKeepOrOnlyBrightenThePicture)
+{
+    const int w = 36, h = 22;
+    const Image src = gradient(w, h);
+    for (const auto &[kernel, slot] : {std::pair{"MP_calcPixelStructureMetal", 25}, {"MP_calcPixelStructureWave", 400}}) {
+        SCOPED_TRACE(kernel);
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 32, 32, 3, 0), 0);
+        unsigned char *t = MP_UI_GetTextureSlotBuffer(slot);
+        for (int i = 0; i < 32 * 32 * 3; ++i)
+            t[i] = (unsigned char)(i * 53);
+        const bool metal = slot == 25;
+        Image img = src;
+        MP_Params p = params(metal ? 5 : 4);
+        p.p[metal ? 3 : 2][0] = 0.8f; // a displacement that "Prägung" 0 switches off
+        p.p[metal ? 4 : 3][0] = 0.75f;
+        p.p[metal ? 4 : 3][1] = 0.25f;
+        ASSERT_EQ(run(kernel, w, h, img, p), 0);
+        for (std::size_t i = 0; i < img.size(); ++i)
+            ASSERT_NEAR(img[i], src[i], 1) << i;
+    }
+    // The puzzle at "Prägung" 0 brightens by 1.2 and clips.
+    slot8(33, 24, 32, 10, 90, 250);
+    Image img = flat(w, h, 30000, 60000, 0);
+    MP_Params p = params(4);
+    p.p[3][0] = 0.9f;
+    p.p[3][1] = 0.1f;
+    ASSERT_EQ(run("MP_calcPixelStructurePuzzle", w, h, img, p), 0);
+    EXPECT_NEAR(px(img, w, 5, 5)[0], 36000, 1);
+    EXPECT_EQ(px(img, w, 5, 5)[1], 65535);
+    EXPECT_EQ(px(img, w, 5, 5)[2], 0);
+}
+
+TEST_F(Structures, PuzzleShadesByTheSlopeTowardsTheLight)
+{
+    const int w = 20, h = 20;
+    // Left half of the texture slopes one way, right half the other.
+    ASSERT_EQ(MP_UI_AllocTextureSlot(33, 32, 32, 3, 0), 0);
+    unsigned char *t = MP_UI_GetTextureSlotBuffer(33);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) {
+            unsigned char *q = t + (y * 32 + x) * 3;
+            q[0] = x < 16 ? 0 : 255;
+            q[1] = 128;
+            q[2] = 128;
+        }
+    Image img = flat(w, h, 30000, 30000, 30000);
+    MP_Params p = params(4);
+    p.p[2][0] = 0.5f; // exponent 2
+    p.p[3][0] = 1.0f; // light from the right
+    p.p[3][1] = 0.5f;
+    ASSERT_EQ(run("MP_calcPixelStructurePuzzle", w, h, img, p), 0);
+    EXPECT_GT(px(img, w, 17, 10)[0], px(img, w, 2, 10)[0] + 1000);
+}
+
 bool refuseTextureSized(std::int64_t bytes) { return bytes == 16 * 16 * 6; }
 
 TEST_F(Structures, StoneWithoutItsTextureBuffersReturnsMinusOne)
@@ -443,6 +497,8 @@ const Case kCases[] = {
     {"MP_calcPixelStructureDouble", 281, 3, 1},   {"MP_calcPixelStructureCloth", 4, 3, 1},
     {"MP_calcPixelStructureLinen", 46, 3, 1},     {"MP_calcPixelStructureCrack", 11, 3, 1},
     {"MP_calcPixelStructureStone", 200, 3, 1},    {"MP_calcPixelStructurePaper", 18, 3, 1},
+    {"MP_calcPixelStructureMetal", 25, 3, 1},     {"MP_calcPixelStructureWave", 400, 3, 1},
+    {"MP_calcPixelStructurePuzzle", 33, 3, 1},
 };
 
 MP_Params badParams(const char *kernel)
