@@ -52,6 +52,7 @@
 #include "artistic/MP_glow.h"
 #include "artistic/MP_styles.h"
 #include "effects/MP_effects.h"
+#include "effects/MP_structures.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -336,25 +337,25 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelLightBorder", nullptr},
     {"MP_calcPixelLightWindow", nullptr},
     {"MP_calcPixelFaultExposure", nullptr},
-    {"MP_calcPixelStructureTone", nullptr},
-    {"MP_calcPixelStructureDust", nullptr},
-    {"MP_calcPixelStructureLight", nullptr},
+    {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
+    {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
+    {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", nullptr},
     {"MP_calcPixelStructureLaser", nullptr},
     {"MP_calcPixelStructureSpot", nullptr},
     {"MP_calcPixelStructureFirework", nullptr},
-    {"MP_calcPixelStructureDouble", nullptr},
+    {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},
-    {"MP_calcPixelStructureVignette", nullptr},
-    {"MP_calcPixelStructureCloth", nullptr},
-    {"MP_calcPixelStructureLinen", nullptr},
-    {"MP_calcPixelStructureCrack", nullptr},
-    {"MP_calcPixelStructureStone", nullptr},
-    {"MP_calcPixelStructurePaper", nullptr},
-    {"MP_calcPixelStructureMetal", nullptr},
-    {"MP_calcPixelStructureWave", nullptr},
-    {"MP_calcPixelStructurePuzzle", nullptr},
+    {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette},
+    {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth},
+    {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen},
+    {"MP_calcPixelStructureCrack", MP_calcPixelStructureCrack},
+    {"MP_calcPixelStructureStone", MP_calcPixelStructureStone},
+    {"MP_calcPixelStructurePaper", MP_calcPixelStructurePaper},
+    {"MP_calcPixelStructureMetal", MP_calcPixelStructureMetal},
+    {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
+    {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
     {"MP_calcPixelAging", MP_calcPixelAging},
     {"MP_calcPixelAddMicroStructure", nullptr},
     {"MP_calcPixelFlags", MP_calcPixelFlags},

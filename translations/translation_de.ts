@@ -10159,6 +10159,138 @@
             <source>tooltip MP_calcPixelHatching</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tief</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Prägung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

@@ -10175,6 +10175,138 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>tooltip MP_calcPixelHatching</source>
             <translation>Draws short pencil strokes in the colours of the picture</translation>
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation>Structure (double exposure)</translation>
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation>Structure (light)</translation>
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation>Structure (dust)</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Structure (toning)</translation>
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation>Structure (vignette)</translation>
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation>bleach</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <translation>deep</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Mixes a texture, or the picture itself, into the image like a double exposure on film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Scatters dust particles from a texture over the image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Adds a light texture to the image and stretches the result to the full tonal range</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Tints the image with the colours of a turned texture at the image's luminance</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Darkens or brightens the image by a vignette texture</translation>
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation>How far the texture's centre spreads over the picture</translation>
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation>Darkens (right) or brightens (left) the image by the texture</translation>
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation>Varies the random placement</translation>
+        </message>
+        <message>
+            <source>Prägung</source>
+            <translation>Embossing</translation>
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation>Structure (linen)</translation>
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation>Structure (paper)</translation>
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation>Structure (cracks)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation>Structure (stone)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation>Structure (cloth)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Gives the picture the look of cloth: a tiled fabric texture embosses and shifts it</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Gives the picture the look of cracked paint</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation>Gives the picture the look of linen canvas</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Gives the picture the look of paper, optionally tinted</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Gives the picture the look of stone; the texture can be turned and moved</translation>
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation>How strongly the texture embosses the picture</translation>
+        </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation>Structure (metal)</translation>
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation>Structure (puzzle)</translation>
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation>Structure (waves)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Gives the picture the look of embossed metal, lit from the light source</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Shades the picture like puzzle pieces lit from the light source</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation>Lays waves over the picture, lit from the light source</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

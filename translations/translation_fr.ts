@@ -10175,6 +10175,146 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>tooltip MP_calcPixelHatching</source>
             <translation>Trace de courts traits de crayon aux couleurs de l'image</translation>
         </message>
+        <message>
+            <source>Struktur (Doppelbelichtung)</source>
+            <translation>Structure (double exposition)</translation>
+        </message>
+        <message>
+            <source>Struktur (Licht)</source>
+            <translation>Structure (lumière)</translation>
+        </message>
+        <message>
+            <source>Struktur (Staub)</source>
+            <translation>Structure (poussière)</translation>
+        </message>
+        <message>
+            <source>Struktur (Tonung)</source>
+            <translation>Structure (virage)</translation>
+        </message>
+        <message>
+            <source>Struktur (Vignette)</source>
+            <translation>Structure (vignette)</translation>
+        </message>
+        <message>
+            <source>Vignette</source>
+            <translation>Vignette</translation>
+        </message>
+        <message>
+            <source>bleichen</source>
+            <translation>blanchir</translation>
+        </message>
+        <message>
+            <source>schwarz</source>
+            <translation>noir</translation>
+        </message>
+        <message>
+            <source>tief</source>
+            <translation>profond</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDouble</source>
+            <translation>Mélange une texture, ou l'image elle-même, à l'image comme une double exposition sur film</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureDust</source>
+            <translation>Disperse sur l'image des particules de poussière tirées d'une texture</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLight</source>
+            <translation>Ajoute une texture de lumière à l'image et étend le résultat à toute la plage tonale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureTone</source>
+            <translation>Teinte l'image avec les couleurs d'une texture tournée, à la luminance de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureVignette</source>
+            <translation>Assombrit ou éclaircit l'image par une texture de vignette</translation>
+        </message>
+        <message>
+            <source>tooltip Rundung</source>
+            <translation>Dans quelle mesure le centre de la texture s'étend sur l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Vignette</source>
+            <translation>Assombrit (à droite) ou éclaircit (à gauche) l'image par la texture</translation>
+        </message>
+        <message>
+            <source>tooltip Zufall</source>
+            <translation>Fait varier le placement aléatoire</translation>
+        </message>
+        <message>
+            <source>Prägung</source>
+            <translation>Gaufrage</translation>
+        </message>
+        <message>
+            <source>Struktur (Leinen)</source>
+            <translation>Structure (lin)</translation>
+        </message>
+        <message>
+            <source>Struktur (Papier)</source>
+            <translation>Structure (papier)</translation>
+        </message>
+        <message>
+            <source>Struktur (Risse)</source>
+            <translation>Structure (craquelures)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stein)</source>
+            <translation>Structure (pierre)</translation>
+        </message>
+        <message>
+            <source>Struktur (Stoffe)</source>
+            <translation>Structure (tissu)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCloth</source>
+            <translation>Donne à l'image l'aspect d'un tissu : une texture de tissu répétée la gaufre et la décale</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureCrack</source>
+            <translation>Donne à l'image l'aspect d'une peinture craquelée</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureLinen</source>
+            <translation>Donne à l'image l'aspect d'une toile de lin</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePaper</source>
+            <translation>Donne à l'image l'aspect du papier, teinté si on le souhaite</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureStone</source>
+            <translation>Donne à l'image l'aspect de la pierre ; la texture peut être tournée et déplacée</translation>
+        </message>
+        <message>
+            <source>tooltip Prägung</source>
+            <translation>Intensité avec laquelle la texture gaufre l'image</translation>
+        </message>
+        <message>
+            <source>Struktur (Metalle)</source>
+            <translation>Structure (métal)</translation>
+        </message>
+        <message>
+            <source>Struktur (Puzzle)</source>
+            <translation>Structure (puzzle)</translation>
+        </message>
+        <message>
+            <source>Struktur (Wellen)</source>
+            <translation>Structure (vagues)</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureMetal</source>
+            <translation>Donne à l'image l'aspect d'un métal repoussé, éclairé depuis la source de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructurePuzzle</source>
+            <translation>Ombre l'image comme des pièces de puzzle éclairées depuis la source de lumière</translation>
+        </message>
+        <message>
+            <source>tooltip MP_calcPixelStructureWave</source>
+            <translation>Pose des vagues sur l'image, éclairées depuis la source de lumière</translation>
+        </message>
     </context>
     <context>
         <name>PPPreset</name>

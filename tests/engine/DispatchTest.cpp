@@ -267,6 +267,17 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         ASSERT_EQ(MP_UI_AllocTextureSlot(t[0], t[1], t[2], t[3], 0), 0);
         std::memset(MP_UI_GetTextureSlotBuffer(t[0]), 0x9C, std::size_t(t[1]) * t[2] * t[3]);
     }
+    // The structure overlays read their textures from slots the texture
+    // loader fills: 16-bit tone, dust (a 512 x 512 sheet) and light, 8-bit
+    // for the others.
+    for (int slot : {140, 61, 110}) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 512, 512, 6, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x6A, 512 * 512 * 6);
+    }
+    for (int slot : {240, 280, 4, 46, 11, 200, 18, 25, 400, 33}) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 16, 16, 3, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x6A, 16 * 16 * 3);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))

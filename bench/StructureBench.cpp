@@ -1,0 +1,220 @@
+// Structure and light overlays on a 24-megapixel RGB48 picture on all cores,
+// at the defaults of their definitions. Their texture slots are filled with
+// synthetic 512 x 512 textures (16-bit for light, tone and dust, 8-bit for
+// the others).
+#include "BenchOperator.h"
+#include "MP_buffers.h"
+#include "MP_init.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(11);
+        std::uniform_int_distribution<int> noise(-2000, 2000);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
+            }
+        return v;
+    }();
+    return img;
+}
+
+void texture(int slot, int bytesPerTexel)
+{
+    MP_UI_AllocTextureSlot(slot, 512, 512, bytesPerTexel, 0);
+    unsigned char *t = MP_UI_GetTextureSlotBuffer(slot);
+    for (int i = 0; i < 512 * 512 * bytesPerTexel; ++i)
+        t[i] = (unsigned char)((unsigned(i) * 2654435761u) >> 24);
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        for (int slot : {61, 110, 140})
+            texture(slot, 6);
+        for (int slot : {4, 11, 18, 25, 33, 46, 200, 240, 281, 400})
+            texture(slot, 3);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
+{
+    setup();
+    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+}
+
+void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
+
+void curve(MP_Params &p, int row)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = 1.0f;
+    }
+}
+
+void BM_StructureTone(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureTone", [](MP_Params &p) {
+        p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f;
+        p.p[5][0] = p.p[6][0] = 0.1f;
+        curve(p, 7);
+        plain(p, 8);
+    });
+}
+
+void BM_StructureDust(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureDust", [](MP_Params &p) {
+        p.p[1][0] = 0.4f;
+        p.p[2][0] = 0.25f;
+        p.p[3][0] = 0.9f;
+        p.p[4][0] = 0.5f;
+        p.p[5][0] = p.p[5][1] = 0.5f;
+        plain(p, 6);
+    });
+}
+
+void BM_StructureVignette(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureVignette", [](MP_Params &p) {
+        p.p[1][0] = 0.75f;
+        p.p[3][0] = p.p[3][1] = 0.5f;
+        plain(p, 4);
+    });
+}
+
+void BM_StructureLight(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureLight", [](MP_Params &p) {
+        p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
+        p.p[4][0] = p.p[4][1] = 0.5f;
+        curve(p, 5);
+        plain(p, 6);
+    });
+}
+
+void BM_StructureDouble(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureDouble", [](MP_Params &p) {
+        p.p[0][0] = 0.1f;
+        p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
+        p.p[4][0] = p.p[4][1] = 0.5f;
+        curve(p, 5);
+        plain(p, 6);
+    });
+}
+
+void BM_StructureCloth(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureCloth", [](MP_Params &p) {
+        p.p[1][0] = 0.1f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.25f;
+        plain(p, 4);
+    });
+}
+
+void BM_StructureStone(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureStone", [](MP_Params &p) {
+        p.p[1][0] = 0.25f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.25f;
+        p.p[5][0] = p.p[5][1] = 0.5f;
+        plain(p, 6);
+    });
+}
+
+void BM_StructurePaper(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructurePaper", [](MP_Params &p) {
+        p.p[1][0] = 0.1f;
+        p.p[2][0] = 0.5f;
+        p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;
+        plain(p, 4);
+    });
+}
+
+void fabric(MP_Params &p)
+{
+    p.p[1][0] = 0.1f;
+    p.p[2][0] = 0.5f;
+    p.p[3][0] = 0.25f;
+    plain(p, 4);
+}
+
+void BM_StructureLinen(benchmark::State &state) { run(state, "MP_calcPixelStructureLinen", fabric); }
+void BM_StructureCrack(benchmark::State &state) { run(state, "MP_calcPixelStructureCrack", fabric); }
+
+void BM_StructureMetal(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureMetal", [](MP_Params &p) {
+        p.p[1][0] = 0.1f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.25f;
+        p.p[4][0] = 0.75f;
+        p.p[4][1] = 0.25f;
+        plain(p, 5);
+    });
+}
+
+void BM_StructureWave(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureWave", [](MP_Params &p) {
+        p.p[1][0] = 0.5f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.75f;
+        p.p[3][1] = 0.25f;
+        plain(p, 4);
+    });
+}
+
+void BM_StructurePuzzle(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructurePuzzle", [](MP_Params &p) {
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.9f;
+        p.p[3][1] = 0.1f;
+        plain(p, 4);
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_StructureTone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureDust)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureVignette)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureLight)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureDouble)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureCloth)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureStone)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructurePaper)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK(BM_StructureLinen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureCrack)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureMetal)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureWave)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructurePuzzle)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

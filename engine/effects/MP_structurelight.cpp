@@ -1,0 +1,216 @@
+// Structure light (a 16-bit light texture added as light, then stretched to
+// the full tonal range) and the double exposure (an 8-bit texture, or the
+// image itself, mixed in with a contrast control).
+#include "MP_structureframe.h"
+#include "MP_structures.h"
+
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_resample.h"
+#include "MP_sampling.h"
+#include "MP_statistics.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+using namespace mp_effects;
+using namespace mp_structures;
+
+namespace {
+
+struct OverlayState : MP_EffectState {
+    const unsigned char *texture = nullptr;
+    int tw = 0, th = 0;
+    float strength = 0.5f;  // a
+    float hueShift = 0.0f;  // degrees
+    float satShift = 0.0f;  // s
+    float contrast = 1.0f;  // k (double exposure)
+    float px = 0.5f, py = 0.5f;
+};
+OverlayState g_overlay;
+
+// The image shows a window of half the texture, moved by the position.
+inline float texU(const OverlayState &st, int x)
+{
+    return (float(x) * (0.5f / float(st.width)) + (1.0f - st.px) * 0.5f) * float(st.tw);
+}
+inline float texV(const OverlayState &st, int y)
+{
+    return (float(y) / float(st.height) * 0.5f + (1.0f - st.py) * 0.5f) * float(st.th);
+}
+
+template <bool Full> void lightRows(TaskFuncParams job)
+{
+    const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
+    const float *mask = maskTable();
+    const auto *tex = reinterpret_cast<const unsigned short *>(st.texture);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const float v = texV(st, y);
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && st.geometry &&
+                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
+                if (out != s)
+                    std::memcpy(out, s, 6);
+                continue;
+            }
+            const MP_float3 o = load(s);
+            const MP_float3 T = MP_sampleTexel16ClipFloat(texU(st, x), v, st.tw, st.th, tex);
+            const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
+            const MP_float3 C = recolour(T, st.satShift, st.hueShift, true);
+            const float a = st.strength;
+            const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * (C.x * a + o.x), 1.0f),
+                                 MP_minf((1.0f - m) * o.y + m * (C.y * a + o.y), 1.0f),
+                                 MP_minf((1.0f - m) * o.z + m * (C.z * a + o.z), 1.0f)};
+            if (Full) {
+                blendPixel(st, x, y, s, e, out);
+            } else {
+                out[0] = store16(e.x);
+                out[1] = store16(e.y);
+                out[2] = store16(e.z);
+            }
+        }
+    }
+}
+
+template <bool Full> void doubleRows(TaskFuncParams job)
+{
+    const OverlayState &st = *static_cast<const OverlayState *>(job.shared);
+    const float *mask = maskTable();
+    const float a = st.strength, k = st.contrast;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const float v = texV(st, y);
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && st.geometry &&
+                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
+                if (out != s)
+                    std::memcpy(out, s, 6);
+                continue;
+            }
+            const MP_float3 o = load(s);
+            const MP_float3 T = MP_sampleTexel8ClipFloat(texU(st, x), v, st.tw, st.th, st.texture);
+            const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
+            const MP_float3 C = recolour(T, st.satShift, 0.0f, false);
+            MP_float3 X = {(1.0f - a) * o.x + ((C.x - 0.5f) * k + 0.5f) * a,
+                           (1.0f - a) * o.y + ((C.y - 0.5f) * k + 0.5f) * a,
+                           (1.0f - a) * o.z + ((C.z - 0.5f) * k + 0.5f) * a};
+            if (Full) {
+                const MP_float3 e = {MP_minf((1.0f - m) * o.x + m * X.x, 1.0f), MP_minf((1.0f - m) * o.y + m * X.y, 1.0f),
+                                     MP_minf((1.0f - m) * o.z + m * X.z, 1.0f)};
+                blendPixel(st, x, y, s, e, out);
+            } else {
+                X = {MP_clampf(X.x, 0.0f, 1.0f), MP_clampf(X.y, 0.0f, 1.0f), MP_clampf(X.z, 0.0f, 1.0f)};
+                out[0] = store16((1.0f - m) * o.x + m * X.x);
+                out[1] = store16((1.0f - m) * o.y + m * X.y);
+                out[2] = store16((1.0f - m) * o.z + m * X.z);
+            }
+        }
+    }
+}
+
+
+} // namespace
+
+int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
+                               int dstBpp, MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const int n = 110 + int(slider(params, 0) * 29.0f + 0.05f);
+    Slot tex;
+    if (!textureSlot(n, 6, 1, 1, 32767, tex))
+        return -1;
+    // The stretch afterwards runs on a block of its own: the caller's rows
+    // and luminance range stay as they were.
+    std::unique_ptr<MP_Params, FreeDeleter> stretch(static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params))));
+    if (!stretch)
+        return -1;
+    std::memcpy(stretch.get(), params, sizeof(MP_Params));
+    float geometry[MP_MAX_PARAMETERSETS];
+    std::memcpy(geometry, params->p[7], sizeof(geometry));
+
+    OverlayState &st = g_overlay;
+    st = OverlayState{};
+    begin(st, width, height, src, dst, params, 6, 7);
+    st.texture = tex.data;
+    st.tw = tex.width;
+    st.th = tex.height;
+    st.strength = slider(params, 1);
+    st.hueShift = (slider(params, 2) - 0.5f) * 360.0f;
+    st.satShift = slider(params, 3) * 2.0f - 1.0f;
+    st.px = slider(params, 4, 0);
+    st.py = slider(params, 4, 1);
+    fillSplineMask(st, params, 5);
+    if (needsBlend(st))
+        runRows(&lightRows<true>, st, 4);
+    else
+        runRows(&lightRows<false>, st, 4);
+    if (stopped())
+        return 0;
+
+    MP_Params &b = *stretch;
+    std::memset(b.p, 0, sizeof(b.p));
+    b.p[0][0] = float(st.layerMethod);
+    b.p[0][1] = st.opacity * 100.0f;
+    std::memcpy(b.p[1], geometry, sizeof(geometry));
+    MP_MT_CalcMinMaxLuminance(float(width), float(height), dst, &b.lummin, &b.lummax);
+    // A failed stretch is not reported: the light result stays unstretched.
+    if (MP_OperatorFunc bw = MP_getKernelOperator("MP_calcPixelautomaticbwpoint"))
+        bw(width, height, dst, dst, srcBpp, dstBpp, &b);
+    return 0;
+}
+
+int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                                MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    const int t = int(slider(params, 0) * 11.0f + 0.05f);
+    const int n = 280 + t;
+    Slot tex;
+    if (!textureSlot(n, 3, 1, 1, 32767, tex))
+        return -1;
+    std::unique_ptr<unsigned short, FreeDeleter> scaled(
+        static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
+    const std::int64_t bytes = std::int64_t(width) * height * 6;
+    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
+    if (!scaled || !out)
+        return -1;
+    if (t == 0) {
+        // "Typ" 0 doubles the image with itself: slot 280 takes the scaled
+        // picture and keeps it until the texture is loaded again.
+        MP_MT_ScaleRGB48(float(tex.width), float(tex.height), float(tex.width), float(width), float(height), 0.0f,
+                         0.0f, float(width), float(height), src, scaled.get());
+        unsigned char *slot = MP_UI_GetTextureSlotBuffer(n);
+        const std::size_t values = std::size_t(tex.width) * tex.height * 3;
+        for (std::size_t i = 0; i < values; ++i)
+            slot[i] = (unsigned char)(scaled.get()[i] >> 8);
+    }
+    OverlayState &st = g_overlay;
+    st = OverlayState{};
+    begin(st, width, height, src, dst, params, 6, 7);
+    st.destination = out;
+    st.texture = tex.data;
+    st.tw = tex.width;
+    st.th = tex.height;
+    st.strength = slider(params, 1) * 0.75f;
+    st.contrast = slider(params, 2) * 2.0f;
+    st.satShift = slider(params, 3) * 2.0f - 1.0f;
+    st.px = slider(params, 4, 0);
+    st.py = slider(params, 4, 1);
+    fillSplineMask(st, params, 5);
+    if (needsBlend(st))
+        runRows(&doubleRows<true>, st, 4);
+    else
+        runRows(&doubleRows<false>, st, 4);
+    // After a stop the skipped bands of the scratch buffer are stale.
+    if (!stopped())
+        std::memcpy(dst, out, std::size_t(bytes));
+    return 0;
+}
