@@ -262,15 +262,15 @@
         <name>CInterchangeFile</name>
         <message>
             <source>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Der Ergebnisordner der Übergabedatei existiert nicht: %1</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
