@@ -18,6 +18,7 @@
 #include "ProgressService.h"
 #include "engine/MP_settings.h"
 #include "export/CImageOpening.h"
+#include "export/CInterchangeFile.h"
 #include "export/CMessageInterpreter.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
@@ -191,10 +192,39 @@ void HDRMainWindow::importAddonFile(const QString &path)
         addons->importAddon(path);
 }
 
-bool HDRMainWindow::importInterchangeFile(const QString &path, bool)
+// A host application hands images over in a ".lif" file: the listed images
+// become one exposure series and the import state records where the result
+// goes back to. A filter hand-over cannot switch a running instance into
+// filter plug-in mode. Returns whether the import state was taken over.
+bool HDRMainWindow::importInterchangeFile(const QString &path, bool fromStartup)
 {
-    filesWaiting(qPrintable(QStringLiteral("importInterchange(\"%1\")").arg(path)), "plug-in interchange component");
-    return false;
+    const SInterchangeFile file = ReadInterchangeFile(path);
+    for (const QString &line : file.logLines)
+        filesSay(line);
+    activateWindow();
+    raise();
+    const bool filter = file.strPluginType == QLatin1String("FILTER");
+    if (filter && !fromStartup) {
+        showFilterPluginModeInfo(4);
+        return false;
+    }
+    m_bWelcomeShown = 1;
+    addStatisticValue("m_iLIFImports");
+    for (int i = 0; i < file.imagePaths.size(); ++i)
+        addStatisticValue("m_iLIFImagesLoaded");
+    m_strPluginType = file.strPluginType;
+    if (filter)
+        logUsageAction(QStringLiteral("0002_StartAsFilterPlugin"));
+    if (file.strSourceApplication == QLatin1String("Lightroom"))
+        logUsageAction(QStringLiteral("0116_ImportFromLightroom"));
+    loadExposureLatitude(file.imagePaths, true);
+    m_strSourcePath = file.strSourcePath;
+    m_strExportImage = file.strExportImage;
+    m_strImportPath = file.strImportPath;
+    m_strExportPath = file.strExportPath;
+    setImportApplication(file.strSourceApplication, file.strPluginType);
+    updateWindowTitle();
+    return true;
 }
 
 void HDRMainWindow::browseDroppedFolder(const QString &folder)

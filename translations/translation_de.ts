@@ -355,6 +355,21 @@
         </message>
     </context>
     <context>
+        <name>CInterchangeFile</name>
+        <message>
+            <source>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Ergebnisordner der Übergabedatei existiert nicht: %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
         <name>CLoadThread</name>
         <message>
             <source>Datei ist kein Bild</source>

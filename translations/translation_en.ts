@@ -371,6 +371,21 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         </message>
     </context>
     <context>
+        <name>CInterchangeFile</name>
+        <message>
+            <source>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</source>
+            <translation>The hand-over file names no folder for the result.</translation>
+        </message>
+        <message>
+            <source>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</source>
+            <translation>The result's file name in the hand-over file is invalid: %1</translation>
+        </message>
+        <message>
+            <source>Der Ergebnisordner der Übergabedatei existiert nicht: %1</source>
+            <translation>The result folder of the hand-over file does not exist: %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CLoadThread</name>
         <message>
             <source>Datei ist kein Bild</source>

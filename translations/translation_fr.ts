@@ -371,6 +371,21 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         </message>
     </context>
     <context>
+        <name>CInterchangeFile</name>
+        <message>
+            <source>Die Übergabedatei nennt keinen Ordner für das Ergebnis.</source>
+            <translation>Le fichier de transfert n'indique aucun dossier pour le résultat.</translation>
+        </message>
+        <message>
+            <source>Der Dateiname des Ergebnisses in der Übergabedatei ist ungültig: %1</source>
+            <translation>Le nom de fichier du résultat dans le fichier de transfert n'est pas valide : %1</translation>
+        </message>
+        <message>
+            <source>Der Ergebnisordner der Übergabedatei existiert nicht: %1</source>
+            <translation>Le dossier de résultat du fichier de transfert n'existe pas : %1</translation>
+        </message>
+    </context>
+    <context>
         <name>CLoadThread</name>
         <message>
             <source>Datei ist kein Bild</source>

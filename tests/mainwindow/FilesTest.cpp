@@ -593,6 +593,50 @@ TEST_F(FilesTest, DroppingALocalFileOntoTheWindowLoadsIt)
     EXPECT_EQ(masterPath(w), path);
 }
 
+TEST_F(FilesTest, ADroppedHandOverFileLoadsItsImagesAndRecordsTheImport)
+{
+    HDRMainWindow &w = window();
+    image(QStringLiteral("h1.tif"), 1);
+    image(QStringLiteral("h2.tif"), 2);
+    const QString lifPath = m_images.path() + QStringLiteral("/hand over.lif");
+    writeFile(lifPath, QStringLiteral("<?xml version=\"1.0\"?><LIF><SourceApplication>Lightroom</SourceApplication>"
+                                      "<PluginType>EXPORT</PluginType><ImageCount>2</ImageCount>"
+                                      "<ImportPath>%1</ImportPath><Image0000>h1.tif</Image0000>"
+                                      "<Image0001>h2.tif</Image0001><ExportPath>%1</ExportPath>"
+                                      "<ExportImage>result.tif</ExportImage><SourcePath>NA</SourcePath></LIF>")
+                           .arg(m_images.path())
+                           .toUtf8());
+    QMimeData urls;
+    urls.setUrls({QUrl::fromLocalFile(lifPath)});
+    dragAndDrop(w, urls);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(masterPath(w), m_images.path() + QStringLiteral("/h1.tif"));
+    EXPECT_GE(w.m_pExposureSeries->Count(), 1); // as with the series dialog: equal exposures may fold
+    EXPECT_TRUE(m_openCalls.isEmpty());
+    EXPECT_EQ(w.getImportApplication(), QStringLiteral("Lightroom"));
+    EXPECT_EQ(w.m_strExportPath, m_images.path());
+    EXPECT_EQ(w.m_strExportImage, QStringLiteral("result.tif"));
+    EXPECT_TRUE(w.m_strSourcePath.isEmpty());
+    EXPECT_FALSE(w.isFilterPluginMode());
+
+    // A filter hand-over cannot switch the running window into filter mode:
+    // the notice, and the images and import state stay.
+    const QString filterPath = m_images.path() + QStringLiteral("/filter.lif");
+    writeFile(filterPath, QStringLiteral("<LIF><PluginType>FILTER</PluginType><ImportPath>%1</ImportPath>"
+                                         "<Image0000>h2.tif</Image0000></LIF>")
+                              .arg(m_images.path())
+                              .toUtf8());
+    QMimeData filterUrls;
+    filterUrls.setUrls({QUrl::fromLocalFile(filterPath)});
+    m_boxTexts.clear();
+    dragAndDrop(w, filterUrls);
+    ASSERT_EQ(m_boxTexts.size(), 1);
+    EXPECT_TRUE(m_boxTexts.first().contains(QStringLiteral("Stand-Alone-Modus"))) << m_boxTexts.first().toStdString();
+    EXPECT_EQ(masterPath(w), m_images.path() + QStringLiteral("/h1.tif"));
+    EXPECT_FALSE(w.isFilterPluginMode());
+    EXPECT_EQ(w.getImportApplication(), QStringLiteral("Lightroom"));
+}
+
 TEST_F(FilesTest, MessagesDuringALongOperationAreRefused)
 {
     HDRMainWindow &w = window();
