@@ -3,6 +3,7 @@
 #include "MP_operatorhelpers.h"
 
 #include "MP_jobs.h"
+#include "MP_layerrows.h"
 #include "MP_settings.h"
 
 #include <array>

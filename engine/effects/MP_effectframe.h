@@ -31,6 +31,7 @@
 // Random draws happen on the calling thread only, from fixed seeds, so the
 // same parameters give the same picture whatever the band count.
 #include "MP_jobs.h"
+#include "MP_layerrows.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"

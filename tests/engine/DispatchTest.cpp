@@ -278,6 +278,12 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 16, 16, 3, 0), 0);
         std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x6A, 16 * 16 * 3);
     }
+    // The moon reads its surface from slot 1 and the chalk drawing its chalk
+    // from slot 510 (8-bit RGB each).
+    for (int slot : {1, 510}) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 16, 16, 3, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x80, 16 * 16 * 3);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))

@@ -147,4 +147,29 @@ TEST_F(Effects, ReflectionMirrorsTheUpperHalfOneToOne)
     EXPECT_EQ(px(img, w, 1, 3)[0], px(src, w, 1, 3)[0]);
 }
 
+TEST_F(Effects, AfterAStopNoHalfMadeWorkingImageReachesTheDestination)
+{
+    // Operators that work in a buffer and copy it over at the end: with the
+    // stop flag up no band runs, so the copy is left out and the
+    // destination keeps what it held.
+    const int w = 24, h = 18;
+    const Image src = noise(w, h);
+    struct Case {
+        const char *kernel;
+        int combo;
+    };
+    for (const Case c : {Case{"MP_calcPixelOilpaint", 1}, Case{"MP_calcPixelComicPaint", 5},
+                         Case{"MP_calcPixelReflection", 4}, Case{"MP_calcPixelLightPaint", 5},
+                         Case{"MP_calcPixelYeartime", 1}, Case{"MP_calcPixelPainting", 2}}) {
+        MP_Params p = params(c.combo);
+        p.kernel_exponent = 2.0f;
+        p.p[0][0] = 0.5f;
+        Image in = src, out(src.size(), 1234);
+        MP_UI_SetStopFlag(1);
+        EXPECT_EQ(MP_calcKernelCPU(c.kernel, w, h, in.data(), out.data(), 6, 6, &p, -1, 0.0f, 1.0f), 0) << c.kernel;
+        MP_UI_SetStopFlag(0);
+        EXPECT_EQ(out, Image(src.size(), 1234)) << c.kernel;
+    }
+}
+
 } // namespace effects_test
