@@ -224,7 +224,9 @@ public:
     // ---- IUpdateCheckHost ----------------------------------------------------------------
     QWidget *DialogParent() override { return this; }
     void SetLogoNewsIcon(bool hasNews) override;
-    bool WelcomeAlwaysShow() const override { return false; }
+    bool WelcomeAlwaysShow() const override;
+    // Ticks the welcome window's box again (window-state reset).
+    void resetWelcomeAlwaysShow();
 
     // ---- components (null until their construction step created them) ------------------
     CExposureSeries *m_pExposureSeries = nullptr;

@@ -12,6 +12,8 @@
 #include "HDRDialogBases.h"
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
+#include "info/HDRAboutWindow.h"
+#include "info/HDRWelcomeWindow.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -102,9 +104,26 @@ QString HDRMainWindow::getAddonPresets(int index) const
 }
 
 
-// Welcome window family: m_pWelcomeWindow = new HDRWelcomeWindow(m_strStartText,
-// m_strUserDataFolder, this), object name "m_pWelcomeWindow".
-void HDRMainWindow::createWelcomeWindow() {}
+// The welcome window: built hidden, shown by showWelcomeWindow().
+void HDRMainWindow::createWelcomeWindow()
+{
+    auto *welcome = new HDRWelcomeWindow(m_strStartText, m_strUserDataFolder, this);
+    welcome->setObjectName(QStringLiteral("m_pWelcomeWindow"));
+    welcome->hide();
+    m_pWelcomeWindow = welcome;
+}
+
+bool HDRMainWindow::WelcomeAlwaysShow() const
+{
+    const auto *welcome = qobject_cast<const HDRWelcomeWindow *>(m_pWelcomeWindow);
+    return welcome && welcome->isShowAlways();
+}
+
+void HDRMainWindow::resetWelcomeAlwaysShow()
+{
+    if (auto *welcome = qobject_cast<HDRWelcomeWindow *>(m_pWelcomeWindow))
+        welcome->resetShowAlways();
+}
 
 // Side windows, each timed with its label and created hidden with this window
 // as parent, in this order: RAW development, about, shortcut list, RAW formats,
@@ -116,6 +135,12 @@ void HDRMainWindow::createWelcomeWindow() {}
 // built yet has no row here; its member stays null and its command says so.
 void HDRMainWindow::createSideWindows()
 {
+    timed("createAboutWindow", [this] {
+        auto *about = new HDRAboutWindow(m_strHomepageUrl, this);
+        about->setObjectName(QStringLiteral("m_pAboutWindow"));
+        about->hide();
+        m_pAboutWindow = about;
+    });
     timed("createPanoramaView", [this] {
         auto *panorama = new HDRPanoramaView(this);
         panorama->setObjectName(QStringLiteral("panorama_window"));

@@ -234,8 +234,7 @@ void HDRMainWindow::restoreDefaultWindowState()
 void HDRMainWindow::resetWindowState()
 {
     restoreDefaultWindowState();
-    // The welcome window checks its box "Fenster immer anzeigen" again here
-    // (resetAlwaysShow) once it exists.
+    resetWelcomeAlwaysShow();
 }
 
 void HDRMainWindow::storeOrRestoreWindowState(bool store)

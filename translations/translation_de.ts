@@ -391,6 +391,49 @@
         </message>
     </context>
     <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>NEUTRAL About copyright text &amp; links</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Über dieses Programm</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About credits Liste NEUTRAL</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About License Liste + Video</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation type="unfinished">OK</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation type="unfinished"></translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4899,6 +4942,29 @@
         <message>
             <source>hinzufügen</source>
             <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRWelcomeWindow</name>
+        <message>
+            <source>Willkommen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>tooltip Checkbox immer anzeigen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation type="unfinished"></translation>
+        </message>
+        <message>
+            <source>Welcome verlassen</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>

@@ -407,6 +407,49 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         </message>
     </context>
     <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>NEUTRAL About copyright text &amp; links</source>
+            <translation>&lt;p&gt;Tone and colour work for photographs: HDR merge, tone mapping and post-processing.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Über dieses Programm</source>
+            <translation>About this program</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Credits</translation>
+        </message>
+        <message>
+            <source>About credits Liste NEUTRAL</source>
+            <translation>&lt;p&gt;Qt, FreeImage, PoCL and GoogleTest, with thanks to their authors.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste + Video</source>
+            <translation>&lt;p&gt;FFmpeg: LGPL / GPL, see its documentation.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>&lt;p&gt;Qt: LGPL 3. FreeImage: FreeImage Public License. PoCL: MIT.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Licences</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Close the about window</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4915,6 +4958,29 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>hinzufügen</source>
             <translation>Add</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRWelcomeWindow</name>
+        <message>
+            <source>Willkommen</source>
+            <translation>Welcome</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Always show this window</translation>
+        </message>
+        <message>
+            <source>tooltip Checkbox immer anzeigen</source>
+            <translation>Show this window every time the program starts</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Welcome verlassen</source>
+            <translation>Close the welcome window</translation>
         </message>
     </context>
     <context>

@@ -407,6 +407,49 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         </message>
     </context>
     <context>
+        <name>HDRAboutWindow</name>
+        <message>
+            <source>NEUTRAL About copyright text &amp; links</source>
+            <translation>&lt;p&gt;Travail des tons et des couleurs pour la photographie : fusion HDR, mappage des tons et post-traitement.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Über dieses Programm</source>
+            <translation>À propos de ce programme</translation>
+        </message>
+        <message>
+            <source>About Groupbox Version</source>
+            <translation>Version</translation>
+        </message>
+        <message>
+            <source>About Groupbox Credits</source>
+            <translation>Remerciements</translation>
+        </message>
+        <message>
+            <source>About credits Liste NEUTRAL</source>
+            <translation>&lt;p&gt;Qt, FreeImage, PoCL et GoogleTest, avec nos remerciements à leurs auteurs.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste + Video</source>
+            <translation>&lt;p&gt;FFmpeg : LGPL / GPL, voir sa documentation.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About License Liste</source>
+            <translation>&lt;p&gt;Qt : LGPL 3. FreeImage : FreeImage Public License. PoCL : MIT.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>About Groupbox License</source>
+            <translation>Licences</translation>
+        </message>
+        <message>
+            <source>OK</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>About verlassen</source>
+            <translation>Fermer la fenêtre À propos</translation>
+        </message>
+    </context>
+    <context>
         <name>HDRApplication</name>
         <message>
             <source>Betriebssystem</source>
@@ -4915,6 +4958,29 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>hinzufügen</source>
             <translation>Ajouter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRWelcomeWindow</name>
+        <message>
+            <source>Willkommen</source>
+            <translation>Bienvenue</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Toujours afficher cette fenêtre</translation>
+        </message>
+        <message>
+            <source>tooltip Checkbox immer anzeigen</source>
+            <translation>Afficher cette fenêtre à chaque démarrage du programme</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Welcome verlassen</source>
+            <translation>Fermer la fenêtre de bienvenue</translation>
         </message>
     </context>
     <context>
