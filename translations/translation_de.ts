@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation type="unfinished"></translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -7182,6 +7186,10 @@
         <message>
             <source>Undo-Daten bereinigen</source>
             <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation type="unfinished"></translation>
         </message>
     </context>
     <context>

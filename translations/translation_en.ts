@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>The add-on was not removed: its file list is missing or empty.</translation>
         </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Not enough memory available.</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -7182,6 +7186,10 @@
         <message>
             <source>Tonemapping</source>
             <translation>Tone mapping</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Preparing to print</translation>
         </message>
     </context>
     <context>

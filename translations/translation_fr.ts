@@ -1069,6 +1069,10 @@
             <source>Das Addon wurde nicht entfernt: seine Dateiliste fehlt oder ist leer.</source>
             <translation>Le module n'a pas été supprimé : sa liste de fichiers est absente ou vide.</translation>
         </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Mémoire disponible insuffisante.</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -7182,6 +7186,10 @@
         <message>
             <source>Tonemapping</source>
             <translation>Mappage de tons</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Préparation de l'impression</translation>
         </message>
     </context>
     <context>
