@@ -163,8 +163,6 @@ void HDRMainWindow::createSideWindows()
 // ---- commands -----------------------------------------------------------------------------------
 
 void HDRMainWindow::exposureSeriesBrowse() { waiting("exposureSeriesBrowse", "image data browser"); }
-void HDRMainWindow::printResultImage() { waiting("printResultImage", "result saving component"); }
-void HDRMainWindow::clipboardResultImage() { waiting("clipboardResultImage", "result saving component"); }
 void HDRMainWindow::sendResultImageToOrmanda() { waiting("sendResultImageToOrmanda", "send-to component"); }
 void HDRMainWindow::sendResultImageToAction() { waiting("sendResultImageToAction", "send-to component"); }
 void HDRMainWindow::sendResultImageToNoAction(int) { waiting("sendResultImageToNoAction", "send-to component"); }

@@ -394,35 +394,35 @@
         <name>HDRAboutWindow</name>
         <message>
             <source>NEUTRAL About copyright text &amp; links</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Über dieses Programm</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About Groupbox Version</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About Groupbox Credits</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About credits Liste NEUTRAL</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About License Liste + Video</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About License Liste</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>About Groupbox License</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>OK</source>
@@ -430,7 +430,7 @@
         </message>
         <message>
             <source>About verlassen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -1261,6 +1261,10 @@
         </message>
         <message>
             <source>My Curve</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -4948,23 +4952,23 @@
         <name>HDRWelcomeWindow</name>
         <message>
             <source>Willkommen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Fenster immer anzeigen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>tooltip Checkbox immer anzeigen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Schließen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
         <message>
             <source>Welcome verlassen</source>
-            <translation type="unfinished"></translation>
+            <translation type="unfinished" />
         </message>
     </context>
     <context>
@@ -10506,6 +10510,10 @@
         </message>
         <message>
             <source>Texturdatenbank einladen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -410,7 +410,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <name>HDRAboutWindow</name>
         <message>
             <source>NEUTRAL About copyright text &amp; links</source>
-            <translation>&lt;p&gt;Tone and colour work for photographs: HDR merge, tone mapping and post-processing.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;Tone and colour work for photographs: HDR merge, tone mapping and post-processing.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
         </message>
         <message>
             <source>Über dieses Programm</source>
@@ -1278,6 +1278,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>My Curve</source>
             <translation>My Curve</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Not enough memory available.</translation>
         </message>
     </context>
     <context>
@@ -10523,6 +10527,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Texturdatenbank einladen</source>
             <translation>Loading texture database</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Preparing to print</translation>
         </message>
     </context>
     <context>

@@ -410,7 +410,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <name>HDRAboutWindow</name>
         <message>
             <source>NEUTRAL About copyright text &amp; links</source>
-            <translation>&lt;p&gt;Travail des tons et des couleurs pour la photographie : fusion HDR, mappage des tons et post-traitement.&lt;/p&gt;&lt;p&gt;&lt;a href=&quot;CODE_HOMEPAGEURL&quot;&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
+            <translation>&lt;p&gt;Travail des tons et des couleurs pour la photographie : fusion HDR, mappage des tons et post-traitement.&lt;/p&gt;&lt;p&gt;&lt;a href="CODE_HOMEPAGEURL"&gt;CODE_HOMEPAGEURL&lt;/a&gt;&lt;/p&gt;</translation>
         </message>
         <message>
             <source>Über dieses Programm</source>
@@ -1278,6 +1278,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>My Curve</source>
             <translation>Ma courbe</translation>
+        </message>
+        <message>
+            <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation>Mémoire disponible insuffisante.</translation>
         </message>
     </context>
     <context>
@@ -10531,6 +10535,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Texturdatenbank einladen</source>
             <translation>Chargement de la base de textures</translation>
+        </message>
+        <message>
+            <source>Druck wird vorbereitet</source>
+            <translation>Préparation de l'impression</translation>
         </message>
     </context>
     <context>
