@@ -351,10 +351,12 @@ const char *const kGeometryRow6[] = {
     MPK("MaskDetail"), MPK("MaskGradation"), MPK("MaskHighlights"), MPK("MaskLuminance"),
     MPK("MaskMidtones"), MPK("MaskNonDetail"), MPK("MaskSaturation"), MPK("MaskShadows"),
     MPK("MaskSky"), MPK("Popart"), MPK("SoapBubbles"), MPK("Stars"), MPK("StructureMetal"),
-    MPK("StructureStone"), MPK("StyleHighKey"), MPK("StyleIndianSummer"), MPK("Vignette"),
+    MPK("StyleHighKey"), MPK("StyleIndianSummer"), MPK("Vignette"),
 };
 
 const char *const kGeometryRow7[] = {
+    // The stone structure has an angle and a position before its layer combo.
+    MPK("StructureStone"),
     MPK("AnalogGrain"), MPK("AnalogHSLGrain"), MPK("AnalogHSVGrain"),
     MPK("BalanceRGBShadowLight"), MPK("BokehBlur"), MPK("BokehLight"), MPK("ChalkPaint"), MPK("GradientSharpen"), MPK("Greyscale"),
     MPK("HueExpose"), MPK("HueShift"), MPK("LightWindow"), MPK("LumRetinex"),

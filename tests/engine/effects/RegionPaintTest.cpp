@@ -120,6 +120,13 @@ TEST_F(Effects, PaintingWithBrushZeroReturnsTheSourceAndDeepFillsStayBounded)
     p.p[0][0] = 1.0f;
     ASSERT_EQ(run("MP_calcPixelPainting", lw, 2, strip, p), 0);
     EXPECT_NEAR(px(strip, lw, 0, 0)[0], 30000, 1); // the mean through a float reciprocal
+    // The baroque painting ends with the wax relief, an operator of its own
+    // that lights the picture: left out here, so the flat fill shows alone.
+    struct NoWax {
+        MP_OperatorFunc saved = MP_getKernelOperator("MP_calcPixelWaxPaint");
+        NoWax() { MP_setKernelOperator("MP_calcPixelWaxPaint", nullptr); }
+        ~NoWax() { MP_setKernelOperator("MP_calcPixelWaxPaint", saved); }
+    } noWax;
     for (int x : {0, lw / 2, lw - 1})
         for (const char *op : {"MP_calcPixelPainting", "MP_calcPixelOelbild"}) {
             MP_Params q = params(op[12] == 'P' ? 2 : 4);
