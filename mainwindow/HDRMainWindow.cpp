@@ -22,6 +22,7 @@
 #include "SThreadSafePixmap.h"
 #include "engine/MP_settings.h"
 #include "engine/OpenCLManager.h"
+#include "statistics/HDRStatistic.h"
 
 #include <QAction>
 #include <QApplication>
@@ -146,6 +147,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     updateWindowTitle();
     setAcceptDrops(true);
     restoreDefaultWindowState();
+    // Only resets the user asks for are counted.
+    addStatisticValue("m_iWindowsResetted", -1);
     storeOrRestoreWindowState(false);
     hideAllSubWindows();
 
@@ -197,6 +200,8 @@ HDRMainWindow::~HDRMainWindow()
     qApp->disconnect(this);
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
+    delete m_pHDRStatistic;
+    m_pHDRStatistic = nullptr;
     if (PixmapServer() == m_pPixmapServer)
         SetPixmapServer(nullptr);
     delete m_pStyleEngine; // uninstalls itself as the kit's resolver
@@ -222,8 +227,8 @@ void HDRMainWindow::timed(const char *label, const std::function<void()> &step)
 
 void HDRMainWindow::createStatistic()
 {
-    // The usage statistics object ("m_iProgramStarted") comes with the
-    // statistics component; until then no counter is kept.
+    m_pHDRStatistic = new HDRStatistic(m_strUserDataFolder);
+    addStatisticValue("m_iProgramStarted");
     QSettings settings(m_strUserDataFolder + QStringLiteral("starttime.ini"), QSettings::IniFormat);
     const quint32 now = utcSeconds();
     quint32 last = now;
@@ -409,10 +414,10 @@ int HDRMainWindow::getProgressDelay() const
 
 void HDRMainWindow::logUsageAction(const QString &) {}
 
-void HDRMainWindow::addStatisticValue(const char *)
+void HDRMainWindow::addStatisticValue(const char *counter, int amount)
 {
-    // The usage statistics object comes with its own component; until then
-    // nothing is counted.
+    if (m_pHDRStatistic)
+        m_pHDRStatistic->addValue(QLatin1String(counter), amount);
 }
 
 void HDRMainWindow::usageRecord(const char *counter, const char *key)

@@ -33,6 +33,7 @@ class CPostProcessing;
 class CShortcutRegistry;
 class CStyleEngine;
 class CThreadSafePixmapServer;
+class HDRStatistic;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -108,6 +109,9 @@ public:
     // tr() (from Q_OBJECT) translates in the context "HDRMainWindow".
     // "<home>/Verdane 1/" with the trailing slash.
     QString getUserDataFolder() const { return m_strUserDataFolder; }
+    // Reports a usage event to the statistics store (amount 1 unless given);
+    // nothing while no store exists. Safe from any thread.
+    void addStatisticValue(const char *counter, int amount = 1);
     // The add-on table read at start (index 0..127).
     bool isAddonActive(int index) const;
     QString getAddonPPXml(int index) const;
@@ -263,6 +267,8 @@ public:
     QWidget *m_pSRCompareWindow = nullptr;
     QWidget *m_pTextureSelector = nullptr;
     QWidget *m_pStatisticWindow = nullptr;
+    // The usage-statistics store; created first in construction, kept to the end.
+    HDRStatistic *m_pHDRStatistic = nullptr;
     QWidget *m_pBenchmarkWindow = nullptr;
     QWidget *m_pCropWindow = nullptr;
     QWidget *m_pBatchWindow = nullptr;
@@ -776,7 +782,6 @@ private:
 
     // Small helpers.
     QAction *makeAction(const char *icon, const char *text, bool enabled, bool checkable = false);
-    void addStatisticValue(const char *counter);
     void usageRecord(const char *counter, const char *key);
     void setDockVisible(QDockWidget *dock, bool visible);
     void setHistogramActionsChecked(bool checked);

@@ -29,6 +29,9 @@
 #include <QTextBrowser>
 #include <QToolBar>
 
+#include <algorithm>
+#include <limits>
+
 // What the preview, the operator dock and the post-processing chain ask of
 // the main window. A child of the window: it uninstalls itself from the
 // global links when the window goes.
@@ -89,6 +92,10 @@ public:
 
     // ---- IHDROperatorDockHost -----------------------------------------------------------
     void logUsageAction(const QString &actionId) override { m_pWindow->logUsageAction(actionId); }
+    void addStatisticValue(const QString &counter) override
+    {
+        m_pWindow->addStatisticValue(counter.toLatin1().constData());
+    }
     void setAcceptButtonStyle(QWidget *button) override { m_pWindow->setAcceptButtonStyle(button); }
     void setCancelButtonStyle(QWidget *button) override { m_pWindow->setCancelButtonStyle(button); }
     void applyDeGhosting(bool recalculate) override { m_pWindow->applyDeGhosting(recalculate); }
@@ -136,8 +143,10 @@ public:
         if (g_pOptionsWindow)
             g_pOptionsWindow->applyLuminanceWeights();
     }
-    // Usage counters are kept once the statistics component exists.
-    void AddStatisticValue(const QString &, int) override {}
+    void AddStatisticValue(const QString &name, int amount) override
+    {
+        m_pWindow->addStatisticValue(name.toLatin1().constData(), amount);
+    }
 
     // ---- PostProcessingLinks::IPreviewImaging --------------------------------------------
     QPixmap CreatePixmapFromRGB48(const std::uint16_t *rgb48, int width, int height, int targetWidth,
@@ -190,6 +199,10 @@ void HDRMainWindow::installDockHooks()
     hooks.fitPreviewOnce = [this]() { fitPreviewOnce(); };
     hooks.refreshCompare = [this]() { refreshCompareDock(); };
     hooks.importApplication = [this]() { return m_strImportApplication; };
+    // Also called from the batch window's thread: the store serialises reports.
+    hooks.recordLargestImage = [this](qint64 pixels) {
+        addStatisticValue("m_iLargestImageLoaded", int(std::min<qint64>(pixels, std::numeric_limits<int>::max())));
+    };
     SetExposureSeriesHooks(hooks);
 }
 
@@ -250,8 +263,9 @@ void HDRMainWindow::createExposureDock()
     connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(dock, &HDRExposureDockWidget::SigForceRecalcHDR, this, &HDRMainWindow::forceRecalcHDR);
     connect(dock, &HDRExposureDockWidget::SigLogUsageAction, this, &HDRMainWindow::logUsageAction);
-    // SigAddStatisticValue reaches the usage statistics once they exist; the
-    // exposure commands are connected with the other commands.
+    connect(dock, &HDRExposureDockWidget::SigAddStatisticValue, this,
+            [this](const QString &counter, int amount) { addStatisticValue(counter.toLatin1().constData(), amount); });
+    // The exposure commands are connected with the other commands.
 }
 
 void HDRMainWindow::createHDROperatorDock()

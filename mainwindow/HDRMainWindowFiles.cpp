@@ -210,8 +210,7 @@ bool HDRMainWindow::importInterchangeFile(const QString &path, bool fromStartup)
     }
     m_bWelcomeShown = 1;
     addStatisticValue("m_iLIFImports");
-    for (int i = 0; i < file.imagePaths.size(); ++i)
-        addStatisticValue("m_iLIFImagesLoaded");
+    addStatisticValue("m_iLIFImagesLoaded", int(file.imagePaths.size()));
     m_strPluginType = file.strPluginType;
     if (filter)
         logUsageAction(QStringLiteral("0002_StartAsFilterPlugin"));
@@ -309,8 +308,8 @@ void HDRMainWindow::loadExposureLatitude(QStringList paths, bool forceNewProject
                                  g_pOptionsWindow ? g_pOptionsWindow->seriesFolderPath() : QString(), true);
         if (!paths.isEmpty()) {
             addStatisticValue("m_iExposureSeriesLoaded");
-            addStatisticValue("m_iExposureSeriesImagesLoaded");
-            addStatisticValue("m_iSeriesHighestImageAmount");
+            addStatisticValue("m_iExposureSeriesImagesLoaded", int(paths.size()));
+            addStatisticValue("m_iSeriesHighestImageAmount", int(paths.size()));
             logUsageAction(QStringLiteral("0102_LoadImageSeries"));
         }
     }

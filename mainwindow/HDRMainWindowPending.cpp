@@ -14,6 +14,7 @@
 #include "panorama/HDRPanoramaView.h"
 #include "info/HDRAboutWindow.h"
 #include "info/HDRWelcomeWindow.h"
+#include "statistics/HDRStatisticWindow.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -137,7 +138,7 @@ void HDRMainWindow::createSideWindows()
 {
     timed("createAboutWindow", [this] {
         auto *about = new HDRAboutWindow(m_strHomepageUrl, this);
-        about->setObjectName(QStringLiteral("m_pAboutWindow"));
+        about->setObjectName(QStringLiteral("about_window"));
         about->hide();
         m_pAboutWindow = about;
     });
@@ -155,6 +156,12 @@ void HDRMainWindow::createSideWindows()
         selector->setObjectName(QStringLiteral("texture_selector_window"));
         selector->hide();
         m_pTextureSelector = selector;
+    });
+    timed("createStatisticWindow", [this] {
+        auto *statistic = new HDRStatisticWindow([this] { return m_pHDRStatistic; }, this);
+        statistic->setObjectName(QStringLiteral("statistic_window"));
+        statistic->hide();
+        m_pStatisticWindow = statistic;
     });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }

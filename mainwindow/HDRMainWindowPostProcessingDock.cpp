@@ -64,6 +64,10 @@ public:
     }
     CExposureSeries *exposureSeries() override { return m_pWindow->m_pExposureSeries; }
     void forceRecalcHDR() override { m_pWindow->forceRecalcHDR(false, false); }
+    void addStatisticValue(const QString &counter) override
+    {
+        m_pWindow->addStatisticValue(counter.toLatin1().constData());
+    }
     void setAcceptButtonStyle(QWidget *button) override { m_pWindow->setAcceptButtonStyle(button); }
     void setCancelButtonStyle(QWidget *button) override { m_pWindow->setCancelButtonStyle(button); }
     void exitWithoutSaving() override { m_pWindow->exit(); }

@@ -31,6 +31,10 @@ public:
             HDRPresetsDockWidget::SetHost(nullptr);
     }
 
+    void AddStatisticValue(const QString &counter) override
+    {
+        m_pWindow->addStatisticValue(counter.toLatin1().constData());
+    }
     QString LastDialogPath() const override { return HDRMainWindow::fetchLastDialogPath(QStringLiteral("lastDialogPath")); }
     QString ResultsFolderPath() const override
     {

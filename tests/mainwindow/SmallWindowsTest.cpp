@@ -5,16 +5,19 @@
 
 #include "windows/info/HDRAboutWindow.h"
 #include "windows/info/HDRWelcomeWindow.h"
+#include "windows/statistics/HDRStatistic.h"
+#include "windows/statistics/HDRStatisticWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QSettings>
 #include <QTextBrowser>
 
 TEST_F(MainWindowTest, AboutCommandOpensTheAboutWindowModally)
 {
     HDRMainWindow &window = build();
     ASSERT_NE(qobject_cast<HDRAboutWindow *>(window.m_pAboutWindow), nullptr);
-    EXPECT_EQ(window.m_pAboutWindow->objectName(), QStringLiteral("m_pAboutWindow"));
+    EXPECT_EQ(window.m_pAboutWindow->objectName(), QStringLiteral("about_window"));
     EXPECT_FALSE(window.m_pAboutWindow->isVisible());
     QStringList opened;
     GUI::SetModalRunner([&opened](QDialog &dialog) {
@@ -23,7 +26,7 @@ TEST_F(MainWindowTest, AboutCommandOpensTheAboutWindowModally)
         return int(QDialog::Rejected);
     });
     window.aboutAct->trigger();
-    EXPECT_EQ(opened, QStringList{QStringLiteral("m_pAboutWindow")});
+    EXPECT_EQ(opened, QStringList{QStringLiteral("about_window")});
 }
 
 TEST_F(MainWindowTest, WelcomeWindowFollowsWelcomeIniAndTheLayoutReset)
@@ -45,4 +48,38 @@ TEST_F(MainWindowTest, WelcomeWindowFollowsWelcomeIniAndTheLayoutReset)
     window.showWelcomeWindow();
     EXPECT_TRUE(welcome->isVisible());
     EXPECT_FALSE(welcome->isModal());
+}
+
+TEST_F(MainWindowTest, UsageIsCountedAndTheStatisticsCommandShowsIt)
+{
+    HDRMainWindow &window = build();
+    ASSERT_NE(window.m_pHDRStatistic, nullptr);
+    // The start counts once; the layout reset of the construction does not count.
+    EXPECT_EQ(window.m_pHDRStatistic->value("m_iProgramStarted"), 1);
+    EXPECT_EQ(window.m_pHDRStatistic->value("m_iWindowsResetted"), 0);
+    window.resetWindowState();
+    EXPECT_EQ(window.m_pHDRStatistic->value("m_iWindowsResetted"), 1);
+
+    QString page;
+    GUI::SetModalRunner([&page](QDialog &dialog) {
+        if (auto *statistic = qobject_cast<HDRStatisticWindow *>(&dialog)) {
+            statistic->show();
+            page = statistic->textBrowser()->toPlainText();
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    window.aboutAct->trigger();
+    ASSERT_NE(qobject_cast<HDRStatisticWindow *>(window.m_pStatisticWindow), nullptr);
+    EXPECT_EQ(window.m_pStatisticWindow->objectName(), QStringLiteral("statistic_window"));
+    window.statisticAct->trigger();
+    EXPECT_TRUE(page.contains(QStringLiteral("About Fenster angezeigt: 1"))) << page.toStdString();
+    EXPECT_TRUE(page.contains(QStringLiteral("Fenster zurückgesetzt: 1")));
+    QSettings ini(userFolder() + QStringLiteral("statistic.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("m_iAboutOpened")).toInt(), 1);
+
+    // A second run counts one more start from the file.
+    m_pWindow.reset();
+    HDRMainWindow &again = build();
+    EXPECT_EQ(again.m_pHDRStatistic->value("m_iProgramStarted"), 2);
 }

@@ -1,6 +1,7 @@
 #include "HDRAboutWindow.h"
 
 #include "GUIStyle.h"
+#include "InfoPageText.h"
 #include "engine/MP_settings.h"
 
 #include <QCoreApplication>
@@ -47,13 +48,9 @@ HDRAboutWindow::SSizes HDRAboutWindow::sizesFor(int screenWidth)
 
 QString HDRAboutWindow::versionText(const QString &homepageUrl, bool videoEdition)
 {
-    const char *nameKey = videoEdition ? "VERSION_NAME_NEUTRAL CINAVO" : "VERSION_NAME_NEUTRAL VERDANE";
-    const char *editionKey = videoEdition ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL";
-    const QString version = videoEdition ? QStringLiteral("V1.14.03607") : QStringLiteral("V1.12.03607");
     // The heading tag stays open: the about text follows the version line directly.
-    const QString text = QStringLiteral("<H4>") + QCoreApplication::translate("Program", nameKey) + QLatin1Char(' ')
-                   + QCoreApplication::translate("Program", editionKey) + QStringLiteral(" - ") + version
-                   + QStringLiteral(" - ") + tr("NEUTRAL About copyright text & links");
+    const QString text = QStringLiteral("<H4>") + InfoPageText::versionLine(videoEdition) + QStringLiteral(" - ")
+                         + tr("NEUTRAL About copyright text & links");
     return withHomepage(text, homepageUrl);
 }
 

@@ -1,0 +1,12 @@
+#include "InfoPageText.h"
+
+#include <QCoreApplication>
+
+QString InfoPageText::versionLine(bool videoEdition)
+{
+    const char *nameKey = videoEdition ? "VERSION_NAME_NEUTRAL CINAVO" : "VERSION_NAME_NEUTRAL VERDANE";
+    const char *editionKey = videoEdition ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL";
+    const QString version = videoEdition ? QStringLiteral("V1.14.03607") : QStringLiteral("V1.12.03607");
+    return QCoreApplication::translate("Program", nameKey) + QLatin1Char(' ')
+           + QCoreApplication::translate("Program", editionKey) + QStringLiteral(" - ") + version;
+}
