@@ -3,6 +3,7 @@
 #include "GUIStyle.h"
 
 #include "CShortcutRegistry.h"
+#include "info/HDRShortcutWindow.h"
 #include "CStyleEngine.h"
 #include "GUIComboBox.h"
 #include "engine/MP_settings.h"
@@ -488,6 +489,9 @@ void HDRMainWindow::createShortCuts()
     connectPreviewShortcuts();
 
     setupSideWindowShortcuts(m_pShortcutRegistry);
+    // The list shows what the windows received, so it is built last.
+    if (auto *list = qobject_cast<HDRShortcutWindow *>(m_pShortcutWindow))
+        list->createShortcutList(m_pShortcutRegistry);
     delete m_pShortcutRegistry;
     m_pShortcutRegistry = nullptr;
 }

@@ -13,6 +13,7 @@
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
 #include "info/HDRAboutWindow.h"
+#include "info/HDRShortcutWindow.h"
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
 #include "addons/CAddonManager.h"
@@ -141,6 +142,12 @@ void HDRMainWindow::createSideWindows()
         about->setObjectName(QStringLiteral("about_window"));
         about->hide();
         m_pAboutWindow = about;
+    });
+    timed("createShortcutWindow", [this] {
+        auto *shortcuts = new HDRShortcutWindow(this);
+        shortcuts->setObjectName(QStringLiteral("shortcut_window"));
+        shortcuts->hide();
+        m_pShortcutWindow = shortcuts;
     });
     timed("createPanoramaView", [this] {
         auto *panorama = new HDRPanoramaView(this);

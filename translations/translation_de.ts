@@ -5005,6 +5005,481 @@
     </message>
 </context>
 <context>
+    <name>HDRShortcutWindow</name>
+    <message>
+        <source>Category [Menu]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]helpAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]htmlhelpAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]newprojectact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]openProjectAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]saveProjectAsAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]loadImageAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]loadVideoAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]loadExposureLatitudeAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultImageAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]saveResultVideoAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]printResultImageAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]clipboardResultImageAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]sendResultImageToAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]exportExposureSeriesAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]setUndoAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]getUndoAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]timelineWindowAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]exitAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]postProcessingAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]rawDevelopmentAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]restoreDefaultWindowStateAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]propertiesAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]homepageAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]aboutAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]showExifAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]showHistogramMenuAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Menu]showFullscreenAct</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [Other]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]zoomIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]zoomOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]zoomFitToScreen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]zoomActualSize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]realtimeMode</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[Other]magnifierLock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [HistoryViewer]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]previousPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]nextPage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toStart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toEnd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toPrev</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HistoryViewer]toNext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [HDRAlgorithmBrowser]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]zoomOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]moveDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toStart</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]toCenter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]select</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]compress</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[HDRAlgorithmBrowser]reset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [SelectivePainter]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoomOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]zoom1To1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeAddClip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtract</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSubtractClip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeSmooth</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModePick</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]paintModeFill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeFill</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushModeRaycast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizeMinusB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSizePlusB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityMinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushOpacityPlus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectMinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushEdgeDetectPlus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessMinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]brushSoftnessPlus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[SelectivePainter]toggleMaskOpacity</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [StencilPainter]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomIn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]zoomOut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]moveDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectPrevious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]selectNext</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]enableStencils</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]newStencil</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]deleteSelected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizePlus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[StencilPainter]sizeMinus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Category [CropWindow]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveLeft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveRight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveUp</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>[CropWindow]moveDown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_PgU</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_PgD</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Up</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Shift</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Alt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Ctrl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Del</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Space</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Enter</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_Home</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>KEY_End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip im Browser öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Window verlassen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shortcut Title</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRSlider</name>
     <message>
         <source>%</source>

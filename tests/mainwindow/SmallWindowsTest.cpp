@@ -5,6 +5,7 @@
 
 #include "windows/info/HDRAboutWindow.h"
 #include "windows/info/HDRWelcomeWindow.h"
+#include "windows/info/HDRShortcutWindow.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/statistics/HDRStatisticWindow.h"
 
@@ -82,4 +83,27 @@ TEST_F(MainWindowTest, UsageIsCountedAndTheStatisticsCommandShowsIt)
     m_pWindow.reset();
     HDRMainWindow &again = build();
     EXPECT_EQ(again.m_pHDRStatistic->value("m_iProgramStarted"), 2);
+}
+
+TEST_F(MainWindowTest, ShortcutCommandShowsTheKeysTheWindowReceived)
+{
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"), "[Menu]\nsaveProjectAct=Ctrl+S\nhelpAct=F1\n");
+    HDRMainWindow &window = build();
+    auto *list = qobject_cast<HDRShortcutWindow *>(window.m_pShortcutWindow);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->objectName(), QStringLiteral("shortcut_window"));
+    EXPECT_EQ(window.saveProjectAct->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QString page;
+    GUI::SetModalRunner([&page](QDialog &dialog) {
+        if (auto *shortcuts = qobject_cast<HDRShortcutWindow *>(&dialog))
+            page = shortcuts->textBrowser()->toPlainText();
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    window.shortcutWindowAct->trigger();
+    EXPECT_FALSE(page.isEmpty());
+    // One action received a key (the help action was never asked for one).
+    EXPECT_EQ(list->html().count(QStringLiteral("<font size=4><b>")), 1);
+    EXPECT_TRUE(list->html().contains(QStringLiteral(" S</b></font>")));
+    EXPECT_FALSE(list->html().contains(QStringLiteral("F1")));
 }

@@ -1,0 +1,180 @@
+// The shortcut list: what the registry handed out, in request order, per
+// category of the page, and its export to the web browser.
+#include "CApplicationSettings.h"
+#include "CShortcutRegistry.h"
+#include "engine/MP_settings.h"
+#include "windows/info/HDRShortcutWindow.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// Catches what the desktop would open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class ShortcutWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QFile f(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[Menu]\nsaveProjectAct=Ctrl+Shift+S\nhelpAct=F1\nnewProjectAct=Ctrl+N\nloadVideoAct=Ctrl+O\n"
+                "[StencilPainter]\nmoveLeft=Qt::Key_Left\nzoomIn=PgUp\nsizeMinus=PgDown\n"
+                "[GeometryPainter]\nzoomIn=Ctrl+Home\n");
+        f.close();
+        m_pRegistry = std::make_unique<CShortcutRegistry>(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
+    }
+    void TearDown() override
+    {
+        MP_UI_SetVideoEdition(0);
+        MP_UI_SetScreenSize(1920, 1080);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+    // What the windows ask for: the stencil painter's move key plain, with
+    // Shift and with Ctrl, asked twice (the second time adds nothing).
+    void request()
+    {
+        m_pRegistry->SetGroup(QStringLiteral("Menu"));
+        m_pRegistry->GetKeySequence(QStringLiteral("saveProjectAct"));
+        m_pRegistry->GetKeySequence(QStringLiteral("newProjectAct"));
+        m_pRegistry->GetKeySequence(QStringLiteral("loadVideoAct"));
+        m_pRegistry->SetGroup(QStringLiteral("StencilPainter"));
+        for (int round = 0; round < 2; ++round)
+            for (int modifier : {0, 1, 2})
+                m_pRegistry->GetKeySequence(QStringLiteral("moveLeft"), modifier);
+        m_pRegistry->GetKeySequence(QStringLiteral("zoomIn"));
+        m_pRegistry->GetKeySequence(QStringLiteral("sizeMinus"));
+        m_pRegistry->SetGroup(QStringLiteral("GeometryPainter"));
+        m_pRegistry->GetKeySequence(QStringLiteral("zoomIn"));
+    }
+
+    QTemporaryDir m_Dir;
+    std::unique_ptr<CShortcutRegistry> m_pRegistry;
+};
+
+} // namespace
+
+TEST_F(ShortcutWindow, KeyTextsUseEnglishPortableNamesAndTheKeyPlaceholders)
+{
+    const struct {
+        const char *sequence, *text;
+    } cases[] = {
+        {"Ctrl+Shift+S", "KEY_Ctrl KEY_Shift S"}, {"PgUp", "KEY_PgU"},     {"PgDown", "KEY_PgD"},
+        {"Left", "KEY_Left"},                     {"Alt+Right", "KEY_Alt KEY_Right"}, {"Del", "KEY_Del"},
+        {"Space", "KEY_Space"},                   {"Ctrl+Home", "KEY_Ctrl KEY_Home"}, {"End", "KEY_End"},
+        {"F5", "F5"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(HDRShortcutWindow::keyText(QKeySequence::fromString(QLatin1String(c.sequence))),
+                  QLatin1String(c.text))
+            << c.sequence;
+}
+
+TEST_F(ShortcutWindow, ThePageListsWhatWasHandedOutInRequestOrder)
+{
+    request();
+    HDRShortcutWindow window;
+    window.createShortcutList(m_pRegistry.get());
+    const QString page = window.html();
+    EXPECT_TRUE(page.startsWith(QStringLiteral("<center><p><font size=6><b>Shortcut Title</b></font></p></center>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("V1.12.03607")));
+    EXPECT_TRUE(page.contains(QStringLiteral(
+        "<center><p><font size=5>[StencilPainter]moveLeft</font><br><font size=4><b>KEY_Left, KEY_Shift KEY_Left, "
+        "KEY_Ctrl KEY_Left</b></font></p></center>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("[Menu]newprojectact</font><br><font size=4><b>KEY_Ctrl N</b>")));
+    EXPECT_TRUE(page.contains(QStringLiteral("[Menu]saveProjectAct</font><br><font size=4><b>KEY_Ctrl KEY_Shift S")));
+    // Defined in the file but requested by no window: no line.
+    EXPECT_FALSE(page.contains(QStringLiteral("[Menu]helpAct")));
+    // Another edition's action and a group the page does not list.
+    EXPECT_FALSE(page.contains(QStringLiteral("loadVideoAct")));
+    EXPECT_FALSE(page.contains(QStringLiteral("GeometryPainter")));
+    // A category without entries still has its heading; the page ends in one break.
+    EXPECT_TRUE(page.contains(QStringLiteral("<u>Category [CropWindow]</u></font></p></center><br>")));
+    EXPECT_TRUE(page.endsWith(QStringLiteral("Category [CropWindow]</u></font></p></center><br>")));
+    // The order of the categories.
+    int at = 0;
+    for (const char *heading : {"Menu", "Other", "HistoryViewer", "HDRAlgorithmBrowser", "SelectivePainter",
+                                "StencilPainter", "CropWindow"}) {
+        const int next = page.indexOf(QStringLiteral("Category [%1]").arg(QLatin1String(heading)), at);
+        ASSERT_GT(next, at) << heading;
+        at = next;
+    }
+    EXPECT_FALSE(window.textBrowser()->toPlainText().isEmpty());
+
+    // No registry: an empty page, the browser keeps what it showed.
+    window.createShortcutList(nullptr);
+    EXPECT_TRUE(window.html().isEmpty());
+    EXPECT_FALSE(window.textBrowser()->toPlainText().isEmpty());
+}
+
+TEST_F(ShortcutWindow, TheVideoEditionListsItsOwnCategories)
+{
+    MP_UI_SetVideoEdition(1);
+    request();
+    HDRShortcutWindow window;
+    window.createShortcutList(m_pRegistry.get());
+    const QString page = window.html();
+    EXPECT_TRUE(page.contains(QStringLiteral("V1.14.03607")));
+    EXPECT_TRUE(page.contains(QStringLiteral("[Menu]loadVideoAct</font><br><font size=4><b>KEY_Ctrl O")));
+    for (const char *gone : {"HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow"})
+        EXPECT_FALSE(page.contains(QLatin1String(gone))) << gone;
+    EXPECT_TRUE(page.contains(QStringLiteral("Category [HDRAlgorithmBrowser]")));
+}
+
+TEST_F(ShortcutWindow, TheExportWritesThePageAndReplacesAnEarlierOne)
+{
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &catcher, "open");
+    QDir().mkpath(CApplicationSettings::UserDataFolder());
+    request();
+    HDRShortcutWindow window;
+    window.createShortcutList(m_pRegistry.get());
+    {
+        QFile old(HDRShortcutWindow::exportPath());
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write(QByteArray(100000, 'x')); // longer than the page
+    }
+    for (int round = 0; round < 2; ++round) {
+        window.browserButton()->click();
+        QFile file(HDRShortcutWindow::exportPath());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(QString::fromUtf8(file.readAll()),
+                  QStringLiteral("<font face=Arial,Verdana>") + window.html() + QLatin1Char('\n'));
+    }
+    ASSERT_EQ(catcher.opened.size(), 2);
+    EXPECT_EQ(catcher.opened.first(), QUrl::fromLocalFile(HDRShortcutWindow::exportPath()));
+}
+
+TEST_F(ShortcutWindow, ButtonsFollowTheScreenWidthAndCloseCloses)
+{
+    for (const auto &[screen, size] : {std::pair{3839, QSize(126, 34)}, std::pair{3840, QSize(206, 40)}}) {
+        MP_UI_SetScreenSize(screen, 2160);
+        HDRShortcutWindow window;
+        EXPECT_EQ(window.browserButton()->size(), size) << screen;
+        EXPECT_EQ(window.closeButton()->size(), size) << screen;
+        // The browser fits the screen: half its width below the screen height.
+        EXPECT_GT(window.textBrowser()->width(), 0);
+        window.show();
+        window.closeButton()->click();
+        EXPECT_FALSE(window.isVisible());
+    }
+}
+
+#include "ShortcutWindowTest.moc"
