@@ -214,9 +214,10 @@ inline void windowSums(Sums &result, int x, int y, int L0, const FrameState &st)
 
 // Fixed 3 x 3 window: rows clamped, columns clamped or wrapped.
 template <class M>
-inline void window3x3(Sums &s, int x, int y, int L0, const FrameState &st, float wEdge, float wCorner,
+inline void window3x3(Sums &result, int x, int y, int L0, const FrameState &st, float wEdge, float wCorner,
                       float wCentre)
 {
+    Sums s = result; // kept in registers, as in windowSums
     const int w = st.width;
     const int h = st.height;
     const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
@@ -236,6 +237,7 @@ inline void window3x3(Sums &s, int x, int y, int L0, const FrameState &st, float
             addSample<M>(s, L0, st.plane[rowBase + cols[c]], sw, st.source + (rowBase + cols[c]) * 3);
         }
     }
+    result = s;
 }
 
 inline void storePixel(unsigned short *out, const MP_float3 &c)
