@@ -399,10 +399,14 @@ bool pnmIncomplete(const uchar *d, qint64 n)
 
 constexpr quint16 kIptcTag = 33723;
 
+constexpr quint16 kIccTag = 34675;
+
 struct STiffIptc {
     qint64 valueAt = -1;      // the first directory's block
     qint64 bytes = 0;
     std::vector<qint64> entries; // file offsets of every IPTC entry FreeImage would read
+    qint64 iccAt = -1;        // the first directory's ICC profile
+    qint64 iccBytes = 0;
 };
 
 int tiffTypeSize(int type)
@@ -494,6 +498,10 @@ private:
                     found.valueAt = valueAt;
                     found.bytes = bytes;
                 }
+            } else if (tag == kIccTag && first && (type == 1 || type == 7) && bytes > 0 &&
+                       valueAt + bytes <= m_dev.size()) {
+                found.iccAt = valueAt;
+                found.iccBytes = bytes;
             } else if (tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && n <= 16 &&
                        valueAt + bytes <= m_dev.size()) {
                 QByteArray values(int(bytes), '\0');
@@ -662,14 +670,42 @@ QByteArray MP_readTiffIptcBlock(const QString &path)
     return readAt(file, found.valueAt, block.data(), found.bytes) ? block : QByteArray();
 }
 
+namespace {
+namespace imageguard {
+
+// FreeImage takes a TIFF's ICC profile from libtiff's first directory after
+// it has read the EXIF directory, which frees that storage: a file with both
+// loads with a profile whose first bytes are whatever the heap put there (a
+// profile PNG's writer then refuses). The profile is set again from the file.
+void takeTiffIccProfile(FIBITMAP *bitmap, const QString &path, const STiffIptc &found)
+{
+    if (!bitmap || found.iccAt < 0 || found.iccBytes <= 0 || found.iccBytes > (qint64(1) << 24))
+        return;
+    QFile file(path);
+    QByteArray profile(int(found.iccBytes), '\0');
+    if (!file.open(QIODevice::ReadOnly) || !readAt(file, found.iccAt, profile.data(), found.iccBytes))
+        return;
+    const FIICCPROFILE *had = FreeImage_GetICCProfile(bitmap);
+    const WORD flags = had ? had->flags : 0;
+    FreeImage_DestroyICCProfile(bitmap);
+    if (FIICCPROFILE *icc = FreeImage_CreateICCProfile(bitmap, profile.data(), long(profile.size())))
+        icc->flags = flags;
+}
+
+} // namespace imageguard
+} // namespace
+
 FIBITMAP *MP_loadTiff(const QString &path, int flags)
 {
     const QByteArray native = QFile::encodeName(path);
     STiffIptc found;
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty())
-            return FreeImage_Load(FIF_TIFF, native.constData(), flags);
+        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty()) {
+            FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, native.constData(), flags);
+            imageguard::takeTiffIccProfile(bitmap, path, found);
+            return bitmap;
+        }
     }
     SPatchedFile handle;
     handle.file = std::fopen(native.constData(), "rb");
@@ -686,8 +722,10 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     io.tell_proc = patchedTell;
     FIBITMAP *bitmap = FreeImage_LoadFromHandle(FIF_TIFF, &io, static_cast<fi_handle>(&handle), flags);
     std::fclose(handle.file);
-    if (bitmap)
+    if (bitmap) {
         MP_setIptcFromBlock(bitmap, MP_readTiffIptcBlock(path));
+        imageguard::takeTiffIccProfile(bitmap, path, found);
+    }
     return bitmap;
 }
 

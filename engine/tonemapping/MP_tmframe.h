@@ -160,10 +160,14 @@ inline void addSample(Sums &s, int L0, int L1, float w, const unsigned short *co
     }
 }
 
-// Weighted window of the full and kernel workers around (x, y).
+// Weighted window of the full and kernel workers around (x, y). The sums
+// are kept in a local copy: written through the reference, every sample
+// stored them back to memory (they might have been one of the float tables
+// read in the loop), a store and reload on the chain of each sum.
 template <class M>
-inline void windowSums(Sums &s, int x, int y, int L0, const FrameState &st)
+inline void windowSums(Sums &result, int x, int y, int L0, const FrameState &st)
 {
+    Sums s = result;
     const int w = st.width;
     const int h = st.height;
     const int k = st.kernelsize;
@@ -205,13 +209,15 @@ inline void windowSums(Sums &s, int x, int y, int L0, const FrameState &st)
             addSample<M>(s, L0, prow[c], wrow[kx], crow + std::size_t(c) * 3);
         }
     }
+    result = s;
 }
 
 // Fixed 3 x 3 window: rows clamped, columns clamped or wrapped.
 template <class M>
-inline void window3x3(Sums &s, int x, int y, int L0, const FrameState &st, float wEdge, float wCorner,
+inline void window3x3(Sums &result, int x, int y, int L0, const FrameState &st, float wEdge, float wCorner,
                       float wCentre)
 {
+    Sums s = result; // kept in registers, as in windowSums
     const int w = st.width;
     const int h = st.height;
     const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
@@ -231,6 +237,7 @@ inline void window3x3(Sums &s, int x, int y, int L0, const FrameState &st, float
             addSample<M>(s, L0, st.plane[rowBase + cols[c]], sw, st.source + (rowBase + cols[c]) * 3);
         }
     }
+    result = s;
 }
 
 inline void storePixel(unsigned short *out, const MP_float3 &c)

@@ -55,6 +55,37 @@ struct BitmapDeleter {
 };
 using Bitmap = std::unique_ptr<FIBITMAP, BitmapDeleter>;
 
+// An output bitmap over a block of its own that is not cleared. FreeImage
+// clears every bitmap it allocates: for a 24-megapixel 16-bit picture a pass
+// over 144 MB of fresh memory that the filler then writes again. Every pixel
+// of this one is written by its filler; only the padding at the end of each
+// scan line is cleared here, so that no stale bytes can reach a file. The
+// block is an image-sized one of MP_malloc (huge pages; refusable in tests).
+struct SOutputBitmap {
+    std::unique_ptr<BYTE, FreeDeleter> bits; // outlives the bitmap: members go in reverse order
+    Bitmap bitmap;
+};
+
+SOutputBitmap allocOutputBitmap(FREE_IMAGE_TYPE type, int width, int height, unsigned bpp)
+{
+    SOutputBitmap out;
+    const std::size_t line = (std::size_t(width) * bpp + 7u) / 8u;
+    const std::size_t pitch = (line + 3u) & ~std::size_t(3); // FreeImage's own pitch
+    out.bits.reset(static_cast<BYTE *>(MP_malloc(std::int64_t(pitch * std::size_t(height)))));
+    if (!out.bits)
+        return out;
+    out.bitmap.reset(FreeImage_ConvertFromRawBitsEx(FALSE, out.bits.get(), type, width, height, int(pitch), bpp, 0,
+                                                    0, 0, FALSE));
+    if (!out.bitmap) {
+        out.bits.reset();
+        return out;
+    }
+    if (pitch > line)
+        for (int y = 0; y < height; ++y)
+            std::memset(out.bits.get() + std::size_t(y) * pitch + line, 0, pitch - line);
+    return out;
+}
+
 bool validSize(int width, int height)
 {
     return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
@@ -389,12 +420,16 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
 
     Bitmap source(format->metadata ? LoadMetadataSource(r.strMetadataSource) : nullptr);
 
-    Bitmap bitmap;
+    // 8- and 16-bit targets: every pixel comes from the picture, so their
+    // bitmap is not cleared first. A 32-bit target keeps FreeImage's cleared
+    // bitmap: the series merge may leave pixels of it untouched.
+    SOutputBitmap output;
     switch (format->depth) {
-    case ESaveDepth::e8Bit: bitmap.reset(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0)); break;
-    case ESaveDepth::e16Bit: bitmap.reset(FreeImage_AllocateT(FIT_RGB16, width, height)); break;
-    case ESaveDepth::e32Bit: bitmap.reset(FreeImage_AllocateT(FIT_RGBF, width, height)); break;
+    case ESaveDepth::e8Bit: output = allocOutputBitmap(FIT_BITMAP, width, height, 24); break;
+    case ESaveDepth::e16Bit: output = allocOutputBitmap(FIT_RGB16, width, height, 48); break;
+    case ESaveDepth::e32Bit: output.bitmap.reset(FreeImage_AllocateT(FIT_RGBF, width, height)); break;
     }
+    Bitmap &bitmap = output.bitmap;
     if (!bitmap) {
         m_pReporter->SendMessage(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2, 1.0f);
         return ESaveResult::eOutOfMemory;
@@ -511,8 +546,10 @@ ESaveResult CResultSaver::ExportExposureImage(const QString &targetPath, const s
         return ESaveResult::eInvalidPicture;
     }
     Bitmap master(LoadMetadataSource(masterPath));
-    Bitmap bitmap(eight ? FreeImage_AllocateT(FIT_BITMAP, int(width), int(height), 32, 0, 0, 0)
-                        : FreeImage_AllocateT(FIT_RGBA16, int(width), int(height)));
+    // Every pixel is written below: no cleared bitmap.
+    SOutputBitmap output = eight ? allocOutputBitmap(FIT_BITMAP, int(width), int(height), 32)
+                                 : allocOutputBitmap(FIT_RGBA16, int(width), int(height), 64);
+    Bitmap &bitmap = output.bitmap;
     if (!bitmap) {
         m_pReporter->SendText(kStep, tr("Nicht genug Arbeitsspeicher zum Speichern verfügbar."), 2);
         return ESaveResult::eOutOfMemory;
@@ -557,7 +594,8 @@ bool CResultSaver::WriteRGB48AsJpeg(const QString &targetPath, const std::uint16
     MP_ClearBuffer();
     if (!targetPath.toLower().endsWith(QLatin1String(".jpg")) || !picture || !validSize(width, height))
         return false;
-    Bitmap bitmap(FreeImage_AllocateT(FIT_BITMAP, width, height, 24, 0, 0, 0));
+    SOutputBitmap output = allocOutputBitmap(FIT_BITMAP, width, height, 24);
+    const Bitmap &bitmap = output.bitmap;
     if (!bitmap || MP_convertRGB48ToFiBitmap(picture, bitmap.get()) != 0)
         return false;
     return WriteBitmapFile(FIF_JPEG, bitmap.get(), targetPath, flags);

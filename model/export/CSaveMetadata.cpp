@@ -109,8 +109,16 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     const int fif = CImageFile::ReadableFormat(path);
     if (fif < 0)
         return nullptr;
-    FIBITMAP *bitmap =
-        CImageFile::Load(fif, path, fif == CImageFile::kFifRaw ? CImageFile::kRawPreviewFlags : 0);
+    // Only the metadata is wanted: where the format can, the header and its
+    // metadata are read without decoding the picture (a 24-megapixel source
+    // would otherwise cost a decode and a fresh image-sized block per save).
+    // RAW files keep the embedded preview, whose EXIF their loader reads.
+    int flags = 0;
+    if (fif == CImageFile::kFifRaw)
+        flags = CImageFile::kRawPreviewFlags;
+    else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(fif)))
+        flags = FIF_LOAD_NOPIXELS;
+    FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
     if (bitmap && fif == FIF_TIFF)
         TakeTiffExif(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())

@@ -1,16 +1,22 @@
 // Metadata, ICC profile, resolution and program tags of saved files.
 #include "ExportTestSupport.h"
+#include "export/CSaveFormats.h"
 #include "export/CSaveMetadata.h"
 
 #include "CExifData.h"
 #include "CExposureSeries.h"
+#include "MP_buffers.h"
+#include "MP_freeimage.h"
 #include "MP_imageguard.h"
 #include "MP_settings.h"
 
 #include <QFile>
+#include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 namespace savemetadatatest {
@@ -291,6 +297,202 @@ TEST(SaveMetadataRules, DotsPerMetreAndTags)
     ApplySaveMetadata(nullptr, b, 72);
     EXPECT_FALSE(FreeImage_GetMetadata(FIMD_IPTC, b, "OriginatingProgram", &tag));
     FreeImage_Unload(b);
+}
+
+// The writer fills its 8- and 16-bit bitmaps without clearing them first and
+// reads only the header and metadata of its metadata source. The files must
+// be the bytes the old road wrote: a cleared FreeImage bitmap, the converted
+// picture, and the metadata of the fully decoded source. An odd width gives
+// the scan lines padding.
+TEST(SaveBytes, EightAndSixteenBitFilesAreTheBytesOfTheClearedBitmapRoad)
+{
+    constexpr int w = 67, h = 41; // JPEG 2000 wants 32 pixels a side
+    MP_resetSettings(4, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    SetSaveOptionsReader({});
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<std::uint16_t> picture = gradient(w, h);
+    CRecordingReporter reporter;
+    CResultSaver saver;
+    saver.SetReporter(&reporter);
+
+    // Sources: a camera JPEG with EXIF, an ICC profile and an IPTC caption,
+    // and the TIFF this program saves from it (EXIF in its own directory).
+    const QString jpeg = dir.path() + QStringLiteral("/camera.jpg");
+    QByteArray icc;
+    {
+        FIBITMAP *b = FreeImage_Allocate(16, 12, 24);
+        // A profile whose header PNG's writer accepts (its length, class,
+        // spaces, signature and D50 illuminant; no tags), the rest arbitrary.
+        for (int i = 0; i < 300; ++i)
+            icc.append(char(i * 11));
+        const char header[] = {0, 0, 1, 44};
+        icc.replace(0, 4, QByteArray(header, 4));
+        icc.replace(12, 12, QByteArray("mntrRGB XYZ "));
+        icc.replace(36, 4, QByteArray("acsp"));
+        icc.replace(64, 4, QByteArray(4, '\0'));
+        const char d50[] = {0, 0, char(0xF6), char(0xD6), 0, 1, 0, 0, 0, 0, char(0xD3), 0x2D};
+        icc.replace(68, 12, QByteArray(d50, 12));
+        icc.replace(128, 4, QByteArray(4, '\0'));
+        ASSERT_EQ(icc.size(), 300);
+        FreeImage_CreateICCProfile(b, icc.data(), long(icc.size()));
+        const QByteArray exif = cameraExif();
+        FITAG *tag = FreeImage_CreateTag();
+        FreeImage_SetTagKey(tag, "ExifRaw");
+        FreeImage_SetTagType(tag, FIDT_BYTE);
+        FreeImage_SetTagLength(tag, DWORD(exif.size()));
+        FreeImage_SetTagCount(tag, DWORD(exif.size()));
+        FreeImage_SetTagValue(tag, exif.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_RAW, b, "ExifRaw", tag);
+        FreeImage_DeleteTag(tag);
+        SetTextTag(FIMD_IPTC, b, "Caption-Abstract", QStringLiteral("Bridge at dusk"));
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(jpeg).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    const QString tiff = dir.path() + QStringLiteral("/camera.tiff");
+    ASSERT_EQ(saver.RenderResultForSave(tiff, picture.data(), 100, false, nullptr, w, h, jpeg, nullptr),
+              ESaveResult::eSaved);
+    // A TIFF with an EXIF directory keeps its ICC profile byte for byte when
+    // loaded, with its picture or without (FreeImage alone hands back a
+    // profile whose first bytes the heap overwrote).
+    for (const int flags : {0, FIF_LOAD_NOPIXELS}) {
+        FIBITMAP *b = CImageFile::Load(FIF_TIFF, tiff, flags);
+        ASSERT_NE(b, nullptr);
+        const FIICCPROFILE *p = FreeImage_GetICCProfile(b);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
+        FreeImage_Unload(b);
+    }
+
+    const auto bytes = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    int n = 0;
+    for (const QString &source : {QString(), jpeg, tiff}) {
+        for (const char *ending : {".tif", ".pn8", ".jpg", ".tiff", ".png", ".jp2", ".ppm"}) {
+            SCOPED_TRACE(QFileInfo(source).fileName().toStdString() + " -> " + ending);
+            const SSaveFormat *format = FindSaveFormat(QLatin1String(ending));
+            ASSERT_NE(format, nullptr);
+            const QString target = dir.path() + QStringLiteral("/new%1").arg(n) + QLatin1String(ending);
+            const QString old = dir.path() + QStringLiteral("/old%1").arg(n++) + QLatin1String(ending);
+            ASSERT_EQ(saver.RenderResultForSave(target, picture.data(), 100, false, nullptr, w, h, source, nullptr),
+                      ESaveResult::eSaved);
+
+            FIBITMAP *full = nullptr;
+            if (format->metadata && !source.isEmpty()) {
+                const int fif = CImageFile::GetFileType(source, 0);
+                full = CImageFile::Load(fif, source, 0);
+                ASSERT_NE(full, nullptr);
+                ASSERT_TRUE(FreeImage_HasPixels(full));
+                if (fif == FIF_TIFF)
+                    TakeTiffExif(source, full);
+            }
+            FIBITMAP *b = format->depth == ESaveDepth::e8Bit ? FreeImage_AllocateT(FIT_BITMAP, w, h, 24, 0, 0, 0)
+                                                             : FreeImage_AllocateT(FIT_RGB16, w, h);
+            ASSERT_EQ(MP_convertRGB48ToFiBitmap(picture.data(), b), 0);
+            if (full)
+                ApplySaveMetadata(full, b, 0);
+            if (format->thumbnail) {
+                FIBITMAP *thumb = FreeImage_MakeThumbnail(b, 100, TRUE);
+                ASSERT_NE(thumb, nullptr);
+                FreeImage_SetThumbnail(b, thumb);
+                FreeImage_Unload(thumb);
+            }
+            ASSERT_TRUE(CResultSaver::WriteBitmapFile(format->fif, b, SaveFileName(old),
+                                                      SaveFlagsFor(*format, CurrentSaveOptions(), 100, false)));
+            FreeImage_Unload(b);
+            if (full)
+                FreeImage_Unload(full);
+
+            const QByteArray written = bytes(SaveFileName(target));
+            ASSERT_FALSE(written.isEmpty());
+            EXPECT_TRUE(written == bytes(SaveFileName(old)));
+            // And the picture in it is the caller's (JPEG within its precision).
+            FIBITMAP *back = load(SaveFileName(target));
+            ASSERT_NE(back, nullptr);
+            double worst = 0;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    double got[3];
+                    pixelAt(back, x, y, got);
+                    for (int c = 0; c < 3; ++c) {
+                        const std::uint16_t v = picture[(std::size_t(y) * w + x) * 3 + c];
+                        const double want = format->depth == ESaveDepth::e8Bit ? double(v >> 8) : double(v);
+                        worst = std::max(worst, std::fabs(got[c] - want));
+                    }
+                }
+            const double allowed = format->fif == FIF_JPEG ? 16.0 : (format->fif == FIF_JP2 ? 2500.0 : 0.0);
+            EXPECT_LE(worst, allowed);
+            FreeImage_Unload(back);
+        }
+    }
+    // The stand-alone JPEG writer fills its bitmap the same way.
+    const QString jobJpeg = dir.path() + QStringLiteral("/job.jpg"), oldJpeg = dir.path() + QStringLiteral("/old.jpg");
+    ASSERT_TRUE(CResultSaver::WriteRGB48AsJpeg(jobJpeg, picture.data(), 90, w, h));
+    FIBITMAP *b = FreeImage_AllocateT(FIT_BITMAP, w, h, 24, 0, 0, 0);
+    ASSERT_EQ(MP_convertRGB48ToFiBitmap(picture.data(), b), 0);
+    ASSERT_TRUE(CResultSaver::WriteBitmapFile(FIF_JPEG, b, oldJpeg, 90));
+    FreeImage_Unload(b);
+    EXPECT_TRUE(bytes(jobJpeg) == bytes(oldJpeg));
+}
+
+// The metadata source is read without its picture, yet keeps everything
+// the saved file takes from it.
+TEST(SaveBytes, TheMetadataSourceIsReadWithoutItsPicture)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.path() + QStringLiteral("/s.tif");
+    FIBITMAP *b = FreeImage_Allocate(300, 200, 24);
+    SetTextTag(FIMD_IPTC, b, "Headline", QStringLiteral("Harbour"));
+    ASSERT_TRUE(CResultSaver::WriteBitmapFile(FIF_TIFF, b, path, TIFF_NONE));
+    FreeImage_Unload(b);
+    FIBITMAP *source = LoadMetadataSource(path);
+    ASSERT_NE(source, nullptr);
+    EXPECT_FALSE(FreeImage_HasPixels(source));
+    EXPECT_EQ(iptcValue(source, "Headline"), QStringLiteral("Harbour"));
+    FreeImage_Unload(source);
+}
+
+// When the output block cannot be had nothing is written, the file that was
+// there stays as it was, and the report says why.
+TEST(SaveBytes, ARefusedOutputBlockWritesNothing)
+{
+    constexpr int w = 33, h = 21;
+    MP_resetSettings(4, 1920, 1080);
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::vector<std::uint16_t> picture = gradient(w, h);
+    CResultSaver saver;
+    for (const char *name : {"r.tif", "r.tiff", "r.png", "r.jpg"}) {
+        SCOPED_TRACE(name);
+        const QString target = dir.path() + QLatin1Char('/') + QLatin1String(name);
+        QFile before(target);
+        ASSERT_TRUE(before.open(QIODevice::WriteOnly));
+        before.write("the earlier file");
+        before.close();
+        CRecordingReporter reporter;
+        saver.SetReporter(&reporter);
+        MP_setAllocRefusal([](std::int64_t) { return true; });
+        const ESaveResult result =
+            saver.RenderResultForSave(target, picture.data(), 100, false, nullptr, w, h, QString(), nullptr);
+        MP_setAllocRefusal(nullptr);
+        EXPECT_EQ(result, ESaveResult::eOutOfMemory);
+        EXPECT_TRUE(reporter.Has(QStringLiteral("Nicht genug Arbeitsspeicher zum Speichern verfügbar.")));
+        EXPECT_TRUE(reporter.HasError());
+        EXPECT_FALSE(reporter.Succeeded());
+        QFile after(target);
+        ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+        EXPECT_EQ(after.readAll(), QByteArray("the earlier file"));
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+        QFile::remove(target);
+    }
+    MP_setAllocRefusal([](std::int64_t) { return true; });
+    EXPECT_FALSE(CResultSaver::WriteRGB48AsJpeg(dir.path() + QStringLiteral("/j.jpg"), picture.data(), 90, w, h));
+    MP_setAllocRefusal(nullptr);
+    EXPECT_FALSE(QFileInfo::exists(dir.path() + QStringLiteral("/j.jpg")));
 }
 
 } // namespace savemetadatatest
