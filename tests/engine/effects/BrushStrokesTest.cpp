@@ -300,6 +300,14 @@ TEST_F(BrushStrokes, BadInputGivesDefinedPixelsOrAnErrorCode)
     EXPECT_EQ(MP_calcPixelPaintbrush(4, 4, nullptr, img.data(), 6, 6, &p), -2);
     EXPECT_EQ(MP_calcPixelAquaPaintbrush(4, 4, img.data(), img.data(), 6, 6, nullptr), -2);
     EXPECT_EQ(MP_calcPixelAquaPaintbrush(0, 4, img.data(), img.data(), 6, 6, &p), -7);
+    // A one-texel brush paints 2s x 2s boxes of itself; a brush wider than
+    // the engine reads is refused.
+    brush(kBrush, 1, 1, 255);
+    img = gradient(6, 5);
+    p = brushParams();
+    EXPECT_EQ(run("MP_calcPixelPaintbrush", 6, 5, img, p), 0);
+    brush(kBrush, 9000, 1, 255);
+    EXPECT_EQ(run("MP_calcPixelPaintbrush", 6, 5, img, p), -1);
     MP_UI_FreeTextureSlot(kBrush + 31);
     MP_UI_FreeTextureSlot(kAqua + 15);
 }

@@ -361,6 +361,16 @@ TEST_F(LightLayers, BadInputGivesDefinedPixelsOrAnErrorCode)
         EXPECT_EQ(f(4, 4, img.data(), img.data(), 6, 6, nullptr), -2);
         EXPECT_EQ(f(4, 0, img.data(), img.data(), 6, 6, &p), -7);
         MP_UI_FreeTextureSlot(last);
+        // A one-texel shape lights nothing; a slot wider than the engine reads is refused.
+        slot8(op.slot, 1, 1, [](int, int) { return 255; });
+        Image one = gradient(9, 5);
+        const Image before = one;
+        p = op.defaults();
+        EXPECT_EQ(run(op.name, 9, 5, one, p), 0);
+        for (std::size_t i = 0; i < one.size(); ++i)
+            ASSERT_NEAR(one[i], before[i], 1) << i;
+        slot8(op.slot, 9000, 1, [](int, int) { return 255; });
+        EXPECT_EQ(run(op.name, 9, 5, one, p), -1);
     }
 }
 
