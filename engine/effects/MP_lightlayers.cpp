@@ -188,6 +188,23 @@ void faultPlaceTask(TaskFuncParams job)
     }
 }
 
+// Image-sized zeroing and copying in row bands: on a large picture a single
+// thread's memset and memcpy take as long as a light pass.
+void zeroLayerTask(TaskFuncParams job)
+{
+    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
+    const std::size_t row = std::size_t(st.width) * 3;
+    std::memset(st.layer + row * std::size_t(job.ystart), 0, row * std::size_t(job.yend - job.ystart) * 2);
+}
+
+void copyOutputTask(TaskFuncParams job)
+{
+    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
+    const std::size_t row = std::size_t(st.width) * 3;
+    std::memcpy(st.destination + row * std::size_t(job.ystart), st.source + row * std::size_t(job.ystart),
+                row * std::size_t(job.yend - job.ystart) * 2);
+}
+
 // The buffers of one call, freed together on every way out; the scratch
 // buffer is the engine's and stays.
 struct LightBuffers {
@@ -252,7 +269,7 @@ int startLight(MP_LightState &st, LightBuffers &b, const Slot &slot, std::int64_
     st.texture = b.texture;
     st.tw = slot.width;
     st.th = slot.height;
-    std::memset(b.layer, 0, std::size_t(width) * std::size_t(height) * 6);
+    runSinglePass(&zeroLayerTask, st, 0, height);
     return 0;
 }
 
@@ -273,10 +290,12 @@ void lightPass(MP_LightState &st, bool full, const unsigned short *source, unsig
 }
 
 // The scratch buffer to the destination, unless a stop left bands out.
-int finishLight(const MP_LightState &st, const unsigned short *scratch)
+int finishLight(MP_LightState &st, const unsigned short *scratch)
 {
-    if (!stopped())
-        std::memcpy(st.destination, scratch, std::size_t(st.width) * std::size_t(st.height) * 6);
+    if (stopped())
+        return 0;
+    st.source = scratch;
+    runSinglePass(&copyOutputTask, st, 0, st.height);
     return 0;
 }
 
