@@ -1,8 +1,8 @@
 // Brush strokes and light layers on a 24-megapixel RGB48 picture on all
 // cores, at the defaults of their definitions. Their texture slots hold
-// synthetic pictures of the loader's sizes: 256 x 256 16-bit round brushes,
-// 1000 x 1000 glow and border shapes, 600 x 600 spots, 512 x 512 firework
-// bursts and 1024 x 1024 fault-exposure leaks (8-bit).
+// synthetic pictures of the loader's sizes: 64 x 64 and 128 x 128 16-bit
+// round brushes, 1000 x 1000 glow and border shapes, 600 x 600 spots,
+// 512 x 512 firework bursts and 1024 x 1024 fault-exposure leaks (8-bit).
 #include "BenchOperator.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
@@ -67,8 +67,8 @@ void setup()
     static bool done = false;
     if (!done) {
         MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        texture(440, 256, 256, 6);
-        texture(770, 256, 256, 6);
+        texture(440, 64, 64, 6);
+        texture(770, 128, 128, 6);
         texture(600, 1000, 1000, 3);
         texture(740, 600, 600, 3);
         texture(720, 512, 512, 3);
