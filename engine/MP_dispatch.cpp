@@ -51,7 +51,9 @@
 #include "artistic/MP_artistic.h"
 #include "artistic/MP_glow.h"
 #include "artistic/MP_styles.h"
+#include "effects/MP_brushstrokes.h"
 #include "effects/MP_effects.h"
+#include "effects/MP_lightlayers.h"
 #include "effects/MP_structures.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
@@ -274,8 +276,8 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelFluidKirlian", MP_calcPixelFluidKirlian},
     {"MP_calcPixelSoftRelief", MP_calcPixelSoftRelief},
     {"MP_calcPixelOelbild", MP_calcPixelOelbild},
-    {"MP_calcPixelPaintbrush", nullptr},
-    {"MP_calcPixelAquaPaintbrush", nullptr},
+    {"MP_calcPixelPaintbrush", MP_calcPixelPaintbrush},
+    {"MP_calcPixelAquaPaintbrush", MP_calcPixelAquaPaintbrush},
     {"MP_calcPixelChalkPaint", MP_calcPixelChalkPaint},
     {"MP_calcPixelPlastics", MP_calcPixelPlastics},
     {"MP_calcPixelAddReflector", MP_calcPixelAddReflector},
@@ -334,16 +336,16 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelMoon", MP_calcPixelMoon},
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelCubify", MP_calcPixelCubify},
-    {"MP_calcPixelLightBorder", nullptr},
+    {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
     {"MP_calcPixelLightWindow", nullptr},
-    {"MP_calcPixelFaultExposure", nullptr},
+    {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
     {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
-    {"MP_calcPixelStructureGlow", nullptr},
+    {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
     {"MP_calcPixelStructureLaser", nullptr},
-    {"MP_calcPixelStructureSpot", nullptr},
-    {"MP_calcPixelStructureFirework", nullptr},
+    {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
+    {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
     {"MP_calcPixelStructureFilmframe", nullptr},
     {"MP_calcPixelStructureProjection", nullptr},

@@ -10936,6 +10936,82 @@
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Deckkraft</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Schichten</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -11052,6 +11052,82 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation>Lays waves over the picture, lit from the light source</translation>
     </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Exposure fault</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacity</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Light frame</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Brush strokes</translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation>Brush strokes (watercolour)</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Structure (firework)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Structure (glow)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Structure (spot)</translation>
+    </message>
+    <message>
+        <source>tooltip Deckkraft</source>
+        <translation>How strongly each stroke covers what lies beneath it</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>How strongly the picture&apos;s detail decides where fine strokes go</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Paints the picture with watercolour brush strokes on white paper, fine strokes where it has detail</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Lays a light leak of a faulty exposure over the whole picture, with a soft aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Lays a frame of light over the picture, sharp and with a soft aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repaints the picture with brush strokes in layers from large to small, with an optional relief</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Adds a firework burst as light, sharp and twice blurred</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Adds a glowing light shape at the chosen position, sharp and with a soft aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Adds a spotlight hanging from the chosen position in the chosen colour</translation>
+    </message>
+    <message>
+        <source>tooltip Schichten</source>
+        <translation>Number of stroke layers, from large strokes to small ones</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

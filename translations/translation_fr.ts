@@ -11052,6 +11052,82 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation>Pose des vagues sur l&apos;image, éclairées depuis la source de lumière</translation>
     </message>
+    <message>
+        <source>Belichtungsfehler</source>
+        <translation>Défaut d&apos;exposition</translation>
+    </message>
+    <message>
+        <source>Deckkraft</source>
+        <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Lichtrahmen</source>
+        <translation>Cadre lumineux</translation>
+    </message>
+    <message>
+        <source>Pinselstriche</source>
+        <translation>Coups de pinceau</translation>
+    </message>
+    <message>
+        <source>Pinselstriche (Aquarell)</source>
+        <translation>Coups de pinceau (aquarelle)</translation>
+    </message>
+    <message>
+        <source>Schichten</source>
+        <translation>Couches</translation>
+    </message>
+    <message>
+        <source>Struktur (Feuerwerk)</source>
+        <translation>Structure (feu d&apos;artifice)</translation>
+    </message>
+    <message>
+        <source>Struktur (Glow)</source>
+        <translation>Structure (halo)</translation>
+    </message>
+    <message>
+        <source>Struktur (Spot)</source>
+        <translation>Structure (projecteur)</translation>
+    </message>
+    <message>
+        <source>tooltip Deckkraft</source>
+        <translation>Force avec laquelle chaque coup couvre ce qui se trouve dessous</translation>
+    </message>
+    <message>
+        <source>tooltip Detail</source>
+        <translation>Dans quelle mesure les détails de l&apos;image décident où vont les coups fins</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelAquaPaintbrush</source>
+        <translation>Peint l&apos;image à coups de pinceau d&apos;aquarelle sur papier blanc, les coups fins là où elle a des détails</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelFaultExposure</source>
+        <translation>Pose sur toute l&apos;image une fuite de lumière d&apos;exposition défectueuse, avec une aura douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightBorder</source>
+        <translation>Pose un cadre de lumière sur l&apos;image, net et avec une aura douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelPaintbrush</source>
+        <translation>Repeint l&apos;image à coups de pinceau par couches du plus grand au plus petit, avec un relief en option</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFirework</source>
+        <translation>Ajoute une gerbe de feu d&apos;artifice comme lumière, nette et deux fois floutée</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureGlow</source>
+        <translation>Ajoute une forme lumineuse à la position choisie, nette et avec une aura douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureSpot</source>
+        <translation>Ajoute un projecteur suspendu à la position choisie, dans la couleur choisie</translation>
+    </message>
+    <message>
+        <source>tooltip Schichten</source>
+        <translation>Nombre de couches de coups, des grands aux petits</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -284,6 +284,14 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 16, 16, 3, 0), 0);
         std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x80, 16 * 16 * 3);
     }
+    // The brush strokes read 16-bit brushes (440, 770), the light layers
+    // 8-bit light shapes (glow 600, spot 740, firework 720, border 630,
+    // fault exposure 680).
+    const int lightSlots[][2] = {{440, 6}, {770, 6}, {600, 3}, {740, 3}, {720, 3}, {630, 3}, {680, 3}};
+    for (const auto &t : lightSlots) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(t[0], 16, 16, t[1], 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(t[0]), 0xA7, std::size_t(16) * 16 * t[1]);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -305,6 +313,8 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
     MP_UI_FreeTextureSlot(660);
     MP_UI_FreeTextureSlot(2);
     for (const auto &t : artisticSlots)
+        MP_UI_FreeTextureSlot(t[0]);
+    for (const auto &t : lightSlots)
         MP_UI_FreeTextureSlot(t[0]);
 }
 
