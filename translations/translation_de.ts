@@ -10446,6 +10446,50 @@
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Perspektive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

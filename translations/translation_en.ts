@@ -10562,6 +10562,50 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation>Lays waves over the picture, lit from the light source</translation>
     </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Light window</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Structure (film frame)</translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation>Structure (laser)</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Light falling through a window: the lit part is brightened, the rest of the scene darkened</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multiplies the picture with a film frame texture</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Adds coloured laser light shapes, sharp and with a soft aura</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projects the picture into a scene as through a camera obscura</translation>
+    </message>
+    <message>
+        <source>tooltip Perspektive</source>
+        <translation>Depth of the scene: how much the projected picture shrinks with the distance</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung</source>
+        <translation>Turns the projected picture upside down and left to right, as through a pinhole</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

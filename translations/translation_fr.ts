@@ -10562,6 +10562,50 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>tooltip MP_calcPixelStructureWave</source>
         <translation>Pose des vagues sur l&apos;image, éclairées depuis la source de lumière</translation>
     </message>
+    <message>
+        <source>Lichtfenster</source>
+        <translation>Fenêtre de lumière</translation>
+    </message>
+    <message>
+        <source>Perspektive</source>
+        <translation>Perspective</translation>
+    </message>
+    <message>
+        <source>Struktur (Filmrahmen)</source>
+        <translation>Structure (cadre de film)</translation>
+    </message>
+    <message>
+        <source>Struktur (Laser)</source>
+        <translation>Structure (laser)</translation>
+    </message>
+    <message>
+        <source>Struktur (Projektion)</source>
+        <translation>Structure (projection)</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelLightWindow</source>
+        <translation>Lumière tombant par une fenêtre : la partie éclairée est éclaircie, le reste de la scène assombri</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureFilmframe</source>
+        <translation>Multiplie l&apos;image par une texture de cadre de film</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureLaser</source>
+        <translation>Ajoute des formes de lumière laser colorées, nettes et avec une aura douce</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelStructureProjection</source>
+        <translation>Projette l&apos;image dans une scène comme à travers une camera obscura</translation>
+    </message>
+    <message>
+        <source>tooltip Perspektive</source>
+        <translation>Profondeur de la scène : combien l&apos;image projetée rétrécit avec la distance</translation>
+    </message>
+    <message>
+        <source>tooltip Spiegelung</source>
+        <translation>Retourne l&apos;image projetée de haut en bas et de gauche à droite, comme à travers un sténopé</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

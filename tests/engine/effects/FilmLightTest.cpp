@@ -4,10 +4,15 @@
 
 #include "effects/MP_lightoverlays.h"
 
+#include <QFile>
+#include <QXmlStreamReader>
+
 #include <cmath>
 #include <cstring>
 #include <functional>
 #include <limits>
+#include <map>
+#include <string>
 
 namespace filmlight_test {
 using namespace effects_test;
@@ -584,6 +589,57 @@ TEST_F(FilmLight, BadValuesTinyImagesAndOddSlotsGiveDefinedPixelsOrAnErrorCode)
             }
         }
     }
+}
+
+// ----------------------------------------------------------- definitions ---
+
+TEST(FilmLightDefinitions, FourAreDefinedInTheFamilySectionAndTheMicroStructureNowhere)
+{
+    // S slider, P position, K spline, C colour, O combo, G geometry; the
+    // controls in the order of the parameter rows the operators read.
+    const std::map<std::string, std::string> expected = {
+        {"MP_calcPixelStructureFilmframe", "SSOG"},
+        {"MP_calcPixelStructureProjection", "SSSSOG"},
+        {"MP_calcPixelLightWindow", "SSSSSKOG"},
+        {"MP_calcPixelStructureLaser", "SSSSSSSKOG"},
+    };
+    const std::map<QString, char> letters = {{"slider", 'S'}, {"line", 'L'},  {"position", 'P'}, {"spline", 'K'},
+                                             {"color", 'C'},  {"combo", 'O'}, {"geometry", 'G'}};
+    std::map<std::string, std::pair<std::string, std::string>> defs;
+    QFile file(QStringLiteral(VERDANE_PPOPERATORS_XML));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&file);
+    std::string section, kernel;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isComment()) {
+            section = xml.text().toString().trimmed().toStdString();
+        } else if (xml.isStartElement()) {
+            const QString name = xml.name().toString();
+            if (name == QLatin1String("operator")) {
+                kernel = xml.attributes().value("kernel").toString().toStdString();
+                defs[kernel].first = section;
+            } else if (!kernel.empty() && letters.count(name)) {
+                defs[kernel].second += letters.at(name);
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("operator")) {
+            kernel.clear();
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    for (const auto &[k, kinds] : expected) {
+        SCOPED_TRACE(k);
+        ASSERT_EQ(defs.count(k), 1u);
+        EXPECT_EQ(defs.at(k).first, "Light, weather, painting and overlays");
+        EXPECT_EQ(defs.at(k).second, kinds);
+        EXPECT_EQ(MP_isKernelBuilt(k.c_str()), 1);
+    }
+    // An internal kernel: reachable by its name only.
+    EXPECT_EQ(defs.count("MP_calcPixelAddMicroStructure"), 0u);
+    EXPECT_EQ(MP_isKernelBuilt("MP_calcPixelAddMicroStructure"), 1);
+    QFile hdr(QStringLiteral(VERDANE_SOURCE_DIR "/resources/operators/HDROperators.xml"));
+    ASSERT_TRUE(hdr.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(hdr.readAll().contains("MP_calcPixelAddMicroStructure"));
 }
 
 } // namespace
