@@ -54,20 +54,22 @@ void powerTablesTask(TaskFuncParams job)
     }
 }
 
-// Stretches the light texture into the placement window, rows of the band.
-// The first column of the window stays empty, and nothing is read outside
-// the texture: positions are held to 0 .. TW - 1 and 0 .. TH - 1.
+// Clears the light layer's rows of the band and stretches the light texture
+// into the placement window. Rows and columns outside the window stay
+// black, and so does the window's first column; nothing is read outside the
+// texture: positions are held to 0 .. TW - 1 and 0 .. TH - 1.
 void placeLightTask(TaskFuncParams job)
 {
     const LightState &st = *static_cast<const LightState *>(job.shared);
-    if (st.x1 <= st.x0 || st.y1 <= st.y0)
-        return;
-    const float stepX = 1.0f / float(st.x1 - st.x0) * float(st.tw);
+    const float stepX = st.x1 > st.x0 ? 1.0f / float(st.x1 - st.x0) * float(st.tw) : 0.0f;
     for (int y = job.ystart; y < job.yend; ++y) {
+        unsigned short *row = st.layer + std::size_t(y) * std::size_t(st.width) * 3;
+        std::memset(row, 0, std::size_t(st.width) * 6);
+        if (st.x1 <= st.x0 || st.y1 <= st.y0)
+            continue;
         const float ty = float(y - st.y0) / float(st.y1 - st.y0) * float(st.th);
         if (!(ty >= 0.0f) || !(ty < float(st.th - 1)))
             continue;
-        unsigned short *row = st.layer + std::size_t(y) * std::size_t(st.width) * 3;
         for (int x = st.cx0; x < st.cx1; ++x) {
             const float tx = stepX * float(x - st.x0);
             if (!(tx > 0.0f) || !(tx < float(st.tw - 1)))
@@ -190,8 +192,8 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
     fillSplineMask(st, params, cfg.splineRow);
     runTable(&powerTablesTask, st);
 
-    // Placement: the shape stretched to z times the image size, centred.
-    std::memset(layer.get(), 0, std::size_t(imageBytes));
+    // Placement: the shape stretched to z times the image size, centred; the
+    // placement clears the layer as it goes, so it runs over all rows.
     const float z = slider(params, 1) * cfg.sizeScale + 1.0f;
     const float tw = float(tex.width), th = float(tex.height);
     const float hw = tw * 0.5f * (float(width) * z / tw);
@@ -206,7 +208,7 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
     st.y1 = int(hh + float(height) * 0.5f);
     st.cx0 = MP_clamp(st.x0, 0, width);
     st.cx1 = MP_clamp(st.x1, 0, width);
-    runSinglePass(&placeLightTask, st, MP_clamp(st.y0, 0, height), MP_clamp(st.y1, 0, height));
+    runSinglePass(&placeLightTask, st, 0, height);
     MP_reportOperatorProgress(0.25f);
 
     const float hue = cfg.hueRow >= 0 ? (slider(params, cfg.hueRow) - 0.5f) * 360.0f : 0.0f;
@@ -247,7 +249,7 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
         runLightPass<false>(st, full);
     MP_reportOperatorProgress(1.0f);
     if (!stopped())
-        std::memcpy(dst, out, std::size_t(imageBytes));
+        MP_MT_CopyRGB48(out, dst, width, height);
     return 0;
 }
 

@@ -10,6 +10,7 @@
 #include "MP_structureframe.h"
 
 #include "MP_buffers.h"
+#include "MP_resample.h"
 #include "MP_sampling.h"
 
 #include <cmath>
@@ -177,6 +178,6 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short *src, un
     else
         runRows(&microRows<false>, st, 4);
     if (!stopped())
-        std::memcpy(dst, out, std::size_t(width) * std::size_t(height) * 6);
+        MP_MT_CopyRGB48(out, dst, width, height);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "MP_structureframe.h"
 
 #include "MP_buffers.h"
+#include "MP_resample.h"
 #include "MP_sampling.h"
 
 #include <cmath>
@@ -138,7 +139,7 @@ int prepare(FilmState &st, int slot, int width, int height, unsigned short *src,
 void finish(const FilmState &st, unsigned short *dst)
 {
     if (!stopped())
-        std::memcpy(dst, st.destination, std::size_t(st.width) * std::size_t(st.height) * 6);
+        MP_MT_CopyRGB48(st.destination, dst, st.width, st.height);
 }
 
 } // namespace
