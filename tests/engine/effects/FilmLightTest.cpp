@@ -13,6 +13,7 @@
 #include <limits>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace filmlight_test {
 using namespace effects_test;
@@ -175,9 +176,10 @@ TEST_F(FilmLight, ProjectionShowsTheImageAtItsOwnSizeOrShrunkByTheDepthOffset)
     flatSlot8(340, 8, 8, 0, 0, 0); // scene black, depth 0
     const Image src = ramp(w, h);
 
-    // "Perspektive" 1 and depth 0: zoom 1, the image itself at 0.9.
+    // "Perspektive" 1 and depth 0: zoom 1, the image itself at 0.9 (the
+    // mirror is off up to 0.5).
     Image img = src;
-    MP_Params p = projectionParams(1.0f, 1.0f, 0.0f);
+    MP_Params p = projectionParams(1.0f, 1.0f, 0.5f);
     ASSERT_EQ(run("MP_calcPixelStructureProjection", w, h, img, p), 0);
     for (int x : {0, 20, 50, 90})
         for (int y : {0, 25, 50}) {
@@ -379,6 +381,17 @@ TEST_F(FilmLight, TheSizeFactorStretchesTheShapeBeyondTheImage)
     ASSERT_EQ(run("MP_calcPixelLightWindow", w, h, img, p), 0);
     for (int x = 0; x < w; ++x)
         ASSERT_LT(px(img, w, x, h / 2)[0], 30000) << x;
+
+    // A white shape turned by 45 degrees: its corners turn black and light
+    // nothing, its middle still lights the image's middle.
+    flatSlot8(790, 40, 40, 255, 255, 255);
+    img = flat(w, h, 30000, 30000, 30000);
+    p = windowParams(1.0f, 0.0f);
+    p.p[2][0] = 0.125f;
+    ASSERT_EQ(run("MP_calcPixelLightWindow", w, h, img, p), 0);
+    EXPECT_EQ(px(img, w, w / 2, h / 2)[0], 65535);
+    for (const auto &c : {std::pair{2, 2}, std::pair{w - 3, 2}, std::pair{2, h - 3}, std::pair{w - 3, h - 3}})
+        EXPECT_LT(px(img, w, c.first, c.second)[0], 30000) << c.first << "," << c.second;
 }
 
 // ------------------------------------------------------- micro-structure ---
