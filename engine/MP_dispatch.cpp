@@ -55,6 +55,7 @@
 #include "effects/MP_effects.h"
 #include "effects/MP_lightlayers.h"
 #include "effects/MP_structures.h"
+#include "effects/MP_lightoverlays.h"
 #include "hdr/MP_focusstack.h"
 #include "hdr/MP_hdrweight.h"
 #include "hdr/MP_weightblur.h"
@@ -337,18 +338,18 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelGlasStruct", MP_calcPixelGlasStruct},
     {"MP_calcPixelCubify", MP_calcPixelCubify},
     {"MP_calcPixelLightBorder", MP_calcPixelLightBorder},
-    {"MP_calcPixelLightWindow", nullptr},
+    {"MP_calcPixelLightWindow", MP_calcPixelLightWindow},
     {"MP_calcPixelFaultExposure", MP_calcPixelFaultExposure},
     {"MP_calcPixelStructureTone", MP_calcPixelStructureTone},
     {"MP_calcPixelStructureDust", MP_calcPixelStructureDust},
     {"MP_calcPixelStructureLight", MP_calcPixelStructureLight},
     {"MP_calcPixelStructureGlow", MP_calcPixelStructureGlow},
-    {"MP_calcPixelStructureLaser", nullptr},
+    {"MP_calcPixelStructureLaser", MP_calcPixelStructureLaser},
     {"MP_calcPixelStructureSpot", MP_calcPixelStructureSpot},
     {"MP_calcPixelStructureFirework", MP_calcPixelStructureFirework},
     {"MP_calcPixelStructureDouble", MP_calcPixelStructureDouble},
-    {"MP_calcPixelStructureFilmframe", nullptr},
-    {"MP_calcPixelStructureProjection", nullptr},
+    {"MP_calcPixelStructureFilmframe", MP_calcPixelStructureFilmframe},
+    {"MP_calcPixelStructureProjection", MP_calcPixelStructureProjection},
     {"MP_calcPixelStructureVignette", MP_calcPixelStructureVignette},
     {"MP_calcPixelStructureCloth", MP_calcPixelStructureCloth},
     {"MP_calcPixelStructureLinen", MP_calcPixelStructureLinen},
@@ -359,7 +360,7 @@ KernelEntry s_kernels[] = {
     {"MP_calcPixelStructureWave", MP_calcPixelStructureWave},
     {"MP_calcPixelStructurePuzzle", MP_calcPixelStructurePuzzle},
     {"MP_calcPixelAging", MP_calcPixelAging},
-    {"MP_calcPixelAddMicroStructure", nullptr},
+    {"MP_calcPixelAddMicroStructure", MP_calcPixelAddMicroStructure},
     {"MP_calcPixelFlags", MP_calcPixelFlags},
     {"MP_calcPixelMotiv", MP_calcPixelMotiv},
     {"MP_calcPixelHWMotiv", MP_calcPixelHWMotiv},

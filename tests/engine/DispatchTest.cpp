@@ -292,6 +292,14 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         ASSERT_EQ(MP_UI_AllocTextureSlot(t[0], 16, 16, t[1], 0), 0);
         std::memset(MP_UI_GetTextureSlotBuffer(t[0]), 0xA7, std::size_t(16) * 16 * t[1]);
     }
+    // Film frame (300), projection (340), light window (790), laser (930) and
+    // the micro-structure's first group (1000..1006, filled by no loader):
+    // 8-bit RGB.
+    const int filmLightSlots[] = {300, 340, 790, 930, 1000, 1001, 1002, 1003, 1004, 1005, 1006};
+    for (int slot : filmLightSlots) {
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, 16, 16, 3, 0), 0);
+        std::memset(MP_UI_GetTextureSlotBuffer(slot), 0x74, 16 * 16 * 3);
+    }
     for (int i = 0; i < MP_getKernelCount(); ++i) {
         const char *name = MP_getKernelName(i);
         if (!MP_isKernelBuilt(name))
@@ -316,6 +324,8 @@ TEST(DispatchTable, EveryBuiltOperatorRunsOnASmallImage)
         MP_UI_FreeTextureSlot(t[0]);
     for (const auto &t : lightSlots)
         MP_UI_FreeTextureSlot(t[0]);
+    for (int slot : filmLightSlots)
+        MP_UI_FreeTextureSlot(slot);
 }
 
 // --- calls --------------------------------------------------------------------------------------

@@ -1,0 +1,154 @@
+// Film frame, projection, light window, laser and micro-structure on a
+// 24-megapixel RGB48 picture on all cores, at the defaults of their
+// definitions. Texture slots hold synthetic 8-bit textures of the loader's
+// sizes (1024 x 1024 frames and scenes, 1000 x 1000 light shapes; 512 x 512
+// for the micro-structure group, which no loader fills).
+#include "BenchOperator.h"
+#include "MP_buffers.h"
+#include "MP_init.h"
+
+#include <QThread>
+
+#include <algorithm>
+#include <random>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+const std::vector<unsigned short> &image()
+{
+    static const std::vector<unsigned short> img = [] {
+        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+        std::mt19937 rng(11);
+        std::uniform_int_distribution<int> noise(-2000, 2000);
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
+                for (int c = 0; c < 3; ++c)
+                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
+            }
+        return v;
+    }();
+    return img;
+}
+
+// Grain for the micro-structure: hashed noise.
+void noiseTexture(int slot, int side)
+{
+    MP_UI_AllocTextureSlot(slot, side, side, 3, 0);
+    unsigned char *t = MP_UI_GetTextureSlotBuffer(slot);
+    for (int i = 0; i < side * side * 3; ++i)
+        t[i] = (unsigned char)((unsigned(i) * 2654435761u) >> 24);
+}
+
+// Frames, scenes and light shapes are smooth pictures: red rises to the
+// right, green (the projection's depth) to the lower right, blue downwards.
+void smoothTexture(int slot, int side)
+{
+    MP_UI_AllocTextureSlot(slot, side, side, 3, 0);
+    unsigned char *t = MP_UI_GetTextureSlotBuffer(slot);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
+            unsigned char *p = t + (std::size_t(y) * side + x) * 3;
+            p[0] = (unsigned char)(x * 255 / side);
+            p[1] = (unsigned char)((x + y) * 255 / (2 * side));
+            p[2] = (unsigned char)(y * 255 / side);
+        }
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        smoothTexture(300, 1024);
+        smoothTexture(340, 1024);
+        smoothTexture(790, 1000);
+        smoothTexture(930, 1000);
+        for (int slot = 1000; slot <= 1006; ++slot)
+            noiseTexture(slot, 512);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
+{
+    setup();
+    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+}
+
+void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
+
+void curve(MP_Params &p, int row)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = 1.0f;
+    }
+}
+
+void BM_StructureFilmframe(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureFilmframe", [](MP_Params &p) {
+        p.p[1][0] = 0.7f;
+        plain(p, 2);
+    });
+}
+
+void BM_StructureProjection(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureProjection", [](MP_Params &p) {
+        p.p[1][0] = 0.498f;
+        p.p[2][0] = 0.7f;
+        p.p[3][0] = 1.0f;
+        plain(p, 4);
+    });
+}
+
+void BM_LightWindow(benchmark::State &state)
+{
+    run(state, "MP_calcPixelLightWindow", [](MP_Params &p) {
+        p.p[2][0] = 0.125f; // a turned shape
+        p.p[3][0] = 0.25f;
+        p.p[4][0] = 0.0f;
+        curve(p, 5);
+        plain(p, 6);
+    });
+}
+
+void BM_StructureLaser(benchmark::State &state)
+{
+    run(state, "MP_calcPixelStructureLaser", [](MP_Params &p) {
+        p.p[2][0] = 0.125f;
+        p.p[3][0] = 0.5f;
+        p.p[4][0] = 0.15f;
+        p.p[5][0] = p.p[6][0] = 0.5f;
+        curve(p, 7);
+        plain(p, 8);
+    });
+}
+
+void BM_AddMicroStructure(benchmark::State &state)
+{
+    run(state, "MP_calcPixelAddMicroStructure", [](MP_Params &p) {
+        p.p[1][0] = 0.5f;
+        for (int k = 2; k <= 8; ++k)
+            p.p[k][0] = 0.5f;
+        plain(p, 9);
+    });
+}
+
+} // namespace
+
+BENCHMARK(BM_StructureFilmframe)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureProjection)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LightWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StructureLaser)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_AddMicroStructure)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();

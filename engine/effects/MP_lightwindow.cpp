@@ -1,0 +1,270 @@
+// Light window and laser: a light shape from a texture slot, turned and
+// stretched to the image size times a size factor, is placed centred into
+// an empty light layer and added to the image twice, sharp and then blurred
+// as an aura. The light window also darkens what its light does not reach;
+// the laser only adds light.
+//
+// Both passes prepare the geometry sets from the user's row: the preparation
+// rewrites the row, so a copy is put back before each of them.
+#include "MP_lightoverlays.h"
+#include "MP_structureframe.h"
+
+#include "MP_blur.h"
+#include "MP_buffers.h"
+#include "MP_dispatch.h"
+#include "MP_resample.h"
+#include "MP_sampling.h"
+
+#include <cmath>
+#include <cstring>
+
+using namespace mp_effects;
+using namespace mp_structures;
+
+namespace {
+
+struct LightState : MP_EffectState {
+    unsigned short *layer = nullptr;         // the light layer, W x H RGB48
+    const unsigned short *texture = nullptr; // the turned 16-bit light texture
+    int tw = 0, th = 0;
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0; // placement window (unclamped)
+    int cx0 = 0, cx1 = 0;               // clamped column range
+    float strength = 0.0f;
+    float hueShift = 0.0f; // degrees
+    float satShift = 0.0f;
+    float exponentA = 1.0f; // lit share: (i / 65535) ^ exponentA
+    float exponentB = 1.0f; // unlit share of the light window: (i / 65535) ^ exponentB
+    bool window = false;    // light window: darkens the unlit share
+};
+LightState g_light;
+
+// The light window's own curve for the unlit share; the lit share's curve is
+// the family's power table.
+float g_unlitTable[65536];
+
+void powerTablesTask(TaskFuncParams job)
+{
+    const LightState &st = *static_cast<const LightState *>(job.shared);
+    float *a = powerTable();
+    for (int i = job.ystart; i < job.yend; ++i) {
+        const float v = float(i) / 65535.0f;
+        a[i] = std::pow(v, st.exponentA);
+        if (st.window)
+            g_unlitTable[i] = std::pow(v, st.exponentB);
+    }
+}
+
+// Clears the light layer's rows of the band and stretches the light texture
+// into the placement window. Rows and columns outside the window stay
+// black, and so does the window's first column; nothing is read outside the
+// texture: positions are held to 0 .. TW - 1 and 0 .. TH - 1.
+void placeLightTask(TaskFuncParams job)
+{
+    const LightState &st = *static_cast<const LightState *>(job.shared);
+    const float stepX = st.x1 > st.x0 ? 1.0f / float(st.x1 - st.x0) * float(st.tw) : 0.0f;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        unsigned short *row = st.layer + std::size_t(y) * std::size_t(st.width) * 3;
+        std::memset(row, 0, std::size_t(st.width) * 6);
+        if (st.x1 <= st.x0 || st.y1 <= st.y0)
+            continue;
+        const float ty = float(y - st.y0) / float(st.y1 - st.y0) * float(st.th);
+        if (!(ty >= 0.0f) || !(ty < float(st.th - 1)))
+            continue;
+        for (int x = st.cx0; x < st.cx1; ++x) {
+            const float tx = stepX * float(x - st.x0);
+            if (!(tx > 0.0f) || !(tx < float(st.tw - 1)))
+                continue;
+            unsigned short *p = row + std::size_t(x) * 3;
+            MP_sampleTexel16ClipShort(tx, ty, st.tw, st.th, st.texture, p, p + 1, p + 2);
+        }
+    }
+}
+
+inline int level16(float v)
+{
+    if (!(v > 0.0f))
+        return 0;
+    return v >= 1.0f ? 65535 : int(v * 65535.0f);
+}
+
+// The light composite of one pass. Light window: where the layer is black
+// the image goes to the unlit curve B, where it is bright it rises by
+// A x l + l. Laser: the unlit share stays the source, so a black layer
+// changes nothing. Both are weighted by the mask over the source luminance.
+template <bool Window, bool Full> void lightRows(TaskFuncParams job)
+{
+    const LightState &st = *static_cast<const LightState *>(job.shared);
+    const float *mask = maskTable();
+    const float *A = powerTable();
+    const float *B = g_unlitTable;
+    const float a = st.strength;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width) * 3;
+        for (int x = 0; x < st.width; ++x) {
+            const unsigned short *s = st.source + row + std::size_t(x) * 3;
+            unsigned short *out = st.destination + row + std::size_t(x) * 3;
+            if (Full && st.geometry &&
+                !(MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params) > 0.0f)) {
+                if (out != s)
+                    std::memcpy(out, s, 6);
+                continue;
+            }
+            const MP_float3 o = load(s);
+            MP_float3 L = load(st.layer + row + std::size_t(x) * 3);
+            if (L.x > 0.0f || L.y > 0.0f || L.z > 0.0f)
+                L = recolour(L, st.satShift, st.hueShift, true);
+            const float m = mask[index16(luminance(st.params, o) * 65535.0f)];
+            const float oc[3] = {o.x, o.y, o.z};
+            const float lc[3] = {L.x, L.y, L.z};
+            float e[3];
+            for (int c = 0; c < 3; ++c) {
+                const float l = lc[c] * a;
+                const int j = level16(oc[c]);
+                const float unlit = Window ? B[j] : oc[c];
+                e[c] = MP_minf((1.0f - m) * oc[c] + m * ((1.0f - l) * unlit + l * A[j] + l), 1.0f);
+            }
+            if (Full) {
+                blendPixel(st, x, y, s, {e[0], e[1], e[2]}, out);
+            } else {
+                out[0] = store16(e[0]);
+                out[1] = store16(e[1]);
+                out[2] = store16(e[2]);
+            }
+        }
+    }
+}
+
+struct Setup {
+    int slotBase, slotCount; // slot = base + integer part of (p0 x count + 0.05)
+    float sizeScale;         // z = p1 x sizeScale + 1
+    float auraScale;         // strength of the second pass = p4 x auraScale
+    int hueRow, satRow;      // -1: none
+    int splineRow, comboRow, geometryRow;
+    bool window;
+};
+
+template <bool Window> void runLightPass(LightState &st, bool full)
+{
+    if (full)
+        runRows(&lightRows<Window, true>, st, 0);
+    else
+        runRows(&lightRows<Window, false>, st, 0);
+}
+
+int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, unsigned short *dst,
+                  MP_Params *params)
+{
+    if (const int rc = check(width, height, src, dst, params))
+        return rc;
+    float geometry[MP_MAX_PARAMETERSETS];
+    std::memcpy(geometry, params->p[cfg.geometryRow], sizeof(geometry));
+
+    const int n = cfg.slotBase + int(slider(params, 0) * float(cfg.slotCount) + 0.05f);
+    Slot tex;
+    if (!textureSlot(n, 3, 1, 1, 32767, tex))
+        return -1;
+    const std::int64_t imageBytes = std::int64_t(width) * height * 6;
+    auto *out = static_cast<unsigned short *>(MP_getScratchBuffer(imageBytes));
+    Buffer layer(static_cast<unsigned short *>(MP_malloc(imageBytes)));
+    Buffer light(static_cast<unsigned short *>(MP_malloc(std::int64_t(tex.width) * tex.height * 6)));
+    if (!out || !layer || !light)
+        return -1;
+
+    // The shape in 16 bits, turned by p2 x 360 degrees about its centre;
+    // what falls outside the texture becomes black.
+    const std::size_t texValues = std::size_t(tex.width) * std::size_t(tex.height) * 3;
+    for (std::size_t i = 0; i < texValues; ++i)
+        light.get()[i] = (unsigned short)(tex.data[i] << 8);
+    const float p2 = slider(params, 2);
+    if (MP_rotateImage(tex.width, tex.height, light.get(), light.get(), 1.0f - (p2 + 0.5f), 0.5f, 0.0f, 0.5f, 0.5f,
+                       0) != 0)
+        return -1;
+
+    LightState &st = g_light;
+    st = LightState{};
+    st.width = width;
+    st.height = height;
+    st.params = params;
+    st.window = cfg.window;
+    const float p3 = slider(params, 3);
+    st.exponentA = p3 * 1.2f + 1.0f;
+    st.exponentB = p3 * 0.8f + 1.0f;
+    fillSplineMask(st, params, cfg.splineRow);
+    runTable(&powerTablesTask, st);
+
+    // Placement: the shape stretched to z times the image size, centred; the
+    // placement clears the layer as it goes, so it runs over all rows.
+    const float z = slider(params, 1) * cfg.sizeScale + 1.0f;
+    const float tw = float(tex.width), th = float(tex.height);
+    const float hw = tw * 0.5f * (float(width) * z / tw);
+    const float hh = th * 0.5f * (float(height) * z / th);
+    st.layer = layer.get();
+    st.texture = light.get();
+    st.tw = tex.width;
+    st.th = tex.height;
+    st.x0 = int(float(width) * 0.5f - hw);
+    st.x1 = int(float(width) * 0.5f + hw);
+    st.y0 = int(float(height) * 0.5f - hh);
+    st.y1 = int(hh + float(height) * 0.5f);
+    st.cx0 = MP_clamp(st.x0, 0, width);
+    st.cx1 = MP_clamp(st.x1, 0, width);
+    runSinglePass(&placeLightTask, st, 0, height);
+    MP_reportOperatorProgress(0.25f);
+
+    const float hue = cfg.hueRow >= 0 ? (slider(params, cfg.hueRow) - 0.5f) * 360.0f : 0.0f;
+    const float sat = cfg.satRow >= 0 ? slider(params, cfg.satRow) * 2.0f - 1.0f : 0.0f;
+    auto passState = [&](const unsigned short *source) {
+        std::memcpy(params->p[cfg.geometryRow], geometry, sizeof(geometry));
+        begin(st, width, height, source, out, params, cfg.comboRow, cfg.geometryRow);
+        st.hueShift = hue;
+        st.satShift = sat;
+        return needsBlend(st);
+    };
+
+    // Sharp light with the combo's layer method and opacity.
+    bool full = passState(src);
+    st.strength = p3;
+    if (cfg.window)
+        runLightPass<true>(st, full);
+    else
+        runLightPass<false>(st, full);
+    if (stopped())
+        return 0;
+
+    // The aura: the layer blurred in place, added normally at full opacity
+    // (the geometry sets still apply).
+    MP_reportOperatorProgress(0.5f);
+    const float s2 = slider(params, 4) * cfg.auraScale;
+    const int size = int(MP_minf(float(width), float(height)) * 0.3f * 0.5f * s2);
+    if (MP_MT_BlurRGB48BufferKernelSize(size, 4, width, height, layer.get(), layer.get(), 6, 6) == -1)
+        return -1;
+    MP_reportOperatorProgress(0.75f);
+    full = passState(out);
+    st.layerMethod = 0;
+    st.opacity = 1.0f;
+    st.strength = s2;
+    if (cfg.window)
+        runLightPass<true>(st, full);
+    else
+        runLightPass<false>(st, full);
+    MP_reportOperatorProgress(1.0f);
+    if (!stopped())
+        MP_MT_CopyRGB48(out, dst, width, height);
+    return 0;
+}
+
+} // namespace
+
+int MP_calcPixelLightWindow(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                            MP_Params *params)
+{
+    static const Setup cfg{790, 9, 1.0f, 0.25f, -1, -1, 5, 6, 7, true};
+    return lightOperator(cfg, width, height, src, dst, params);
+}
+
+int MP_calcPixelStructureLaser(int width, int height, unsigned short *src, unsigned short *dst, int, int,
+                               MP_Params *params)
+{
+    static const Setup cfg{930, 11, 0.999f, 3.0f, 5, 6, 7, 8, 9, false};
+    return lightOperator(cfg, width, height, src, dst, params);
+}
