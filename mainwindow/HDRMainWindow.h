@@ -517,6 +517,8 @@ public:
 
     // History.
     void setHistoryView(IHistoryView *view);
+    void createHistoryView();
+    void createAlgorithmBrowser();
     QString historyFolder() const;
     void addHistoryEntry(bool isProject);
     void loadHistoryEntry(const QString &path);

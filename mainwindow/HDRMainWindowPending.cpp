@@ -150,6 +150,8 @@ void HDRMainWindow::createSideWindows()
             return getDisplayedResultImage(width, height);
         });
     });
+    timed("createHistoryView", [this] { createHistoryView(); });
+    timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));
