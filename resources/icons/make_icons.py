@@ -421,6 +421,11 @@ def icons():
                   (box(6, 2, 14, 10, 0.5), colour)]
         s["Layer_" + state] = layers
         s["Layer_" + state + "+selective"] = layers + [(disc(12, 12, 3.5), INK), (disc(12, 12, 2.5), ORANGE)]
+    # Age periods of the history viewer: a calendar sheet with the period.
+    for key, label in (("1", "1"), ("7", "7"), ("30", "30"), ("90", "90"), ("365", "12"), ("all", "+")):
+        s["HistoryDays_" + key] = [(box(1, 2, 15, 15, 1), INK), (box(2, 5, 14, 14, 0.5), PAPER),
+                                   (box(1, 2, 15, 5, 1), RED),
+                                   (text(label, 8 - 2.0 * len(label), 7, 1.0), INK)]
     return s
 
 
