@@ -519,6 +519,7 @@ public:
     void setHistoryView(IHistoryView *view);
     void createHistoryView();
     void createAlgorithmBrowser();
+    void createCompareDock();
     QString historyFolder() const;
     void addHistoryEntry(bool isProject);
     void loadHistoryEntry(const QString &path);

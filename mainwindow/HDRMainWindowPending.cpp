@@ -152,6 +152,7 @@ void HDRMainWindow::createSideWindows()
     });
     timed("createHistoryView", [this] { createHistoryView(); });
     timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
+    timed("createCompareDock", [this] { createCompareDock(); });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));

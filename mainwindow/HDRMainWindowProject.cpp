@@ -25,6 +25,7 @@
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "views/CCompareDockWidget.h"
 #include "views/HDRAlgorithmBrowser.h"
 
 #include <QAction>
@@ -405,6 +406,8 @@ bool HDRMainWindow::resetProject()
         m_pRestorePointTimeline->clearEntries();
     if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))
         panorama->resetClicked();
+    if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock))
+        compare->Reset();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.
