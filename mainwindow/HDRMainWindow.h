@@ -520,6 +520,7 @@ public:
     void createHistoryView();
     void createAlgorithmBrowser();
     void createCompareDock();
+    void createSRCompareWindow();
     QString historyFolder() const;
     void addHistoryEntry(bool isProject);
     void loadHistoryEntry(const QString &path);

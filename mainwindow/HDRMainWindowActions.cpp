@@ -6,6 +6,7 @@
 #include "CStyleEngine.h"
 #include "GUIComboBox.h"
 #include "engine/MP_settings.h"
+#include "views/CSRCompareWindow.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "views/HDRHistoryView.h"
 
@@ -524,4 +525,6 @@ void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
         history->setupShortcuts(registry);
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser))
         browser->setupShortcuts(registry);
+    if (auto *compare = qobject_cast<CSRCompareWindow *>(m_pSRCompareWindow))
+        compare->SetupShortcuts(registry);
 }

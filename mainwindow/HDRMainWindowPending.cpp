@@ -153,6 +153,7 @@ void HDRMainWindow::createSideWindows()
     timed("createHistoryView", [this] { createHistoryView(); });
     timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
     timed("createCompareDock", [this] { createCompareDock(); });
+    createSRCompareWindow();
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));

@@ -1,10 +1,14 @@
 // The views around the image that the main window builds once: the compare
-// dock, fed with the pair of the current stage.
+// dock, fed with the pair of the current stage, and the super-resolution
+// compare window that the expert dock's magnifier opens.
 #include "HDRMainWindow.h"
 
+#include "GUIStyle.h"
 #include "options/HDROptionsWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "views/CCompareDockWidget.h"
 #include "views/CCompareViews.h"
+#include "views/CSRCompareWindow.h"
 
 #include <QAction>
 #include <QPointer>
@@ -35,4 +39,21 @@ void HDRMainWindow::createCompareDock()
         }
         return images;
     });
+}
+
+void HDRMainWindow::createSRCompareWindow()
+{
+    auto *window = new CSRCompareWindow(this);
+    window->setObjectName(QStringLiteral("super_resolution_compare_window"));
+    window->hide();
+    m_pSRCompareWindow = window;
+    HDRPostProcessingDockWidget::SetCompareWindow(window);
+    QObject::connect(window, &QObject::destroyed, [] { HDRPostProcessingDockWidget::SetCompareWindow(nullptr); });
+    // The expert dock was built before this window: its magnifier button
+    // becomes usable now.
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget)) {
+        dock->m_pRadarWindowButton->setEnabled(true);
+        dock->m_pRadarWindowButton->setToolTip(
+            GUI::ToolTipHtml(HDRPostProcessingDockWidget::tr("Tooltip RadarWindow Button")));
+    }
 }

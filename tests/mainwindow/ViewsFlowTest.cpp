@@ -3,9 +3,13 @@
 #include "RecalcTestSupport.h"
 #include "views/CCompareDockWidget.h"
 #include "views/CCompareViews.h"
+#include "views/CSRCompareWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QAction>
 #include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
 
 namespace views_flow_test {
 
@@ -48,6 +52,32 @@ TEST_F(ViewsFlow, CompareWindowShowsThePairAndADragMovesTheLine)
     window.setProjectModified(false);
     ASSERT_TRUE(window.resetProject());
     EXPECT_FLOAT_EQ(split.m_Position.GetValue(), 0.5f);
+}
+
+TEST_F(ViewsFlow, TheMagnifierButtonOpensTheSuperResolutionWindow)
+{
+    HDRMainWindow &window = buildWithSeries();
+    window.postProcessingAct->trigger();
+    QApplication::processEvents();
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+    auto *compare = qobject_cast<CSRCompareWindow *>(window.m_pSRCompareWindow);
+    ASSERT_NE(dock, nullptr);
+    ASSERT_NE(compare, nullptr);
+    ASSERT_TRUE(dock->m_pRadarWindowButton->isEnabled());
+    bool shown = false;
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, compare, [&] {
+        shown = compare->isVisible();
+        title = compare->windowTitle();
+        width = compare->m_sParams.m_iProcessedWidth;
+        compare->OnAccept();
+    });
+    dock->m_pRadarWindowButton->click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(title, QStringLiteral("Vergleichsansicht"));
+    EXPECT_GT(width, 0);
+    EXPECT_FALSE(compare->isVisible());
 }
 
 } // namespace views_flow_test
