@@ -524,6 +524,10 @@ public:
 
     // History.
     void setHistoryView(IHistoryView *view);
+    void createHistoryView();
+    void createAlgorithmBrowser();
+    void createCompareDock();
+    void createSRCompareWindow();
     QString historyFolder() const;
     void addHistoryEntry(bool isProject);
     void loadHistoryEntry(const QString &path);

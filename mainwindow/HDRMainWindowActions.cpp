@@ -7,6 +7,9 @@
 #include "CStyleEngine.h"
 #include "GUIComboBox.h"
 #include "engine/MP_settings.h"
+#include "views/CSRCompareWindow.h"
+#include "views/HDRAlgorithmBrowser.h"
+#include "views/HDRHistoryView.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -516,10 +519,16 @@ void HDRMainWindow::connectPreviewShortcuts()
             connect(shortcut, &QShortcut::activated, preview, slot);
 }
 
-void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *)
+void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
 {
     // Geometry painter, stencil painter, history viewer, RAW adjust window,
     // selective painter, variant browser, crop window, super-resolution
     // compare window and the shortcut list take their own groups from the
     // registry here, in this order, once they exist.
+    if (auto *history = qobject_cast<HDRHistoryView *>(m_pHistoryView))
+        history->setupShortcuts(registry);
+    if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser))
+        browser->setupShortcuts(registry);
+    if (auto *compare = qobject_cast<CSRCompareWindow *>(m_pSRCompareWindow))
+        compare->SetupShortcuts(registry);
 }

@@ -13,6 +13,7 @@
 #include "engine/MP_buffers.h"
 #include "engine/MP_resample.h"
 #include "engine/MP_settings.h"
+#include "views/HDRHistoryView.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -93,6 +94,45 @@ private:
     QString m_strSelected;
 };
 
+// The history viewer as the main window runs it, reading the history folder
+// through the store's functions.
+class CHistoryViewerHost : public QObject, public IHistoryView, public IHistoryEntryStore
+{
+public:
+    CHistoryViewerHost(HDRMainWindow *window, HDRHistoryView *view) : QObject(window), m_pWindow(window), m_pView(view)
+    {
+        m_pView->setStore(this);
+    }
+
+    void runModal() override { GUI::RunModal(*m_pView); }
+    QString selectedEntry() const override { return m_pView->selectedEntry(); }
+    void resetPosition(bool project) override { m_pView->resetPosition(project); }
+
+    void createLists(QStringList *projects, QStringList *images) override
+    {
+        m_pWindow->CreateHistoryLists(projects, images, true, true, true);
+    }
+    HistoryView::SEntryInfo readEntry(const QString &path) override
+    {
+        HistoryView::SEntryInfo info;
+        info.projectPath = History::EntryProjectPath(path);
+        info.imagePaths = History::EntryImagePaths(path);
+        info.images = History::EntryImageCount(path);
+        info.dayNumber = History::EntryDayNumber(path);
+        info.camera = History::EntryCamera(path);
+        info.dateText = History::EntryDateTime(path);
+        info.width = History::EntryWidth(path);
+        info.height = History::EntryHeight(path);
+        return info;
+    }
+    QString thumbnailPath(const QString &path) override { return History::ThumbnailPathOf(path); }
+    void clear() override { m_pWindow->clearHistory(); }
+
+private:
+    HDRMainWindow *m_pWindow;
+    HDRHistoryView *m_pView;
+};
+
 struct FreeDeleter {
     void operator()(void *p) const { std::free(p); }
 };
@@ -103,6 +143,18 @@ struct FreeDeleter {
 using namespace main_window_history;
 
 void HDRMainWindow::setHistoryView(IHistoryView *view) { m_pHistoryViewHost = view; }
+
+// The history viewer of the image edition; the video edition has none.
+void HDRMainWindow::createHistoryView()
+{
+    if (MP_UI_GetVideoEdition() != 0)
+        return;
+    auto *view = new HDRHistoryView(this);
+    view->setObjectName(QStringLiteral("history_window"));
+    view->hide();
+    m_pHistoryView = view;
+    m_pHistoryViewHost = new CHistoryViewerHost(this, view);
+}
 
 QString HDRMainWindow::historyFolder() const { return m_strUserDataFolder + QStringLiteral("History/"); }
 

@@ -158,6 +158,10 @@ void HDRMainWindow::createSideWindows()
             return getDisplayedResultImage(width, height);
         });
     });
+    timed("createHistoryView", [this] { createHistoryView(); });
+    timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
+    timed("createCompareDock", [this] { createCompareDock(); });
+    createSRCompareWindow();
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));

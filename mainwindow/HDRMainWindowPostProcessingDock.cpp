@@ -12,6 +12,7 @@
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
+#include "views/HDRAlgorithmBrowser.h"
 
 #include <QEvent>
 #include <QKeySequence>
@@ -142,6 +143,11 @@ public:
     {
         return g_pOptionsWindow ? g_pOptionsWindow->presetsFolderPath() : QString();
     }
+    IVariantBrowser *variantBrowser() override
+    {
+        return qobject_cast<HDRAlgorithmBrowser *>(m_pWindow->m_pAlgorithmBrowser);
+    }
+    HDRPostProcessingDockWidget *dock() const { return m_pDock; }
 
 private:
     HDRMainWindow *m_pWindow;
@@ -158,6 +164,18 @@ void HDRMainWindow::createPostProcessingDock()
     m_pPostProcessingDockWidget = dock;
     dock->SetDataFolder(m_strUserDataFolder);
     dock->FetchCollapsibleStates();
+}
+
+// The variant browser; the post-processing dock, built before it, enables its
+// browser buttons once it exists.
+void HDRMainWindow::createAlgorithmBrowser()
+{
+    auto *browser = new HDRAlgorithmBrowser(this);
+    browser->setObjectName(QStringLiteral("HDRalgorithmbrowser"));
+    browser->hide();
+    m_pAlgorithmBrowser = browser;
+    if (m_pPostProcessingDockHost && m_pPostProcessingDockHost->dock())
+        m_pPostProcessingDockHost->dock()->setHost(m_pPostProcessingDockHost);
 }
 
 void HDRMainWindow::connectPostProcessingDock()

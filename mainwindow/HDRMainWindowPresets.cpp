@@ -12,6 +12,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "presets/IPresetsDockHost.h"
 #include "preview/HDRImagePreview.h"
+#include "views/HDRAlgorithmBrowser.h"
 
 #include <QPushButton>
 
@@ -81,6 +82,10 @@ public:
             preview->previewModeButton()->toggle();
     }
     QString HomepageUrl() const override { return m_pWindow->getHomepageUrl(); }
+    IVariantBrowser *VariantBrowser() override
+    {
+        return qobject_cast<HDRAlgorithmBrowser *>(m_pWindow->m_pAlgorithmBrowser);
+    }
 
 private:
     HDRMainWindow *m_pWindow;

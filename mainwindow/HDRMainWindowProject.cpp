@@ -25,6 +25,8 @@
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "views/CCompareDockWidget.h"
+#include "views/HDRAlgorithmBrowser.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -311,7 +313,10 @@ bool HDRMainWindow::resetProject()
                     qPrintable(dashes));
     double stamp = MP_getTimeStamp();
 
-    // 1. Side windows go; the full-screen mode ends.
+    // 1. Side windows go; the full-screen mode ends. A shown variant browser
+    // tells its caller that the reset closed it.
+    if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser); browser && browser->isVisible())
+        browser->rejectForReset();
     for (QWidget *window : {m_pAboutWindow, m_pShortcutWindow, m_pRawformatWindow, m_pTMStyleWindow,
                             m_pGrainDefaultWindow, m_pGradientWindow, m_pHistoryView, m_pBenchmarkWindow,
                             m_pOptionsWindow, m_pAlgorithmBrowser, m_pRawModule, m_pSequencePlayer,
@@ -401,6 +406,8 @@ bool HDRMainWindow::resetProject()
         m_pRestorePointTimeline->clearEntries();
     if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))
         panorama->resetClicked();
+    if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock))
+        compare->Reset();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.

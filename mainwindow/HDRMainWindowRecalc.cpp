@@ -22,6 +22,9 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "MainWindowPresets.h"
+#include "views/CCompareDockWidget.h"
+
+#include <cstdio>
 
 #include <QAction>
 #include <QDockWidget>
@@ -507,9 +510,8 @@ void HDRMainWindow::refreshCompareDock()
                                || (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisibleTo(this));
     if (!controlsShown || !m_pCompareDock)
         return;
-    // The compare dock redraws here (CCompareDockWidget::Refresh) once it
-    // exists; when it reports a redraw the line "m_pCompareDock->Refresh()"
-    // goes to standard output.
+    if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock); compare && compare->Refresh())
+        std::printf("m_pCompareDock->Refresh()\n");
 }
 
 // ---- post-processing -------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "operator/HDROperatorDockWidget.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "views/CCompareDockWidget.h"
 #include "engine/MP_settings.h"
 
 #include <QAction>
@@ -219,7 +220,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         m_pCompareDock->setFloating(true);
         m_pCompareDock->setVisible(compareWindowAct->isChecked());
         m_pCompareDock->move(x() + 40, y() + 120);
-        // The compare dock applies its size rules here (ApplySizeConstraints).
+        if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock))
+            compare->ApplySizeConstraints(true);
     }
     if (m_pTimelineDock) {
         m_pTimelineDock->setFloating(false);

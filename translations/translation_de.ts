@@ -11508,4 +11508,277 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>Compare Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSRCompareWindow</name>
+        <message>
+            <source>Compare view</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_InfoAera</name>
+        <message>
+            <source>Compare Window Original Image FAMILY_CINAVO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compare Window Original Image FAMILY_VERDANE</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_CINAVO</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_VERDANE</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_PageControls</name>
+        <message>
+            <source>Compare Window Discard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Discard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Compare Window Accept</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Compare Window Accept</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_TopControls</name>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Radar</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Taste [Entf] zum Entfernen einer Variante</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Komprimieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser komprimieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRHistoryView</name>
+        <message>
+            <source>History Viewer</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Historyview Suchfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histoyview ImageButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Histoyview ProjectButton</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip History Daysback</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>History löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip History löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip History automatisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>History Exit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Historyview verlassen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>heute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 Woche</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 Monat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3 Monate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1 Jahr</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Eintrag</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auflösung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kameradaten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hinzugefügt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>keine Einträge gefunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>History löschen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

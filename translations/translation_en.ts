@@ -11625,4 +11625,277 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>remaining calculation time</translation>
         </message>
     </context>
+    <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>Compare Window</source>
+            <translation>Compare Window</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Vertical split line</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Horizontal split line</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Diagonal split line from top right to bottom left</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Diagonal split line from top left to bottom right</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Exchanges the sides of before and after</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Marks the pixels of the chosen luminance zones</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Which zones are marked: around the thresholds, between them or outside them</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Drag the two thresholds; a double click restores one</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSRCompareWindow</name>
+        <message>
+            <source>Compare view</source>
+            <translation>Compare view</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_InfoAera</name>
+        <message>
+            <source>Compare Window Original Image FAMILY_CINAVO</source>
+            <translation>Original frame</translation>
+        </message>
+        <message>
+            <source>Compare Window Original Image FAMILY_VERDANE</source>
+            <translation>Original image</translation>
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_CINAVO</source>
+            <translation>Cinavo result</translation>
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_VERDANE</source>
+            <translation>Verdane result</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_PageControls</name>
+        <message>
+            <source>Compare Window Discard</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Discard</source>
+            <translation>Closes the window</translation>
+        </message>
+        <message>
+            <source>Compare Window Accept</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Accept</source>
+            <translation>Closes the comparison</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_TopControls</name>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode0</source>
+            <translation>Split at the middle: result left, original right</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode1</source>
+            <translation>Split at the middle: original left, result right</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode2</source>
+            <translation>Side by side: result left, original right</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode3</source>
+            <translation>Side by side: original left, result right</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Radar</source>
+            <translation>Overview of the whole picture</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom</source>
+            <translation>Loupe that follows the pointer</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+            <translation>Loupe centred on the pointer</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+            <translation>Loupe beside the pointer</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation>Variant Browser</translation>
+        </message>
+        <message>
+            <source>Taste [Entf] zum Entfernen einer Variante</source>
+            <translation>Press [Del] to remove a variant</translation>
+        </message>
+        <message>
+            <source>Komprimieren</source>
+            <translation>Compress</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser komprimieren</source>
+            <translation>Removes the marked variants from the grid</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser zurücksetzen</source>
+            <translation>Brings back all variants and the starting view</translation>
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation>Close browser</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation>Closes the browser without a choice</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRHistoryView</name>
+        <message>
+            <source>History Viewer</source>
+            <translation>History Viewer</translation>
+        </message>
+        <message>
+            <source>Tooltip Historyview Suchfilter</source>
+            <translation>Shows only entries whose image paths contain this text</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>tooltip Histoyview ImageButton</source>
+            <translation>Shows the image entries</translation>
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation>Projects</translation>
+        </message>
+        <message>
+            <source>tooltip Histoyview ProjectButton</source>
+            <translation>Shows the project entries</translation>
+        </message>
+        <message>
+            <source>Tooltip History Daysback</source>
+            <translation>Shows only entries of this period</translation>
+        </message>
+        <message>
+            <source>History löschen</source>
+            <translation>Clear history</translation>
+        </message>
+        <message>
+            <source>tooltip History löschen</source>
+            <translation>Deletes all history entries</translation>
+        </message>
+        <message>
+            <source>Automatisch</source>
+            <translation>Automatic</translation>
+        </message>
+        <message>
+            <source>tooltip History automatisch</source>
+            <translation>Lets the row sweep through the entries by itself</translation>
+        </message>
+        <message>
+            <source>History Exit</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Historyview verlassen</source>
+            <translation>Closes the history viewer</translation>
+        </message>
+        <message>
+            <source>heute</source>
+            <translation>today</translation>
+        </message>
+        <message>
+            <source>1 Woche</source>
+            <translation>1 week</translation>
+        </message>
+        <message>
+            <source>1 Monat</source>
+            <translation>1 month</translation>
+        </message>
+        <message>
+            <source>3 Monate</source>
+            <translation>3 months</translation>
+        </message>
+        <message>
+            <source>1 Jahr</source>
+            <translation>1 year</translation>
+        </message>
+        <message>
+            <source>alle</source>
+            <translation>all</translation>
+        </message>
+        <message>
+            <source>Eintrag</source>
+            <translation>Entry</translation>
+        </message>
+        <message>
+            <source>Auflösung</source>
+            <translation>Resolution</translation>
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation>megapixels</translation>
+        </message>
+        <message>
+            <source>Kameradaten</source>
+            <translation>Camera data</translation>
+        </message>
+        <message>
+            <source>Hinzugefügt</source>
+            <translation>Added</translation>
+        </message>
+        <message>
+            <source>keine Einträge gefunden</source>
+            <translation>no entries found</translation>
+        </message>
+        <message>
+            <source>History löschen?</source>
+            <translation>Clear history?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+            <translation>Do you want to delete all history entries for good?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
 </TS>

@@ -11625,4 +11625,277 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>temps de calcul restant</translation>
         </message>
     </context>
+    <context>
+        <name>CCompareDockWidget</name>
+        <message>
+            <source>Compare Window</source>
+            <translation>Fenêtre de comparaison</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Vertikal</source>
+            <translation>Ligne de séparation verticale</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Horizontal</source>
+            <translation>Ligne de séparation horizontale</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal1</source>
+            <translation>Ligne de séparation diagonale du haut à droite vers le bas à gauche</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Diagonal2</source>
+            <translation>Ligne de séparation diagonale du haut à gauche vers le bas à droite</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Buffer Flip</source>
+            <translation>Échange les côtés avant et après</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Toggle</source>
+            <translation>Marque les pixels des zones de luminance choisies</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Mode</source>
+            <translation>Zones marquées : autour des seuils, entre eux ou en dehors</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Luminance Thresholds</source>
+            <translation>Faites glisser les deux seuils ; un double-clic en rétablit un</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSRCompareWindow</name>
+        <message>
+            <source>Compare view</source>
+            <translation>Vue comparative</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_InfoAera</name>
+        <message>
+            <source>Compare Window Original Image FAMILY_CINAVO</source>
+            <translation>Image d'origine</translation>
+        </message>
+        <message>
+            <source>Compare Window Original Image FAMILY_VERDANE</source>
+            <translation>Image d'origine</translation>
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_CINAVO</source>
+            <translation>Résultat Cinavo</translation>
+        </message>
+        <message>
+            <source>Compare Window Processed Image FAMILY_VERDANE</source>
+            <translation>Résultat Verdane</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_PageControls</name>
+        <message>
+            <source>Compare Window Discard</source>
+            <translation>Rejeter</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Discard</source>
+            <translation>Ferme la fenêtre</translation>
+        </message>
+        <message>
+            <source>Compare Window Accept</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip Compare Window Accept</source>
+            <translation>Ferme la comparaison</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSuRe_TopControls</name>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode0</source>
+            <translation>Séparé au milieu : résultat à gauche, original à droite</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode1</source>
+            <translation>Séparé au milieu : original à gauche, résultat à droite</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode2</source>
+            <translation>Côte à côte : résultat à gauche, original à droite</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Display Mode3</source>
+            <translation>Côte à côte : original à gauche, résultat à droite</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Radar</source>
+            <translation>Vue d'ensemble de toute l'image</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom</source>
+            <translation>Loupe qui suit le pointeur</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode0</source>
+            <translation>Loupe centrée sur le pointeur</translation>
+        </message>
+        <message>
+            <source>tooltip Super Resolution Compare Window Zoom Mode1</source>
+            <translation>Loupe à côté du pointeur</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRAlgorithmBrowser</name>
+        <message>
+            <source>Varianten-Browser</source>
+            <translation>Navigateur de variantes</translation>
+        </message>
+        <message>
+            <source>Taste [Entf] zum Entfernen einer Variante</source>
+            <translation>Touche [Suppr] pour retirer une variante</translation>
+        </message>
+        <message>
+            <source>Komprimieren</source>
+            <translation>Compacter</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser komprimieren</source>
+            <translation>Retire de la grille les variantes marquées</translation>
+        </message>
+        <message>
+            <source>Zurücksetzen</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser zurücksetzen</source>
+            <translation>Rétablit toutes les variantes et la vue de départ</translation>
+        </message>
+        <message>
+            <source>Browser schließen</source>
+            <translation>Fermer le navigateur</translation>
+        </message>
+        <message>
+            <source>tooltip VariantenBrowser schließen</source>
+            <translation>Ferme le navigateur sans choix</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRHistoryView</name>
+        <message>
+            <source>History Viewer</source>
+            <translation>Visionneuse d'historique</translation>
+        </message>
+        <message>
+            <source>Tooltip Historyview Suchfilter</source>
+            <translation>N'affiche que les entrées dont les chemins d'image contiennent ce texte</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>tooltip Histoyview ImageButton</source>
+            <translation>Affiche les entrées d'images</translation>
+        </message>
+        <message>
+            <source>Projekte</source>
+            <translation>Projets</translation>
+        </message>
+        <message>
+            <source>tooltip Histoyview ProjectButton</source>
+            <translation>Affiche les entrées de projets</translation>
+        </message>
+        <message>
+            <source>Tooltip History Daysback</source>
+            <translation>N'affiche que les entrées de cette période</translation>
+        </message>
+        <message>
+            <source>History löschen</source>
+            <translation>Effacer l'historique</translation>
+        </message>
+        <message>
+            <source>tooltip History löschen</source>
+            <translation>Supprime toutes les entrées de l'historique</translation>
+        </message>
+        <message>
+            <source>Automatisch</source>
+            <translation>Automatique</translation>
+        </message>
+        <message>
+            <source>tooltip History automatisch</source>
+            <translation>Fait défiler les entrées automatiquement</translation>
+        </message>
+        <message>
+            <source>History Exit</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip Historyview verlassen</source>
+            <translation>Ferme la visionneuse d'historique</translation>
+        </message>
+        <message>
+            <source>heute</source>
+            <translation>aujourd'hui</translation>
+        </message>
+        <message>
+            <source>1 Woche</source>
+            <translation>1 semaine</translation>
+        </message>
+        <message>
+            <source>1 Monat</source>
+            <translation>1 mois</translation>
+        </message>
+        <message>
+            <source>3 Monate</source>
+            <translation>3 mois</translation>
+        </message>
+        <message>
+            <source>1 Jahr</source>
+            <translation>1 an</translation>
+        </message>
+        <message>
+            <source>alle</source>
+            <translation>tout</translation>
+        </message>
+        <message>
+            <source>Eintrag</source>
+            <translation>Entrée</translation>
+        </message>
+        <message>
+            <source>Auflösung</source>
+            <translation>Résolution</translation>
+        </message>
+        <message>
+            <source>Megapixel</source>
+            <translation>mégapixels</translation>
+        </message>
+        <message>
+            <source>Kameradaten</source>
+            <translation>Données de l'appareil</translation>
+        </message>
+        <message>
+            <source>Hinzugefügt</source>
+            <translation>Ajouté</translation>
+        </message>
+        <message>
+            <source>keine Einträge gefunden</source>
+            <translation>aucune entrée trouvée</translation>
+        </message>
+        <message>
+            <source>History löschen?</source>
+            <translation>Effacer l'historique ?</translation>
+        </message>
+        <message>
+            <source>Wollen Sie alle History Einträge endgültig löschen?</source>
+            <translation>Voulez-vous supprimer définitivement toutes les entrées de l'historique ?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Non</translation>
+        </message>
+    </context>
 </TS>

@@ -421,6 +421,40 @@ def icons():
                   (box(6, 2, 14, 10, 0.5), colour)]
         s["Layer_" + state] = layers
         s["Layer_" + state + "+selective"] = layers + [(disc(12, 12, 3.5), INK), (disc(12, 12, 2.5), ORANGE)]
+    # Compare dock: split orientations (before blue, after orange; flipped
+    # exchanges them), the side flip and the luminance zone modes.
+    for flipped in (False, True):
+        a, b = (ORANGE, BLUE) if flipped else (BLUE, ORANGE)
+        tail = "Flipped" if flipped else ""
+        s["CompareVertikal" + tail] = [(box(1, 2, 8, 14), a), (box(8, 2, 15, 14), b), (seg(8, 1, 8, 15, 0.6), INK)]
+        s["CompareHorizontal" + tail] = [(box(1, 2, 15, 8), a), (box(1, 8, 15, 14), b), (seg(0.5, 8, 15.5, 8, 0.6), INK)]
+        s["CompareDiagonal1" + tail] = [(box(1, 2, 15, 14), b), (poly([(1, 2), (15, 2), (1, 14)]), a),
+                                        (seg(15, 2, 1, 14, 0.6), INK)]
+        s["CompareDiagonal2" + tail] = [(box(1, 2, 15, 14), b), (poly([(1, 2), (15, 14), (1, 14)]), a),
+                                        (seg(1, 2, 15, 14, 0.6), INK)]
+    s["CompareBufferFlip"] = [(box(1, 4, 7, 12), BLUE), (box(9, 4, 15, 12), ORANGE),
+                              (seg(3, 2, 13, 2, 0.7), INK), (seg(3, 14, 13, 14, 0.7), INK)]
+    s["CompareLuminanceSelectOnOff"] = bars((GREY, INK, GREY)) + [(disc(12, 4, 2.5), YELLOW)]
+    for k in range(1, 4):
+        s["CompareLuminanceSelect%d" % k] = [(box(1, 5, 15, 11), GREY), (text(str(k), 6, 5.5, 1.0), INK)]
+    # Super-resolution compare window: display modes (original blue,
+    # processed green; split or side by side), radar, loupe and its placement.
+    for mode, (a, b, gap) in enumerate(((GREEN, BLUE, False), (BLUE, GREEN, False), (GREEN, BLUE, True),
+                                        (BLUE, GREEN, True))):
+        if gap:
+            s["SRCompare_DisplayType_%d" % mode] = [(box(0.5, 3, 7.5, 13), a), (box(8.5, 3, 15.5, 13), b)]
+        else:
+            s["SRCompare_DisplayType_%d" % mode] = [(box(1, 3, 8, 13), a), (box(8, 3, 15, 13), b),
+                                                   (seg(8, 2, 8, 14, 0.6), INK)]
+    s["SRCompare_Radar"] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 14, 14, 0.5), GREY), (frame(5, 5, 11, 10, 0.8), PAPER)]
+    s["SRCompare_Zoom"] = [(disc(6.5, 6.5, 5), INK), (disc(6.5, 6.5, 3.8), PAPER), (seg(10, 10, 14.5, 14.5, 1.4), INK)]
+    s["SRCompare_ZoomMode1"] = [(disc(8, 8, 6), INK), (disc(8, 8, 4.8), PAPER), (disc(8, 8, 1.2), RED)]
+    s["SRCompare_ZoomMode2"] = [(disc(10, 10, 5), INK), (disc(10, 10, 3.8), PAPER), (disc(3, 3, 1.2), RED)]
+    # Age periods of the history viewer: a calendar sheet with the period.
+    for key, label in (("1", "1"), ("7", "7"), ("30", "30"), ("90", "90"), ("365", "12"), ("all", "+")):
+        s["HistoryDays_" + key] = [(box(1, 2, 15, 15, 1), INK), (box(2, 5, 14, 14, 0.5), PAPER),
+                                   (box(1, 2, 15, 5, 1), RED),
+                                   (text(label, 8 - 2.0 * len(label), 7, 1.0), INK)]
     return s
 
 

@@ -5,10 +5,12 @@
 #include "HDRSlider.h"
 #include "RecalcTestSupport.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "views/HDRAlgorithmBrowser.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -161,6 +163,53 @@ TEST_F(LUTWorkshopFlow, PicturesLoadRescaledAndBecomeALUT)
     EXPECT_EQ(dock()->LUTTitle(), QStringLiteral("reference"));
     EXPECT_EQ(dock()->m_pLUTImageLabel->pixmap().height(), 145);
     EXPECT_NEAR(dock()->m_pLUTImageLabel->pixmap().width(), 290, 1);
+    forget();
+}
+
+// The LUT browser runs the real variant browser: eight database entries
+// become eight variants, and the double-clicked one is applied.
+TEST_F(LUTWorkshopFlow, TheLUTBrowserAppliesTheDoubleClickedVariant)
+{
+    for (int i = 0; i < 8; ++i)
+        writeLUTFile(LUTDatabase::Folder() + QStringLiteral("Look%1.cube").arg(i), negativeCube());
+    ready();
+    QPushButton *button = dock()->m_pLUTBrowserButton;
+    ASSERT_TRUE(button->isEnabled());
+    QStringList names;
+    int variants = 0;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        auto *browser = qobject_cast<HDRAlgorithmBrowser *>(&dialog);
+        if (!browser) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        browser->show();
+        for (int i = 0; i < 80; ++i)
+            browser->calcView();
+        names = browser->variantNames();
+        variants = browser->visibleVariantCount();
+        // Eight pictures in a 4 x 2 grid: the sixth sits in the second row.
+        const int cw = browser->m_iViewWidth / 4;
+        const int ch = browser->m_iViewHeight / 2;
+        const QPoint over(cw + cw / 2, ch + ch / 2);
+        QWidget *viewport = browser->m_pView->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(over), viewport->mapToGlobal(QPointF(over)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        browser->calcView();
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(over), viewport->mapToGlobal(QPointF(over)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &twice);
+        return dialog.result();
+    });
+    button->click();
+    auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pWindow->m_pAlgorithmBrowser);
+    ASSERT_NE(browser, nullptr);
+    EXPECT_EQ(variants, 8);
+    EXPECT_EQ(browser->ResultIndex(), 5);
+    ASSERT_EQ(names.size(), 8);
+    EXPECT_EQ(dock()->m_pLUTComboBox->currentText(), names.at(5));
+    EXPECT_EQ(dock()->GetLUTSize(), 2);
     forget();
 }
 

@@ -6,11 +6,12 @@
 #include "CProjectFolders.h"
 #include "CRestorePoints.h"
 #include "GUIComboBox.h"
+#include "views/HDRHistoryView.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QIcon>
-#include <QListWidget>
+#include <QMouseEvent>
 #include <QSettings>
 
 using namespace ProjectTestSupport;
@@ -420,30 +421,43 @@ TEST_F(RestorePointTest, HistoryEntriesAndReopeningFromTheView)
 
 namespace {
 
-TEST_F(RestorePointTest, WithoutAHistoryViewThePlainListOpensTheChosenEntry)
+TEST_F(RestorePointTest, TheHistoryViewerOpensTheDoubleClickedEntry)
 {
     HDRMainWindow &w = window();
     loadSeries(w);
     m_saveAnswer = m_work.path() + QStringLiteral("/listed.verdaneProject");
     w.saveProjectAs();
     ASSERT_TRUE(w.newProject());
-    QStringList rows;
-    GUI::SetModalRunner([&rows](QDialog &dialog) {
-        auto *list = dialog.findChild<QListWidget *>();
-        if (!list) {
+    QStringList buttons;
+    GUI::SetModalRunner([&buttons](QDialog &dialog) {
+        auto *view = qobject_cast<HDRHistoryView *>(&dialog);
+        if (!view) {
             dialog.reject();
             return int(QDialog::Rejected);
         }
-        for (int i = 0; i < list->count(); ++i)
-            rows << list->item(i)->text();
-        list->setCurrentRow(0); // newest first: the project
-        dialog.accept();
-        return int(QDialog::Accepted);
+        view->show();
+        buttons << view->m_pImageButton->text() << view->m_pProjectButton->text();
+        view->m_pProjectButton->click();
+        for (int i = 0; i < 40; ++i)
+            view->calcView();
+        // The newest entry stands in the middle, its foot at 65 % of the height.
+        const QPoint over(view->m_iViewWidth / 2, int(view->m_iViewHeight * 0.65) - 10);
+        QWidget *viewport = view->m_pView->viewport();
+        QMouseEvent move(QEvent::MouseMove, QPointF(over), viewport->mapToGlobal(QPointF(over)), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &move);
+        view->calcView();
+        QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(over), viewport->mapToGlobal(QPointF(over)),
+                          Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(viewport, &twice);
+        return dialog.result();
     });
     w.historyShow();
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_TRUE(rows.at(0).endsWith(QStringLiteral(" - ") + m_saveAnswer)) << rows.at(0).toStdString();
-    EXPECT_TRUE(rows.at(1).contains(m_work.path() + QStringLiteral("/a.tif"))) << rows.at(1).toStdString();
+    EXPECT_EQ(buttons, (QStringList{QStringLiteral("Bilder (1)"), QStringLiteral("Projekte (1)")}));
+    auto *view = qobject_cast<HDRHistoryView *>(w.m_pHistoryView);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(view->selectedEntry(), historyFolder() + QStringLiteral("hist_000000002.ini"));
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     EXPECT_EQ(w.m_strProjectPath, m_saveAnswer);
 }

@@ -18,6 +18,14 @@ struct SEntryKeys {
     int dayNumber = 0x7ffffff;
 };
 
+// The keys plus what the info lines of the hovered entry show.
+struct SEntryInfo : SEntryKeys {
+    QString camera;
+    QString dateText; // "Date" + ", " + "Time"
+    int width = -1;
+    int height = -1;
+};
+
 // Period in days of the days-back combo's index (0 = today .. 5 = all).
 int periodDays(int comboIndex);
 

@@ -1,6 +1,7 @@
 #include "CVariantBrowserModel.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace
@@ -133,6 +134,22 @@ bool CVariantBrowserModel::canCompress() const
 qint32 CVariantBrowserModel::selectedIndex() const
 {
     return m_iSelected >= 0 && m_iSelected < m_iCount ? m_iSelected : -1;
+}
+
+void CVariantBrowserModel::follow()
+{
+    m_fZoom = m_fZoom + (m_fZoomTarget - m_fZoom) * m_fInterval * 0.005f;
+    m_fPanX = m_fPanX + (m_fPanXTarget - m_fPanX) * m_fInterval * 0.008f;
+    m_fPanY = m_fPanY + (m_fPanYTarget - m_fPanY) * m_fInterval * 0.008f;
+}
+
+float CVariantBrowserModel::stepGrow(qint32 index)
+{
+    if (index < 0 || index >= MaxVariants || m_iCount <= 0)
+        return 0.0f;
+    const float share = static_cast<float>(m_iCount - index) / static_cast<float>(m_iCount);
+    m_fGrow[index] = std::clamp(m_fGrow[index] + std::pow(share, 0.2f) * m_fInterval * 0.002f, 0.05f, 1.0f);
+    return m_fGrow[index];
 }
 
 void CVariantBrowserModel::resetForShow()

@@ -66,6 +66,16 @@ public:
     float panXTarget() const { return m_fPanXTarget; }
     float panYTarget() const { return m_fPanYTarget; }
     float zoom() const { return m_fZoom; }
+    float panX() const { return m_fPanX; }
+    float panY() const { return m_fPanY; }
+    // One frame of zoom and pan following their targets, scaled by the
+    // frame interval.
+    void follow();
+    // One frame of a pictured cell growing in: earlier variants grow faster.
+    float stepGrow(qint32 index);
+    const uchar* picture(qint32 index) const { return index >= 0 && index < MaxVariants ? m_pPicture[index] : nullptr; }
+    qint32 pictureWidth(qint32 index) const { return index >= 0 && index < MaxVariants ? m_iWidth[index] : 0; }
+    qint32 pictureHeight(qint32 index) const { return index >= 0 && index < MaxVariants ? m_iHeight[index] : 0; }
     float maximumZoom() const { return m_fMaxZoom; }
     void setMaximumZoom(float value) { m_fMaxZoom = value; }
     float interval() const { return m_fInterval; }
