@@ -261,6 +261,18 @@ TEST_F(HandOverFlowTest, SendToASiblingListedFromItsLinkFile)
     EXPECT_EQ(args.first().toStdString(), (w.handOverFolder() + QStringLiteral("/sib.jpg")).toStdString());
     EXPECT_EQ(pictureInfo(args.first()).bpp, 24);
 
+    // A program that others may have changed since the listing is not
+    // started: the message says so.
+    QFile::setPermissions(m_script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                        | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    m_boxTexts.clear();
+    w.sendResultImageToOrmandaAct->trigger();
+    QFile::setPermissions(m_script, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    EXPECT_TRUE(recorded(1500).isEmpty());
+    ASSERT_EQ(m_boxTexts.size(), 1);
+    EXPECT_TRUE(m_boxTexts.first().startsWith(QStringLiteral("Das Programm konnte nicht gestartet werden")))
+        << m_boxTexts.first().toStdString();
+
     // A remembered name no longer installed keeps the first item.
     QSettings(userFolder() + QStringLiteral("selectedexternal.ini"), QSettings::IniFormat)
         .setValue(QStringLiteral("Selected"), QStringLiteral("Gone"));
