@@ -508,7 +508,8 @@ void HDRMainWindow::updateResultActionStates()
 {
     const bool hasImage = m_pExposureSeries && m_pExposureSeries->Count() > 0;
     for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct,
-                            sendResultImageToOrmandaAct, sendResultImageToAct, postProcessingAct, showExifAct,
+                            sendResultImageToOrmandaAct, sendResultImageToAct, createExposureSeriesAct,
+                            exportExposureSeriesAct, postProcessingAct, showExifAct,
                             showHistogramAct, showHistogramMenuAct, showFullscreenAct})
         action->setEnabled(hasImage);
     if (!hasImage)

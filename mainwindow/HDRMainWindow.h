@@ -311,6 +311,8 @@ public:
     QAction *saveResultImageAct = nullptr;
     QAction *printResultImageAct = nullptr;
     QAction *clipboardResultImageAct = nullptr;
+    QAction *createExposureSeriesAct = nullptr;
+    QAction *exportExposureSeriesAct = nullptr;
     QAction *sendResultImageToOrmandaAct = nullptr;
     QAction *sendResultImageToAct = nullptr;
     std::array<QAction *, kEditorSlots> sendResultImageToNoActs{}; // sendResultImageToNo1Act .. No12Act
@@ -707,7 +709,8 @@ public slots:
     // ---- files: slots
     // Interactive save (empty path) or a save to the given path; sendTo: a
     // hand-over to another program (no remembered format).
-    void saveResultImage(const QString &path, bool sendTo = false);
+    // True when the file was written.
+    bool saveResultImage(const QString &path, bool sendTo = false);
     void loadExposureLatitudeFromAction();
     // ---- end files
 
@@ -747,6 +750,30 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     // ---- end files
+
+public:
+    // ---- hand-over: external editors, the product family, the host, series, grey pictures
+    // Starts program (a trusted executable by absolute path) detached with
+    // the arguments; false when it is not one or did not start.
+    bool startExternalProgram(const QString &program, const QStringList &arguments);
+    // Saves the result for program beside the source image or in the
+    // private export folder (in filter plug-in mode: the host's export
+    // target) and starts program with it, or closes for the host.
+    void saveResultImageAndSendTo(const QString &program, bool besideSource, const QString &fileType);
+    void sendResultImageTo();
+    void sendResultImageToNo(int number); // 1..12, no filter plug-in guard
+    void sendResultImageToImportApplication();
+    void createExposureSeries(const QString &path);
+    void createExposureSeries();
+    void exportExposureSeries(const QString &path);
+    void exportExposureSeries();
+    void saveDepthMapImage();
+    void saveMaskImage(int width, int height, const unsigned short *mask);
+    void restoreSelectedExternal();
+    void storeSelectedExternal();
+    // The private folder results are handed over from.
+    QString handOverFolder() const;
+    // ---- end hand-over
 
 private:
     // Construction steps, in the constructor's order.

@@ -102,6 +102,10 @@ void HDRMainWindow::createActions()
     connect(printResultImageAct, &QAction::triggered, this, &HDRMainWindow::printResultImage);
     clipboardResultImageAct = makeAction("Clipboard", "Ergebnisbild in die Zwischenablage...", false);
     connect(clipboardResultImageAct, &QAction::triggered, this, &HDRMainWindow::clipboardResultImage);
+    createExposureSeriesAct = makeAction("saveResultImage", QT_TR_NOOP("Belichtungsreihe erzeugen..."), false);
+    connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
+    exportExposureSeriesAct = makeAction("saveResultImage", QT_TR_NOOP("Belichtungsreihe exportieren..."), false);
+    connect(exportExposureSeriesAct, &QAction::triggered, this, [this] { exportExposureSeries(); });
 
     sendResultImageToOrmandaAct = new QAction(
         themeIcon(QStringLiteral("sendResultImageToOrmanda")),
@@ -120,8 +124,8 @@ void HDRMainWindow::createActions()
     ormandaComboBox->setFixedWidth(ormandaComboBox->width());
     ormandaComboBox->setFixedHeight(largeScreen() ? 32 : 24);
     ormandaComboBox->setMaxVisibleItems(30);
-    // The application chosen in the previous run is selected here by the
-    // send-to component (restoreSelectedExternal), before the connection.
+    // The application chosen in the previous run, before the connection.
+    restoreSelectedExternal();
     connect(ormandaComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedOrmandaComboBoxChanged);
 
     sendResultImageToAct = makeAction("sendResultImageTo_menu", "Ergebnisbild extern öffnen", false);
@@ -224,6 +228,8 @@ void HDRMainWindow::createActions()
         {saveResultImageAct, "saveResultImageAct"},
         {printResultImageAct, "printResultImageAct"},
         {clipboardResultImageAct, "clipboardResultImageAct"},
+        {createExposureSeriesAct, "createExposureSeriesAct"},
+        {exportExposureSeriesAct, "exportExposureSeriesAct"},
         {sendResultImageToOrmandaAct, "sendResultImageToOrmandaAct"},
         {sendResultImageToAct, "sendResultImageToAct"},
         {setUndoAct, "setUndoAct"},
@@ -284,6 +290,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);
     fileMenu->addAction(sendResultImageToAct);
+    fileMenu->addAction(createExposureSeriesAct);
+    fileMenu->addAction(exportExposureSeriesAct);
     fileMenu->addSeparator();
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();
@@ -461,6 +469,8 @@ void HDRMainWindow::createShortCuts()
         {"timelineWindowAct", &HDRMainWindow::timelineWindowAct},
         {"printResultImageAct", &HDRMainWindow::printResultImageAct},
         {"clipboardResultImageAct", &HDRMainWindow::clipboardResultImageAct},
+        {"createExposureSeriesAct", &HDRMainWindow::createExposureSeriesAct},
+        {"exportExposureSeriesAct", &HDRMainWindow::exportExposureSeriesAct},
         {"exitAct", &HDRMainWindow::exitAct},
         {"postProcessingAct", &HDRMainWindow::postProcessingAct},
         {"rawDevelopmentAct", &HDRMainWindow::rawDevelopmentAct},

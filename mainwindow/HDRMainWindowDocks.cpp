@@ -101,6 +101,8 @@ public:
     void applyDeGhosting(bool recalculate) override { m_pWindow->applyDeGhosting(recalculate); }
     void clearDeGhosting(bool recalculate) override { m_pWindow->clearDeGhosting(recalculate); }
     void recalculateSeries() override { m_pWindow->recalcSeriesForced(); }
+    void saveDepthMap() override { m_pWindow->saveDepthMapImage(); }
+    void sendResultImageToImportApplication() override { m_pWindow->sendResultImageToImportApplication(); }
     const unsigned short *resultImage(int *width, int *height) override
     {
         int w = 0, h = 0;

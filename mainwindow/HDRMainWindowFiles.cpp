@@ -463,13 +463,13 @@ void HDRMainWindow::exportExposureImage(const QString &targetPath, const unsigne
 
 void HDRMainWindow::saveResultImage() { saveResultImage(QString(), false); }
 
-void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
+bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
 {
     // The presets dock stops its preview calculation before the dialog and
     // again before the write, and refreshes its tiles (UpdateAllPreviews(1))
     // at every end of this slot, once it exists.
     if (!m_pExposureSeries)
-        return;
+        return false;
     QString path = givenPath;
     SCropWindowResult crop; // result 1: the crop window was not accepted or not shown
     if (path.isEmpty() && !sendTo) {
@@ -489,7 +489,7 @@ void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, sendTo))
             storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
         if (path.isEmpty())
-            return;
+            return false;
     }
     if (!sendTo)
         StoreLastSavedFormat(path);
@@ -528,17 +528,19 @@ void HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
     }
     addStatisticValue("m_iImagesSaved");
     logUsageAction(QStringLiteral("0103_SaveImage"));
+    ESaveResult result = ESaveResult::eWriteFailed;
     {
         HDRProgressThread progress;
         ProgressAddStep(4, 0);
         ProgressSendText(4, tr("Speichern wird vorbereitet."));
         ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Bild speichern"));
         const CExposure *master = m_pExposureSeries->Master();
-        renderResultForSave(path, source, 100, seriesResult, nullptr, width, height,
-                            master ? master->GetFilePath() : QString(),
-                            CropSettingsApply(crop.m_sData) ? &crop.m_sData : nullptr);
+        result = resultSaver().RenderResultForSave(path, source, 100, seriesResult, nullptr, width, height,
+                                                   master ? master->GetFilePath() : QString(),
+                                                   CropSettingsApply(crop.m_sData) ? &crop.m_sData : nullptr);
     }
     if (toggled && preview && preview->previewModeButton())
         preview->previewModeButton()->toggle();
+    return result == ESaveResult::eSaved;
 }
 

@@ -84,10 +84,6 @@ private:
 
 // ---- construction steps ------------------------------------------------------------------------
 
-// Project files: the installed applications of the product family
-// (m_ProductSeriesNames, m_ProductSeriesDisplayNames).
-void HDRMainWindow::LoadAllProductSeriesIniInformation() {}
-
 // Add-ons: the name lists emptied, unused files removed, the table read.
 void HDRMainWindow::AddonLoadAllInformation()
 {
@@ -181,10 +177,6 @@ void HDRMainWindow::createSideWindows()
 // ---- commands -----------------------------------------------------------------------------------
 
 void HDRMainWindow::exposureSeriesBrowse() { waiting("exposureSeriesBrowse", "image data browser"); }
-void HDRMainWindow::sendResultImageToOrmanda() { waiting("sendResultImageToOrmanda", "send-to component"); }
-void HDRMainWindow::sendResultImageToAction() { waiting("sendResultImageToAction", "send-to component"); }
-void HDRMainWindow::sendResultImageToNoAction(int) { waiting("sendResultImageToNoAction", "send-to component"); }
-void HDRMainWindow::SelectedOrmandaComboBoxChanged(int) {}
 void HDRMainWindow::importAddonClicked()
 {
     if (m_pAddons)

@@ -71,6 +71,7 @@ public:
     }
     void setAcceptButtonStyle(QWidget *button) override { m_pWindow->setAcceptButtonStyle(button); }
     void setCancelButtonStyle(QWidget *button) override { m_pWindow->setCancelButtonStyle(button); }
+    void sendResultImageToImportApplication() override { m_pWindow->sendResultImageToImportApplication(); }
     void exitWithoutSaving() override { m_pWindow->exit(); }
     void setUndo() override { m_pWindow->setUndo(); }
     bool isMouseOverPreviewImage() const override

@@ -100,9 +100,11 @@ bool HDRMainWindow::removeAllFilesInDir(const QString &dirName) { return Project
 void HDRMainWindow::setImportApplication(const QString &application, const QString &pluginType)
 {
     m_strImportApplication = application;
-    // The hand-back buttons of the operator and post-processing docks follow
-    // (application, pluginType) once those docks offer them.
-    Q_UNUSED(pluginType);
+    // The hand-back buttons of the operator and post-processing docks follow.
+    if (auto *dock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock))
+        dock->showExportButtons(application, pluginType);
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        dock->SetImportApplication(application, pluginType);
     projectSay(QStringLiteral("Set ImportApplication: ") + application);
 }
 

@@ -311,6 +311,70 @@
             <source>nicht angleichen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Drei</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Fünf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sieben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Neun</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Elf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(-1 .. 0 EV .. +1)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(-2 .. 0 EV .. +2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(-4 .. 0 EV .. +4)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(-6 .. 0 EV .. +6)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welches Verfahren soll verwendet werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtung (EV)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1265,6 +1329,70 @@
         </message>
         <message>
             <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Übergabe nicht möglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Ergebnisbild konnte nicht gespeichert werden und wird nicht übergeben: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Programm konnte nicht gestartet werden: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Export nicht möglich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht exportiert werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatisch öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe wird exportiert.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren...</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -11196,6 +11324,22 @@
             <source>Druck wird vorbereitet</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -11778,6 +11922,29 @@
         </message>
         <message>
             <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CHandOver</name>
+        <message>
+            <source>Der Exportordner ist ein Verweis und wird nicht benutzt: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Exportordner ist kein Ordner: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Exportordner gehört einem anderen Benutzer: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht angelegt werden: %1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht geschützt werden: %1</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -327,6 +327,70 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>nicht angleichen</source>
             <translation>Leave as it is</translation>
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Create exposure series</translation>
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation>How many exposures should the exposure series contain?</translation>
+        </message>
+        <message>
+            <source>Drei</source>
+            <translation>Three</translation>
+        </message>
+        <message>
+            <source>Fünf</source>
+            <translation>Five</translation>
+        </message>
+        <message>
+            <source>Sieben</source>
+            <translation>Seven</translation>
+        </message>
+        <message>
+            <source>Neun</source>
+            <translation>Nine</translation>
+        </message>
+        <message>
+            <source>Elf</source>
+            <translation>Eleven</translation>
+        </message>
+        <message>
+            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+            <translation>Which exposure range should the created exposure series have?</translation>
+        </message>
+        <message>
+            <source>(-1 .. 0 EV .. +1)</source>
+            <translation>(-1 .. 0 EV .. +1)</translation>
+        </message>
+        <message>
+            <source>(-2 .. 0 EV .. +2)</source>
+            <translation>(-2 .. 0 EV .. +2)</translation>
+        </message>
+        <message>
+            <source>(-4 .. 0 EV .. +4)</source>
+            <translation>(-4 .. 0 EV .. +4)</translation>
+        </message>
+        <message>
+            <source>(-6 .. 0 EV .. +6)</source>
+            <translation>(-6 .. 0 EV .. +6)</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren soll verwendet werden?</source>
+            <translation>Which method should be used?</translation>
+        </message>
+        <message>
+            <source>Belichtung (EV)</source>
+            <translation>Exposure (EV)</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Gamma correction</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Export exposure series</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1282,6 +1346,70 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Nicht genug Arbeitsspeicher vorhanden.</source>
             <translation>Not enough memory available.</translation>
+        </message>
+        <message>
+            <source>Übergabe nicht möglich</source>
+            <translation>Hand-over not possible</translation>
+        </message>
+        <message>
+            <source>Das Ergebnisbild konnte nicht gespeichert werden und wird nicht übergeben: %1</source>
+            <translation>The result image could not be saved and is not handed over: %1</translation>
+        </message>
+        <message>
+            <source>Das Programm konnte nicht gestartet werden: %1</source>
+            <translation>The program could not be started: %1</translation>
+        </message>
+        <message>
+            <source>Export nicht möglich</source>
+            <translation>Export not possible</translation>
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht exportiert werden.</source>
+            <translation>Example projects cannot be exported.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation>Creating the exposure series.</translation>
+        </message>
+        <message>
+            <source>Automatisch öffnen</source>
+            <translation>Open automatically</translation>
+        </message>
+        <message>
+            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+            <translation>Open the created exposure series in your external editor?</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird exportiert.</source>
+            <translation>Exporting the exposure series.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save depth map</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Save mask</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Saving the depth map</translation>
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation>Saving the mask</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Not enough memory available for saving.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen...</source>
+            <translation>Create exposure series...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren...</source>
+            <translation>Export exposure series...</translation>
         </message>
     </context>
     <context>
@@ -11312,6 +11440,22 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>Druck wird vorbereitet</source>
             <translation>Preparing to print</translation>
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Create exposure series</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Export exposure series</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Save depth map</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Save mask</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -11896,6 +12040,29 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Nein</source>
             <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHandOver</name>
+        <message>
+            <source>Der Exportordner ist ein Verweis und wird nicht benutzt: %1</source>
+            <translation>The export folder is a link and is not used: %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner ist kein Ordner: %1</source>
+            <translation>The export folder is not a folder: %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner gehört einem anderen Benutzer: %1</source>
+            <translation>The export folder belongs to another user: %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht angelegt werden: %1</source>
+            <translation>The export folder cannot be created: %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht geschützt werden: %1</source>
+            <translation>The export folder cannot be protected: %1</translation>
         </message>
     </context>
 </TS>

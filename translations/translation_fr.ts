@@ -327,6 +327,70 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>nicht angleichen</source>
             <translation>Ne pas égaliser</translation>
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Créer une série d'expositions</translation>
+        </message>
+        <message>
+            <source>Wie viele Belichtungen soll die Belichtungsreihe beinhalten?</source>
+            <translation>Combien d'expositions la série doit-elle contenir ?</translation>
+        </message>
+        <message>
+            <source>Drei</source>
+            <translation>Trois</translation>
+        </message>
+        <message>
+            <source>Fünf</source>
+            <translation>Cinq</translation>
+        </message>
+        <message>
+            <source>Sieben</source>
+            <translation>Sept</translation>
+        </message>
+        <message>
+            <source>Neun</source>
+            <translation>Neuf</translation>
+        </message>
+        <message>
+            <source>Elf</source>
+            <translation>Onze</translation>
+        </message>
+        <message>
+            <source>Welchen Belichtungsumfang soll die erzeugte Belichtungsreihe haben?</source>
+            <translation>Quelle plage d'exposition la série créée doit-elle couvrir ?</translation>
+        </message>
+        <message>
+            <source>(-1 .. 0 EV .. +1)</source>
+            <translation>(-1 .. 0 IL .. +1)</translation>
+        </message>
+        <message>
+            <source>(-2 .. 0 EV .. +2)</source>
+            <translation>(-2 .. 0 IL .. +2)</translation>
+        </message>
+        <message>
+            <source>(-4 .. 0 EV .. +4)</source>
+            <translation>(-4 .. 0 IL .. +4)</translation>
+        </message>
+        <message>
+            <source>(-6 .. 0 EV .. +6)</source>
+            <translation>(-6 .. 0 IL .. +6)</translation>
+        </message>
+        <message>
+            <source>Welches Verfahren soll verwendet werden?</source>
+            <translation>Quelle méthode faut-il utiliser ?</translation>
+        </message>
+        <message>
+            <source>Belichtung (EV)</source>
+            <translation>Exposition (IL)</translation>
+        </message>
+        <message>
+            <source>Gamma Korrektur</source>
+            <translation>Correction gamma</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Exporter la série d'expositions</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1282,6 +1346,70 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Nicht genug Arbeitsspeicher vorhanden.</source>
             <translation>Mémoire disponible insuffisante.</translation>
+        </message>
+        <message>
+            <source>Übergabe nicht möglich</source>
+            <translation>Transmission impossible</translation>
+        </message>
+        <message>
+            <source>Das Ergebnisbild konnte nicht gespeichert werden und wird nicht übergeben: %1</source>
+            <translation>L'image résultante n'a pas pu être enregistrée et n'est pas transmise : %1</translation>
+        </message>
+        <message>
+            <source>Das Programm konnte nicht gestartet werden: %1</source>
+            <translation>Le programme n'a pas pu être démarré : %1</translation>
+        </message>
+        <message>
+            <source>Export nicht möglich</source>
+            <translation>Exportation impossible</translation>
+        </message>
+        <message>
+            <source>Beispielprojekte können nicht exportiert werden.</source>
+            <translation>Les projets d'exemple ne peuvent pas être exportés.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird erzeugt.</source>
+            <translation>Création de la série d'expositions.</translation>
+        </message>
+        <message>
+            <source>Automatisch öffnen</source>
+            <translation>Ouvrir automatiquement</translation>
+        </message>
+        <message>
+            <source>Soll die erzeugte Belichtungsreihe in Ihrem externen Editor geöffnet werden?</source>
+            <translation>Ouvrir la série d'expositions créée dans votre éditeur externe ?</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe wird exportiert.</source>
+            <translation>Exportation de la série d'expositions.</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Enregistrer la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Enregistrer le masque</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte wird gespeichert</source>
+            <translation>Enregistrement de la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Maske wird gespeichert</source>
+            <translation>Enregistrement du masque</translation>
+        </message>
+        <message>
+            <source>Nicht genug RAM zum Speichern verfügbar.</source>
+            <translation>Mémoire insuffisante pour l'enregistrement.</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe erzeugen...</source>
+            <translation>Créer une série d'expositions...</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren...</source>
+            <translation>Exporter la série d'expositions...</translation>
         </message>
     </context>
     <context>
@@ -11312,6 +11440,22 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>Druck wird vorbereitet</source>
             <translation>Préparation de l'impression</translation>
         </message>
+        <message>
+            <source>Belichtungsreihe erzeugen</source>
+            <translation>Créer une série d'expositions</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe exportieren</source>
+            <translation>Exporter la série d'expositions</translation>
+        </message>
+        <message>
+            <source>Tiefenkarte speichern</source>
+            <translation>Enregistrer la carte de profondeur</translation>
+        </message>
+        <message>
+            <source>Maske speichern</source>
+            <translation>Enregistrer le masque</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -11896,6 +12040,29 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Nein</source>
             <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>CHandOver</name>
+        <message>
+            <source>Der Exportordner ist ein Verweis und wird nicht benutzt: %1</source>
+            <translation>Le dossier d'exportation est un lien et n'est pas utilisé : %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner ist kein Ordner: %1</source>
+            <translation>Le dossier d'exportation n'est pas un dossier : %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner gehört einem anderen Benutzer: %1</source>
+            <translation>Le dossier d'exportation appartient à un autre utilisateur : %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht angelegt werden: %1</source>
+            <translation>Le dossier d'exportation ne peut pas être créé : %1</translation>
+        </message>
+        <message>
+            <source>Der Exportordner kann nicht geschützt werden: %1</source>
+            <translation>Le dossier d'exportation ne peut pas être protégé : %1</translation>
         </message>
     </context>
 </TS>

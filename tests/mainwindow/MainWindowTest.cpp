@@ -104,6 +104,7 @@ TEST_F(MainWindowTest, ActionsCarryTheirMemberNamesAndStartWithTheGivenStates)
     const std::set<std::string> expected = {
         "saveProjectAct",      "saveProjectAsAct",          "saveResultImageAct", "printResultImageAct",
         "clipboardResultImageAct", "sendResultImageToOrmandaAct", "sendResultImageToAct", "setUndoAct",
+        "createExposureSeriesAct", "exportExposureSeriesAct",
         "getUndoAct",          "timelineWindowAct",         "sequencePlayerAct",  "postProcessingAct",
         "showInfoAct",         "showExifAct",               "showHistogramAct",   "showFullscreenAct",
         "showHistogramMenuAct", "homepageAct"}; // no homepage in the test's link settings
@@ -123,7 +124,8 @@ TEST_F(MainWindowTest, ResultActionsFollowTheSeries)
     HDRMainWindow &window = build();
     const QList<QAction *> result = {window.saveResultImageAct, window.printResultImageAct,
                                      window.clipboardResultImageAct, window.sendResultImageToOrmandaAct,
-                                     window.sendResultImageToAct, window.postProcessingAct, window.showExifAct,
+                                     window.sendResultImageToAct, window.createExposureSeriesAct,
+                                     window.exportExposureSeriesAct, window.postProcessingAct, window.showExifAct,
                                      window.showHistogramAct, window.showHistogramMenuAct, window.showFullscreenAct};
     auto *series = new CExposureSeries;
     window.setExposureSeries(series);
