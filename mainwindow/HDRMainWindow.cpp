@@ -504,7 +504,8 @@ void HDRMainWindow::updateResultActionStates()
     const bool hasImage = m_pExposureSeries && m_pExposureSeries->Count() > 0;
     for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct,
                             sendResultImageToOrmandaAct, sendResultImageToAct, postProcessingAct, showExifAct,
-                            showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+                            showHistogramAct, showHistogramMenuAct, showFullscreenAct, webAnimationPageAct,
+                            webAnimationVideoAct})
         action->setEnabled(hasImage);
     if (!hasImage)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));

@@ -98,6 +98,12 @@ void HDRMainWindow::createActions()
     connect(printResultImageAct, &QAction::triggered, this, &HDRMainWindow::printResultImage);
     clipboardResultImageAct = makeAction("Clipboard", "Ergebnisbild in die Zwischenablage...", false);
     connect(clipboardResultImageAct, &QAction::triggered, this, &HDRMainWindow::clipboardResultImage);
+    webAnimationPageAct = makeAction("AnimWeb", "Web-Animation speichern...", false);
+    connect(webAnimationPageAct, &QAction::triggered, this, &HDRMainWindow::webAnimationPageFromMenu);
+    webAnimationVideoAct = makeAction("SequencePlayer", "Web-Animation als Video...", false);
+    connect(webAnimationVideoAct, &QAction::triggered, this, &HDRMainWindow::webAnimationVideoFromMenu);
+    stackImagesAct = makeAction("StacklistAllActive", "Bildsequenz stapeln...", true);
+    connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
 
     sendResultImageToOrmandaAct = new QAction(
         themeIcon(QStringLiteral("sendResultImageToOrmanda")),
@@ -284,6 +290,10 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();
     fileMenu->addAction(clipboardResultImageAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(webAnimationPageAct);
+    fileMenu->addAction(webAnimationVideoAct);
+    fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     projectMenu = fileMenu->addMenu(themeIcon(QStringLiteral("menuProject")), tr("Projekte..."));
     projectMenu->addAction(openProjectAct);
