@@ -98,11 +98,11 @@ void HDRMainWindow::createActions()
     connect(printResultImageAct, &QAction::triggered, this, &HDRMainWindow::printResultImage);
     clipboardResultImageAct = makeAction("Clipboard", "Ergebnisbild in die Zwischenablage...", false);
     connect(clipboardResultImageAct, &QAction::triggered, this, &HDRMainWindow::clipboardResultImage);
-    webAnimationPageAct = makeAction("AnimWeb", "Web-Animation speichern...", false);
+    webAnimationPageAct = makeAction("AnimWeb", QT_TR_NOOP("Web-Animation speichern..."), false);
     connect(webAnimationPageAct, &QAction::triggered, this, &HDRMainWindow::webAnimationPageFromMenu);
-    webAnimationVideoAct = makeAction("SequencePlayer", "Web-Animation als Video...", false);
+    webAnimationVideoAct = makeAction("SequencePlayer", QT_TR_NOOP("Web-Animation als Video..."), false);
     connect(webAnimationVideoAct, &QAction::triggered, this, &HDRMainWindow::webAnimationVideoFromMenu);
-    stackImagesAct = makeAction("StacklistAllActive", "Bildsequenz stapeln...", true);
+    stackImagesAct = makeAction("StacklistAllActive", QT_TR_NOOP("Bildsequenz stapeln..."), true);
     connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
 
     sendResultImageToOrmandaAct = new QAction(

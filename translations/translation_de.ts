@@ -311,6 +311,30 @@
         <source>nicht angleichen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Biasframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Darkframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lightframes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welche Art von Bildern wollen Sie stapeln?</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CImageFile</name>
@@ -1265,6 +1289,106 @@
     </message>
     <message>
         <source>Nicht genug Arbeitsspeicher vorhanden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BIASframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>DARKframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FLATframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LIGHTframes auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterbias</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterdark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterflat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Masterlight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nicht genug Speicher für die Bildverrechnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation als Video...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz stapeln...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stacking abgeschlossen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Stacking Vorgang ist abgeschlossen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestapeltes Bild speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speicherpfad auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Der Ordner %1 kann nicht angelegt werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erstellt mit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Die Datei %1 kann nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das Video %1 konnte nicht geschrieben werden.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Titel:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Autor:</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -10584,6 +10708,22 @@
     </message>
     <message>
         <source>Druck wird vorbereitet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bildsequenz Stapeln</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestapeltes Bild wird gespeichert...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web-Animation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
