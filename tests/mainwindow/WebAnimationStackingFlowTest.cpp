@@ -6,6 +6,7 @@
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
 #include "export/CSaveFormats.h"
+#include "export/SCropData.h"
 
 #include <FreeImage.h>
 
@@ -189,6 +190,42 @@ TEST_F(WebAnimationStackingFlow, VideoCommandWritesTheMovieAndLeavesNoFrames)
     m_savePath.clear();
     w.webAnimationVideoAct->trigger();
     EXPECT_EQ(m_opened.size(), 1);
+}
+
+TEST_F(WebAnimationStackingFlow, AFrameThatCannotBeWrittenStopsTheMovie)
+{
+    HDRMainWindow &w = loaded(64, 48);
+    m_savePath = m_out.filePath(QStringLiteral("film"));
+    // The per-user folder, where the frames are written, is a plain file
+    // for this one command.
+    const QString user = QDir::cleanPath(userFolder());
+    ASSERT_TRUE(QDir().rename(user, user + QStringLiteral(".moved")));
+    writeFile(user, "not a folder");
+    w.saveWebAnimationVideo(QStringLiteral("T"), QString(), 80);
+    QFile::remove(user);
+    ASSERT_TRUE(QDir().rename(user + QStringLiteral(".moved"), user));
+    EXPECT_FALSE(QFile::exists(m_savePath + QStringLiteral(".mov")));
+    EXPECT_TRUE(filesUnder(m_out.path()).isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty()) << "a movie that was not written is never handed to the player";
+}
+
+TEST_F(WebAnimationStackingFlow, PageEndsWhenTheCropWindowIsNotConfirmed)
+{
+    HDRMainWindow &w = loaded(64, 48);
+    int crops = 0;
+    w.setCropDialogRunner([&crops](SCropData *) {
+        ++crops;
+        return false;
+    });
+    w.saveWebAnimationPage(QStringLiteral("T"), QStringLiteral("A"), 80);
+    EXPECT_EQ(crops, 1);
+    EXPECT_TRUE(filesUnder(m_out.path()).isEmpty());
+    EXPECT_TRUE(m_opened.isEmpty());
+    // Without a picture nothing is asked at all.
+    HDRMainWindow &empty = build();
+    empty.saveWebAnimationPage(QStringLiteral("T"), QStringLiteral("A"), 80);
+    EXPECT_FALSE(empty.webAnimationPageAct->isEnabled());
+    EXPECT_TRUE(filesUnder(m_out.path()).isEmpty());
 }
 
 TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)

@@ -36,7 +36,7 @@ std::vector<std::uint16_t> motif(int w, int h, int level)
     return p;
 }
 
-bool writeTiff16(const QString &path, int w, int h, std::uint16_t value)
+bool writeTiff16(const QString &path, int w, int h, std::uint16_t value, bool turned = false)
 {
     FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, w, h);
     if (!b)
@@ -44,7 +44,8 @@ bool writeTiff16(const QString &path, int w, int h, std::uint16_t value)
     for (int y = 0; y < h; ++y) {
         auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, y));
         for (int x = 0; x < w; ++x)
-            line[x] = FIRGB16{value, WORD(value / 2), WORD(x)};
+            line[x] = turned ? FIRGB16{value, WORD(value / 2), WORD((w - 1 - x) * 1000 + (h - 1 - y) * 300)}
+                             : FIRGB16{value, WORD(value / 2), WORD(x * 1000 + y * 300)};
     }
     const bool ok = FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE);
     FreeImage_Unload(b);
@@ -159,7 +160,7 @@ TEST_F(ImageStackingRun, MeanOfTheFramesOfTheFirstSizeBadInputSkipped)
     ASSERT_TRUE(r.pMean16 && r.pMeanFloat);
     EXPECT_EQ(r.pMean16[0], 2000); // (1000 + 2001 + 3000) / 3, truncated
     EXPECT_EQ(r.pMean16[1], 1000);
-    EXPECT_EQ(r.pMean16[3 * 3 + 2], 3);
+    EXPECT_EQ(r.pMean16[3 * 3 + 2], 3600); // blue of pixel (3, top row): FreeImage rows run bottom up
     EXPECT_FLOAT_EQ(r.pMeanFloat[0], 6001.0f / 65535.0f / 3.0f);
     EXPECT_TRUE(m_log.contains(QStringLiteral("Add to Stack: ")));
 }
@@ -182,6 +183,23 @@ TEST_F(ImageStackingRun, OneFrameIsItsOwnMeanAndNothingReadableGivesNoMean)
     const SStackResult empty = run({});
     EXPECT_EQ(empty.iCount, 0);
     EXPECT_FALSE(empty.pMean16);
+}
+
+TEST_F(ImageStackingRun, LightFramesAreMatchedTurnedAndAlignedBeforeTheyAreAdded)
+{
+    MP_resetSettings(4, 1920, 1080);
+    MP_UI_SetLuminanceWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    ASSERT_TRUE(writeTiff16(path("l1.tif"), 48, 32, 20000));
+    ASSERT_TRUE(writeTiff16(path("l2.tif"), 48, 32, 20000, true));
+    ASSERT_TRUE(writeTiff16(path("l3.tif"), 48, 32, 20000));
+    const SStackResult r = run({path("l1.tif"), path("l2.tif"), path("l3.tif")}, eSFK_LIGHT, 3);
+    ASSERT_EQ(r.iCount, 3);
+    EXPECT_TRUE(m_log.contains(QStringLiteral("l2.tif: 180 Congruence: "))) << m_log.toStdString();
+    EXPECT_EQ(m_log.count(QStringLiteral(" - flipped")), 1) << m_log.toStdString();
+    EXPECT_EQ(m_log.count(QStringLiteral(" - not flipped")), 1);
+    ASSERT_TRUE(r.pMean16);
+    // The turned frame was turned back: the mean keeps the gradient's direction.
+    EXPECT_LT(r.pMean16[2], r.pMean16[(47) * 3 + 2]);
 }
 
 TEST(LightFrames, MatchedFrameWithinToleranceKeepsItsValues)
