@@ -7,9 +7,12 @@
 # writer) and ImageMagick writes it to "null:", so that neither side counts
 # a file write.
 #
-# ImageMagick holds every frame in memory at once (Q16 RGBA: about 190 MB a
-# frame, 3.8 GB for twenty), the program at most one wave of frames plus the
-# sums.
+# ImageMagick holds every frame at once (Q16 RGBA: about 190 MB a frame,
+# 3.8 GB for twenty), the program at most one wave of frames plus the sums.
+# Debian's ImageMagick policy caps its pixel cache far below that (memory
+# 256 MiB, disk 1 GiB: "cache resources exhausted"), so its calls here read
+# a policy of their own from the private work folder that allows 8 GiB of
+# memory; nothing outside this script's ImageMagick calls sees it.
 #
 # Usage: bench/stack_vs_imagemagick.sh [path/to/StackBench] [runs]
 set -euo pipefail
@@ -44,10 +47,19 @@ print(sorted(runs)[len(runs) // 2])" "$work/ours.json")
 frames=("$work"/bias_*.tif)
 [[ ${#frames[@]} -eq 20 ]] || { echo "StackBench wrote ${#frames[@]} frames, not 20" >&2; exit 2; }
 
+mkdir "$work/policy"
+cat > "$work/policy/policy.xml" <<'XML'
+<policymap>
+  <policy domain="resource" name="memory" value="8GiB"/>
+  <policy domain="resource" name="map" value="8GiB"/>
+  <policy domain="resource" name="disk" value="16GiB"/>
+  <policy domain="resource" name="area" value="1GP"/>
+</policymap>
+XML
 times=()
 for _ in $(seq "$runs"); do
   start=$(date +%s%N)
-  "$im" -limit thread "$threads" "${frames[@]}" -evaluate-sequence mean null:
+  MAGICK_CONFIGURE_PATH="$work/policy" "$im" -limit thread "$threads" "${frames[@]}" -evaluate-sequence mean null:
   end=$(date +%s%N)
   times+=($(( (end - start) / 1000000 )))
 done

@@ -160,8 +160,7 @@ void HDRMainWindow::stackImageSequence()
         ProgressSetValue(1, 1.0f);
     }
     MP_ClearBuffer();
-    writeLog(QString(37, QLatin1Char('-')) + QLatin1Char('\n'));
-    writeLog(QString::asprintf("%10.3f sec - Full Stacking Time\n", MP_getElapsedMs(start) / 1000.0));
+    writeLog(Stacking::TimingReport(result.timers, MP_getElapsedMs(start)));
 
     if (result.pMean16 && result.pMeanFloat)
         saveStackedImage(kind, result.iCount, result.iWidth, result.iHeight, result.strFirstPath,

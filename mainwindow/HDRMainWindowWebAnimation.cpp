@@ -100,6 +100,7 @@ public:
         : QObject(window)
         , m_pWindow(window)
     {
+        setObjectName(QStringLiteral("webAnimationHook"));
         HDRPostProcessingDockWidget::SetWebAnimation(this);
     }
     ~CWebAnimationHook() override { HDRPostProcessingDockWidget::SetWebAnimation(nullptr); }
@@ -124,7 +125,8 @@ void HDRMainWindow::SetFolderDialog(FolderDialog dialog) { folderDialog() = std:
 
 void HDRMainWindow::installWebAnimationHook()
 {
-    if (!findChild<CWebAnimationHook *>(QString(), Qt::FindDirectChildrenOnly))
+    const QString name = QStringLiteral("webAnimationHook");
+    if (!findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         new CWebAnimationHook(this);
 }
 

@@ -299,9 +299,31 @@ bool RegisterLightFrame(SStackReference &ref, std::uint16_t *frame, int width, i
     return flipped;
 }
 
+QString TimingReport(const QVector<QPair<QString, double>> &timers, double fullMs)
+{
+    const QString dashes(37, QLatin1Char('-'));
+    QString report = dashes + QLatin1Char('\n');
+    for (const auto &timer : timers)
+        report += QString::asprintf("%10.3f sec - ", timer.second / 1000.0) + timer.first + QLatin1Char('\n');
+    report += dashes + QLatin1Char('\n');
+    report += QString::asprintf("%10.3f sec - Full Stacking Time\n", fullMs / 1000.0);
+    return report;
+}
+
 SStackResult RunStack(const SStackRun &run, const FStackLog &log, const std::function<void(int, int)> &progress)
 {
     SStackResult result;
+    enum { eLoad, eExif, eConvert, ePreview, eLuminance, eBias, eDark, eFlat, eTurn, eAlign, eDrizzle, eSigma,
+           eTemp, eMemory, eTimerCount };
+    const char *const labels[eTimerCount] = {"Load Images", "Exif Rotation", "Convert to 16-Bit",
+                                             "PrvLum Correction", "Luminance Correction", "Biasframe Calibration",
+                                             "Darkframe Calibration", "Flatframe Calibration", "180° Rotation",
+                                             "Alignment", "Drizzling", "Sigma-Clipping", "Temp-File handling",
+                                             "Memory handling"};
+    double ms[eTimerCount] = {};
+    double stamp = 0.0;
+    auto startTimer = [&stamp] { stamp = MP_getTimeStamp(); };
+    auto stopTimer = [&stamp, &ms](int timer) { ms[timer] += MP_getElapsedMs(stamp); };
     const int n = int(std::min<qsizetype>(run.files.size(), kMaxFiles));
     const int wave = std::clamp(run.iWaveSize, 1, kMaxWaveSize);
     std::unique_ptr<std::uint32_t[]> sums;
@@ -312,6 +334,7 @@ SStackResult RunStack(const SStackRun &run, const FStackLog &log, const std::fun
         // Load the wave's files in parallel.
         std::vector<FIBITMAP *> bitmaps(size_t(end - i), nullptr);
         std::vector<float> previews(size_t(end - i), -1.0f);
+        startTimer();
         {
             CAlignmentThreadPool loads;
             for (int j = i; j < end; ++j)
@@ -322,50 +345,70 @@ SStackResult RunStack(const SStackRun &run, const FStackLog &log, const std::fun
                 previews[size_t(j - i)] = loads.Jobs()[j - i]->m_fPreviewLuminance;
             }
         }
+        stopTimer(eLoad);
         CAlignmentThreadPool aligns;
         std::vector<std::unique_ptr<std::uint16_t[]>> frames(size_t(end - i));
         for (int j = i; j < end; ++j) {
             FIBITMAP *bitmap = bitmaps[size_t(j - i)];
             if (!bitmap)
                 continue; // unreadable: skipped without a message
+            startTimer();
             bitmap = CImageFile::ApplyExifOrientation(bitmap);
+            stopTimer(eExif);
             const int w = int(FreeImage_GetWidth(bitmap));
             const int h = int(FreeImage_GetHeight(bitmap));
             if (result.iWidth == 0 && result.iHeight == 0 && w > 0 && h > 0) {
                 result.iWidth = w;
                 result.iHeight = h;
                 result.strFirstPath = run.files[j];
+                startTimer();
                 sums.reset(new (std::nothrow) std::uint32_t[size_t(w) * size_t(h) * 3]());
+                stopTimer(eMemory);
                 if (!sums)
                     result.errors << QCoreApplication::translate(
                         "HDRMainWindow", "Nicht genug Speicher für das Stacking-Ergebnisbild");
             }
             if (sums && w == result.iWidth && h == result.iHeight) {
+                startTimer();
                 auto frame = tryAllocate<std::uint16_t>(size_t(w) * size_t(h) * 3);
+                stopTimer(eMemory);
                 if (!frame) {
                     result.errors << QCoreApplication::translate("HDRMainWindow",
                                                                  "Nicht genug Speicher für die Bildverrechnung");
                 } else {
                     log(crlf(QStringLiteral("---------------------------- convert to buffer ")));
-                    if (ConvertFIBitmapToRGB48(bitmap, frame.get(), true)) {
+                    startTimer();
+                    const bool converted = ConvertFIBitmapToRGB48(bitmap, frame.get(), true);
+                    stopTimer(eConvert);
+                    if (converted) {
                         if (run.eKind == eSFK_LIGHT) {
                             const bool isReference = result.iCount == 0;
+                            startTimer();
                             if (run.bPreviewCorrection && previews[size_t(j - i)] >= 0.0f)
                                 CorrectLightFrameToPreview(frame.get(), w, h, previews[size_t(j - i)]);
+                            stopTimer(ePreview);
+                            startTimer();
                             MatchLightFrameLuminance(reference, frame.get(), w, h, run.files[j], isReference, log);
+                            stopTimer(eLuminance);
                             SAlignParameters align = run.align;
                             align.iWaveSize = wave;
+                            startTimer();
                             RegisterLightFrame(reference, frame.get(), w, h, run.files[j], isReference, &aligns,
                                                align, log);
+                            stopTimer(eTurn);
                         }
                         frames[size_t(j - i)] = std::move(frame);
                         ++result.iCount;
                     }
                 }
             }
+            startTimer();
             FreeImage_Unload(bitmap);
+            stopTimer(eMemory);
         }
+        startTimer();
         aligns.Run();
+        stopTimer(eAlign);
         for (int j = i; j < end; ++j) {
             if (!sums || !frames[size_t(j - i)])
                 continue;
@@ -376,6 +419,8 @@ SStackResult RunStack(const SStackRun &run, const FStackLog &log, const std::fun
                 progress(j + 1, n);
         }
     }
+    for (int t = 0; t < eTimerCount; ++t)
+        result.timers.append({QString::fromUtf8(labels[t]), ms[t]});
     if (sums && result.iCount >= 1) {
         const size_t values = size_t(result.iWidth) * size_t(result.iHeight) * 3;
         result.pMean16 = tryAllocate<std::uint16_t>(values);

@@ -10,6 +10,8 @@
 // target and shows progress; this file holds the run and its rules.
 #include <QString>
 #include <QStringList>
+#include <QPair>
+#include <QVector>
 
 #include <cstdint>
 #include <functional>
@@ -121,7 +123,13 @@ struct SStackResult {
     std::unique_ptr<std::uint16_t[]> pMean16;
     std::unique_ptr<float[]> pMeanFloat;
     QStringList errors; // progress error lines (out of memory)
+    // Milliseconds per step of the timing report, in report order.
+    QVector<QPair<QString, double>> timers;
 };
+
+// The timing report of a run: one "%10.3f sec - label" line per timer, a dash
+// line and the full time, each line ending in LF.
+QString TimingReport(const QVector<QPair<QString, double>> &timers, double fullMs);
 
 // progress(done, total) after each wave's frames are added.
 SStackResult RunStack(const SStackRun &run, const FStackLog &log, const std::function<void(int, int)> &progress);

@@ -192,6 +192,17 @@ TEST_F(WebAnimationStackingFlow, VideoCommandWritesTheMovieAndLeavesNoFrames)
     EXPECT_EQ(m_opened.size(), 1);
 }
 
+TEST_F(WebAnimationStackingFlow, TheDocksWebAnimationButtonWritesThePage)
+{
+    HDRMainWindow &w = loaded(64, 48);
+    ASSERT_NE(w.m_pPostProcessingDockWidget, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(w.m_pPostProcessingDockWidget, "webAnimSaveButtonClicked"));
+    const QStringList files = filesUnder(m_out.path());
+    EXPECT_EQ(files.size(), 15);
+    ASSERT_EQ(m_opened.size(), 1);
+    EXPECT_TRUE(m_opened.first().toLocalFile().endsWith(QStringLiteral("/Web.html")));
+}
+
 TEST_F(WebAnimationStackingFlow, AFrameThatCannotBeWrittenStopsTheMovie)
 {
     HDRMainWindow &w = loaded(64, 48);

@@ -163,6 +163,14 @@ TEST_F(ImageStackingRun, MeanOfTheFramesOfTheFirstSizeBadInputSkipped)
     EXPECT_EQ(r.pMean16[3 * 3 + 2], 3600); // blue of pixel (3, top row): FreeImage rows run bottom up
     EXPECT_FLOAT_EQ(r.pMeanFloat[0], 6001.0f / 65535.0f / 3.0f);
     EXPECT_TRUE(m_log.contains(QStringLiteral("Add to Stack: ")));
+
+    const QString report = TimingReport(r.timers, 1234.0);
+    ASSERT_EQ(r.timers.size(), 14);
+    EXPECT_EQ(r.timers[8].first, QStringLiteral("180° Rotation"));
+    EXPECT_EQ(r.timers[5].second, 0.0) << "no calibration inside the run";
+    EXPECT_TRUE(report.endsWith(QStringLiteral("-\n     1.234 sec - Full Stacking Time\n")));
+    EXPECT_EQ(report.count(QLatin1Char('\n')), 14 + 3);
+    EXPECT_FALSE(report.contains(QLatin1Char('\r')));
 }
 
 TEST_F(ImageStackingRun, OneFrameIsItsOwnMeanAndNothingReadableGivesNoMean)
