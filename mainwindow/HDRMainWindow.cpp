@@ -509,8 +509,8 @@ void HDRMainWindow::updateResultActionStates()
     const bool hasImage = m_pExposureSeries && m_pExposureSeries->Count() > 0;
     for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct,
                             sendResultImageToOrmandaAct, sendResultImageToAct, createExposureSeriesAct,
-                            exportExposureSeriesAct, postProcessingAct, showExifAct,
-                            showHistogramAct, showHistogramMenuAct, showFullscreenAct})
+                            exportExposureSeriesAct, postProcessingAct, showExifAct, showHistogramAct,
+                            showHistogramMenuAct, showFullscreenAct, webAnimationPageAct, webAnimationVideoAct})
         action->setEnabled(hasImage);
     if (!hasImage)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));

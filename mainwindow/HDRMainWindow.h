@@ -347,6 +347,10 @@ public:
     QAction *importAddonAct = nullptr;
     QAction *removeAddonAct = nullptr;
     QAction *infoAddonAct = nullptr;
+    // Datei menu: web animation as page and as movie, stacking of a sequence.
+    QAction *webAnimationPageAct = nullptr;
+    QAction *webAnimationVideoAct = nullptr;
+    QAction *stackImagesAct = nullptr;
 
     // ---- shortcuts of the group "Other" (null without an entry) ------------------------
     QShortcut *m_pZoomInShortcut = nullptr;
@@ -542,6 +546,27 @@ public:
     void showFilterPluginModeInfo(int which);
     // ---- end project
 
+    // ---- web animation and stacking
+    // The before-and-after animation of the current picture as JPEG frames
+    // with an HTML page (opened in the browser), or as a QuickTime movie
+    // (opened in the player). Title and author may be empty; quality 1..99
+    // is the JPEG quality, anything else the options' quality.
+    void saveWebAnimationPage(const QString &title, const QString &author, int quality);
+    void saveWebAnimationVideo(const QString &title, const QString &author, int quality);
+    // Qt's folder dialog; a test installs its own (empty: Qt's).
+    using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &folder)>;
+    static void SetFolderDialog(FolderDialog dialog);
+    // The small dialog of the menu commands; false when cancelled.
+    bool askWebAnimationTexts(QString *title, QString *author);
+    // Lets the post-processing dock's web-animation button reach saveWebAnimationPage.
+    void installWebAnimationHook();
+    // The stacked mean offered in the save dialog with its proposed name and
+    // written through the result writer; the format is remembered under
+    // "lastSavedStackFormat".
+    void saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
+                          const unsigned short *mean16, const float *meanFloat);
+    // ---- end web animation and stacking
+
     // ---- commands: exposure, series analysis, geometry and settings commands
     // De-ghosting of the operator dock: clear the signed weight maps, find the
     // ghosts again (apply only), then with recalc a forced recalculation.
@@ -713,6 +738,14 @@ public slots:
     bool saveResultImage(const QString &path, bool sendTo = false);
     void loadExposureLatitudeFromAction();
     // ---- end files
+
+    // ---- web animation and stacking: slots
+    void webAnimationPageFromMenu();
+    void webAnimationVideoFromMenu();
+    // Averages a sequence of bias, dark, flat or light frames into a master frame.
+    void loadAndStackImages();
+    void stackImageSequence();
+    // ---- end web animation and stacking
 
     // ---- commands: slots of the exposure, analysis and geometry commands
     void activateExposure(CExposure *exposure, bool active);

@@ -106,6 +106,12 @@ void HDRMainWindow::createActions()
     connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
     exportExposureSeriesAct = makeAction("saveResultImage", QT_TR_NOOP("Belichtungsreihe exportieren..."), false);
     connect(exportExposureSeriesAct, &QAction::triggered, this, [this] { exportExposureSeries(); });
+    webAnimationPageAct = makeAction("AnimWeb", QT_TR_NOOP("Web-Animation speichern..."), false);
+    connect(webAnimationPageAct, &QAction::triggered, this, &HDRMainWindow::webAnimationPageFromMenu);
+    webAnimationVideoAct = makeAction("SequencePlayer", QT_TR_NOOP("Web-Animation als Video..."), false);
+    connect(webAnimationVideoAct, &QAction::triggered, this, &HDRMainWindow::webAnimationVideoFromMenu);
+    stackImagesAct = makeAction("StacklistAllActive", QT_TR_NOOP("Bildsequenz stapeln..."), true);
+    connect(stackImagesAct, &QAction::triggered, this, &HDRMainWindow::loadAndStackImages);
 
     sendResultImageToOrmandaAct = new QAction(
         themeIcon(QStringLiteral("sendResultImageToOrmanda")),
@@ -296,6 +302,10 @@ void HDRMainWindow::createMenus()
     fileMenu->addAction(printResultImageAct);
     fileMenu->addSeparator();
     fileMenu->addAction(clipboardResultImageAct);
+    fileMenu->addSeparator();
+    fileMenu->addAction(webAnimationPageAct);
+    fileMenu->addAction(webAnimationVideoAct);
+    fileMenu->addAction(stackImagesAct);
     fileMenu->addSeparator();
     projectMenu = fileMenu->addMenu(themeIcon(QStringLiteral("menuProject")), tr("Projekte..."));
     projectMenu->addAction(openProjectAct);

@@ -187,6 +187,7 @@ void HDRMainWindow::connectPostProcessingDock()
     connect(dock, &QDockWidget::visibilityChanged, this, &HDRMainWindow::dockVisibilityChanged);
     connect(dock, &HDRPostProcessingDockWidget::updateCurrentPostProcessing, this,
             &HDRMainWindow::updateCurrentPostProcessing, Qt::DirectConnection);
+    installWebAnimationHook();
 }
 
 void HDRMainWindow::setRadarToolTip()

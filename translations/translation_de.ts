@@ -375,6 +375,30 @@
             <source>Belichtungsreihe exportieren</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Biasframes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Darkframes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Flatframes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Lightframes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildsequenz stapeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Welche Art von Bildern wollen Sie stapeln?</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1393,6 +1417,106 @@
         </message>
         <message>
             <source>Belichtungsreihe exportieren...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>BIASframes auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>DARKframes auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>FLATframes auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>LIGHTframes auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterbias</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterdark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterflat</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Masterlight</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nicht genug Speicher für die Bildverrechnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation speichern...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation als Video...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildsequenz stapeln...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stacking abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Stacking Vorgang ist abgeschlossen.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gestapeltes Bild speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Ordner %1 kann nicht angelegt werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Erstellt mit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Die Datei %1 kann nicht geschrieben werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Das Video %1 konnte nicht geschrieben werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Autor:</source>
             <translation type="unfinished" />
         </message>
     </context>
@@ -11338,6 +11462,22 @@
         </message>
         <message>
             <source>Maske speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildsequenz Stapeln</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gestapeltes Bild wird gespeichert...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Video</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -391,6 +391,30 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>Belichtungsreihe exportieren</source>
             <translation>Export exposure series</translation>
         </message>
+        <message>
+            <source>Biasframes</source>
+            <translation>Bias frames</translation>
+        </message>
+        <message>
+            <source>Darkframes</source>
+            <translation>Dark frames</translation>
+        </message>
+        <message>
+            <source>Flatframes</source>
+            <translation>Flat frames</translation>
+        </message>
+        <message>
+            <source>Lightframes</source>
+            <translation>Light frames</translation>
+        </message>
+        <message>
+            <source>Bildsequenz stapeln</source>
+            <translation>Stack image sequence</translation>
+        </message>
+        <message>
+            <source>Welche Art von Bildern wollen Sie stapeln?</source>
+            <translation>Which kind of images do you want to stack?</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1410,6 +1434,106 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Belichtungsreihe exportieren...</source>
             <translation>Export exposure series...</translation>
+        </message>
+        <message>
+            <source>BIASframes auswählen</source>
+            <translation>Select BIAS frames</translation>
+        </message>
+        <message>
+            <source>DARKframes auswählen</source>
+            <translation>Select DARK frames</translation>
+        </message>
+        <message>
+            <source>FLATframes auswählen</source>
+            <translation>Select FLAT frames</translation>
+        </message>
+        <message>
+            <source>LIGHTframes auswählen</source>
+            <translation>Select LIGHT frames</translation>
+        </message>
+        <message>
+            <source>Masterbias</source>
+            <translation>Masterbias</translation>
+        </message>
+        <message>
+            <source>Masterdark</source>
+            <translation>Masterdark</translation>
+        </message>
+        <message>
+            <source>Masterflat</source>
+            <translation>Masterflat</translation>
+        </message>
+        <message>
+            <source>Masterlight</source>
+            <translation>Masterlight</translation>
+        </message>
+        <message>
+            <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+            <translation>Not enough memory for the stacked result image</translation>
+        </message>
+        <message>
+            <source>Nicht genug Speicher für die Bildverrechnung</source>
+            <translation>Not enough memory to process the image</translation>
+        </message>
+        <message>
+            <source>Web-Animation speichern...</source>
+            <translation>Save web animation...</translation>
+        </message>
+        <message>
+            <source>Web-Animation als Video...</source>
+            <translation>Web animation as video...</translation>
+        </message>
+        <message>
+            <source>Bildsequenz stapeln...</source>
+            <translation>Stack image sequence...</translation>
+        </message>
+        <message>
+            <source>Stacking abgeschlossen</source>
+            <translation>Stacking finished</translation>
+        </message>
+        <message>
+            <source>Der Stacking Vorgang ist abgeschlossen.</source>
+            <translation>The stacking has finished.</translation>
+        </message>
+        <message>
+            <source>gestapeltes Bild speichern</source>
+            <translation>Save stacked image</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Choose the destination folder</translation>
+        </message>
+        <message>
+            <source>Der Ordner %1 kann nicht angelegt werden.</source>
+            <translation>The folder %1 cannot be created.</translation>
+        </message>
+        <message>
+            <source>Erstellt mit</source>
+            <translation>Created with</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 kann nicht geschrieben werden.</source>
+            <translation>The file %1 cannot be written.</translation>
+        </message>
+        <message>
+            <source>Video speichern</source>
+            <translation>Save video</translation>
+        </message>
+        <message>
+            <source>Das Video %1 konnte nicht geschrieben werden.</source>
+            <translation>The video %1 could not be written.</translation>
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation>Web animation</translation>
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation>Title:</translation>
+        </message>
+        <message>
+            <source>Autor:</source>
+            <translation>Author:</translation>
         </message>
     </context>
     <context>
@@ -11455,6 +11579,22 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Maske speichern</source>
             <translation>Save mask</translation>
+        </message>
+        <message>
+            <source>Bildsequenz Stapeln</source>
+            <translation>Stacking image sequence</translation>
+        </message>
+        <message>
+            <source>Gestapeltes Bild wird gespeichert...</source>
+            <translation>Saving the stacked image...</translation>
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation>Web animation</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Video</translation>
         </message>
     </context>
     <context>

@@ -391,6 +391,30 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>Belichtungsreihe exportieren</source>
             <translation>Exporter la série d'expositions</translation>
         </message>
+        <message>
+            <source>Biasframes</source>
+            <translation>Images bias</translation>
+        </message>
+        <message>
+            <source>Darkframes</source>
+            <translation>Images dark</translation>
+        </message>
+        <message>
+            <source>Flatframes</source>
+            <translation>Images flat</translation>
+        </message>
+        <message>
+            <source>Lightframes</source>
+            <translation>Images light</translation>
+        </message>
+        <message>
+            <source>Bildsequenz stapeln</source>
+            <translation>Empiler une séquence d'images</translation>
+        </message>
+        <message>
+            <source>Welche Art von Bildern wollen Sie stapeln?</source>
+            <translation>Quel type d'images voulez-vous empiler ?</translation>
+        </message>
     </context>
     <context>
         <name>CImageFile</name>
@@ -1410,6 +1434,106 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Belichtungsreihe exportieren...</source>
             <translation>Exporter la série d'expositions...</translation>
+        </message>
+        <message>
+            <source>BIASframes auswählen</source>
+            <translation>Sélectionner les images BIAS</translation>
+        </message>
+        <message>
+            <source>DARKframes auswählen</source>
+            <translation>Sélectionner les images DARK</translation>
+        </message>
+        <message>
+            <source>FLATframes auswählen</source>
+            <translation>Sélectionner les images FLAT</translation>
+        </message>
+        <message>
+            <source>LIGHTframes auswählen</source>
+            <translation>Sélectionner les images LIGHT</translation>
+        </message>
+        <message>
+            <source>Masterbias</source>
+            <translation>Masterbias</translation>
+        </message>
+        <message>
+            <source>Masterdark</source>
+            <translation>Masterdark</translation>
+        </message>
+        <message>
+            <source>Masterflat</source>
+            <translation>Masterflat</translation>
+        </message>
+        <message>
+            <source>Masterlight</source>
+            <translation>Masterlight</translation>
+        </message>
+        <message>
+            <source>Nicht genug Speicher für das Stacking-Ergebnisbild</source>
+            <translation>Mémoire insuffisante pour l'image résultat de l'empilement</translation>
+        </message>
+        <message>
+            <source>Nicht genug Speicher für die Bildverrechnung</source>
+            <translation>Mémoire insuffisante pour le calcul de l'image</translation>
+        </message>
+        <message>
+            <source>Web-Animation speichern...</source>
+            <translation>Enregistrer l'animation web...</translation>
+        </message>
+        <message>
+            <source>Web-Animation als Video...</source>
+            <translation>Animation web en vidéo...</translation>
+        </message>
+        <message>
+            <source>Bildsequenz stapeln...</source>
+            <translation>Empiler une séquence d'images...</translation>
+        </message>
+        <message>
+            <source>Stacking abgeschlossen</source>
+            <translation>Empilement terminé</translation>
+        </message>
+        <message>
+            <source>Der Stacking Vorgang ist abgeschlossen.</source>
+            <translation>L'empilement est terminé.</translation>
+        </message>
+        <message>
+            <source>gestapeltes Bild speichern</source>
+            <translation>Enregistrer l'image empilée</translation>
+        </message>
+        <message>
+            <source>Speicherpfad auswählen</source>
+            <translation>Choisir le dossier de destination</translation>
+        </message>
+        <message>
+            <source>Der Ordner %1 kann nicht angelegt werden.</source>
+            <translation>Le dossier %1 ne peut pas être créé.</translation>
+        </message>
+        <message>
+            <source>Erstellt mit</source>
+            <translation>Créé avec</translation>
+        </message>
+        <message>
+            <source>Die Datei %1 kann nicht geschrieben werden.</source>
+            <translation>Le fichier %1 ne peut pas être écrit.</translation>
+        </message>
+        <message>
+            <source>Video speichern</source>
+            <translation>Enregistrer la vidéo</translation>
+        </message>
+        <message>
+            <source>Das Video %1 konnte nicht geschrieben werden.</source>
+            <translation>La vidéo %1 n'a pas pu être écrite.</translation>
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation>Animation web</translation>
+        </message>
+        <message>
+            <source>Titel:</source>
+            <translation>Titre :</translation>
+        </message>
+        <message>
+            <source>Autor:</source>
+            <translation>Auteur :</translation>
         </message>
     </context>
     <context>
@@ -11455,6 +11579,22 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Maske speichern</source>
             <translation>Enregistrer le masque</translation>
+        </message>
+        <message>
+            <source>Bildsequenz Stapeln</source>
+            <translation>Empilement de la séquence d'images</translation>
+        </message>
+        <message>
+            <source>Gestapeltes Bild wird gespeichert...</source>
+            <translation>Enregistrement de l'image empilée...</translation>
+        </message>
+        <message>
+            <source>Web-Animation</source>
+            <translation>Animation web</translation>
+        </message>
+        <message>
+            <source>Video</source>
+            <translation>Vidéo</translation>
         </message>
     </context>
     <context>

@@ -1,0 +1,201 @@
+// Stacking a sequence of bias, dark, flat or light frames into a master
+// frame: the kind box, the file choice, the memory check, the run under the
+// progress window and the save dialog of the mean. The run itself lives in
+// the model (CImageStacking).
+#include "HDRMainWindow.h"
+
+#include "CImageFile.h"
+#include "CImageStacking.h"
+#include "GUIQueries.h"
+#include "HDRDialogBases.h"
+#include "HDRProgressThread.h"
+#include "ProgressService.h"
+#include "engine/MP_buffers.h"
+#include "engine/MP_settings.h"
+#include "engine/hdr/MP_align.h"
+#include "export/CResultSaver.h"
+#include "export/CSaveFormats.h"
+#include "options/HDROptionsWindow.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+namespace main_window_stacking {
+
+void writeLog(const QString &text)
+{
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+}
+
+QString optionFolder(QString (HDROptionsWindow::*folder)() const)
+{
+    return g_pOptionsWindow ? (g_pOptionsWindow->*folder)() : QString();
+}
+
+// The alignment settings of the light frames: the alignment preset of the
+// normal quality, the middle search radius and the accuracy at its start
+// position, bilinear interpolation.
+constexpr int kAlignQuality = 1;
+constexpr float kSearchRadius = 0.5f;
+constexpr float kAccuracy = 0.6f;
+constexpr int kInterpolation = 0;
+
+} // namespace main_window_stacking
+} // namespace
+
+using namespace main_window_stacking;
+
+void HDRMainWindow::loadAndStackImages()
+{
+    if (isFilterPluginMode()) {
+        showFilterPluginModeInfo(1);
+        return;
+    }
+    if (m_pExposureSeries && !resetProject())
+        return;
+    const int blockSize = MP_UI_GetAlignMTBSize();
+    stackImageSequence();
+    MP_UI_SetAlignMTBSize(blockSize);
+}
+
+void HDRMainWindow::stackImageSequence()
+{
+    // The kind of frames.
+    QMessageBox kindBox(QMessageBox::Question, QString(),
+                        QCoreApplication::translate("CExposureSeries", "Bildsequenz stapeln"), QMessageBox::NoButton);
+    kindBox.setObjectName(QStringLiteral("stackKindBox"));
+    kindBox.setInformativeText(
+        QCoreApplication::translate("CExposureSeries", "Welche Art von Bildern wollen Sie stapeln?"));
+    QPushButton *kindButtons[4] = {};
+    for (int kind = eSFK_BIAS; kind <= eSFK_LIGHT; ++kind) {
+        QPushButton *button = kindBox.addButton(Stacking::KindButtonText(kind), QMessageBox::ActionRole);
+        button->setStyleSheet(resolveStyleTags(kind == eSFK_LIGHT ? QStringLiteral("QPushButton { min-width:150px; }")
+                                                                  : QStringLiteral("QPushButton { min-width:120px; }")));
+        kindButtons[kind - 1] = button;
+    }
+    QPushButton *cancel = kindBox.addButton(tr("Abbrechen"), QMessageBox::RejectRole);
+    cancel->setStyleSheet(resolveStyleTags(QStringLiteral("QPushButton { min-width:150px; }")));
+    setCancelButtonStyle(cancel);
+    GUI::RunModal(kindBox);
+    int kind = 0;
+    for (int k = 0; k < 4; ++k)
+        if (kindBox.clickedButton() == kindButtons[k])
+            kind = k + 1;
+    if (kind == 0)
+        return;
+
+    // The files.
+    const QString singles = optionFolder(&HDROptionsWindow::singleImagesFolderPath);
+    QString folder = singles.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : singles;
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString selected;
+    QStringList files =
+        runOpenFilesDialog(this, Stacking::KindCaption(kind), folder, m_strImageOpenFilter, &selected, true);
+    if (files.isEmpty())
+        return;
+    if (optionFolder(&HDROptionsWindow::seriesFolderPath).isEmpty())
+        storeLastDialogPath(files.first(), QStringLiteral("lastDialogPath"), true);
+    files = Stacking::SortedStackFiles(files);
+
+    // Settings of the run, restored at its end.
+    float weights[3] = {};
+    MP_UI_GetLuminanceWeights(&weights[0], &weights[1], &weights[2]);
+    auto setWeights = [](float r, float g, float b) {
+        if (g_pOptionsWindow)
+            g_pOptionsWindow->setLuminanceWeights(r, g, b);
+        else
+            MP_UI_SetLuminanceWeights(r, g, b);
+    };
+    setWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
+    MP_UI_SetAlignQuality(kAlignQuality);
+    const int verbose = MP_UI_GetVerbose();
+    MP_UI_SetVerbose(1);
+    const double start = MP_getTimeStamp();
+
+    Stacking::SStackRun run;
+    run.eKind = kind;
+    run.files = files;
+    run.iWaveSize = std::clamp(MP_UI_GetThreadCount(), 1, Stacking::kMaxWaveSize);
+    run.align.fRadius = kSearchRadius;
+    run.align.fAccuracy = kAccuracy;
+    run.align.iInterpolation = kInterpolation;
+    run.bPreviewCorrection = CImageFile::CameraDisplayMatch();
+    int headerWidth = 0, headerHeight = 0;
+    if (Stacking::ReadHeaderSize(files.first(), &headerWidth, &headerHeight)) {
+        float totalMB = 0.0f, availableMB = 0.0f;
+        MP_getSystemMemoryMB(&totalMB, &availableMB);
+        double diskTotal = -1.0, diskFree = -1.0;
+        MP_getDiskSpaceGB(QFile::encodeName(QDir::tempPath()).constData(), &diskTotal, &diskFree);
+        const Stacking::SMemoryCheck check = Stacking::MemoryCheck(run.iWaveSize, int(files.size()), headerWidth,
+                                                                   headerHeight, totalMB, availableMB, diskTotal,
+                                                                   diskFree);
+        writeLog(check.strLog);
+        run.iWaveSize = check.iWaveSize;
+    }
+
+    Stacking::SStackResult result;
+    {
+        HDRProgressThread progress(1, getProgressDelay());
+        ProgressAddStep(1, 0);
+        const QString title = QCoreApplication::translate("ProgressWindowTitle", "Bildsequenz Stapeln");
+        ProgressSetTitle(title);
+        ProgressSetValue(1, 0.0f);
+        MP_ClearBuffer();
+        result = Stacking::RunStack(run, &writeLog, [&title](int done, int total) {
+            ProgressSetTitle(title + QStringLiteral(" - %1/%2").arg(done).arg(total));
+            ProgressSetValue(1, float(done) / float(std::max(1, total)));
+        });
+        for (const QString &error : result.errors)
+            ProgressSendText(1, error, 2);
+        ProgressSetValue(1, 1.0f);
+    }
+    MP_ClearBuffer();
+    writeLog(Stacking::TimingReport(result.timers, MP_getElapsedMs(start)));
+
+    if (result.pMean16 && result.pMeanFloat)
+        saveStackedImage(kind, result.iCount, result.iWidth, result.iHeight, result.strFirstPath,
+                         result.pMean16.get(), result.pMeanFloat.get());
+    result.pMean16.reset();
+    result.pMeanFloat.reset();
+
+    MP_UI_SetAlignQuality(kAlignQuality);
+    setWeights(weights[0], weights[1], weights[2]);
+    MP_UI_SetVerbose(verbose);
+
+    HDRMessageBox done(this, QMessageBox::Information, tr("Stacking abgeschlossen"),
+                       tr("Der Stacking Vorgang ist abgeschlossen."), QString(), tr("Ok"));
+    done.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
+                                                     : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
+    GUI::RunModal(done);
+}
+
+void HDRMainWindow::saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,
+                                     const unsigned short *mean16, const float *meanFloat)
+{
+    QString filter = PreselectedSaveFilter(Stacking::FetchLastStackFormat());
+    const QString results = optionFolder(&HDROptionsWindow::resultsFolderPath);
+    const QString folder = results.isEmpty() ? fetchLastDialogPath(QStringLiteral("lastDialogPath")) : results;
+    writeLog(folder + QLatin1Char('\n'));
+    const QString proposed = Stacking::ProposedName(firstPath, count, Stacking::KindSuffix(kind));
+    const QString path = runSaveFileDialog(this, tr("gestapeltes Bild speichern"), folder + QLatin1Char('/') + proposed,
+                                           SaveImageFilterList(), &filter);
+    if (!path.isEmpty()) {
+        if (results.isEmpty())
+            storeLastDialogPath(path, QStringLiteral("lastDialogPath"), true);
+        HDRProgressThread progress;
+        ProgressAddStep(4, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Gestapeltes Bild wird gespeichert..."));
+        renderResultForSave(path, mean16, 100, true, meanFloat, width, height, firstPath, nullptr);
+    }
+    Stacking::StoreLastStackFormat(path);
+}
