@@ -3,6 +3,7 @@
 #include "GUIStyle.h"
 
 #include "CShortcutRegistry.h"
+#include "crop/CCropWindow.h"
 #include "CStyleEngine.h"
 #include "GUIComboBox.h"
 #include "engine/MP_settings.h"
@@ -512,10 +513,12 @@ void HDRMainWindow::connectPreviewShortcuts()
             connect(shortcut, &QShortcut::activated, preview, slot);
 }
 
-void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *)
+void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
 {
     // Geometry painter, stencil painter, history viewer, RAW adjust window,
     // selective painter, variant browser, crop window, super-resolution
     // compare window and the shortcut list take their own groups from the
     // registry here, in this order, once they exist.
+    if (auto *crop = qobject_cast<CCropWindow *>(m_pCropWindow))
+        crop->SetupShortcuts(registry);
 }

@@ -156,6 +156,7 @@ void HDRMainWindow::createSideWindows()
         selector->hide();
         m_pTextureSelector = selector;
     });
+    timed("createCropWindow", [this] { createCropWindow(); });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }
 
