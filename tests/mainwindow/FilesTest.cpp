@@ -736,7 +736,7 @@ TEST_F(FilesTest, SavingWithCropAndAScalePresetWritesThePresetSize)
         cropHeight = crop->Data().m_iCropHeight;
         CScaleAndSaveWindow *scale = crop->ScaleAndSaveWindow();
         QTimer::singleShot(0, scale, [&] {
-            const int row = scale->PresetCombo()->findText(QStringLiteral("ScalePreset_Area_4"));
+            const int row = scale->PresetCombo()->findData(38); // "ScalePreset_Area_4": half the sides
             ASSERT_GE(row, 0);
             scale->PresetCombo()->setCurrentIndex(row);
             scale->SaveButton()->click();

@@ -306,7 +306,7 @@ TEST_F(CropWindow, ScaleAndSaveBackKeepsThePresetAndSaveAcceptsBoth)
         // Third visit: a preset, then "Speichern" accepts the crop window too.
         QTimer::singleShot(0, scale, [&] {
             GUI::CComboBox *combo = scale->PresetCombo();
-            const int row = combo->findText(QStringLiteral("ScalePresetWidth_Monitor_800"));
+            const int row = combo->findData(27); // "ScalePresetWidth_Monitor_800"
             ASSERT_GE(row, 0);
             combo->setCurrentIndex(row);
             scale->SaveButton()->click();
