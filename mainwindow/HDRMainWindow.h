@@ -583,10 +583,15 @@ public:
     int CalcCropRectCoordsFromCropData(SCropData *crop, qint32 *left, qint32 *right, qint32 *top, qint32 *bottom);
     void CropExposureSeriesFromCropData(SCropData *crop);
     // The crop window's modal dialog: true when the user confirmed, the crop
-    // written to *data. Installed by the crop window; without one the crop
-    // command ends as if the dialog had been cancelled.
-    using CropDialogRunner = std::function<bool(SCropData *data)>;
+    // written to *data. mode 0 crops the result before saving (the record
+    // also carries subtitle and target size), 1 the exposure series. The
+    // crop window installs it; without one the crop command ends as if the
+    // dialog had been cancelled and saving goes on without a crop.
+    using CropDialogRunner = std::function<bool(int mode, SCropData *data)>;
     void setCropDialogRunner(CropDialogRunner runner) { m_fnCropDialog = std::move(runner); }
+    // The crop window forgets its crop (new project, changed series geometry);
+    // closeAll also closes it and its scale-and-save dialog when open.
+    void resetCropWindow(bool closeAll);
     // Connects the exposure dock's and the preview's commands to the slots below.
     void connectExposureAndGeometryCommands();
     // ---- end commands
@@ -834,6 +839,7 @@ private:
     void createInfoDock();
     void createInfoDockStart();
     void createSideWindows();
+    void createCropWindow();
     void createImagePreview();
     void createShortCuts();
     void setupSideWindowShortcuts(CShortcutRegistry *registry);

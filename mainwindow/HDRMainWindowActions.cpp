@@ -4,6 +4,7 @@
 
 #include "CShortcutRegistry.h"
 #include "info/HDRShortcutWindow.h"
+#include "crop/CCropWindow.h"
 #include "CStyleEngine.h"
 #include "GUIComboBox.h"
 #include "engine/MP_settings.h"
@@ -549,6 +550,8 @@ void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
         history->setupShortcuts(registry);
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser))
         browser->setupShortcuts(registry);
+    if (auto *crop = qobject_cast<CCropWindow *>(m_pCropWindow))
+        crop->SetupShortcuts(registry);
     if (auto *compare = qobject_cast<CSRCompareWindow *>(m_pSRCompareWindow))
         compare->SetupShortcuts(registry);
 }

@@ -683,7 +683,7 @@ void HDRMainWindow::geometryClicked()
 {
     if (!m_pExposureSeries)
         return;
-    // The crop window forgets its crop here (Reset(true, false)) once it exists.
+    resetCropWindow(false);
     {
         HDRProgressThread busy(1, getProgressDelay());
         m_pExposureSeries->IsRecalcNeeded(true);
@@ -809,7 +809,7 @@ void HDRMainWindow::OnImageCrop()
     if (postProcessingAct->isChecked() && g_pPresetsDock)
         g_pPresetsDock->StopPreviewCalculation();
     SCropData crop;
-    const bool confirmed = m_fnCropDialog ? m_fnCropDialog(&crop) : false;
+    const bool confirmed = m_fnCropDialog ? m_fnCropDialog(1, &crop) : false;
     if (!m_fnCropDialog)
         cmd::waiting("OnImageCrop", "crop window");
     if (!confirmed) {

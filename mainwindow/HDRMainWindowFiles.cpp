@@ -476,9 +476,13 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         const int lastFormat = FetchLastSavedFormat();
         if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
             && filesOptionChecked(&HDROptionsWindow::m_pAutoSaveImageCropWindowCheckBox)) {
-            // The crop window (output mode 0) is shown here once it exists;
-            // a result other than 0 ends the slot without saving.
-            filesWaiting("CCropWindow::Show(0)", "crop window");
+            // The crop window (output mode 0): anything but its acceptance
+            // ends the slot without saving.
+            if (m_fnCropDialog) {
+                if (!m_fnCropDialog(0, &crop.m_sData))
+                    return;
+                crop.m_eResult = 0;
+            }
         }
         QString filter = PreselectedSaveFilter(lastFormat);
         const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();

@@ -170,6 +170,7 @@ void HDRMainWindow::createSideWindows()
         statistic->hide();
         m_pStatisticWindow = statistic;
     });
+    timed("createCropWindow", [this] { createCropWindow(); });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }
 

@@ -327,6 +327,7 @@ bool HDRMainWindow::resetProject()
             window->close();
     if (showFullscreenAct && showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
+    resetCropWindow(true);
     resetStep(verbose, stamp, "CloseControlled()");
 
     // 2.

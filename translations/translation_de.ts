@@ -12088,4 +12088,647 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>CCropBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Skalieren und Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CCropSubtitleControls</name>
+        <message>
+            <source>Texteingabe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window SubTitle</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Background</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Small</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Large</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Bottom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Top</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CCropTopControls</name>
+        <message>
+            <source>ItemDesc_Aspect_Free</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Foto</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(10 x 7)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(7 x 10)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(13 x 9)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(9 x 13)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(13 x 10)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(10 x 13)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(15 x 10)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(10 x 15)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(18 x 13)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(13 x 18)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(19 x 13)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(13 x 19)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(24 x 18)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(18 x 24)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(30 x 20)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(20 x 30)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>(hoch)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Pocket_Film</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Instamatic_Filme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Minox_Filme</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Portraet</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2:1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>1:2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3:2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2:3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3:4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_A4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_B4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_C4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_D4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_Gross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Monitor</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5:3</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3:5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5:4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4:5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>16:10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10:16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>17:10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>10:17</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>25:16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>16:25</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset Aspect Ratio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value A</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value B</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Crop</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines Drittel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Marking</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CCropWindow</name>
+        <message>
+            <source>tooltip Crop Window Image Crop Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Crop Window Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Crop Window Exposure Series Title</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%1 x %2  Pixel  (%3 Megapixel)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CScaleAndSaveWindow</name>
+        <message>
+            <source>ScalePresetNone</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetUser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_4</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_9</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_16</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_25</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area_100</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Facebook_1200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Facebook_820</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_2048</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_1600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Instagram_1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Instagram_600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn1_1536</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_974</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_646</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_LinkedIn_550</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_1000</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Twitter_1024</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_400</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_1280</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_984</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Youtube_2560</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Youtube_800</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_3840</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_2560</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_1920</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1280</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1024</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_800</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_640</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_2160</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1440</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1200</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1080</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1024</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_768</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_600</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_480</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_50</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_20</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_10</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_5</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_2</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>ScalePreset_Area2_1</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Crop Window Scale Parameter Headline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Presets</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Crop Window Scale User Parameter Headline</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Percent Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Width Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Height Value</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Skalierung:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>%</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Auflösung:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>x</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -12205,4 +12205,647 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>The export folder cannot be protected: %1</translation>
         </message>
     </context>
+    <context>
+        <name>CCropBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset</source>
+            <translation>Remove the crop and all settings of this window</translation>
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation>Scale and save</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Skalieren und Speichern</source>
+            <translation>Choose a smaller size for the saved image, then save</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Speichern</source>
+            <translation>Save the result image with this crop</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Übernehmen</source>
+            <translation>Crop every image of the exposure series</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Abbrechen</source>
+            <translation>Close the window without saving</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Abbrechen</source>
+            <translation>Close the window and leave the exposure series as it is</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropSubtitleControls</name>
+        <message>
+            <source>Texteingabe</source>
+            <translation>Caption</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window SubTitle</source>
+            <translation>Text burnt into the saved image</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Background</source>
+            <translation>Dark box behind the text</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Small</source>
+            <translation>Small text</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Normal</source>
+            <translation>Medium text</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Large</source>
+            <translation>Large text</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Bottom</source>
+            <translation>Text at the bottom edge</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Top</source>
+            <translation>Text at the top edge</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropTopControls</name>
+        <message>
+            <source>ItemDesc_Aspect_Free</source>
+            <translation>Free</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+            <translation>Image aspect</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB</source>
+            <translation>Custom ratio A:B</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Foto</source>
+            <translation>Photo</translation>
+        </message>
+        <message>
+            <source>(10 x 7)</source>
+            <translation>(10 x 7)</translation>
+        </message>
+        <message>
+            <source>(7 x 10)</source>
+            <translation>(7 x 10)</translation>
+        </message>
+        <message>
+            <source>(13 x 9)</source>
+            <translation>(13 x 9)</translation>
+        </message>
+        <message>
+            <source>(9 x 13)</source>
+            <translation>(9 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 10)</source>
+            <translation>(13 x 10)</translation>
+        </message>
+        <message>
+            <source>(10 x 13)</source>
+            <translation>(10 x 13)</translation>
+        </message>
+        <message>
+            <source>(15 x 10)</source>
+            <translation>(15 x 10)</translation>
+        </message>
+        <message>
+            <source>(10 x 15)</source>
+            <translation>(10 x 15)</translation>
+        </message>
+        <message>
+            <source>(18 x 13)</source>
+            <translation>(18 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 18)</source>
+            <translation>(13 x 18)</translation>
+        </message>
+        <message>
+            <source>(19 x 13)</source>
+            <translation>(19 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 19)</source>
+            <translation>(13 x 19)</translation>
+        </message>
+        <message>
+            <source>(24 x 18)</source>
+            <translation>(24 x 18)</translation>
+        </message>
+        <message>
+            <source>(18 x 24)</source>
+            <translation>(18 x 24)</translation>
+        </message>
+        <message>
+            <source>(30 x 20)</source>
+            <translation>(30 x 20)</translation>
+        </message>
+        <message>
+            <source>(20 x 30)</source>
+            <translation>(20 x 30)</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+            <translation>Medium format 6 x 4.5</translation>
+        </message>
+        <message>
+            <source>(hoch)</source>
+            <translation>(portrait)</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+            <translation>Medium format 6 x 6</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+            <translation>Medium format 6 x 7</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+            <translation>Medium format 6 x 9</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Pocket_Film</source>
+            <translation>Pocket film</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Instamatic_Filme</source>
+            <translation>Instamatic film</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+            <translation>35 mm half frame, square</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Minox_Filme</source>
+            <translation>Minox film</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Portraet</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>2:1</source>
+            <translation>2:1</translation>
+        </message>
+        <message>
+            <source>1:2</source>
+            <translation>1:2</translation>
+        </message>
+        <message>
+            <source>3:2</source>
+            <translation>3:2</translation>
+        </message>
+        <message>
+            <source>2:3</source>
+            <translation>2:3</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_A4</source>
+            <translation>A4 paper</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_B4</source>
+            <translation>B4 paper</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_C4</source>
+            <translation>C4 envelope</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_D4</source>
+            <translation>D4 paper</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+            <translation>Golden ratio</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte</source>
+            <translation>Postcard</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_Gross</source>
+            <translation>Large postcard</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US</source>
+            <translation>US postcard</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+            <translation>Large US postcard</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Monitor</source>
+            <translation>Screen</translation>
+        </message>
+        <message>
+            <source>5:3</source>
+            <translation>5:3</translation>
+        </message>
+        <message>
+            <source>3:5</source>
+            <translation>3:5</translation>
+        </message>
+        <message>
+            <source>5:4</source>
+            <translation>5:4</translation>
+        </message>
+        <message>
+            <source>4:5</source>
+            <translation>4:5</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
+        </message>
+        <message>
+            <source>16:10</source>
+            <translation>16:10</translation>
+        </message>
+        <message>
+            <source>10:16</source>
+            <translation>10:16</translation>
+        </message>
+        <message>
+            <source>17:10</source>
+            <translation>17:10</translation>
+        </message>
+        <message>
+            <source>10:17</source>
+            <translation>10:17</translation>
+        </message>
+        <message>
+            <source>25:16</source>
+            <translation>25:16</translation>
+        </message>
+        <message>
+            <source>16:25</source>
+            <translation>16:25</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset Aspect Ratio</source>
+            <translation>Back to the largest crop of the chosen aspect</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio</source>
+            <translation>Aspect ratio of the crop</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value A</source>
+            <translation>Width part of the ratio</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value B</source>
+            <translation>Height part of the ratio</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Crop</source>
+            <translation>Resize symmetrically about the centre</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines None</source>
+            <translation>No helper lines</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+            <translation>Golden section lines</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines Drittel</source>
+            <translation>Rule of thirds</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral</source>
+            <translation>Golden spiral</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Marking</source>
+            <translation>Mark the centre of the crop</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+            <translation>Mirror the spiral left to right</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+            <translation>Mirror the spiral top to bottom</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropWindow</name>
+        <message>
+            <source>tooltip Crop Window Image Crop Size</source>
+            <translation>Size of the crop in image pixels</translation>
+        </message>
+        <message>
+            <source>Crop Window Title</source>
+            <translation>Crop result image</translation>
+        </message>
+        <message>
+            <source>Crop Window Exposure Series Title</source>
+            <translation>Crop exposure series</translation>
+        </message>
+        <message>
+            <source>%1 x %2  Pixel  (%3 Megapixel)</source>
+            <translation>%1 x %2  pixels  (%3 megapixels)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleAndSaveWindow</name>
+        <message>
+            <source>ScalePresetNone</source>
+            <translation>Crop size (no scaling)</translation>
+        </message>
+        <message>
+            <source>ScalePresetUser</source>
+            <translation>Own size</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_2</source>
+            <translation>1/2 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_4</source>
+            <translation>1/4 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_9</source>
+            <translation>1/9 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_16</source>
+            <translation>1/16 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_25</source>
+            <translation>1/25 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_100</source>
+            <translation>1/100 of the pixels</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Facebook_1200</source>
+            <translation>Facebook: width 1200 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Facebook_820</source>
+            <translation>Facebook: width 820 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_2048</source>
+            <translation>Flickr: width 2048 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_1600</source>
+            <translation>Flickr: width 1600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Instagram_1080</source>
+            <translation>Instagram: width 1080 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Instagram_600</source>
+            <translation>Instagram: width 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn1_1536</source>
+            <translation>LinkedIn: width 1536 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_974</source>
+            <translation>LinkedIn: width 974 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_646</source>
+            <translation>LinkedIn: width 646 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_LinkedIn_550</source>
+            <translation>LinkedIn: width 550 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_1000</source>
+            <translation>Pinterest: width 1000 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_600</source>
+            <translation>Pinterest: width 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_600</source>
+            <translation>Twitter: width 1500 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Twitter_1024</source>
+            <translation>Twitter: width 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_400</source>
+            <translation>Twitter: width 400 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_1280</source>
+            <translation>Xing: width 1280 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_984</source>
+            <translation>Xing: width 984 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Youtube_2560</source>
+            <translation>YouTube: width 2560 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Youtube_800</source>
+            <translation>YouTube: width 800 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_3840</source>
+            <translation>Screen: width 3840 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_2560</source>
+            <translation>Screen: width 2560 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_1920</source>
+            <translation>Screen: width 1920 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1600</source>
+            <translation>Screen: width 1600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1280</source>
+            <translation>Screen: width 1280 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1024</source>
+            <translation>Screen: width 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_800</source>
+            <translation>Screen: width 800 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_640</source>
+            <translation>Screen: width 640 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_2160</source>
+            <translation>Screen: height 2160 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1440</source>
+            <translation>Screen: height 1440 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1200</source>
+            <translation>Screen: height 1200 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1080</source>
+            <translation>Screen: height 1080 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1024</source>
+            <translation>Screen: height 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_768</source>
+            <translation>Screen: height 768 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_600</source>
+            <translation>Screen: height 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_480</source>
+            <translation>Screen: height 480 px</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_50</source>
+            <translation>50 megapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_20</source>
+            <translation>20 megapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_10</source>
+            <translation>10 megapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_5</source>
+            <translation>5 megapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_2</source>
+            <translation>2 megapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_1</source>
+            <translation>1 megapixel</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Speichern</source>
+            <translation>Save the scaled result image</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Abbrechen</source>
+            <translation>Back to the crop window, keeping the size</translation>
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation>Scale and save</translation>
+        </message>
+        <message>
+            <source>Crop Window Scale Parameter Headline</source>
+            <translation>Size presets</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Presets</source>
+            <translation>Sizes of web sites and screens</translation>
+        </message>
+        <message>
+            <source>Crop Window Scale User Parameter Headline</source>
+            <translation>Own size</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Percent Value</source>
+            <translation>Scale in percent of the crop</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Width Value</source>
+            <translation>Width in pixels; the height follows</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Height Value</source>
+            <translation>Height in pixels; the width follows</translation>
+        </message>
+        <message>
+            <source>Skalierung:</source>
+            <translation>Scale:</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Auflösung:</source>
+            <translation>Size:</translation>
+        </message>
+        <message>
+            <source>x</source>
+            <translation>x</translation>
+        </message>
+    </context>
 </TS>

@@ -12205,4 +12205,647 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>Le dossier d'exportation ne peut pas être protégé : %1</translation>
         </message>
     </context>
+    <context>
+        <name>CCropBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset</source>
+            <translation>Supprimer le recadrage et tous les réglages de cette fenêtre</translation>
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation>Redimensionner et enregistrer</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Skalieren und Speichern</source>
+            <translation>Choisir une taille plus petite pour l’image enregistrée, puis enregistrer</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Speichern</source>
+            <translation>Enregistrer l’image résultat avec ce recadrage</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Übernehmen</source>
+            <translation>Recadrer chaque image de la série d’expositions</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Abbrechen</source>
+            <translation>Fermer la fenêtre sans enregistrer</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Exposure Series Abbrechen</source>
+            <translation>Fermer la fenêtre sans modifier la série d’expositions</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropSubtitleControls</name>
+        <message>
+            <source>Texteingabe</source>
+            <translation>Légende</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window SubTitle</source>
+            <translation>Texte incrusté dans l’image enregistrée</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Background</source>
+            <translation>Fond sombre derrière le texte</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Small</source>
+            <translation>Texte petit</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Normal</source>
+            <translation>Texte moyen</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Font Large</source>
+            <translation>Texte grand</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Bottom</source>
+            <translation>Texte en bas</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Position Top</source>
+            <translation>Texte en haut</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropTopControls</name>
+        <message>
+            <source>ItemDesc_Aspect_Free</source>
+            <translation>Libre</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB_Fixed</source>
+            <translation>Format de l’image</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Free_AB</source>
+            <translation>Rapport libre A:B</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Foto</source>
+            <translation>Photo</translation>
+        </message>
+        <message>
+            <source>(10 x 7)</source>
+            <translation>(10 x 7)</translation>
+        </message>
+        <message>
+            <source>(7 x 10)</source>
+            <translation>(7 x 10)</translation>
+        </message>
+        <message>
+            <source>(13 x 9)</source>
+            <translation>(13 x 9)</translation>
+        </message>
+        <message>
+            <source>(9 x 13)</source>
+            <translation>(9 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 10)</source>
+            <translation>(13 x 10)</translation>
+        </message>
+        <message>
+            <source>(10 x 13)</source>
+            <translation>(10 x 13)</translation>
+        </message>
+        <message>
+            <source>(15 x 10)</source>
+            <translation>(15 x 10)</translation>
+        </message>
+        <message>
+            <source>(10 x 15)</source>
+            <translation>(10 x 15)</translation>
+        </message>
+        <message>
+            <source>(18 x 13)</source>
+            <translation>(18 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 18)</source>
+            <translation>(13 x 18)</translation>
+        </message>
+        <message>
+            <source>(19 x 13)</source>
+            <translation>(19 x 13)</translation>
+        </message>
+        <message>
+            <source>(13 x 19)</source>
+            <translation>(13 x 19)</translation>
+        </message>
+        <message>
+            <source>(24 x 18)</source>
+            <translation>(24 x 18)</translation>
+        </message>
+        <message>
+            <source>(18 x 24)</source>
+            <translation>(18 x 24)</translation>
+        </message>
+        <message>
+            <source>(30 x 20)</source>
+            <translation>(30 x 20)</translation>
+        </message>
+        <message>
+            <source>(20 x 30)</source>
+            <translation>(20 x 30)</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Kleinst</source>
+            <translation>Moyen format 6 x 4,5</translation>
+        </message>
+        <message>
+            <source>(hoch)</source>
+            <translation>(portrait)</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Klassisch</source>
+            <translation>Moyen format 6 x 6</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Rechteckig</source>
+            <translation>Moyen format 6 x 7</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Mittelformat_Gross</source>
+            <translation>Moyen format 6 x 9</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Pocket_Film</source>
+            <translation>Film Pocket</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Instamatic_Filme</source>
+            <translation>Film Instamatic</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Kleinbild_Halbformate</source>
+            <translation>Demi-format 24 x 24</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Minox_Filme</source>
+            <translation>Film Minox</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Portraet</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>2:1</source>
+            <translation>2:1</translation>
+        </message>
+        <message>
+            <source>1:2</source>
+            <translation>1:2</translation>
+        </message>
+        <message>
+            <source>3:2</source>
+            <translation>3:2</translation>
+        </message>
+        <message>
+            <source>2:3</source>
+            <translation>2:3</translation>
+        </message>
+        <message>
+            <source>4:3</source>
+            <translation>4:3</translation>
+        </message>
+        <message>
+            <source>3:4</source>
+            <translation>3:4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_A4</source>
+            <translation>Papier A4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_B4</source>
+            <translation>Papier B4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_C4</source>
+            <translation>Enveloppe C4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Din_D4</source>
+            <translation>Papier D4</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Goldener_Schnitt</source>
+            <translation>Nombre d’or</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte</source>
+            <translation>Carte postale</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_Gross</source>
+            <translation>Grande carte postale</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US</source>
+            <translation>Carte postale US</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Postkarte_US_Gross</source>
+            <translation>Grande carte postale US</translation>
+        </message>
+        <message>
+            <source>ItemDesc_Aspect_Monitor</source>
+            <translation>Écran</translation>
+        </message>
+        <message>
+            <source>5:3</source>
+            <translation>5:3</translation>
+        </message>
+        <message>
+            <source>3:5</source>
+            <translation>3:5</translation>
+        </message>
+        <message>
+            <source>5:4</source>
+            <translation>5:4</translation>
+        </message>
+        <message>
+            <source>4:5</source>
+            <translation>4:5</translation>
+        </message>
+        <message>
+            <source>16:9</source>
+            <translation>16:9</translation>
+        </message>
+        <message>
+            <source>9:16</source>
+            <translation>9:16</translation>
+        </message>
+        <message>
+            <source>16:10</source>
+            <translation>16:10</translation>
+        </message>
+        <message>
+            <source>10:16</source>
+            <translation>10:16</translation>
+        </message>
+        <message>
+            <source>17:10</source>
+            <translation>17:10</translation>
+        </message>
+        <message>
+            <source>10:17</source>
+            <translation>10:17</translation>
+        </message>
+        <message>
+            <source>25:16</source>
+            <translation>25:16</translation>
+        </message>
+        <message>
+            <source>16:25</source>
+            <translation>16:25</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Reset Aspect Ratio</source>
+            <translation>Revenir au plus grand recadrage du format choisi</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio</source>
+            <translation>Format du recadrage</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value A</source>
+            <translation>Largeur du rapport</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Aspect Ratio Value B</source>
+            <translation>Hauteur du rapport</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Crop</source>
+            <translation>Redimensionner symétriquement autour du centre</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines None</source>
+            <translation>Sans lignes d’aide</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenerSchnitt</source>
+            <translation>Lignes du nombre d’or</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines Drittel</source>
+            <translation>Règle des tiers</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral</source>
+            <translation>Spirale d’or</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Center Marking</source>
+            <translation>Marquer le centre du recadrage</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipX</source>
+            <translation>Retourner la spirale horizontalement</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Helplines GoldenSpiral FlipY</source>
+            <translation>Retourner la spirale verticalement</translation>
+        </message>
+    </context>
+    <context>
+        <name>CCropWindow</name>
+        <message>
+            <source>tooltip Crop Window Image Crop Size</source>
+            <translation>Taille du recadrage en pixels de l’image</translation>
+        </message>
+        <message>
+            <source>Crop Window Title</source>
+            <translation>Recadrer l’image résultat</translation>
+        </message>
+        <message>
+            <source>Crop Window Exposure Series Title</source>
+            <translation>Recadrer la série d’expositions</translation>
+        </message>
+        <message>
+            <source>%1 x %2  Pixel  (%3 Megapixel)</source>
+            <translation>%1 x %2  pixels  (%3 mégapixels)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CScaleAndSaveWindow</name>
+        <message>
+            <source>ScalePresetNone</source>
+            <translation>Taille du recadrage (sans redimensionnement)</translation>
+        </message>
+        <message>
+            <source>ScalePresetUser</source>
+            <translation>Taille personnalisée</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_2</source>
+            <translation>1/2 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_4</source>
+            <translation>1/4 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_9</source>
+            <translation>1/9 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_16</source>
+            <translation>1/16 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_25</source>
+            <translation>1/25 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area_100</source>
+            <translation>1/100 des pixels</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Facebook_1200</source>
+            <translation>Facebook : largeur 1200 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Facebook_820</source>
+            <translation>Facebook : largeur 820 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_2048</source>
+            <translation>Flickr : largeur 2048 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Flicker_1600</source>
+            <translation>Flickr : largeur 1600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Instagram_1080</source>
+            <translation>Instagram : largeur 1080 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Instagram_600</source>
+            <translation>Instagram : largeur 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn1_1536</source>
+            <translation>LinkedIn : largeur 1536 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_974</source>
+            <translation>LinkedIn : largeur 974 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_LinkedIn_646</source>
+            <translation>LinkedIn : largeur 646 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_LinkedIn_550</source>
+            <translation>LinkedIn : largeur 550 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_1000</source>
+            <translation>Pinterest : largeur 1000 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Pinterest_600</source>
+            <translation>Pinterest : largeur 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_600</source>
+            <translation>Twitter : largeur 1500 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Twitter_1024</source>
+            <translation>Twitter : largeur 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Twitter_400</source>
+            <translation>Twitter : largeur 400 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_1280</source>
+            <translation>Xing : largeur 1280 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Xing_984</source>
+            <translation>Xing : largeur 984 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Youtube_2560</source>
+            <translation>YouTube : largeur 2560 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Youtube_800</source>
+            <translation>YouTube : largeur 800 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_3840</source>
+            <translation>Écran : largeur 3840 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_2560</source>
+            <translation>Écran : largeur 2560 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_1920</source>
+            <translation>Écran : largeur 1920 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1600</source>
+            <translation>Écran : largeur 1600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1280</source>
+            <translation>Écran : largeur 1280 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_1024</source>
+            <translation>Écran : largeur 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetWidth_Monitor_800</source>
+            <translation>Écran : largeur 800 px</translation>
+        </message>
+        <message>
+            <source>ScalePresteWidth_Monitor_640</source>
+            <translation>Écran : largeur 640 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_2160</source>
+            <translation>Écran : hauteur 2160 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1440</source>
+            <translation>Écran : hauteur 1440 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1200</source>
+            <translation>Écran : hauteur 1200 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1080</source>
+            <translation>Écran : hauteur 1080 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_1024</source>
+            <translation>Écran : hauteur 1024 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_768</source>
+            <translation>Écran : hauteur 768 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_600</source>
+            <translation>Écran : hauteur 600 px</translation>
+        </message>
+        <message>
+            <source>ScalePresetHeight_Monitor_480</source>
+            <translation>Écran : hauteur 480 px</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_50</source>
+            <translation>50 mégapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_20</source>
+            <translation>20 mégapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_10</source>
+            <translation>10 mégapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_5</source>
+            <translation>5 mégapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_2</source>
+            <translation>2 mégapixels</translation>
+        </message>
+        <message>
+            <source>ScalePreset_Area2_1</source>
+            <translation>1 mégapixel</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Speichern</source>
+            <translation>Enregistrer l’image résultat redimensionnée</translation>
+        </message>
+        <message>
+            <source>Zurück</source>
+            <translation>Retour</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Abbrechen</source>
+            <translation>Retour à la fenêtre de recadrage en gardant la taille</translation>
+        </message>
+        <message>
+            <source>Skalieren und Speichern</source>
+            <translation>Redimensionner et enregistrer</translation>
+        </message>
+        <message>
+            <source>Crop Window Scale Parameter Headline</source>
+            <translation>Tailles prédéfinies</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Presets</source>
+            <translation>Tailles des sites web et des écrans</translation>
+        </message>
+        <message>
+            <source>Crop Window Scale User Parameter Headline</source>
+            <translation>Taille personnalisée</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Percent Value</source>
+            <translation>Échelle en pour cent du recadrage</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Width Value</source>
+            <translation>Largeur en pixels ; la hauteur suit</translation>
+        </message>
+        <message>
+            <source>tooltip Crop Window Scale Height Value</source>
+            <translation>Hauteur en pixels ; la largeur suit</translation>
+        </message>
+        <message>
+            <source>Skalierung:</source>
+            <translation>Échelle :</translation>
+        </message>
+        <message>
+            <source>%</source>
+            <translation>%</translation>
+        </message>
+        <message>
+            <source>Auflösung:</source>
+            <translation>Taille :</translation>
+        </message>
+        <message>
+            <source>x</source>
+            <translation>x</translation>
+        </message>
+    </context>
 </TS>

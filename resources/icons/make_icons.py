@@ -455,6 +455,27 @@ def icons():
         s["HistoryDays_" + key] = [(box(1, 2, 15, 15, 1), INK), (box(2, 5, 14, 14, 0.5), PAPER),
                                    (box(1, 2, 15, 5, 1), RED),
                                    (text(label, 8 - 2.0 * len(label), 7, 1.0), INK)]
+    # Crop window: aspect reset, centre crop, helper lines, subtitle box, size and position.
+    crop_frame = [(frame(1, 1, 15, 15, 1), INK)]
+    s["CropFormatReset"] = crop_frame + [(arc(8, 8, 4, 0.9, 110, 420 - 360), RED), (poly([(3, 5), (7.5, 4), (5, 8.5)]), RED)]
+    s["CropMode_Center"] = crop_frame + [(seg(4, 8, 12, 8, 0.7), BLUE), (seg(8, 4, 8, 12, 0.7), BLUE), (disc(8, 8, 1.6), ORANGE)]
+    s["CropHelplines_None"] = crop_frame
+    s["CropHelplines_GoldenerSchnitt"] = crop_frame + [(seg(6.3, 2, 6.3, 14, 0.5), ORANGE), (seg(9.7, 2, 9.7, 14, 0.5), ORANGE),
+                                                      (seg(2, 6.3, 14, 6.3, 0.5), ORANGE), (seg(2, 9.7, 14, 9.7, 0.5), ORANGE)]
+    s["CropHelplines_Drittel"] = crop_frame + [(seg(5.7, 2, 5.7, 14, 0.5), BLUE), (seg(10.3, 2, 10.3, 14, 0.5), BLUE),
+                                              (seg(2, 5.7, 14, 5.7, 0.5), BLUE), (seg(2, 10.3, 14, 10.3, 0.5), BLUE)]
+    s["CropHelplines_GoldenSpiral"] = crop_frame + [(arc(10, 10, 7, 0.6, 90, 180), ORANGE), (arc(10, 10, 3.5, 0.6, 0, 90), ORANGE),
+                                                   (seg(10, 2, 10, 14, 0.4), GREY)]
+    s["CropHelpLines_Center"] = crop_frame + [(arc(8, 8, 3, 0.9, 0, 359.9), GREEN),
+                                             (seg(3, 3, 5.5, 5.5, 0.5), GREEN), (seg(13, 13, 10.5, 10.5, 0.5), GREEN)]
+    s["CropHelplines_flipX"] = [(seg(8, 1, 8, 15, 0.5), GREY), (poly([(7, 4), (2, 8), (7, 12)]), BLUE), (poly([(9, 4), (14, 8), (9, 12)]), ORANGE)]
+    s["CropHelplines_flipY"] = [(seg(1, 8, 15, 8, 0.5), GREY), (poly([(4, 7), (8, 2), (12, 7)]), BLUE), (poly([(4, 9), (8, 14), (12, 9)]), ORANGE)]
+    s["CropTextBackground"] = [(box(1, 9, 15, 15, 1), GREY), (seg(3, 12, 13, 12, 0.8), PAPER), (frame(1, 1, 15, 15, 1), INK)]
+    s["CropTextSmall"] = [(text("A", 6, 6, 1.0), INK)]
+    s["CropTextMedium"] = [(text("A", 5, 4, 1.5), INK)]
+    s["CropTextLarge"] = [(text("A", 4, 1, 2.0), INK)]
+    s["CropTextBottom"] = crop_frame + [(seg(4, 12, 12, 12, 1), BLUE)]
+    s["CropTextTop"] = crop_frame + [(seg(4, 4, 12, 4, 1), BLUE)]
     return s
 
 

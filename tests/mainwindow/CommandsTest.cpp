@@ -394,10 +394,12 @@ TEST_F(Commands, CropCutsTheSeriesToTheConfirmedRectangle)
     EXPECT_EQ(w.CalcCropRectCoordsFromCropData(nullptr, &l, &r, &t, &b), -2);
     EXPECT_EQ((std::vector<int>{l, r, t, b}), (std::vector<int>{0, 500, 0, 500}));
 
-    w.OnImageCrop(); // no crop window: nothing happens
+    w.setCropDialogRunner([](int, SCropData *) { return false; });
+    w.OnImageCrop(); // the crop window was cancelled: nothing happens
     EXPECT_EQ(series->m_iWidth, 1200);
 
-    w.setCropDialogRunner([](SCropData *crop) {
+    w.setCropDialogRunner([](int mode, SCropData *crop) {
+        EXPECT_EQ(mode, 1) << "the crop command crops the series";
         crop->m_bCropUsed = true;
         crop->m_sRelativeCrop.Set(0.25f, 0.0f, 0.5f, 1.0f); // 300 x 800
         return true;

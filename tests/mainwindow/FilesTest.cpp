@@ -12,6 +12,12 @@
 #include "info/HDRHistogramDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "options/HDROptionsWindow.h"
+#include "crop/CCropLabel.h"
+#include "crop/CCropRegion.h"
+#include "crop/CCropSections.h"
+#include "crop/CCropWindow.h"
+#include "crop/CScaleAndSaveWindow.h"
+#include "GUIComboBox.h"
 
 #include <FreeImage.h>
 
@@ -23,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <cstdint>
@@ -654,6 +661,97 @@ TEST_F(FilesTest, MessagesDuringALongOperationAreRefused)
     SetProgressOptionReader([] { return int(ProgressOptionNever); });
     w.receiveMessage(path);
     EXPECT_EQ(masterPath(w), path);
+}
+
+// ---- the crop window in the running program -----------------------------------------------------
+
+// Drags the crop view's right edge 200 view pixels to the left (twice: with
+// an aspect the dragged side follows one event after the other).
+void dragRightEdgeOfCrop(CCropWindow *crop)
+{
+    CCropLabel *label = crop->Label();
+    const QPoint from = crop->Region()->m_apHandles[7]->ptPos;
+    const QPoint to = from - QPoint(200, 0);
+    const auto send = [&](QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(pos), label->mapToGlobal(QPointF(pos)), button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(label, &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+TEST_F(FilesTest, TheCropButtonCutsTheSeriesToTheCropDrawnInTheCropWindow)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("crop.tif"), 0, 960, 640), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    auto *crop = w.findChild<CCropWindow *>(QStringLiteral("crop_window"));
+    ASSERT_NE(crop, nullptr) << "the main window builds the crop window";
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+
+    int expectedWidth = 0, expectedHeight = 0;
+    bool opened = false;
+    QTimer::singleShot(0, crop, [&] {
+        opened = crop->isVisible();
+        EXPECT_EQ(crop->Mode(), CCropWindow::eMODE_EXPOSURE_SERIES);
+        dragRightEdgeOfCrop(crop);
+        SCropData record = crop->Data();
+        record.m_bCropUsed = true;
+        record.m_sRelativeCrop = crop->Region()->GetRelativeCrop();
+        CalcCropRect(record, 960, 640, nullptr, nullptr, nullptr, nullptr, &expectedWidth, &expectedHeight);
+        crop->BottomControls()->ApplyButton()->click();
+    });
+    emit preview->SigImageCropClicked(); // what the preview's crop button sends
+    ASSERT_TRUE(opened);
+    EXPECT_LT(expectedWidth, 960);
+    EXPECT_EQ(w.m_pExposureSeries->m_iWidth, expectedWidth);
+    EXPECT_EQ(w.m_pExposureSeries->m_iHeight, expectedHeight);
+    EXPECT_FALSE(crop->Region()->IsCropActive()) << "the series changed: the window forgot its crop";
+}
+
+TEST_F(FilesTest, SavingWithCropAndAScalePresetWritesThePresetSize)
+{
+    HDRMainWindow &w = window();
+    w.loadImage(image(QStringLiteral("scale.tif"), 1, 960, 640), true);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    w.show();
+    w.m_pPostProcessingDockWidget->show();
+    ASSERT_TRUE(w.m_pPostProcessingDockWidget->isVisible());
+    ASSERT_TRUE(g_pOptionsWindow->m_pAutoSaveImageCropWindowCheckBox->isChecked());
+    auto *crop = w.findChild<CCropWindow *>(QStringLiteral("crop_window"));
+    ASSERT_NE(crop, nullptr);
+    const QString target = m_images.path() + QStringLiteral("/scaled.tif");
+    m_saveAnswer = target;
+
+    int cropWidth = 0, cropHeight = 0;
+    QTimer::singleShot(0, crop, [&] {
+        EXPECT_EQ(crop->Mode(), CCropWindow::eMODE_RESULT);
+        dragRightEdgeOfCrop(crop);
+        crop->UpdateView(3);
+        cropWidth = crop->Data().m_iCropWidth;
+        cropHeight = crop->Data().m_iCropHeight;
+        CScaleAndSaveWindow *scale = crop->ScaleAndSaveWindow();
+        QTimer::singleShot(0, scale, [&] {
+            const int row = scale->PresetCombo()->findData(38); // "ScalePreset_Area_4": half the sides
+            ASSERT_GE(row, 0);
+            scale->PresetCombo()->setCurrentIndex(row);
+            scale->SaveButton()->click();
+        });
+        crop->BottomControls()->ScaleAndSaveButton()->click();
+    });
+    w.saveResultImage();
+    ASSERT_GT(cropWidth, 0);
+    EXPECT_LT(cropWidth, 960);
+    const QByteArray name = QFile::encodeName(target);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, name.constData(), 0);
+    ASSERT_NE(b, nullptr) << "the scaled result was written";
+    EXPECT_EQ(int(FreeImage_GetWidth(b)), (cropWidth + 1) / 2);
+    EXPECT_EQ(int(FreeImage_GetHeight(b)), (cropHeight + 1) / 2);
+    FreeImage_Unload(b);
 }
 
 } // namespace files_test
