@@ -512,8 +512,9 @@ void HDRMainWindow::connectPreviewShortcuts()
             connect(shortcut, &QShortcut::activated, preview, slot);
 }
 
-void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *)
+void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
 {
+    setupPainterShortcuts(registry);
     // Geometry painter, stencil painter, history viewer, RAW adjust window,
     // selective painter, variant browser, crop window, super-resolution
     // compare window and the shortcut list take their own groups from the

@@ -239,6 +239,7 @@ void HDRMainWindow::createOptionsWindow()
     options->setSendToTextsRefresher(sendToTexts);
     sendToTexts();
     installPickerHooks();
+    createPainterWindows();
 }
 
 void HDRMainWindow::createExposureDock()
