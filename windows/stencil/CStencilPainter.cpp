@@ -329,15 +329,27 @@ void CStencilPainter::releaseBuffers()
     m_ARGBBuffer.Destroy();
 }
 
+bool CStencilPainter::AttachImage(unsigned short *data, int width, int height)
+{
+    if (!data || width <= 0 || height <= 0 || width > 32767 || height > 32767)
+        return false;
+    prepareBuffers(width, height);
+    m_Image.Set(data, QSize(width, height));
+    return true;
+}
+
+void CStencilPainter::DetachImage()
+{
+    releaseBuffers();
+    m_Image.Clear();
+}
+
 bool CStencilPainter::Show(unsigned short *data, int width, int height)
 {
     bool result = false;
-    if (data && width > 0 && height > 0 && width <= 32767 && height <= 32767) {
-        prepareBuffers(width, height);
-        m_Image.Set(data, QSize(width, height));
+    if (AttachImage(data, width, height)) {
         result = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
-        releaseBuffers();
-        m_Image.Clear();
+        DetachImage();
     }
     std::printf("CStencilPainter::Show() -> Return value: %d\n", result ? 1 : 0);
     std::fflush(stdout);

@@ -42,6 +42,10 @@ public:
     ~CStencilPainter() override;
 
     bool Show(unsigned short *data, int width, int height);
+    // The image and preview buffers Show works with (also for tests that
+    // drive the model without the modal run); false when refused.
+    bool AttachImage(unsigned short *data, int width, int height);
+    void DetachImage();
     void Reset();
     unsigned GetStencilCount() const;
     const SStencilData *GetStencil(unsigned index) const;
