@@ -309,8 +309,8 @@ void CStencilPainter::prepareBuffers(int width, int height)
     releaseBuffers();
     const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
     try {
-        m_RGBBuffer.tCreate(std::uint32_t(pixels * 3), Helper::CGrowingBufferBase::eCP_ON_CREATE);
-        m_ARGBBuffer.tCreate(std::uint32_t(pixels), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+        m_RGBBuffer.tCreate(std::uint32_t(pixels * 3), Helper::CGrowingBufferBase::eCP_NO_CLEAR);
+        m_ARGBBuffer.tCreate(std::uint32_t(pixels), Helper::CGrowingBufferBase::eCP_NO_CLEAR);
     } catch (const std::bad_alloc &) {
         m_RGBBuffer.Destroy();
         m_ARGBBuffer.Destroy();
