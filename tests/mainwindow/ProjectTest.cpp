@@ -8,6 +8,7 @@
 #include "engine/hdr/MP_imagecodec.h"
 
 #include <QAction>
+#include <QDockWidget>
 #include <QSettings>
 
 #include <unistd.h>

@@ -117,8 +117,8 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
     : GUI::CGlobalSectionFrame(painter), m_pPainter(painter)
 {
     auto *outer = new QHBoxLayout(this);
-    auto iconButton = [this](const char *icon, const char *tip) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), this);
+    auto iconButton = [this](const QIcon &icon, const char *tip) {
+        auto *b = new QPushButton(icon, QString(), this);
         b->setFixedSize(S(34), S(34));
         b->setToolTip(wrapTip(tr(tip)));
         return b;
@@ -131,13 +131,15 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
     auto *inner = new QHBoxLayout;
     outer->addLayout(inner);
 
-    m_pAddPos = iconButton("GeometryAddPositive", QT_TR_NOOP("tooltip Geometry Window Add Positive"));
-    m_pAddNeg = iconButton("GeometryAddNegative", QT_TR_NOOP("tooltip Geometry Window Add Negative"));
-    m_pInvert = iconButton("GeometryInvert", QT_TR_NOOP("tooltip Geometry Window Invert Selected"));
-    m_pDuplicate = iconButton("GeometryDuplicate", QT_TR_NOOP("tooltip Geometry Window Duplicate Selected"));
-    m_pDelete = iconButton("GeometrySingleDelete", QT_TR_NOOP("tooltip Geometry Window Delete Selected"));
-    m_pInvertAll = iconButton("GeometryInvertAll", QT_TR_NOOP("tooltip Geometry Window Invert All"));
-    static const char *displayIcons[3] = {"GeometryShowNone", "GeometryShowSingle", "GeometryShowAll"};
+    m_pAddPos = iconButton(QIcon::fromTheme(QStringLiteral("GeometryAddPositive")), QT_TR_NOOP("tooltip Geometry Window Add Positive"));
+    m_pAddNeg = iconButton(QIcon::fromTheme(QStringLiteral("GeometryAddNegative")), QT_TR_NOOP("tooltip Geometry Window Add Negative"));
+    m_pInvert = iconButton(QIcon::fromTheme(QStringLiteral("GeometryInvert")), QT_TR_NOOP("tooltip Geometry Window Invert Selected"));
+    m_pDuplicate = iconButton(QIcon::fromTheme(QStringLiteral("GeometryDuplicate")), QT_TR_NOOP("tooltip Geometry Window Duplicate Selected"));
+    m_pDelete = iconButton(QIcon::fromTheme(QStringLiteral("GeometrySingleDelete")), QT_TR_NOOP("tooltip Geometry Window Delete Selected"));
+    m_pInvertAll = iconButton(QIcon::fromTheme(QStringLiteral("GeometryInvertAll")), QT_TR_NOOP("tooltip Geometry Window Invert All"));
+    const QIcon displayIcons[3] = {QIcon::fromTheme(QStringLiteral("GeometryShowNone")),
+                                   QIcon::fromTheme(QStringLiteral("GeometryShowSingle")),
+                                   QIcon::fromTheme(QStringLiteral("GeometryShowAll"))};
     static const char *displayTips[3] = {QT_TR_NOOP("tooltip Geometry Window Display Geometries None"),
                                          QT_TR_NOOP("tooltip Geometry Window Display Geometries Single"),
                                          QT_TR_NOOP("tooltip Geometry Window Display Geometries All")};
@@ -145,7 +147,7 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
     m_pDisplayGroup->setExclusive(true);
     for (int i = 0; i < 3; ++i) {
         auto *b = new GUI::CContextMenuPushButton(this);
-        b->setIcon(QIcon::fromTheme(QLatin1String(displayIcons[i])));
+        b->setIcon(displayIcons[i]);
         b->setCheckable(true);
         b->setFixedSize(S(34), S(34));
         b->setToolTip(wrapTip(tr(displayTips[i])));
@@ -155,8 +157,8 @@ CGePaBottomControls::CGePaBottomControls(CGeometryPainter *painter)
         connect(b, &GUI::CContextMenuPushButton::SigContextMenu, this, &CGePaBottomControls::OnContextmenu);
         m_pDisplay[i] = b;
     }
-    m_pNext = iconButton("GeometrySelectNext", QT_TR_NOOP("tooltip Geometry Window Select Next Geometry"));
-    m_pPrevious = iconButton("GeometrySelectPrevious", QT_TR_NOOP("tooltip Geometry Window Select Previous Geometry"));
+    m_pNext = iconButton(QIcon::fromTheme(QStringLiteral("GeometrySelectNext")), QT_TR_NOOP("tooltip Geometry Window Select Next Geometry"));
+    m_pPrevious = iconButton(QIcon::fromTheme(QStringLiteral("GeometrySelectPrevious")), QT_TR_NOOP("tooltip Geometry Window Select Previous Geometry"));
 
     for (QWidget *w : {static_cast<QWidget *>(m_pAddPos), static_cast<QWidget *>(m_pAddNeg)})
         inner->addWidget(w, 0, Qt::AlignHCenter);

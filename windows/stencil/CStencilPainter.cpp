@@ -93,8 +93,8 @@ void CStencilPainter::buildControls()
     auto *column = new QVBoxLayout;
     outer->addLayout(column);
 
-    auto button = [this](auto *b, const char *icon, const char *tip, int w) {
-        b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    auto button = [this](auto *b, const QIcon &icon, const char *tip, int w) {
+        b->setIcon(icon);
         b->setFixedSize(w, S(34));
         b->setToolTip(wrapTip(tr(tip)));
         return b;
@@ -119,7 +119,7 @@ void CStencilPainter::buildControls()
     connect(m_pZoomSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnZoomUpdated);
     gl->addSpacing(20);
     auto *variationRow = new QHBoxLayout;
-    m_pShowVariationButton = button(new QPushButton(this), "StencilShowVariation", QT_TR_NOOP("tooltip Stencil Window Show Variation"), S(34));
+    m_pShowVariationButton = button(new QPushButton(this), QIcon::fromTheme(QStringLiteral("StencilShowVariation")), QT_TR_NOOP("tooltip Stencil Window Show Variation"), S(34));
     m_pShowVariationButton->setCheckable(true);
     variationRow->addWidget(m_pShowVariationButton, 0, Qt::AlignLeft);
     m_pIntensitySlider = new HDRSlider(this, QString(), QStringLiteral("-"), QStringLiteral("+"), QString(), 0, 100, 5,
@@ -134,9 +134,9 @@ void CStencilPainter::buildControls()
     connect(m_pIntensitySlider, &HDRSlider::valueUpdated, this, &CStencilPainter::OnVariationIntensityUpdated);
     gl->addSpacing(4);
     auto *activeRow = new QHBoxLayout;
-    m_pStencilActiveButton = button(new QPushButton(this), "StencilActive", QT_TR_NOOP("tooltip Stencil Window Stencil Active"), S(76));
+    m_pStencilActiveButton = button(new QPushButton(this), QIcon::fromTheme(QStringLiteral("StencilActive")), QT_TR_NOOP("tooltip Stencil Window Stencil Active"), S(76));
     m_pStencilActiveButton->setCheckable(true);
-    m_pShowSourcesButton = button(new QPushButton(this), "StencilShowSources", QT_TR_NOOP("tooltip Stencil Window Show Sources"), S(76));
+    m_pShowSourcesButton = button(new QPushButton(this), QIcon::fromTheme(QStringLiteral("StencilShowSources")), QT_TR_NOOP("tooltip Stencil Window Show Sources"), S(76));
     m_pShowSourcesButton->setCheckable(true);
     activeRow->addWidget(m_pStencilActiveButton, 0, Qt::AlignLeft);
     activeRow->addWidget(m_pShowSourcesButton, 0, Qt::AlignRight);
@@ -169,7 +169,7 @@ void CStencilPainter::buildControls()
     m_pStencilGroupBox->setFixedWidth(Wc);
     auto *sl = new QVBoxLayout(m_pStencilGroupBox);
     auto *newRow = new QHBoxLayout;
-    m_pNewStencilButton = button(new GUI::COpacityPushButton(this), "StencilNew", QT_TR_NOOP("tooltip Stencil Window New Stencil"), S(34));
+    m_pNewStencilButton = button(new GUI::COpacityPushButton(this), QIcon::fromTheme(QStringLiteral("StencilNew")), QT_TR_NOOP("tooltip Stencil Window New Stencil"), S(34));
     m_pNewStencilButton->setCheckable(true);
     newRow->addWidget(m_pNewStencilButton, 0, Qt::AlignLeft);
     m_pNewSizeSlider = new GUI::CSlider(this, tr("Größe"), QStringLiteral("-"), QStringLiteral("+"));
@@ -183,8 +183,8 @@ void CStencilPainter::buildControls()
     connect(m_pNewStencilButton, &QPushButton::toggled, this, &CStencilPainter::OnNewStencil);
     connect(m_pNewSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnNewSizeUpdated);
     auto *allRow = new QHBoxLayout;
-    m_pRecalcAllButton = button(new GUI::COpacityPushButton(this), "StencilRecalcAll", QT_TR_NOOP("tooltip Stencil Window Recalc All"), S(76));
-    m_pDeleteAllButton = button(new GUI::COpacityPushButton(this), "StencilDeleteAll", QT_TR_NOOP("tooltip Stencil Window Delete All"), S(76));
+    m_pRecalcAllButton = button(new GUI::COpacityPushButton(this), QIcon::fromTheme(QStringLiteral("StencilRecalcAll")), QT_TR_NOOP("tooltip Stencil Window Recalc All"), S(76));
+    m_pDeleteAllButton = button(new GUI::COpacityPushButton(this), QIcon::fromTheme(QStringLiteral("StencilDeleteAll")), QT_TR_NOOP("tooltip Stencil Window Delete All"), S(76));
     allRow->addWidget(m_pRecalcAllButton, 0, Qt::AlignLeft);
     allRow->addWidget(m_pDeleteAllButton, 0, Qt::AlignRight);
     sl->addLayout(allRow);
@@ -207,8 +207,8 @@ void CStencilPainter::buildControls()
     connect(m_pSizeSlider, &GUI::CSlider::SigValueChanged, this, &CStencilPainter::OnSizeUpdated);
     connect(m_pSizeSlider, &GUI::CSlider::SigControlFinished, this, &CStencilPainter::OnSizeUpdateFinished);
     auto *selRow = new QHBoxLayout;
-    m_pBestMatchButton = button(new GUI::COpacityPushButton(this), "StencilBestMatch", QT_TR_NOOP("tooltip Stencil Window Best Match"), S(76));
-    m_pDeleteButton = button(new GUI::COpacityPushButton(this), "StencilDelete", QT_TR_NOOP("tooltip Stencil Window Delete"), S(76));
+    m_pBestMatchButton = button(new GUI::COpacityPushButton(this), QIcon::fromTheme(QStringLiteral("StencilBestMatch")), QT_TR_NOOP("tooltip Stencil Window Best Match"), S(76));
+    m_pDeleteButton = button(new GUI::COpacityPushButton(this), QIcon::fromTheme(QStringLiteral("StencilDelete")), QT_TR_NOOP("tooltip Stencil Window Delete"), S(76));
     selRow->addWidget(m_pBestMatchButton, 0, Qt::AlignLeft);
     selRow->addWidget(m_pDeleteButton, 0, Qt::AlignRight);
     xl->addLayout(selRow);
