@@ -823,6 +823,10 @@ private:
     void createOptionsWindow();
     // The position picker as the view of the post-processing dock's pickers.
     void installPickerHooks();
+    // The geometry and stencil painters, before the dock that opens them.
+    void createPainterWindows();
+    void setupPainterShortcuts(CShortcutRegistry *registry);
+    void refreshGeometryPainter();
     void createActions();
     void createMenus();
     void createToolBars();

@@ -542,6 +542,7 @@ void HDRMainWindow::connectPreviewShortcuts()
 
 void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
 {
+    setupPainterShortcuts(registry);
     // Geometry painter, stencil painter, history viewer, RAW adjust window,
     // selective painter, variant browser, crop window, super-resolution
     // compare window and the shortcut list take their own groups from the

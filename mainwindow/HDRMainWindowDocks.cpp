@@ -254,6 +254,7 @@ void HDRMainWindow::createOptionsWindow()
     options->setSendToTextsRefresher(sendToTexts);
     sendToTexts();
     installPickerHooks();
+    createPainterWindows();
 }
 
 void HDRMainWindow::createExposureDock()

@@ -578,7 +578,7 @@ void HDRMainWindow::updateCurrentPostProcessing()
     if (!videoExport) {
         refreshCompareDock();
         refreshPostProcessingMagnifier();
-        // The geometry painter's view (UpdateView) follows here once it exists.
+        refreshGeometryPainter();
     }
     chain->m_bChangeOutsidePreset = false;
 }

@@ -11480,6 +11480,10 @@
             <source>Video</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Neuberechnung</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -12728,6 +12732,286 @@
         </message>
         <message>
             <source>x</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CGePaBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Next Geometry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Previous Geometry</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Darstellung stark</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Darstellung normal</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Darstellung schwach</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CGePaTopControls</name>
+        <message>
+            <source>Rundung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Weich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Scharf</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Gering</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Hoch</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CStencilPainter</name>
+        <message>
+            <source>Allgemeine Elemente</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Variation</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Variation Intensity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Active</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Sources</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stencil Parameter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilQualityFast</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilQualityGood</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilQualityExcellent</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilQualityWiderange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>StencilQualityUltrawiderange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Qualities</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Recalc All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Selektierter Bereich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Best Match</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Stencil Window Finish</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrektureinheiten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Alle Korrekturen löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Korrektur löschen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
             <translation type="unfinished" />
         </message>
     </context>

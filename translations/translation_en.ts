@@ -11596,6 +11596,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>Video</source>
             <translation>Video</translation>
         </message>
+        <message>
+            <source>Neuberechnung</source>
+            <translation>Recalculation</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -12846,6 +12850,286 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>x</source>
             <translation>x</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGePaBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation>Reset</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Delete all geometries of this effect</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Add a geometry in which the effect applies</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Add a geometry from which the effect is removed</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Invert the selected geometry</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Duplicate the selected geometry</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Delete the selected geometry</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert All</source>
+            <translation>Invert all geometries</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>Show no effect overlay</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Show the overlay of the selected and the hovered geometry (right click: strength)</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Show the overlay of all geometries (right click: strength)</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Next Geometry</source>
+            <translation>Select the next geometry</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Previous Geometry</source>
+            <translation>Select the previous geometry</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Finish</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Close the geometry painter</translation>
+        </message>
+        <message>
+            <source>Darstellung stark</source>
+            <translation>Strong display</translation>
+        </message>
+        <message>
+            <source>Darstellung normal</source>
+            <translation>Normal display</translation>
+        </message>
+        <message>
+            <source>Darstellung schwach</source>
+            <translation>Weak display</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGePaTopControls</name>
+        <message>
+            <source>Rundung</source>
+            <translation>Rounding</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Diamond</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Shape of the selected geometry: diamond, ellipse or rectangle</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>Weich</source>
+            <translation>Soft</translation>
+        </message>
+        <message>
+            <source>Scharf</source>
+            <translation>Hard</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>Edge sharpness of the selected geometry</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Strength</translation>
+        </message>
+        <message>
+            <source>Gering</source>
+            <translation>Low</translation>
+        </message>
+        <message>
+            <source>Hoch</source>
+            <translation>High</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>Strength of the effect inside the selected geometry</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Geometry Painter</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Delete all geometries</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete all geometries?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStencilPainter</name>
+        <message>
+            <source>Allgemeine Elemente</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Zoom</source>
+            <translation>Zoom of the image view</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Variation</source>
+            <translation>Show a view in which dust and scratches stand out</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Variation Intensity</source>
+            <translation>Intensity of the dust and scratch view</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Active</source>
+            <translation>Show the image with the corrections applied</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Sources</source>
+            <translation>Show the source circles of all corrections</translation>
+        </message>
+        <message>
+            <source>Stencil Parameter</source>
+            <translation>Correction settings</translation>
+        </message>
+        <message>
+            <source>StencilQualityFast</source>
+            <translation>Search: fast</translation>
+        </message>
+        <message>
+            <source>StencilQualityGood</source>
+            <translation>Search: good</translation>
+        </message>
+        <message>
+            <source>StencilQualityExcellent</source>
+            <translation>Search: excellent</translation>
+        </message>
+        <message>
+            <source>StencilQualityWiderange</source>
+            <translation>Search: wide range</translation>
+        </message>
+        <message>
+            <source>StencilQualityUltrawiderange</source>
+            <translation>Search: very wide range</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Qualities</source>
+            <translation>Quality of the automatic source search</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil</source>
+            <translation>Place a new correction with the next click on the image</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil Size</source>
+            <translation>Size of new corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Recalc All</source>
+            <translation>Search the sources of all corrections again</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete All</source>
+            <translation>Delete all corrections</translation>
+        </message>
+        <message>
+            <source>Selektierter Bereich</source>
+            <translation>Selected area</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Size</source>
+            <translation>Size of the selected correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Best Match</source>
+            <translation>Search the best source for the selected correction</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete</source>
+            <translation>Delete the selected correction</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Finish</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Finish</source>
+            <translation>Close the stencil painter</translation>
+        </message>
+        <message>
+            <source>Korrektureinheiten</source>
+            <translation>Corrections</translation>
+        </message>
+        <message>
+            <source>Alle Korrekturen löschen</source>
+            <translation>Delete all corrections</translation>
+        </message>
+        <message>
+            <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete all corrections?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+        <message>
+            <source>Korrektur löschen</source>
+            <translation>Delete correction</translation>
+        </message>
+        <message>
+            <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+            <translation>Do you really want to delete the selected correction?</translation>
         </message>
     </context>
 </TS>

@@ -11596,6 +11596,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>Video</source>
             <translation>Vidéo</translation>
         </message>
+        <message>
+            <source>Neuberechnung</source>
+            <translation>Recalcul</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -12846,6 +12850,286 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>x</source>
             <translation>x</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGePaBottomControls</name>
+        <message>
+            <source>Reset</source>
+            <translation>Réinitialiser</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Reset</source>
+            <translation>Supprimer toutes les géométries de cet effet</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Positive</source>
+            <translation>Ajouter une géométrie dans laquelle l’effet s’applique</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Add Negative</source>
+            <translation>Ajouter une géométrie dont l’effet est retiré</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert Selected</source>
+            <translation>Inverser la géométrie sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Duplicate Selected</source>
+            <translation>Dupliquer la géométrie sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Delete Selected</source>
+            <translation>Supprimer la géométrie sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Invert All</source>
+            <translation>Inverser toutes les géométries</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries None</source>
+            <translation>N’afficher aucune superposition de l’effet</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries Single</source>
+            <translation>Afficher la superposition de la géométrie sélectionnée et survolée (clic droit : intensité)</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Display Geometries All</source>
+            <translation>Afficher la superposition de toutes les géométries (clic droit : intensité)</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Next Geometry</source>
+            <translation>Sélectionner la géométrie suivante</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Select Previous Geometry</source>
+            <translation>Sélectionner la géométrie précédente</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Terminer</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Beenden</source>
+            <translation>Fermer l’éditeur de géométries</translation>
+        </message>
+        <message>
+            <source>Darstellung stark</source>
+            <translation>Affichage fort</translation>
+        </message>
+        <message>
+            <source>Darstellung normal</source>
+            <translation>Affichage normal</translation>
+        </message>
+        <message>
+            <source>Darstellung schwach</source>
+            <translation>Affichage faible</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGePaTopControls</name>
+        <message>
+            <source>Rundung</source>
+            <translation>Arrondi</translation>
+        </message>
+        <message>
+            <source>Raute</source>
+            <translation>Losange</translation>
+        </message>
+        <message>
+            <source>Rechteck</source>
+            <translation>Rectangle</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Exponent</source>
+            <translation>Forme de la géométrie sélectionnée : losange, ellipse ou rectangle</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>Weich</source>
+            <translation>Doux</translation>
+        </message>
+        <message>
+            <source>Scharf</source>
+            <translation>Net</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Sharpness</source>
+            <translation>Netteté du bord de la géométrie sélectionnée</translation>
+        </message>
+        <message>
+            <source>Stärke</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>Gering</source>
+            <translation>Faible</translation>
+        </message>
+        <message>
+            <source>Hoch</source>
+            <translation>Élevée</translation>
+        </message>
+        <message>
+            <source>tooltip Geometry Window Intensity</source>
+            <translation>Intensité de l’effet dans la géométrie sélectionnée</translation>
+        </message>
+    </context>
+    <context>
+        <name>CGeometryPainter</name>
+        <message>
+            <source>Geometry Painter</source>
+            <translation>Éditeur de géométries</translation>
+        </message>
+        <message>
+            <source>Alle Geometrien löschen</source>
+            <translation>Effacer toutes les géométries</translation>
+        </message>
+        <message>
+            <source>Sollen alle Geometrien wirklich gelöscht werden?</source>
+            <translation>Voulez-vous vraiment effacer toutes les géométries ?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>CStencilPainter</name>
+        <message>
+            <source>Allgemeine Elemente</source>
+            <translation>Général</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Zoom</source>
+            <translation>Zoom de la vue de l’image</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Variation</source>
+            <translation>Afficher une vue qui fait ressortir poussières et rayures</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Variation Intensity</source>
+            <translation>Intensité de la vue poussières et rayures</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Active</source>
+            <translation>Afficher l’image avec les corrections appliquées</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Show Sources</source>
+            <translation>Afficher les cercles source de toutes les corrections</translation>
+        </message>
+        <message>
+            <source>Stencil Parameter</source>
+            <translation>Réglages des corrections</translation>
+        </message>
+        <message>
+            <source>StencilQualityFast</source>
+            <translation>Recherche : rapide</translation>
+        </message>
+        <message>
+            <source>StencilQualityGood</source>
+            <translation>Recherche : bonne</translation>
+        </message>
+        <message>
+            <source>StencilQualityExcellent</source>
+            <translation>Recherche : excellente</translation>
+        </message>
+        <message>
+            <source>StencilQualityWiderange</source>
+            <translation>Recherche : étendue</translation>
+        </message>
+        <message>
+            <source>StencilQualityUltrawiderange</source>
+            <translation>Recherche : très étendue</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Qualities</source>
+            <translation>Qualité de la recherche automatique de la source</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil</source>
+            <translation>Placer une nouvelle correction au prochain clic sur l’image</translation>
+        </message>
+        <message>
+            <source>Größe</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window New Stencil Size</source>
+            <translation>Taille des nouvelles corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Recalc All</source>
+            <translation>Rechercher à nouveau les sources de toutes les corrections</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete All</source>
+            <translation>Supprimer toutes les corrections</translation>
+        </message>
+        <message>
+            <source>Selektierter Bereich</source>
+            <translation>Zone sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Stencil Size</source>
+            <translation>Taille de la correction sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Best Match</source>
+            <translation>Rechercher la meilleure source pour la correction sélectionnée</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Delete</source>
+            <translation>Supprimer la correction sélectionnée</translation>
+        </message>
+        <message>
+            <source>Beenden</source>
+            <translation>Terminer</translation>
+        </message>
+        <message>
+            <source>tooltip Stencil Window Finish</source>
+            <translation>Fermer l’éditeur de corrections</translation>
+        </message>
+        <message>
+            <source>Korrektureinheiten</source>
+            <translation>Corrections</translation>
+        </message>
+        <message>
+            <source>Alle Korrekturen löschen</source>
+            <translation>Supprimer toutes les corrections</translation>
+        </message>
+        <message>
+            <source>Sollen alle Korrekturen wirklich gelöscht werden?</source>
+            <translation>Voulez-vous vraiment supprimer toutes les corrections ?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Non</translation>
+        </message>
+        <message>
+            <source>Korrektur löschen</source>
+            <translation>Supprimer la correction</translation>
+        </message>
+        <message>
+            <source>Soll die ausgewählte Korrektur wirklich gelöscht werden?</source>
+            <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
         </message>
     </context>
 </TS>

@@ -423,7 +423,7 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
             &HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked);
     connect(selectivePainterActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked);
-    if (!g_pPainters) {
+    if (!g_pPainters || !g_pPainters->HasSelectivePainter()) {
         for (QPushButton *b : {m_pSelectivePainterOpenButton, selectivePainterActiveButton}) {
             b->setEnabled(false);
             b->setToolTip(missingComponentToolTip());
@@ -1107,7 +1107,7 @@ void HDRPostProcessingDockWidget::stencilOpenButtonClicked()
 
 void HDRPostProcessingDockWidget::selectivePainterOpenButtonClicked()
 {
-    if (!g_pPainters || !m_pHost)
+    if (!g_pPainters || !g_pPainters->HasSelectivePainter() || !m_pHost)
         return;
     m_pHost->addStatisticValue(QStringLiteral("m_iSelectivePaintWindowOpened"));
     const int a = MP_UI_GetSelectivePainterActive();

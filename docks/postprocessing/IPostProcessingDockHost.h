@@ -155,6 +155,8 @@ public:
     virtual ~IPPPainters() = default;
     virtual bool ShowStencilPainter(std::uint16_t *rgb48, int width, int height) = 0;
     virtual void ResetStencilPainter() = 0;
+    // False while the program has no selective painter: its buttons stay off.
+    virtual bool HasSelectivePainter() const { return true; }
     virtual bool ShowSelectivePainter(int flags) = 0;
     virtual void ClearSelectivePainter() = 0;
     // The stencils for the project: slots in use, the record of slot j (the

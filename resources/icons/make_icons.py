@@ -476,6 +476,37 @@ def icons():
     s["CropTextLarge"] = [(text("A", 4, 1, 2.0), INK)]
     s["CropTextBottom"] = crop_frame + [(seg(4, 12, 12, 12, 1), BLUE)]
     s["CropTextTop"] = crop_frame + [(seg(4, 4, 12, 4, 1), BLUE)]
+    # Geometry painter: sets (a soft ellipse) added, inverted, copied, deleted,
+    # shown and stepped through.
+    def shape_set(color, x=8.0, y=8.0, r=5.0):
+        return [(disc(x, y, r + 1), INK), (disc(x, y, r), color)]
+    s["GeometryAddPositive"] = shape_set(GREEN, 7, 9) + [(seg(12, 1.5, 12, 7.5, 0.8), INK), (seg(9, 4.5, 15, 4.5, 0.8), INK)]
+    s["GeometryAddNegative"] = shape_set(RED, 7, 9) + [(seg(9, 4.5, 15, 4.5, 0.8), INK)]
+    s["GeometryInvert"] = [(disc(8, 8, 6.5), INK), (cut(disc(8, 8, 5.5), box(8, 1, 15, 15)), GREEN),
+                           (cut(disc(8, 8, 5.5), box(1, 1, 8, 15)), RED)]
+    s["GeometryInvertAll"] = [(disc(5.5, 8, 4.5), INK), (disc(5.5, 8, 3.5), GREEN), (disc(10.5, 8, 4.5), INK),
+                              (disc(10.5, 8, 3.5), RED)]
+    s["GeometryDuplicate"] = shape_set(GREY, 6, 6, 4) + shape_set(GREEN, 10, 10, 4)
+    s["GeometrySingleDelete"] = shape_set(GREY) + [(seg(3, 3, 13, 13, 1.2), RED), (seg(13, 3, 3, 13, 1.2), RED)]
+    s["GeometryShowNone"] = [(box(1, 2, 15, 14, 1), INK), (box(2, 3, 14, 13, 0.5), PAPER)]
+    s["GeometryShowSingle"] = [(box(1, 2, 15, 14, 1), INK), (box(2, 3, 14, 13, 0.5), PAPER), (disc(8, 8, 3.5), GREEN)]
+    s["GeometryShowAll"] = [(box(1, 2, 15, 14, 1), INK), (box(2, 3, 14, 13, 0.5), PAPER), (disc(5.5, 6.5, 2.5), GREEN),
+                            (disc(10.5, 9.5, 2.5), RED), (disc(5.5, 11, 1.5), GREEN)]
+    s["GeometrySelectNext"] = shape_set(GREY, 5, 8, 3.5) + arrow_right(GREEN, 8.0, 9.0, 15.0)
+    s["GeometrySelectPrevious"] = shape_set(GREY, 11, 8, 3.5) + [(poly([(1, 8), (5, 4.5), (5, 11.5)]), GREEN),
+                                                                  (box(4.5, 7, 7.5, 9), GREEN)]
+    # Stencil painter: a destination circle, its source and what acts on them.
+    def stencil_pair(color=GREEN):
+        return [(ring(10.5, 10.5, 4, 0.8), INK), (ring(5, 5, 3.5, 0.8), color), (seg(7.5, 7.5, 8, 8, 0.6), color)]
+    s["StencilShowVariation"] = [(box(1, 1, 15, 15, 1), INK), (box(2, 2, 14, 14, 0.5), GREY),
+                                 (seg(4, 12, 12, 4, 0.6), PAPER), (disc(10, 11, 1.2), PAPER)]
+    s["StencilActive"] = stencil_pair(GREEN)
+    s["StencilShowSources"] = stencil_pair(ORANGE) + [(disc(5, 5, 1.2), ORANGE)]
+    s["StencilNew"] = [(ring(7, 9, 5, 0.8), INK), (seg(13, 1, 13, 7, 0.8), GREEN), (seg(10, 4, 16, 4, 0.8), GREEN)]
+    s["StencilRecalcAll"] = stencil_pair(BLUE) + [(arc(8, 8, 7, 0.8, 200, 340), BLUE)]
+    s["StencilDeleteAll"] = stencil_pair(GREY) + [(seg(2, 2, 14, 14, 1.2), RED), (seg(14, 2, 2, 14, 1.2), RED)]
+    s["StencilBestMatch"] = stencil_pair(GREEN) + [(poly([(4, 1), (5, 3.5), (7.5, 4), (5, 5), (4, 7.5), (3, 5), (0.5, 4), (3, 3.5)]), YELLOW)]
+    s["StencilDelete"] = [(ring(8, 8, 5, 0.8), INK), (seg(4, 4, 12, 12, 1.2), RED), (seg(12, 4, 4, 12, 1.2), RED)]
     return s
 
 

@@ -1,0 +1,115 @@
+// The geometry painter and the stencil painter: built once before the
+// post-processing dock (which opens them), handed to the dock and to the
+// post-processing chain (which applies the stencils), and given their
+// shortcut groups.
+#include "HDRMainWindow.h"
+
+#include "geometry/CGeometryPainter.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/IPostProcessingDockHost.h"
+#include "postprocessing/PostProcessingLinks.h"
+#include "stencil/CStencilPainter.h"
+
+#include <QPointer>
+
+namespace {
+namespace main_window_painters {
+
+// The dock's painter interface served by the stencil painter. The selective
+// painter is not part of the program yet: the dock keeps its buttons off.
+class CStencilPainterLink : public QObject, public IPPPainters
+{
+public:
+    CStencilPainterLink(CStencilPainter *painter, QObject *parent) : QObject(parent), m_pPainter(painter) {}
+    bool ShowStencilPainter(std::uint16_t *rgb48, int width, int height) override
+    {
+        return m_pPainter && m_pPainter->Show(rgb48, width, height);
+    }
+    void ResetStencilPainter() override
+    {
+        if (m_pPainter)
+            m_pPainter->Reset();
+    }
+    bool HasSelectivePainter() const override { return false; }
+    bool ShowSelectivePainter(int) override { return false; }
+    void ClearSelectivePainter() override {}
+    int GetStencilCount() const override { return m_pPainter ? int(m_pPainter->GetStencilCount()) : 0; }
+    SPPStencil GetStencil(int j) const override
+    {
+        SPPStencil out;
+        if (!m_pPainter || j < 0)
+            return out;
+        const SStencilData *d = m_pPainter->GetStencil(unsigned(j));
+        out.bFindBestMatch = d->bFindBestMatch;
+        out.fRadius = d->fRadius;
+        out.fOpacity = d->fOpacity;
+        out.dDstX = d->dDstX;
+        out.dDstY = d->dDstY;
+        out.dSrcX = d->dSrcX;
+        out.dSrcY = d->dSrcY;
+        return out;
+    }
+    void SetStencil(int i, const SPPStencil &s) override
+    {
+        if (!m_pPainter || i < 0)
+            return;
+        SStencilData d;
+        d.bFindBestMatch = s.bFindBestMatch;
+        d.fRadius = s.fRadius;
+        d.fOpacity = s.fOpacity;
+        d.dDstX = s.dDstX;
+        d.dDstY = s.dDstY;
+        d.dSrcX = s.dSrcX;
+        d.dSrcY = s.dSrcY;
+        m_pPainter->SetStencil(unsigned(i), d);
+    }
+
+private:
+    QPointer<CStencilPainter> m_pPainter;
+};
+
+} // namespace main_window_painters
+} // namespace
+
+using namespace main_window_painters;
+
+void HDRMainWindow::createPainterWindows()
+{
+    auto *geometry = new CGeometryPainter(this);
+    geometry->setObjectName(QStringLiteral("geometry_painter_window"));
+    geometry->hide();
+    m_pGeometryPainter = geometry;
+    CGeometryPainter::SetImageSource(
+        [this](int *width, int *height) -> const unsigned short * { return getDisplayedResultImage(width, height); });
+    HDRPostProcessingDockWidget::SetGeometryPainter(geometry);
+
+    auto *stencil = new CStencilPainter(this);
+    stencil->setObjectName(QStringLiteral("stencil_painter_window"));
+    stencil->hide();
+    m_pStencilPainter = stencil;
+    HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, this));
+    PostProcessingLinks::setStencilSource(stencil);
+
+    // The dock and the chain name these windows: they go with this window.
+    connect(this, &QObject::destroyed, [] {
+        HDRPostProcessingDockWidget::SetGeometryPainter(nullptr);
+        HDRPostProcessingDockWidget::SetPainters(nullptr);
+        CGeometryPainter::SetImageSource({});
+    });
+}
+
+void HDRMainWindow::setupPainterShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    if (auto *geometry = qobject_cast<CGeometryPainter *>(m_pGeometryPainter))
+        geometry->SetupShortcuts(*registry);
+    if (auto *stencil = qobject_cast<CStencilPainter *>(m_pStencilPainter))
+        stencil->CreateShortcuts(*registry);
+}
+
+void HDRMainWindow::refreshGeometryPainter()
+{
+    if (auto *geometry = qobject_cast<CGeometryPainter *>(m_pGeometryPainter))
+        geometry->RefreshIfVisible();
+}

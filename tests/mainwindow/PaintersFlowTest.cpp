@@ -1,0 +1,171 @@
+// The geometry painter and the stencil painter inside the running main
+// window: opened from the post-processing dock, edited, and used by the
+// chain afterwards.
+#include "GUIButtons.h"
+#include "GUISlider.h"
+#include "RecalcTestSupport.h"
+#include "geometry/CGePaControls.h"
+#include "geometry/CGeometryLabel.h"
+#include "geometry/CGeometryPainter.h"
+#include "postprocessing/CPPPickerControl.h"
+#include "postprocessing/HDRPostProcessLists.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "stencil/CStencilLabel.h"
+#include "stencil/CStencilPainter.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class PaintersFlow : public RecalcTest
+{
+protected:
+    HDRPostProcessingDockWidget *dock() const
+    {
+        return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
+    }
+    std::vector<unsigned short> postProcessed(int *w, int *h) const
+    {
+        const unsigned short *image = m_pWindow->getPostProcessedImage(w, h);
+        return image ? std::vector<unsigned short>(image, image + std::size_t(*w) * *h * 3)
+                     : std::vector<unsigned short>();
+    }
+    void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // Runs `act` once `dialog` is shown (the dock may spin the event loop
+    // before it opens the dialog).
+    static void whenShown(QWidget *dialog, std::function<void()> act)
+    {
+        auto *timer = new QTimer(dialog);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, act] {
+            if (!dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start();
+    }
+};
+
+} // namespace
+
+TEST_F(PaintersFlow, TheGeometryPainterFromTheDockRestrictsTheOperator)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto *painter = qobject_cast<CGeometryPainter *>(window.m_pGeometryPainter);
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->objectName(), QStringLiteral("geometry_painter_window"));
+    auto chain = std::make_unique<CPostProcessing>();
+    window.updatePostProcessing(chain.get(), nullptr);
+    dock()->m_pExpertModeButton->click();
+    dock()->resize(dock()->width(), 1200);
+    QApplication::processEvents();
+    const QList<QListWidgetItem *> found = dock()->m_pPostProcessList->findItems(QStringLiteral("Aura"), Qt::MatchExactly);
+    ASSERT_FALSE(found.isEmpty());
+    QListWidget *list = dock()->m_pPostProcessList;
+    list->scrollToItem(found.first());
+    const QPoint at = list->visualItemRect(found.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    ASSERT_EQ(chain->m_Operators.size(), 1);
+    dock()->m_pStackList->setCurrentRow(0);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> everywhere = postProcessed(&w, &h);
+    ASSERT_FALSE(everywhere.empty());
+
+    const SOperatorPage &page = dock()->Page(dock()->GetOperatorIndexOfRow(0));
+    ASSERT_FALSE(page.GeometryEditButtons.isEmpty());
+    QPushButton *edit = page.GeometryEditButtons.at(0);
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->isEnabled()) << "the dock has its painter";
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        EXPECT_TRUE(painter->isVisible());
+        EXPECT_EQ(painter->Title()->text(), chain->m_Operators.at(0).m_strName);
+        painter->SetMouseInside(true);
+        painter->BottomControls()->AddPositiveButton()->click();
+        CGeometryLabel *view = painter->Label();
+        ASSERT_TRUE(view->HasViewPixmap());
+        CGeometry *g = view->Slot(0);
+        const QPoint from = g->GetCenterPx(), to = from + QPoint(-30, -20);
+        sendMouse(view, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+        painter->BottomControls()->FinishButton()->click();
+    });
+    edit->click();
+    ASSERT_TRUE(ran);
+    const float *row = page.GeometryPickers.at(0)->CurrentPoints();
+    EXPECT_FLOAT_EQ(row[0], 1.0f) << "one positive set";
+    EXPECT_LT(row[6], 0.5f) << "moved left";
+    const std::vector<unsigned short> masked = postProcessed(&w, &h);
+    EXPECT_NE(masked, everywhere) << "the chain ran with the mask";
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+TEST_F(PaintersFlow, AStencilFromTheDockCoversADustSpotInTheChainsOutput)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto *painter = qobject_cast<CStencilPainter *>(window.m_pStencilPainter);
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->objectName(), QStringLiteral("stencil_painter_window"));
+    // A dark dust spot in the result.
+    int rw = 0, rh = 0;
+    unsigned short *result = window.getResultImage(&rw, &rh);
+    ASSERT_NE(result, nullptr);
+    for (int y = rh / 2 - 2; y < rh / 2 + 2; ++y)
+        for (int x = rw / 2 - 2; x < rw / 2 + 2; ++x)
+            for (int c = 0; c < 3; ++c)
+                result[(std::size_t(y) * rw + x) * 3 + c] = 300;
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.updatePostProcessing(chain.get(), nullptr);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> before = postProcessed(&w, &h);
+    ASSERT_EQ(w, rw);
+    const std::size_t spot = (std::size_t(h / 2) * w + w / 2) * 3;
+    ASSERT_LT(before[spot], 2000) << "the spot is in the chain's output";
+
+    ASSERT_TRUE(dock()->m_pStencilOpenButton->isEnabled());
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        painter->NewSizeSlider()->SetValue(100); // the largest stencil, radius 0.05
+        painter->NewStencilButton()->click();
+        CStencilLabel *view = painter->View();
+        view->UpdateGeometry();
+        ASSERT_TRUE(view->IsEditable()) << view->width() << "x" << view->height() << " zoom " << view->GetZoom()
+                                        << " edit " << view->GetEditZoom() << " max " << view->GetMaxZoom() << " T "
+                                        << view->TargetRect().width() << "x" << view->TargetRect().height() << " image "
+                                        << painter->Image().m_Size.width();
+        const QPoint at = view->MapFromImage(QPointF(0.5 + 0.25 / w, 0.5 + 0.25 / h)).toPoint();
+        sendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        painter->FinishButton()->click();
+    });
+    dock()->m_pStencilOpenButton->click();
+    ASSERT_TRUE(ran);
+    ASSERT_EQ(painter->GetStencilCount(), 1u);
+    const SStencilList *list = painter->GetStencilList();
+    ASSERT_EQ(list->iCount, 1);
+    EXPECT_FLOAT_EQ(list->fRadius[0], 0.05f);
+    const std::vector<unsigned short> after = postProcessed(&w, &h);
+    const int dx = int(float(w) * list->fTargetX[0]), dy = int(float(h) * list->fTargetY[0]);
+    const int sx = int(float(w) * list->fSourceX[0]), sy = int(float(h) * list->fSourceY[0]);
+    for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(after[(std::size_t(dy) * w + dx) * 3 + c], before[(std::size_t(sy) * w + sx) * 3 + c]);
+    EXPECT_GT(after[spot], 2000) << "the spot is covered";
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
