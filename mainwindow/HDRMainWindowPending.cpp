@@ -1,6 +1,6 @@
 // The places of the main window that other components fill: construction
 // steps of docks and side windows, and the commands whose work belongs to the
-// image browser, result saving, send-to and add-on components. Each step here
+// image browser, result saving and add-on components. Each step here
 // leaves its member null until its component creates it in this very place;
 // each command writes one diagnostic line so that a log shows which command
 // ran without its component.

@@ -436,7 +436,7 @@ TEST_F(HandOverFlowTest, ExposureSeriesExportedAndCreatedForTheEditor)
     EXPECT_FALSE(QFileInfo::exists(m_work.filePath(QStringLiteral("z_01.tiff"))));
 }
 
-TEST_F(HandOverFlowTest, TheDepthMapIsSavedGreyFromItsGreenValues)
+TEST_F(HandOverFlowTest, TheDepthMapIsSavedGreyFromItsGreenValuesAndAMaskFromItsPlane)
 {
     HDRMainWindow &w = window();
     auto *series = new CExposureSeries;
@@ -469,6 +469,21 @@ TEST_F(HandOverFlowTest, TheDepthMapIsSavedGreyFromItsGreenValues)
         EXPECT_EQ(p.blue, 8000 * i);
     }
     FreeImage_Unload(b);
+
+    // A mask starts in the host's source folder; the JPEG filter writes an 8-bit JPEG.
+    w.m_strSourcePath = m_work.path() + QLatin1Char('/');
+    const std::vector<std::uint16_t> mask(6 * 5, 40000);
+    HDRMainWindow::SetSaveFileDialog([&](QWidget *, const QString &, const QString &start, const QString &,
+                                         QString *selected) {
+        proposed = start;
+        *selected = QStringLiteral("Jpeg 8-Bit (*.jpg)");
+        return m_work.filePath(QStringLiteral("mask"));
+    });
+    w.saveMaskImage(6, 5, mask.data());
+    EXPECT_EQ(proposed.toStdString(), m_work.filePath(QStringLiteral("MyImage_mask")).toStdString());
+    const SPictureInfo info = pictureInfo(m_work.filePath(QStringLiteral("mask.jpg")));
+    EXPECT_EQ(info.bpp, 24);
+    EXPECT_NEAR(info.mean, 40000.0 / 257.0, 2.0);
 }
 
 } // namespace hand_over_flow_test
