@@ -205,6 +205,37 @@ TEST_F(BrushStrokes, SamePictureForOneAndSixteenBandsAndForTheSameSettings)
     }
 }
 
+TEST_F(BrushStrokes, GeometryAndOpacityBlendThePaintingOverTheSource)
+{
+    const int w = 40, h = 24;
+    const Image src = noise(w, h, 7u);
+    for (const char *op : {"MP_calcPixelPaintbrush", "MP_calcPixelAquaPaintbrush"}) {
+        SCOPED_TRACE(op);
+        MP_Params p = op[12] == 'P' ? brushParams() : aquaParams();
+        Image full = src;
+        MP_Params q = p;
+        ASSERT_EQ(run(op, w, h, full, q), 0);
+        // Only the left half is painted.
+        leftHalfGeometry(p, 8);
+        Image img = src;
+        q = p;
+        ASSERT_EQ(run(op, w, h, img, q), 0);
+        for (int y = 0; y < h; ++y) {
+            for (int x = w / 2 + 1; x < w; ++x)
+                ASSERT_EQ(std::memcmp(px(img, w, x, y), px(src, w, x, y), 6), 0) << x << "," << y;
+            for (int x = w / 4 - 3; x <= w / 4 + 3; ++x) // the middle of the set
+                for (int c = 0; c < 3; ++c)
+                    ASSERT_NEAR(px(img, w, x, y)[c], px(full, w, x, y)[c], 1) << x << "," << y;
+        }
+        // Opacity 0: the source comes back as it was.
+        std::memset(p.p[8], 0, sizeof(p.p[8]));
+        p.p[7][1] = 0.0f;
+        img = src;
+        ASSERT_EQ(run(op, w, h, img, p), 0);
+        EXPECT_EQ(img, src);
+    }
+}
+
 TEST_F(BrushStrokes, ReliefHandsTheWaxOperatorItsRowsAboveOnePercent)
 {
     struct WaxSpy {
