@@ -31,6 +31,8 @@ public:
     // Accent styles for push buttons (checkable and plain).
     virtual void SetAcceptButtonStyle(QWidget *button) = 0;
     virtual void SetCheckableAcceptButtonStyle(QWidget *button) = 0;
+    // The red style of buttons that cancel an action.
+    virtual void SetCancelButtonStyle(QWidget *button) = 0;
 };
 
 // Null until the main window registers itself; set back to null when it goes.

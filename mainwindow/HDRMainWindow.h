@@ -212,6 +212,7 @@ public:
     void SetInfoDockVisible(bool visible) override;
     void SetAcceptButtonStyle(QWidget *button) override { setAcceptButtonStyle(button); }
     void SetCheckableAcceptButtonStyle(QWidget *button) override { setCheckableAccentButtonStyle(button); }
+    void SetCancelButtonStyle(QWidget *button) override { setCancelButtonStyle(button); }
 
     // ---- IRecoveryProjectWriter ----------------------------------------------------------
     QString UserDataFolder() const override { return m_strUserDataFolder; }

@@ -40,6 +40,7 @@ public:
     void SetInfoDockVisible(bool) override {}
     void SetAcceptButtonStyle(QWidget *) override {}
     void SetCheckableAcceptButtonStyle(QWidget *) override {}
+    void SetCancelButtonStyle(QWidget *) override {}
 
 private:
     QWidget m_Main;

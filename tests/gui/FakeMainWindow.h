@@ -22,6 +22,7 @@ public:
     void SetInfoDockVisible(bool visible) override { m_bInfoDockVisible = visible; }
     void SetAcceptButtonStyle(QWidget *button) override;
     void SetCheckableAcceptButtonStyle(QWidget *button) override;
+    void SetCancelButtonStyle(QWidget *button) override { m_CancelStyled.append(button); }
 
     bool m_bInfoToggle = false;
     bool m_bInfoDockVisible = true;
@@ -31,6 +32,7 @@ public:
     QList<bool> m_ShowInfoExternalCalls;
     QList<QWidget *> m_AcceptStyled;
     QList<QWidget *> m_CheckableAcceptStyled;
+    QList<QWidget *> m_CancelStyled;
 
 public slots:
     void showInfoClickedExternal(bool checked) { m_ShowInfoExternalCalls.append(checked); }

@@ -70,6 +70,14 @@ TEST_F(OptionsPanoramaPickerFlow, SettingsCommandChoosesAFolderAnEditorAndResets
         ran = true;
         dialog.show();
         EXPECT_EQ(options->m_pTabWidget->currentIndex(), 0);
+        // Cancel wears the main window's red cancel style, apply its accept style.
+        QPushButton cancelProbe, acceptProbe;
+        window.setCancelButtonStyle(&cancelProbe);
+        window.setAcceptButtonStyle(&acceptProbe);
+        EXPECT_FALSE(cancelProbe.styleSheet().isEmpty());
+        EXPECT_NE(cancelProbe.styleSheet(), acceptProbe.styleSheet());
+        EXPECT_EQ(options->m_pCancelButton->styleSheet(), cancelProbe.styleSheet());
+        EXPECT_EQ(options->m_pApplyButton->styleSheet(), acceptProbe.styleSheet());
         options->m_pPathButton[3]->click();
         options->m_pTabWidget->setCurrentWidget(options->m_pExportPage);
         options->m_pExternalSelectButton[5]->click();

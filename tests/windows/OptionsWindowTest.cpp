@@ -1,6 +1,7 @@
 #include "CApplicationSettings.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
+#include "GUIMainWindowHost.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "HDRSlider.h"
@@ -85,6 +86,7 @@ protected:
         GUI::SetModalRunner({});
         HDROptionsWindow::SetFolderDialog({});
         HDROptionsWindow::SetProgramDialog({});
+        HDROptionsWindow::SetVolumeSizeQuery({});
     }
     // Every box is answered at once; message texts are collected.
     void recordBoxes(const QString &inputAnswer = QString(), bool accept = false)
@@ -464,6 +466,58 @@ TEST_F(OptionsWindow, FolderButtonsDefaultButtonAndReopening)
     EXPECT_TRUE(w->infoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Programm verdane")));
     EXPECT_FALSE(w->m_pApplyButton->isEnabled());
     w->hide();
+}
+
+// The main window as far as the options window's buttons need it: it records
+// which buttons get which accent style.
+class StyleHost : public GUI::IMainWindowHost
+{
+public:
+    StyleHost() { GUI::SetMainWindowHost(this); }
+    ~StyleHost() override { GUI::SetMainWindowHost(nullptr); }
+    QWidget *MainWidget() override { return &m_Main; }
+    bool IsInfoToggleChecked() const override { return false; }
+    void SetInfoButtonChecked(bool) override {}
+    QString InfoDockHtml() const override { return {}; }
+    void SetInfoDockText(const QString &) override {}
+    void SetInfoDockVisible(bool) override {}
+    void SetAcceptButtonStyle(QWidget *button) override { m_Accept << button; }
+    void SetCheckableAcceptButtonStyle(QWidget *button) override { m_Accept << button; }
+    void SetCancelButtonStyle(QWidget *button) override { m_Cancel << button; }
+
+    QWidget m_Main;
+    QList<QWidget *> m_Accept;
+    QList<QWidget *> m_Cancel;
+};
+
+TEST_F(OptionsWindow, TheMainWindowStylesCancelRedAndApplyGreen)
+{
+    StyleHost host;
+    HDROptionsWindow *w = start();
+    EXPECT_EQ(host.m_Cancel, QList<QWidget *>{w->m_pCancelButton});
+    EXPECT_EQ(host.m_Accept, QList<QWidget *>{w->m_pApplyButton});
+}
+
+TEST_F(OptionsWindow, TheFreeSpaceReserveIsATenthOfTheVolume)
+{
+    struct Case {
+        double volumeGB;
+        double value, minimum, maximum;
+    };
+    // A failed query leaves the single value 1; a tiny volume still allows 1.
+    const Case cases[] = {{500.0, 50.0, 1.0, 500.0}, {2000.7, 200.0, 1.0, 2000.0}, {-1.0, 1.0, 1.0, 1.0},
+                          {0.5, 1.0, 1.0, 1.0}};
+    for (const Case &c : cases) {
+        QFile::remove(HDROptionsWindow::optionsFilePath());
+        HDROptionsWindow::SetVolumeSizeQuery([&c] { return c.volumeGB; });
+        HDROptionsWindow *w = start();
+        EXPECT_EQ(w->m_pUndoSafetySpinBox->value(), c.value) << c.volumeGB;
+        EXPECT_EQ(w->m_pUndoSafetySpinBox->minimum(), c.minimum) << c.volumeGB;
+        EXPECT_EQ(w->m_pUndoSafetySpinBox->maximum(), c.maximum) << c.volumeGB;
+        // The first start writes that reserve as the stored default.
+        EXPECT_EQ(rawEntry(QStringLiteral("compression"), QStringLiteral("undosafetymem")).toDouble(), c.value)
+            << c.volumeGB;
+    }
 }
 
 TEST_F(OptionsWindow, LuminanceWeightsStayAtOneAndReachTheEngine)

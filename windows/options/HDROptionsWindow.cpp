@@ -41,6 +41,7 @@ namespace {
 namespace options_window {
 
 HDROptionsWindow::FolderDialog g_folderDialog;
+HDROptionsWindow::VolumeSizeQuery g_volumeSizeQuery;
 HDROptionsWindow::ProgramDialog g_programDialog;
 
 const char *const kLanguageNames[][2] = {
@@ -170,6 +171,8 @@ const char *const kFolderKeys[HDROptionsWindow::kFolderCount] = {"paths/projects
 // Total size in GiB of the volume that holds the per-user data folder; -1 when unknown.
 double userVolumeSizeGB()
 {
+    if (g_volumeSizeQuery)
+        return g_volumeSizeQuery();
     double total = -1.0;
     double free = -1.0;
     MP_getDiskSpaceGB(QFile::encodeName(CApplicationSettings::UserDataFolder()).constData(), &total, &free);
@@ -290,6 +293,7 @@ QLabel *newPreviewLabel(QWidget *parent, int width, int height, const char *tool
 using namespace options_window;
 
 void HDROptionsWindow::SetFolderDialog(FolderDialog dialog) { g_folderDialog = std::move(dialog); }
+void HDROptionsWindow::SetVolumeSizeQuery(VolumeSizeQuery query) { g_volumeSizeQuery = std::move(query); }
 void HDROptionsWindow::SetProgramDialog(ProgramDialog dialog) { g_programDialog = std::move(dialog); }
 
 QString HDROptionsWindow::optionsFilePath() { return CApplicationSettings::UserDataFolder() + QStringLiteral("options.ini"); }
@@ -336,8 +340,10 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     connect(m_pOkButton, &QPushButton::clicked, this, &HDROptionsWindow::confirmClicked);
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDROptionsWindow::cancelClicked);
     connect(m_pApplyButton, &QPushButton::clicked, this, &HDROptionsWindow::applyClicked);
-    if (GUI::IMainWindowHost *host = GUI::MainWindowHost())
+    if (GUI::IMainWindowHost *host = GUI::MainWindowHost()) {
+        host->SetCancelButtonStyle(m_pCancelButton);
         host->SetAcceptButtonStyle(m_pApplyButton);
+    }
     column->addLayout(buttons);
 
     // The narrower groups line up with the folder group.

@@ -45,6 +45,11 @@ public:
     using ProgramDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &start)>;
     static void SetFolderDialog(FolderDialog dialog);
     static void SetProgramDialog(ProgramDialog dialog);
+    // The size in GiB of the volume holding the per-user folder (-1 when
+    // unknown), which sets the free-space reserve; a test installs its own
+    // (an empty function asks the system).
+    using VolumeSizeQuery = std::function<double()>;
+    static void SetVolumeSizeQuery(VolumeSizeQuery query);
 
     // Builds every control, sets the defaults, reads options.ini (writing it
     // from the defaults when it is missing), applies it and writes it again.
