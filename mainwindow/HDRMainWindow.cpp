@@ -23,6 +23,7 @@
 #include "engine/MP_settings.h"
 #include "engine/OpenCLManager.h"
 #include "statistics/HDRStatistic.h"
+#include "style/HDRStyleSelectWindow.h"
 
 #include <QAction>
 #include <QApplication>
@@ -648,12 +649,16 @@ void HDRMainWindow::updateSendToMenuStyle()
 
 void HDRMainWindow::PickFreeStyle(int colour, bool rounded, int *chosenColour, bool *chosenRounded)
 {
-    // The style selection window (colour and corners) answers here once it
-    // exists; without it the free style keeps its values.
+    // A cancelled window hands back what it was given.
+    auto *window = qobject_cast<HDRStyleSelectWindow *>(m_pStyleSelectWindow);
+    if (window) {
+        window->setStyle(colour, rounded);
+        GUI::RunModal(*window);
+    }
     if (chosenColour)
-        *chosenColour = colour;
+        *chosenColour = window ? window->m_iStyleColor : colour;
     if (chosenRounded)
-        *chosenRounded = rounded;
+        *chosenRounded = window ? window->m_bRoundBorder : rounded;
 }
 
 void HDRMainWindow::RestyleDependents()

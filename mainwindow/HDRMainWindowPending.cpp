@@ -14,6 +14,7 @@
 #include "panorama/HDRPanoramaView.h"
 #include "info/HDRAboutWindow.h"
 #include "info/HDRShortcutWindow.h"
+#include "style/HDRStyleSelectWindow.h"
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
 #include "addons/CAddonManager.h"
@@ -144,6 +145,12 @@ void HDRMainWindow::createSideWindows()
         shortcuts->setObjectName(QStringLiteral("shortcut_window"));
         shortcuts->hide();
         m_pShortcutWindow = shortcuts;
+    });
+    timed("createStyleSelectWindow", [this] {
+        auto *style = new HDRStyleSelectWindow(this);
+        style->setObjectName(QStringLiteral("styleseelect_window"));
+        style->hide();
+        m_pStyleSelectWindow = style;
     });
     timed("createPanoramaView", [this] {
         auto *panorama = new HDRPanoramaView(this);

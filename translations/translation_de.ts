@@ -13015,4 +13015,55 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -13132,4 +13132,55 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>Do you really want to delete the selected correction?</translation>
         </message>
     </context>
+    <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Customise interface style</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Customise style</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>Bright design</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>Rounded design</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Discard</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Click or drag in the field to choose the interface colour</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>The colour chosen</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Choose from the bright colours</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Rounded corners on buttons and frames</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Use the chosen colour and corners</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Close without changing the style</translation>
+        </message>
+    </context>
 </TS>

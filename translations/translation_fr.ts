@@ -13132,4 +13132,55 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>Voulez-vous vraiment supprimer la correction sélectionnée ?</translation>
         </message>
     </context>
+    <context>
+        <name>HDRStyleSelectWindow</name>
+        <message>
+            <source>Interface Stil anpassen</source>
+            <translation>Personnaliser le style de l'interface</translation>
+        </message>
+        <message>
+            <source>Stil anpassen</source>
+            <translation>Personnaliser le style</translation>
+        </message>
+        <message>
+            <source>helles Design</source>
+            <translation>Design clair</translation>
+        </message>
+        <message>
+            <source>rundes Design</source>
+            <translation>Design arrondi</translation>
+        </message>
+        <message>
+            <source>Übernehmen</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>Verwerfen</source>
+            <translation>Ignorer</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorSelectLabel</source>
+            <translation>Cliquez ou faites glisser dans le champ pour choisir la couleur de l'interface</translation>
+        </message>
+        <message>
+            <source>Tooltip ColorLabel</source>
+            <translation>La couleur choisie</translation>
+        </message>
+        <message>
+            <source>Tooltip helles Design</source>
+            <translation>Choisir parmi les couleurs claires</translation>
+        </message>
+        <message>
+            <source>Tooltip rundes Design</source>
+            <translation>Coins arrondis pour les boutons et les cadres</translation>
+        </message>
+        <message>
+            <source>tooltip Übernehmen</source>
+            <translation>Utiliser la couleur et les coins choisis</translation>
+        </message>
+        <message>
+            <source>tooltip Verwerfen</source>
+            <translation>Fermer sans modifier le style</translation>
+        </message>
+    </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "windows/info/HDRAboutWindow.h"
 #include "windows/info/HDRWelcomeWindow.h"
 #include "windows/info/HDRShortcutWindow.h"
+#include "windows/style/HDRStyleSelectWindow.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/statistics/HDRStatisticWindow.h"
 
@@ -106,4 +107,29 @@ TEST_F(MainWindowTest, ShortcutCommandShowsTheKeysTheWindowReceived)
     EXPECT_EQ(list->html().count(QStringLiteral("<font size=4><b>")), 1);
     EXPECT_TRUE(list->html().contains(QStringLiteral(" S</b></font>")));
     EXPECT_FALSE(list->html().contains(QStringLiteral("F1")));
+}
+
+TEST_F(MainWindowTest, TheFreeStyleCommandTakesTheColourPickedInTheStyleWindow)
+{
+    HDRMainWindow &window = build();
+    auto *style = qobject_cast<HDRStyleSelectWindow *>(window.m_pStyleSelectWindow);
+    ASSERT_NE(style, nullptr);
+    EXPECT_EQ(style->objectName(), QStringLiteral("styleseelect_window"));
+    int picked = -1;
+    GUI::SetModalRunner([&picked](QDialog &dialog) {
+        if (auto *select = qobject_cast<HDRStyleSelectWindow *>(&dialog)) {
+            select->show();
+            select->styleColorSelected(0.25f, 0.2f);
+            picked = select->m_iPendingStyleColor;
+            select->m_pConfirmButton->click();
+            return int(QDialog::Accepted);
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    window.styleSheetFreeAct->trigger();
+    ASSERT_GE(picked, 0);
+    QSettings ini(userFolder() + QStringLiteral("stylecode.ini"), QSettings::IniFormat);
+    EXPECT_EQ(ini.value(QStringLiteral("stylecolor")).toInt(), picked);
+    EXPECT_EQ(ini.value(QStringLiteral("stylecode")).toInt(), 99);
 }
