@@ -144,10 +144,7 @@ struct SWebSources {
     int iHeight = 0;
 };
 
-} // namespace main_window_web_animation
-} // namespace
-
-static SWebSources webSources(HDRMainWindow &window)
+SWebSources webSources(HDRMainWindow &window)
 {
     SWebSources s;
     s.pBefore = window.getResultImage(&s.iWidth, &s.iHeight);
@@ -158,6 +155,9 @@ static SWebSources webSources(HDRMainWindow &window)
     s.pAfter = after && aw == s.iWidth && ah == s.iHeight ? after : s.pBefore;
     return s;
 }
+
+} // namespace main_window_web_animation
+} // namespace
 
 void HDRMainWindow::saveWebAnimationPage(const QString &title, const QString &author, int quality)
 {
