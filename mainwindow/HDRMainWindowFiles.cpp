@@ -480,7 +480,7 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
             // ends the slot without saving.
             if (m_fnCropDialog) {
                 if (!m_fnCropDialog(0, &crop.m_sData))
-                    return;
+                    return false;
                 crop.m_eResult = 0;
             }
         }
