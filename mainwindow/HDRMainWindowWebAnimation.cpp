@@ -176,7 +176,7 @@ void HDRMainWindow::saveWebAnimationPage(const QString &title, const QString &au
         return;
     // The crop window in its full mode; without one its default record stands in.
     SCropData crop;
-    if (m_fnCropDialog && !m_fnCropDialog(&crop))
+    if (m_fnCropDialog && !m_fnCropDialog(0, &crop))
         return;
     addStatisticValue("m_iWebAnimCreated");
 
