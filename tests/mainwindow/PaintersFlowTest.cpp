@@ -16,6 +16,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -168,4 +169,56 @@ TEST_F(PaintersFlow, AStencilFromTheDockCoversADustSpotInTheChainsOutput)
     EXPECT_GT(after[spot], 2000) << "the spot is covered";
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);
+}
+
+TEST_F(PaintersFlow, TheProjectKeepsTheStencilsAndRefusesBadOnes)
+{
+    HDRMainWindow &window = build();
+    auto *painter = qobject_cast<CStencilPainter *>(window.m_pStencilPainter);
+    ASSERT_NE(painter, nullptr);
+    SStencilData d;
+    d.dDstX = 0.31;
+    d.dDstY = 0.62;
+    d.dSrcX = 0.7;
+    d.dSrcY = 0.2;
+    d.fRadius = 0.033f;
+    d.fOpacity = 0.37f; // nothing reads it, and a save must not change it
+    d.bFindBestMatch = false;
+    ASSERT_TRUE(painter->SetStencil(0, d));
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("p.ini"));
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        dock()->SaveProject(&settings, folder.path());
+    }
+    painter->Reset();
+    ASSERT_EQ(painter->GetStencilCount(), 0u);
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        dock()->LoadProject(&settings, folder.path());
+    }
+    ASSERT_EQ(painter->GetStencilCount(), 1u);
+    const SStencilData *back = painter->GetStencil(0);
+    EXPECT_FLOAT_EQ(back->fOpacity, 0.37f);
+    EXPECT_FLOAT_EQ(back->fRadius, 0.033f);
+    EXPECT_NEAR(back->dDstX, 0.31, 1e-6);
+    EXPECT_FALSE(back->bFindBestMatch);
+
+    // A hostile project: a billion stencils, an enormous radius, a NaN.
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(QStringLiteral("PostProcessingDock/StencilAmount"), 1000000000);
+        settings.setValue(QStringLiteral("PostProcessingDock/Stencil0/radius"), 1e9);
+        settings.setValue(QStringLiteral("PostProcessingDock/Stencil1/dstx"), QStringLiteral("nan"));
+    }
+    {
+        QSettings settings(path, QSettings::IniFormat);
+        dock()->LoadProject(&settings, folder.path());
+    }
+    EXPECT_LE(painter->GetStencilCount(), 200u);
+    const SStencilList *list = painter->GetStencilList();
+    ASSERT_GE(list->iCount, 1);
+    EXPECT_FLOAT_EQ(list->fRadius[0], 0.05f);
+    for (int i = 0; i < list->iCount; ++i)
+        EXPECT_TRUE(std::isfinite(list->fTargetX[i]) && list->fTargetX[i] >= 0.0f && list->fTargetX[i] <= 1.0f);
 }
