@@ -77,31 +77,31 @@ void HDRMainWindow::createActions()
     kolvaneLogoButton->setVisible(false);
     connect(kolvaneLogoButton, &QPushButton::clicked, this, &HDRMainWindow::kolvaneLogo);
 
-    newProjectAct = makeAction("newProject", "Startseite", true);
+    newProjectAct = makeAction("newProject", QT_TR_NOOP("Startseite"), true);
     connect(newProjectAct, &QAction::triggered, this, &HDRMainWindow::newProjectFromAction);
-    openProjectAct = makeAction("openProject", "Projekt öffnen...", true);
+    openProjectAct = makeAction("openProject", QT_TR_NOOP("Projekt öffnen..."), true);
     connect(openProjectAct, &QAction::triggered, this, [this] { openProjectFromAction(); });
-    exampleProject1Act = makeAction("Example1", "Beispiel laden", true);
+    exampleProject1Act = makeAction("Example1", QT_TR_NOOP("Beispiel laden"), true);
     connect(exampleProject1Act, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-    exampleProject2Act = makeAction("Example2", "Beispiel laden", true);
+    exampleProject2Act = makeAction("Example2", QT_TR_NOOP("Beispiel laden"), true);
     connect(exampleProject2Act, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-    exampleProject3Act = makeAction("Example3", "Beispiel laden", true);
+    exampleProject3Act = makeAction("Example3", QT_TR_NOOP("Beispiel laden"), true);
     connect(exampleProject3Act, &QAction::triggered, this, &HDRMainWindow::exampleProject);
-    saveProjectAct = makeAction("saveProject", "Projekt speichern", false);
+    saveProjectAct = makeAction("saveProject", QT_TR_NOOP("Projekt speichern"), false);
     connect(saveProjectAct, &QAction::triggered, this, &HDRMainWindow::saveProject);
-    saveProjectAsAct = makeAction("saveProjectAs", "Projekt speichern unter...", false);
+    saveProjectAsAct = makeAction("saveProjectAs", QT_TR_NOOP("Projekt speichern unter..."), false);
     connect(saveProjectAsAct, &QAction::triggered, this, &HDRMainWindow::saveProjectAs);
-    loadImageAct = makeAction("loadImage", "Verdane Einzelbild laden...", true);
+    loadImageAct = makeAction("loadImage", QT_TR_NOOP("Verdane Einzelbild laden..."), true);
     connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
-    exposureSeriesBrowseAct = makeAction("batchbrowser", "Bilddaten-Browser...", true);
+    exposureSeriesBrowseAct = makeAction("batchbrowser", QT_TR_NOOP("Bilddaten-Browser..."), true);
     connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
-    historyShowAct = makeAction("History", "History anzeigen...", true);
+    historyShowAct = makeAction("History", QT_TR_NOOP("History anzeigen..."), true);
     connect(historyShowAct, &QAction::triggered, this, &HDRMainWindow::historyShow);
-    saveResultImageAct = makeAction("saveResultImage", "Ergebnisbild speichern...", false);
+    saveResultImageAct = makeAction("saveResultImage", QT_TR_NOOP("Ergebnisbild speichern..."), false);
     connect(saveResultImageAct, &QAction::triggered, this, [this] { saveResultImage(); });
-    printResultImageAct = makeAction("ErgebnisbildDrucken", "Ergebnisbild drucken...", false);
+    printResultImageAct = makeAction("ErgebnisbildDrucken", QT_TR_NOOP("Ergebnisbild drucken..."), false);
     connect(printResultImageAct, &QAction::triggered, this, &HDRMainWindow::printResultImage);
-    clipboardResultImageAct = makeAction("Clipboard", "Ergebnisbild in die Zwischenablage...", false);
+    clipboardResultImageAct = makeAction("Clipboard", QT_TR_NOOP("Ergebnisbild in die Zwischenablage..."), false);
     connect(clipboardResultImageAct, &QAction::triggered, this, &HDRMainWindow::clipboardResultImage);
     createExposureSeriesAct = makeAction("saveResultImage", QT_TR_NOOP("Belichtungsreihe erzeugen..."), false);
     connect(createExposureSeriesAct, &QAction::triggered, this, [this] { createExposureSeries(); });
@@ -135,7 +135,7 @@ void HDRMainWindow::createActions()
     restoreSelectedExternal();
     connect(ormandaComboBox, &QComboBox::currentIndexChanged, this, &HDRMainWindow::SelectedOrmandaComboBoxChanged);
 
-    sendResultImageToAct = makeAction("sendResultImageTo_menu", "Ergebnisbild extern öffnen", false);
+    sendResultImageToAct = makeAction("sendResultImageTo_menu", QT_TR_NOOP("Ergebnisbild extern öffnen"), false);
     connect(sendResultImageToAct, &QAction::triggered, this, &HDRMainWindow::sendResultImageToAction);
     sendResultImageToMenu = new QMenu;
     sendResultImageToMenu->setObjectName(QStringLiteral("sendResultImageToMenu"));
@@ -150,52 +150,52 @@ void HDRMainWindow::createActions()
     updateSendToMenuStyle();
     sendResultImageToAct->setMenu(sendResultImageToMenu);
 
-    setUndoAct = makeAction("UndoSpeichern", "Undopunkt setzen", false);
+    setUndoAct = makeAction("UndoSpeichern", QT_TR_NOOP("Undopunkt setzen"), false);
     connect(setUndoAct, &QAction::triggered, this, &HDRMainWindow::setUndo);
-    getUndoAct = makeAction("UndoLaden", "Undopunkt holen", false);
+    getUndoAct = makeAction("UndoLaden", QT_TR_NOOP("Undopunkt holen"), false);
     connect(getUndoAct, &QAction::triggered, this, &HDRMainWindow::getUndo);
-    timelineWindowAct = makeAction("Timeline", "Timeline", false, true);
+    timelineWindowAct = makeAction("Timeline", QT_TR_NOOP("Timeline"), false, true);
     connect(timelineWindowAct, &QAction::triggered, this, &HDRMainWindow::OnTimelineWindowAct);
-    sequencePlayerAct = makeAction("SequencePlayer", "Bildsequenz Player", false);
+    sequencePlayerAct = makeAction("SequencePlayer", QT_TR_NOOP("Bildsequenz Player"), false);
     connect(sequencePlayerAct, &QAction::triggered, this, &HDRMainWindow::sequencePlayer);
-    panoramaViewAct = makeAction("panorama", "Panorama Viewer", true);
+    panoramaViewAct = makeAction("panorama", QT_TR_NOOP("Panorama Viewer"), true);
     connect(panoramaViewAct, &QAction::triggered, this, &HDRMainWindow::panoramaView);
-    compareWindowAct = makeAction("CompareWindow", "Compare Window", true, true);
+    compareWindowAct = makeAction("CompareWindow", QT_TR_NOOP("Compare Window"), true, true);
     connect(compareWindowAct, &QAction::triggered, this, &HDRMainWindow::OnCompareWindowAct);
-    exitAct = makeAction("ProgramQuit", "Beenden", true);
+    exitAct = makeAction("ProgramQuit", QT_TR_NOOP("Beenden"), true);
     connect(exitAct, &QAction::triggered, this, &HDRMainWindow::exit);
-    postProcessingAct = makeAction("postProcessing", "Tonemapping/Post-Processing", false, true);
+    postProcessingAct = makeAction("postProcessing", QT_TR_NOOP("Tonemapping/Post-Processing"), false, true);
     connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
-    rawDevelopmentAct = makeAction("rawdevelopment", "RAW-Entwicklung verdane...", true);
+    rawDevelopmentAct = makeAction("rawdevelopment", QT_TR_NOOP("RAW-Entwicklung verdane..."), true);
     connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawDevelopmentActionClicked);
-    restoreDefaultWindowStateAct = makeAction("ResetWindowPositions", "Fenster zurücksetzen", true);
+    restoreDefaultWindowStateAct = makeAction("ResetWindowPositions", QT_TR_NOOP("Fenster zurücksetzen"), true);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);
-    propertiesAct = makeAction("properties", "Einstellungen...", true);
+    propertiesAct = makeAction("properties", QT_TR_NOOP("Einstellungen..."), true);
     connect(propertiesAct, &QAction::triggered, this, &HDRMainWindow::properties);
-    resetInterfaceSettingsAct = makeAction("GlobalReset_Interface", "Interface", true);
-    resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", "Berechnungseinstellungen", true);
-    homepageAct = makeAction("Web", "Neutral Homepage", !m_strHomepageUrl.isEmpty());
+    resetInterfaceSettingsAct = makeAction("GlobalReset_Interface", QT_TR_NOOP("Interface"), true);
+    resetGfxCalcSettingsAct = makeAction("GlobalReset_Calc", QT_TR_NOOP("Berechnungseinstellungen"), true);
+    homepageAct = makeAction("Web", QT_TR_NOOP("Neutral Homepage"), !m_strHomepageUrl.isEmpty());
     connect(homepageAct, &QAction::triggered, this, &HDRMainWindow::homepage);
-    statisticAct = makeAction("Statistic", "Statistik", true);
+    statisticAct = makeAction("Statistic", QT_TR_NOOP("Statistik"), true);
     connect(statisticAct, &QAction::triggered, this, &HDRMainWindow::statistic);
-    benchmarkAct = makeAction("Benchmark", "Benchmark", true);
+    benchmarkAct = makeAction("Benchmark", QT_TR_NOOP("Benchmark"), true);
     connect(benchmarkAct, &QAction::triggered, this, &HDRMainWindow::benchmark);
-    updateCheckAct = makeAction("UpdateCheck", "Updateprüfung", true); // connected when the update check exists
-    aboutAct = makeAction("About", "Über dieses Programm...", true);
+    updateCheckAct = makeAction("UpdateCheck", QT_TR_NOOP("Updateprüfung"), true); // connected when the update check exists
+    aboutAct = makeAction("About", QT_TR_NOOP("Über dieses Programm..."), true);
     connect(aboutAct, &QAction::triggered, this, &HDRMainWindow::about);
-    shortcutWindowAct = makeAction("ShortCutWindow", "Shortcut Window...", true);
+    shortcutWindowAct = makeAction("ShortCutWindow", QT_TR_NOOP("Shortcut Window..."), true);
     connect(shortcutWindowAct, &QAction::triggered, this, &HDRMainWindow::shortcut);
-    rawformatWindowAct = makeAction("RawFormatWindow", "Rawformat Window...", true);
+    rawformatWindowAct = makeAction("RawFormatWindow", QT_TR_NOOP("Rawformat Window..."), true);
     connect(rawformatWindowAct, &QAction::triggered, this, &HDRMainWindow::rawformat);
-    showInfoAct = makeAction("help", "Informationsfenster", false, true);
+    showInfoAct = makeAction("help", QT_TR_NOOP("Informationsfenster"), false, true);
     connect(showInfoAct, &QAction::triggered, this, &HDRMainWindow::showInfoClicked);
-    showExifAct = makeAction("showExifInfo", "Exif", false, true);
+    showExifAct = makeAction("showExifInfo", QT_TR_NOOP("Exif"), false, true);
     connect(showExifAct, &QAction::triggered, this, &HDRMainWindow::showExifClicked);
-    showHistogramAct = makeAction("histogramm", "Histogramm", false, true);
+    showHistogramAct = makeAction("histogramm", QT_TR_NOOP("Histogramm"), false, true);
     connect(showHistogramAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
-    showFullscreenAct = makeAction("HideInterface", "Interface ein/ausblenden", false, true);
+    showFullscreenAct = makeAction("HideInterface", QT_TR_NOOP("Interface ein/ausblenden"), false, true);
     connect(showFullscreenAct, &QAction::triggered, this, &HDRMainWindow::showFullscreenClicked);
-    showHistogramMenuAct = makeAction("histogramm", "Histogramm", false, true);
+    showHistogramMenuAct = makeAction("histogramm", QT_TR_NOOP("Histogramm"), false, true);
     connect(showHistogramMenuAct, &QAction::triggered, this, &HDRMainWindow::showHistogramClicked);
 
     static const char *const styleIcons[7] = {"StyleSheet1", "StyleSheet2", "StyleSheet3", "StyleSheet4",
@@ -206,18 +206,18 @@ void HDRMainWindow::createActions()
         styleSheetActs[size_t(i)] = makeAction(styleIcons[i], styleTexts[i], true, true);
         styleSheetActs[size_t(i)]->setObjectName(QStringLiteral("styleSheet%1Act").arg(i + 1));
     }
-    styleSheetFreeAct = makeAction("StyleSheetFree", "StyleSheet free", true, true);
+    styleSheetFreeAct = makeAction("StyleSheetFree", QT_TR_NOOP("StyleSheet free"), true, true);
     static const char *const sizeIcons[5] = {"FontSize1", "FontSize2", "FontSize3", "FontSize4", "FontSize5"};
     static const char *const sizeTexts[5] = {"Fontsize 1", "Fontsize 2", "Fontsize 3", "Fontsize 4", "Fontsize 5"};
     for (int i = 0; i < 5; ++i) {
         fontSizeActs[size_t(i)] = makeAction(sizeIcons[i], sizeTexts[i], true, true);
         fontSizeActs[size_t(i)]->setObjectName(QStringLiteral("fontSize%1Act").arg(i + 1));
     }
-    importAddonAct = makeAction("AddonImport", "Addon importieren", true);
+    importAddonAct = makeAction("AddonImport", QT_TR_NOOP("Addon importieren"), true);
     connect(importAddonAct, &QAction::triggered, this, &HDRMainWindow::importAddonClicked);
-    removeAddonAct = makeAction("AddonRemove", "Addon entfernen", true);
+    removeAddonAct = makeAction("AddonRemove", QT_TR_NOOP("Addon entfernen"), true);
     connect(removeAddonAct, &QAction::triggered, this, &HDRMainWindow::removeAddonClicked);
-    infoAddonAct = makeAction("AddonInfo", "Addon Informationen", true);
+    infoAddonAct = makeAction("AddonInfo", QT_TR_NOOP("Addon Informationen"), true);
     connect(infoAddonAct, &QAction::triggered, this, &HDRMainWindow::infoAddonClicked);
 
     // Object names equal the member names (the shortcut file's keys).
