@@ -690,8 +690,22 @@ TEST_F(FilesTest, TheCropButtonCutsTheSeriesToTheCropDrawnInTheCropWindow)
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     auto *crop = w.findChild<CCropWindow *>(QStringLiteral("crop_window"));
     ASSERT_NE(crop, nullptr) << "the main window builds the crop window";
-    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
-    ASSERT_NE(preview, nullptr);
+    // The crop button is one of the preview's additional tools: shown and
+    // usable once "Zusatzfunktionen ein-/ausblenden" is on.
+    const auto button = [&w](const char *key) -> QPushButton * {
+        const QString tip = QCoreApplication::translate("HDRImagePreview", key);
+        for (QPushButton *b : w.findChildren<QPushButton *>())
+            if (b->toolTip().contains(tip))
+                return b;
+        return nullptr;
+    };
+    QPushButton *extras = button("Zusatzfunktionen ein-/ausblenden");
+    QPushButton *cropButton = button("Belichtungsreihe zuschneiden");
+    ASSERT_NE(extras, nullptr);
+    ASSERT_NE(cropButton, nullptr);
+    if (!extras->isChecked())
+        extras->click();
+    ASSERT_TRUE(cropButton->isEnabled());
 
     int expectedWidth = 0, expectedHeight = 0;
     bool opened = false;
@@ -705,7 +719,7 @@ TEST_F(FilesTest, TheCropButtonCutsTheSeriesToTheCropDrawnInTheCropWindow)
         CalcCropRect(record, 960, 640, nullptr, nullptr, nullptr, nullptr, &expectedWidth, &expectedHeight);
         crop->BottomControls()->ApplyButton()->click();
     });
-    emit preview->SigImageCropClicked(); // what the preview's crop button sends
+    cropButton->click();
     ASSERT_TRUE(opened);
     EXPECT_LT(expectedWidth, 960);
     EXPECT_EQ(w.m_pExposureSeries->m_iWidth, expectedWidth);

@@ -6,6 +6,8 @@
 #include "PresetFileSupport.h"
 #include "RecalcTestSupport.h"
 
+#include "crop/CCropSections.h"
+#include "crop/CCropWindow.h"
 #include "info/HDRExposureLabel.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -17,7 +19,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <vector>
 
@@ -230,7 +234,17 @@ TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
         dialog.reject();
         return int(QDialog::Rejected);
     });
+    // The crop window comes first (the options show it before saving): it is
+    // confirmed without a crop, so the whole picture is written.
+    auto *crop = window.findChild<CCropWindow *>(QStringLiteral("crop_window"));
+    ASSERT_NE(crop, nullptr);
+    bool cropShown = false;
+    QTimer::singleShot(0, crop, [&] {
+        cropShown = crop->isVisible();
+        crop->BottomControls()->SaveButton()->click();
+    });
     window.saveResultImageAct->trigger();
+    EXPECT_TRUE(cropShown);
     EXPECT_EQ(questions, 1);
     EXPECT_EQ(m_iBoxes, 0);
     EXPECT_TRUE(getApplicationSettings()->m_bPreviewMode) << "preview mode comes back after the write";
