@@ -8,12 +8,14 @@
 #include "GUILineEdit.h"
 #include "info/HDRExposureLabel.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "postprocessing/HDRPostProcessLists.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
+#include <QTest>
 
 using namespace ProjectTestSupport;
 using namespace preset_files;

@@ -224,7 +224,8 @@ TEST_F(WebAnimationStackingFlow, PageEndsWhenTheCropWindowIsNotConfirmed)
 {
     HDRMainWindow &w = loaded(64, 48);
     int crops = 0;
-    w.setCropDialogRunner([&crops](SCropData *) {
+    w.setCropDialogRunner([&crops](int mode, SCropData *) {
+        EXPECT_EQ(mode, 0); // the full window, with its output controls
         ++crops;
         return false;
     });
