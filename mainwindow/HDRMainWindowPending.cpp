@@ -14,8 +14,13 @@
 #include "panorama/HDRPanoramaView.h"
 #include "info/HDRAboutWindow.h"
 #include "info/HDRWelcomeWindow.h"
+#include "sequence/CSequencePlayer.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 namespace main_window_pending {
@@ -149,6 +154,17 @@ void HDRMainWindow::createSideWindows()
         HDRPanoramaView::SetImageSource([this](int *width, int *height) -> const std::uint16_t * {
             return getDisplayedResultImage(width, height);
         });
+    });
+    timed("createSequencePlayer", [this] {
+        // The player reads whatever series this window holds when it shows;
+        // the guard keeps a source outliving this window from reaching it.
+        const QPointer<HDRMainWindow> self(this);
+        CSequencePlayer::SetSource(std::make_shared<CSeriesSequenceSource>(
+            [self]() -> CExposureSeries * { return self ? self->m_pExposureSeries : nullptr; }));
+        auto *player = new CSequencePlayer(this);
+        player->setObjectName(QStringLiteral("sequence_player_window"));
+        player->hide();
+        m_pSequencePlayer = player;
     });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);

@@ -25,6 +25,7 @@
 #include "options/HDROptionsWindow.h"
 #include "panorama/HDRPanoramaView.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "sequence/CSequencePlayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -401,6 +402,8 @@ bool HDRMainWindow::resetProject()
         m_pRestorePointTimeline->clearEntries();
     if (auto *panorama = qobject_cast<HDRPanoramaView *>(m_pPanoramaView))
         panorama->resetClicked();
+    if (auto *player = qobject_cast<CSequencePlayer *>(m_pSequencePlayer))
+        player->Reset();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.
