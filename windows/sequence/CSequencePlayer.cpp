@@ -27,6 +27,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -517,7 +518,7 @@ CSequencePlayer::CSequencePlayer(QWidget *parent) : GUI::CDialog(parent)
     row->addItem(expandingSpacer(s));
     m_pModeGroup = new QButtonGroup(this);
     m_pModeGroup->setExclusive(true);
-    static const char *const modeIcons[3] = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
+    static const std::array<const char *, 3> modeIcons = {"SequenceFlipFlop", "SequenceForward", "SequenceBackward"};
     static const char *const modeTips[3] = {
         QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode PingPong"),
         QT_TRANSLATE_NOOP("CSequencePlayer", "tooltip Sequence Player Window Mode Forward"),
