@@ -17,8 +17,13 @@
 #include "style/HDRStyleSelectWindow.h"
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
+#include "sequence/CSequencePlayer.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
+
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 namespace main_window_pending {
@@ -163,6 +168,17 @@ void HDRMainWindow::createSideWindows()
     });
     timed("createHistoryView", [this] { createHistoryView(); });
     timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
+    timed("createSequencePlayer", [this] {
+        // The player reads whatever series this window holds when it shows;
+        // the guard keeps a source outliving this window from reaching it.
+        const QPointer<HDRMainWindow> self(this);
+        CSequencePlayer::SetSource(std::make_shared<CSeriesSequenceSource>(
+            [self]() -> CExposureSeries * { return self ? self->m_pExposureSeries : nullptr; }));
+        auto *player = new CSequencePlayer(this);
+        player->setObjectName(QStringLiteral("sequence_player_window"));
+        player->hide();
+        m_pSequencePlayer = player;
+    });
     timed("createCompareDock", [this] { createCompareDock(); });
     createSRCompareWindow();
     timed("createTextureSelector", [this] {

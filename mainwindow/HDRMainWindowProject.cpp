@@ -27,6 +27,7 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "views/CCompareDockWidget.h"
 #include "views/HDRAlgorithmBrowser.h"
+#include "sequence/CSequencePlayer.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -411,6 +412,8 @@ bool HDRMainWindow::resetProject()
         panorama->resetClicked();
     if (auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock))
         compare->Reset();
+    if (auto *player = qobject_cast<CSequencePlayer *>(m_pSequencePlayer))
+        player->Reset();
     resetStep(verbose, stamp, "Reset SubWindows");
 
     // 18.

@@ -503,7 +503,13 @@ void HDRMainWindow::benchmark()
 void HDRMainWindow::sequencePlayer()
 {
     usageRecord("m_iSequencePlayerOpened", "0206_SequencePlayer");
+    // The preset tiles pause while the player reads the exposures.
+    const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     runWindow(m_pSequencePlayer);
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->UpdateAllPreviews(1);
 }
 
 void HDRMainWindow::panoramaView()

@@ -184,6 +184,13 @@ def icons():
     s["UndoLaden10p"] = undo_arrow(BLUE) + [(box(6, 8, 16, 16, 1), RED), (text("+", 9.5, 9.5, 1.0), PAPER)]
     s["Timeline"] = [(seg(1.5, 8, 14.5, 8, 0.8), INK), (disc(3.5, 8, 2), BLUE), (disc(8, 8, 2), GREEN), (disc(12.5, 8, 2), ORANGE)]
     s["SequencePlayer"] = [(box(1, 2, 15, 14, 1), INK), (poly([(6, 5), (11.5, 8), (6, 11)]), GREEN)]
+    s["SequencePlay"] = [(poly([(4, 2), (13, 8), (4, 14)]), GREEN)]
+    s["SequenceForward"] = [(poly([(2, 3), (8, 8), (2, 13)]), BLUE), (poly([(8, 3), (14, 8), (8, 13)]), BLUE)]
+    s["SequenceBackward"] = [(poly([(14, 3), (8, 8), (14, 13)]), BLUE), (poly([(8, 3), (2, 8), (8, 13)]), BLUE)]
+    s["SequenceFlipFlop"] = [(seg(3, 8, 13, 8, 1.2), INK), (poly([(1, 8), (5, 4.5), (5, 11.5)]), BLUE),
+                             (poly([(15, 8), (11, 4.5), (11, 11.5)]), BLUE)]
+    s["SequenceEnableBlend"] = [(box(1, 3, 10, 13, 1), BLUE), (box(6, 3, 15, 13, 1), ORANGE),
+                                (box(6, 3, 10, 13), GREEN)]
     s["panorama"] = [(box(0.5, 5, 15.5, 11), INK), (box(1.5, 6, 14.5, 10), (150, 200, 240)),
                      (poly([(1.5, 10), (5, 7), (8, 9), (11, 6.5), (14.5, 10)]), GREEN)]
     s["CompareWindow"] = [(box(1, 2, 8, 14), BLUE), (box(8, 2, 15, 14), ORANGE), (seg(8, 1, 8, 15, 0.6), INK)]
