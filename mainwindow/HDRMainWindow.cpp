@@ -511,7 +511,8 @@ void HDRMainWindow::updateResultActionStates()
     for (QAction *action : {saveResultImageAct, printResultImageAct, clipboardResultImageAct,
                             sendResultImageToOrmandaAct, sendResultImageToAct, createExposureSeriesAct,
                             exportExposureSeriesAct, postProcessingAct, showExifAct, showHistogramAct,
-                            showHistogramMenuAct, showFullscreenAct, webAnimationPageAct, webAnimationVideoAct})
+                            showHistogramMenuAct, showFullscreenAct, webAnimationPageAct, webAnimationVideoAct,
+                            sequencePlayerAct})
         action->setEnabled(hasImage);
     if (!hasImage)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));

@@ -719,6 +719,9 @@ public slots:
     // Back to the empty start state; false when the unsaved-changes question
     // was cancelled or its save failed (nothing changed then).
     bool resetProject();
+    // resetProject() with the compare dock's updates held back meanwhile;
+    // refresh: let the dock redraw when it is unlocked.
+    bool resetProjectWithCompareLocked(bool refresh);
     void exampleProject();
     void openProjectFromAction(const QString &path);
     void openProjectFromAction();

@@ -322,6 +322,7 @@ void HDRMainWindow::createMenus()
     viewMenu->addAction(showExifAct);
     viewMenu->addAction(showHistogramMenuAct);
     viewMenu->addAction(showFullscreenAct);
+    viewMenu->addAction(sequencePlayerAct);
     viewMenu->addSeparator();
     styleMenu = viewMenu->addMenu(themeIcon(QStringLiteral("StyleMenu")), tr("Styles..."));
     styleMenu->addAction(styleSheetFreeAct);
@@ -372,6 +373,7 @@ void HDRMainWindow::createMenus()
     extrasMenu->addAction(rawDevelopmentAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(benchmarkAct);
+    extrasMenu->addAction(statisticAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(propertiesAct);
     resetMenu = extrasMenu->addMenu(themeIcon(QStringLiteral("GlobalReset")), tr("Zurücksetzen"));

@@ -298,9 +298,7 @@ void HDRMainWindow::loadImage(const QString &givenPath, bool forceNewProject)
 void HDRMainWindow::loadExposureLatitude(QStringList paths, bool forceNewProject)
 {
     if (forceNewProject && m_pExposureSeries) {
-        // The compare dock's updates are locked around the reset once it
-        // offers the lock.
-        if (!replaceCurrentWork())
+        if (!resetProjectWithCompareLocked(false))
             return;
     }
     if (paths.isEmpty()) {

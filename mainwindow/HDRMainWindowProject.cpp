@@ -144,8 +144,7 @@ bool HDRMainWindow::newProjectFromAction()
 
 bool HDRMainWindow::newProject()
 {
-    // The compare dock's updates are locked around the reset once it offers the lock.
-    return resetProject();
+    return resetProjectWithCompareLocked(true);
 }
 
 void HDRMainWindow::openProjectFromAction(const QString &path)
@@ -163,7 +162,7 @@ void HDRMainWindow::openProject() { openProject(QString()); }
 
 void HDRMainWindow::openProject(const QString &givenPath)
 {
-    if (m_pExposureSeries && !resetProject())
+    if (m_pExposureSeries && !resetProjectWithCompareLocked(true))
         return;
     QString path = givenPath;
     if (path.isEmpty()) {
@@ -306,6 +305,17 @@ bool HDRMainWindow::saveRecoveryProject(const QString &path)
 bool HDRMainWindow::SaveRecoveryProject(const QString &path) { return saveRecoveryProject(path); }
 
 // ---- reset -------------------------------------------------------------------------------------------
+
+bool HDRMainWindow::resetProjectWithCompareLocked(bool refresh)
+{
+    auto *compare = qobject_cast<CCompareDockWidget *>(m_pCompareDock);
+    if (compare)
+        compare->SetUpdateLocked(true, false);
+    const bool reset = resetProject();
+    if (compare)
+        compare->SetUpdateLocked(false, refresh);
+    return reset;
+}
 
 bool HDRMainWindow::resetProject()
 {

@@ -60,7 +60,7 @@ void HDRMainWindow::loadAndStackImages()
         showFilterPluginModeInfo(1);
         return;
     }
-    if (m_pExposureSeries && !resetProject())
+    if (m_pExposureSeries && !resetProjectWithCompareLocked(true))
         return;
     const int blockSize = MP_UI_GetAlignMTBSize();
     stackImageSequence();

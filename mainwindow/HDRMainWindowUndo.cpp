@@ -282,7 +282,7 @@ bool HDRMainWindow::loadUndoLevel(int level)
     const QString application = m_strImportApplication, pluginType = m_strPluginType, importPath = m_strImportPath,
                   exportPath = m_strExportPath, exportImage = m_strExportImage, sourcePath = m_strSourcePath;
 
-    resetProject();
+    resetProjectWithCompareLocked(true);
     m_strImportPath = importPath;
     m_strExportPath = exportPath;
     m_strExportImage = exportImage;

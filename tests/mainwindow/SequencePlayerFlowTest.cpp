@@ -8,6 +8,8 @@
 #include "GUIQueries.h"
 #include "sequence/CSequencePlayer.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,7 +98,11 @@ TEST_F(SequencePlayerFlow, ThePlayerPlaysAThreeExposureSeries)
         player->m_pBottomControls->m_pCloseButton->click();
         return dialog.result();
     });
-    w.sequencePlayer();
+    // The view menu's command opens it once a series is there.
+    w.updateResultActionStates();
+    ASSERT_TRUE(w.viewMenu->actions().contains(w.sequencePlayerAct));
+    ASSERT_TRUE(w.sequencePlayerAct->isEnabled());
+    w.sequencePlayerAct->trigger();
     ASSERT_TRUE(ran);
     EXPECT_FALSE(player->isVisible());
     EXPECT_FALSE(player->m_pTimer->isActive());

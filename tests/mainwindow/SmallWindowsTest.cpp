@@ -11,6 +11,7 @@
 #include "windows/statistics/HDRStatisticWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QCheckBox>
 #include <QSettings>
 #include <QTextBrowser>
@@ -74,6 +75,7 @@ TEST_F(MainWindowTest, UsageIsCountedAndTheStatisticsCommandShowsIt)
     window.aboutAct->trigger();
     ASSERT_NE(qobject_cast<HDRStatisticWindow *>(window.m_pStatisticWindow), nullptr);
     EXPECT_EQ(window.m_pStatisticWindow->objectName(), QStringLiteral("statistic_window"));
+    ASSERT_TRUE(window.extrasMenu->actions().contains(window.statisticAct));
     window.statisticAct->trigger();
     EXPECT_TRUE(page.contains(QStringLiteral("About Fenster angezeigt: 1"))) << page.toStdString();
     EXPECT_TRUE(page.contains(QStringLiteral("Fenster zurückgesetzt: 1")));

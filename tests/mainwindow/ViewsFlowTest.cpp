@@ -54,6 +54,23 @@ TEST_F(ViewsFlow, CompareWindowShowsThePairAndADragMovesTheLine)
     EXPECT_FLOAT_EQ(split.m_Position.GetValue(), 0.5f);
 }
 
+TEST_F(ViewsFlow, TheCompareDockHoldsItsUpdatesWhileAProjectIsReset)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto *dock = qobject_cast<CCompareDockWidget *>(window.m_pCompareDock);
+    ASSERT_NE(dock, nullptr);
+    window.setProjectModified(false);
+    testing::internal::CaptureStdout();
+    const bool reset = window.newProject();
+    const std::string out = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(reset);
+    // Locked before the reset starts; the dock's own reset lifts the lock.
+    const size_t locked = out.find("CCompareDockWidget::SetUpdateLocked(): 1");
+    ASSERT_NE(locked, std::string::npos) << out;
+    EXPECT_EQ(out.find("CCompareDockWidget::SetUpdateLocked(): 1", locked + 1), std::string::npos);
+    EXPECT_FALSE(dock->IsUpdateLocked());
+}
+
 TEST_F(ViewsFlow, TheMagnifierButtonOpensTheSuperResolutionWindow)
 {
     HDRMainWindow &window = buildWithSeries();

@@ -7,6 +7,8 @@
 #include "ProgressService.h"
 #include "export/CSaveFormats.h"
 #include "export/SCropData.h"
+#include "crop/CCropSections.h"
+#include "crop/CCropWindow.h"
 
 #include <FreeImage.h>
 
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
@@ -110,6 +113,17 @@ protected:
         return window;
     }
 
+    // The page shows the real crop window in its full mode first; it is
+    // confirmed without a crop, so the whole picture is animated.
+    bool confirmCropWindowWhenShown(HDRMainWindow &window)
+    {
+        auto *crop = window.findChild<CCropWindow *>(QStringLiteral("crop_window"));
+        if (!crop)
+            return false;
+        QTimer::singleShot(0, crop, [crop] { crop->BottomControls()->SaveButton()->click(); });
+        return true;
+    }
+
     QStringList filesUnder(const QString &folder) const
     {
         QStringList found;
@@ -141,6 +155,7 @@ TEST_F(WebAnimationStackingFlow, PageCommandWritesFramesAndPageAndOpensIt)
     int width = 0, height = 0;
     w.getWorkingSize(&width, &height);
     ASSERT_GT(width, 0);
+    ASSERT_TRUE(confirmCropWindowWhenShown(w));
     w.webAnimationPageAct->trigger();
 
     const QStringList files = filesUnder(m_out.path());
@@ -196,6 +211,7 @@ TEST_F(WebAnimationStackingFlow, TheDocksWebAnimationButtonWritesThePage)
 {
     HDRMainWindow &w = loaded(64, 48);
     ASSERT_NE(w.m_pPostProcessingDockWidget, nullptr);
+    ASSERT_TRUE(confirmCropWindowWhenShown(w));
     ASSERT_TRUE(QMetaObject::invokeMethod(w.m_pPostProcessingDockWidget, "webAnimSaveButtonClicked"));
     const QStringList files = filesUnder(m_out.path());
     EXPECT_EQ(files.size(), 15);
