@@ -48,13 +48,11 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
 void BM_Oilpaint(benchmark::State &state)
 {
     run(state, "MP_calcPixelOilpaint", [](MP_Params &p) {
         p.p[0][0] = 0.25f;
-        plain(p, 1);
+        bench::plainCombo(p, 1);
     });
 }
 
@@ -67,7 +65,7 @@ void BM_PencilPaint(benchmark::State &state)
             p.p[2][2 * k] = 0.2f * float(k);
             p.p[2][2 * k + 1] = 1.0f;
         }
-        plain(p, 3);
+        bench::plainCombo(p, 3);
     });
 }
 
@@ -76,7 +74,7 @@ void BM_Painting(benchmark::State &state)
     run(state, "MP_calcPixelPainting", [](MP_Params &p) {
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.5f;
-        plain(p, 2);
+        bench::plainCombo(p, 2);
     });
 }
 
@@ -89,7 +87,7 @@ void BM_ChalkPaint(benchmark::State &state)
         p.p[5][2] = 0.05f;
         p.p[5][3] = 0.25f;
         p.p[5][4] = 0.2f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -104,7 +102,7 @@ void BM_LensFlare(benchmark::State &state)
         p.p[5][0] = 0.75f;
         p.p[5][1] = 0.35f;
         p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -114,7 +112,7 @@ void BM_Snow(benchmark::State &state)
         p.p[0][0] = 0.495f;
         p.p[1][0] = 0.495f;
         p.p[2][0] = 0.75f;
-        plain(p, 3);
+        bench::plainCombo(p, 3);
     });
 }
 

@@ -75,16 +75,6 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_Paintbrush(benchmark::State &state)
 {
     run(state, "MP_calcPixelPaintbrush", [](MP_Params &p) {
@@ -95,7 +85,7 @@ void BM_Paintbrush(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[6][0] = 0.6f;
         p.p[6][1] = 0.4f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -108,7 +98,7 @@ void BM_AquaPaintbrush(benchmark::State &state)
         p.p[4][0] = 0.5f;
         p.p[5][0] = 0.25f;
         p.p[6][0] = 0.5f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -120,8 +110,8 @@ void BM_StructureGlow(benchmark::State &state)
         p.p[3][0] = 0.75f;
         p.p[4][0] = p.p[5][0] = 0.5f;
         p.p[6][0] = p.p[6][1] = 0.5f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -132,7 +122,7 @@ void BM_StructureSpot(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[5][1] = 0.25f;
         p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -142,7 +132,7 @@ void BM_StructureFirework(benchmark::State &state)
         p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = p.p[5][0] = p.p[6][0] = 0.5f;
         p.p[7][0] = 0.5f;
         p.p[7][1] = 0.25f;
-        plain(p, 8);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -151,8 +141,8 @@ void border(MP_Params &p, float intensity, float aura)
     p.p[3][0] = intensity;
     p.p[4][0] = aura;
     p.p[5][0] = p.p[6][0] = 0.5f;
-    curve(p, 7);
-    plain(p, 8);
+    bench::openMaskCurve(p, 7);
+    bench::plainCombo(p, 8);
 }
 
 void BM_LightBorder(benchmark::State &state)

@@ -71,21 +71,11 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_StructureFilmframe(benchmark::State &state)
 {
     run(state, "MP_calcPixelStructureFilmframe", [](MP_Params &p) {
         p.p[1][0] = 0.7f;
-        plain(p, 2);
+        bench::plainCombo(p, 2);
     });
 }
 
@@ -95,7 +85,7 @@ void BM_StructureProjection(benchmark::State &state)
         p.p[1][0] = 0.498f;
         p.p[2][0] = 0.7f;
         p.p[3][0] = 1.0f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -105,8 +95,8 @@ void BM_LightWindow(benchmark::State &state)
         p.p[2][0] = 0.125f; // a turned shape
         p.p[3][0] = 0.25f;
         p.p[4][0] = 0.0f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -117,8 +107,8 @@ void BM_StructureLaser(benchmark::State &state)
         p.p[3][0] = 0.5f;
         p.p[4][0] = 0.15f;
         p.p[5][0] = p.p[6][0] = 0.5f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -128,7 +118,7 @@ void BM_AddMicroStructure(benchmark::State &state)
         p.p[1][0] = 0.5f;
         for (int k = 2; k <= 8; ++k)
             p.p[k][0] = 0.5f;
-        plain(p, 9);
+        bench::plainCombo(p, 9);
     });
 }
 

@@ -52,23 +52,13 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_StructureTone(benchmark::State &state)
 {
     run(state, "MP_calcPixelStructureTone", [](MP_Params &p) {
         p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f;
         p.p[5][0] = p.p[6][0] = 0.1f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -80,7 +70,7 @@ void BM_StructureDust(benchmark::State &state)
         p.p[3][0] = 0.9f;
         p.p[4][0] = 0.5f;
         p.p[5][0] = p.p[5][1] = 0.5f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -89,7 +79,7 @@ void BM_StructureVignette(benchmark::State &state)
     run(state, "MP_calcPixelStructureVignette", [](MP_Params &p) {
         p.p[1][0] = 0.75f;
         p.p[3][0] = p.p[3][1] = 0.5f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -98,8 +88,8 @@ void BM_StructureLight(benchmark::State &state)
     run(state, "MP_calcPixelStructureLight", [](MP_Params &p) {
         p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
         p.p[4][0] = p.p[4][1] = 0.5f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -109,8 +99,8 @@ void BM_StructureDouble(benchmark::State &state)
         p.p[0][0] = 0.1f;
         p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
         p.p[4][0] = p.p[4][1] = 0.5f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -120,7 +110,7 @@ void BM_StructureCloth(benchmark::State &state)
         p.p[1][0] = 0.1f;
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.25f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -131,7 +121,7 @@ void BM_StructureStone(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.25f;
         p.p[5][0] = p.p[5][1] = 0.5f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -141,7 +131,7 @@ void BM_StructurePaper(benchmark::State &state)
         p.p[1][0] = 0.1f;
         p.p[2][0] = 0.5f;
         p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -150,7 +140,7 @@ void fabric(MP_Params &p)
     p.p[1][0] = 0.1f;
     p.p[2][0] = 0.5f;
     p.p[3][0] = 0.25f;
-    plain(p, 4);
+    bench::plainCombo(p, 4);
 }
 
 void BM_StructureLinen(benchmark::State &state) { run(state, "MP_calcPixelStructureLinen", fabric); }
@@ -164,7 +154,7 @@ void BM_StructureMetal(benchmark::State &state)
         p.p[3][0] = 0.25f;
         p.p[4][0] = 0.75f;
         p.p[4][1] = 0.25f;
-        plain(p, 5);
+        bench::plainCombo(p, 5);
     });
 }
 
@@ -175,7 +165,7 @@ void BM_StructureWave(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.75f;
         p.p[3][1] = 0.25f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -185,7 +175,7 @@ void BM_StructurePuzzle(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.9f;
         p.p[3][1] = 0.1f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
