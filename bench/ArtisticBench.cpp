@@ -2,6 +2,7 @@
 // Pop-Art, Psycho, frame, solarisation, wax paint, foil, warp, polygon
 // mosaic, halftone, photo mosaic, kaleidoscope) on a 24-megapixel RGB48
 // image on all cores, each at the defaults of its operator definition.
+#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
@@ -20,25 +21,12 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
-// A smooth gradient with a checker and seeded noise.
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(5);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 5);
     return img;
 }
 

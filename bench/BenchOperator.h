@@ -38,6 +38,18 @@ inline std::unique_ptr<MP_Params> operatorBlock(const char *name, void (*default
     return p;
 }
 
+// The combo row at the normal layer method and full opacity.
+inline void plainCombo(MP_Params &p, int row) { p.p[row][1] = 100.0f; }
+
+// A spline mask row whose six points all stand at 1: every luminance passes.
+inline void openMaskCurve(MP_Params &p, int row)
+{
+    for (int k = 0; k < 6; ++k) {
+        p.p[row][2 * k] = 0.2f * float(k);
+        p.p[row][2 * k + 1] = 1.0f;
+    }
+}
+
 inline void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &),
                         const std::vector<unsigned short> &image, int width, int height)
 {

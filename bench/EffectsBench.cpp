@@ -2,6 +2,7 @@
 // picture on all cores, at the defaults of their definitions. The texture
 // slots they read (snow atlas, chalk texture) are filled synthetically.
 #include "BenchOperator.h"
+#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 
@@ -12,24 +13,12 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 7);
     return img;
 }
 
@@ -59,13 +48,11 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
 void BM_Oilpaint(benchmark::State &state)
 {
     run(state, "MP_calcPixelOilpaint", [](MP_Params &p) {
         p.p[0][0] = 0.25f;
-        plain(p, 1);
+        bench::plainCombo(p, 1);
     });
 }
 
@@ -78,7 +65,7 @@ void BM_PencilPaint(benchmark::State &state)
             p.p[2][2 * k] = 0.2f * float(k);
             p.p[2][2 * k + 1] = 1.0f;
         }
-        plain(p, 3);
+        bench::plainCombo(p, 3);
     });
 }
 
@@ -87,7 +74,7 @@ void BM_Painting(benchmark::State &state)
     run(state, "MP_calcPixelPainting", [](MP_Params &p) {
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.5f;
-        plain(p, 2);
+        bench::plainCombo(p, 2);
     });
 }
 
@@ -100,7 +87,7 @@ void BM_ChalkPaint(benchmark::State &state)
         p.p[5][2] = 0.05f;
         p.p[5][3] = 0.25f;
         p.p[5][4] = 0.2f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -115,7 +102,7 @@ void BM_LensFlare(benchmark::State &state)
         p.p[5][0] = 0.75f;
         p.p[5][1] = 0.35f;
         p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -125,7 +112,7 @@ void BM_Snow(benchmark::State &state)
         p.p[0][0] = 0.495f;
         p.p[1][0] = 0.495f;
         p.p[2][0] = 0.75f;
-        plain(p, 3);
+        bench::plainCombo(p, 3);
     });
 }
 

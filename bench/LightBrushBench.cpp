@@ -4,6 +4,7 @@
 // round brushes, 1000 x 1000 glow and border shapes, 600 x 600 spots,
 // 512 x 512 firework bursts and 1024 x 1024 fault-exposure leaks (8-bit).
 #include "BenchOperator.h"
+#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 
@@ -15,24 +16,12 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(23);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 23);
     return img;
 }
 
@@ -86,16 +75,6 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_Paintbrush(benchmark::State &state)
 {
     run(state, "MP_calcPixelPaintbrush", [](MP_Params &p) {
@@ -106,7 +85,7 @@ void BM_Paintbrush(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[6][0] = 0.6f;
         p.p[6][1] = 0.4f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -119,7 +98,7 @@ void BM_AquaPaintbrush(benchmark::State &state)
         p.p[4][0] = 0.5f;
         p.p[5][0] = 0.25f;
         p.p[6][0] = 0.5f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -131,8 +110,8 @@ void BM_StructureGlow(benchmark::State &state)
         p.p[3][0] = 0.75f;
         p.p[4][0] = p.p[5][0] = 0.5f;
         p.p[6][0] = p.p[6][1] = 0.5f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -143,7 +122,7 @@ void BM_StructureSpot(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[5][1] = 0.25f;
         p.p[6][2] = p.p[6][3] = p.p[6][4] = 1.0f;
-        plain(p, 7);
+        bench::plainCombo(p, 7);
     });
 }
 
@@ -153,7 +132,7 @@ void BM_StructureFirework(benchmark::State &state)
         p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = p.p[5][0] = p.p[6][0] = 0.5f;
         p.p[7][0] = 0.5f;
         p.p[7][1] = 0.25f;
-        plain(p, 8);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -162,8 +141,8 @@ void border(MP_Params &p, float intensity, float aura)
     p.p[3][0] = intensity;
     p.p[4][0] = aura;
     p.p[5][0] = p.p[6][0] = 0.5f;
-    curve(p, 7);
-    plain(p, 8);
+    bench::openMaskCurve(p, 7);
+    bench::plainCombo(p, 8);
 }
 
 void BM_LightBorder(benchmark::State &state)

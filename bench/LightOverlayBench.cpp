@@ -4,6 +4,7 @@
 // sizes (1024 x 1024 frames and scenes, 1000 x 1000 light shapes; 512 x 512
 // for the micro-structure group, which no loader fills).
 #include "BenchOperator.h"
+#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 
@@ -14,24 +15,12 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(11);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 11);
     return img;
 }
 
@@ -82,21 +71,11 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_StructureFilmframe(benchmark::State &state)
 {
     run(state, "MP_calcPixelStructureFilmframe", [](MP_Params &p) {
         p.p[1][0] = 0.7f;
-        plain(p, 2);
+        bench::plainCombo(p, 2);
     });
 }
 
@@ -106,7 +85,7 @@ void BM_StructureProjection(benchmark::State &state)
         p.p[1][0] = 0.498f;
         p.p[2][0] = 0.7f;
         p.p[3][0] = 1.0f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -116,8 +95,8 @@ void BM_LightWindow(benchmark::State &state)
         p.p[2][0] = 0.125f; // a turned shape
         p.p[3][0] = 0.25f;
         p.p[4][0] = 0.0f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -128,8 +107,8 @@ void BM_StructureLaser(benchmark::State &state)
         p.p[3][0] = 0.5f;
         p.p[4][0] = 0.15f;
         p.p[5][0] = p.p[6][0] = 0.5f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -139,7 +118,7 @@ void BM_AddMicroStructure(benchmark::State &state)
         p.p[1][0] = 0.5f;
         for (int k = 2; k <= 8; ++k)
             p.p[k][0] = 0.5f;
-        plain(p, 9);
+        bench::plainCombo(p, 9);
     });
 }
 

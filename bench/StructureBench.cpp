@@ -3,6 +3,7 @@
 // synthetic 512 x 512 textures (16-bit for light, tone and dust, 8-bit for
 // the others).
 #include "BenchOperator.h"
+#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 
@@ -13,24 +14,12 @@
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(11);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 11);
     return img;
 }
 
@@ -63,23 +52,13 @@ void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
-void plain(MP_Params &p, int combo) { p.p[combo][1] = 100.0f; }
-
-void curve(MP_Params &p, int row)
-{
-    for (int k = 0; k < 6; ++k) {
-        p.p[row][2 * k] = 0.2f * float(k);
-        p.p[row][2 * k + 1] = 1.0f;
-    }
-}
-
 void BM_StructureTone(benchmark::State &state)
 {
     run(state, "MP_calcPixelStructureTone", [](MP_Params &p) {
         p.p[1][0] = p.p[2][0] = p.p[3][0] = p.p[4][0] = 0.5f;
         p.p[5][0] = p.p[6][0] = 0.1f;
-        curve(p, 7);
-        plain(p, 8);
+        bench::openMaskCurve(p, 7);
+        bench::plainCombo(p, 8);
     });
 }
 
@@ -91,7 +70,7 @@ void BM_StructureDust(benchmark::State &state)
         p.p[3][0] = 0.9f;
         p.p[4][0] = 0.5f;
         p.p[5][0] = p.p[5][1] = 0.5f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -100,7 +79,7 @@ void BM_StructureVignette(benchmark::State &state)
     run(state, "MP_calcPixelStructureVignette", [](MP_Params &p) {
         p.p[1][0] = 0.75f;
         p.p[3][0] = p.p[3][1] = 0.5f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -109,8 +88,8 @@ void BM_StructureLight(benchmark::State &state)
     run(state, "MP_calcPixelStructureLight", [](MP_Params &p) {
         p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
         p.p[4][0] = p.p[4][1] = 0.5f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -120,8 +99,8 @@ void BM_StructureDouble(benchmark::State &state)
         p.p[0][0] = 0.1f;
         p.p[1][0] = p.p[2][0] = p.p[3][0] = 0.5f;
         p.p[4][0] = p.p[4][1] = 0.5f;
-        curve(p, 5);
-        plain(p, 6);
+        bench::openMaskCurve(p, 5);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -131,7 +110,7 @@ void BM_StructureCloth(benchmark::State &state)
         p.p[1][0] = 0.1f;
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.25f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -142,7 +121,7 @@ void BM_StructureStone(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.25f;
         p.p[5][0] = p.p[5][1] = 0.5f;
-        plain(p, 6);
+        bench::plainCombo(p, 6);
     });
 }
 
@@ -152,7 +131,7 @@ void BM_StructurePaper(benchmark::State &state)
         p.p[1][0] = 0.1f;
         p.p[2][0] = 0.5f;
         p.p[3][2] = p.p[3][3] = p.p[3][4] = 1.0f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -161,7 +140,7 @@ void fabric(MP_Params &p)
     p.p[1][0] = 0.1f;
     p.p[2][0] = 0.5f;
     p.p[3][0] = 0.25f;
-    plain(p, 4);
+    bench::plainCombo(p, 4);
 }
 
 void BM_StructureLinen(benchmark::State &state) { run(state, "MP_calcPixelStructureLinen", fabric); }
@@ -175,7 +154,7 @@ void BM_StructureMetal(benchmark::State &state)
         p.p[3][0] = 0.25f;
         p.p[4][0] = 0.75f;
         p.p[4][1] = 0.25f;
-        plain(p, 5);
+        bench::plainCombo(p, 5);
     });
 }
 
@@ -186,7 +165,7 @@ void BM_StructureWave(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.75f;
         p.p[3][1] = 0.25f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 
@@ -196,7 +175,7 @@ void BM_StructurePuzzle(benchmark::State &state)
         p.p[2][0] = 0.5f;
         p.p[3][0] = 0.9f;
         p.p[3][1] = 0.1f;
-        plain(p, 4);
+        bench::plainCombo(p, 4);
     });
 }
 

@@ -188,15 +188,8 @@ void faultPlaceTask(TaskFuncParams job)
     }
 }
 
-// Image-sized zeroing and copying in row bands: on a large picture a single
-// thread's memset and memcpy take as long as a light pass.
-void zeroLayerTask(TaskFuncParams job)
-{
-    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
-    const std::size_t row = std::size_t(st.width) * 3;
-    std::memset(st.layer + row * std::size_t(job.ystart), 0, row * std::size_t(job.yend - job.ystart) * 2);
-}
-
+// Image-sized copying in row bands (like the layer's clearing): on a large
+// picture a single thread's memcpy takes as long as a light pass.
 void copyOutputTask(TaskFuncParams job)
 {
     const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
@@ -269,7 +262,7 @@ int startLight(MP_LightState &st, LightBuffers &b, const Slot &slot, std::int64_
     st.texture = b.texture;
     st.tw = slot.width;
     st.th = slot.height;
-    runSinglePass(&zeroLayerTask, st, 0, height);
+    runSinglePass(&MP_clearLightLayer, st, 0, height);
     return 0;
 }
 
@@ -306,6 +299,22 @@ void readLightRecolour(MP_LightState &st, const MP_Params *params, int hueRow, i
     st.satShift = slider(params, satRow) * 2.0f - 1.0f;
 }
 
+// Start of the operators that add a turned slot texture as light (combo in
+// row 8, geometry in row 9): buffers, state, the texture turned by `turn`,
+// the recolouring rows and the power exponent g = a x 1.2 + 1.
+int startTextureLight(MP_LightState &st, LightBuffers &b, const Slot &slot, std::int64_t textureTexels, int width,
+                      int height, unsigned short *src, unsigned short *dst, MP_Params *params, float turn,
+                      int hueRow, int satRow, float a)
+{
+    if (startLight(st, b, slot, textureTexels, width, height, src, dst, params, 8, 9))
+        return -1;
+    if (!lightTexture(slot, b.texture, turn))
+        return -1;
+    readLightRecolour(st, params, hueRow, satRow);
+    st.exponent = a * 1.2f + 1.0f;
+    return 0;
+}
+
 // Light border and fault exposure: the texture stretched over the centred
 // window z times the image, added sharp at strength a and blurred at the
 // aura strength b (normal method, full opacity).
@@ -323,14 +332,11 @@ int borderLight(int width, int height, unsigned short *src, unsigned short *dst,
         return -1;
     LightBuffers b;
     MP_LightState &st = g_light;
-    if (startLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, 8, 9))
-        return -1;
-    if (!lightTexture(slot, b.texture, turn))
+    if (startTextureLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, turn,
+                          5, 6, a))
         return -1;
     const int comboMethod = st.layerMethod;
     const float comboOpacity = st.opacity;
-    readLightRecolour(st, params, 5, 6);
-    st.exponent = a * 1.2f + 1.0f;
     runTable(&MP_calcLightMaskPowerTables, st);
 
     const float hw = float(st.tw) * 0.5f * (float(width) * z / float(st.tw));
@@ -357,6 +363,15 @@ int borderLight(int width, int height, unsigned short *src, unsigned short *dst,
 } // namespace lightlayers
 } // namespace
 using namespace lightlayers;
+
+// Band-wise: on a large picture a single thread's memset takes as long as a
+// light pass.
+void MP_clearLightLayer(TaskFuncParams job)
+{
+    const MP_LightState &st = *static_cast<const MP_LightState *>(job.shared);
+    const std::size_t row = std::size_t(st.width) * 3;
+    std::memset(st.layer + row * std::size_t(job.ystart), 0, row * std::size_t(job.yend - job.ystart) * 2);
+}
 
 void MP_placeLightTexture(TaskFuncParams job)
 {
@@ -412,14 +427,11 @@ int MP_calcPixelStructureGlow(int width, int height, unsigned short *src, unsign
         return -1;
     LightBuffers b;
     MP_LightState &st = g_light;
-    if (startLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, 8, 9))
-        return -1;
-    if (!lightTexture(slot, b.texture, turn))
+    if (startTextureLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, turn,
+                          4, 5, a))
         return -1;
     const int comboMethod = st.layerMethod;
     const float comboOpacity = st.opacity;
-    readLightRecolour(st, params, 4, 5);
-    st.exponent = a * 1.2f + 1.0f;
     runTable(&MP_calcLightMaskPowerTables, st);
 
     // Centred on the position, z times the longer side wide, in its own aspect.
@@ -524,15 +536,11 @@ int MP_calcPixelStructureFirework(int width, int height, unsigned short *src, un
     if (!b.grid)
         return -1;
     MP_LightState &st = g_light;
-    if (startLight(st, b, slot, texels, width, height, src, dst, params, 8, 9))
-        return -1;
-    if (!lightTexture(slot, b.texture, turn))
+    if (startTextureLight(st, b, slot, texels, width, height, src, dst, params, turn, 4, 5, a))
         return -1;
     const int comboMethod = st.layerMethod;
     const float comboOpacity = st.opacity;
-    readLightRecolour(st, params, 4, 5);
     st.mask = false;
-    st.exponent = a * 1.2f + 1.0f;
     runTable(&powerTableTask, st);
 
     // Displacement grid from the seeded generator, on this thread only:

@@ -37,6 +37,9 @@ struct MP_LightState : MP_EffectState {
     bool mask = true;                   // false: the mask weight is 1 (firework)
 };
 
+// Band task: the state's light layer rows of the band set to black.
+void MP_clearLightLayer(TaskFuncParams job);
+
 // Band task: the light texture stretched bilinearly over the window into
 // the light layer; the first window column and texels at the far texture
 // edges stay as they were.

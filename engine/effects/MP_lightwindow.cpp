@@ -6,6 +6,7 @@
 //
 // Both passes prepare the geometry sets from the user's row: the preparation
 // rewrites the row, so a copy is put back before each of them.
+#include "MP_lightlayers.h"
 #include "MP_lightoverlays.h"
 #include "MP_structureframe.h"
 
@@ -13,7 +14,6 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_sampling.h"
 
 #include <cmath>
 #include <cstring>
@@ -23,60 +23,30 @@ using namespace mp_structures;
 
 namespace {
 
-struct LightState : MP_EffectState {
-    unsigned short *layer = nullptr;         // the light layer, W x H RGB48
-    const unsigned short *texture = nullptr; // the turned 16-bit light texture
-    int tw = 0, th = 0;
-    int x0 = 0, x1 = 0, y0 = 0, y1 = 0; // placement window (unclamped)
-    int cx0 = 0, cx1 = 0;               // clamped column range
-    float strength = 0.0f;
-    float hueShift = 0.0f; // degrees
-    float satShift = 0.0f;
-    float exponentA = 1.0f; // lit share: (i / 65535) ^ exponentA
+// The light family's state with the light window's unlit curve; the lit
+// share's exponent is the family's.
+struct LightState : MP_LightState {
     float exponentB = 1.0f; // unlit share of the light window: (i / 65535) ^ exponentB
     bool window = false;    // light window: darkens the unlit share
 };
 LightState g_light;
 
+// The light window's mask curve sits in its own row; the laser's is in the
+// row the family's table task reads.
+constexpr int kWindowSplineRow = 5;
+
 // The light window's own curve for the unlit share; the lit share's curve is
 // the family's power table.
 float g_unlitTable[65536];
 
-void powerTablesTask(TaskFuncParams job)
+void windowPowerTablesTask(TaskFuncParams job)
 {
     const LightState &st = *static_cast<const LightState *>(job.shared);
     float *a = powerTable();
     for (int i = job.ystart; i < job.yend; ++i) {
         const float v = float(i) / 65535.0f;
-        a[i] = std::pow(v, st.exponentA);
-        if (st.window)
-            g_unlitTable[i] = std::pow(v, st.exponentB);
-    }
-}
-
-// Clears the light layer's rows of the band and stretches the light texture
-// into the placement window. Rows and columns outside the window stay
-// black, and so does the window's first column; nothing is read outside the
-// texture: positions are held to 0 .. TW - 1 and 0 .. TH - 1.
-void placeLightTask(TaskFuncParams job)
-{
-    const LightState &st = *static_cast<const LightState *>(job.shared);
-    const float stepX = st.x1 > st.x0 ? 1.0f / float(st.x1 - st.x0) * float(st.tw) : 0.0f;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        unsigned short *row = st.layer + std::size_t(y) * std::size_t(st.width) * 3;
-        std::memset(row, 0, std::size_t(st.width) * 6);
-        if (st.x1 <= st.x0 || st.y1 <= st.y0)
-            continue;
-        const float ty = float(y - st.y0) / float(st.y1 - st.y0) * float(st.th);
-        if (!(ty >= 0.0f) || !(ty < float(st.th - 1)))
-            continue;
-        for (int x = st.cx0; x < st.cx1; ++x) {
-            const float tx = stepX * float(x - st.x0);
-            if (!(tx > 0.0f) || !(tx < float(st.tw - 1)))
-                continue;
-            unsigned short *p = row + std::size_t(x) * 3;
-            MP_sampleTexel16ClipShort(tx, ty, st.tw, st.th, st.texture, p, p + 1, p + 2);
-        }
+        a[i] = std::pow(v, st.exponent);
+        g_unlitTable[i] = std::pow(v, st.exponentB);
     }
 }
 
@@ -139,7 +109,7 @@ struct Setup {
     float sizeScale;         // z = p1 x sizeScale + 1
     float auraScale;         // strength of the second pass = p4 x auraScale
     int hueRow, satRow;      // -1: none
-    int splineRow, comboRow, geometryRow;
+    int comboRow, geometryRow;
     bool window;
 };
 
@@ -187,13 +157,17 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
     st.params = params;
     st.window = cfg.window;
     const float p3 = slider(params, 3);
-    st.exponentA = p3 * 1.2f + 1.0f;
+    st.exponent = p3 * 1.2f + 1.0f;
     st.exponentB = p3 * 0.8f + 1.0f;
-    fillSplineMask(st, params, cfg.splineRow);
-    runTable(&powerTablesTask, st);
+    if (cfg.window) {
+        fillSplineMask(st, params, kWindowSplineRow);
+        runTable(&windowPowerTablesTask, st);
+    } else {
+        runTable(&MP_calcLightMaskPowerTables, st);
+    }
 
-    // Placement: the shape stretched to z times the image size, centred; the
-    // placement clears the layer as it goes, so it runs over all rows.
+    // Placement: the shape stretched to z times the image size, centred, on a
+    // black layer.
     const float z = slider(params, 1) * cfg.sizeScale + 1.0f;
     const float tw = float(tex.width), th = float(tex.height);
     const float hw = tw * 0.5f * (float(width) * z / tw);
@@ -208,7 +182,8 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
     st.y1 = int(hh + float(height) * 0.5f);
     st.cx0 = MP_clamp(st.x0, 0, width);
     st.cx1 = MP_clamp(st.x1, 0, width);
-    runSinglePass(&placeLightTask, st, 0, height);
+    runSinglePass(&MP_clearLightLayer, st, 0, height);
+    runSinglePass(&MP_placeLightTexture, st, MP_clamp(st.y0, 0, height), MP_clamp(st.y1, 0, height));
     MP_reportOperatorProgress(0.25f);
 
     const float hue = cfg.hueRow >= 0 ? (slider(params, cfg.hueRow) - 0.5f) * 360.0f : 0.0f;
@@ -258,13 +233,13 @@ int lightOperator(const Setup &cfg, int width, int height, unsigned short *src, 
 int MP_calcPixelLightWindow(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                             MP_Params *params)
 {
-    static const Setup cfg{790, 9, 1.0f, 0.25f, -1, -1, 5, 6, 7, true};
+    static const Setup cfg{790, 9, 1.0f, 0.25f, -1, -1, 6, 7, true};
     return lightOperator(cfg, width, height, src, dst, params);
 }
 
 int MP_calcPixelStructureLaser(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                                MP_Params *params)
 {
-    static const Setup cfg{930, 11, 0.999f, 3.0f, 5, 6, 7, 8, 9, false};
+    static const Setup cfg{930, 11, 0.999f, 3.0f, 5, 6, 8, 9, false};
     return lightOperator(cfg, width, height, src, dst, params);
 }

@@ -27,7 +27,7 @@
 
 // ---- view ---------------------------------------------------------------------------------------
 
-algorithmviewQScrollArea::algorithmviewQScrollArea(QWidget *parent) : QScrollArea(parent) {}
+algorithmviewQScrollArea::algorithmviewQScrollArea(QWidget *parent) : CDragScrollArea(parent) {}
 
 void algorithmviewQScrollArea::mousePressEvent(QMouseEvent *event)
 {
@@ -47,18 +47,6 @@ void algorithmviewQScrollArea::mousePressEvent(QMouseEvent *event)
     QScrollArea::mousePressEvent(event);
 }
 
-void algorithmviewQScrollArea::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPoint pos = event->position().toPoint();
-    m_PointerPos = pos;
-    if (m_bDragging) {
-        emit cursorDrag(m_AnchorPos.x() - pos.x(), m_AnchorPos.y() - pos.y());
-        emit mousePressed(pos.x(), pos.y());
-    }
-    m_AnchorPos = m_PointerPos;
-    QScrollArea::mouseMoveEvent(event);
-}
-
 void algorithmviewQScrollArea::mouseReleaseEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
@@ -73,30 +61,7 @@ void algorithmviewQScrollArea::mouseReleaseEvent(QMouseEvent *event)
     QScrollArea::mouseReleaseEvent(event);
 }
 
-void algorithmviewQScrollArea::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    emit doubleClick();
-    QScrollArea::mouseDoubleClickEvent(event);
-}
-
-void algorithmviewQScrollArea::wheelEvent(QWheelEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        return;
-    emit wheelZoom(event->angleDelta().y());
-}
-
-algorithmviewQLabel::algorithmviewQLabel(QWidget *parent) : QLabel(parent) {}
-
-void algorithmviewQLabel::paintEvent(QPaintEvent *)
-{
-    const QPixmap current = pixmap();
-    if (current.isNull())
-        return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(rect(), current, current.rect());
-}
+algorithmviewQLabel::algorithmviewQLabel(QWidget *parent) : CFrameLabel(parent) {}
 
 // ---- window -------------------------------------------------------------------------------------
 

@@ -6,6 +6,7 @@
 // this window draws the frames and turns mouse and keys into model calls.
 #include "CVariantBrowserModel.h"
 #include "HDRDialogBases.h"
+#include "ViewFrameWidgets.h"
 #include "docks/presets/IVariantBrowser.h"
 
 #include <QLabel>
@@ -17,45 +18,27 @@ class CShortcutRegistry;
 class QPushButton;
 class QTimer;
 
-class algorithmviewQScrollArea : public QScrollArea
+class algorithmviewQScrollArea : public CDragScrollArea
 {
     Q_OBJECT
 public:
     explicit algorithmviewQScrollArea(QWidget *parent = nullptr);
-
-    QPoint m_PointerPos;
-    QPoint m_AnchorPos;
     QPoint m_PressPos;
-    qint32 m_iHScroll = 0;
-    qint32 m_iVScroll = 0;
-    bool m_bDragging = false;
     bool m_bRightButton = false;
 
 signals:
-    void doubleClick();
-    void wheelZoom(qint32 delta);
-    void cursorDrag(qint32 dx, qint32 dy);
-    void mousePressed(qint32 x, qint32 y);
     void mouseReferenceReleased(qint32 x, qint32 y);
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 };
 
-// Shows the last frame stretched over the label, replacing its pixels.
-class algorithmviewQLabel : public QLabel
+class algorithmviewQLabel : public CFrameLabel
 {
     Q_OBJECT
 public:
     explicit algorithmviewQLabel(QWidget *parent = nullptr);
-    float m_fFrameMs = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 class HDRAlgorithmBrowser : public HDRInfoDialog, public IVariantBrowser

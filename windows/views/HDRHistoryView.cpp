@@ -42,7 +42,7 @@ using namespace history_view_window;
 
 // ---- view ---------------------------------------------------------------------------------------
 
-historyviewQScrollArea::historyviewQScrollArea(QWidget *parent) : QScrollArea(parent) {}
+historyviewQScrollArea::historyviewQScrollArea(QWidget *parent) : CDragScrollArea(parent) {}
 
 void historyviewQScrollArea::mousePressEvent(QMouseEvent *event)
 {
@@ -55,48 +55,13 @@ void historyviewQScrollArea::mousePressEvent(QMouseEvent *event)
     QScrollArea::mousePressEvent(event);
 }
 
-void historyviewQScrollArea::mouseMoveEvent(QMouseEvent *event)
-{
-    const QPoint pos = event->position().toPoint();
-    m_PointerPos = pos;
-    if (m_bDragging) {
-        emit cursorDrag(m_AnchorPos.x() - pos.x(), m_AnchorPos.y() - pos.y());
-        emit mousePressed(pos.x(), pos.y());
-    }
-    m_AnchorPos = m_PointerPos;
-    QScrollArea::mouseMoveEvent(event);
-}
-
 void historyviewQScrollArea::mouseReleaseEvent(QMouseEvent *event)
 {
     m_bDragging = false;
     QScrollArea::mouseReleaseEvent(event);
 }
 
-void historyviewQScrollArea::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    emit doubleClick();
-    QScrollArea::mouseDoubleClickEvent(event);
-}
-
-void historyviewQScrollArea::wheelEvent(QWheelEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        return;
-    emit wheelZoom(event->angleDelta().y());
-}
-
-historyviewQLabel::historyviewQLabel(QWidget *parent) : QLabel(parent) {}
-
-void historyviewQLabel::paintEvent(QPaintEvent *)
-{
-    const QPixmap current = pixmap();
-    if (current.isNull())
-        return;
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(rect(), current, current.rect());
-}
+historyviewQLabel::historyviewQLabel(QWidget *parent) : CFrameLabel(parent) {}
 
 // ---- window -------------------------------------------------------------------------------------
 

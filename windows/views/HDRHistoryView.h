@@ -7,6 +7,7 @@
 // live in CHistoryViewModel.
 #include "CHistoryViewModel.h"
 #include "HDRDialogBases.h"
+#include "ViewFrameWidgets.h"
 
 #include <QImage>
 #include <QLabel>
@@ -39,42 +40,22 @@ public:
     virtual void clear() = 0;
 };
 
-class historyviewQScrollArea : public QScrollArea
+class historyviewQScrollArea : public CDragScrollArea
 {
     Q_OBJECT
 public:
     explicit historyviewQScrollArea(QWidget *parent = nullptr);
 
-    QPoint m_PointerPos;
-    QPoint m_AnchorPos;
-    qint32 m_iHScroll = 0;
-    qint32 m_iVScroll = 0;
-    bool m_bDragging = false;
-
-signals:
-    void doubleClick();
-    void wheelZoom(qint32 delta);
-    void cursorDrag(qint32 dx, qint32 dy);
-    void mousePressed(qint32 x, qint32 y);
-
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
 };
 
-// Shows the last frame stretched over the label, replacing its pixels.
-class historyviewQLabel : public QLabel
+class historyviewQLabel : public CFrameLabel
 {
     Q_OBJECT
 public:
     explicit historyviewQLabel(QWidget *parent = nullptr);
-    float m_fFrameMs = 1000.0f;
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };
 
 class HDRHistoryView : public HDRInfoDialog
