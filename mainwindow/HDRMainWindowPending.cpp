@@ -17,6 +17,7 @@
 #include "style/HDRStyleSelectWindow.h"
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
+#include "benchmark/HDRBenchmarkWindow.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -176,6 +177,16 @@ void HDRMainWindow::createSideWindows()
         statistic->setObjectName(QStringLiteral("statistic_window"));
         statistic->hide();
         m_pStatisticWindow = statistic;
+    });
+    timed("createBenchmarkWindow", [this] {
+        HDRBenchmarkWindow::SHost host;
+        host.systemDescription = [this] { return m_strWindowsVersion; };
+        host.openCLVersionText = [this] { return m_strOpenCLVersion; };
+        host.logUsageAction = [this](const QString &key) { logUsageAction(key); };
+        auto *benchmark = new HDRBenchmarkWindow(std::move(host), this);
+        benchmark->setObjectName(QStringLiteral("benchmark_window"));
+        benchmark->hide();
+        m_pBenchmarkWindow = benchmark;
     });
     timed("createCropWindow", [this] { createCropWindow(); });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
