@@ -200,6 +200,14 @@ TEST_F(BenchmarkWindowTest, TextSizeSetsTheFontSizesOfThePage)
         EXPECT_TRUE(page.contains(QLatin1String(size))) << size << "\n" << page.toStdString();
     EXPECT_FALSE(page.contains(QLatin1String("<font size=\"4\">")));
     EXPECT_EQ(m_keys.size(), 2);
+
+    // The video edition names itself in the version and points lines.
+    MP_UI_SetVideoEdition(1);
+    window.updateResultPage();
+    MP_UI_SetVideoEdition(0);
+    EXPECT_TRUE(window.page().contains(QLatin1String("CINAVO VERSION_NORMAL - V1.14.03607")));
+    EXPECT_TRUE(window.page().contains(QLatin1String(" VERSION_NAME_NEUTRAL CINAVO-Marks")));
+    EXPECT_EQ(m_keys.size(), 2);
 }
 
 TEST_F(BenchmarkWindowTest, ExitBeforeTheResultCancelsEscapeHandsOnNothing)

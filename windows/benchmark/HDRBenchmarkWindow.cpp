@@ -491,10 +491,13 @@ void HDRBenchmarkWindow::updateResultPage()
 {
     const int s = m_pTextSizeComboBox ? std::max(m_pTextSizeComboBox->currentIndex(), 0) : 0;
     const double t = m_dElapsedMs;
-    const QString nameKey = QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VERDANE");
+    // The video edition names itself in the version line and the points line.
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    const QString nameKey = video ? QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL CINAVO")
+                                  : QCoreApplication::translate("Program", "VERSION_NAME_NEUTRAL VERDANE");
 
     QString page = QStringLiteral("<center>");
-    page += fontOpen(s + 3) + QStringLiteral("<u>") + InfoPageText::versionLine(false) +
+    page += fontOpen(s + 3) + QStringLiteral("<u>") + InfoPageText::versionLine(video) +
             QStringLiteral("</u><br/><br/></font>");
     page += fontOpen(s + 5) + QCoreApplication::translate("Benchmark", "Benchmark") + QStringLiteral("<br/></font>");
 
