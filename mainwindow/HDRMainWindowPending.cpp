@@ -18,6 +18,7 @@
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
 #include "sequence/CSequencePlayer.h"
+#include "benchmark/HDRBenchmarkWindow.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -192,6 +193,16 @@ void HDRMainWindow::createSideWindows()
         statistic->setObjectName(QStringLiteral("statistic_window"));
         statistic->hide();
         m_pStatisticWindow = statistic;
+    });
+    timed("createBenchmarkWindow", [this] {
+        HDRBenchmarkWindow::SHost host;
+        host.systemDescription = [this] { return m_strWindowsVersion; };
+        host.openCLVersionText = [this] { return m_strOpenCLVersion; };
+        host.logUsageAction = [this](const QString &key) { logUsageAction(key); };
+        auto *benchmark = new HDRBenchmarkWindow(std::move(host), this);
+        benchmark->setObjectName(QStringLiteral("benchmark_window"));
+        benchmark->hide();
+        m_pBenchmarkWindow = benchmark;
     });
     timed("createCropWindow", [this] { createCropWindow(); });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });

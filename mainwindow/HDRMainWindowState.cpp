@@ -495,9 +495,13 @@ void HDRMainWindow::benchmark()
 {
     usageRecord("m_iBenchmarkOpened", "0580_Benchmark");
     GUI::WriteDiagnosticLine(QStringLiteral("IsPostProcessingModeActive(): %1").arg(postProcessingAct->isChecked() ? 1 : 0));
-    // The presets dock pauses and refreshes its previews around the window
-    // (StopPreviewCalculation, UpdateAllPreviews) once it exists.
+    // The preset tiles pause while the benchmark measures and catch up afterwards.
+    const bool postProcessing = postProcessingAct && postProcessingAct->isChecked();
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     runWindow(m_pBenchmarkWindow);
+    if (postProcessing && g_pPresetsDock)
+        g_pPresetsDock->UpdateAllPreviews(1);
 }
 
 void HDRMainWindow::sequencePlayer()

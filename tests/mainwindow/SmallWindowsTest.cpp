@@ -9,6 +9,7 @@
 #include "windows/style/HDRStyleSelectWindow.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/statistics/HDRStatisticWindow.h"
+#include "windows/benchmark/HDRBenchmarkWindow.h"
 
 #include <QAction>
 #include <QMenu>
@@ -134,4 +135,29 @@ TEST_F(MainWindowTest, TheFreeStyleCommandTakesTheColourPickedInTheStyleWindow)
     QSettings ini(userFolder() + QStringLiteral("stylecode.ini"), QSettings::IniFormat);
     EXPECT_EQ(ini.value(QStringLiteral("stylecolor")).toInt(), picked);
     EXPECT_EQ(ini.value(QStringLiteral("stylecode")).toInt(), 99);
+}
+
+// The Benchmark command counts the opening and runs the benchmark window
+// modally; the window's first tick runs at once when it is shown.
+TEST_F(MainWindowTest, BenchmarkCommandOpensTheBenchmarkWindow)
+{
+    HDRMainWindow &window = build();
+    auto *benchmark = qobject_cast<HDRBenchmarkWindow *>(window.m_pBenchmarkWindow);
+    ASSERT_NE(benchmark, nullptr);
+    EXPECT_EQ(benchmark->objectName(), QStringLiteral("benchmark_window"));
+    EXPECT_FALSE(benchmark->isVisible());
+    QStringList opened;
+    QString page;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        opened << dialog.objectName();
+        dialog.show();
+        page = static_cast<HDRBenchmarkWindow &>(dialog).page();
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    window.benchmarkAct->trigger();
+    EXPECT_EQ(opened, QStringList{QStringLiteral("benchmark_window")});
+    EXPECT_TRUE(page.contains(QStringLiteral("Strukturbeleuchtung"))) << page.toStdString();
+    EXPECT_EQ(benchmark->timer(), nullptr); // the run stopped with the window
+    EXPECT_EQ(window.m_pHDRStatistic->value("m_iBenchmarkOpened"), 1);
 }
