@@ -28,6 +28,7 @@
 #include "views/CCompareDockWidget.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "sequence/CSequencePlayer.h"
+#include "benchmark/HDRBenchmarkWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -330,6 +331,9 @@ bool HDRMainWindow::resetProject()
     // tells its caller that the reset closed it.
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser); browser && browser->isVisible())
         browser->rejectForReset();
+    // A running benchmark ends through its exit handler, so it reports its cancellation.
+    if (auto *benchmark = qobject_cast<HDRBenchmarkWindow *>(m_pBenchmarkWindow); benchmark && benchmark->isVisible())
+        benchmark->exitClicked();
     for (QWidget *window : {m_pAboutWindow, m_pShortcutWindow, m_pRawformatWindow, m_pTMStyleWindow,
                             m_pGrainDefaultWindow, m_pGradientWindow, m_pHistoryView, m_pBenchmarkWindow,
                             m_pOptionsWindow, m_pAlgorithmBrowser, m_pRawModule, m_pSequencePlayer,

@@ -160,4 +160,12 @@ TEST_F(MainWindowTest, BenchmarkCommandOpensTheBenchmarkWindow)
     EXPECT_TRUE(page.contains(QStringLiteral("Strukturbeleuchtung"))) << page.toStdString();
     EXPECT_EQ(benchmark->timer(), nullptr); // the run stopped with the window
     EXPECT_EQ(window.m_pHDRStatistic->value("m_iBenchmarkOpened"), 1);
+
+    // A project reset ends a shown benchmark through its exit handler.
+    benchmark->show();
+    ASSERT_TRUE(benchmark->isVisible());
+    window.setProjectModified(false);
+    window.resetProject();
+    EXPECT_FALSE(benchmark->isVisible());
+    EXPECT_EQ(benchmark->timer(), nullptr);
 }
