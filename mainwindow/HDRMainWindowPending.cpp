@@ -15,6 +15,7 @@
 #include "info/HDRAboutWindow.h"
 #include "info/HDRShortcutWindow.h"
 #include "style/HDRStyleSelectWindow.h"
+#include "stylepickers/HDRStylePresetPickers.h"
 #include "info/HDRWelcomeWindow.h"
 #include "statistics/HDRStatisticWindow.h"
 #include "sequence/CSequencePlayer.h"
@@ -205,6 +206,19 @@ void HDRMainWindow::createSideWindows()
         m_pBenchmarkWindow = benchmark;
     });
     timed("createCropWindow", [this] { createCropWindow(); });
+    // Built and kept, but nothing opens them: a caller that wants a preset runs
+    // one modally and reads its selection.
+    timed("createStylePresetPickers", [this] {
+        m_pTMStyleWindow = new HDRTMStyleWindow(this);
+        m_pGrainDefaultWindow = new HDRGrainDefaultWindow(this);
+        m_pGradientWindow = new HDRGradientWindow(this);
+        const char *names[] = {"tmstyle_window", "graindefault_window", "gradient_window"};
+        int i = 0;
+        for (QWidget *picker : {m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow}) {
+            picker->setObjectName(QLatin1String(names[i++]));
+            picker->hide();
+        }
+    });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }
 

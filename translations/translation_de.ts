@@ -1928,6 +1928,52 @@
     </message>
 </context>
 <context>
+    <name>HDRGradientWindow</name>
+    <message>
+        <source>Select a Gradient Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GradientButtonPreset auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fenster schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRGrainDefaultWindow</name>
+    <message>
+        <source>Select a GrainDefault Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen GrainDefault-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainDefault 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GrainDefault 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton inaktiv auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip GrainDefaultButton aktiv auswählen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>HDRHistogramDockWidget</name>
     <message>
         <source>Luminanz</source>
@@ -7315,6 +7361,41 @@
     </message>
     <message>
         <source>tooltip Verwerfen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>HDRTMStyleWindow</name>
+    <message>
+        <source>Select a TMStyle Preset</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Welchen HDR-Stil bevorzugen Sie?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 1 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 2 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 3 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 4 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TMStyle 5 Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tooltip TMStyleButtonPreset auswählen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

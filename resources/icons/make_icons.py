@@ -517,6 +517,104 @@ def icons():
     return s
 
 
+# --- preset pictures ------------------------------------------------------------------
+# The style preset pickers show larger pictures under theme names: 56 gradient
+# swatches of 64 x 64 and sample pictures of one small landscape in the grain
+# and tone-mapping styles. They are drawn per pixel (no shapes, no samples).
+
+GRADIENT_COLOURS = [((20, 20, 20), (250, 250, 250)), ((30, 60, 160), (250, 220, 120)), ((150, 20, 40), (250, 190, 60)),
+                    ((10, 90, 60), (200, 240, 150)), ((80, 30, 130), (240, 120, 170)), ((0, 110, 150), (240, 250, 250)),
+                    ((120, 70, 30), (240, 210, 170)), ((210, 60, 30), (40, 40, 120))]
+
+
+def gradient_swatch(kind, low, high, size=64):
+    def mix(t):
+        t = min(max(t, 0.0), 1.0)
+        return tuple(int(a + (b - a) * t + 0.5) for a, b in zip(low, high))
+    c = (size - 1) / 2.0
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            u, v = x / (size - 1), y / (size - 1)
+            if kind == 0:
+                t = u
+            elif kind == 1:
+                t = v
+            elif kind == 2:
+                t = (u + v) / 2
+            elif kind == 3:
+                t = (1 - u + v) / 2
+            elif kind == 4:
+                t = math.hypot(x - c, y - c) / (c * math.sqrt(2))
+            elif kind == 5:
+                t = 1 - abs(2 * u - 1)
+            else:
+                t = 0.5 + 0.5 * math.sin(2 * math.pi * u)
+            row.append(mix(t) + (255,))
+        rows.append(row)
+    return rows
+
+
+def landscape(u, v):
+    """Linear RGB (0..1) of a small scene: sky, sun, hills, lake."""
+    sun = math.hypot(u - 0.72, v - 0.28)
+    hill = 0.55 + 0.08 * math.sin(6.0 * u + 0.5) + 0.04 * math.sin(17.0 * u)
+    if v > 0.78:  # the lake mirrors the sky, darker
+        w = 1.0 - (v - 0.78) / 0.22
+        return (0.15 + 0.25 * w, 0.30 + 0.25 * w, 0.45 + 0.3 * w)
+    if v > hill:
+        d = (v - hill) / 0.3
+        return (0.18 - 0.08 * d, 0.42 - 0.15 * d, 0.12 - 0.04 * d)
+    if sun < 0.06:
+        return (1.6, 1.45, 1.0)
+    glow = max(0.0, 0.5 - sun) * 0.8
+    return (0.35 + 0.5 * v + glow, 0.55 + 0.3 * v + glow * 0.8, 0.95 - 0.2 * v + glow * 0.3)
+
+
+def styled(rgb, style):
+    r, g, b = rgb
+    luma = 0.3 * r + 0.59 * g + 0.11 * b
+    if style == 1:  # vivid
+        r, g, b = (luma + 1.6 * (c - luma) for c in (r, g, b))
+    elif style == 2:  # soft and light
+        r, g, b = (0.35 + 0.6 * c for c in (r, g, b))
+    elif style == 3:  # dramatic: dark sky, hard contrast
+        r, g, b = (0.5 + 1.8 * (c - 0.5) for c in (r, g, b))
+    elif style == 4:  # warm monochrome
+        r, g, b = luma * 1.1, luma * 0.95, luma * 0.75
+    # Reinhard-style compression of the bright sun, then gamma.
+    return tuple(int(255 * (max(0.0, c) / (1.0 + max(0.0, c) * 0.3) * 1.3) ** (1 / 1.8) + 0.5) for c in (r, g, b))
+
+
+def sample_picture(width, height, style, grain=0):
+    rows = []
+    for y in range(height):
+        row = []
+        for x in range(width):
+            rgb = styled(landscape(x / (width - 1), y / (height - 1)), style)
+            if grain:
+                # A fixed hash as grain: the same on every run of the script.
+                n = ((x * 73856093) ^ (y * 19349663)) & 0xFFFF
+                n = ((n * 2654435761) >> 12) % (2 * grain + 1) - grain
+                rgb = tuple(min(255, max(0, c + n)) for c in rgb)
+            row.append(tuple(min(255, c) for c in rgb) + (255,))
+        rows.append(row)
+    return rows
+
+
+def pictures():
+    p = {}
+    for k in range(56):
+        low, high = GRADIENT_COLOURS[k % 8]
+        p["Gradient%02d" % (k + 1)] = lambda kind=k // 8, low=low, high=high: gradient_swatch(kind, low, high)
+    p["graindefault_01"] = lambda: sample_picture(480, 360, 0)
+    p["graindefault_02"] = lambda: sample_picture(480, 360, 0, grain=10)
+    for k in range(5):
+        p["TMStyle%02d" % (k + 1)] = lambda style=k: sample_picture(360, 240, style)
+    return p
+
+
 # --- rendering -----------------------------------------------------------------------
 
 def render(layers):
@@ -558,6 +656,8 @@ def main():
     os.makedirs(folder_path, exist_ok=True)
     for name, layers in sorted(icons().items()):
         write_png(os.path.join(folder_path, name + ".png"), render(layers))
+    for name, draw in sorted(pictures().items()):
+        write_png(os.path.join(folder_path, name + ".png"), draw())
     with open(os.path.join(here, "silk", "index.theme"), "w") as f:
         f.write("[Icon Theme]\nName=silk\nComment=Icons drawn for this program\nDirectories=16x16\n\n"
                 "[16x16]\nSize=16\nType=Fixed\n")

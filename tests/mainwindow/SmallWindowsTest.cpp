@@ -7,6 +7,7 @@
 #include "windows/info/HDRWelcomeWindow.h"
 #include "windows/info/HDRShortcutWindow.h"
 #include "windows/style/HDRStyleSelectWindow.h"
+#include "windows/stylepickers/HDRStylePresetPickers.h"
 #include "windows/statistics/HDRStatistic.h"
 #include "windows/statistics/HDRStatisticWindow.h"
 #include "windows/benchmark/HDRBenchmarkWindow.h"
@@ -14,7 +15,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSettings>
+#include <QTest>
 #include <QTextBrowser>
 
 TEST_F(MainWindowTest, AboutCommandOpensTheAboutWindowModally)
@@ -168,4 +171,38 @@ TEST_F(MainWindowTest, BenchmarkCommandOpensTheBenchmarkWindow)
     window.resetProject();
     EXPECT_FALSE(benchmark->isVisible());
     EXPECT_EQ(benchmark->timer(), nullptr);
+
+// The three style preset pickers are built once, hidden, in their order; a
+// project reset closes a shown one without a choice.
+TEST_F(MainWindowTest, StylePresetPickersAreBuiltHiddenAndClosedByAReset)
+{
+    HDRMainWindow &window = build();
+    auto *tmstyle = qobject_cast<HDRTMStyleWindow *>(window.m_pTMStyleWindow);
+    auto *grain = qobject_cast<HDRGrainDefaultWindow *>(window.m_pGrainDefaultWindow);
+    auto *gradient = qobject_cast<HDRGradientWindow *>(window.m_pGradientWindow);
+    ASSERT_NE(tmstyle, nullptr);
+    ASSERT_NE(grain, nullptr);
+    ASSERT_NE(gradient, nullptr);
+    const QObjectList children = window.children();
+    EXPECT_LT(children.indexOf(tmstyle), children.indexOf(grain));
+    EXPECT_LT(children.indexOf(grain), children.indexOf(gradient));
+    const std::pair<HDRStylePresetPicker *, const char *> pickers[] = {
+        {tmstyle, "tmstyle_window"}, {grain, "graindefault_window"}, {gradient, "gradient_window"}};
+    for (const auto &[picker, name] : pickers) {
+        EXPECT_EQ(picker->objectName(), QLatin1String(name));
+        EXPECT_EQ(picker->parentWidget(), &window);
+        EXPECT_FALSE(picker->isVisible());
+        // Every picture button shows its picture from the program's icon theme.
+        for (QPushButton *button : picker->presetButtons())
+            EXPECT_FALSE(button->icon().pixmap(16).isNull()) << name;
+    }
+
+    gradient->show();
+    QTest::mouseClick(gradient->presetButtons()[9], Qt::LeftButton);
+    EXPECT_EQ(gradient->m_iSelectedPreset, 9);
+    gradient->show();
+    EXPECT_EQ(gradient->m_iSelectedPreset, -1);
+    ASSERT_TRUE(window.resetProject());
+    EXPECT_FALSE(gradient->isVisible());
+    EXPECT_EQ(gradient->m_iSelectedPreset, -1);
 }
