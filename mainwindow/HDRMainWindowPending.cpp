@@ -153,6 +153,19 @@ void HDRMainWindow::createSideWindows()
         shortcuts->hide();
         m_pShortcutWindow = shortcuts;
     });
+    // Built and kept, but nothing opens them: a caller that wants a preset runs
+    // one modally and reads its selection.
+    timed("createStylePresetPickers", [this] {
+        m_pTMStyleWindow = new HDRTMStyleWindow(this);
+        m_pGrainDefaultWindow = new HDRGrainDefaultWindow(this);
+        m_pGradientWindow = new HDRGradientWindow(this);
+        const char *names[] = {"tmstyle_window", "graindefault_window", "gradient_window"};
+        int i = 0;
+        for (QWidget *picker : {m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow}) {
+            picker->setObjectName(QLatin1String(names[i++]));
+            picker->hide();
+        }
+    });
     timed("createStyleSelectWindow", [this] {
         auto *style = new HDRStyleSelectWindow(this);
         style->setObjectName(QStringLiteral("styleseelect_window"));
@@ -206,19 +219,6 @@ void HDRMainWindow::createSideWindows()
         m_pBenchmarkWindow = benchmark;
     });
     timed("createCropWindow", [this] { createCropWindow(); });
-    // Built and kept, but nothing opens them: a caller that wants a preset runs
-    // one modally and reads its selection.
-    timed("createStylePresetPickers", [this] {
-        m_pTMStyleWindow = new HDRTMStyleWindow(this);
-        m_pGrainDefaultWindow = new HDRGrainDefaultWindow(this);
-        m_pGradientWindow = new HDRGradientWindow(this);
-        const char *names[] = {"tmstyle_window", "graindefault_window", "gradient_window"};
-        int i = 0;
-        for (QWidget *picker : {m_pTMStyleWindow, m_pGrainDefaultWindow, m_pGradientWindow}) {
-            picker->setObjectName(QLatin1String(names[i++]));
-            picker->hide();
-        }
-    });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }
 
