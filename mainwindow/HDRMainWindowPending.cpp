@@ -165,6 +165,7 @@ void HDRMainWindow::createSideWindows()
     timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });
     timed("createCompareDock", [this] { createCompareDock(); });
     createSRCompareWindow();
+    timed("createTimelineDock", [this] { createTimelineDock(); });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));
