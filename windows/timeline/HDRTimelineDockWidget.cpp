@@ -24,6 +24,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace {
