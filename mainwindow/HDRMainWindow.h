@@ -533,6 +533,7 @@ public:
     void createHistoryView();
     void createAlgorithmBrowser();
     void createCompareDock();
+    void createTimelineDock();
     void createSRCompareWindow();
     QString historyFolder() const;
     void addHistoryEntry(bool isProject);
@@ -904,6 +905,7 @@ private:
     // ---- files: private parts
     friend class CFilesMessageHost;
     friend class CMainWindowAddons;
+    friend class CMainWindowTimeline;
     void connectFiles();
     // The result writer follows the window's series.
     void filesSeriesChanged();

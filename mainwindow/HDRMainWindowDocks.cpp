@@ -172,7 +172,9 @@ public:
     // timeline reads the counter) and renew the title.
     void markModified()
     {
-        ++m_pWindow->m_iChangeCounter;
+        // Above 2 the image no longer matches the highlighted restore point.
+        if (++m_pWindow->m_iChangeCounter > 2 && m_pWindow->restorePointTimeline())
+            m_pWindow->restorePointTimeline()->clearHighlights();
         m_pWindow->setProjectModified(true);
     }
 

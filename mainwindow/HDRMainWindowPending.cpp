@@ -196,6 +196,7 @@ void HDRMainWindow::createSideWindows()
     });
     timed("createCompareDock", [this] { createCompareDock(); });
     createSRCompareWindow();
+    timed("createTimelineDock", [this] { createTimelineDock(); });
     timed("createTextureSelector", [this] {
         auto *selector = new CTextureSelector(this);
         selector->setObjectName(QStringLiteral("texture_selector_window"));

@@ -336,8 +336,7 @@ void HDRMainWindow::syncTimelineWindowAct()
 {
     if (!m_pTimelineDock || !timelineWindowAct)
         return;
-    // The timeline dock's number of restore points (entryCount) decides here
-    // once the dock exists; an unknown count keeps the action as it is.
+    syncTimelineAction();
 }
 
 // ---- full screen ------------------------------------------------------------------------------

@@ -183,6 +183,9 @@ def icons():
         s["UndoLaden%s" % label] = undo_arrow(BLUE) + [(box(6, 8, 16, 16, 1), INK), (text(label, 7.5, 9.5, 1.0), PAPER)]
     s["UndoLaden10p"] = undo_arrow(BLUE) + [(box(6, 8, 16, 16, 1), RED), (text("+", 9.5, 9.5, 1.0), PAPER)]
     s["Timeline"] = [(seg(1.5, 8, 14.5, 8, 0.8), INK), (disc(3.5, 8, 2), BLUE), (disc(8, 8, 2), GREEN), (disc(12.5, 8, 2), ORANGE)]
+    s["TimelineLoad"] = [(box(2, 10, 14, 15, 1), INK)] + arrow_down(BLUE)
+    s["TimelineEdit"] = [(box(2, 12.5, 14, 14.5), GREY), (seg(4, 11, 12, 3, 1.6), ORANGE), (seg(3.2, 11.8, 4.2, 10.8, 1.6), INK)]
+    s["TimelineDelete"] = [(seg(3.5, 3.5, 12.5, 12.5, 1.6), RED), (seg(12.5, 3.5, 3.5, 12.5, 1.6), RED)]
     s["SequencePlayer"] = [(box(1, 2, 15, 14, 1), INK), (poly([(6, 5), (11.5, 8), (6, 11)]), GREEN)]
     s["SequencePlay"] = [(poly([(4, 2), (13, 8), (4, 14)]), GREEN)]
     s["SequenceForward"] = [(poly([(2, 3), (8, 8), (2, 13)]), BLUE), (poly([(8, 3), (14, 8), (8, 13)]), BLUE)]
