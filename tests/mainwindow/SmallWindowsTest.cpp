@@ -171,6 +171,7 @@ TEST_F(MainWindowTest, BenchmarkCommandOpensTheBenchmarkWindow)
     window.resetProject();
     EXPECT_FALSE(benchmark->isVisible());
     EXPECT_EQ(benchmark->timer(), nullptr);
+}
 
 // The three style preset pickers are built once, hidden, in their order; a
 // project reset closes a shown one without a choice.

@@ -79,8 +79,9 @@ TEST(WebAnimationPage, HeadingLineEndingsAndEscaping)
         texts.strAuthor = QString::fromUtf8(c.author);
         const QString page = PageHtml(texts);
         EXPECT_EQ(page.contains(QStringLiteral("<font size=\"6\"")), *c.heading != 0) << c.heading;
-        if (*c.heading)
+        if (*c.heading) {
             EXPECT_TRUE(page.contains(QStringLiteral("#cfcfcf\">%1</font></br>").arg(QString::fromUtf8(c.heading))));
+        }
     }
 
     SPageTexts texts;
