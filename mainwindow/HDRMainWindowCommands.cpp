@@ -809,9 +809,8 @@ void HDRMainWindow::OnImageCrop()
     if (postProcessingAct->isChecked() && g_pPresetsDock)
         g_pPresetsDock->StopPreviewCalculation();
     SCropData crop;
-    const bool confirmed = m_fnCropDialog ? m_fnCropDialog(1, &crop) : false;
-    if (!m_fnCropDialog)
-        cmd::waiting("OnImageCrop", "crop window");
+    // The crop window installs the runner when the main window builds it.
+    const bool confirmed = m_fnCropDialog && m_fnCropDialog(1, &crop);
     if (!confirmed) {
         if (postProcessingAct->isChecked() && g_pPresetsDock)
             g_pPresetsDock->UpdateAllPreviews(1);
@@ -875,10 +874,8 @@ void HDRMainWindow::properties()
     if (m_pExposureSeries && postProcessingAct->isChecked() && g_pPresetsDock)
         g_pPresetsDock->StopPreviewCalculation();
     auto *options = qobject_cast<HDROptionsWindow *>(m_pOptionsWindow);
-    if (!options) {
-        cmd::waiting("properties", "options window");
-        return;
-    }
+    if (!options)
+        return; // built with the main window; absent only while it is being built
     // The applied flag tells whether this run of the window changed the settings.
     options->m_bApplied = false;
     GUI::RunModal(*options);
