@@ -92,7 +92,8 @@ public:
     void toggleRealTimeButton() override
     {
         // The video edition's preview has no real-time toggle.
-        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview); preview && preview->realTimeButton())
+        auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
+        if (preview && preview->realTimeButton())
             preview->realTimeButton()->toggle();
     }
     void savePreviewViewState() override

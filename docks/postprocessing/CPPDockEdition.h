@@ -56,8 +56,15 @@ public:
     bool HasLocalAdjustments() const { return !m_bVideo; }
     // The "copy result to source" button below the stack.
     bool HasCopyToOriginalButton() const { return !m_bVideo; }
-    // Stencil count, stencils and the two painter toggles in project files.
-    bool StoresPainterKeys() const { return !m_bVideo; }
+    // The scratch correction and the local adjustments: their painters are
+    // reset by the dock and their stencils, counts and toggles stored in
+    // project files.
+    bool HasPainters() const { return !m_bVideo; }
+    bool StoresPainterKeys() const { return HasPainters(); }
+
+    // The catalogue sections' open states kept between runs (the magnifier's
+    // always is); the video edition never shows the catalogues.
+    bool KeepsCatalogueStates() const { return !m_bVideo; }
 
     // Whether a section shows in the expert or the finish mode; the parameter
     // pages show only while the stack has entries. When both mode buttons

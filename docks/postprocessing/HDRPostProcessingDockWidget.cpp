@@ -726,7 +726,8 @@ void HDRPostProcessingDockWidget::FetchCollapsibleStates()
     if (!m_pHost)
         return;
     HDRCollapsible *sections[3] = {m_pToneMappingCollapsible, m_pPostProcessCollapsible, m_pRadarCollapsible};
-    for (int i = 0; i < 3; ++i) {
+    const int first = CPPDockEdition::Current().KeepsCatalogueStates() ? 0 : 2;
+    for (int i = first; i < 3; ++i) {
         const QString key = QLatin1String(kCollapsibleKeys[i]);
         if (sections[i] && m_pHost->hasCollapsibleState(key))
             sections[i]->SetOpened(m_pHost->fetchCollapsibleState(key));
@@ -738,7 +739,8 @@ void HDRPostProcessingDockWidget::StoreCollapsibleStates()
     if (!m_pHost)
         return;
     HDRCollapsible *sections[3] = {m_pToneMappingCollapsible, m_pPostProcessCollapsible, m_pRadarCollapsible};
-    for (int i = 0; i < 3; ++i)
+    const int first = CPPDockEdition::Current().KeepsCatalogueStates() ? 0 : 2;
+    for (int i = first; i < 3; ++i)
         if (sections[i])
             m_pHost->storeCollapsibleState(QLatin1String(kCollapsibleKeys[i]), sections[i]->IsOpened());
 }
@@ -1015,12 +1017,15 @@ void HDRPostProcessingDockWidget::loadStoredGroups(QSettings *settings)
 
     // Structure assistant: the remembered values of every type, the type and its sliders.
     bool structure = false;
-    for (int t = 0; t < 11; ++t)
-        for (int k = 0; k < 4; ++k)
-            if (readFraction(QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(k + 1), 0.0f, 1.0f, &v)) {
+    for (int t = 0; t < 11; ++t) {
+        for (int k = 0; k < 4; ++k) {
+            const QString name = QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(k + 1);
+            if (readFraction(name, 0.0f, 1.0f, &v)) {
                 m_fStructureDetectionRecover[t][k] = v;
                 structure = true;
             }
+        }
+    }
     if (readInt(QStringLiteral("StructureDetectionTyp"), 0, 10, &n)) {
         SetStructureDetectionTyp(n);
         structure = true;
@@ -1295,6 +1300,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
 {
     if (!m_pHost)
         return;
+    m_pHost->logUsageAction(QStringLiteral("0117_CopyResultToSource"));
     m_pHost->setUndo();
     const bool preview = getApplicationSettings()->m_bPreviewMode;
     m_pHost->savePreviewViewState();
@@ -1335,7 +1341,8 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
         }
     }
     m_pStackAllInactiveButton->click();
-    if (g_pPainters) {
+    // The video edition's stencil group is built but never offered: its painter stays untouched.
+    if (g_pPainters && CPPDockEdition::Current().HasPainters()) {
         if (selectivePainterActiveButton && selectivePainterActiveButton->isChecked())
             g_pPainters->ClearSelectivePainter();
         if (m_pStencilActiveButton->isChecked())

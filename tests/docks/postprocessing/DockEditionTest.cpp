@@ -69,6 +69,9 @@ TEST(DockEdition, SectionsByEditionAndMode)
     EXPECT_FALSE(E::Video().CanEditChain());
     EXPECT_FALSE(E::Video().HasLocalAdjustments());
     EXPECT_FALSE(E::Video().HasCopyToOriginalButton());
+    EXPECT_FALSE(E::Video().HasPainters());
+    EXPECT_FALSE(E::Video().KeepsCatalogueStates());
+    EXPECT_TRUE(E::Image().KeepsCatalogueStates());
     EXPECT_EQ(E::Video().FilmTypeFileName(), QStringLiteral("filmtypes_cinavo.xml"));
     EXPECT_EQ(E::Image().FilmTypeFileName(), QStringLiteral("filmtypes_verdane.xml"));
     MP_UI_SetVideoEdition(1);
@@ -122,8 +125,10 @@ class FakeHost : public IPostProcessingDockHost
 public:
     void updateCurrentPostProcessing() override { ++runs; }
     void logUsageAction(const QString &key) override { actions.append(key); }
+    void storeCollapsibleState(const QString &key, bool) override { stored.append(key); }
     int runs = 0;
     QStringList actions;
+    QStringList stored;
 };
 
 class FakePainters : public IPPPainters
@@ -226,6 +231,9 @@ TEST_F(VideoDock, ConstructionLeavesOutTheLocalAdjustments)
     EXPECT_EQ(MP_UI_GetSelectivePainterActive(), 0);
     EXPECT_FALSE(dock.m_pStackList->dragEnabled());
     EXPECT_EQ(dock.m_pStackList->dragDropMode(), QAbstractItemView::NoDragDrop);
+    // Of the sections' open states only the magnifier's is kept.
+    dock.StoreCollapsibleStates();
+    EXPECT_EQ(m_host.stored, QStringList{QStringLiteral("PostProcessingDock/Radar")});
 }
 
 TEST_F(VideoDock, ThePresetsChainCanBeSwitchedButNotEdited)
@@ -255,6 +263,14 @@ TEST_F(VideoDock, ThePresetsChainCanBeSwitchedButNotEdited)
     // Switching an operator off still reaches the chain.
     dock.m_pStackList->item(1)->setCheckState(Qt::Unchecked);
     EXPECT_FALSE(m_chain.m_Operators.at(1).m_bActive);
+
+    // Handing the result back switches every operator off and leaves the
+    // (never offered) scratch correction alone.
+    ASSERT_TRUE(dock.m_pStencilActiveButton->isChecked());
+    dock.copyToOriginalClicked();
+    EXPECT_TRUE(m_host.actions.contains(QStringLiteral("0117_CopyResultToSource")));
+    EXPECT_EQ(dock.m_pStackList->item(0)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(m_painters.resets, 0);
 
     // The expert mode shows the chain and its pages, never the catalogues.
     EXPECT_TRUE(dock.m_pChoosenFilterGroup->isVisible());
