@@ -106,6 +106,12 @@ HDRProgressThread::HDRProgressThread(int expectedSteps, int showDelayMs)
     start(QThread::InheritPriority);
 }
 
+void HDRProgressThread::hideWindow(bool hide)
+{
+    if (m_pWindow && m_pWindow->isVisible() == hide)
+        m_pWindow->setVisible(!hide);
+}
+
 HDRProgressThread::~HDRProgressThread()
 {
     if (!m_bActive)

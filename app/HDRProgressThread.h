@@ -34,6 +34,11 @@ public:
     // error report, turns the window into its error state. Runs once.
     void finishProgress();
 
+    // Puts the window out of sight (true) or back (false), as it was; used
+    // while a question about the running job is open. Changes nothing when
+    // the window already is in that state or there is no window.
+    void hideWindow(bool hide);
+
 signals:
     void showWindow();
     void repaintWindow();

@@ -19,6 +19,34 @@
 
 namespace {
 
+HDRProgressWindow::ElapsedClock g_ProgressElapsedClock;
+
+double progressElapsedMs(double stamp)
+{
+    return g_ProgressElapsedClock ? g_ProgressElapsedClock(stamp) : MP_getElapsedMs(stamp);
+}
+
+// "1 Stunde", "0 Minuten": the singular only for exactly one.
+QString progressTimePart(long long n, const char *singular, const char *plural)
+{
+    return QString::asprintf("%d", int(n)) + QLatin1Char(' ')
+           + QCoreApplication::translate("HDRProgressWindow", n == 1 ? singular : plural);
+}
+
+struct SProgressTimeParts {
+    long long days, hours, minutes, seconds;
+};
+
+SProgressTimeParts progressSplitMs(float ms)
+{
+    SProgressTimeParts p;
+    p.days = static_cast<long long>(ms / 86400000.0f);
+    p.hours = static_cast<long long>(ms / 3600000.0f) % 24;
+    p.minutes = static_cast<long long>(ms / 60000.0f) % 60;
+    p.seconds = static_cast<long long>(ms / 1000.0f) % 60;
+    return p;
+}
+
 // Where progress windows open: the first window's frame, and the place the
 // user dragged one to. Both live until the program ends and are never saved.
 const QRect kProgressUnsetRect(-1, -1, -1, -1);
@@ -92,6 +120,28 @@ HDRProgressWindow::HDRProgressWindow(QWidget *parent)
     auto *barRow = new QHBoxLayout();
     barRow->setContentsMargins(0, 0, 0, 0);
     layout->addLayout(logRow);
+    // The video edition's long jobs (whole clips) show how long they ran and
+    // how long they will still take.
+    if (MP_UI_GetVideoEdition() != 0) {
+        const QString labelStyle =
+            GUI::ResolveStyle(QStringLiteral("QLabel { background-color: transparent; color: #STYLE_TEXTCOLOR-1; }"));
+        const auto timeRow = [&](const char *caption, QLabel **captionLabel, QLabel **valueLabel) {
+            auto *row = new QHBoxLayout();
+            layout->addLayout(row);
+            *captionLabel = new QLabel(QCoreApplication::translate("HDRProgressWindow", caption), this);
+            (*captionLabel)->setFixedSize(large ? 200 : 140, 18);
+            *valueLabel = new QLabel(QString(), this);
+            (*valueLabel)->setFixedHeight(large ? 24 : 18);
+            for (QLabel *label : {*captionLabel, *valueLabel}) {
+                label->setStyleSheet(labelStyle);
+                row->addWidget(label);
+            }
+        };
+        timeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Time elapsed: "), &m_pElapsedCaption, &m_pElapsedValue);
+        timeRow(QT_TRANSLATE_NOOP("HDRProgressWindow", "Estimated time left: "), &m_pRemainingCaption,
+                &m_pRemainingValue);
+        m_dStartStamp = MP_getTimeStamp();
+    }
     layout->addLayout(barRow);
 
     m_pLog = new QTextEdit(this);
@@ -221,7 +271,68 @@ void HDRProgressWindow::ForgetPlacement()
     g_ProgressFirstRect = kProgressUnsetRect;
 }
 
-void HDRProgressWindow::paintEvent(QPaintEvent *) {}
+void HDRProgressWindow::SetElapsedClock(ElapsedClock clock) { g_ProgressElapsedClock = std::move(clock); }
+
+bool HDRProgressWindow::TimeTexts(float fraction, float elapsedMs, QString *elapsed, QString *remaining)
+{
+    const float percent = 100.0f * fraction;
+    if (!(percent > 0.0f))
+        return false;
+    const float left = (1.0f - percent / 100.0f) / (percent / 100.0f) * elapsedMs;
+    const SProgressTimeParts e = progressSplitMs(elapsedMs);
+    const SProgressTimeParts r = progressSplitMs(left);
+    const auto days = [](long long n) { return progressTimePart(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Tag"),
+                                                                QT_TRANSLATE_NOOP("HDRProgressWindow", "Tage")); };
+    const auto hours = [](long long n) {
+        return progressTimePart(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunde"),
+                                QT_TRANSLATE_NOOP("HDRProgressWindow", "Stunden"));
+    };
+    const auto minutes = [](long long n) {
+        return progressTimePart(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Minute"),
+                                QT_TRANSLATE_NOOP("HDRProgressWindow", "Minuten"));
+    };
+    const auto seconds = [](long long n) {
+        return progressTimePart(n, QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunde"),
+                                QT_TRANSLATE_NOOP("HDRProgressWindow", "Sekunden"));
+    };
+
+    // Both lines use the larger units whenever the estimate needs them.
+    QStringList parts;
+    if (e.days > 0 || r.days > 0)
+        parts << days(e.days);
+    if (e.hours > 0 || r.hours > 0 || r.days > 0)
+        parts << hours(e.hours);
+    parts << minutes(e.minutes) << seconds(e.seconds);
+    *elapsed = parts.join(QLatin1Char(' '));
+
+    if (percent < 0.01f) {
+        *remaining = QCoreApplication::translate("HDRProgressWindow", "wird ermittelt") + QStringLiteral("...");
+        return true;
+    }
+    parts.clear();
+    if (r.days > 0)
+        parts << days(r.days);
+    if (r.hours > 0 || r.days > 0)
+        parts << hours(r.hours);
+    parts << minutes(r.minutes) << seconds(r.seconds);
+    *remaining = parts.join(QLatin1Char(' '));
+    return true;
+}
+
+void HDRProgressWindow::updateTimeTexts()
+{
+    if (!m_pElapsedValue)
+        return;
+    QString elapsed, remaining;
+    if (!TimeTexts(m_fOverall, float(progressElapsedMs(m_dStartStamp)), &elapsed, &remaining))
+        return;
+    m_pElapsedValue->setText(elapsed);
+    m_pRemainingValue->setText(remaining);
+}
+
+// The texts change only here: the progress service asks for a repaint at
+// its update interval, and the window paints when shown or uncovered.
+void HDRProgressWindow::paintEvent(QPaintEvent *) { updateTimeTexts(); }
 
 void HDRProgressWindow::showEvent(QShowEvent *) {}
 

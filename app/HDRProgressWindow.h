@@ -5,6 +5,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <functional>
+
 #include "SMessage.h"
 
 class QLabel;
@@ -40,6 +42,19 @@ public:
     // The positions remembered across progress windows, back to unset.
     static void ForgetPlacement();
 
+    // The video edition's time rows: elapsed time and the estimate of the
+    // time left, recomputed on every paint from the last overall fraction.
+    // Null in the image edition.
+    QLabel *elapsedLabel() const { return m_pElapsedValue; }
+    QLabel *remainingLabel() const { return m_pRemainingValue; }
+    // Milliseconds since a start stamp (MP_getElapsedMs); a test installs its
+    // own clock, an empty function restores the performance counter.
+    using ElapsedClock = std::function<double(double stamp)>;
+    static void SetElapsedClock(ElapsedClock clock);
+    // The two texts for a fraction 0..1 after elapsedMs; false when the
+    // fraction says nothing yet (the labels keep their texts).
+    static bool TimeTexts(float fraction, float elapsedMs, QString *elapsed, QString *remaining);
+
 public slots:
     void receiveMessage(SMessage message, f32 overall);
     void updateWindowTitle(QString text);
@@ -53,8 +68,15 @@ protected:
 private:
     void placeWindow();
 
+    void updateTimeTexts();
+
     QTextEdit *m_pLog = nullptr;
     QProgressBar *m_pProgressBar = nullptr;
+    QLabel *m_pElapsedCaption = nullptr;
+    QLabel *m_pElapsedValue = nullptr;
+    QLabel *m_pRemainingCaption = nullptr;
+    QLabel *m_pRemainingValue = nullptr;
+    double m_dStartStamp = 0.0;
     QLabel *m_pWaitSymbol = nullptr;
     QPushButton *m_pContinueButton = nullptr;
     QPushButton *m_pStopButton = nullptr;

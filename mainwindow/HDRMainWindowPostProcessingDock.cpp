@@ -87,11 +87,13 @@ public:
     bool isRealTimeButtonChecked() const override
     {
         const auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
-        return preview && preview->realTimeButton()->isChecked();
+        return preview && preview->isRealTimeChecked();
     }
     void toggleRealTimeButton() override
     {
-        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview))
+        // The video edition's preview has no real-time toggle.
+        auto *preview = qobject_cast<HDRImagePreview *>(m_pWindow->m_pImagePreview);
+        if (preview && preview->realTimeButton())
             preview->realTimeButton()->toggle();
     }
     void savePreviewViewState() override

@@ -287,7 +287,8 @@ void HDRMainWindow::storeOrRestoreWindowState(bool store)
     if (readBool(settings, QStringLiteral("histogramact/checked"), &checked))
         setHistogramActionsChecked(checked);
     if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
-        preview && readBool(settings, QStringLiteral("imagepreview/additional/checked"), &checked))
+        preview && preview->extraButton()
+        && readBool(settings, QStringLiteral("imagepreview/additional/checked"), &checked))
         preview->extraButton()->setChecked(checked);
     setDockVisible(m_pInfoDockWidget, showInfoAct->isEnabled() && showInfoAct->isChecked());
     setDockVisible(m_pInfoDockWidgetStart, !showInfoAct->isEnabled());

@@ -4644,6 +4644,14 @@
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -6817,6 +6825,50 @@
     </message>
     <message>
         <source>Fortfahren</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -4760,6 +4760,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Caution: sample rate level 6 takes very much longer.</translation>
     </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Result videos</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Folder in which result videos are saved</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -6934,6 +6942,50 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>An error occurred: view the log or continue</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Time elapsed: </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Estimated time left: </translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>day</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>days</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>hour</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>hours</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>second</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>seconds</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>being estimated</translation>
     </message>
 </context>
 <context>

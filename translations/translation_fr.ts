@@ -4760,6 +4760,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Achtung: Abtastdichte Stufe 6</source>
         <translation>Attention : le taux d&apos;échantillonnage 6 prend énormément plus de temps.</translation>
     </message>
+    <message>
+        <source>Ergebnisvideos</source>
+        <translation>Vidéos finales</translation>
+    </message>
+    <message>
+        <source>PATH_RESULTVIDEOS</source>
+        <translation>Dossier dans lequel les vidéos finales sont enregistrées</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -6934,6 +6942,50 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Es ist ein Fehler aufgetreten, Protokoll oder fortfahren</source>
         <translation>Une erreur s&apos;est produite : consultez le journal ou continuez</translation>
+    </message>
+    <message>
+        <source>Time elapsed: </source>
+        <translation>Temps écoulé : </translation>
+    </message>
+    <message>
+        <source>Estimated time left: </source>
+        <translation>Temps restant estimé : </translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>jour</translation>
+    </message>
+    <message>
+        <source>Tage</source>
+        <translation>jours</translation>
+    </message>
+    <message>
+        <source>Stunde</source>
+        <translation>heure</translation>
+    </message>
+    <message>
+        <source>Stunden</source>
+        <translation>heures</translation>
+    </message>
+    <message>
+        <source>Minute</source>
+        <translation>minute</translation>
+    </message>
+    <message>
+        <source>Minuten</source>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>Sekunde</source>
+        <translation>seconde</translation>
+    </message>
+    <message>
+        <source>Sekunden</source>
+        <translation>secondes</translation>
+    </message>
+    <message>
+        <source>wird ermittelt</source>
+        <translation>en cours d&apos;estimation</translation>
     </message>
 </context>
 <context>

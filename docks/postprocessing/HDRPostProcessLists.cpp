@@ -1,4 +1,5 @@
 #include "HDRPostProcessLists.h"
+#include "CPPDockEdition.h"
 
 #include "HDRPostProcessingDockWidget.h"
 #include "engine/MP_settings.h"
@@ -108,59 +109,19 @@ void _QListWidget::contextMenuEvent(QContextMenuEvent *event)
 {
     m_pContextItem = itemAt(event->pos());
     QMenu menu(this);
-    if (MP_UI_GetVideoEdition() != 0) {
-        // The video edition switches and resets operators here; it does not
-        // copy, move or remove them from the menu.
-        if (m_pContextItem) {
-            menu.addAction(m_pContextItem->checkState() == Qt::Checked ? m_pDeactivateAct : m_pActivateAct);
+    // The edition decides the entries: the video edition switches and resets
+    // operators here, it does not copy, move or remove them.
+    QAction *const actions[] = {m_pActivateAct, m_pDeactivateAct, m_pFilterAllActivateAct, m_pFilterAllToggleAct,
+                                m_pFilterAllSingleAct, m_pFilterAllDeactivateAct, m_pCopyAct, m_pResetAct,
+                                m_pToTopAct, m_pToBottomAct, m_pRemoveAct, m_pRemoveAllAct};
+    const int r = m_pContextItem ? row(m_pContextItem) : -1;
+    const bool checked = m_pContextItem && m_pContextItem->checkState() == Qt::Checked;
+    for (CPPDockEdition::EStackAction entry : CPPDockEdition::Current().StackMenu(r, count(), checked)) {
+        if (entry == CPPDockEdition::eSeparator)
             menu.addSeparator();
-            menu.addAction(m_pFilterAllActivateAct);
-            menu.addAction(m_pFilterAllToggleAct);
-            menu.addAction(m_pFilterAllSingleAct);
-            menu.addAction(m_pFilterAllDeactivateAct);
-            menu.addSeparator();
-            menu.addAction(m_pResetAct);
-        } else {
-            menu.addAction(m_pFilterAllActivateAct);
-            menu.addAction(m_pFilterAllDeactivateAct);
-            menu.addSeparator();
-        }
-        PostProcessLists::RunMenu(menu, event->globalPos());
-        QAbstractScrollArea::contextMenuEvent(event);
-        return;
+        else
+            menu.addAction(actions[entry]);
     }
-    if (m_pContextItem) {
-        menu.addAction(m_pContextItem->checkState() == Qt::Checked ? m_pDeactivateAct : m_pActivateAct);
-        menu.addSeparator();
-    }
-    menu.addAction(m_pFilterAllActivateAct);
-    if (m_pContextItem) {
-        menu.addAction(m_pFilterAllToggleAct);
-        menu.addAction(m_pFilterAllSingleAct);
-    }
-    menu.addAction(m_pFilterAllDeactivateAct);
-    if (m_pContextItem) {
-        menu.addSeparator();
-        menu.addAction(m_pCopyAct);
-        menu.addAction(m_pResetAct);
-        menu.addSeparator();
-        const int r = row(m_pContextItem);
-        bool moves = false;
-        if (r > 0 && count() > 1) {
-            menu.addAction(m_pToTopAct);
-            moves = true;
-        }
-        if (r < count() - 1) {
-            menu.addAction(m_pToBottomAct);
-            moves = true;
-        }
-        if (moves)
-            menu.addSeparator();
-        menu.addAction(m_pRemoveAct);
-    } else {
-        menu.addSeparator();
-    }
-    menu.addAction(m_pRemoveAllAct);
     PostProcessLists::RunMenu(menu, event->globalPos());
     QAbstractScrollArea::contextMenuEvent(event);
 }

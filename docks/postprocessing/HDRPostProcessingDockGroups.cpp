@@ -4,6 +4,7 @@
 // the grey conversion reach the chains; the structure values are handed to
 // every chain; the optimiser and colour-tone values only ask for a re-run.
 #include "HDRPostProcessingDockWidget.h"
+#include "CPPDockEdition.h"
 
 #include "CApplicationSettings.h"
 #include "GUIComboBox.h"
@@ -305,9 +306,9 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     // The film-type file beside the program.
     m_fFilmTypeTable.assign(512, std::array<float, 25>{});
     m_iFilmTypeCount = 0;
-    const QString path = QDir::currentPath() + QStringLiteral("/settings/")
-                         + (MP_UI_GetVideoEdition() ? QStringLiteral("/filmtypes_cinavo.xml")
-                                                    : QStringLiteral("/filmtypes_verdane.xml"));
+    // Each edition reads only its own file.
+    const QString path =
+        QDir::currentPath() + QStringLiteral("/settings/") + CPPDockEdition::Current().FilmTypeFileName();
     QFile file(path);
     QDomDocument document;
     if (file.open(QIODevice::ReadOnly) && file.size() < 16 * 1024 * 1024) {
@@ -637,6 +638,12 @@ void HDRPostProcessingDockWidget::SetStructureDetectionValues(float smooth, floa
 
 void HDRPostProcessingDockWidget::publishStructure(bool previews)
 {
+    publishStructureToPresets();
+    groupsChanged(previews);
+}
+
+void HDRPostProcessingDockWidget::publishStructureToPresets()
+{
     if (PostProcessingLinks::IPresets *presets = PostProcessingLinks::presets())
         presets->SetStructureDetectionToAllPresets(
             GetStructureDetectionTyp(), m_pStructureSmoothSlider->getValueRel(),
@@ -644,7 +651,6 @@ void HDRPostProcessingDockWidget::publishStructure(bool previews)
             m_pStructureValueSlider[2]->getValueRel(), m_pStructureValueSlider[3]->getValueRel(),
             m_pStructureShowDetectionButton->isChecked(), m_iStructureClassColor[0], m_iStructureClassColor[1],
             m_iStructureClassColor[2], m_iStructureClassColor[3]);
-    groupsChanged(previews);
 }
 
 void HDRPostProcessingDockWidget::structureTypButtonClicked()

@@ -2,6 +2,7 @@
 // files, the LUT database with its browser, the LUT built from a reference
 // picture and the LUT's layer-mode browser.
 #include "HDRPostProcessingDockWidget.h"
+#include "CPPDockEdition.h"
 
 #include "CApplicationSettings.h"
 #include "CCubeLUTFile.h"
@@ -631,11 +632,9 @@ bool HDRPostProcessingDockWidget::ReadCubeFile(const QString &path, float *table
 
 bool HDRPostProcessingDockWidget::WriteCubeFile(const QString &path, const float *table)
 {
-    const bool video = MP_UI_GetVideoEdition() != 0;
-    const QString creator =
-        QCoreApplication::translate("Program", video ? "VERSION_NAME_NEUTRAL CINAVO" : "VERSION_NAME_NEUTRAL VERDANE")
-        + QLatin1Char(' ')
-        + QCoreApplication::translate("Program", video ? "CINAVO VERSION_NORMAL" : "VERDANE VERSION_NORMAL");
+    const CPPDockEdition &edition = CPPDockEdition::Current();
+    const QString creator = QCoreApplication::translate("Program", edition.VersionNameKey()) + QLatin1Char(' ')
+                            + QCoreApplication::translate("Program", edition.EditionNameKey());
     return CubeLUT::Write(path, m_iLUTSize, m_sLUTTitle, table, creator);
 }
 

@@ -2,6 +2,7 @@
 // resetting and removing operators, and writing page controls into the rows
 // of the selected operator and back.
 #include "HDRPostProcessingDockWidget.h"
+#include "CPPDockEdition.h"
 
 #include "CApplicationSettings.h"
 #include "CPPPickerControl.h"
@@ -195,7 +196,8 @@ QListWidgetItem *HDRPostProcessingDockWidget::addOperator(QListWidgetItem *item,
 QListWidgetItem *HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem *item)
 {
     // Without a chain there is nothing to add to: the stack mirrors the chain.
-    if (!item || !m_pCurrentChain || m_Templates.isEmpty())
+    // The video edition shows the preset's chain as it is.
+    if (!item || !m_pCurrentChain || m_Templates.isEmpty() || !CPPDockEdition::Current().CanEditChain())
         return nullptr;
     if (m_pHost)
         m_pHost->logUsageAction(QStringLiteral("0702_AddNewEffect"));
@@ -211,7 +213,7 @@ QListWidgetItem *HDRPostProcessingDockWidget::addNewOperator(QListWidgetItem *it
 
 QListWidgetItem *HDRPostProcessingDockWidget::copyOperator(QListWidgetItem *item)
 {
-    if (!item || !m_pCurrentChain || m_Templates.isEmpty())
+    if (!item || !m_pCurrentChain || m_Templates.isEmpty() || !CPPDockEdition::Current().CanEditChain())
         return nullptr;
     const int row = m_pStackList->row(item);
     if (row < 0 || row >= m_pCurrentChain->m_Operators.size())
@@ -312,6 +314,10 @@ void HDRPostProcessingDockWidget::removeAllOperators()
 
 void HDRPostProcessingDockWidget::removeOperator(QListWidgetItem *item)
 {
+    // A double click on an entry lands here too: in the video edition it
+    // neither asks nor removes.
+    if (!CPPDockEdition::Current().CanEditChain())
+        return;
     const int r = item ? m_pStackList->row(item) : -1;
     if (r < 0)
         return;

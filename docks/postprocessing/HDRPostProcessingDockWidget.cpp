@@ -1,6 +1,7 @@
 // Construction of the post-processing dock, its frame (collapsible states,
 // styles, modes, project keys) and its smaller groups, and the magnifier.
 #include "HDRPostProcessingDockWidget.h"
+#include "CPPDockEdition.h"
 
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
@@ -158,10 +159,10 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
         {"ResetAllFilterButtons", &HDRPostProcessingDockWidget::ResetAllFilterButtons},
         {"SetupDockWidgetByMode", &HDRPostProcessingDockWidget::SetupDockWidgetByMode},
     };
-    const bool video = MP_UI_GetVideoEdition() != 0;
+    const CPPDockEdition &edition = CPPDockEdition::Current();
     for (const auto &s : steps) {
-        // The video edition has no selective painter.
-        if (video && s.step == &HDRPostProcessingDockWidget::InitializeSelectivePainter)
+        // The video edition has no local adjustments: no step, no log line.
+        if (!edition.HasLocalAdjustments() && s.step == &HDRPostProcessingDockWidget::InitializeSelectivePainter)
             continue;
         const double stamp = MP_getTimeStamp();
         (this->*s.step)();
@@ -537,9 +538,13 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pStackOnlyThisButton = stackButton("StacklistOnlythis", QT_TR_NOOP("nur selektierten Filter einschalten"));
     m_pStackAllInactiveButton = stackButton("StacklistAllInActive", QT_TR_NOOP("alle gewählten Filter deaktivieren"));
 
+    const CPPDockEdition &edition = CPPDockEdition::Current();
     m_pStackList = new _QListWidget(this);
-    m_pStackList->setDragEnabled(true);
-    m_pStackList->setDragDropMode(QAbstractItemView::InternalMove);
+    // Entries are moved by the mouse only where the chain may be edited.
+    if (edition.CanEditChain()) {
+        m_pStackList->setDragEnabled(true);
+        m_pStackList->setDragDropMode(QAbstractItemView::InternalMove);
+    }
     m_pStackList->setFixedWidth(s + 230);
     m_pStackList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pStackList->verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
@@ -558,18 +563,19 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     row->addWidget(m_pPanoramaModeCheckBox, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addWidget(m_pRadiusDisplayButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     layout->addLayout(row);
-    layout->addSpacing(4);
-    m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
-                                              QStringLiteral("  ") + tr("copy2original"), m_pChoosenFilterGroup);
-    m_pCopyToOriginalButton->setFlat(true);
-    m_pCopyToOriginalButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip CopyToOriginalButton")));
-    m_pCopyToOriginalButton->setFixedHeight(wide ? 32 : 26);
-    layout->addWidget(m_pCopyToOriginalButton);
-    m_pCopyToOriginalButton->setVisible(MP_UI_GetVideoEdition() == 0);
+    if (edition.HasCopyToOriginalButton()) {
+        layout->addSpacing(4);
+        m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
+                                                  QStringLiteral("  ") + tr("copy2original"), m_pChoosenFilterGroup);
+        m_pCopyToOriginalButton->setFlat(true);
+        m_pCopyToOriginalButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip CopyToOriginalButton")));
+        m_pCopyToOriginalButton->setFixedHeight(wide ? 32 : 26);
+        layout->addWidget(m_pCopyToOriginalButton);
+        connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
+                &HDRPostProcessingDockWidget::copyToOriginalClicked);
+    }
     connect(m_pPanoramaModeCheckBox, &QCheckBox::clicked, this, &HDRPostProcessingDockWidget::panoramaModeClicked);
     connect(m_pRadiusDisplayButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::radiusDisplayClicked);
-    connect(m_pCopyToOriginalButton, &QPushButton::clicked, this,
-            &HDRPostProcessingDockWidget::copyToOriginalClicked);
 
     m_pPageStack = new QStackedWidget(this);
     mainLayout()->addWidget(m_pPageStack);
@@ -720,7 +726,8 @@ void HDRPostProcessingDockWidget::FetchCollapsibleStates()
     if (!m_pHost)
         return;
     HDRCollapsible *sections[3] = {m_pToneMappingCollapsible, m_pPostProcessCollapsible, m_pRadarCollapsible};
-    for (int i = 0; i < 3; ++i) {
+    const int first = CPPDockEdition::Current().KeepsCatalogueStates() ? 0 : 2;
+    for (int i = first; i < 3; ++i) {
         const QString key = QLatin1String(kCollapsibleKeys[i]);
         if (sections[i] && m_pHost->hasCollapsibleState(key))
             sections[i]->SetOpened(m_pHost->fetchCollapsibleState(key));
@@ -732,7 +739,8 @@ void HDRPostProcessingDockWidget::StoreCollapsibleStates()
     if (!m_pHost)
         return;
     HDRCollapsible *sections[3] = {m_pToneMappingCollapsible, m_pPostProcessCollapsible, m_pRadarCollapsible};
-    for (int i = 0; i < 3; ++i)
+    const int first = CPPDockEdition::Current().KeepsCatalogueStates() ? 0 : 2;
+    for (int i = first; i < 3; ++i)
         if (sections[i])
             m_pHost->storeCollapsibleState(QLatin1String(kCollapsibleKeys[i]), sections[i]->IsOpened());
 }
@@ -766,7 +774,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString
 {
     if (!settings)
         return;
-    const bool video = MP_UI_GetVideoEdition() != 0;
+    const CPPDockEdition &edition = CPPDockEdition::Current();
     auto put = [settings](const QString &name, const QVariant &value) { settings->setValue(key(name), value); };
     put(QStringLiteral("ToneMapping"), m_pToneMappingCollapsible->IsOpened());
     put(QStringLiteral("PostProcess"), m_pPostProcessCollapsible->IsOpened());
@@ -797,7 +805,7 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString
             m_pOptimizeButtons[std::size_t(d)]->isChecked());
     for (int d = 0; d < 5; ++d)
         put(QStringLiteral("Optimizer%1Trend").arg(QLatin1String(kOptimizerNames[d])), m_fOptimizerTrend[d]);
-    if (!video) {
+    if (edition.StoresPainterKeys()) {
         const int n = g_pPainters ? std::clamp(g_pPainters->GetStencilCount(), 0, IPPPainters::kMaxStencils) : 0;
         put(QStringLiteral("StencilAmount"), unsigned(n));
         for (int j = 0; j < n; ++j) {
@@ -831,7 +839,7 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
 {
     if (!settings)
         return;
-    const bool video = MP_UI_GetVideoEdition() != 0;
+    const CPPDockEdition &edition = CPPDockEdition::Current();
     auto value = [settings](const QString &name) { return settings->value(key(name)); };
     auto has = [settings](const QString &name) { return settings->contains(key(name)); };
     // 1.-4. Sections and categories.
@@ -909,7 +917,11 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     if (has(finishKey))
         m_pFinishModeButton->setChecked(value(finishKey).toBool());
     SetupDockWidgetByMode();
-    if (!video) {
+    // Stored values of the assistant groups and the magnifier.
+    loadStoredGroups(settings);
+    // A video project carries no painter keys; any that were written into one
+    // by hand change nothing.
+    if (edition.StoresPainterKeys()) {
         // 14. Stencils: the count held to what the painter can keep.
         if (g_pPainters) {
             g_pPainters->ResetStencilPainter();
@@ -951,6 +963,118 @@ void HDRPostProcessingDockWidget::LoadProject(QSettings *settings, const QString
     loadLUTProject(settings, dataFolder);
 }
 
+void HDRPostProcessingDockWidget::loadStoredGroups(QSettings *settings)
+{
+    auto has = [settings](const QString &name) { return settings->contains(key(name)); };
+    auto readInt = [settings, &has](const QString &name, int low, int high, int *out) {
+        bool ok = false;
+        const int v = settings->value(key(name)).toInt(&ok);
+        if (!has(name) || !ok || v < low || v > high)
+            return false;
+        *out = v;
+        return true;
+    };
+    auto readFraction = [settings](const QString &name, float low, float high, float *out) {
+        float v = 0.0f;
+        if (!readFloat(settings, name, &v))
+            return false;
+        *out = std::clamp(v, low, high);
+        return true;
+    };
+    auto setSilently = [](HDRSlider *slider, float fraction) {
+        const QSignalBlocker block(slider);
+        slider->setValueRel(fraction);
+    };
+    float v = 0.0f;
+    int n = 0;
+
+    if (has(QStringLiteral("Radar")))
+        m_pRadarCollapsible->SetOpened(settings->value(key(QStringLiteral("Radar"))).toBool());
+
+    // Film type: the stored entry sets its sliders' defaults, then the stored slider values follow.
+    if (readInt(QStringLiteral("FilmTyp"), 0, m_pFilmTypComboBox->count() - 1, &n)
+        && n != m_pFilmTypComboBox->currentIndex()) {
+        {
+            const QSignalBlocker block(m_pFilmTypComboBox);
+            m_pFilmTypComboBox->setCurrentIndex(n);
+        }
+        handleFilmTypIndexChanged();
+    }
+    if (readFraction(QStringLiteral("FilmTypIntensitySlider"), 0.0f, 1.0f, &v))
+        setSilently(m_pFilmTypIntensitySlider, v);
+    if (readFraction(QStringLiteral("FilmTypGrainingSlider"), 0.0f, 1.0f, &v))
+        setSilently(m_pFilmTypGrainingSlider, v);
+
+    // Tone-mapping repeat.
+    if (readInt(QStringLiteral("TonemappingMultipleMode"), 0, 2, &n)) {
+        MP_UI_SetTonemappingMultiple(n);
+        UpdateTonemappingMultipleButtons();
+    }
+    if (readFraction(QStringLiteral("TonemappingEdgeProtectExponent"), 0.0f, 1.0f, &v)) {
+        setSilently(m_pEdgeProtectSlider, v);
+        MP_UI_SetTMEdgeProtect(m_pEdgeProtectSlider->getValueRel());
+    }
+
+    // Structure assistant: the remembered values of every type, the type and its sliders.
+    bool structure = false;
+    for (int t = 0; t < 11; ++t) {
+        for (int k = 0; k < 4; ++k) {
+            const QString name = QStringLiteral("StructureDetectionRecoverTyp%1/Value%2").arg(t).arg(k + 1);
+            if (readFraction(name, 0.0f, 1.0f, &v)) {
+                m_fStructureDetectionRecover[t][k] = v;
+                structure = true;
+            }
+        }
+    }
+    if (readInt(QStringLiteral("StructureDetectionTyp"), 0, 10, &n)) {
+        SetStructureDetectionTyp(n);
+        structure = true;
+    }
+    float values[5] = {m_pStructureSmoothSlider->getValueRel(), m_pStructureValueSlider[0]->getValueRel(),
+                       m_pStructureValueSlider[1]->getValueRel(), m_pStructureValueSlider[2]->getValueRel(),
+                       m_pStructureValueSlider[3]->getValueRel()};
+    for (int k = 0; k < 5; ++k) {
+        const QString name = k == 0 ? QStringLiteral("StructureDetectionValueSmooth")
+                                    : QStringLiteral("StructureDetectionValue%1").arg(k);
+        structure = readFraction(name, 0.0f, 1.0f, &values[k]) || structure;
+    }
+    if (structure) {
+        SetStructureDetectionValues(values[0], values[1], values[2], values[3], values[4]);
+        publishStructureToPresets();
+    }
+
+    // Optimiser: opacity, the five switches and their trends.
+    if (readFraction(QStringLiteral("m_pOptimizeOpacitySlider"), 0.0f, 1.0f, &v))
+        setSilently(m_pOptimizeOpacitySlider, v);
+    for (int d = 0; d < 5; ++d) {
+        const QString name = QLatin1String(kOptimizerNames[d]);
+        if (has(QStringLiteral("Optimizer%1Checked").arg(name))) {
+            const QSignalBlocker block(m_pOptimizeButtons[std::size_t(d)]);
+            m_pOptimizeButtons[std::size_t(d)]->setChecked(
+                settings->value(key(QStringLiteral("Optimizer%1Checked").arg(name))).toBool());
+        }
+        if (readFraction(QStringLiteral("Optimizer%1Trend").arg(name), -1.0f, 1.0f, &v)) {
+            m_fOptimizerTrend[d] = v;
+            const QSignalBlocker block(m_pOptimizeSliders[std::size_t(d)]);
+            setOptimizerBase(d, m_fOptimizerBase[d]);
+        }
+    }
+
+    // Magnifier.
+    if (readFraction(QStringLiteral("RadarActualX"), 0.0f, 1.0f, &v))
+        m_fRadarActualX = v;
+    if (readFraction(QStringLiteral("RadarActualY"), 0.0f, 1.0f, &v))
+        m_fRadarActualY = v;
+    if (readFraction(QStringLiteral("RadarLastX"), 0.0f, 1.0f, &v))
+        m_fRadarLastX = v;
+    if (readFraction(QStringLiteral("RadarLastY"), 0.0f, 1.0f, &v))
+        m_fRadarLastY = v;
+    if (readInt(QStringLiteral("RadarMode"), 0, 1, &n))
+        m_iRadarMode = n;
+    if (has(QStringLiteral("RadarLocked")))
+        m_bRadarLocked = settings->value(key(QStringLiteral("RadarLocked"))).toBool();
+}
+
 // ---- groups ------------------------------------------------------------------------------------------
 
 void HDRPostProcessingDockWidget::modeButtonClicked()
@@ -974,25 +1098,29 @@ void HDRPostProcessingDockWidget::finishModeButtonClicked()
 
 void HDRPostProcessingDockWidget::SetupDockWidgetByMode()
 {
-    auto apply = [this](bool expert) {
-        for (QWidget *w : {static_cast<QWidget *>(m_pToneMappingCollapsible),
-                           static_cast<QWidget *>(m_pPostProcessCollapsible),
-                           static_cast<QWidget *>(m_pChoosenFilterGroup)})
-            if (w)
-                w->setVisible(expert);
-        if (m_pPageStack)
-            m_pPageStack->setVisible(expert && m_pStackList && m_pStackList->count() > 0);
-        // Built, but shown in neither mode.
-        for (QWidget *w : {static_cast<QWidget *>(m_pMultipleTonemappingGroup), static_cast<QWidget *>(m_pWebAnimGroup),
-                           static_cast<QWidget *>(m_pGreyScaleGroupBox), static_cast<QWidget *>(m_pFilmTypGroupBox),
-                           static_cast<QWidget *>(m_pStructureGroupBox), static_cast<QWidget *>(m_pOptimizeGroupBox),
-                           static_cast<QWidget *>(m_pColorTonesGroupBox)})
-            if (w)
-                w->hide();
-        for (QWidget *w : {static_cast<QWidget *>(m_pStencilGroup), static_cast<QWidget *>(m_pSelectivePainterGroup),
-                           static_cast<QWidget *>(m_pLUTGroupBox)})
-            if (w)
-                w->setVisible(!expert);
+    // The edition decides which group each mode shows.
+    const CPPDockEdition &edition = CPPDockEdition::Current();
+    const std::pair<QWidget *, CPPDockEdition::ESection> sections[] = {
+        {m_pToneMappingCollapsible, CPPDockEdition::eToneMappingCatalogue},
+        {m_pPostProcessCollapsible, CPPDockEdition::ePostProcessCatalogue},
+        {m_pChoosenFilterGroup, CPPDockEdition::eChosenFilters},
+        {m_pPageStack, CPPDockEdition::eParameterPages},
+        {m_pMultipleTonemappingGroup, CPPDockEdition::eAssistants},
+        {m_pGreyScaleGroupBox, CPPDockEdition::eAssistants},
+        {m_pFilmTypGroupBox, CPPDockEdition::eAssistants},
+        {m_pStructureGroupBox, CPPDockEdition::eAssistants},
+        {m_pOptimizeGroupBox, CPPDockEdition::eAssistants},
+        {m_pColorTonesGroupBox, CPPDockEdition::eAssistants},
+        {m_pWebAnimGroup, CPPDockEdition::eWebAnimation},
+        {m_pStencilGroup, CPPDockEdition::eStencil},
+        {m_pSelectivePainterGroup, CPPDockEdition::eLocalAdjustments},
+        {m_pLUTGroupBox, CPPDockEdition::eLUTArea},
+    };
+    auto apply = [&](bool expert) {
+        const int entries = m_pStackList ? m_pStackList->count() : 0;
+        for (const auto &[widget, section] : sections)
+            if (widget)
+                widget->setVisible(edition.IsSectionVisible(section, expert, entries));
     };
     if (m_pExpertModeButton && m_pExpertModeButton->isChecked())
         apply(true);
@@ -1172,6 +1300,7 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
 {
     if (!m_pHost)
         return;
+    m_pHost->logUsageAction(QStringLiteral("0117_CopyResultToSource"));
     m_pHost->setUndo();
     const bool preview = getApplicationSettings()->m_bPreviewMode;
     m_pHost->savePreviewViewState();
@@ -1212,7 +1341,8 @@ void HDRPostProcessingDockWidget::copyToOriginalClicked()
         }
     }
     m_pStackAllInactiveButton->click();
-    if (g_pPainters) {
+    // The video edition's stencil group is built but never offered: its painter stays untouched.
+    if (g_pPainters && CPPDockEdition::Current().HasPainters()) {
         if (selectivePainterActiveButton && selectivePainterActiveButton->isChecked())
             g_pPainters->ClearSelectivePainter();
         if (m_pStencilActiveButton->isChecked())

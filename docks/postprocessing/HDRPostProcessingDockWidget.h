@@ -522,6 +522,10 @@ private:
     // With selectRuns the selection itself re-runs the chain.
     void runComboBrowser(QComboBox *box, const std::function<void(int)> &select, bool selectRuns = false);
     void loadLUTProject(QSettings *settings, const QString &dataFolder);
+    // Reads back what SaveProject stores of the assistant groups and the
+    // magnifier; a missing or unusable key keeps the value the load set.
+    void loadStoredGroups(QSettings *settings);
+    void publishStructureToPresets();
     void rebuildRememberedStates();
     bool expertMode() const;
     void loadRowsIntoPage(int row, int index);

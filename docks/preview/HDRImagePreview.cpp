@@ -28,6 +28,9 @@ _QPreviewLabel *g_pPreviewLabel = nullptr;
 
 namespace {
 bool previewWideScreen() { return MP_UI_GetScreenWidth() >= 3840; }
+// The video edition's preview has no real-time mode, no geometry functions
+// and no save button: a clip is recalculated as it plays and saved as a video.
+bool previewVideoEdition() { return MP_UI_GetVideoEdition() != 0; }
 
 QString previewToolTip(const QString &text)
 {
@@ -125,6 +128,7 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     : QWidget(mainWindow), m_pToolBar(toolBar)
 {
     const bool wide = previewWideScreen();
+    const bool video = previewVideoEdition();
     CApplicationSettings *options = getApplicationSettings();
 
     auto *layout = new QVBoxLayout(this);
@@ -149,16 +153,18 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     m_pPreviewModeAction = addToolItem(m_pPreviewModeButton);
     connect(m_pPreviewModeButton, &QPushButton::toggled, this, &HDRImagePreview::onPreviewModeButtonToggled);
 
-    m_pRealTimeButton =
-        makeToolButton(QStringLiteral("RealtimeMode"), QT_TR_NOOP("Echtzeitberechnung an/aus"), true);
-    m_pRealTimeButton->setChecked(options->m_bRealTimeMode);
-    addToolItem(m_pRealTimeButton);
-    connect(m_pRealTimeButton, &QPushButton::toggled, this, &HDRImagePreview::onRealTimeButtonToggled);
+    if (!video) {
+        m_pRealTimeButton =
+            makeToolButton(QStringLiteral("RealtimeMode"), QT_TR_NOOP("Echtzeitberechnung an/aus"), true);
+        m_pRealTimeButton->setChecked(options->m_bRealTimeMode);
+        addToolItem(m_pRealTimeButton);
+        connect(m_pRealTimeButton, &QPushButton::toggled, this, &HDRImagePreview::onRealTimeButtonToggled);
 
-    m_pRefreshButton = makeToolButton(QStringLiteral("RealtimeModeRefresh"), QT_TR_NOOP("neu berechnen"), false);
-    m_pRefreshButton->setEnabled(!options->m_bRealTimeMode);
-    addToolItem(m_pRefreshButton);
-    connect(m_pRefreshButton, &QPushButton::clicked, this, &HDRImagePreview::SigRefreshClicked);
+        m_pRefreshButton = makeToolButton(QStringLiteral("RealtimeModeRefresh"), QT_TR_NOOP("neu berechnen"), false);
+        m_pRefreshButton->setEnabled(!options->m_bRealTimeMode);
+        addToolItem(m_pRefreshButton);
+        connect(m_pRefreshButton, &QPushButton::clicked, this, &HDRImagePreview::SigRefreshClicked);
+    }
     addToolSeparator();
 
     m_pBorderPixelButton = makeToolButton(QStringLiteral("BorderPixel"), QT_TR_NOOP("Grenzpixel anzeigen"), true);
@@ -183,47 +189,8 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     m_pFitButton = makeToolButton(QStringLiteral("ZoomFit2Screen"), QT_TR_NOOP("passende Größe"), true);
     addToolItem(m_pFitButton);
     connect(m_pFitButton, &QPushButton::clicked, this, &HDRImagePreview::fitToScreenClicked);
-    addToolSeparator();
-
-    m_pExtraButton =
-        makeToolButton(QStringLiteral("Geometrie"), QT_TR_NOOP("Zusatzfunktionen ein-/ausblenden"), true);
-    addToolItem(m_pExtraButton);
-    m_pExtraButton->setChecked(true);
-
-    m_pExtraSpacer = previewPlaceHolder(this);
-    m_pExtraSpacer->setFixedWidth(wide ? 240 : 200);
-    m_pExtraSpacerAction = addToolItem(m_pExtraSpacer);
-
-    QPushButton *crop =
-        makeToolButton(QStringLiteral("ImageCrop"), QT_TR_NOOP("Belichtungsreihe zuschneiden"), false);
-    QAction *cropAction = addToolItem(crop);
-    connect(crop, &QPushButton::clicked, this, &HDRImagePreview::SigImageCropClicked);
-    addToolSeparator();
-    m_pMirrorButton =
-        makeToolButton(QStringLiteral("Mirror"), QT_TR_NOOP("horizontal spiegeln COLOR SILVER"), false);
-    QAction *mirrorAction = addToolItem(m_pMirrorButton);
-    connect(m_pMirrorButton, &QPushButton::clicked, this, &HDRImagePreview::updateMirror);
-    m_pFlipButton = makeToolButton(QStringLiteral("Flip"), QT_TR_NOOP("vertikal spiegeln COLOR SILVER"), false);
-    QAction *flipAction = addToolItem(m_pFlipButton);
-    connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
-    m_pRotateLeftButton =
-        makeToolButton(QStringLiteral("RotateLeft"), QT_TR_NOOP("90 Grad nach links drehen COLOR SILVER"), false);
-    QAction *leftAction = addToolItem(m_pRotateLeftButton);
-    connect(m_pRotateLeftButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateLeft);
-    m_pRotateRightButton = makeToolButton(QStringLiteral("RotateRight"),
-                                          QT_TR_NOOP("90 Grad nach rechts drehen COLOR SILVER"), false);
-    QAction *rightAction = addToolItem(m_pRotateRightButton);
-    connect(m_pRotateRightButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateRight);
-
-    const std::pair<QAction *, QWidget *> extras[] = {{cropAction, crop},
-                                                      {mirrorAction, m_pMirrorButton},
-                                                      {flipAction, m_pFlipButton},
-                                                      {leftAction, m_pRotateLeftButton},
-                                                      {rightAction, m_pRotateRightButton}};
-    for (const auto &[action, widget] : extras)
-        connect(m_pExtraButton, &QPushButton::toggled, this,
-                [action = action, widget = widget](bool on) { setToolItemVisible(action, widget, on); });
-    connect(m_pExtraButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
+    if (!video)
+        buildExtraItems();
 
     QWidget *trail = previewPlaceHolder(this);
     trail->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -249,20 +216,22 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     connect(m_pLabel, &_QPreviewLabel::leaveSignal, this, &HDRImagePreview::clearStatusBar);
 
     // Save row.
-    auto *saveRow = new QWidget(this);
-    auto *saveLayout = new QHBoxLayout(saveRow);
-    saveLayout->setAlignment(Qt::AlignCenter);
-    saveLayout->setContentsMargins(0, 4, 0, 4);
-    m_pSaveButton = new QPushButton(tr("SPEICHERN"), saveRow);
-    m_pSaveButton->setFixedSize(250, 40);
-    m_pSaveButton->setCheckable(false);
-    QFont saveFont = m_pSaveButton->font();
-    saveFont.setPointSize(15);
-    m_pSaveButton->setFont(saveFont);
-    GUI::SetAccentButtonStyle(m_pSaveButton);
-    connect(m_pSaveButton, &QPushButton::clicked, this, &HDRImagePreview::saveResultImage);
-    saveLayout->addWidget(m_pSaveButton);
-    layout->addWidget(saveRow);
+    if (!video) {
+        auto *saveRow = new QWidget(this);
+        auto *saveLayout = new QHBoxLayout(saveRow);
+        saveLayout->setAlignment(Qt::AlignCenter);
+        saveLayout->setContentsMargins(0, 4, 0, 4);
+        m_pSaveButton = new QPushButton(tr("SPEICHERN"), saveRow);
+        m_pSaveButton->setFixedSize(250, 40);
+        m_pSaveButton->setCheckable(false);
+        QFont saveFont = m_pSaveButton->font();
+        saveFont.setPointSize(15);
+        m_pSaveButton->setFont(saveFont);
+        GUI::SetAccentButtonStyle(m_pSaveButton);
+        connect(m_pSaveButton, &QPushButton::clicked, this, &HDRImagePreview::saveResultImage);
+        saveLayout->addWidget(m_pSaveButton);
+        layout->addWidget(saveRow);
+    }
 
     // Status row; hidden, yet kept up to date.
     auto *statusRow = new QWidget(this);
@@ -306,7 +275,8 @@ HDRImagePreview::HDRImagePreview(QWidget *mainWindow, QToolBar *toolBar, bool no
     layout->addWidget(statusRow);
     statusRow->hide();
 
-    m_pExtraButton->setChecked(false);
+    if (m_pExtraButton)
+        m_pExtraButton->setChecked(false);
     updateModeIcons();
 
     g_pImagePreview = this;
@@ -320,6 +290,51 @@ HDRImagePreview::~HDRImagePreview()
         g_pImagePreview = nullptr;
         g_pPreviewLabel = nullptr;
     }
+}
+
+void HDRImagePreview::buildExtraItems()
+{
+    const bool wide = previewWideScreen();
+    addToolSeparator();
+    m_pExtraButton =
+        makeToolButton(QStringLiteral("Geometrie"), QT_TR_NOOP("Zusatzfunktionen ein-/ausblenden"), true);
+    addToolItem(m_pExtraButton);
+    m_pExtraButton->setChecked(true);
+
+    m_pExtraSpacer = previewPlaceHolder(this);
+    m_pExtraSpacer->setFixedWidth(wide ? 240 : 200);
+    m_pExtraSpacerAction = addToolItem(m_pExtraSpacer);
+
+    QPushButton *crop =
+        makeToolButton(QStringLiteral("ImageCrop"), QT_TR_NOOP("Belichtungsreihe zuschneiden"), false);
+    QAction *cropAction = addToolItem(crop);
+    connect(crop, &QPushButton::clicked, this, &HDRImagePreview::SigImageCropClicked);
+    addToolSeparator();
+    m_pMirrorButton =
+        makeToolButton(QStringLiteral("Mirror"), QT_TR_NOOP("horizontal spiegeln COLOR SILVER"), false);
+    QAction *mirrorAction = addToolItem(m_pMirrorButton);
+    connect(m_pMirrorButton, &QPushButton::clicked, this, &HDRImagePreview::updateMirror);
+    m_pFlipButton = makeToolButton(QStringLiteral("Flip"), QT_TR_NOOP("vertikal spiegeln COLOR SILVER"), false);
+    QAction *flipAction = addToolItem(m_pFlipButton);
+    connect(m_pFlipButton, &QPushButton::clicked, this, &HDRImagePreview::updateFlip);
+    m_pRotateLeftButton =
+        makeToolButton(QStringLiteral("RotateLeft"), QT_TR_NOOP("90 Grad nach links drehen COLOR SILVER"), false);
+    QAction *leftAction = addToolItem(m_pRotateLeftButton);
+    connect(m_pRotateLeftButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateLeft);
+    m_pRotateRightButton = makeToolButton(QStringLiteral("RotateRight"),
+                                          QT_TR_NOOP("90 Grad nach rechts drehen COLOR SILVER"), false);
+    QAction *rightAction = addToolItem(m_pRotateRightButton);
+    connect(m_pRotateRightButton, &QPushButton::clicked, this, &HDRImagePreview::updateRotateRight);
+
+    const std::pair<QAction *, QWidget *> extras[] = {{cropAction, crop},
+                                                      {mirrorAction, m_pMirrorButton},
+                                                      {flipAction, m_pFlipButton},
+                                                      {leftAction, m_pRotateLeftButton},
+                                                      {rightAction, m_pRotateRightButton}};
+    for (const auto &[action, widget] : extras)
+        connect(m_pExtraButton, &QPushButton::toggled, this,
+                [action = action, widget = widget](bool on) { setToolItemVisible(action, widget, on); });
+    connect(m_pExtraButton, &QPushButton::toggled, this, &HDRImagePreview::additionalButtonToggled);
 }
 
 QPushButton *HDRImagePreview::makeToolButton(const QString &icon, const char *toolTipKey, bool checkable)
@@ -353,8 +368,9 @@ void HDRImagePreview::updateModeIcons()
     m_pPreviewModeButton->setIcon(QIcon::fromTheme(m_pPreviewModeButton->isChecked()
                                                        ? QStringLiteral("PreviewMode")
                                                        : QStringLiteral("PreviewMode_off")));
-    m_pRealTimeButton->setIcon(QIcon::fromTheme(m_pRealTimeButton->isChecked() ? QStringLiteral("RealtimeMode")
-                                                                               : QStringLiteral("RealtimeMode_off")));
+    if (m_pRealTimeButton)
+        m_pRealTimeButton->setIcon(QIcon::fromTheme(
+            m_pRealTimeButton->isChecked() ? QStringLiteral("RealtimeMode") : QStringLiteral("RealtimeMode_off")));
 }
 
 QLabel *HDRImagePreview::statusLabel(int index) const
@@ -551,29 +567,36 @@ void HDRImagePreview::onRealTimeButtonToggled(bool on)
 
 void HDRImagePreview::previewModeToggled(bool on)
 {
-    if (on)
+    // Without a real-time toggle (video edition) only the icon follows.
+    if (on && m_pRealTimeButton)
         m_pRealTimeButton->setChecked(true);
     updateModeIcons();
 }
 
 void HDRImagePreview::realTimeModeToggled(bool)
 {
+    if (!m_pRealTimeButton)
+        return;
     m_pRefreshButton->setEnabled(false);
     updateModeIcons();
 }
 
-void HDRImagePreview::realTimeModeClicked() { m_pRealTimeButton->click(); }
+void HDRImagePreview::realTimeModeClicked()
+{
+    if (m_pRealTimeButton)
+        m_pRealTimeButton->click();
+}
 
 void HDRImagePreview::setRecalculationPending(bool pending)
 {
     if (pending)
         emit SigRecalculationPending();
-    if (!m_bKeepRefreshButton)
+    if (!m_bKeepRefreshButton && m_pRefreshButton)
         m_pRefreshButton->setEnabled(pending);
     m_bKeepRefreshButton = false;
 }
 
-bool HDRImagePreview::isRefreshEnabled() const { return m_pRefreshButton->isEnabled(); }
+bool HDRImagePreview::isRefreshEnabled() const { return m_pRefreshButton && m_pRefreshButton->isEnabled(); }
 
 void HDRImagePreview::hidePreviewModeButton()
 {
@@ -585,8 +608,10 @@ void HDRImagePreview::resetButtons()
     setToolItemVisible(m_pPreviewModeAction, m_pPreviewModeButton, true);
     CApplicationSettings *options = getApplicationSettings();
     m_pPreviewModeButton->setChecked(options->m_bPreviewMode);
-    m_pRealTimeButton->setChecked(options->m_bRealTimeMode);
-    m_pRefreshButton->setEnabled(!options->m_bRealTimeMode);
+    if (m_pRealTimeButton) {
+        m_pRealTimeButton->setChecked(options->m_bRealTimeMode);
+        m_pRefreshButton->setEnabled(!options->m_bRealTimeMode);
+    }
     m_pFitButton->setChecked(false);
     hideBorderPixelButton();
 }
@@ -614,6 +639,8 @@ void HDRImagePreview::updateShowLimits()
 
 void HDRImagePreview::additionalButtonToggled(bool checked)
 {
+    if (!m_pExtraButton)
+        return;
     setToolItemVisible(m_pExtraSpacerAction, m_pExtraSpacer, !checked);
 }
 
@@ -624,11 +651,16 @@ void HDRImagePreview::updateRotateRight() { emit SigRotateRight(); }
 void HDRImagePreview::saveResultImage() { emit SigSaveResultImage(); }
 
 bool HDRImagePreview::isPreviewModeChecked() const { return m_pPreviewModeButton->isChecked(); }
-bool HDRImagePreview::isRealTimeChecked() const { return m_pRealTimeButton->isChecked(); }
+// The video edition always calculates at once: it has no toggle to switch that off.
+bool HDRImagePreview::isRealTimeChecked() const { return !m_pRealTimeButton || m_pRealTimeButton->isChecked(); }
 bool HDRImagePreview::isFitChecked() const { return m_pFitButton->isChecked(); }
-bool HDRImagePreview::isExtraChecked() const { return m_pExtraButton->isChecked(); }
+bool HDRImagePreview::isExtraChecked() const { return m_pExtraButton && m_pExtraButton->isChecked(); }
 void HDRImagePreview::clickActualSize() { m_pActualSizeButton->click(); }
-void HDRImagePreview::uncheckExtraButton() { m_pExtraButton->setChecked(false); }
+void HDRImagePreview::uncheckExtraButton()
+{
+    if (m_pExtraButton)
+        m_pExtraButton->setChecked(false);
+}
 
 // ---- status row ---------------------------------------------------------------------
 

@@ -2,7 +2,9 @@
 // The central image view of the main window: the picture in a drag-scrollable
 // area with zoom, fit, navigator and busy overlay, the preview-mode and
 // real-time toggles, refresh, border pixels, the extra geometry functions, a
-// save button under the picture and a status row.
+// save button under the picture and a status row. The video edition's
+// preview has neither the real-time toggle and refresh, nor the extra
+// functions, nor the save button: their accessors return null there.
 //
 // Everything that needs the main window leaves the preview as a signal (the
 // main window connects them) or goes through IImagePreviewHost.
@@ -167,6 +169,9 @@ private slots:
 
 private:
     QPushButton *makeToolButton(const QString &icon, const char *toolTipKey, bool checkable);
+    // The image edition's "additional functions" toggle with the crop,
+    // mirror, flip and rotate buttons.
+    void buildExtraItems();
     QAction *addToolItem(QWidget *item);
     void addToolSeparator();
     void updateModeIcons();

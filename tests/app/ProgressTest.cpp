@@ -481,3 +481,89 @@ TEST_F(ProgressTest, ProgressFinishRunningEndsTheWorkOfTheActiveProgress)
 }
 
 } // namespace
+
+// ---- the video edition's time rows ---------------------------------------------------------
+
+TEST(ProgressTimeTexts, ElapsedAndRemainingTimeInTheirUnits)
+{
+    const struct {
+        float fraction;
+        float elapsedMs;
+        const char *elapsed;
+        const char *remaining;
+    } cases[] = {
+        {0.5f, 90000.0f, "1 Minute 30 Sekunden", "1 Minute 30 Sekunden"},
+        {0.25f, 7507000.0f, "2 Stunden 5 Minuten 7 Sekunden", "6 Stunden 15 Minuten 21 Sekunden"},
+        {1.0f, 3600000.0f, "1 Stunde 0 Minuten 0 Sekunden", "0 Minuten 0 Sekunden"},
+        // An estimate beyond a day brings days and hours into both lines.
+        {0.005f, 600000.0f, "0 Tage 0 Stunden 10 Minuten 0 Sekunden", "1 Tag 9 Stunden 10 Minuten 0 Sekunden"},
+        {0.00005f, 5000.0f, "0 Tage 0 Stunden 0 Minuten 5 Sekunden", "wird ermittelt..."},
+    };
+    for (const auto &c : cases) {
+        QString elapsed, remaining;
+        ASSERT_TRUE(HDRProgressWindow::TimeTexts(c.fraction, c.elapsedMs, &elapsed, &remaining)) << c.fraction;
+        EXPECT_EQ(elapsed, QString::fromUtf8(c.elapsed)) << c.fraction;
+        EXPECT_EQ(remaining, QString::fromUtf8(c.remaining)) << c.fraction;
+    }
+    QString elapsed = QStringLiteral("kept"), remaining = QStringLiteral("kept");
+    EXPECT_FALSE(HDRProgressWindow::TimeTexts(0.0f, 5000.0f, &elapsed, &remaining));
+    EXPECT_EQ(elapsed, QStringLiteral("kept"));
+}
+
+TEST_F(ProgressTest, TheVideoEditionShowsBothTimesWhileAJobRuns)
+{
+    MP_UI_SetVideoEdition(1);
+    double nowMs = 0.0;
+    HDRProgressWindow::SetElapsedClock([&nowMs](double) { return nowMs; });
+    auto restore = qScopeGuard([] {
+        HDRProgressWindow::SetElapsedClock({});
+        MP_UI_SetVideoEdition(0);
+    });
+    {
+        HDRProgressThread progress(1, 0);
+        HDRProgressWindow *window = progress.window();
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(window->elapsedLabel(), nullptr);
+        const auto paint = [window] {
+            window->repaint();
+            QCoreApplication::processEvents();
+        };
+        paint();
+        EXPECT_TRUE(window->elapsedLabel()->text().isEmpty()) << "nothing before a positive fraction";
+        EXPECT_TRUE(window->remainingLabel()->text().isEmpty());
+
+        // What the progress thread hands over: a message with the overall fraction.
+        nowMs = 7507000.0; // 2 h 5 min 7 s
+        window->receiveMessage(SMessage(), 0.25f);
+        paint();
+        EXPECT_EQ(window->elapsedLabel()->text(), QStringLiteral("2 Stunden 5 Minuten 7 Sekunden"));
+        EXPECT_EQ(window->remainingLabel()->text(), QStringLiteral("6 Stunden 15 Minuten 21 Sekunden"));
+
+        // Hiding for a question and showing again leaves everything as it was.
+        progress.hideWindow(false);
+        EXPECT_TRUE(window->isVisible());
+        progress.hideWindow(true);
+        EXPECT_FALSE(window->isVisible());
+        progress.hideWindow(true);
+        EXPECT_FALSE(window->isVisible());
+        progress.hideWindow(false);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->elapsedLabel()->text(), QStringLiteral("2 Stunden 5 Minuten 7 Sekunden"));
+
+        // A fraction of 0 later on leaves the texts as they are.
+        nowMs = 9000000.0;
+        window->receiveMessage(SMessage(), 0.0f);
+        paint();
+        EXPECT_EQ(window->remainingLabel()->text(), QStringLiteral("6 Stunden 15 Minuten 21 Sekunden"));
+    }
+    // The image edition's window has no time rows; without a window nothing happens.
+    MP_UI_SetVideoEdition(0);
+    {
+        HDRProgressThread progress(1, 0);
+        EXPECT_EQ(progress.window()->elapsedLabel(), nullptr);
+    }
+    m_iOption = ProgressOptionNever;
+    HDRProgressThread off(1, 0);
+    off.hideWindow(true);
+    EXPECT_EQ(off.window(), nullptr);
+}

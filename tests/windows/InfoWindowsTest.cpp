@@ -111,6 +111,18 @@ TEST(AboutWindowTest, SizesFollowTheScreenWidth)
     EXPECT_TRUE(window.licenceBrowser()->isReadOnly());
 }
 
+TEST(AboutWindowTest, TheVideoEditionNamesItselfAndListsTheVideoLicencesFirst)
+{
+    MP_UI_SetVideoEdition(1);
+    HDRAboutWindow window(QStringLiteral("https://example.org"));
+    MP_UI_SetVideoEdition(0);
+    EXPECT_TRUE(window.versionBrowser()->toPlainText().startsWith(
+        QStringLiteral("VERSION_NAME_NEUTRAL CINAVO CINAVO VERSION_NORMAL - V1.14.03607 - ")));
+    EXPECT_EQ(window.licenceBrowser()->toPlainText(), QStringLiteral("About License Liste + VideoAbout License Liste"));
+    HDRAboutWindow image{QString()};
+    EXPECT_EQ(image.licenceBrowser()->toPlainText(), QStringLiteral("About License Liste"));
+}
+
 TEST(AboutWindowTest, OkEndsTheModalRun)
 {
     HDRAboutWindow window{QString()};

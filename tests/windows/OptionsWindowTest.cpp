@@ -19,6 +19,9 @@
 #include <QTextBrowser>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSettings>
 #include <gtest/gtest.h>
@@ -610,4 +613,167 @@ TEST_F(OptionsWindow, TheLanguageListOffersTheUsableTranslationsInTableOrder)
     EXPECT_EQ(codes, (QStringList{"de_DE", "en_GB", "en_US", "fr_FR", "it_IT", "es_ES", "jp_JP", "ru_RU"}));
     m_pWindow.reset();
     QDir::setCurrent(previous);
+}
+
+// ---- the video edition ----------------------------------------------------------------------
+
+namespace {
+
+class VideoOptionsWindow : public OptionsWindow
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetVideoEdition(1);
+        OptionsWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        OptionsWindow::TearDown();
+        MP_UI_SetVideoEdition(0);
+    }
+    // The image edition's keys that the video edition neither reads nor writes.
+    static QStringList imageOnlyKeys()
+    {
+        return {"fileformat/m_pFFjpgQualitySlider",       "fileformat/m_pFFjpgProgressiveCheckBox",
+                "fileformat/m_pFFjpgOptimizeCheckBox",    "fileformat/m_pFFtifCompressionComboBox",
+                "fileformat/m_pFFpngCompressionComboBox", "fileformat/m_pFFpngInterlaceCheckBox",
+                "automatics/m_pAutoSaveImageCropWindowCheckBox", "automatics/m_pBatchRecsursiveCheckBox",
+                "automatics/m_pBatchAutoLoadCheckBox"};
+    }
+    static QStringList videoKeys()
+    {
+        QStringList keys = allKeys();
+        for (const QString &k : imageOnlyKeys())
+            keys.removeAll(k);
+        keys.sort();
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(VideoOptionsWindow, FirstStartWritesItsOwnFileAndNeverReadsTheImageEditions)
+{
+    ASSERT_TRUE(HDROptionsWindow::optionsFilePath().endsWith(QStringLiteral("/Cinavo 1/options.ini")));
+    const QString imageFile = QDir::homePath() + QStringLiteral("/Verdane 1/options.ini");
+    QDir().mkpath(QFileInfo(imageFile).path());
+    QFile::remove(imageFile);
+    {
+        QSettings verdane(imageFile, QSettings::IniFormat);
+        verdane.setValue(QStringLiteral("paths/projects"), QStringLiteral("/from/verdane"));
+    }
+    HDROptionsWindow *w = start();
+    EXPECT_TRUE(w->m_pPathLineEdit[0]->text().isEmpty());
+    QSettings s(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat);
+    QStringList actual = s.allKeys();
+    actual.sort();
+    EXPECT_EQ(actual, videoKeys());
+    EXPECT_EQ(s.value("external/exportsuffix").toString(), QStringLiteral("Cinavo"));
+    EXPECT_EQ(QSettings(imageFile, QSettings::IniFormat).allKeys(), QStringList{"paths/projects"});
+    QFile::remove(imageFile);
+}
+
+TEST_F(VideoOptionsWindow, TwoTabsTwoFoldersAndOnlyTheSafetyQueries)
+{
+    HDROptionsWindow *w = start();
+    ASSERT_EQ(w->m_pTabWidget->count(), 2);
+    EXPECT_EQ(w->m_pTabWidget->tabText(0), QStringLiteral("Programm  "));
+    EXPECT_EQ(w->m_pTabWidget->tabText(1), QStringLiteral("Automatiken  "));
+    EXPECT_EQ(w->m_pAutoSaveImageCropWindowCheckBox, nullptr);
+    EXPECT_EQ(w->m_pBatchAutoLoadCheckBox, nullptr);
+    EXPECT_EQ(w->m_pBatchRecsursiveCheckBox, nullptr);
+    w->show();
+    QStringList rows;
+    for (int i = 0; i < HDROptionsWindow::kFolderCount; ++i)
+        if (w->m_pPathLabel[i]->isVisible())
+            rows << w->m_pPathLabel[i]->text();
+    EXPECT_EQ(rows, (QStringList{"Projekte", "Ergebnisvideos"}));
+    EXPECT_TRUE(w->m_pPathLineEdit[3]->toolTip().contains(QStringLiteral("PATH_RESULTVIDEOS")));
+
+    w->m_pTabWidget->setCurrentWidget(w->m_pAutomaticsPage);
+    QStringList groups;
+    for (QGroupBox *g : w->m_pAutomaticsPage->findChildren<QGroupBox *>())
+        if (g->isVisible())
+            groups << g->title();
+    EXPECT_EQ(groups, QStringList{QStringLiteral("Sicherheitsabfragen")});
+    // The "Automatiken" tab shows its own information text.
+    EXPECT_TRUE(w->infoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Automatics")));
+    w->m_pTabWidget->setCurrentIndex(0);
+    EXPECT_TRUE(w->infoBrowser()->toPlainText().contains(QStringLiteral("HDROptionsWindow Programm MAC cinavo")));
+    w->hide();
+}
+
+TEST_F(VideoOptionsWindow, HiddenValuesAreKeptAndImageKeysDropped)
+{
+    QByteArray file = "[paths]\nsingle=/single/images\n[external]\nindex=7\nexportsuffix=Clip\n"
+                      "[fileformat]\nm_pFFtifCompressionComboBox=3\nm_pFFpngInterlaceCheckBox=true\n"
+                      "[automatics]\nm_pBatchRecsursiveCheckBox=true\nm_pAutoSaveImageCropWindowCheckBox=false\n"
+                      "[OpenCL]\nactivated=0\n";
+    writeFile(file);
+    HDROptionsWindow *w = start();
+    EXPECT_EQ(w->m_pPathLineEdit[2]->text(), QStringLiteral("/single/images")) << "kept, though not offered";
+    EXPECT_EQ(w->selectedExternal(), 0) << "the stored slot is not applied";
+    EXPECT_TRUE(w->m_pExternalCheckBox[0]->isChecked());
+    EXPECT_EQ(w->exportSuffix(), QStringLiteral("Clip"));
+    EXPECT_EQ(w->m_pFFtifCompressionComboBox->currentIndex(), 0) << "file-format keys are not read";
+    EXPECT_FALSE(w->m_pFFpngInterlaceCheckBox->isChecked());
+    EXPECT_FALSE(w->m_pOpenCLCheckBox->isChecked()) << "a stored \"OpenCL off\" survives the start";
+    EXPECT_EQ(MP_UI_GetCalcForceMode(), MP_CALCMODE_CPU);
+    QSettings s(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat);
+    EXPECT_EQ(s.value("paths/single").toString(), QStringLiteral("/single/images"));
+    EXPECT_EQ(s.value("external/index").toInt(), 0);
+    QStringList actual = s.allKeys();
+    actual.sort();
+    EXPECT_EQ(actual, videoKeys()) << "the image edition's keys are gone after the first apply";
+    MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+    w = start();
+    EXPECT_FALSE(w->m_pOpenCLCheckBox->isChecked()) << "and the next one";
+}
+
+TEST_F(VideoOptionsWindow, DefaultResetsTheProgramGroupOnlyAndCancelReadsTheFileAgain)
+{
+    HDROptionsWindow *w = start();
+    int refreshes = 0;
+    w->setSendToTextsRefresher([&refreshes] { ++refreshes; });
+    w->m_pExportSuffixLineEdit->setText(QStringLiteral("Stored"));
+    w->m_pPathLineEdit[0]->setText(QStringLiteral("/projects"));
+    w->m_pProgressBarComboBox->setCurrentIndex(1);
+    w->applyClicked();
+
+    w->show();
+    w->m_pDefaultButton->click();
+    EXPECT_TRUE(w->m_pPathLineEdit[0]->text().isEmpty());
+    EXPECT_EQ(w->m_pProgressBarComboBox->currentIndex(), 3);
+    EXPECT_EQ(w->exportSuffix(), QStringLiteral("Stored")) << "the export settings stay as read";
+
+    w->m_pExportSuffixLineEdit->setText(QStringLiteral("Edited"));
+    w->cancelClicked();
+    EXPECT_EQ(w->exportSuffix(), QStringLiteral("Stored"));
+    EXPECT_EQ(w->m_pPathLineEdit[0]->text(), QStringLiteral("/projects"));
+    EXPECT_EQ(refreshes, 0) << "the video edition has no send-to texts to refresh";
+}
+
+TEST_F(VideoOptionsWindow, TextAndOutOfRangeValuesGiveTheDefaults)
+{
+    const char *const files[] = {
+        "[external]\nsaveformat=abc\nindex=99\n",
+        "[compression]\nundoamountindex=17\nundosafetymem=nan\n",
+        "[ProgressBar]\nm_pProgressBarComboBox=-2\n",
+        "[automatics]\nm_pAutoFirstImageComboBox=text\nm_pAutoInfoBoxCheckBox=\n",
+        "\xff\xfe garbage [[ ==",
+    };
+    for (const char *text : files) {
+        writeFile(QByteArray(text));
+        HDROptionsWindow *w = start();
+        EXPECT_EQ(w->m_pExportFormatComboBox->currentIndex(), 2) << text;
+        EXPECT_EQ(w->selectedExternal(), 0) << text;
+        EXPECT_EQ(w->m_pUndoMaxAmount->currentIndex(), 5) << text;
+        EXPECT_EQ(w->m_pProgressBarComboBox->currentIndex(), 3) << text;
+        EXPECT_EQ(w->m_pAutoFirstImageComboBox->currentIndex(), 1) << text;
+        QSettings s(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat);
+        QStringList actual = s.allKeys();
+        actual.sort();
+        EXPECT_EQ(actual, videoKeys()) << text;
+    }
 }

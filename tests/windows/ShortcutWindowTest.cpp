@@ -127,15 +127,32 @@ TEST_F(ShortcutWindow, ThePageListsWhatWasHandedOutInRequestOrder)
 TEST_F(ShortcutWindow, TheVideoEditionListsItsOwnCategories)
 {
     MP_UI_SetVideoEdition(1);
+    // Sequences also for names only the image edition lists.
+    {
+        QFile f(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
+        ASSERT_TRUE(f.open(QIODevice::Append));
+        f.write("[Menu]\nloadImageAct=Ctrl+I\nloadExposureLatitudeAct=Ctrl+L\nsaveResultImageAct=Ctrl+S\n"
+                "showExifAct=F5\n[Other]\nrealtimeMode=F6\n[SelectivePainter]\nzoomIn=Ctrl+Up\n");
+    }
+    m_pRegistry = std::make_unique<CShortcutRegistry>(m_Dir.filePath(QStringLiteral("shortcuts.ini")));
     request();
+    m_pRegistry->SetGroup(QStringLiteral("Menu"));
+    for (const char *name : {"loadImageAct", "loadExposureLatitudeAct", "saveResultImageAct", "showExifAct"})
+        m_pRegistry->GetKeySequence(QLatin1String(name));
+    m_pRegistry->SetGroup(QStringLiteral("Other"));
+    m_pRegistry->GetKeySequence(QStringLiteral("realtimeMode"));
+    m_pRegistry->SetGroup(QStringLiteral("SelectivePainter"));
+    m_pRegistry->GetKeySequence(QStringLiteral("zoomIn"));
     HDRShortcutWindow window;
     window.createShortcutList(m_pRegistry.get());
     const QString page = window.html();
-    EXPECT_TRUE(page.contains(QStringLiteral("V1.14.03607")));
+    EXPECT_TRUE(page.contains(QStringLiteral("V1.14.03607</font>")));
     EXPECT_TRUE(page.contains(QStringLiteral("[Menu]loadVideoAct</font><br><font size=4><b>KEY_Ctrl O")));
-    for (const char *gone : {"HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow"})
+    for (const char *gone : {"HistoryViewer", "SelectivePainter", "StencilPainter", "CropWindow", "loadImageAct",
+                             "loadExposureLatitudeAct", "saveResultImageAct", "showExifAct", "realtimeMode"})
         EXPECT_FALSE(page.contains(QLatin1String(gone))) << gone;
-    EXPECT_TRUE(page.contains(QStringLiteral("Category [HDRAlgorithmBrowser]")));
+    // A category without sequences keeps its heading, with nothing under it.
+    EXPECT_TRUE(page.endsWith(QStringLiteral("Category [HDRAlgorithmBrowser]</u></font></p></center><br>")));
 }
 
 TEST_F(ShortcutWindow, TheExportWritesThePageAndReplacesAnEarlierOne)

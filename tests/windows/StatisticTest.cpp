@@ -187,6 +187,12 @@ TEST_F(Statistic, TheVideoEditionShowsItsOwnRows)
                              "Verlaufs-Browser", "Eingangsbilddaten"})
         EXPECT_FALSE(page.contains(QString::fromUtf8(gone))) << gone;
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Laden & Speichern</b><br/><br/>Videos eingeladen: 0")));
+    // Three videos loaded: the second line of the list ends in 3.
+    store.addValue(QStringLiteral("m_iVideosLoaded"), 3);
+    store.addValue(QStringLiteral("m_iDragDropLoadVideo"), 1);
+    const QString counted = store.getStatisticText();
+    EXPECT_TRUE(counted.contains(QStringLiteral("<br/>Videos eingeladen: 3<br/>")));
+    EXPECT_TRUE(counted.contains(QStringLiteral("Einzelbilder per Drag & Drop geladen: 0<br/>Videos per Drag & Drop geladen: 1<br/>")));
     EXPECT_TRUE(page.contains(QStringLiteral("Drag & Drop geladen: 0<br/>Videos per Drag & Drop geladen: 0<br/>Projekte")));
     // The crop row goes with the blank line before the next row.
     EXPECT_TRUE(page.contains(QStringLiteral("<b>Zusatzfunktionen</b><br/><br/>Belichtungsreihe horizontal")));

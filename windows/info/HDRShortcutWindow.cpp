@@ -45,7 +45,7 @@ const SPageEntry kPage[] = {
     {"Menu", "saveProjectAsAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveProjectAsAct"), SPageEntry::Both},
     {"Menu", "loadImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadImageAct"), SPageEntry::ImageOnly},
     {"Menu", "loadVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadVideoAct"), SPageEntry::VideoOnly},
-    {"Menu", "loadExposureLatitudeAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadExposureLatitudeAct"), SPageEntry::Both},
+    {"Menu", "loadExposureLatitudeAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]loadExposureLatitudeAct"), SPageEntry::ImageOnly},
     {"Menu", "saveResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultImageAct"), SPageEntry::ImageOnly},
     {"Menu", "saveResultVideoAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]saveResultVideoAct"), SPageEntry::VideoOnly},
     {"Menu", "printResultImageAct", QT_TRANSLATE_NOOP("HDRShortcutWindow", "[Menu]printResultImageAct"), SPageEntry::ImageOnly},

@@ -56,6 +56,9 @@ const char *const kLanguageNames[][2] = {
 };
 
 bool large() { return MP_UI_GetScreenWidth() >= 3840; }
+// The video edition offers fewer pages, folders and automatics; the controls
+// it does not offer still hold their values.
+bool videoEdition() { return MP_UI_GetVideoEdition() != 0; }
 int bySize(int small, int big) { return large() ? big : small; }
 // HDRSlider widths: 250 + a third of the screen's extra width.
 int sliderWidth()
@@ -316,8 +319,19 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     m_pTabWidget = new QTabWidget(this);
     m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
     m_pTabWidget->addTab(m_pProgramPage, tr("Programm") + QStringLiteral("  "));
-    m_pTabWidget->addTab(m_pExportPage, tr("Export") + QStringLiteral("  "));
-    m_pTabWidget->addTab(m_pFileFormatPage, tr("Speicherformate") + QStringLiteral("  "));
+    // The video edition keeps the export and file-format pages as settings
+    // stores only: they are built, never offered.
+    if (!videoEdition()) {
+        m_pTabWidget->addTab(m_pExportPage, tr("Export") + QStringLiteral("  "));
+        m_pTabWidget->addTab(m_pFileFormatPage, tr("Speicherformate") + QStringLiteral("  "));
+    }
+    // Pages that are no tab stay owned by the window, out of sight.
+    for (QWidget *page : {m_pExportPage, m_pCalcPage, m_pFileFormatPage}) {
+        if (!page->parentWidget()) {
+            page->setParent(this);
+            page->hide();
+        }
+    }
     m_pTabWidget->addTab(m_pAutomaticsPage, tr("Automatiken") + QStringLiteral("  "));
     if (large())
         m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
@@ -397,11 +411,14 @@ void HDROptionsWindow::buildProgramPage()
             rows->addSpacing(12);
         outer->addLayout(rows);
         outer->addSpacing(25);
-        const char *const captions[kFolderCount] = {QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"),
-                                                    QT_TR_NOOP("Einzelbilder"), QT_TR_NOOP("Ergebnisbilder"),
-                                                    QT_TR_NOOP("Voreinstellungen")};
+        const bool video = videoEdition();
+        // The video edition's results are videos; the results folder keeps its key.
+        const char *const captions[kFolderCount] = {
+            QT_TR_NOOP("Projekte"), QT_TR_NOOP("Belichtungsreihen"), QT_TR_NOOP("Einzelbilder"),
+            video ? QT_TR_NOOP("Ergebnisvideos") : QT_TR_NOOP("Ergebnisbilder"), QT_TR_NOOP("Voreinstellungen")};
         const char *const tips[kFolderCount] = {QT_TR_NOOP("PATH_PROJECTS"), QT_TR_NOOP("PATH_SERIES"),
-                                                QT_TR_NOOP("PATH_SINGLE"), QT_TR_NOOP("PATH_RESULTS"),
+                                                QT_TR_NOOP("PATH_SINGLE"),
+                                                video ? QT_TR_NOOP("PATH_RESULTVIDEOS") : QT_TR_NOOP("PATH_RESULTS"),
                                                 QT_TR_NOOP("PATH_PRESETS")};
         for (int i = 0; i < kFolderCount; ++i) {
             auto *row = new QHBoxLayout;
@@ -417,8 +434,9 @@ void HDROptionsWindow::buildProgramPage()
             row->addWidget(m_pPathLabel[i]);
             row->addWidget(m_pPathLineEdit[i]);
             row->addWidget(m_pPathButton[i], 0, Qt::AlignRight | Qt::AlignVCenter);
-            // The series and presets folders are kept, but not offered.
-            if (i == 1 || i == 4) {
+            // The series and presets folders are kept, but not offered; the
+            // video edition does not offer the single-images folder either.
+            if (i == 1 || i == 4 || (video && i == 2)) {
                 m_pPathLabel[i]->hide();
                 m_pPathLineEdit[i]->hide();
                 m_pPathButton[i]->hide();
@@ -939,6 +957,7 @@ void HDROptionsWindow::buildAutomaticsPage()
         check(box, column, &m_pAutoInfoBoxCheckBox, QT_TR_NOOP("Informationsdialoge immer anzeigen"),
               QT_TR_NOOP("Tooltip Informationsdialoge CheckBox"));
     }
+    const bool video = videoEdition();
     {
         auto [box, column] = group(tr("automatische Undo-Punkte"), true);
         column->addLayout(new QHBoxLayout);
@@ -957,12 +976,23 @@ void HDROptionsWindow::buildAutomaticsPage()
         check(box, column, &m_pAutoUndoColorModuleCheckBox, QT_TR_NOOP("automatischen Undo-Punkt vor dem Farbmodul"),
               QT_TR_NOOP("Tooltip AutoUndoColorModule CheckBox"))
             ->hide();
+        if (video) {
+            for (QCheckBox *undo : {m_pAutoUndoRAWCheckBox, m_pAutoUndoHDRpaintCheckBox, m_pAutoUndoStencilCheckBox,
+                                    m_pAutoUndoSelectivePaintCheckBox, m_pAutoUndoColorModuleCheckBox})
+                undo->hide();
+            box->hide();
+        }
     }
     {
         auto [box, column] = group(tr("Bildvorbereitung"), false);
         check(box, column, &m_pAutoRawDevOnImportCheckBox, QT_TR_NOOP("Bildvorbereitung bei Import anzeigen"),
               QT_TR_NOOP("Tooltip BildvorbereitungImport CheckBox"));
+        if (video)
+            box->hide();
     }
+    // The video edition has no crop-window option and no image browser.
+    if (video)
+        return;
     {
         auto [box, column] = group(tr("Bildspeicherung"), true);
         check(box, column, &m_pAutoSaveImageCropWindowCheckBox, QT_TR_NOOP("Beim Speichern CropWindow anzeigen"),
@@ -1059,7 +1089,7 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
         m_iSelectedExternal = 0;
         updateExternalCheckBoxes();
         m_pExportPrefixLineEdit->clear();
-        m_pExportSuffixLineEdit->setText(QStringLiteral("VERDANE"));
+        m_pExportSuffixLineEdit->setText(videoEdition() ? QStringLiteral("Cinavo") : QStringLiteral("VERDANE"));
         updatePrefixSuffixVisibility();
     }
     if (calculation) {
@@ -1095,9 +1125,12 @@ void HDROptionsWindow::setDefaults(bool program, bool exportPage, bool calculati
                                m_pAutoUndoSelectivePaintCheckBox, m_pAutoUndoColorModuleCheckBox})
             box->setChecked(false);
         m_pAutoRawDevOnImportCheckBox->setChecked(true);
-        m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
-        m_pBatchRecsursiveCheckBox->setChecked(false);
-        m_pBatchAutoLoadCheckBox->setChecked(false);
+        if (m_pAutoSaveImageCropWindowCheckBox)
+            m_pAutoSaveImageCropWindowCheckBox->setChecked(true);
+        if (m_pBatchRecsursiveCheckBox)
+            m_pBatchRecsursiveCheckBox->setChecked(false);
+        if (m_pBatchAutoLoadCheckBox)
+            m_pBatchAutoLoadCheckBox->setChecked(false);
     }
     syncSharedValues();
 }
@@ -1111,6 +1144,7 @@ void HDROptionsWindow::loadOptions()
 
 void HDROptionsWindow::readSettings(QSettings &s)
 {
+    const bool video = videoEdition();
     for (int i = 0; i < kFolderCount; ++i)
         m_pPathLineEdit[i]->setText(s.value(QLatin1String(kFolderKeys[i])).toString());
     readBool(s, "external/useoriginalpath", m_pUseOriginalPathCheckBox);
@@ -1126,7 +1160,8 @@ void HDROptionsWindow::readSettings(QSettings &s)
         if (s.contains(externalNameKey(i)))
             m_strExternalName[i] = s.value(externalNameKey(i)).toString();
     }
-    if (s.contains(QStringLiteral("external/index"))) {
+    // The video edition stores the slot but always starts from the first one.
+    if (s.contains(QStringLiteral("external/index")) && !video) {
         bool ok = false;
         const int index = s.value(QStringLiteral("external/index")).toInt(&ok);
         m_iSelectedExternal = (ok && index >= 0 && index < kExternalCount) ? index : 0;
@@ -1165,13 +1200,16 @@ void HDROptionsWindow::readSettings(QSettings &s)
         readIndex(s, QStringLiteral("ProgressBar/m_pProgressBarComboBox"), m_pProgressBarComboBox->count(), &index);
         m_pProgressBarComboBox->setCurrentIndex(index);
     }
-    if (readDouble(s, "fileformat/m_pFFjpgQualitySlider", &value))
-        m_pFFjpgQualitySlider->setValueRel(float(value));
-    readBool(s, "fileformat/m_pFFjpgProgressiveCheckBox", m_pFFjpgProgressiveCheckBox);
-    readBool(s, "fileformat/m_pFFjpgOptimizeCheckBox", m_pFFjpgOptimizeCheckBox);
-    readCombo(s, "fileformat/m_pFFtifCompressionComboBox", m_pFFtifCompressionComboBox);
-    readCombo(s, "fileformat/m_pFFpngCompressionComboBox", m_pFFpngCompressionComboBox);
-    readBool(s, "fileformat/m_pFFpngInterlaceCheckBox", m_pFFpngInterlaceCheckBox);
+    // The video edition's file has no file-format keys: those controls keep their defaults.
+    if (!video) {
+        if (readDouble(s, "fileformat/m_pFFjpgQualitySlider", &value))
+            m_pFFjpgQualitySlider->setValueRel(float(value));
+        readBool(s, "fileformat/m_pFFjpgProgressiveCheckBox", m_pFFjpgProgressiveCheckBox);
+        readBool(s, "fileformat/m_pFFjpgOptimizeCheckBox", m_pFFjpgOptimizeCheckBox);
+        readCombo(s, "fileformat/m_pFFtifCompressionComboBox", m_pFFtifCompressionComboBox);
+        readCombo(s, "fileformat/m_pFFpngCompressionComboBox", m_pFFpngCompressionComboBox);
+        readBool(s, "fileformat/m_pFFpngInterlaceCheckBox", m_pFFpngInterlaceCheckBox);
+    }
     readCombo(s, "automatics/m_pAutoFirstImageComboBox", m_pAutoFirstImageComboBox);
     readBool(s, "automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox);
     m_pAutoInfoBoxCheckBox->setChecked(s.value(QStringLiteral("automatics/m_pAutoInfoBoxCheckBox"), true).toBool());
@@ -1181,9 +1219,11 @@ void HDROptionsWindow::readSettings(QSettings &s)
     readBool(s, "automatics/m_pAutoUndoSelectivePaintCheckBox", m_pAutoUndoSelectivePaintCheckBox);
     readBool(s, "automatics/m_pAutoUndoColorModuleCheckBox", m_pAutoUndoColorModuleCheckBox);
     readBool(s, "automatics/m_pAutoRawDevOnImportCheckBox", m_pAutoRawDevOnImportCheckBox);
-    readBool(s, "automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox);
-    readBool(s, "automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox);
-    readBool(s, "automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox);
+    if (!video) {
+        readBool(s, "automatics/m_pAutoSaveImageCropWindowCheckBox", m_pAutoSaveImageCropWindowCheckBox);
+        readBool(s, "automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox);
+        readBool(s, "automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox);
+    }
 }
 
 void HDROptionsWindow::applyClicked()
@@ -1237,12 +1277,16 @@ void HDROptionsWindow::writeSettings(QSettings &s)
     s.setValue(QStringLiteral("compression/undosafetymem"), m_pUndoSafetySpinBox->value());
     s.setValue(QStringLiteral("ToolTips/enabled"), int(m_pToolTipsCheckBox->checkState()));
     s.setValue(QStringLiteral("ProgressBar/m_pProgressBarComboBox"), m_pProgressBarComboBox->currentIndex());
-    s.setValue(QStringLiteral("fileformat/m_pFFjpgQualitySlider"), QVariant(m_pFFjpgQualitySlider->getValueRel()));
-    s.setValue(QStringLiteral("fileformat/m_pFFjpgProgressiveCheckBox"), m_pFFjpgProgressiveCheckBox->isChecked());
-    s.setValue(QStringLiteral("fileformat/m_pFFjpgOptimizeCheckBox"), m_pFFjpgOptimizeCheckBox->isChecked());
-    s.setValue(QStringLiteral("fileformat/m_pFFtifCompressionComboBox"), m_pFFtifCompressionComboBox->currentIndex());
-    s.setValue(QStringLiteral("fileformat/m_pFFpngCompressionComboBox"), m_pFFpngCompressionComboBox->currentIndex());
-    s.setValue(QStringLiteral("fileformat/m_pFFpngInterlaceCheckBox"), m_pFFpngInterlaceCheckBox->isChecked());
+    if (!videoEdition()) {
+        s.setValue(QStringLiteral("fileformat/m_pFFjpgQualitySlider"), QVariant(m_pFFjpgQualitySlider->getValueRel()));
+        s.setValue(QStringLiteral("fileformat/m_pFFjpgProgressiveCheckBox"), m_pFFjpgProgressiveCheckBox->isChecked());
+        s.setValue(QStringLiteral("fileformat/m_pFFjpgOptimizeCheckBox"), m_pFFjpgOptimizeCheckBox->isChecked());
+        s.setValue(QStringLiteral("fileformat/m_pFFtifCompressionComboBox"),
+                   m_pFFtifCompressionComboBox->currentIndex());
+        s.setValue(QStringLiteral("fileformat/m_pFFpngCompressionComboBox"),
+                   m_pFFpngCompressionComboBox->currentIndex());
+        s.setValue(QStringLiteral("fileformat/m_pFFpngInterlaceCheckBox"), m_pFFpngInterlaceCheckBox->isChecked());
+    }
     s.setValue(QStringLiteral("automatics/m_pAutoFirstImageComboBox"), m_pAutoFirstImageComboBox->currentIndex());
     const std::pair<const char *, QCheckBox *> boxes[] = {
         {"automatics/m_pAutoSafeBoxCheckBox", m_pAutoSafeBoxCheckBox},
@@ -1257,8 +1301,10 @@ void HDROptionsWindow::writeSettings(QSettings &s)
         {"automatics/m_pBatchRecsursiveCheckBox", m_pBatchRecsursiveCheckBox},
         {"automatics/m_pBatchAutoLoadCheckBox", m_pBatchAutoLoadCheckBox},
     };
+    // The boxes the video edition does not have are not written.
     for (const auto &[key, box] : boxes)
-        s.setValue(QLatin1String(key), box->isChecked());
+        if (box)
+            s.setValue(QLatin1String(key), box->isChecked());
 }
 
 void HDROptionsWindow::confirmClicked()
@@ -1270,7 +1316,8 @@ void HDROptionsWindow::confirmClicked()
 void HDROptionsWindow::cancelClicked()
 {
     loadOptions();
-    if (m_fnSendToTexts)
+    // The video edition's send-to actions have no editor names to refresh.
+    if (m_fnSendToTexts && !videoEdition())
         m_fnSendToTexts();
     close();
 }

@@ -4,6 +4,11 @@
 // moment they need a value; "options.ini" in the per-user data folder keeps
 // the stored ones between runs (setDefaults, loadOptions, applyClicked).
 //
+// The video edition builds the same pages but offers only "Programm" and
+// "Automatiken", shows the projects and result-videos folders, keeps no
+// file-format keys and has no crop-window or image-browser options (those
+// three check boxes stay null); hidden controls still hold their values.
+//
 // Values that worker threads read (progress display, data-file writer,
 // gamma view, luminance weights) are mirrored into atomics whenever their
 // control changes on the GUI thread, so those readers never touch a widget.

@@ -305,8 +305,10 @@ TEST_F(HiddenGroups, ProjectKeysAndTheirReading)
     EXPECT_TRUE(d.m_pPanoramaModeCheckBox->isChecked());
     EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
     EXPECT_EQ(d.m_pGreyScaleColorSlider->getValue(), 0);
-    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 0) << "the film type reopens at entry 0";
-    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->getValueRel(), 0.15f) << "entry 0's graining";
+    // What a project stores it gets back: the film type with its own graining.
+    EXPECT_EQ(d.m_pFilmTypComboBox->currentIndex(), 4) << "the film type reopens as saved";
+    EXPECT_FLOAT_EQ(d.m_pFilmTypGrainingSlider->getValueRel(), 0.1f) << "Mono's graining";
+    EXPECT_EQ(m_presets.filmType, 3);
     ASSERT_EQ(m_painters.stencils.size(), 1);
     EXPECT_FLOAT_EQ(m_painters.stencils[0].fRadius, 0.05f);
 

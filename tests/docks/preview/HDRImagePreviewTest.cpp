@@ -17,6 +17,8 @@
 #include <QMainWindow>
 #include <QPainter>
 #include <QPushButton>
+#include <QIcon>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -633,4 +635,79 @@ TEST(PreviewWithoutToolBar, ToolItemsLiveInTheTopRow)
     EXPECT_EQ(flip.count(), 1);
     preview->uncheckExtraButton();
     EXPECT_FALSE(flipButton->isVisible());
+}
+
+TEST(PreviewVideoEdition, OnlyThePreviewModeAndZoomControlsAreOffered)
+{
+    const QStringList paths = QIcon::themeSearchPaths();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QStringLiteral(VERDANE_SOURCE_DIR "/resources/icons")});
+    QIcon::setThemeName(QStringLiteral("silk"));
+    const auto restore = qScopeGuard([&] {
+        QIcon::setThemeSearchPaths(paths);
+        QIcon::setThemeName(theme);
+        MP_UI_SetVideoEdition(0);
+    });
+    MP_resetSettings(4, 1920, 1080);
+    MP_UI_SetVideoEdition(1);
+    getApplicationSettings()->m_bPreviewMode = false;
+    QMainWindow window;
+    QToolBar *toolBar = window.addToolBar(QStringLiteral("tools"));
+    auto *preview = new HDRImagePreview(&window, toolBar, false);
+    window.setCentralWidget(preview);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // No real-time mode, no extra functions, no save button.
+    EXPECT_EQ(preview->realTimeButton(), nullptr);
+    EXPECT_EQ(preview->refreshButton(), nullptr);
+    EXPECT_EQ(preview->extraButton(), nullptr);
+    EXPECT_EQ(preview->saveButton(), nullptr);
+    for (QPushButton *b : preview->findChildren<QPushButton *>())
+        EXPECT_FALSE(b->toolTip().contains(QStringLiteral("spiegeln")) || b->toolTip().contains(QStringLiteral("drehen"))
+                     || b->toolTip().contains(QStringLiteral("Echtzeit")))
+            << b->toolTip().toStdString();
+
+    // Between the spacers: mode toggle, two separators, 1:1, slider and fit.
+    QStringList shown;
+    for (QAction *a : toolBar->actions()) {
+        if (!a->isVisible())
+            continue;
+        QWidget *w = toolBar->widgetForAction(a);
+        shown << (a->isSeparator()                       ? QStringLiteral("|")
+                  : w == preview->previewModeButton()    ? QStringLiteral("mode")
+                  : w == preview->actualSizeButton()     ? QStringLiteral("1:1")
+                  : w == preview->zoomSlider()           ? QStringLiteral("zoom")
+                  : w == preview->fitButton()            ? QStringLiteral("fit")
+                                                         : QStringLiteral("spacer"));
+    }
+    EXPECT_EQ(shown, (QStringList{"spacer", "mode", "|", "|", "1:1", "zoom", "fit", "spacer"}));
+
+    // The mode toggle starts off with its "off" icon; checking it changes the
+    // icon and nothing else of the preview.
+    QPushButton *mode = preview->previewModeButton();
+    EXPECT_FALSE(mode->isChecked());
+    EXPECT_EQ(mode->icon().name(), QStringLiteral("PreviewMode_off"));
+    QSignalSpy toggled(preview, &HDRImagePreview::SigPreviewModeToggled);
+    const int zoom = preview->zoom();
+    mode->click();
+    EXPECT_EQ(mode->icon().name(), QStringLiteral("PreviewMode"));
+    EXPECT_EQ(toggled.count(), 1);
+    EXPECT_EQ(preview->zoom(), zoom);
+    EXPECT_FALSE(preview->isFitChecked());
+    EXPECT_TRUE(preview->isRealTimeChecked()) << "a video recalculates at once";
+
+    // The real-time and extra slots do nothing; the save slot is no longer offered by a button.
+    for (const char *slot : {"realTimeModeClicked()", "additionalButtonToggled(bool)", "realTimeModeToggled(bool)"}) {
+        const int index = preview->metaObject()->indexOfSlot(slot);
+        ASSERT_GE(index, 0) << slot;
+    }
+    EXPECT_TRUE(QMetaObject::invokeMethod(preview, "realTimeModeClicked"));
+    EXPECT_TRUE(QMetaObject::invokeMethod(preview, "additionalButtonToggled", Q_ARG(bool, true)));
+    EXPECT_TRUE(QMetaObject::invokeMethod(preview, "realTimeModeToggled", Q_ARG(bool, false)));
+    preview->setRecalculationPending(true);
+    preview->resetButtons();
+    EXPECT_FALSE(preview->isRefreshEnabled());
+    EXPECT_FALSE(preview->isExtraChecked());
+    MP_UI_SetVideoEdition(0);
 }

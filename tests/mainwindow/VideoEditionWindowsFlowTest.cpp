@@ -1,0 +1,80 @@
+// The video edition's windows as its running main window offers them: the
+// settings command opens the options window with the edition's two tabs and
+// writes "Cinavo 1/options.ini"; the main window's preview and post-processing
+// dock are the edition's.
+#include "MainWindowTestSupport.h"
+
+#include "TestHome.h"
+#include "options/HDROptionsWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "preview/HDRImagePreview.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+namespace {
+
+class VideoEditionWindowsFlow : public MainWindowTest
+{
+protected:
+    void SetUp() override
+    {
+        MainWindowTest::SetUp();
+        MP_UI_SetVideoEdition(1);
+        // The video edition's system presets carry their own prefix.
+        writeFile(settingsFolder() + QStringLiteral("cinavopp_v2_test.ini"),
+                  "[General]\nTimeStamp=1\nDisplayName=Test\nCategory=natural\n");
+        QDir(videoFolder()).removeRecursively();
+        QFile::remove(userFolder() + QStringLiteral("options.ini"));
+    }
+    void TearDown() override
+    {
+        MainWindowTest::TearDown();
+        HDROptionsWindow::SetFolderDialog({});
+        MP_UI_SetVideoEdition(0);
+    }
+    static QString videoFolder() { return TestSupport::testHome() + QStringLiteral("/Cinavo 1/"); }
+};
+
+} // namespace
+
+TEST_F(VideoEditionWindowsFlow, SettingsCommandOpensTheVideoOptionsAndWritesCinavosFile)
+{
+    HDRMainWindow &window = build();
+    QTemporaryDir results;
+    HDROptionsWindow::SetFolderDialog([&results](QWidget *, const QString &, const QString &) { return results.path(); });
+    bool ran = false;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        auto *options = qobject_cast<HDROptionsWindow *>(&dialog);
+        if (!options) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        ran = true;
+        dialog.show();
+        EXPECT_EQ(options->m_pTabWidget->count(), 2);
+        EXPECT_EQ(options->m_pPathLabel[3]->text(), QStringLiteral("Ergebnisvideos"));
+        options->m_pPathButton[3]->click();
+        options->m_pOkButton->click();
+        return dialog.result();
+    });
+    window.propertiesAct->trigger();
+    ASSERT_TRUE(ran);
+    QSettings stored(videoFolder() + QStringLiteral("options.ini"), QSettings::IniFormat);
+    EXPECT_EQ(stored.value("paths/results").toString(), results.path());
+    EXPECT_EQ(stored.value("external/exportsuffix").toString(), QStringLiteral("Cinavo"));
+    EXPECT_FALSE(stored.contains(QStringLiteral("fileformat/m_pFFjpgQualitySlider")));
+    EXPECT_FALSE(QFile::exists(userFolder() + QStringLiteral("options.ini"))) << "nothing lands in Verdane's folder";
+
+    // The main window's preview and dock are the video edition's.
+    auto *preview = qobject_cast<HDRImagePreview *>(window.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->realTimeButton(), nullptr);
+    EXPECT_EQ(preview->saveButton(), nullptr);
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(window.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    EXPECT_EQ(dock->m_pSelectivePainterGroup, nullptr);
+    EXPECT_FALSE(dock->m_pStackList->dragEnabled());
+}
