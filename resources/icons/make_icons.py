@@ -517,6 +517,41 @@ def icons():
     s["StencilDeleteAll"] = stencil_pair(GREY) + [(seg(2, 2, 14, 14, 1.2), RED), (seg(14, 2, 2, 14, 1.2), RED)]
     s["StencilBestMatch"] = stencil_pair(GREEN) + [(poly([(4, 1), (5, 3.5), (7.5, 4), (5, 5), (4, 7.5), (3, 5), (0.5, 4), (3, 3.5)]), YELLOW)]
     s["StencilDelete"] = [(ring(8, 8, 5, 0.8), INK), (seg(4, 4, 12, 12, 1.2), RED), (seg(12, 4, 4, 12, 1.2), RED)]
+    # Colour module: layers of colour replacement, their picks, masks and files.
+    def cm_wheel():
+        return [(arc(8, 8, 5.5, 1.3, 0, 120), RED), (arc(8, 8, 5.5, 1.3, 120, 240), GREEN),
+                (arc(8, 8, 5.5, 1.3, 240, 360), BLUE)]
+
+    def cm_layers(color=BLUE):
+        return [(box(2, 9, 14, 13, 1), INK), (box(2, 6, 14, 10, 1), GREY), (box(2, 3, 14, 7, 1), color)]
+    pipette = [(seg(3, 13, 10, 6, 1.1), GREY), (seg(10, 6, 13, 3, 2), INK)]
+    s["CM_Realtime_on"] = [(ring(8, 8, 6, 1), GREEN), (seg(8, 8, 8, 4, 0.9), GREEN), (seg(8, 8, 11, 8, 0.9), GREEN)]
+    s["CM_Realtime_off"] = [(ring(8, 8, 6, 1), GREY), (seg(8, 8, 8, 4, 0.9), GREY), (seg(8, 8, 11, 8, 0.9), GREY)]
+    s["CM_PickMaskColor"] = [(box(1, 1, 15, 15, 1), INK), (cut(box(2, 2, 14, 14), box(8, 2, 14, 14)), PAPER)]
+    s["CM_OpenLayer"] = [(poly([(5, 3), (12, 8), (5, 13)]), INK)]
+    s["CM_CloseLayer"] = [(poly([(3, 5), (13, 5), (8, 12)]), INK)]
+    s["CM_PickFromImage"] = picture() + [(seg(7, 14, 12, 9, 1.1), GREY), (seg(12, 9, 15, 6, 1.8), INK)]
+    s["CM_Arrow"] = arrow_right(INK)
+    s["CM_PickColor"] = cm_wheel() + pipette
+    s["CM_DeleteLayer"] = cm_layers(GREY) + [(seg(9, 1, 15, 7, 1.1), RED), (seg(15, 1, 9, 7, 1.1), RED)]
+    s["CM_LayerMoveUp"] = [(poly([(2, 12), (8, 4), (14, 12)]), INK)]
+    s["CM_LayerMoveDown"] = [(poly([(2, 4), (8, 12), (14, 4)]), INK)]
+    s["CM_Invert"] = [(disc(8, 8, 6.5), INK), (cut(disc(8, 8, 5.5), box(8, 1, 15, 15)), PAPER)]
+    s["CM_Copy"] = [(box(1, 1, 10, 11, 0.5), INK), (box(2, 2, 9, 10), PAPER), (box(6, 5, 15, 15, 0.5), INK),
+                    (box(7, 6, 14, 14), BLUE)]
+    s["CM_Paste"] = [(box(2, 2, 14, 15, 1), BROWN), (box(5, 1, 11, 4, 0.5), INK), (box(6, 6, 15, 15, 0.5), INK),
+                     (box(7, 7, 14, 14), PAPER)]
+    s["CM_ShowMask"] = [(box(1, 2, 15, 14, 1), INK), (box(2, 3, 14, 13), PAPER), (disc(8, 8, 4), RED)]
+    s["CM_ShowMask_disabled"] = [(box(1, 2, 15, 14, 1), GREY), (box(2, 3, 14, 13), PAPER), (disc(8, 8, 4), GREY)]
+    s["CM_SaveMask"] = floppy(BLUE) + [(disc(8, 11, 2.5), RED)]
+    s["CM_SourceShowValues_on"] = [(box(2, 3, 14, 5), RED), (box(2, 7, 11, 9), GREEN), (box(2, 11, 8, 13), BLUE)]
+    s["CM_SourceShowValues_off"] = [(box(2, 3, 14, 5), GREY), (box(2, 7, 11, 9), GREY), (box(2, 11, 8, 13), GREY)]
+    s["CM_DestParamCopy"] = [(disc(4, 8, 3), RED)] + arrow_right(INK, 8.0, 7.0, 13.0) + [(disc(13.5, 8, 2), BLUE)]
+    s["CM_Reset"] = undo_arrow(RED)
+    s["CM_NewLayer"] = cm_layers(GREEN) + [(seg(12, 0.5, 12, 6.5, 0.8), INK), (seg(9, 3.5, 15, 3.5, 0.8), INK)]
+    s["CM_save_layers"] = cm_layers(BLUE) + [(box(9, 9, 16, 16, 1), INK), (box(10.5, 9.5, 14.5, 12), PAPER)]
+    s["CM_load_layers"] = cm_layers(BLUE) + folder(YELLOW)[1:2] + [(box(9, 10, 16, 16, 0.5), YELLOW)]
+    s["CM_open"] = folder(YELLOW) + cm_wheel()[:1]
     return s
 
 
