@@ -1,7 +1,10 @@
 // Job runner, layer blend, the 3D LUT apply and a weighting operator over a
 // 24-megapixel RGB48 image, run with 1, 2, 4, ... engine threads (bands) up
 // to every core. "speedup" is the time of one thread divided by the time of
-// N threads.
+// N threads. "cpu_ms" and "busy_cores" (BenchCpu.h) tell a pass that does
+// not scale from a busy machine; "GB_per_s" is the memory traffic of the
+// pass (bytes read and written), which BM_JobRunnerCopy bounds.
+#include "BenchCpu.h"
 #include "MP_jobs.h"
 #include "MP_lut.h"
 #include "MP_params.h"
@@ -59,6 +62,14 @@ void reportSpeedup(benchmark::State &state, const std::string &name, double seco
     state.SetItemsProcessed(state.iterations() * int64_t(kWidth) * kHeight);
 }
 
+// Bytes read and written per run over the run's wall time.
+void reportTraffic(benchmark::State &state, const bench::CpuClock &clock, std::size_t bytes)
+{
+    clock.report(state);
+    if (clock.wall > 0)
+        state.counters["GB_per_s"] = double(bytes) * double(state.iterations()) / (clock.wall * 1.0e6);
+}
+
 struct CopyJob {
     const unsigned short *src;
     unsigned short *dst;
@@ -79,7 +90,9 @@ void BM_JobRunnerCopy(benchmark::State &state)
     Images &im = images();
     g_copy = {im.src.data(), im.dst.data()};
     double total = 0;
+    bench::CpuClock clock;
     for (auto _ : state) {
+        clock.start();
         const double t0 = MP_getTimeStamp();
         TaskFuncParams job{};
         job.xend = kWidth;
@@ -92,8 +105,23 @@ void BM_JobRunnerCopy(benchmark::State &state)
         }
         waitWorkerTasks();
         total += MP_getElapsedMs(t0);
+        clock.stop();
     }
     reportSpeedup(state, "copy", total / double(state.iterations()));
+    reportTraffic(state, clock, 2 * im.src.size() * sizeof(unsigned short));
+}
+
+// One fork and join of empty bands: what a pass pays per join (waking the
+// pool threads and waiting for the last), which a pass in waves pays per wave.
+void emptyBand(TaskFuncParams) {}
+
+void BM_JobRunnerJoin(benchmark::State &state)
+{
+    const int bands = int(state.range(0));
+    setBands(bands);
+    for (auto _ : state)
+        MP_runRowBands(emptyBand, nullptr, kHeight, bands);
+    state.SetItemsProcessed(state.iterations());
 }
 
 void BM_LayerBlend(benchmark::State &state)
@@ -101,15 +129,19 @@ void BM_LayerBlend(benchmark::State &state)
     setBands(int(state.range(0)));
     Images &im = images();
     double total = 0;
+    bench::CpuClock clock;
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(im.dst.data(), im.effect.data(), im.effect.size() * sizeof(unsigned short));
         state.ResumeTiming();
+        clock.start();
         const double t0 = MP_getTimeStamp();
         benchmark::DoNotOptimize(MP_blendLayerImage(kWidth, kHeight, im.src.data(), im.dst.data(), 6, 6, 5, 0.7f));
         total += MP_getElapsedMs(t0);
+        clock.stop();
     }
     reportSpeedup(state, "blend", total / double(state.iterations()));
+    reportTraffic(state, clock, 3 * im.src.size() * sizeof(unsigned short));
 }
 
 // A 33-node table with a mild channel mix, applied in place to a fresh copy
@@ -130,16 +162,20 @@ void BM_LUTApply(benchmark::State &state)
                 table[at++] = 0.9f * B * B + 0.1f * R;
             }
     double total = 0;
+    bench::CpuClock clock;
     for (auto _ : state) {
         state.PauseTiming();
         std::memcpy(im.dst.data(), im.src.data(), im.src.size() * sizeof(unsigned short));
         state.ResumeTiming();
+        clock.start();
         const double t0 = MP_getTimeStamp();
         MP_calcLUTtoImage(kWidth, kHeight, nodes, table.data(), 0, im.dst.data());
         benchmark::DoNotOptimize(im.dst.data());
         total += MP_getElapsedMs(t0);
+        clock.stop();
     }
     reportSpeedup(state, "lut", total / double(state.iterations()));
+    reportTraffic(state, clock, 2 * im.src.size() * sizeof(unsigned short));
 }
 
 // The mid-tone weighting operator: one weight plane from the image.
@@ -157,13 +193,17 @@ void BM_WeightOperator(benchmark::State &state)
     params.p[3][0] = 1.0f;
     params.p[5][0] = 1.0f;
     double total = 0;
+    bench::CpuClock clock;
     for (auto _ : state) {
+        clock.start();
         const double t0 = MP_getTimeStamp();
         benchmark::DoNotOptimize(
             MP_calcPixelFastHDRdistance(kWidth, kHeight, im.src.data(), plane.data(), 6, 2, &params));
         total += MP_getElapsedMs(t0);
+        clock.stop();
     }
     reportSpeedup(state, "weight", total / double(state.iterations()));
+    reportTraffic(state, clock, im.src.size() * sizeof(unsigned short) + plane.size() * sizeof(unsigned short));
 }
 
 void bandArgs(benchmark::internal::Benchmark *b)
@@ -176,6 +216,7 @@ void bandArgs(benchmark::internal::Benchmark *b)
 } // namespace
 
 BENCHMARK(BM_JobRunnerCopy)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_JobRunnerJoin)->Apply(bandArgs)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_LayerBlend)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LUTApply)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WeightOperator)->Apply(bandArgs)->Unit(benchmark::kMillisecond)->UseRealTime();

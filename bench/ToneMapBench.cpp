@@ -6,6 +6,7 @@
 // `ToneMapBench --write-pfm FILE` writes the same scene as a linear float
 // PFM (code / 65535) and exits, so that other tone mappers can be timed on
 // identical input (bench/tonemap_vs_pfstmo.sh).
+#include "BenchCpu.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_settings.h"
@@ -88,12 +89,16 @@ void runToneMapper(benchmark::State &state, int (*op)(int, int, unsigned short *
     std::vector<unsigned short> src = scene();
     std::vector<unsigned short> dst(src.size());
     const float radius = float(state.range(0)) / 1000.0f;
+    bench::CpuClock clock;
     for (auto _ : state) {
         MP_Params p = makeParams(radius, loopstepFactor);
+        clock.start();
         if (op(kWidth, kHeight, src.data(), dst.data(), 6, 6, &p) != 0)
             state.SkipWithError("tone mapper failed");
         benchmark::ClobberMemory();
+        clock.stop();
     }
+    clock.report(state);
     state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
     state.counters["threads"] = MP_UI_GetThreadCount();
     MP_Params p = makeParams(radius, loopstepFactor);
@@ -107,6 +112,26 @@ void runToneMapper(benchmark::State &state, int (*op)(int, int, unsigned short *
 void BM_TMfattal(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMfattal, 0.9f); }
 void BM_TMsigmoid(benchmark::State &state) { runToneMapper(state, MP_calcPixelTMsigmoid, 1.0f); }
 
+// The luminance plane the tone mappers make before their main pass, alone:
+// the part of a run outside the main pass (argument: threads).
+void BM_TMluminancePlane(benchmark::State &state)
+{
+    MP_UI_InitEngine("", int(state.range(0)), 1920, 1080);
+    MP_UI_SetVerbose(0);
+    const std::vector<unsigned short> &src = scene();
+    std::vector<unsigned short> plane(std::size_t(kWidth) * kHeight);
+    const MP_Params p = makeParams(0.1f, 1.0f);
+    bench::CpuClock clock;
+    for (auto _ : state) {
+        clock.start();
+        MP_calcTMluminancePlane(kWidth, kHeight, src.data(), plane.data(), &p);
+        benchmark::ClobberMemory();
+        clock.stop();
+    }
+    clock.report(state);
+    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
+}
+
 // Radius 100 on 1, 2, 4... threads up to all cores; radius 300 on all cores.
 void threadArgs(benchmark::internal::Benchmark *b)
 {
@@ -119,6 +144,10 @@ void threadArgs(benchmark::internal::Benchmark *b)
 
 BENCHMARK(BM_TMfattal)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TMsigmoid)->Apply(threadArgs)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_TMluminancePlane)->Apply([](benchmark::internal::Benchmark *b) {
+    b->Arg(1);
+    b->Arg(QThread::idealThreadCount());
+})->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Little-endian colour PFM, rows bottom to top.
 int writePfm(const char *path)

@@ -7,7 +7,9 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cstdio>
+#include <memory>
 #include <new>
 #include <utility>
 
@@ -193,4 +195,123 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
         if (reportProgress && extent > 0 && (progressStride <= 1 || c % progressStride == 0))
             MP_reportOperatorProgress(progressShare * (float(start) / float(extent)));
     }
+}
+
+namespace {
+namespace mpjobs {
+
+// Shared state of one MP_runRowPieces call. Wave c covers the rows
+// waveStart(c)..waveEnd[c]; its pieces are numbers firstPiece[c] to
+// firstPiece[c + 1] - 1, each `pieceRows` rows but the last of the wave.
+struct PieceRun {
+    MP_WorkerFunc worker = nullptr;
+    TaskFuncParams job{};
+    int waves = 0;
+    int pieceRows = 1;
+    int totalPieces = 0;
+    std::unique_ptr<int[]> waveEnd;
+    std::unique_ptr<int[]> firstPiece;
+    std::unique_ptr<std::atomic<int>[]> rowsDone; // per wave
+    alignas(64) std::atomic<int> next{0};         // next piece to hand out
+};
+
+int waveStart(const PieceRun &run, int c) { return c == 0 ? 0 : run.waveEnd[c - 1]; }
+
+// Runs pieces until none is left or the stop flag is set. `afterPiece` is
+// called on the calling thread's own run after each piece.
+template <class AfterPiece> void runPieces(PieceRun &run, int index, AfterPiece afterPiece)
+{
+    TaskFuncParams job = run.job;
+    job.index = index;
+    int c = 0;
+    for (;;) {
+        if (MP_UI_GetStopFlag())
+            return;
+        const int k = run.next.fetch_add(1, std::memory_order_relaxed);
+        if (k >= run.totalPieces)
+            return;
+        while (run.firstPiece[c + 1] <= k) // pieces are handed out in order
+            ++c;
+        job.ystart = waveStart(run, c) + (k - run.firstPiece[c]) * run.pieceRows;
+        job.yend = job.ystart + run.pieceRows < run.waveEnd[c] ? job.ystart + run.pieceRows : run.waveEnd[c];
+        run.worker(job);
+        run.rowsDone[c].fetch_add(job.yend - job.ystart, std::memory_order_release);
+        afterPiece();
+    }
+}
+
+void pieceTask(TaskFuncParams p)
+{
+    runPieces(*static_cast<PieceRun *>(p.shared), p.index, [] {});
+}
+
+} // namespace mpjobs
+} // namespace
+
+void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
+                     bool reportProgress, int progressStride, float progressShare)
+{
+    using mpjobs::PieceRun;
+    if (bands < 1)
+        bands = 1;
+    if (waves < 1)
+        waves = 1;
+    if (extent < 0)
+        extent = 0;
+    PieceRun run;
+    run.worker = worker;
+    run.job = job;
+    run.job.count = bands;
+    run.waves = waves;
+    run.waveEnd.reset(new int[std::size_t(waves)]);
+    run.firstPiece.reset(new int[std::size_t(waves) + 1]);
+    run.rowsDone.reset(new std::atomic<int>[std::size_t(waves)]);
+    // The rows done after each wave, as MP_runBandWaves splits them.
+    int start = 0;
+    for (int c = 0; c < waves; ++c) {
+        for (int i = 1; i <= bands; ++i) {
+            const float e = float(i) * float(extent) / float(bands * waves) + float(c) * float(extent) / float(waves);
+            int end = int(e);
+            if (end > extent || (c == waves - 1 && i == bands))
+                end = extent;
+            if (end > start)
+                start = end;
+        }
+        run.waveEnd[c] = start;
+        run.rowsDone[c].store(0, std::memory_order_relaxed);
+    }
+    // About 16 pieces per worker: small enough that a slow core holds up
+    // little, large enough that handing out a piece costs nothing next to it.
+    const int perPiece = extent / (bands * 16);
+    run.pieceRows = perPiece > 1 ? perPiece : 1;
+    run.firstPiece[0] = 0;
+    for (int c = 0; c < waves; ++c) {
+        const int rows = run.waveEnd[c] - mpjobs::waveStart(run, c);
+        run.firstPiece[c + 1] = run.firstPiece[c] + (rows + run.pieceRows - 1) / run.pieceRows;
+    }
+    run.totalPieces = run.firstPiece[waves];
+
+    int reported = 0; // waves whose report is made
+    auto reportWaves = [&](bool all) {
+        for (; reported < waves; ++reported) {
+            const int c = reported;
+            const int rows = run.waveEnd[c] - mpjobs::waveStart(run, c);
+            if (!all && run.rowsDone[c].load(std::memory_order_acquire) < rows)
+                return;
+            if (reportProgress && extent > 0 && (progressStride <= 1 || c % progressStride == 0))
+                MP_reportOperatorProgress(progressShare * (float(run.waveEnd[c]) / float(extent)));
+        }
+    };
+
+    TaskFuncParams task{};
+    task.shared = &run;
+    task.count = bands;
+    const int helpers = bands - 1 < run.totalPieces ? bands - 1 : run.totalPieces - 1;
+    for (int i = 1; i <= helpers; ++i) {
+        task.index = i;
+        runWorkerTask(mpjobs::pieceTask, &task);
+    }
+    mpjobs::runPieces(run, 0, [&] { reportWaves(false); });
+    waitWorkerTasks();
+    reportWaves(true);
 }

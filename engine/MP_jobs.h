@@ -39,3 +39,20 @@ inline void MP_runRowBands(MP_WorkerFunc worker, void *shared, int rows, int ban
 // operator's work). The last band of the last wave ends at `extent`.
 void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves,
                      bool reportProgress, int progressStride = 1, float progressShare = 1.0f);
+
+// MP_runBandWaves for workers whose rows depend on nothing but the row: no
+// state per band, no use of the band limits beyond the rows to write. The
+// rows of every wave are handed out in pieces of a few rows, one piece at a
+// time, to `bands` workers: the calling thread and bands - 1 tasks on the
+// pool. A worker that finishes a piece takes the next one, also from the
+// next wave, so no worker waits at the end of a wave and a core that is busy
+// with something else holds up one piece instead of a whole band. `index` is
+// the worker's number (0..bands - 1, the same for every piece it runs) and
+// `count` is `bands`. Progress reports are those of MP_runBandWaves (the same
+// count, values and thread): the calling thread makes the report of a wave
+// once all its rows are done. The stop flag is read before every piece; the
+// rows of pieces not started keep what they held, and the remaining reports
+// are made as MP_runBandWaves makes them. Returns after every piece has
+// finished.
+void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves = 1,
+                     bool reportProgress = false, int progressStride = 1, float progressShare = 1.0f);

@@ -372,6 +372,11 @@ int enqueuePacks(OpenCLManager *manager, cl_kernel kernel, std::uint32_t firstRo
     const double totalItems = double(width) * double(rows);
     double done = 0.0;
     int result = 0;
+    // Two packs in flight: after a pack is queued the runner waits for the
+    // one before it, so the device always has the next pack ready while the
+    // host reports progress and reads the stop flag. The last pack is waited
+    // for by the caller's one finish of the queue (after the read-back).
+    cl_event previous = nullptr;
 
     // One block of columns [x0, x0 + columns) in ranges of at most `slice`
     // work items, then its remaining rows.
@@ -407,8 +412,15 @@ int enqueuePacks(OpenCLManager *manager, cl_kernel kernel, std::uint32_t firstRo
             } else {
                 MP_UI_RaiseProgressMark(fraction);
             }
-            if (!OpenCLManager::checkErr(manager->clFinish(queue), "clFinish"))
+            if (event && manager->clWaitForEvents) {
+                if (!OpenCLManager::checkErr(manager->clFlush(queue), "clFlush"))
+                    result = -6;
+                if (previous && !OpenCLManager::checkErr(manager->clWaitForEvents(1, &previous), "clWaitForEvents"))
+                    result = -6;
+                previous = event;
+            } else if (!OpenCLManager::checkErr(manager->clFinish(queue), "clFinish")) {
                 result = -6;
+            }
         };
         size_t rowsDone = 0;
         while (rowsDone + perEnqueue <= rows && result == 0) {

@@ -220,7 +220,11 @@ void MP_calcLUTtoImage(int width, int height, int N, const float *table, int lay
     job.layerMethod = layerMethod;
     job.table = table;
     job.image = image;
-    runBands(layerMethod > 0 ? applyTask<true> : applyTask<false>, &job, height);
+    // Every pixel on its own: rows in pieces, so that a core busy elsewhere
+    // does not hold up the whole image.
+    TaskFuncParams band{};
+    band.shared = &job;
+    MP_runRowPieces(layerMethod > 0 ? applyTask<true> : applyTask<false>, band, height, MP_UI_GetThreadCount());
     if (MP_UI_GetVerbose())
         std::printf("%11.4f ms MP_calcLUTtoImage \r\n", MP_getElapsedMs(stamp));
 }

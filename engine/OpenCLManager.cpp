@@ -315,6 +315,7 @@ bool OpenCLManager::loadLibrary(const QString &fileName)
     if (!ok)
         return false;
     clReleaseEvent = reinterpret_cast<decltype(clReleaseEvent)>(m_library.resolve("clReleaseEvent"));
+    clWaitForEvents = reinterpret_cast<decltype(clWaitForEvents)>(m_library.resolve("clWaitForEvents"));
     m_bLibraryLoaded = true;
     return true;
 }

@@ -178,6 +178,9 @@ public:
     // Not one of the required 22: resolved when present, so that the events
     // of each run are released instead of piling up in the runtime.
     decltype(&::clReleaseEvent) clReleaseEvent = nullptr;
+    // Also optional: lets the kernel runner wait for one pack instead of the
+    // whole queue; without it the runner finishes the queue after every pack.
+    decltype(&::clWaitForEvents) clWaitForEvents = nullptr;
 
     static constexpr int kEntryPointCount = 22;
     static const char *getEntryPointName(int index); // null outside 0..21

@@ -40,20 +40,8 @@ void runTableBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, 
     TaskFuncParams job{};
     job.params = params;
     job.shared = shared;
-    job.count = T;
-    int start = 0;
-    for (int k = 1; k <= T; ++k) {
-        int end = int(double(k) * double(entries) / double(T));
-        if (end > entries || k == T)
-            end = entries;
-        job.index = k - 1;
-        job.ystart = start;
-        job.yend = end;
-        if (end > start)
-            runWorkerTask(worker, &job);
-        start = end > start ? end : start;
-    }
-    waitWorkerTasks();
+    // Every entry on its own.
+    MP_runRowPieces(worker, job, entries, T);
 }
 
 void runPixelWaves(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)
@@ -67,7 +55,8 @@ void runPixelWaves(MP_WorkerFunc worker, void *shared, const MP_Params *params, 
     job.shared = shared;
     job.xstart = 0;
     job.xend = width;
-    MP_runBandWaves(worker, job, height, T, waves, false);
+    // Every pixel on its own: pieces, no join between the waves.
+    MP_runRowPieces(worker, job, height, T, waves);
 }
 
 void runPlaneBands(MP_WorkerFunc worker, void *shared, const MP_Params *params, int width, int height)

@@ -145,7 +145,9 @@ void runMainPass(MP_WorkerFunc worker, bool progress)
     job.shared = &g_frame;
     job.xstart = 0;
     job.xend = g_frame.width;
-    MP_runBandWaves(worker, job, h, T, C, progress);
+    // Every row depends only on the plane and the source: pieces, no join
+    // between the chunks, the same progress reports.
+    MP_runRowPieces(worker, job, h, T, C, progress);
 }
 
 void fillCommonTables(int first, int end, const MP_Params *params)
@@ -200,7 +202,7 @@ int runFrameTop(int width, int height, unsigned short *src, unsigned short *dst,
         plane = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 2));
         break;
     case kPlaneAllocated:
-        plane = static_cast<unsigned short *>(std::malloc(std::size_t(pixels) * 2));
+        plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
         planeOwned = true;
         break;
     case kPlaneLent:
@@ -272,7 +274,7 @@ void MP_calcTMluminancePlane(int width, int height, const unsigned short *src, u
     TaskFuncParams job{};
     job.params = params;
     job.shared = &pj;
-    MP_runBands(tmframe::planeTask, job, height, n);
+    MP_runRowPieces(tmframe::planeTask, job, height, n);
 }
 
 void MP_calcTMkernelWeights(int radius, float scale, const MP_Params *params)

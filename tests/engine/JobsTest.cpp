@@ -1,10 +1,15 @@
+#include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_settings.h"
 
 #include <gtest/gtest.h>
 
+#include <QThreadPool>
+
 #include <atomic>
 #include <chrono>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -156,6 +161,153 @@ TEST(JobsRunner, InvalidGroupRunsTheTaskInTheCallingThreadAndWaitIgnoresIt)
     runWorkerTask(nullptr, &job);
     runWorkerTask(countCall, nullptr);
     EXPECT_EQ(MP_getJobGroupSize(0), 0);
+}
+
+// --- pieces handed out to a fixed number of workers -------------------------------
+
+std::vector<float> g_reports;
+void recordReport(int, float value) { g_reports.push_back(value); }
+
+struct ProgressGuard {
+    ProgressGuard()
+    {
+        g_reports.clear();
+        MP_setProgressCallback(recordReport);
+    }
+    ~ProgressGuard() { MP_setProgressCallback(nullptr); }
+};
+
+void doNothing(TaskFuncParams) {}
+
+TEST(JobsPieces, EveryRowOnceAndTheReportsOfTheWaveRunner)
+{
+    StopFlagGuard guard;
+    ProgressGuard progress;
+    struct Case {
+        int extent, bands, waves, stride;
+        float share;
+    };
+    const Case cases[] = {{4000, 8, 7, 1, 1.0f}, {200, 1, 3, 1, 0.7f}, {10, 64, 1, 1, 1.0f}, {5, 2, 9, 1, 1.0f},
+                          {1, 1, 1, 1, 1.0f},    {1000, 3, 40, 4, 0.5f}, {32767, 64, 8, 1, 1.0f}, {0, 4, 2, 1, 1.0f}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.extent << " rows, " << c.bands << " bands, " << c.waves << " waves");
+        TaskFuncParams job{};
+        MP_runBandWaves(doNothing, job, c.extent, c.bands, c.waves, true, c.stride, c.share);
+        const std::vector<float> expected = g_reports;
+        g_reports.clear();
+
+        std::vector<std::atomic<int>> rows(std::size_t(c.extent));
+        job.shared = rows.data();
+        MP_runRowPieces(countRows, job, c.extent, c.bands, c.waves, true, c.stride, c.share);
+        for (int y = 0; y < c.extent; ++y)
+            ASSERT_EQ(rows[std::size_t(y)].load(), 1) << "row " << y;
+        EXPECT_EQ(g_reports, expected);
+        g_reports.clear();
+    }
+}
+
+// Workers in flight at once and the worker numbers they run under: a number
+// is never in use twice at the same time, so it can index per-worker state.
+struct Occupancy {
+    std::atomic<int> running{0}, most{0};
+    std::atomic<int> inUse[64] = {};
+    std::atomic<bool> clash{false};
+    std::mutex mutex;
+    std::set<int> numbers;
+    int count = 0;
+};
+
+void occupy(TaskFuncParams job)
+{
+    auto *o = static_cast<Occupancy *>(job.shared);
+    if (o->inUse[job.index].fetch_add(1) != 0)
+        o->clash = true;
+    const int now = ++o->running;
+    int most = o->most.load();
+    while (now > most && !o->most.compare_exchange_weak(most, now)) {
+    }
+    {
+        std::lock_guard<std::mutex> lock(o->mutex);
+        o->numbers.insert(job.index);
+        o->count = job.count;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+    --o->running;
+    --o->inUse[job.index];
+}
+
+TEST(JobsPieces, AtMostBandsWorkersEachWithItsOwnNumber)
+{
+    StopFlagGuard guard;
+    for (int bands : {1, 3, 8}) {
+        Occupancy o;
+        TaskFuncParams job{};
+        job.shared = &o;
+        MP_runRowPieces(occupy, job, 400, bands, 2);
+        EXPECT_LE(o.most.load(), bands);
+        EXPECT_FALSE(o.clash.load());
+        EXPECT_EQ(o.count, bands);
+        EXPECT_GE(*o.numbers.begin(), 0);
+        EXPECT_LT(*o.numbers.rbegin(), bands);
+    }
+}
+
+// A stop during the pass: the pieces not yet started stay undone, the call
+// returns, and the reports still come as the wave runner makes them.
+std::atomic<int> g_piecesRun{0};
+void stopAfterThreePieces(TaskFuncParams job)
+{
+    countRows(job);
+    if (++g_piecesRun == 3)
+        MP_UI_SetStopFlag(1);
+}
+
+TEST(JobsPieces, StopLeavesTheRemainingPieces)
+{
+    StopFlagGuard guard;
+    ProgressGuard progress;
+    const int extent = 2000;
+    std::vector<std::atomic<int>> rows(extent);
+    TaskFuncParams job{};
+    job.shared = rows.data();
+    g_piecesRun = 0;
+    MP_runRowPieces(stopAfterThreePieces, job, extent, 1, 4, true);
+    int done = 0;
+    for (auto &r : rows) {
+        ASSERT_LE(r.load(), 1);
+        done += r.load();
+    }
+    EXPECT_EQ(g_piecesRun.load(), 3);
+    EXPECT_GT(done, 0);
+    EXPECT_LT(done, extent / 4); // one worker: three pieces of the first wave
+    EXPECT_EQ(g_reports.size(), 4u);
+}
+
+// Called while every pool thread is busy (as from a task of a busy pool):
+// the calling thread does all the rows itself instead of waiting.
+TEST(JobsPieces, BusyPoolDoesNotHoldUpTheCaller)
+{
+    StopFlagGuard guard;
+    QThreadPool *pool = QThreadPool::globalInstance();
+    std::atomic<bool> release{false};
+    std::atomic<int> blocked{0};
+    const int threads = pool->maxThreadCount();
+    for (int i = 0; i < threads; ++i)
+        pool->start([&] {
+            ++blocked;
+            while (!release.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
+    while (blocked.load() < threads)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    std::vector<std::atomic<int>> rows(300);
+    TaskFuncParams job{};
+    job.shared = rows.data();
+    MP_runRowPieces(countRows, job, 300, 8, 2);
+    for (auto &r : rows)
+        EXPECT_EQ(r.load(), 1);
+    release = true;
+    pool->waitForDone();
 }
 
 } // namespace jobs_test

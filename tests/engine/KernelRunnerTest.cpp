@@ -650,3 +650,81 @@ TEST(KernelRunnerProcessor, WithoutDeviceEveryRunGoesToTheTwin)
     EXPECT_EQ(MP_UI_GetCalcMode(), MP_CALCMODE_CPU);
     EXPECT_TRUE(out == twinOf(src, 40, 700));
 }
+
+namespace kernel_runner_test {
+
+// Counting stand-ins for three entry points of the manager: packs queued,
+// packs waited for and whole-queue finishes. A pack counts as in flight from
+// its queueing until a wait for it (or a finish) returns.
+struct QueueCounts {
+    decltype(&::clEnqueueNDRangeKernel) enqueue = nullptr;
+    decltype(&::clWaitForEvents) wait = nullptr;
+    decltype(&::clFinish) finish = nullptr;
+    int packs = 0, waits = 0, finishes = 0, inFlight = 0, mostInFlight = 0;
+};
+QueueCounts g_queue;
+
+cl_int CL_API_CALL countingEnqueue(cl_command_queue q, cl_kernel k, cl_uint dims, const size_t *offset,
+                                   const size_t *global, const size_t *local, cl_uint n, const cl_event *waits,
+                                   cl_event *event)
+{
+    ++g_queue.packs;
+    g_queue.mostInFlight = std::max(g_queue.mostInFlight, ++g_queue.inFlight);
+    return g_queue.enqueue(q, k, dims, offset, global, local, n, waits, event);
+}
+
+cl_int CL_API_CALL countingWait(cl_uint n, const cl_event *events)
+{
+    ++g_queue.waits;
+    const cl_int err = g_queue.wait(n, events);
+    // The runner waits for the older of two packs: one stays queued.
+    g_queue.inFlight = std::min(g_queue.inFlight, 1);
+    return err;
+}
+
+cl_int CL_API_CALL countingFinish(cl_command_queue q)
+{
+    ++g_queue.finishes;
+    g_queue.inFlight = 0;
+    return g_queue.finish(q);
+}
+
+} // namespace kernel_runner_test
+
+// The slicer keeps two packs in flight and the whole-image run finishes its
+// queue once, instead of once per pack; without clWaitForEvents in the
+// library it finishes after every pack as before. Either way the result is
+// the twin's.
+TEST_F(KernelRunner, PacksAreQueuedTwoAtATimeWithOneFinishPerImage)
+{
+    if (!m.clWaitForEvents)
+        GTEST_SKIP() << "the OpenCL library has no clWaitForEvents";
+    const std::vector<unsigned short> src = noise(kW, kH, 31);
+    const std::vector<unsigned short> expected = twinOf(src, kW, kH);
+    g_queue = QueueCounts{m.clEnqueueNDRangeKernel, m.clWaitForEvents, m.clFinish};
+    m.clEnqueueNDRangeKernel = countingEnqueue;
+    m.clWaitForEvents = countingWait;
+    m.clFinish = countingFinish;
+    for (bool withWait : {true, false}) {
+        SCOPED_TRACE(withWait ? "two packs in flight" : "no clWaitForEvents");
+        m.clWaitForEvents = withWait ? countingWait : nullptr;
+        g_queue.packs = g_queue.waits = g_queue.finishes = g_queue.inFlight = g_queue.mostInFlight = 0;
+        std::vector<unsigned short> in = src, out(src.size());
+        MP_Params p = blurParams();
+        ASSERT_EQ(run(kStandIn, kW, kH, in.data(), out.data(), &p), 0);
+        EXPECT_EQ(g_twinCalls, 0);
+        EXPECT_TRUE(out == expected);
+        ASSERT_GT(g_queue.packs, 20); // the small pack unit of the fixture
+        if (withWait) {
+            EXPECT_EQ(g_queue.finishes, 1);
+            EXPECT_EQ(g_queue.waits, g_queue.packs - 1);
+            EXPECT_EQ(g_queue.mostInFlight, 2);
+        } else {
+            EXPECT_EQ(g_queue.finishes, g_queue.packs + 1);
+            EXPECT_EQ(g_queue.mostInFlight, 1);
+        }
+    }
+    m.clEnqueueNDRangeKernel = g_queue.enqueue;
+    m.clWaitForEvents = g_queue.wait;
+    m.clFinish = g_queue.finish;
+}
