@@ -71,6 +71,8 @@ private:
                                   "-y", path("cover.mp4")})
                 && run(ffmpeg(), src + tone + QStringList{"-c:v", "wmv2", "-c:a", "wmav2", "-shortest", "-y",
                                                           path("clip.wmv")})
+                && run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=10:size=32x24:rate=25", "-c:v",
+                                  "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", path("long.mp4")})
                 && run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=0.5:size=64x48:rate=1000",
                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y",
                                   path("fast.mp4")});
