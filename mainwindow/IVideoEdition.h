@@ -7,6 +7,7 @@
 #include <functional>
 
 class HDRMainWindow;
+class QDropEvent;
 
 class IVideoEdition
 {
@@ -16,6 +17,8 @@ public:
     virtual void ProjectReset() = 0;
     // A project was read; videoLoaded is its "VideoIsLoaded".
     virtual void ProjectLoaded(bool videoLoaded) = 0;
+    // A drop on the window: true when the extension took it (a video file).
+    virtual bool HandleDrop(QDropEvent *event) = 0;
 };
 
 // Creates the extension for the window (owned by the window).

@@ -22,9 +22,12 @@
 #include "PostProcessedPreview.h"
 #include "ProgressService.h"
 #include "colour/MP_exposesynth.h"
+#include "export/CMessageInterpreter.h"
 
 #include <QAction>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileDialog>
 #include <QMenu>
 #include <QSettings>
@@ -128,6 +131,30 @@ void CVideoEdition::ProjectLoaded(bool videoLoaded)
         m_pDock->show();
         m_pDock->raise();
     }
+}
+
+bool CVideoEdition::IsVideoFileName(const QString &path)
+{
+    for (const auto &entry : kVideoFormats)
+        if (path.endsWith(QLatin1String(entry.first), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
+bool CVideoEdition::HandleDrop(QDropEvent *event)
+{
+    if (!event || !event->mimeData() || !event->mimeData()->hasUrls())
+        return false;
+    const QStringList paths = DroppedLocalPaths(event->mimeData());
+    if (paths.size() != 1 || !IsVideoFileName(paths.first()) || !QFileInfo(paths.first()).isFile())
+        return false;
+    event->acceptProposedAction();
+    m_pWindow->activateWindow();
+    m_pWindow->raise();
+    m_pWindow->addStatisticValue("m_iDragDropLoadVideo", 1);
+    m_pWindow->logUsageAction(QStringLiteral("0120_DragDropLoadVideo"));
+    loadVideo(paths.first(), true);
+    return true;
 }
 
 void CVideoEdition::ResetVideoDock()

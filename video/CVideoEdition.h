@@ -29,6 +29,9 @@ public:
     // ---- IVideoEdition
     void ProjectReset() override;
     void ProjectLoaded(bool videoLoaded) override;
+    bool HandleDrop(QDropEvent *event) override;
+    // Whether a path ends with one of the sixteen video extensions (any case).
+    static bool IsVideoFileName(const QString &path);
 
     // ---- IVideoFrameProcessor / IVideoFrameView
     void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) override;

@@ -17,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -139,4 +142,31 @@ TEST_F(VideoEditionFlowTest, AFailedFirstLoadLeavesNoClipLoaded)
     // Without a clip the export does nothing.
     m_pEdition->saveVideo(m_Out.filePath("none.mp4"));
     EXPECT_FALSE(QFile::exists(m_Out.filePath("none.mp4")));
+}
+
+TEST_F(VideoEditionFlowTest, DroppedVideoFilesOpenAsClips)
+{
+    ASSERT_NE(m_pEdition, nullptr);
+    auto drop = [&](const QStringList &paths) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime.setUrls(urls);
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        return m_pEdition->HandleDrop(&event);
+    };
+    QFile picture(m_Out.filePath("photo.jpg"));
+    picture.open(QIODevice::WriteOnly);
+    picture.close();
+    QFile notAMovie(m_Out.filePath("film.MOV"));
+    notAMovie.open(QIODevice::WriteOnly);
+    notAMovie.write("text");
+    notAMovie.close();
+    EXPECT_FALSE(drop({picture.fileName()}));
+    EXPECT_FALSE(drop({notAMovie.fileName(), picture.fileName()}));
+    // A video name in any case is the edition's: a file that is no movie
+    // loads nothing and leaves no clip marked as loaded.
+    EXPECT_TRUE(drop({notAMovie.fileName()}));
+    EXPECT_FALSE(m_pWindow->isVideoLoaded());
 }
