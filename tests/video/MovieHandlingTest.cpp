@@ -14,6 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using VideoClips::CClips;
 using D = CMovieHandling::SDstDesc;
 
@@ -204,6 +207,28 @@ TEST(VideoHelpers, LoggingTakesStandardOutputAndGivesItBack)
     const QByteArray text = log.readAll();
     EXPECT_TRUE(text.contains("into the log"));
     EXPECT_TRUE(text.contains("Helper::StopLogging()"));
+}
+
+TEST(VideoHelpers, AnUnopenableLogLeavesStandardOutputWorking)
+{
+    // Standard output goes into a file of the test's own meanwhile.
+    QTemporaryDir dir;
+    const QByteArray capture = QFile::encodeName(dir.filePath("stdout.txt"));
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int fd = ::open(capture.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    Helper::StartLogging("no such folder/MovieHandling");
+    std::printf("still on standard output\n");
+    Helper::StopLogging(true);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    QFile out(dir.filePath("stdout.txt"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().contains("still on standard output"));
 }
 
 TEST(MovieRunner, ParseFrameAndRates)

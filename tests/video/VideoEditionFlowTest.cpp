@@ -5,6 +5,8 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CApplicationSettings.h"
+#include "CPostProcessing.h"
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
@@ -169,4 +171,58 @@ TEST_F(VideoEditionFlowTest, DroppedVideoFilesOpenAsClips)
     // loads nothing and leaves no clip marked as loaded.
     EXPECT_TRUE(drop({notAMovie.fileName()}));
     EXPECT_FALSE(m_pWindow->isVideoLoaded());
+}
+
+namespace {
+// The first decoded frame of a video as RGB24 bytes.
+QByteArray firstFrame(const QString &file)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", file, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+                                           "rgb24", "-"},
+                    &out);
+    return out;
+}
+} // namespace
+
+TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    m_pWindow->show();
+    m_pEdition->loadVideo(CClips::Get().path("silent.mp4"), true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries);
+    m_pWindow->updateDockWidgets(ePOSTPROCESSING);
+    CPostProcessing *chain = m_pWindow->m_pCurrentPostProcessing;
+    ASSERT_NE(chain, nullptr);
+    getApplicationSettings()->m_bRealTimeMode = false;
+    m_pEdition->saveVideo(m_Out.filePath("plain.mp4"));
+    ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+    // A look that inverts every pixel.
+    SPostProcessingOperator invert;
+    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
+    invert.m_uiKernelHash = qHash(invert.m_strKernel);
+    invert.m_strName = QStringLiteral("Negative");
+    SParameterRow layer, geometry;
+    layer.eType = SParameterRow::eLayerCombo;
+    layer.pfValues[1] = 100.0f;
+    geometry.eType = SParameterRow::eGeometry;
+    invert.m_Rows << layer << geometry;
+    chain->m_Operators = {invert};
+    m_pEdition->saveVideo(m_Out.filePath("look.mp4"));
+    ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+    EXPECT_FALSE(getApplicationSettings()->m_bRealTimeMode) << "the flag is the user's again";
+    getApplicationSettings()->m_bRealTimeMode = true;
+    const QByteArray plain = firstFrame(m_Out.filePath("plain.mp4")), look = firstFrame(m_Out.filePath("look.mp4"));
+    ASSERT_EQ(plain.size(), look.size());
+    ASSERT_GT(plain.size(), 0);
+    long long sumPlain = 0, sumLook = 0;
+    for (int i = 0; i < plain.size(); ++i) {
+        sumPlain += (unsigned char)plain[i];
+        sumLook += (unsigned char)look[i];
+    }
+    // Inverted: the mean turns into 255 minus the mean (within the codec's loss).
+    const double meanPlain = double(sumPlain) / plain.size(), meanLook = double(sumLook) / look.size();
+    EXPECT_NEAR(meanLook, 255.0 - meanPlain, 8.0);
 }
