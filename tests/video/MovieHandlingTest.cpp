@@ -261,7 +261,7 @@ TEST_F(MovieHandlingTest, ProbesStreamsRatesAndSizes)
 {
     if (!clips())
         return;
-    const CClips &c = CClips::Get();
+    CClips &c = CClips::Get();
     EXPECT_EQ(m_Handling.CountStreams(c.path("clip.mp4"), 0), 1);
     EXPECT_EQ(m_Handling.CountStreams(c.path("clip.mp4"), 2), 1);
     EXPECT_NEAR(m_Handling.GetDuration(c.path("clip.mp4")), 2.f, 0.1f); // "FORMAT" finds "format"
@@ -321,7 +321,7 @@ TEST_F(MovieHandlingTest, ExportsSilentRotatedCoverAndWmvClips)
 {
     if (!clips())
         return;
-    const CClips &c = CClips::Get();
+    CClips &c = CClips::Get();
     struct Case {
         const char *source;
         const char *expect;
