@@ -1,6 +1,7 @@
 // Construction, lifetime, event filter, small services, link settings, start
 // page, window title and the style host of the main window.
 #include "HDRMainWindow.h"
+#include "IVideoEdition.h"
 
 #include "CApplicationSettings.h"
 #include "CCursors.h"
@@ -140,6 +141,8 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
 
     // 18.-21.
     timed("createImagePreview", [this] { createImagePreview(); });
+    if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
+        timed("createVideoEdition", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
     timed("createShortCuts", [this] { createShortCuts(); });
     setRadarToolTip();
     buildFileFilters();
@@ -199,6 +202,10 @@ HDRMainWindow::~HDRMainWindow()
     for (QObject *child : findChildren<QObject *>())
         child->disconnect(this);
     qApp->disconnect(this);
+    // The video extension owns the video dock and the movie handling, which
+    // still reach the window while they go.
+    delete m_pVideoEdition;
+    m_pVideoEdition = nullptr;
     delete m_pExposureSeries;
     m_pExposureSeries = nullptr;
     delete m_pHDRStatistic;
@@ -682,3 +689,10 @@ void HDRMainWindow::RestyleDependents()
         preview->OnSwapImage(false);
 }
 
+
+void HDRMainWindow::setVideoLoaded(bool loaded, const QString &path)
+{
+    m_bVideoLoaded = loaded;
+    m_strVideoFilePath = path;
+    updateWindowTitle();
+}

@@ -34,6 +34,7 @@ class CShortcutRegistry;
 class CStyleEngine;
 class CThreadSafePixmapServer;
 class HDRStatistic;
+class IVideoEdition;
 class QAction;
 class QCloseEvent;
 class QComboBox;
@@ -233,6 +234,15 @@ public:
     // Ticks the welcome window's box again (window-state reset).
     void resetWelcomeAlwaysShow();
 
+    // ---- video edition ----------------------------------------------------------------------
+    // The video edition's extension (null in the image edition and until a
+    // factory was registered, see IVideoEdition.h).
+    IVideoEdition *videoEdition() const { return m_pVideoEdition; }
+    bool isVideoLoaded() const { return m_bVideoLoaded; }
+    QString videoFilePath() const { return m_strVideoFilePath; }
+    // The loaded clip (path with "/" separators); the title follows.
+    void setVideoLoaded(bool loaded, const QString &path);
+
     // ---- components (null until their construction step created them) ------------------
     CExposureSeries *m_pExposureSeries = nullptr;
     CPostProcessing *m_pCurrentPostProcessing = nullptr;
@@ -378,6 +388,7 @@ public:
     QString m_strSourcePath;
     bool m_bVideoLoaded = false;
     QString m_strVideoFilePath;
+    IVideoEdition *m_pVideoEdition = nullptr;
     int m_iUndoLevel = -1;
     int m_iUndoLevelMax = -1;
     int m_iChangeCounter = 0;

@@ -4,6 +4,7 @@
 // (CImageOpening, CMessageInterpreter, CResultSaver, CSaveFormats); this
 // file holds the dialogs and the window state around them.
 #include "HDRMainWindow.h"
+#include "IVideoEdition.h"
 #include "addons/CAddonManager.h"
 
 #include "CApplicationSettings.h"
@@ -404,6 +405,8 @@ void HDRMainWindow::dropEvent(QDropEvent *event)
         showFilterPluginNotice();
         return;
     }
+    if (m_pVideoEdition && m_pVideoEdition->HandleDrop(event))
+        return;
     const SDropDecision decision = HandleDrop(event, MP_UI_GetVideoEdition() != 0);
     if (decision.eAction == EDropAction::eNone)
         return;

@@ -2,6 +2,7 @@
 // the unsaved-changes question; the project writer and reader; the recovery
 // project; the folder utilities; the import state and its notices.
 #include "HDRMainWindow.h"
+#include "IVideoEdition.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include "CAlignmentThread.h"
@@ -356,6 +357,8 @@ bool HDRMainWindow::resetProject()
     m_bVideoLoaded = false;
     m_strVideoFilePath.clear();
     MP_UI_SetFrameIndex(0);
+    if (m_pVideoEdition)
+        m_pVideoEdition->ProjectReset();
     MP_UI_SetExposureEditMode(0);
     resetStep(verbose, stamp, "endPaintMode()");
     auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock);
@@ -638,6 +641,8 @@ bool HDRMainWindow::readProjectFile()
         series->CalcHDR(false, true);
     }
     setupAfterLoad(true, postProcessingStage);
+    if (m_pVideoEdition)
+        m_pVideoEdition->ProjectLoaded(m_bVideoLoaded);
     saveProjectAct->setEnabled(false);
     if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")))
         restoreLevelsFromProject(dataFolder);

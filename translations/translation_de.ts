@@ -1102,6 +1102,49 @@
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare view</source>
@@ -1653,6 +1696,176 @@
     <message>
         <source>Texture Selector</source>
         <translation>Texturauswahl</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CVideoEdition</name>
+    <message>
+        <source>Video laden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -3390,6 +3603,10 @@
     </message>
     <message>
         <source>Timeline Window</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

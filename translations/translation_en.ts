@@ -1118,6 +1118,49 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Video processing</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Do you really want to stop the video processing?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>The chosen video format will produce a very large video file. Do you really want to continue?</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Processing the video file</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Processing the video file (converting)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Processing the video file (video)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Processing the video file (audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Processing the video file (finalising)</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare view</source>
@@ -1669,6 +1712,176 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Texture Selector</source>
         <translation>Texture selector</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Uncompressed (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Better</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Low</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Lowest</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Unchanged</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Slight</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Strong</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensive</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Play the source video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Play the result video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Copy the sound into the result</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Copy the metadata into the result</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Mirror every frame left to right</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Turn every frame upside down</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Show more frames in the timeline</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Video codec of the result</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Quality of the result</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Reduction of compression artefacts</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec:</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Quality:</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefacts:</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>To the start</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>One second back</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>One frame back</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>To the middle</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>One frame on</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>One second on</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>To the end</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Process the whole clip and save it</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Resolution: %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation>Length: %1  (%2 fps)</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Length: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoEdition</name>
+    <message>
+        <source>Video laden</source>
+        <translation>Open video</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Save video</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Opening the video file</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>My video</translation>
     </message>
 </context>
 <context>
@@ -3407,6 +3620,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Timeline Window</source>
         <translation>Timeline</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Video settings</translation>
     </message>
 </context>
 <context>

@@ -1118,6 +1118,49 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
 </context>
 <context>
+    <name>CMovieHandling</name>
+    <message>
+        <source>Videobearbeitung</source>
+        <translation>Traitement vidéo</translation>
+    </message>
+    <message>
+        <source>Soll die Videobearbeitung wirklich abgebrochen werden?</source>
+        <translation>Voulez-vous vraiment arrêter le traitement vidéo ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie wirklich fortfahren?</source>
+        <translation>Le format vidéo choisi produira un fichier vidéo très volumineux. Voulez-vous vraiment continuer ?</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File</source>
+        <translation>Traitement du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Converting)</source>
+        <translation>Traitement du fichier vidéo (conversion)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Video)</source>
+        <translation>Traitement du fichier vidéo (vidéo)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Audio)</source>
+        <translation>Traitement du fichier vidéo (audio)</translation>
+    </message>
+    <message>
+        <source>MovieHandling Processing Video File (Finalisation)</source>
+        <translation>Traitement du fichier vidéo (finalisation)</translation>
+    </message>
+</context>
+<context>
     <name>CSRCompareWindow</name>
     <message>
         <source>Compare view</source>
@@ -1669,6 +1712,176 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Texture Selector</source>
         <translation>Sélecteur de texture</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoDockWidget</name>
+    <message>
+        <source>Video Codec 0</source>
+        <translation>H.264 (MP4)</translation>
+    </message>
+    <message>
+        <source>Video Codec 1</source>
+        <translation>Non compressé (AVI)</translation>
+    </message>
+    <message>
+        <source>Video Quality Best</source>
+        <translation>Optimale</translation>
+    </message>
+    <message>
+        <source>Video Quality Better</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <source>Video Quality Normal</source>
+        <translation>Normale</translation>
+    </message>
+    <message>
+        <source>Video Quality Low</source>
+        <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Video Quality Lowest</source>
+        <translation>Minimale</translation>
+    </message>
+    <message>
+        <source>Video Artefact Unchanged</source>
+        <translation>Inchangé</translation>
+    </message>
+    <message>
+        <source>Video Artefact Slight</source>
+        <translation>Léger</translation>
+    </message>
+    <message>
+        <source>Video Artefact Strong</source>
+        <translation>Fort</translation>
+    </message>
+    <message>
+        <source>Video Artefact Intensive</source>
+        <translation>Intensif</translation>
+    </message>
+    <message>
+        <source>Video Artefact Maximal</source>
+        <translation>Maximal</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quellvideo Abspielen</source>
+        <translation>Lire la vidéo source</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Zielvideo Abspielen</source>
+        <translation>Lire la vidéo résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Audio</source>
+        <translation>Copier le son dans le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Copy Metadata</source>
+        <translation>Copier les métadonnées dans le résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipX</source>
+        <translation>Miroir horizontal de chaque image</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window FlipY</source>
+        <translation>Retourner chaque image verticalement</translation>
+    </message>
+    <message>
+        <source>tooltip Expand Timeline</source>
+        <translation>Afficher plus d’images dans la ligne de temps</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Codec</source>
+        <translation>Codec vidéo du résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Quality</source>
+        <translation>Qualité du résultat</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Artefact</source>
+        <translation>Réduction des artefacts de compression</translation>
+    </message>
+    <message>
+        <source>Codec:</source>
+        <translation>Codec :</translation>
+    </message>
+    <message>
+        <source>Video Quality:</source>
+        <translation>Qualité :</translation>
+    </message>
+    <message>
+        <source>Video Artefact:</source>
+        <translation>Artefacts :</translation>
+    </message>
+    <message>
+        <source>Video Position Start</source>
+        <translation>Au début</translation>
+    </message>
+    <message>
+        <source>Video Position Left</source>
+        <translation>Une seconde en arrière</translation>
+    </message>
+    <message>
+        <source>Video Position Step Left</source>
+        <translation>Une image en arrière</translation>
+    </message>
+    <message>
+        <source>Video Position Center</source>
+        <translation>Au milieu</translation>
+    </message>
+    <message>
+        <source>Video Position Step Right</source>
+        <translation>Une image en avant</translation>
+    </message>
+    <message>
+        <source>Video Position Right</source>
+        <translation>Une seconde en avant</translation>
+    </message>
+    <message>
+        <source>Video Position End</source>
+        <translation>À la fin</translation>
+    </message>
+    <message>
+        <source>Video Speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>tooltip Video Window Speichern</source>
+        <translation>Traiter tout le clip et l’enregistrer</translation>
+    </message>
+    <message>
+        <source>Auflösung: %1 x %2 px</source>
+        <translation>Résolution : %1 x %2 px</translation>
+    </message>
+    <message>
+        <source>Länge: %1  (%2 fps)</source>
+        <translation>Durée : %1  (%2 i/s)</translation>
+    </message>
+    <message>
+        <source>Länge: %1</source>
+        <translation>Durée : %1</translation>
+    </message>
+</context>
+<context>
+    <name>CVideoEdition</name>
+    <message>
+        <source>Video laden</source>
+        <translation>Ouvrir une vidéo</translation>
+    </message>
+    <message>
+        <source>Video speichern</source>
+        <translation>Enregistrer la vidéo</translation>
+    </message>
+    <message>
+        <source>Videodatei öffnen</source>
+        <translation>Ouverture du fichier vidéo</translation>
+    </message>
+    <message>
+        <source>Mein Video</source>
+        <translation>Ma vidéo</translation>
     </message>
 </context>
 <context>
@@ -3407,6 +3620,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Timeline Window</source>
         <translation>Chronologie</translation>
+    </message>
+    <message>
+        <source>Videoeinstellungen</source>
+        <translation>Réglages vidéo</translation>
     </message>
 </context>
 <context>

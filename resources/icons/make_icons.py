@@ -552,6 +552,37 @@ def icons():
     s["CM_save_layers"] = cm_layers(BLUE) + [(box(9, 9, 16, 16, 1), INK), (box(10.5, 9.5, 14.5, 12), PAPER)]
     s["CM_load_layers"] = cm_layers(BLUE) + folder(YELLOW)[1:2] + [(box(9, 10, 16, 16, 0.5), YELLOW)]
     s["CM_open"] = folder(YELLOW) + cm_wheel()[:1]
+    # Video dock: playing, copying, mirroring, the timeline and the position steps.
+    def film(color=INK):
+        return [(box(1, 3, 15, 13, 1), color), (box(3, 5, 13, 11), PAPER)] + \
+            [(box(x, 3.6, x + 1, 4.4), PAPER) for x in (2.5, 6.5, 10.5)] + \
+            [(box(x, 11.6, x + 1, 12.4), PAPER) for x in (2.5, 6.5, 10.5)]
+    s["loadVideo"] = film() + [(poly([(6, 6), (11, 8), (6, 10)]), GREEN)]
+    s["saveResultVideo"] = film(BLUE) + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
+    s["VideoUI_Play"] = [(poly([(4, 2), (13, 8), (4, 14)]), GREEN)]
+    s["VideoUI_PlayResult"] = [(poly([(3, 2), (12, 8), (3, 14)]), BLUE), (disc(13, 13, 2.5), GREEN)]
+    s["VideoUI_Audio"] = [(box(2, 6, 5, 10), INK), (poly([(5, 6), (9, 2.5), (9, 13.5), (5, 10)]), INK),
+                          (arc(9, 8, 3.5, 0.6, -50, 50), BLUE), (arc(9, 8, 6, 0.6, -50, 50), BLUE)]
+    s["VideoUI_Meta"] = page() + [(text("i", 7, 6, 1.0), BLUE)]
+    s["VideoUI_Mirror"] = [(seg(8, 1, 8, 15, 0.5), GREY), (poly([(7, 4), (2, 8), (7, 12)]), BLUE),
+                           (poly([(9, 4), (14, 8), (9, 12)]), ORANGE)]
+    s["VideoUI_Flip"] = [(seg(1, 8, 15, 8, 0.5), GREY), (poly([(4, 7), (8, 2), (12, 7)]), BLUE),
+                         (poly([(4, 9), (8, 14), (12, 9)]), ORANGE)]
+    s["VideoExpandTimeline"] = [(box(1, 5, 15, 11, 1), INK), (box(2, 6, 4.5, 10), PAPER), (box(6.75, 6, 9.25, 10), PAPER),
+                                (box(11.5, 6, 14, 10), PAPER), (seg(8, 1, 8, 4, 0.7), GREEN), (seg(8, 12, 8, 15, 0.7), GREEN)]
+    s["VideoUI_Save"] = floppy(GREEN)
+    steps = {
+        "toStart": [(box(2, 3, 4, 13), None), (poly([(13, 3), (5, 8), (13, 13)]), None)],
+        "toLeft1sec": [(poly([(14, 3), (8, 8), (14, 13)]), None), (poly([(8, 3), (2, 8), (8, 13)]), None)],
+        "toLeft1fps": [(poly([(11, 3), (4, 8), (11, 13)]), None)],
+        "toCenter": [(box(7, 2, 9, 14), None), (disc(8, 8, 3), None)],
+        "toRight1fps": [(poly([(5, 3), (12, 8), (5, 13)]), None)],
+        "toRight1sec": [(poly([(2, 3), (8, 8), (2, 13)]), None), (poly([(8, 3), (14, 8), (8, 13)]), None)],
+        "toEnd": [(box(12, 3, 14, 13), None), (poly([(3, 3), (11, 8), (3, 13)]), None)],
+    }
+    for name, shapes in steps.items():
+        s["VideoUI_" + name] = [(shape, BLUE) for shape, _ in shapes]
+        s["VideoUI_" + name + "_disabled"] = [(shape, GREY) for shape, _ in shapes]
     return s
 
 

@@ -1,0 +1,27 @@
+#pragma once
+// The video edition's additions to the shared main window (dock, video
+// commands, per-frame processing) live in the video library. That library
+// registers a factory before the window is built; the window creates the
+// extension once, during its construction, when the engine runs as the
+// video edition, and tells it about project resets and loads.
+#include <functional>
+
+class HDRMainWindow;
+class QDropEvent;
+
+class IVideoEdition
+{
+public:
+    virtual ~IVideoEdition() = default;
+    // The project reset forgot the loaded clip.
+    virtual void ProjectReset() = 0;
+    // A project was read; videoLoaded is its "VideoIsLoaded".
+    virtual void ProjectLoaded(bool videoLoaded) = 0;
+    // A drop on the window: true when the extension took it (a video file).
+    virtual bool HandleDrop(QDropEvent *event) = 0;
+};
+
+// Creates the extension for the window (owned by the window).
+using VideoEditionFactory = std::function<IVideoEdition *(HDRMainWindow *window)>;
+void SetVideoEditionFactory(VideoEditionFactory factory);
+const VideoEditionFactory &GetVideoEditionFactory();

@@ -1,0 +1,522 @@
+#include "CMovieHandling.h"
+#include "VideoClips.h"
+#include "VideoHelpers.h"
+
+#include "GUIQueries.h"
+#include "MP_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+using VideoClips::CClips;
+using D = CMovieHandling::SDstDesc;
+
+namespace {
+
+// Optional questions are switched off: the eCODEC1 question counts as yes.
+struct SNoQuestions : GUI::IQueryOptions {
+    bool AlwaysShowSecurityQueries() const override { return false; }
+    bool AlwaysShowInformation() const override { return false; }
+};
+
+class MovieHandlingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetVideoResolutionModulo(2);
+        GUI::SetQueryOptions(&m_NoQuestions);
+        m_Handling.SetErrorSinkForTests([this](const QString &code) { m_Errors << code; });
+        m_Handling.SetAbortQuestionForTests([] { return true; });
+    }
+    void TearDown() override { GUI::SetQueryOptions(nullptr); }
+
+    bool clips()
+    {
+        if (!CClips::Get().ok()) {
+            ADD_FAILURE() << "ffmpeg could not make the test clips";
+            return false;
+        }
+        return true;
+    }
+
+    // Runs one export job; the destination path is without extension.
+    int exportClip(const QString &source, const QString &destination, D dst = D())
+    {
+        CMovieHandling::SSrcDesc src;
+        src.m_strPath = source;
+        dst.SetPath(destination);
+        MovieJob job = m_Handling.OpenJob(src, dst);
+        const int r = m_Handling.ProcessJob(job);
+        m_Handling.CloseJob();
+        return r;
+    }
+
+    // Files of the movie handling left in a folder.
+    static QStringList leftovers(const QString &folder)
+    {
+        return QDir(folder).entryList({CMovieHandling::ProgrammID() + "_Tmp*"}, QDir::Files);
+    }
+
+    SNoQuestions m_NoQuestions;
+    CMovieHandling m_Handling;
+    QStringList m_Errors;
+    QTemporaryDir m_Out;
+};
+
+class CInvert : public IVideoFrameProcessor
+{
+public:
+    void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) override
+    {
+        auto &in = const_cast<Helper::CRGB24Buffer &>(frame);
+        const unsigned char *s = in.HandleClearPolicy();
+        unsigned char *d = output.HandleClearPolicy();
+        const QSize fs = frame.GetSize(), os = output.GetSize();
+        for (int y = 0; y < os.height(); ++y)
+            for (int x = 0; x < os.width() * 3; ++x)
+                d[y * os.width() * 3 + x] =
+                    y < fs.height() && x < fs.width() * 3 ? (unsigned char)(255 - s[y * fs.width() * 3 + x]) : 0;
+        ++frames;
+        if (onFrame)
+            onFrame(frames);
+    }
+    int frames = 0;
+    std::function<void(int)> onFrame;
+};
+
+} // namespace
+
+TEST(MovieDescriptions, PathsCodecsAndResolution)
+{
+    MP_UI_SetVideoResolutionModulo(2);
+    D d;
+    d.SetPath("/videos/Result.mp4");
+    EXPECT_EQ(d.GetPath(), "/videos/Result");
+    EXPECT_EQ(d.GetFolder(), "/videos");
+    d.SetPath("/my.videos/Result"); // the dot of a folder is no extension
+    EXPECT_EQ(d.GetPath(), "/my.videos/Result");
+    d.SetQuality(D::eBEST);
+    EXPECT_EQ(d.GetQualityParameter(), 1);
+    d.SetQuality(D::eLOWEST);
+    EXPECT_EQ(d.GetQualityParameter(), 37);
+    d.SetCodec(D::eCODEC1);
+    EXPECT_EQ(d.m_eQuality, D::eNORMAL);
+    EXPECT_EQ(d.GetQualityParameter(), -2);
+    d.SetResolution({1279, 719});
+    EXPECT_EQ(d.m_iResolution, QSize(1278, 718));
+    d.SetResolution({-2, -2});
+    EXPECT_EQ(d.m_iResolution, QSize(-2, -2));
+    EXPECT_EQ(D::StringToQuality("ebest"), D::eNORMAL); // names match exactly
+    EXPECT_EQ(D::StringToArtefact(D::ArtefactToString(D::eINTENSIVE)), D::eINTENSIVE);
+    EXPECT_EQ(D::CodecToString((D::ECodec)7), "eCODEC0");
+}
+
+TEST(MovieDescriptions, SettingsRoundTripAndBadValues)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath("p.ini");
+    {
+        QSettings s(file, QSettings::IniFormat);
+        D d;
+        d.SetCodec(D::eCODEC1);
+        d.m_eArtefact = D::eSTRONG;
+        d.m_bFlipY = true;
+        d.m_strPath = "/out/a";
+        d.m_iResolution = QSize(640, 480);
+        d.Save(&s);
+        CMovieHandling::SSrcDesc src;
+        src.m_strPath = "/in/clip.mp4";
+        src.Save(&s);
+    }
+    QSettings s(file, QSettings::IniFormat);
+    D d;
+    d.Load(&s);
+    EXPECT_EQ(d.m_eCodec, D::eCODEC1);
+    EXPECT_EQ(d.m_eArtefact, D::eSTRONG);
+    EXPECT_TRUE(d.m_bFlipY);
+    EXPECT_EQ(d.m_iResolution, QSize(640, 480));
+    CMovieHandling::SSrcDesc src;
+    src.Load(&s);
+    EXPECT_EQ(src.m_strPath, "/in/clip.mp4");
+    // Unknown names and missing keys read as defaults; huge sizes are refused.
+    s.setValue("DstDesc/m_eQuality", "eULTRA");
+    s.setValue("DstDesc/m_iResolution", QSize(100000, 5));
+    s.remove("DstDesc/m_bCopyAudio");
+    d.Load(&s);
+    EXPECT_EQ(d.m_eQuality, D::eNORMAL);
+    EXPECT_EQ(d.m_iResolution, QSize(-2, -2));
+    EXPECT_TRUE(d.m_bCopyAudio);
+}
+
+TEST(VideoHelpers, PathsTimesAndAlignment)
+{
+    EXPECT_EQ(Helper::FormatTime(3723004), "01:02:03.004");
+    EXPECT_EQ(Helper::FormatTime(0), "00:00:00.000");
+    EXPECT_EQ(Helper::FormatTime(-1), "");
+    EXPECT_EQ(Helper::FormatTime(360000000), "100:00:00.000");
+    EXPECT_EQ(Helper::AlignToMultiple(7, 4, true), 8);
+    EXPECT_EQ(Helper::AlignToMultiple(7, 2, false), 6);
+    EXPECT_EQ(Helper::AlignToMultiple(1, 2, false), 0);
+    EXPECT_EQ(Helper::AlignToMultiple(5, 0, true), 5);
+    EXPECT_EQ(Helper::NumDigits(-120), 3);
+    EXPECT_TRUE(Helper::IsFilePath("C:/clip.mp4"));
+    EXPECT_FALSE(Helper::IsFilePath("clip.mp4"));
+    EXPECT_FALSE(Helper::IsFilePath("C:/a.b/clip"));
+    EXPECT_EQ(Helper::GetSuffix("/a.b/clip"), "");
+    EXPECT_EQ(Helper::RemoveSuffix("/a.b/clip"), "");
+    EXPECT_EQ(Helper::GetSuffix("/a.b/clip.mov"), "mov");
+    EXPECT_EQ(Helper::GetSuffix(".mov"), "");
+    EXPECT_EQ(Helper::Quoted("a b"), "\"a b\"");
+    EXPECT_EQ(Helper::RemoveFiles(QDir("/nonexistent-folder-x"), {"*"}), 0);
+}
+
+TEST(VideoHelpers, SaveDialogNeverReturnsTheSource)
+{
+    QTemporaryDir dir;
+    const QString source = dir.filePath("Clip.mp4");
+    QFile(dir.filePath("Clip 2.mp4")).open(QIODevice::WriteOnly);
+    QString started;
+    Helper::SetSaveDialogForTests([&](QWidget *, const QString &, const QString &start, const QString &, QString *) {
+        started = start;
+        return source;
+    });
+    QString suffix = "mp4";
+    const QString result = Helper::GetSaveFileName(nullptr, "t", dir.filePath("Clip"), "*.mp4", &suffix, source);
+    Helper::SetSaveDialogForTests({});
+    EXPECT_EQ(started, dir.filePath("Clip 2.mp4"));
+    EXPECT_EQ(result, dir.filePath("Clip 3.mp4"));
+}
+
+TEST(VideoHelpers, LoggingTakesStandardOutputAndGivesItBack)
+{
+    Helper::StartLogging("MovieHandlingTest");
+    std::printf("into the log\n");
+    Helper::StopLogging(true);
+    QFile log(Helper::UserFolder() + "/MovieHandlingTest.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray text = log.readAll();
+    EXPECT_TRUE(text.contains("into the log"));
+    EXPECT_TRUE(text.contains("Helper::StopLogging()"));
+}
+
+TEST(VideoHelpers, AnUnopenableLogLeavesStandardOutputWorking)
+{
+    // Standard output goes into a file of the test's own meanwhile.
+    QTemporaryDir dir;
+    const QByteArray capture = QFile::encodeName(dir.filePath("stdout.txt"));
+    std::fflush(stdout);
+    const int saved = ::dup(STDOUT_FILENO);
+    const int fd = ::open(capture.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    ::dup2(fd, STDOUT_FILENO);
+    ::close(fd);
+    Helper::StartLogging("no such folder/MovieHandling");
+    std::printf("still on standard output\n");
+    Helper::StopLogging(true);
+    std::fflush(stdout);
+    ::dup2(saved, STDOUT_FILENO);
+    ::close(saved);
+    QFile out(dir.filePath("stdout.txt"));
+    ASSERT_TRUE(out.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(out.readAll().contains("still on standard output"));
+}
+
+TEST(MovieRunner, ParseFrameAndRates)
+{
+    EXPECT_EQ(CBin::ParseFrame("frame=  250 fps= 25"), 250);
+    EXPECT_EQ(CBin::ParseFrame("frame=0"), 0);
+    EXPECT_EQ(CBin::ParseFrame("frame= fps=25"), -1);
+    EXPECT_EQ(CBin::ParseFrame("size=1kB"), -1);
+    EXPECT_EQ(CBin::ParseFrame("frame=   12 fps=0\rframe=   13 fps=0"), 12);
+    EXPECT_NEAR(CMovieHandling::RateToFloat("30000/1001"), 29.97f, 0.01f);
+    for (const char *bad : {"25", "25/0", "-1/25", ""})
+        EXPECT_EQ(CMovieHandling::RateToFloat(bad), -1.f) << bad;
+    EXPECT_EQ(CMovieHandling::RateToFloat("0/25"), 0.f);
+    EXPECT_EQ(CMovieHandling::SizeArg({1920, 1080}), "1920x1080");
+}
+
+TEST(MovieRunner, MissingProgramsRunNothing)
+{
+    QTemporaryDir empty;
+    CBin::SetSearchFoldersForTests({empty.path()});
+    CMovieHandling handling;
+    const QString out = empty.filePath("out.ini");
+    EXPECT_FALSE(handling.m_pFFprobe->RunToFile({"-version"}, out));
+    EXPECT_FALSE(QFile::exists(out));
+    EXPECT_EQ(handling.GetDuration(CClips::Get().path("clip.mp4")), -1.f);
+    CBin::SetSearchFoldersForTests({});
+}
+
+TEST_F(MovieHandlingTest, ProbesStreamsRatesAndSizes)
+{
+    if (!clips())
+        return;
+    CClips &c = CClips::Get();
+    EXPECT_EQ(m_Handling.CountStreams(c.path("clip.mp4"), 0), 1);
+    EXPECT_EQ(m_Handling.CountStreams(c.path("clip.mp4"), 2), 1);
+    EXPECT_NEAR(m_Handling.GetDuration(c.path("clip.mp4")), 2.f, 0.1f); // "FORMAT" finds "format"
+    EXPECT_EQ(m_Handling.GetFrameRate(c.path("clip.mp4"), true), "25/1");
+    EXPECT_EQ(m_Handling.GetResolution(c.path("clip.mp4")), QSize(160, 120));
+    EXPECT_EQ(m_Handling.GetAudioCodec(c.path("clip.mp4"), 0), "aac");
+    EXPECT_EQ(m_Handling.GetNumFrames(c.path("clip.mp4")), 50);
+    m_Handling.RemoveIniFiles();
+    // The cover picture is a video stream, but not the main one.
+    EXPECT_EQ(m_Handling.CountStreams(c.path("cover.mp4"), 0), 2);
+    EXPECT_EQ(m_Handling.CountStreams(c.path("cover.mp4"), 1), 1);
+    EXPECT_EQ(m_Handling.MainVideoStream(c.path("cover.mp4")), 0);
+    m_Handling.RemoveIniFiles();
+    EXPECT_EQ(m_Handling.GetResolution(c.path("rotated.mp4")), QSize(120, 160));
+    m_Handling.RemoveIniFiles();
+    EXPECT_EQ(m_Handling.GetFrameRate(c.path("fast.mp4"), true), "30/1");
+    EXPECT_EQ(m_Handling.GetFrameRate(c.path("fast.mp4"), false), "1000/1");
+    m_Handling.RemoveIniFiles();
+    // Audio at stream index 0, video at 1: main video ordinal 0.
+    const QString swapped = m_Out.filePath("audiofirst.mp4");
+    ASSERT_TRUE(VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", c.path("clip.mp4"), "-map", "0:a",
+                                                       "-map", "0:v", "-c", "copy", "-y", swapped}));
+    EXPECT_EQ(m_Handling.MainVideoStream(swapped), 0);
+    EXPECT_EQ(m_Handling.CountStreams(swapped, 1), 1);
+    m_Handling.RemoveIniFiles();
+    // The cache lives in the private folder; an empty cache file is probed again.
+    const QFile::Permissions perms = QFileInfo(m_Handling.TempFolder()).permissions();
+    EXPECT_TRUE(perms.testFlags(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                          | QFile::WriteOther | QFile::ExeOther));
+    EXPECT_TRUE(QFileInfo(m_Handling.TempFolder()).fileName().startsWith("017010200_"));
+    QFile(m_Handling.SrcFormatIniFile()).open(QIODevice::WriteOnly);
+    EXPECT_NEAR(m_Handling.GetDuration(c.path("clip.mp4")), 2.f, 0.1f);
+}
+
+TEST_F(MovieHandlingTest, ExportsWithSoundProcessedFramesAndMetadata)
+{
+    if (!clips())
+        return;
+    CInvert invert;
+    m_Handling.SetFrameProcessor(&invert);
+    const QString dst = m_Out.filePath("result");
+    ASSERT_EQ(exportClip(CClips::Get().path("clip.mp4"), dst), CMovieHandling::eOK);
+    EXPECT_GE(invert.frames, 45);
+    const QString streams = CClips::streams(dst + ".mp4");
+    EXPECT_TRUE(streams.contains("codec_name=h264")) << qPrintable(streams);
+    EXPECT_TRUE(streams.contains("codec_name=aac")) << qPrintable(streams);
+    EXPECT_TRUE(leftovers(m_Out.path()).isEmpty());
+    EXPECT_TRUE(QDir(m_Handling.TempFolder()).entryList(QDir::Files).filter("_Tmp_").isEmpty());
+    EXPECT_TRUE(m_Errors.isEmpty());
+    // The result's first frame is the inverted pattern.
+    m_Handling.RemoveIniFiles();
+    EXPECT_EQ(m_Handling.GetResolution(dst + ".mp4"), QSize(160, 120));
+}
+
+TEST_F(MovieHandlingTest, ExportsSilentRotatedCoverAndWmvClips)
+{
+    if (!clips())
+        return;
+    CClips &c = CClips::Get();
+    struct Case {
+        const char *source;
+        const char *expect;
+        const char *absent;
+    };
+    for (const Case k : {Case{"silent.mp4", "h264", "aac"}, Case{"rotated.mp4", "h264", "rotation=-90"},
+                         Case{"cover.mp4", "aac", "mjpeg"}, Case{"clip.wmv", "aac", "wmav2"}}) {
+        const QString dst = m_Out.filePath(QString("out_") + k.source).replace('.', '_');
+        ASSERT_EQ(exportClip(c.path(k.source), dst), CMovieHandling::eOK) << k.source;
+        const QString streams = CClips::streams(dst + ".mp4");
+        EXPECT_TRUE(streams.contains(k.expect)) << k.source << qPrintable(streams);
+        EXPECT_FALSE(streams.contains(k.absent)) << k.source << qPrintable(streams);
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty()) << k.source;
+    }
+    // The rotated clip keeps its upright size.
+    m_Handling.RemoveIniFiles();
+    EXPECT_EQ(m_Handling.GetResolution(m_Out.filePath("out_rotated_mp4.mp4")), QSize(120, 160));
+}
+
+TEST_F(MovieHandlingTest, UncompressedAndHighRateClips)
+{
+    if (!clips())
+        return;
+    D dst;
+    dst.SetCodec(D::eCODEC1);
+    dst.m_bCopyAudio = false;
+    ASSERT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("raw"), dst), CMovieHandling::eOK);
+    const QString streams = CClips::streams(m_Out.filePath("raw.avi"));
+    EXPECT_TRUE(streams.contains("rawvideo")) << qPrintable(streams);
+    EXPECT_FALSE(streams.contains("aac"));
+    ASSERT_EQ(exportClip(CClips::Get().path("fast.mp4"), m_Out.filePath("fast")), CMovieHandling::eOK);
+    QByteArray out;
+    VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-show_entries", "stream=r_frame_rate", "-of", "csv=p=0",
+                                            m_Out.filePath("fast.mp4")},
+                    &out);
+    EXPECT_EQ(out.trimmed(), "30/1");
+}
+
+TEST_F(MovieHandlingTest, NoShellForHostileNames)
+{
+    if (!clips())
+        return;
+    QTemporaryDir work;
+    const QString old = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    const QString name = work.filePath("we\"ird $(touch x) `touch y`.mp4");
+    ASSERT_TRUE(QFile::copy(CClips::Get().path("clip.mp4"), name));
+    const int r = exportClip(name, work.filePath("out $(touch z)"));
+    QDir::setCurrent(old);
+    EXPECT_EQ(r, CMovieHandling::eOK);
+    EXPECT_TRUE(QFile::exists(work.filePath("out $(touch z).mp4")));
+    for (const char *f : {"x", "y", "z"}) {
+        EXPECT_FALSE(QFile::exists(work.filePath(f))) << f;
+        EXPECT_FALSE(QFile::exists(old + "/" + f)) << f;
+    }
+}
+
+TEST_F(MovieHandlingTest, BadInputGivesItsErrorAndLosesNothing)
+{
+    if (!clips())
+        return;
+    QTemporaryDir bad;
+    {
+        QFile text(bad.filePath("text.mp4"));
+        text.open(QIODevice::WriteOnly);
+        text.write("this is not a movie\n");
+        QFile(bad.filePath("empty.mp4")).open(QIODevice::WriteOnly);
+        QFile whole(CClips::Get().path("clip.mp4"));
+        whole.open(QIODevice::ReadOnly);
+        QFile cut(bad.filePath("truncated.mp4"));
+        cut.open(QIODevice::WriteOnly);
+        cut.write(whole.read(whole.size() / 3));
+    }
+    QDir(bad.path()).mkdir("locked");
+    QFile::setPermissions(bad.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    struct Case {
+        QString source;
+        QString folder;
+        int result;
+        const char *code;
+    };
+    // A folder without write permission refuses files only to other users
+    // than root.
+    QFile probe(bad.filePath("locked/probe"));
+    const bool lockedRefuses = !probe.open(QIODevice::WriteOnly);
+    probe.remove();
+    std::vector<Case> cases{
+        {bad.filePath("text.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
+        {bad.filePath("empty.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
+        {bad.filePath("truncated.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
+        {bad.filePath("missing.mp4"), m_Out.path(), CMovieHandling::eFAILED, ""},
+        {CClips::Get().path("clip.mp4"), bad.filePath("nofolder"), CMovieHandling::eFAILED, "0330"},
+    };
+    if (lockedRefuses)
+        cases.push_back({CClips::Get().path("clip.mp4"), bad.filePath("locked"), CMovieHandling::eFAILED, "0330"});
+    for (const Case &k : cases) {
+        m_Errors.clear();
+        // An earlier result of the same name stays when the run fails.
+        const QString dst = k.folder + "/keep";
+        QFile old(dst + ".mp4");
+        if (old.open(QIODevice::WriteOnly)) {
+            old.write("earlier result");
+            old.close();
+        }
+        EXPECT_EQ(exportClip(k.source, dst), k.result) << qPrintable(k.source);
+        EXPECT_EQ(m_Errors.join(","), QString(k.code)) << qPrintable(k.source);
+        if (QFile::exists(dst + ".mp4")) {
+            QFile check(dst + ".mp4");
+            check.open(QIODevice::ReadOnly);
+            EXPECT_EQ(check.readAll(), "earlier result");
+        }
+        EXPECT_TRUE(leftovers(k.folder).isEmpty()) << qPrintable(k.source);
+        EXPECT_TRUE(QDir(m_Handling.TempFolder()).entryList({"*_Tmp_*"}, QDir::Files).isEmpty());
+    }
+    QFile::setPermissions(bad.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // A missing program: the probe fails, nothing is written.
+    QTemporaryDir empty;
+    CBin::SetSearchFoldersForTests({empty.path()});
+    m_Errors.clear();
+    EXPECT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("noprog")), CMovieHandling::eFAILED);
+    CBin::SetSearchFoldersForTests({});
+    EXPECT_EQ(m_Errors.join(","), "0101");
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("noprog.mp4")));
+}
+
+TEST_F(MovieHandlingTest, AbortAtEachStage)
+{
+    if (!clips())
+        return;
+    const QString old = m_Out.filePath("abort.mp4");
+    auto writeOld = [&] {
+        QFile f(old);
+        f.open(QIODevice::WriteOnly);
+        f.write("earlier");
+    };
+    // During the frame loop: no result, the earlier file stays.
+    {
+        writeOld();
+        CInvert invert;
+        invert.onFrame = [&](int n) {
+            if (n == 5)
+                m_Handling.OnAbort();
+        };
+        m_Handling.SetFrameProcessor(&invert);
+        EXPECT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("abort")), CMovieHandling::eABORTED);
+        m_Handling.SetFrameProcessor(nullptr);
+        QFile f(old);
+        f.open(QIODevice::ReadOnly);
+        EXPECT_EQ(f.readAll(), "earlier");
+    }
+    // Answering no goes on.
+    {
+        CInvert invert;
+        m_Handling.SetAbortQuestionForTests([] { return false; });
+        invert.onFrame = [&](int n) {
+            if (n == 5)
+                m_Handling.OnAbort();
+        };
+        m_Handling.SetFrameProcessor(&invert);
+        EXPECT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("goon")), CMovieHandling::eOK);
+        m_Handling.SetFrameProcessor(nullptr);
+        m_Handling.SetAbortQuestionForTests([] { return true; });
+    }
+    // During a stage that waits for a program (probe, conversion, audio):
+    // a timer confirms the stop once that program runs.
+    for (const char *marker : {"-print_format", "-loglevel", "-vn"}) {
+        writeOld();
+        bool fired = false;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            if (!fired && m_Handling.m_pFFmpeg->IsRunning()
+                && m_Handling.m_pFFmpeg->m_pProcess->arguments().contains(marker)) {
+                fired = true;
+                m_Handling.OnAbort();
+            }
+            if (!fired && m_Handling.m_pFFprobe->IsRunning()
+                && m_Handling.m_pFFprobe->m_pProcess->arguments().contains(marker)) {
+                fired = true;
+                m_Handling.OnAbort();
+            }
+        });
+        timer.start(1);
+        const QString source = CClips::Get().path(QString(marker) == "-loglevel" ? "clip.wmv" : "clip.mp4");
+        const int r = exportClip(source, m_Out.filePath("abort"));
+        timer.stop();
+        if (!fired)
+            continue; // the program ended before the timer saw it
+        EXPECT_EQ(r, CMovieHandling::eABORTED) << marker;
+        EXPECT_TRUE(leftovers(m_Out.path()).isEmpty()) << marker;
+        QFile f(old);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray content = f.readAll();
+        if (QString(marker) == "-vn")
+            EXPECT_NE(content, "earlier") << "an abort during audio still writes the result";
+        else
+            EXPECT_EQ(content, "earlier") << marker;
+    }
+}

@@ -1,0 +1,228 @@
+// The video edition's main road through the real main window, offscreen:
+// open a clip, move along its timeline, export it with the current look.
+#include "CVideoEdition.h"
+#include "VideoClips.h"
+
+#include "CExposure.h"
+#include "CExposureSeries.h"
+#include "CApplicationSettings.h"
+#include "CPostProcessing.h"
+#include "CShortcutRegistry.h"
+#include "GUIQueries.h"
+#include "HDRMainWindow.h"
+#include "MP_settings.h"
+#include "TestHome.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QDropEvent>
+#include <QUrl>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using VideoClips::CClips;
+
+namespace {
+
+class VideoEditionFlowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_Program.isValid());
+        m_strPrevious = QDir::currentPath();
+        QDir().mkpath(m_Program.path() + "/settings");
+        QFile preset(m_Program.path() + "/settings/cinavopp_v2_test.ini");
+        preset.open(QIODevice::WriteOnly);
+        preset.write("[General]\nTimeStamp=1\nDisplayName=Test\nCategory=natural\n");
+        preset.close();
+        QDir::setCurrent(m_Program.path());
+        CShortcutRegistry::SetSettingsFolder(m_Program.path() + "/settings");
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetVideoEdition(1);
+        MP_UI_SetVideoResolutionModulo(2);
+        GUI::SetModalRunner([this](QDialog &dialog) {
+            ++m_iBoxes;
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        CVideoEdition::Install();
+        m_pWindow = std::make_unique<HDRMainWindow>(-1, QString(), QStringLiteral("Test OS"));
+        m_pEdition = dynamic_cast<CVideoEdition *>(m_pWindow->videoEdition());
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        SetVideoEditionFactory({});
+        MP_UI_SetVideoEdition(0);
+        GUI::SetModalRunner({});
+        CShortcutRegistry::SetSettingsFolder(QString());
+        QDir::setCurrent(m_strPrevious);
+    }
+
+    std::vector<unsigned short> master() const
+    {
+        CExposure *m = m_pWindow->m_pExposureSeries ? m_pWindow->m_pExposureSeries->Master() : nullptr;
+        if (!m || !m->m_pImage)
+            return {};
+        return std::vector<unsigned short>(m->m_pImage, m->m_pImage + (size_t)m->m_iWidth * m->m_iHeight * 3);
+    }
+
+    QTemporaryDir m_Program;
+    QTemporaryDir m_Out;
+    QString m_strPrevious;
+    std::unique_ptr<HDRMainWindow> m_pWindow;
+    CVideoEdition *m_pEdition = nullptr;
+    int m_iBoxes = 0;
+};
+
+} // namespace
+
+TEST_F(VideoEditionFlowTest, OpenMoveAlongTheTimelineAndExport)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr) << "the video edition's window carries its extension";
+    ASSERT_TRUE(m_pWindow->fileMenu);
+    EXPECT_TRUE(m_pWindow->fileMenu->actions().contains(m_pEdition->LoadVideoAction()));
+    EXPECT_TRUE(m_pWindow->fileMenu->actions().contains(m_pEdition->SaveVideoAction()));
+    EXPECT_EQ(m_pEdition->Dock()->objectName(), "video_window");
+
+    m_pWindow->show();
+    m_pEdition->loadVideo(CClips::Get().path("clip.mp4"), true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries);
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries->Master());
+    EXPECT_TRUE(m_pWindow->isVideoLoaded());
+    EXPECT_EQ(m_pWindow->videoFilePath(), CClips::Get().path("clip.mp4"));
+    EXPECT_FALSE(m_pEdition->Dock()->isHidden());
+    EXPECT_TRUE(m_pEdition->Dock()->isVisible());
+    EXPECT_EQ(m_pEdition->Dock()->m_iDurationMs, 2000);
+    const auto first = master();
+
+    // One second on in a 2 s clip: the middle, whose frame becomes the master.
+    m_pEdition->Dock()->OnPosRight();
+    EXPECT_NEAR(m_pEdition->Dock()->Position(), 0.5f, 0.01f);
+    const auto middle = master();
+    ASSERT_EQ(middle.size(), first.size());
+    EXPECT_NE(middle, first);
+
+    const int frameIndex = MP_UI_GetFrameIndex();
+    m_pEdition->saveVideo(m_Out.filePath("export.mp4"));
+    EXPECT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+    ASSERT_TRUE(QFile::exists(m_Out.filePath("export.mp4")));
+    const QString streams = CClips::streams(m_Out.filePath("export.mp4"));
+    EXPECT_TRUE(streams.contains("h264")) << qPrintable(streams);
+    EXPECT_TRUE(streams.contains("aac")) << qPrintable(streams);
+    // The master holds its frame from before the run, unchanged.
+    EXPECT_EQ(master(), middle);
+    EXPECT_EQ(MP_UI_GetVideoExportMode(), 0);
+    EXPECT_EQ(MP_UI_GetFrameIndex(), frameIndex);
+    EXPECT_TRUE(m_pWindow->isEnabled());
+    EXPECT_TRUE(m_pEdition->Dock()->m_pDstPlay->isEnabled());
+}
+
+TEST_F(VideoEditionFlowTest, AFailedFirstLoadLeavesNoClipLoaded)
+{
+    ASSERT_NE(m_pEdition, nullptr);
+    QFile text(m_Out.filePath("notes.mp4"));
+    text.open(QIODevice::WriteOnly);
+    text.write("no movie\n");
+    text.close();
+    m_pEdition->loadVideo(text.fileName(), true);
+    EXPECT_FALSE(m_pWindow->isVideoLoaded());
+    EXPECT_TRUE(m_pWindow->videoFilePath().isEmpty());
+    EXPECT_TRUE(m_pEdition->Dock()->isHidden());
+    // Without a clip the export does nothing.
+    m_pEdition->saveVideo(m_Out.filePath("none.mp4"));
+    EXPECT_FALSE(QFile::exists(m_Out.filePath("none.mp4")));
+}
+
+TEST_F(VideoEditionFlowTest, DroppedVideoFilesOpenAsClips)
+{
+    ASSERT_NE(m_pEdition, nullptr);
+    auto drop = [&](const QStringList &paths) {
+        QMimeData mime;
+        QList<QUrl> urls;
+        for (const QString &p : paths)
+            urls << QUrl::fromLocalFile(p);
+        mime.setUrls(urls);
+        QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        return m_pEdition->HandleDrop(&event);
+    };
+    QFile picture(m_Out.filePath("photo.jpg"));
+    picture.open(QIODevice::WriteOnly);
+    picture.close();
+    QFile notAMovie(m_Out.filePath("film.MOV"));
+    notAMovie.open(QIODevice::WriteOnly);
+    notAMovie.write("text");
+    notAMovie.close();
+    EXPECT_FALSE(drop({picture.fileName()}));
+    EXPECT_FALSE(drop({notAMovie.fileName(), picture.fileName()}));
+    // A video name in any case is the edition's: a file that is no movie
+    // loads nothing and leaves no clip marked as loaded.
+    EXPECT_TRUE(drop({notAMovie.fileName()}));
+    EXPECT_FALSE(m_pWindow->isVideoLoaded());
+}
+
+namespace {
+// The first decoded frame of a video as RGB24 bytes.
+QByteArray firstFrame(const QString &file)
+{
+    QByteArray out;
+    VideoClips::run(VideoClips::ffmpeg(), {"-v", "quiet", "-i", file, "-frames:v", "1", "-f", "rawvideo", "-pix_fmt",
+                                           "rgb24", "-"},
+                    &out);
+    return out;
+}
+} // namespace
+
+TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    m_pWindow->show();
+    m_pEdition->loadVideo(CClips::Get().path("silent.mp4"), true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries);
+    m_pWindow->updateDockWidgets(ePOSTPROCESSING);
+    CPostProcessing *chain = m_pWindow->m_pCurrentPostProcessing;
+    ASSERT_NE(chain, nullptr);
+    getApplicationSettings()->m_bRealTimeMode = false;
+    m_pEdition->saveVideo(m_Out.filePath("plain.mp4"));
+    ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+    // A look that inverts every pixel.
+    SPostProcessingOperator invert;
+    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
+    invert.m_uiKernelHash = qHash(invert.m_strKernel);
+    invert.m_strName = QStringLiteral("Negative");
+    SParameterRow layer, geometry;
+    layer.eType = SParameterRow::eLayerCombo;
+    layer.pfValues[1] = 100.0f;
+    geometry.eType = SParameterRow::eGeometry;
+    invert.m_Rows << layer << geometry;
+    chain->m_Operators = {invert};
+    m_pEdition->saveVideo(m_Out.filePath("look.mp4"));
+    ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+    EXPECT_FALSE(getApplicationSettings()->m_bRealTimeMode) << "the flag is the user's again";
+    getApplicationSettings()->m_bRealTimeMode = true;
+    const QByteArray plain = firstFrame(m_Out.filePath("plain.mp4")), look = firstFrame(m_Out.filePath("look.mp4"));
+    ASSERT_EQ(plain.size(), look.size());
+    ASSERT_GT(plain.size(), 0);
+    long long sumPlain = 0, sumLook = 0;
+    for (int i = 0; i < plain.size(); ++i) {
+        sumPlain += (unsigned char)plain[i];
+        sumLook += (unsigned char)look[i];
+    }
+    // Inverted: the mean turns into 255 minus the mean (within the codec's loss).
+    const double meanPlain = double(sumPlain) / plain.size(), meanLook = double(sumLook) / look.size();
+    EXPECT_NEAR(meanLook, 255.0 - meanPlain, 8.0);
+}

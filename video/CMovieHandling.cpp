@@ -1,0 +1,788 @@
+#include "CMovieHandling.h"
+#include "VideoHelpers.h"
+#include "VideoInternal.h"
+
+#include "GUIQueries.h"
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "HelperFunctions.h"
+#include "MP_settings.h"
+#include "ProgressService.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTemporaryFile>
+#include <QThread>
+#include <QUrl>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+using namespace VideoInternal;
+
+namespace {
+
+std::function<bool(const QString &)> g_FileOpener;
+
+const char *const kCodecNames[] = {"eCODEC0", "eCODEC1"};
+const char *const kQualityNames[] = {"eLOWEST", "eLOW", "eNORMAL", "eBETTER", "eBEST"};
+const char *const kArtefactNames[] = {"eUNCHANGED", "eSLIGHT", "eSTRONG", "eINTENSIVE", "eMAXIMAL"};
+
+template <size_t n> int nameIndex(const char *const (&names)[n], const QString &text)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (text == QLatin1String(names[i]))
+            return (int)i;
+    return -1;
+}
+
+
+} // namespace
+
+// ---- descriptions ------------------------------------------------------------------------------
+
+bool CMovieHandling::SSrcDesc::IsValid() const
+{
+    if (!m_strPath.isEmpty() && QFileInfo(m_strPath).isFile())
+        return true;
+    logLine(QStringLiteral("CMovieHandling::SSrcDesc::IsValid() -> Failed."));
+    return false;
+}
+
+bool CMovieHandling::SSrcDesc::NeedsConversion() const
+{
+    return IsValid()
+           && (m_strPath.endsWith(QStringLiteral(".wmv"), Qt::CaseInsensitive)
+               || m_strPath.endsWith(QStringLiteral(".asf"), Qt::CaseInsensitive));
+}
+
+void CMovieHandling::SSrcDesc::Save(QSettings *settings) const
+{
+    settings->beginGroup(QStringLiteral("SrcDesc"));
+    settings->setValue(QStringLiteral("m_strPath"), m_strPath);
+    settings->endGroup();
+}
+
+void CMovieHandling::SSrcDesc::Load(QSettings *settings)
+{
+    Reset();
+    settings->beginGroup(QStringLiteral("SrcDesc"));
+    m_strPath = settings->value(QStringLiteral("m_strPath"), QString()).toString();
+    settings->endGroup();
+}
+
+void CMovieHandling::SDstDesc::SetPath(const QString &path)
+{
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    m_strPath = dot > 0 && dot > slash ? path.left(dot) : path;
+}
+
+QString CMovieHandling::SDstDesc::GetFolder() const
+{
+    const int slash = m_strPath.lastIndexOf(QLatin1Char('/'));
+    return slash > 0 ? m_strPath.left(slash) : QString();
+}
+
+int CMovieHandling::SDstDesc::GetQualityParameter() const
+{
+    static const int table[2][5] = {{37, 31, 23, 13, 1}, {-2, -2, -2, -2, -2}};
+    if (m_eCodec < 0 || m_eCodec > 1 || m_eQuality < 0 || m_eQuality > 4)
+        return -1;
+    return table[m_eCodec][m_eQuality];
+}
+
+void CMovieHandling::SDstDesc::SetResolution(const QSize &size)
+{
+    m_iResolution = CMovieHandling::NormaliseVideoResolution(size);
+    if (m_iResolution != size)
+        logLine(QStringLiteral("CMovieHandling::SDstDesc()::SetResolution -> Resolution has been normalised "
+                               "(%1/%2 -> %3/%4).")
+                    .arg(size.width())
+                    .arg(size.height())
+                    .arg(m_iResolution.width())
+                    .arg(m_iResolution.height()));
+}
+
+bool CMovieHandling::SDstDesc::IsValid() const
+{
+    if (!m_strPath.isEmpty())
+        return true;
+    logLine(QLatin1String(kDstFailed));
+    return false;
+}
+
+QString CMovieHandling::SDstDesc::CodecToString(ECodec value)
+{
+    return QLatin1String(value >= 0 && value <= 1 ? kCodecNames[value] : kCodecNames[0]);
+}
+CMovieHandling::SDstDesc::ECodec CMovieHandling::SDstDesc::StringToCodec(const QString &text)
+{
+    const int i = nameIndex(kCodecNames, text);
+    return i < 0 ? eCODEC0 : (ECodec)i;
+}
+QString CMovieHandling::SDstDesc::QualityToString(EQuality value)
+{
+    return QLatin1String(value >= 0 && value <= 4 ? kQualityNames[value] : kQualityNames[eNORMAL]);
+}
+CMovieHandling::SDstDesc::EQuality CMovieHandling::SDstDesc::StringToQuality(const QString &text)
+{
+    const int i = nameIndex(kQualityNames, text);
+    return i < 0 ? eNORMAL : (EQuality)i;
+}
+QString CMovieHandling::SDstDesc::ArtefactToString(EArtefact value)
+{
+    return QLatin1String(value >= 0 && value <= 4 ? kArtefactNames[value] : kArtefactNames[0]);
+}
+CMovieHandling::SDstDesc::EArtefact CMovieHandling::SDstDesc::StringToArtefact(const QString &text)
+{
+    const int i = nameIndex(kArtefactNames, text);
+    return i < 0 ? eUNCHANGED : (EArtefact)i;
+}
+
+void CMovieHandling::SDstDesc::Save(QSettings *settings) const
+{
+    settings->beginGroup(QStringLiteral("DstDesc"));
+    settings->setValue(QStringLiteral("m_eCodec"), CodecToString(m_eCodec));
+    settings->setValue(QStringLiteral("m_eQuality"), QualityToString(m_eQuality));
+    settings->setValue(QStringLiteral("m_eArtefact"), ArtefactToString(m_eArtefact));
+    settings->setValue(QStringLiteral("m_bCopyMetadata"), m_bCopyMetadata);
+    settings->setValue(QStringLiteral("m_bCopyAudio"), m_bCopyAudio);
+    settings->setValue(QStringLiteral("m_bFlipX"), m_bFlipX);
+    settings->setValue(QStringLiteral("m_bFlipY"), m_bFlipY);
+    settings->setValue(QStringLiteral("m_strPath"), m_strPath);
+    settings->setValue(QStringLiteral("m_iResolution"), m_iResolution);
+    settings->endGroup();
+}
+
+void CMovieHandling::SDstDesc::Load(QSettings *settings)
+{
+    Reset();
+    settings->beginGroup(QStringLiteral("DstDesc"));
+    m_eCodec = StringToCodec(settings->value(QStringLiteral("m_eCodec"), CodecToString(m_eCodec)).toString());
+    m_eQuality =
+        StringToQuality(settings->value(QStringLiteral("m_eQuality"), QualityToString(m_eQuality)).toString());
+    m_eArtefact =
+        StringToArtefact(settings->value(QStringLiteral("m_eArtefact"), ArtefactToString(m_eArtefact)).toString());
+    m_bCopyMetadata = settings->value(QStringLiteral("m_bCopyMetadata"), m_bCopyMetadata).toBool();
+    m_bCopyAudio = settings->value(QStringLiteral("m_bCopyAudio"), m_bCopyAudio).toBool();
+    m_bFlipX = settings->value(QStringLiteral("m_bFlipX"), m_bFlipX).toBool();
+    m_bFlipY = settings->value(QStringLiteral("m_bFlipY"), m_bFlipY).toBool();
+    m_strPath = settings->value(QStringLiteral("m_strPath"), m_strPath).toString();
+    const QVariant size = settings->value(QStringLiteral("m_iResolution"), m_iResolution);
+    m_iResolution = size.canConvert<QSize>() ? size.toSize() : QSize(-2, -2);
+    if (m_iResolution.width() > 32767 || m_iResolution.height() > 32767)
+        m_iResolution = QSize(-2, -2);
+    settings->endGroup();
+}
+
+bool MovieJob::IsValid(bool checkSrc, bool checkDst) const
+{
+    if (checkSrc && !m_SrcDesc.IsValid())
+        return false;
+    if (checkDst && m_DstDesc.m_strPath.isEmpty()) {
+        logLine(QLatin1String(kDstFailed));
+        return false;
+    }
+    return true;
+}
+
+// ---- object ------------------------------------------------------------------------------------
+
+CMovieHandling::CMovieHandling(QObject *parent)
+    : QObject(parent)
+    , m_strProgrammID(ProgrammID())
+    , m_pTempDir(std::make_unique<QTemporaryDir>(QDir::tempPath() + QLatin1Char('/') + ProgrammID()
+                                                 + QStringLiteral("_XXXXXX")))
+{
+    m_pFFprobe = new CFFprobeBin(this);
+    m_pFFmpeg = new CFFmpegBin(this);
+    if (m_pTempDir->isValid())
+        QFile::setPermissions(m_pTempDir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    logLine(QStringLiteral("CMovieHandling::CMovieHandling() -> ProgrammID: ") + m_strProgrammID);
+}
+
+CMovieHandling::~CMovieHandling()
+{
+    m_pFFprobe->Kill();
+    m_pFFmpeg->Kill();
+    delete m_pFFmpeg;
+    delete m_pFFprobe;
+}
+
+QSize CMovieHandling::NormaliseVideoResolution(const QSize &size)
+{
+    const int m = MP_UI_GetVideoResolutionModulo() > 0 ? MP_UI_GetVideoResolutionModulo() : 1;
+    return QSize(size.width() - size.width() % m, size.height() - size.height() % m);
+}
+
+bool CMovieHandling::IsRunning() const
+{
+    return m_pFFprobe->IsRunning() || m_pFFmpeg->IsRunning();
+}
+
+bool CMovieHandling::IsQualityAdjustable(const MovieJob &job) const
+{
+    return job.m_DstDesc.m_eCodec == SDstDesc::eCODEC0;
+}
+
+void CMovieHandling::ShowUnexpectedError(const QString &code)
+{
+    m_strLastError = code;
+    logLine(QStringLiteral("CMovieHandling::ShowUnexpectedError() -> Code: ") + code);
+    if (m_fnErrorSink) {
+        m_fnErrorSink(code);
+        return;
+    }
+    GUI::ShowMessageBox(nullptr, QStringLiteral("Unexpected error"),
+                        QStringLiteral("An unexpected error has occurred. Code: %1").arg(code), QStringLiteral("Ok"));
+}
+
+void CMovieHandling::OnAbort()
+{
+    logLine(QStringLiteral("CMovieHandling::OnAbort()"));
+    if (m_pProgressThread && m_pProgressThread->window())
+        m_pProgressThread->window()->hide();
+    bool yes;
+    if (m_fnAbortQuestion)
+        yes = m_fnAbortQuestion();
+    else
+        yes = GUI::SecurityQuery(QApplication::activeWindow(), tr("Videobearbeitung"),
+                                 tr("Soll die Videobearbeitung wirklich abgebrochen werden?"), tr("Ja"), tr("Nein"),
+                                 true, true);
+    if (yes)
+        m_bAbort = true;
+    if (m_bAbort) {
+        m_pFFprobe->Kill();
+        m_pFFmpeg->Kill();
+    }
+    if (m_pProgressThread && m_pProgressThread->window())
+        m_pProgressThread->window()->show();
+}
+
+// ---- names and folders ------------------------------------------------------------------------
+
+QString CMovieHandling::TempFolder() const
+{
+    return m_pTempDir->isValid() ? m_pTempDir->path() : QString();
+}
+
+QString CMovieHandling::WorkFolder() const
+{
+    if (m_strWorkFolder.isEmpty() || !QFileInfo(m_strWorkFolder).isDir())
+        return QString();
+    return TempFolder();
+}
+
+QString CMovieHandling::SrcFormatIniFile() const
+{
+    return TempFolder().isEmpty() ? QString() : TempFolder() + QLatin1Char('/') + SrcFormatName() + ".ini";
+}
+QString CMovieHandling::SrcVideoIniFile(int stream) const
+{
+    return TempFolder().isEmpty() ? QString()
+                                  : TempFolder() + QLatin1Char('/') + SrcVideoName().arg(stream) + ".ini";
+}
+QString CMovieHandling::SrcVideoExtIniFile(int stream) const
+{
+    return TempFolder().isEmpty() ? QString()
+                                  : TempFolder() + QLatin1Char('/') + SrcVideoExtName().arg(stream) + ".ini";
+}
+QString CMovieHandling::SrcAudioIniFile(int stream) const
+{
+    return TempFolder().isEmpty() ? QString()
+                                  : TempFolder() + QLatin1Char('/') + SrcAudioName().arg(stream) + ".ini";
+}
+
+QString CMovieHandling::ConvertedMovieFile() const
+{
+    const QString folder = WorkFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + TmpConvertedMovieName() + ".mp4";
+}
+
+bool CMovieHandling::ConvertedMovieExists() const
+{
+    return Helper::FileExists(ConvertedMovieFile());
+}
+
+QString CMovieHandling::TmpVideoStreamFile(const MovieJob &job) const
+{
+    const QString folder = WorkFolder();
+    return folder.isEmpty() ? QString()
+                            : AddVideoExtension(folder + QLatin1Char('/') + TmpVideoStreamName(), CodecName(job));
+}
+
+QString CMovieHandling::TmpRawMovieFile(const MovieJob &job) const
+{
+    const QString folder = WorkFolder();
+    return folder.isEmpty() ? QString()
+                            : AddVideoExtension(folder + QLatin1Char('/') + TmpRawMovieName(), CodecName(job));
+}
+
+QString CMovieHandling::CodecName(const MovieJob &job)
+{
+    switch (job.m_DstDesc.m_eCodec) {
+    case SDstDesc::eCODEC0:
+        return QStringLiteral("mpeg4");
+    case SDstDesc::eCODEC1:
+        return QStringLiteral("uncompressed");
+    }
+    return QString();
+}
+
+QString CMovieHandling::VideoExtension(const QString &codecName)
+{
+    if (codecName == QLatin1String("mpeg4"))
+        return QStringLiteral("mp4");
+    if (codecName == QLatin1String("uncompressed"))
+        return QStringLiteral("avi");
+    return QString();
+}
+
+QString CMovieHandling::AudioExtension(const QString &audioCodec)
+{
+    static const QStringList known{"aac", "mp3", "ac3", "dts"};
+    return known.contains(audioCodec) ? audioCodec : QString();
+}
+
+QString CMovieHandling::DstExtension(const MovieJob &job)
+{
+    return VideoExtension(CodecName(job));
+}
+
+QString CMovieHandling::AddVideoExtension(const QString &path, const QString &codecName)
+{
+    return Helper::AddExtension(path, VideoExtension(codecName));
+}
+
+QString CMovieHandling::AddAudioExtension(const QString &path, const QString &audioCodec)
+{
+    return Helper::AddExtension(path, AudioExtension(audioCodec));
+}
+
+QString CMovieHandling::DstFile(const MovieJob &job) const
+{
+    if (job.m_DstDesc.m_strPath.isEmpty()) {
+        logLine(QLatin1String(kDstFailed));
+        return QString();
+    }
+    return AddVideoExtension(job.m_DstDesc.m_strPath, CodecName(job));
+}
+
+void CMovieHandling::SetWorkFolder(const MovieJob &job)
+{
+    m_strWorkFolder.clear();
+    if (job.m_DstDesc.m_strPath.isEmpty()) {
+        logLine(QLatin1String(kDstFailed));
+        return;
+    }
+    m_strWorkFolder = job.m_DstDesc.GetFolder();
+}
+
+QString CMovieHandling::SourceFile(const QString &src, bool converted) const
+{
+    if (converted && ConvertedMovieExists())
+        return ConvertedMovieFile();
+    SSrcDesc desc;
+    desc.m_strPath = src;
+    return desc.IsValid() ? src : QString();
+}
+
+bool CMovieHandling::DstExists(const MovieJob &job) const
+{
+    const QString file = DstFile(job);
+    return !file.isEmpty() && QFileInfo(file).isFile();
+}
+
+bool CMovieHandling::IsPlayableVideo(const QString &path)
+{
+    static const QStringList extensions{"mpg", "mpeg", "mp4", "mp2", "mpe", "wmv", "asf", "webm",
+                                        "vp8", "vp9", "avi", "flv", "divx", "mov", "mkv", "mxf"};
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && !info.isSymLink()
+           && extensions.contains(info.suffix(), Qt::CaseInsensitive);
+}
+
+void CMovieHandling::SetFileOpenerForTests(std::function<bool(const QString &)> opener)
+{
+    g_FileOpener = std::move(opener);
+}
+
+namespace {
+void openFile(const QString &path)
+{
+    if (!CMovieHandling::IsPlayableVideo(path))
+        return;
+    if (g_FileOpener)
+        g_FileOpener(path);
+    else
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+}
+} // namespace
+
+void CMovieHandling::ShowSrc(const QString &src)
+{
+    SSrcDesc desc;
+    desc.m_strPath = src;
+    if (desc.IsValid())
+        openFile(SourceFile(src, false));
+}
+
+void CMovieHandling::ShowDst(const MovieJob &job)
+{
+    if (DstExists(job))
+        openFile(DstFile(job));
+}
+
+// ---- probing ----------------------------------------------------------------------------------
+
+QHash<QString, QString> CMovieHandling::ReadIni(const QString &file)
+{
+    QHash<QString, QString> values;
+    QFile in(file);
+    if (in.size() > 16 * 1024 * 1024 || !in.open(QIODevice::ReadOnly))
+        return values;
+    QString section;
+    while (!in.atEnd()) {
+        const QString line = QString::fromUtf8(in.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || line.startsWith(QLatin1Char(';')))
+            continue;
+        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
+            section = line.mid(1, line.size() - 2).toLower();
+            continue;
+        }
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            continue;
+        const QString value = line.mid(eq + 1);
+        if (value.isEmpty() || value == QLatin1String("N/A"))
+            continue;
+        const QString key = section + QLatin1Char('/') + line.left(eq).toLower();
+        if (!values.contains(key))
+            values.insert(key, value);
+    }
+    return values;
+}
+
+QString CMovieHandling::iniValue(const QString &iniFile, const QString &section, const QString &key) const
+{
+    return ReadIni(iniFile).value(section.toLower() + QLatin1Char('/') + key.toLower());
+}
+
+int CMovieHandling::GetMetric(const QStringList &args, const QString &iniFile)
+{
+    if (args.isEmpty() || iniFile.isEmpty())
+        return eFAILED;
+    if (Helper::FileNotEmpty(iniFile))
+        return eOK; // an empty cache file is probed again
+    if (!m_pFFprobe->RunToFile(args, iniFile)) {
+        logLine(QStringLiteral("CMovieHandling::GetMetric() -> Unable to gain ") + iniFile);
+        return eFAILED;
+    }
+    logLine(QStringLiteral("CMovieHandling::GetMetric() -> ") + iniFile + QStringLiteral(" successfully gained."));
+    return eOK;
+}
+
+int CMovieHandling::GetFormatMetric(const QString &file)
+{
+    if (!Helper::FileExists(file))
+        return eFAILED;
+    return GetMetric({"-v", "quiet", "-print_format", "ini", "-show_format", "-show_streams", file},
+                     SrcFormatIniFile());
+}
+
+int CMovieHandling::GetVideoMetric(const QString &file, int v)
+{
+    if (!Helper::FileExists(file) || !Helper::IsValidIndex(v, CountStreams(file, 0)) || SrcVideoIniFile(v).isEmpty())
+        return eFAILED;
+    const int r = GetMetric({"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+                             QStringLiteral("v:%1").arg(v), "-of", "default=nokey=0:noprint_wrappers=0", file},
+                            SrcVideoIniFile(v));
+    return r == eOK || r == eNOT_NECESSARY ? eOK : eFAILED;
+}
+
+int CMovieHandling::GetVideoExtMetric(const QString &file, int v)
+{
+    if (!Helper::FileExists(file) || !Helper::IsValidIndex(v, CountStreams(file, 0))
+        || SrcVideoExtIniFile(v).isEmpty())
+        return eFAILED;
+    const int r = GetMetric({"-threads", threads(), "-v", "quiet", "-print_format", "ini", "-show_entries", "stream",
+                             "-select_streams", QStringLiteral("v:%1").arg(v), "-count_frames", "-of",
+                             "default=nokey=0:noprint_wrappers=0", file},
+                            SrcVideoExtIniFile(v));
+    return r == eOK || r == eNOT_NECESSARY ? eOK : eFAILED;
+}
+
+int CMovieHandling::GetAudioMetric(const QString &file)
+{
+    if (!Helper::FileExists(file))
+        return eFAILED;
+    bool any = false;
+    for (int a = 0; a < CountStreams(file, 2); ++a) {
+        const int r = GetMetric({"-v", "quiet", "-print_format", "ini", "-show_entries", "stream", "-select_streams",
+                                 QStringLiteral("a:%1").arg(a), "-of", "default=nokey=0:noprint_wrappers=0", file},
+                                SrcAudioIniFile(a));
+        any = any || r == eOK || r == eNOT_NECESSARY;
+    }
+    return any ? eOK : eFAILED;
+}
+
+namespace {
+// Number of streams in the format cache; -1 when unreadable. Streams beyond
+// 4096 are not believed.
+int streamCount(const QHash<QString, QString> &ini)
+{
+    bool ok = false;
+    const int n = ini.value(QStringLiteral("format/nb_streams")).toInt(&ok);
+    return ok && n >= 0 && n <= 4096 ? n : -1;
+}
+} // namespace
+
+bool CMovieHandling::IsVideoStream(const QString &file, int index)
+{
+    if (file.isEmpty() || GetFormatMetric(file) > eNOT_NECESSARY)
+        return false;
+    const auto ini = ReadIni(SrcFormatIniFile());
+    if (!Helper::IsValidIndex(index, streamCount(ini)))
+        return false;
+    return ini.value(QStringLiteral("streams.stream.%1/codec_type").arg(index)) == QLatin1String("video");
+}
+
+bool CMovieHandling::IsMainVideoStream(const QString &file, int index)
+{
+    if (file.isEmpty() || !IsVideoStream(file, index))
+        return false;
+    if (CountStreams(file, 0) == 1)
+        return true;
+    // ffprobe 5.1 prints no codec_time_base: a cover picture or a stream
+    // without an average rate has 0/1, any other the inverse of its rate.
+    const auto ini = ReadIni(SrcFormatIniFile());
+    const QString avg = ini.value(QStringLiteral("streams.stream.%1/avg_frame_rate").arg(index));
+    const QString attached = ini.value(QStringLiteral("streams.stream.%1.disposition/attached_pic").arg(index));
+    QString timeBase = ini.value(QStringLiteral("streams.stream.%1/codec_time_base").arg(index));
+    if (timeBase.isEmpty()) {
+        if (avg.isEmpty() || avg == QLatin1String("0/0") || attached == QLatin1String("1")) {
+            timeBase = QStringLiteral("0/1");
+        } else {
+            const QStringList parts = avg.split(QLatin1Char('/'));
+            timeBase = parts.size() == 2 ? parts[1] + QLatin1Char('/') + parts[0] : QString();
+        }
+    }
+    const float x = RateToFloat(timeBase);
+    return x > 0.f && 1.f / x >= 1.f;
+}
+
+int CMovieHandling::CountStreams(const QString &file, int kind)
+{
+    if (file.isEmpty() || GetFormatMetric(file) > eNOT_NECESSARY)
+        return 0;
+    const auto ini = ReadIni(SrcFormatIniFile());
+    const int n = streamCount(ini);
+    int count = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString type = ini.value(QStringLiteral("streams.stream.%1/codec_type").arg(i));
+        if (type.isEmpty())
+            continue;
+        if (kind == 0 && type == QLatin1String("video"))
+            ++count;
+        else if (kind == 1 && IsMainVideoStream(file, i))
+            ++count;
+        else if (kind == 2 && type == QLatin1String("audio"))
+            ++count;
+    }
+    return count;
+}
+
+int CMovieHandling::MainVideoStream(const QString &file)
+{
+    if (file.isEmpty())
+        return -1;
+    const int m = CountStreams(file, 0);
+    int result = -1;
+    if (m == 1) {
+        logLine(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contains only 1 video-stream -> Just "
+                               "taking video-stream 0."));
+        result = 0;
+    } else if (m <= 0) {
+        logLine(QStringLiteral("CMovieHandling::MainVideoStream() -> Video doesn't contain any video streams."));
+    } else {
+        logLine(QStringLiteral("CMovieHandling::MainVideoStream() -> Video contais %1 video-streams -> Trying to "
+                               "determine the main video-stream.")
+                    .arg(m));
+        const int n = streamCount(ReadIni(SrcFormatIniFile()));
+        int c = -1;
+        for (int i = 0; i < n && result < 0; ++i) {
+            if (IsVideoStream(file, i)) {
+                ++c;
+                if (IsMainVideoStream(file, i) && c < m)
+                    result = c;
+            }
+        }
+    }
+    logLine(QStringLiteral("CMovieHandling::MainVideoStream(): %1").arg(result));
+    return result;
+}
+
+float CMovieHandling::GetDuration(const QString &file)
+{
+    if (file.isEmpty() || GetFormatMetric(file) > eNOT_NECESSARY || !Helper::FileExists(SrcFormatIniFile()))
+        return -1.f;
+    const QString text = iniValue(SrcFormatIniFile(), QStringLiteral("FORMAT"), QStringLiteral("duration"));
+    if (text.isEmpty())
+        return -1.f;
+    bool ok = false;
+    const float d = text.toFloat(&ok);
+    return ok && std::isfinite(d) ? d : 0.f;
+}
+
+QString CMovieHandling::GetFrameRate(const QString &file, bool clamp)
+{
+    if (file.isEmpty())
+        return QString();
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY
+        || !Helper::FileExists(SrcVideoIniFile(v)))
+        return QString();
+    QString rate = iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("r_frame_rate"));
+    if (rate.isEmpty() || !clamp)
+        return rate;
+    const float f = RateToFloat(rate);
+    const long r = std::lround(f);
+    if (r > 480) {
+        logLine(QStringLiteral("CMovieHandling::GetFrameRate() -> ") + rate
+                + QStringLiteral(" -> Rate completely out of range -> Set to default."));
+        rate = QStringLiteral("%1/1").arg(30);
+    } else if (r > 120) {
+        logLine(QStringLiteral("CMovieHandling::GetFrameRate() -> ") + rate
+                + QStringLiteral(" -> Rate too high -> Set to maximum."));
+        rate = QStringLiteral("%1/1").arg(120);
+    }
+    return rate;
+}
+
+QString CMovieHandling::SrcFrameRate(const QString &src, bool clamp)
+{
+    SSrcDesc desc;
+    desc.m_strPath = src;
+    if (!desc.IsValid())
+        return QString();
+    const QString rate = GetFrameRate(SourceFile(src, false), clamp);
+    logLine(QStringLiteral("CMovieHandling::SrcFrameRate() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RateToFloat(rate)));
+    return rate;
+}
+
+int CMovieHandling::GetNumFrames(const QString &file)
+{
+    if (file.isEmpty())
+        return -1;
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY
+        || !Helper::FileExists(SrcVideoIniFile(v)))
+        return -1;
+    const QString text = iniValue(SrcVideoIniFile(v), QStringLiteral("STREAM"), QStringLiteral("nb_frames"));
+    int result;
+    if (!text.isEmpty()) {
+        result = text.toInt();
+    } else {
+        logLine(QStringLiteral("CMovieHandling::GetNumFrames() -> Count frames. This may take a while..."));
+        result = CountFramesFFmpeg(file, v);
+        if (result <= 0)
+            result = CountFramesFFprobe(file, v);
+        if (result <= 0)
+            result = -1;
+    }
+    logLine(QStringLiteral("CMovieHandling::GetNumFrames() -> Movie contains %1 Frames.").arg(result));
+    return result;
+}
+
+int CMovieHandling::CountFramesFFmpeg(const QString &file, int v)
+{
+    logLine(QStringLiteral("CMovieHandling::CountFramesFFmpeg() -> Video stream: %1").arg(v));
+    if (file.isEmpty() || !Helper::IsValidIndex(v, CountStreams(file, 0)))
+        return -1;
+    if (!m_pFFmpeg->Start({"-threads", threads(), "-i", file, "-map", QStringLiteral("0:v:%1").arg(v), "-c", "copy",
+                           "-f", "null", "-"},
+                          true, true))
+        return -1;
+    return m_pFFmpeg->m_iFrame > 0 ? m_pFFmpeg->m_iFrame : 0;
+}
+
+int CMovieHandling::CountFramesFFprobe(const QString &file, int v)
+{
+    logLine(QStringLiteral("CMovieHandling::CountFramesFFprobe() -> Video stream: %1").arg(v));
+    if (file.isEmpty() || GetVideoExtMetric(file, v) > eNOT_NECESSARY || !Helper::FileExists(SrcVideoExtIniFile(v)))
+        return -1;
+    const QString text = iniValue(SrcVideoExtIniFile(v), QStringLiteral("STREAM"), QStringLiteral("nb_read_frames"));
+    return text.isEmpty() ? -1 : text.toInt();
+}
+
+QSize CMovieHandling::GetResolution(const QString &file)
+{
+    QSize size(-1, -1);
+    if (file.isEmpty())
+        return size;
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY
+        || !Helper::FileExists(SrcVideoIniFile(v)))
+        return size;
+    const auto ini = ReadIni(SrcVideoIniFile(v));
+    const QString w = ini.value(QStringLiteral("stream/width")), h = ini.value(QStringLiteral("stream/height"));
+    if (w.isEmpty() || h.isEmpty())
+        return size;
+    size = QSize(std::abs(w.toInt()), std::abs(h.toInt()));
+    const int rotation = ini.value(QStringLiteral("side_data/rotation")).toInt();
+    if (rotation == 90 || rotation == -90)
+        size.transpose();
+    return size;
+}
+
+QSize CMovieHandling::SrcResolution(const QString &src)
+{
+    SSrcDesc desc;
+    desc.m_strPath = src;
+    if (!desc.IsValid())
+        return QSize(0, 0);
+    RemoveIniFiles();
+    RemoveTmpFiles();
+    return GetResolution(SourceFile(src, false));
+}
+
+QString CMovieHandling::GetAudioCodec(const QString &file, int a)
+{
+    if (file.isEmpty() || GetAudioMetric(file) > eNOT_NECESSARY || SrcAudioIniFile(a).isEmpty()
+        || !Helper::FileExists(SrcAudioIniFile(a)))
+        return QString();
+    return iniValue(SrcAudioIniFile(a), QStringLiteral("STREAM"), QStringLiteral("codec_name"));
+}
+
+void CMovieHandling::RemoveIniFiles()
+{
+    logLine(QStringLiteral("CMovieHandling::RemoveIniFiles()"));
+    if (TempFolder().isEmpty())
+        return;
+    const QString any = QStringLiteral("?");
+    Helper::RemoveFiles(QDir(TempFolder()), {SrcFormatName() + "*.ini", SrcVideoName().arg(any) + "*.ini",
+                                             SrcVideoExtName().arg(any) + "*.ini", SrcAudioName().arg(any) + "*.ini"});
+}
+
+float CMovieHandling::RateToFloat(const QString &rate)
+{
+    if (rate.isEmpty())
+        return -1.f;
+    const QStringList parts = rate.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    if (parts.size() != 2)
+        return -1.f;
+    const float num = parts[0].toFloat(), den = parts[1].toFloat();
+    if (num >= 0.f && den > 0.f && std::isfinite(num) && std::isfinite(den))
+        return num / den;
+    return -1.f;
+}

@@ -1,0 +1,321 @@
+#pragma once
+// The video edition's one video job runner: probing with ffprobe (cached as
+// INI files), frame extraction, the frame loop between an ffmpeg decoder and
+// an ffmpeg encoder, audio streams and metadata. Every external program runs
+// from an argument list through QProcess (never through a shell); the frame
+// pipes are ffmpeg's standard output and input. Every wait is bounded, so a
+// stalled program cannot hang the window.
+#include "HelperBuffers.h"
+
+#include <QHash>
+#include <QMetaType>
+#include <QObject>
+#include <QProcess>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+class QTemporaryDir;
+class HDRProgressThread;
+
+namespace Helper {
+// Interleaved 8-bit R, G, B, rows packed: the frames of the video pipes.
+class CRGB24Buffer : public CImageBuffer<unsigned char, 3>
+{
+};
+} // namespace Helper
+
+// The per-frame work of an export: gets the frame just decoded and fills the
+// output frame (destination size) that goes to the encoder.
+class IVideoFrameProcessor
+{
+public:
+    virtual ~IVideoFrameProcessor() = default;
+    virtual void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) = 0;
+};
+
+// Runs one external program with an argument list.
+class CBin : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CBin(QObject *parent);
+    ~CBin() override;
+
+    virtual QString GetFileName() const = 0;
+    // Absolute path of the program: "FFmpeg" beside the program first, then
+    // the folders of PATH; empty when not found.
+    QString GetPath() const;
+    bool Exists() const;
+    bool IsAvailable();
+    void Kill();
+    bool Reset(bool trackProgress);
+    // Waits while the program runs, processing events every 100 ms. The wait
+    // ends (killing the program) after idleMs without any output; -1: no bound.
+    void WaitForFinished(int idleMs = kIdleMs);
+    bool RunToFile(const QStringList &args, const QString &file);
+    bool Start(const QStringList &args, bool wait, bool trackProgress);
+    static int ParseFrame(const QString &text);
+    bool IsRunning() const { return m_pProcess->state() != QProcess::NotRunning; }
+
+    // Folders searched instead of the program folder and PATH (tests: an
+    // empty folder makes the programs missing); an empty list restores them.
+    static void SetSearchFoldersForTests(const QStringList &folders);
+    // Idle bound of the waits in milliseconds.
+    static constexpr int kIdleMs = 120000;
+
+    bool m_bAvailable = false;
+    bool m_bTrackProgress = false;
+    bool m_bSucceeded = false;
+    int m_iFrame = 0;
+    QProcess *m_pProcess = nullptr;
+
+private slots:
+    void OnStandardOutput();
+    void OnFinshed(int exitCode, QProcess::ExitStatus exitStatus);
+
+private:
+    QByteArray m_Output;
+    qint64 m_iLastOutputMs = 0;
+};
+
+class CFFprobeBin : public CBin
+{
+    Q_OBJECT
+public:
+    using CBin::CBin;
+    QString GetFileName() const override { return QStringLiteral("ffprobe"); }
+};
+
+class CFFmpegBin : public CBin
+{
+    Q_OBJECT
+public:
+    using CBin::CBin;
+    QString GetFileName() const override { return QStringLiteral("ffmpeg"); }
+};
+
+struct MovieJob;
+
+class CMovieHandling : public QObject
+{
+    Q_OBJECT
+public:
+    enum EResult { eOK = 0, eNOT_NECESSARY = 1, eFAILED = 2, eABORTED = 3 };
+
+    struct SSrcDesc {
+        QString m_strPath;
+        void Reset() { m_strPath.clear(); }
+        bool IsValid() const;
+        bool NeedsConversion() const;
+        void Save(QSettings *settings) const;
+        void Load(QSettings *settings);
+    };
+
+    struct SDstDesc {
+        enum ECodec { eCODEC0 = 0, eCODEC1 = 1 };
+        enum EQuality { eLOWEST = 0, eLOW = 1, eNORMAL = 2, eBETTER = 3, eBEST = 4 };
+        enum EArtefact { eUNCHANGED = 0, eSLIGHT = 1, eSTRONG = 2, eINTENSIVE = 3, eMAXIMAL = 4 };
+
+        ECodec m_eCodec = eCODEC0;
+        EQuality m_eQuality = eNORMAL;
+        EArtefact m_eArtefact = eUNCHANGED;
+        bool m_bCopyMetadata = true;
+        bool m_bCopyAudio = true;
+        bool m_bFlipX = false;
+        bool m_bFlipY = false;
+        QString m_strPath;
+        QSize m_iResolution{-2, -2};
+
+        void Reset() { *this = SDstDesc(); }
+        // The path without its extension (a dot after the last "/" only).
+        void SetPath(const QString &path);
+        QString GetPath() const { return m_strPath; }
+        QString GetFolder() const;
+        void SetCodec(ECodec codec)
+        {
+            m_eCodec = codec;
+            m_eQuality = eNORMAL;
+        }
+        void SetQuality(EQuality quality) { m_eQuality = quality; }
+        void SetArtefact(EArtefact artefact) { m_eArtefact = artefact; }
+        int GetQualityParameter() const;
+        void SetResolution(const QSize &size);
+        bool IsValid() const;
+        static QString CodecToString(ECodec value);
+        static ECodec StringToCodec(const QString &text);
+        static QString QualityToString(EQuality value);
+        static EQuality StringToQuality(const QString &text);
+        static QString ArtefactToString(EArtefact value);
+        static EArtefact StringToArtefact(const QString &text);
+        void Save(QSettings *settings) const;
+        void Load(QSettings *settings);
+    };
+
+    explicit CMovieHandling(QObject *parent = nullptr);
+    ~CMovieHandling() override;
+
+    // The identifier every temporary file begins with.
+    static QString ProgrammID() { return QStringLiteral("017010200"); }
+    // Width and height each cut down to a multiple of the engine's video
+    // resolution modulo.
+    static QSize NormaliseVideoResolution(const QSize &size);
+
+    bool IsRunning() const;
+    bool IsQualityAdjustable(const MovieJob &job) const;
+    void ShowUnexpectedError(const QString &code);
+    // The per-frame processing of exports (not owned; null: frames pass
+    // through, cut or padded to the destination size).
+    void SetFrameProcessor(IVideoFrameProcessor *processor) { m_pFrameProcessor = processor; }
+    // Test seams: the abort question's answer (empty: ask), and the error box.
+    void SetAbortQuestionForTests(std::function<bool()> answer) { m_fnAbortQuestion = std::move(answer); }
+    void SetErrorSinkForTests(std::function<void(const QString &)> sink) { m_fnErrorSink = std::move(sink); }
+    QString LastErrorCode() const { return m_strLastError; }
+
+    // ---- job ------------------------------------------------------------------------------
+    MovieJob OpenJob(const SSrcDesc &src, const SDstDesc &dst);
+    void CloseJob();
+    int ProcessJob(const MovieJob &job);
+    void RemoveTmpFiles();
+    float SrcDuration(const SSrcDesc &src);
+
+    // ---- probing --------------------------------------------------------------------------
+    int GetMetric(const QStringList &args, const QString &iniFile);
+    int GetFormatMetric(const QString &file);
+    int GetVideoMetric(const QString &file, int v);
+    int GetVideoExtMetric(const QString &file, int v);
+    int GetAudioMetric(const QString &file);
+    bool IsVideoStream(const QString &file, int index);
+    bool IsMainVideoStream(const QString &file, int index);
+    int CountStreams(const QString &file, int kind);
+    int MainVideoStream(const QString &file);
+    float GetDuration(const QString &file);
+    QString GetFrameRate(const QString &file, bool clamp);
+    QString SrcFrameRate(const QString &src, bool clamp);
+    int GetNumFrames(const QString &file);
+    int CountFramesFFmpeg(const QString &file, int v);
+    int CountFramesFFprobe(const QString &file, int v);
+    QSize GetResolution(const QString &file);
+    QSize SrcResolution(const QString &src);
+    QString GetAudioCodec(const QString &file, int a);
+    void RemoveIniFiles();
+    static float RateToFloat(const QString &rate);
+
+    // ---- frames ---------------------------------------------------------------------------
+    QProcess *OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate);
+    QProcess *OpenWritePipe(const MovieJob &job, const QString &rate);
+    bool SetWriteParam(QStringList &args, const MovieJob &job);
+    QSize DstResolution(const MovieJob &job);
+    QString ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
+                         bool accurateSeek, const QSize &size);
+    QString ExtractSrcFrame(const SSrcDesc &src, const QString &suffix, int positionMs, int maxReductionMs,
+                            bool accurateSeek, const QSize &size);
+    // Reads exactly `length` bytes of the pipe; fewer at its end, a failure
+    // or after kStallMs without data.
+    qint64 ReadFromPipe(unsigned char *data, qint64 length, QProcess *pipe);
+    qint64 WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe);
+    static QString IntArg(int value) { return QString::number(value); }
+    static QString SizeArg(const QSize &size) { return QStringLiteral("%1x%2").arg(size.width()).arg(size.height()); }
+    static constexpr int kStallMs = 60000;
+
+    // ---- stages ---------------------------------------------------------------------------
+    int ConvertVideo(const MovieJob &job);
+    void SetConvertParam(QStringList &args, const MovieJob &job);
+    int ProcessVideo(const MovieJob &job);
+    int ProcessAudio(const MovieJob &job);
+    bool ExtractAudio(const MovieJob &job);
+    bool CombineVideoAudio(const MovieJob &job);
+    int ProcessMetadata(const MovieJob &job);
+    QString TargetAudioCodec(const MovieJob &job, int n);
+    QString TmpAudioStreamFile(const MovieJob &job, int n);
+
+    // ---- names and folders ----------------------------------------------------------------
+    QString SrcFormatName() const { return QStringLiteral("%1_SrcFormat").arg(m_strProgrammID); }
+    QString SrcVideoName() const { return m_strProgrammID + QStringLiteral("_SrcVideo%2"); }
+    QString SrcVideoExtName() const { return m_strProgrammID + QStringLiteral("_SrcVideoExt%2"); }
+    QString SrcAudioName() const { return m_strProgrammID + QStringLiteral("_SrcAudio%2"); }
+    QString TmpMovieImageName() const { return m_strProgrammID + QStringLiteral("_Tmp_MovieImage"); }
+    QString TmpConvertedMovieName() const { return m_strProgrammID + QStringLiteral("_Tmp_ConvertedMovie"); }
+    QString TmpVideoStreamName() const { return m_strProgrammID + QStringLiteral("_Tmp_VideoStream"); }
+    QString TmpAudioStreamName() const { return m_strProgrammID + QStringLiteral("_Tmp_AudioStream%2"); }
+    QString TmpRawMovieName() const { return m_strProgrammID + QStringLiteral("_Tmp_RawMovie"); }
+    // The private folder (mode 0700) of this run: probe cache, extracted
+    // frames and the temporary movies.
+    QString TempFolder() const;
+    // The private folder while a job with an existing destination folder is
+    // set; empty otherwise.
+    QString WorkFolder() const;
+    QString SrcFormatIniFile() const;
+    QString SrcVideoIniFile(int stream) const;
+    QString SrcVideoExtIniFile(int stream) const;
+    QString SrcAudioIniFile(int stream) const;
+    QString ConvertedMovieFile() const;
+    bool ConvertedMovieExists() const;
+    QString TmpVideoStreamFile(const MovieJob &job) const;
+    QString TmpRawMovieFile(const MovieJob &job) const;
+    static QString CodecName(const MovieJob &job);
+    static QString VideoExtension(const QString &codecName);
+    static QString AudioExtension(const QString &audioCodec);
+    static QString DstExtension(const MovieJob &job);
+    static QString AddVideoExtension(const QString &path, const QString &codecName);
+    static QString AddAudioExtension(const QString &path, const QString &audioCodec);
+    QString DstFile(const MovieJob &job) const;
+    void SetWorkFolder(const MovieJob &job);
+    QString SourceFile(const QString &src, bool converted) const;
+    bool DstExists(const MovieJob &job) const;
+    void ShowSrc(const QString &src);
+    void ShowDst(const MovieJob &job);
+    // Opens a local file with the desktop's default application when it is
+    // a regular file with a video extension; a test installs its own opener.
+    static bool IsPlayableVideo(const QString &path);
+    static void SetFileOpenerForTests(std::function<bool(const QString &)> opener);
+
+    // Reads an ffprobe output file: section and key names without regard to
+    // case; "N/A" and empty values count as missing (empty result).
+    static QHash<QString, QString> ReadIni(const QString &file);
+
+public slots:
+    void OnAbort();
+
+public:
+    bool m_bAbort = false;
+    bool m_bJobOpen = false;
+    QString m_strWorkFolder;
+    QString m_strProgrammID;
+    CBin *m_pFFprobe = nullptr;
+    CBin *m_pFFmpeg = nullptr;
+    HDRProgressThread *m_pProgressThread = nullptr;
+
+private:
+    QString iniValue(const QString &iniFile, const QString &section, const QString &key) const;
+    // Renames a finished file over the destination; false leaves the
+    // destination as it was.
+    bool commitDestination(const QString &finished, const QString &destination);
+    void closePipe(QProcess *&pipe, bool kill);
+
+    std::unique_ptr<QTemporaryDir> m_pTempDir;
+    IVideoFrameProcessor *m_pFrameProcessor = nullptr;
+    std::function<bool()> m_fnAbortQuestion;
+    std::function<void(const QString &)> m_fnErrorSink;
+    QString m_strLastError;
+    QString m_strResultTmp;
+};
+
+struct MovieJob {
+    CMovieHandling::SSrcDesc m_SrcDesc;
+    CMovieHandling::SDstDesc m_DstDesc;
+    MovieJob() = default;
+    MovieJob(const CMovieHandling::SSrcDesc &src, const CMovieHandling::SDstDesc &dst)
+        : m_SrcDesc(src)
+        , m_DstDesc(dst)
+    {
+    }
+    bool IsValid(bool checkSrc, bool checkDst) const;
+};
+
+Q_DECLARE_METATYPE(CMovieHandling::SDstDesc::ECodec)
+Q_DECLARE_METATYPE(CMovieHandling::SDstDesc::EQuality)
+Q_DECLARE_METATYPE(CMovieHandling::SDstDesc::EArtefact)

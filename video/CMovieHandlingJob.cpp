@@ -1,0 +1,846 @@
+// The job level of CMovieHandling: opening and running a job, the frame
+// pipes and extraction, conversion, the frame loop, audio and metadata.
+#include "CMovieHandling.h"
+#include "VideoHelpers.h"
+#include "VideoInternal.h"
+
+#include "HDRProgressThread.h"
+#include "HDRProgressWindow.h"
+#include "HelperFunctions.h"
+#include "GUIQueries.h"
+#include "ProgressService.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryFile>
+#include <QThread>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+using namespace VideoInternal;
+
+namespace {
+
+
+bool succeeded(int r)
+{
+    return r == CMovieHandling::eOK || r == CMovieHandling::eNOT_NECESSARY;
+}
+
+// Job-level checks shared by every stage.
+bool stageValid(const MovieJob &job)
+{
+    if (!job.m_SrcDesc.IsValid())
+        return false;
+    if (job.m_DstDesc.m_strPath.isEmpty()) {
+        logLine(QLatin1String(kDstFailed));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+// ---- job --------------------------------------------------------------------------------------
+
+MovieJob CMovieHandling::OpenJob(const SSrcDesc &src, const SDstDesc &dst)
+{
+    logLine(QStringLiteral("CMovieHandling::OpenJob()"));
+    if (m_bJobOpen) {
+        logLine(QStringLiteral("CMovieHandling::OpenJob() -> Job already open."));
+        return MovieJob();
+    }
+    MovieJob job(src, dst);
+    SetWorkFolder(job);
+    RemoveIniFiles();
+    RemoveTmpFiles();
+    m_bJobOpen = true;
+    return job;
+}
+
+void CMovieHandling::CloseJob()
+{
+    logLine(QStringLiteral("CMovieHandling::CloseJob()"));
+    if (!m_bJobOpen)
+        return;
+    RemoveIniFiles();
+    RemoveTmpFiles();
+    m_bJobOpen = false;
+}
+
+void CMovieHandling::RemoveTmpFiles()
+{
+    logLine(QStringLiteral("CMovieHandling::RemoveTmpFiles()"));
+    const QString folder = TempFolder();
+    if (folder.isEmpty())
+        return;
+    Helper::RemoveFiles(QDir(folder), {TmpConvertedMovieName() + ".*", TmpVideoStreamName() + ".*",
+                                       TmpAudioStreamName().arg(QStringLiteral("?")) + ".*",
+                                       TmpRawMovieName() + ".*"});
+}
+
+float CMovieHandling::SrcDuration(const SSrcDesc &src)
+{
+    if (!src.IsValid())
+        return -1.f;
+    return GetDuration(SourceFile(src.m_strPath, false));
+}
+
+bool CMovieHandling::commitDestination(const QString &finished, const QString &destination)
+{
+    if (finished.isEmpty() || destination.isEmpty() || !Helper::FileNotEmpty(finished))
+        return false;
+    // rename(2) replaces the destination in one step: the old file stays
+    // until the new one is complete.
+    if (std::rename(QFile::encodeName(finished).constData(), QFile::encodeName(destination).constData()) != 0) {
+        logLine(QStringLiteral("CMovieHandling::commitDestination() -> rename failed: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+        return false;
+    }
+    return true;
+}
+
+int CMovieHandling::ProcessJob(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ProcessJob()"));
+    logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Src: ") + job.m_SrcDesc.m_strPath);
+    logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Dst: ") + job.m_DstDesc.m_strPath);
+    m_strLastError.clear();
+    if (!stageValid(job) || !m_bJobOpen) {
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Either job is invalid or not open."));
+        return eFAILED;
+    }
+    if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC1
+        && !GUI::SecurityQuery(QApplication::activeWindow(), tr("Videobearbeitung"),
+                               tr("Das gewähle Videoformat wird zu einer großen Videodatei führen. Möchten sie "
+                                  "wirklich fortfahren?"),
+                               tr("Ja"), tr("Nein"), true, true))
+        return eABORTED;
+
+    Helper::StartLogging(QStringLiteral("MovieHandling"));
+    Helper::DiableOSSleep();
+    SetWorkFolder(job);
+    RemoveIniFiles();
+    RemoveTmpFiles();
+    // Cleared before the first probe, so that a stop confirmed while the
+    // source is probed ends the run too.
+    m_bAbort = false;
+    int result = eFAILED;
+    QString error;
+
+    const QString source = SourceFile(job.m_SrcDesc.m_strPath, false);
+    const int videoCount = CountStreams(source, 0);
+    const int mainCount = CountStreams(source, 1);
+    const int audioCount = CountStreams(source, 2);
+    logLine(QStringLiteral("CMovieHandling::ProcessJob() -> video-stream(s): %1").arg(videoCount));
+    logLine(QStringLiteral("CMovieHandling::ProcessJob() -> main-video-stream(s): %1").arg(mainCount));
+    logLine(QStringLiteral("CMovieHandling::ProcessJob() -> audio-stream(s): %1").arg(audioCount));
+
+    // The result is made under a temporary name in the destination folder,
+    // so a folder that takes no file fails before any work.
+    QTemporaryFile resultFile(job.m_DstDesc.GetFolder() + QLatin1Char('/') + m_strProgrammID
+                              + QStringLiteral("_Tmp_Result_XXXXXX.") + DstExtension(job));
+    resultFile.setAutoRemove(true);
+    const bool destinationWritable = WorkFolder().isEmpty() ? false : resultFile.open();
+    if (destinationWritable) {
+        m_strResultTmp = resultFile.fileName();
+        resultFile.close();
+    }
+
+    if (m_bAbort) {
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Aborted."));
+        result = eABORTED;
+    } else if (mainCount != 1) {
+        error = QStringLiteral("0101");
+    } else if (!Helper::IsInRange(audioCount, 0, 8)) {
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Only 0 - 8 audio streams are supported."));
+        error = QStringLiteral("0201");
+    } else if (!destinationWritable) {
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Destination folder is not writable."));
+        error = QStringLiteral("0330");
+    } else {
+        const bool conversion = job.m_SrcDesc.NeedsConversion();
+        m_pProgressThread = new HDRProgressThread(2 + (conversion ? 1 : 0) + (audioCount > 0 ? 1 : 0), 500);
+        ProgressSetTitle(tr("MovieHandling Processing Video File"));
+        if (conversion) {
+            ProgressAddStep(39, 0);
+            logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCONVERT' added."));
+        }
+        ProgressAddStep(42, 0);
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOCOUNT' added."));
+        ProgressAddStep(40, 0);
+        logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOPROCESS' added."));
+        if (audioCount > 0) {
+            ProgressAddStep(41, 0);
+            logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Progress -> 'CATEGORY_VIDEOAUDIO' added."));
+        }
+        ProgressAddStep(43, 0);
+        if (HDRProgressWindow *window = m_pProgressThread->window()) {
+            if (QPushButton *stop = window->enableCancelButton(false))
+                connect(stop, &QPushButton::clicked, this, &CMovieHandling::OnAbort, Qt::DirectConnection);
+        }
+
+        const int e = ConvertVideo(job);
+        int v = eFAILED, a = eFAILED, m = eFAILED;
+        if (e == eOK)
+            RemoveIniFiles();
+        if (succeeded(e))
+            v = ProcessVideo(job);
+        if (succeeded(v))
+            a = ProcessAudio(job);
+        if (succeeded(a))
+            m = ProcessMetadata(job);
+
+        delete m_pProgressThread;
+        m_pProgressThread = nullptr;
+        m_pFFprobe->Kill();
+        m_pFFmpeg->Kill();
+
+        if (m_bAbort) {
+            logLine(QStringLiteral("CMovieHandling::ProcessJob() -> Aborted."));
+            result = eABORTED;
+            // An abort during the audio stage still finishes the result.
+            if (succeeded(m))
+                commitDestination(m_strResultTmp, DstFile(job));
+        } else if (!succeeded(e)) {
+            error = QStringLiteral("0030");
+        } else if (!succeeded(v)) {
+            error = QStringLiteral("0130");
+        } else if (!succeeded(a)) {
+            error = QStringLiteral("0230");
+        } else if (!succeeded(m)) {
+            error = QStringLiteral("0330");
+        } else if (!commitDestination(m_strResultTmp, DstFile(job))) {
+            error = QStringLiteral("0330");
+        } else {
+            result = eOK;
+        }
+    }
+    if (!error.isEmpty()) {
+        result = eFAILED;
+        ShowUnexpectedError(error);
+    }
+    if (!m_strResultTmp.isEmpty())
+        QFile::remove(m_strResultTmp);
+    m_strResultTmp.clear();
+    RemoveIniFiles();
+    RemoveTmpFiles();
+    m_strWorkFolder.clear();
+    Helper::RestoreOSSleepState();
+    Helper::StopLogging(true);
+    return result;
+}
+
+// ---- pipes and extraction ----------------------------------------------------------------------
+
+namespace {
+QProcess *startPipe(QObject *parent, const QString &program, const QStringList &args, bool reading)
+{
+    auto *process = new QProcess(parent);
+    process->setStandardErrorFile(QProcess::nullDevice());
+    if (reading)
+        process->setStandardInputFile(QProcess::nullDevice());
+    else
+        process->setStandardOutputFile(QProcess::nullDevice());
+    std::printf("CMovieHandling::OpenPipe() -> %s %s\n", qPrintable(program), qPrintable(args.join(QLatin1Char(' '))));
+    process->start(program, args, reading ? QIODevice::ReadOnly : QIODevice::WriteOnly);
+    if (!process->waitForStarted(30000)) {
+        delete process;
+        return nullptr;
+    }
+    return process;
+}
+} // namespace
+
+QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate, bool setRate)
+{
+    if (rate.isEmpty() || !m_pFFmpeg->Exists())
+        return nullptr;
+    QStringList args{"-threads", threads(), "-v", "quiet", "-i", SourceFile(job.m_SrcDesc.m_strPath, true),
+                     "-f", "image2pipe"};
+    if (setRate)
+        args << "-r" << rate;
+    args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
+    QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
+    logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
+    return pipe;
+}
+
+QProcess *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate)
+{
+    const QSize size = DstResolution(job);
+    const QString out = TmpVideoStreamFile(job);
+    if (rate.isEmpty() || !m_pFFmpeg->Exists() || size.width() < 1 || size.height() < 1 || out.isEmpty())
+        return nullptr;
+    QStringList args{"-threads", threads(), "-v", "quiet", "-f", "rawvideo", "-pix_fmt", "rgb24",
+                     "-s", SizeArg(size), "-r", rate, "-i", "-"};
+    if (!SetWriteParam(args, job))
+        return nullptr;
+    args << "-an" << "-y" << out;
+    QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
+    logLine(QStringLiteral("CMovieHandling::OpenWritePipe(): %1").arg((quintptr)pipe));
+    return pipe;
+}
+
+bool CMovieHandling::SetWriteParam(QStringList &args, const MovieJob &job)
+{
+    const int q = job.m_DstDesc.GetQualityParameter();
+    logLine(QStringLiteral("CMovieHandling::SetWriteParam() -> Codec: %1   Quality parameter: %2")
+                .arg((int)job.m_DstDesc.m_eCodec)
+                .arg(q));
+    switch (job.m_DstDesc.m_eCodec) {
+    case SDstDesc::eCODEC0:
+        if (q < 0)
+            return false;
+        args << "-c:v" << "libx264" << "-pix_fmt" << "yuv420p" << "-crf" << QString::number(q);
+        return true;
+    case SDstDesc::eCODEC1:
+        args << "-c:v" << "rawvideo" << "-pix_fmt" << "rgba";
+        return true;
+    }
+    return false;
+}
+
+QSize CMovieHandling::DstResolution(const MovieJob &job)
+{
+    if (!job.m_SrcDesc.IsValid())
+        return QSize(-1, -1);
+    if (job.m_DstDesc.m_strPath.isEmpty()) {
+        logLine(QLatin1String(kDstFailed));
+        return QSize(-1, -1);
+    }
+    const QSize r = job.m_DstDesc.m_iResolution;
+    if (r.width() > 0 && r.height() > 0)
+        return r;
+    return GetResolution(SourceFile(job.m_SrcDesc.m_strPath, true));
+}
+
+qint64 CMovieHandling::ReadFromPipe(unsigned char *data, qint64 length, QProcess *pipe)
+{
+    if (!data || !pipe || length <= 0)
+        return 0;
+    qint64 got = 0;
+    qint64 lastData = nowMs();
+    while (got < length) {
+        const qint64 n = pipe->read(reinterpret_cast<char *>(data) + got, length - got);
+        if (n < 0)
+            break;
+        if (n > 0) {
+            got += n;
+            lastData = nowMs();
+            continue;
+        }
+        if (pipe->state() == QProcess::NotRunning && pipe->bytesAvailable() == 0)
+            break;
+        if (m_bAbort || nowMs() - lastData > kStallMs)
+            break;
+        pipe->waitForReadyRead(100);
+    }
+    return got;
+}
+
+qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe)
+{
+    if (!data || !pipe || length <= 0 || pipe->state() != QProcess::Running)
+        return 0;
+    // Push out what an earlier call left; the encoder takes a frame at a time.
+    qint64 lastProgress = nowMs();
+    qint64 pending = pipe->bytesToWrite();
+    while (pipe->bytesToWrite() > 0) {
+        if (pipe->state() != QProcess::Running || m_bAbort || nowMs() - lastProgress > kStallMs)
+            return 0;
+        pipe->waitForBytesWritten(100);
+        if (pipe->bytesToWrite() < pending) {
+            pending = pipe->bytesToWrite();
+            lastProgress = nowMs();
+        }
+    }
+    const qint64 written = pipe->write(reinterpret_cast<const char *>(data), length);
+    return written < 0 ? 0 : written;
+}
+
+void CMovieHandling::closePipe(QProcess *&pipe, bool kill)
+{
+    if (!pipe)
+        return;
+    if (kill) {
+        pipe->kill();
+        pipe->waitForFinished(5000);
+    } else {
+        // Hand over what is buffered, then let the encoder finish its file.
+        qint64 lastProgress = nowMs();
+        qint64 pending = pipe->bytesToWrite();
+        while (pipe->bytesToWrite() > 0 && pipe->state() == QProcess::Running && !m_bAbort
+               && nowMs() - lastProgress < kStallMs) {
+            pipe->waitForBytesWritten(100);
+            if (pipe->bytesToWrite() < pending) {
+                pending = pipe->bytesToWrite();
+                lastProgress = nowMs();
+            }
+        }
+        pipe->closeWriteChannel();
+        if (!pipe->waitForFinished(kStallMs)) {
+            pipe->kill();
+            pipe->waitForFinished(5000);
+        }
+    }
+    delete pipe;
+    pipe = nullptr;
+}
+
+QString CMovieHandling::ExtractFrame(const QString &file, const QString &suffix, int positionMs, int maxReductionMs,
+                                     bool accurateSeek, const QSize &size)
+{
+    int p = positionMs > 0 ? positionMs : 0;
+    const int R = maxReductionMs < p ? maxReductionMs : p;
+    logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> At position: %1 ms - Max TimeReduction: %2 ms").arg(p).arg(R));
+    static const QStringList imageSuffixes{"jpg", "png", "bmp", "tif"};
+    if (!Helper::FileExists(file) || !imageSuffixes.contains(suffix) || R < 0 || TempFolder().isEmpty())
+        return QString();
+    const int D = Helper::Round(GetDuration(file) * 1000.f);
+    if (D <= 0)
+        return QString();
+    int off = 0;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        p -= off;
+        if (p < 0)
+            return QString();
+        const QString image = TempFolder() + QLatin1Char('/') + TmpMovieImageName() + QLatin1Char('.') + suffix;
+        Helper::RemoveFile(image);
+        QStringList args{"-threads", accurateSeek ? QStringLiteral("1") : threads(),
+                         accurateSeek ? "-accurate_seek" : "-noaccurate_seek", "-ss", Helper::FormatTime(p), "-i",
+                         file, "-frames:v", "1"};
+        if (size.width() >= 1 && size.height() >= 1) {
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Resize -> w: %1 - h: %2").arg(size.width()).arg(size.height()));
+            args << "-vf" << QStringLiteral("scale=%1:%2").arg(size.width()).arg(size.height());
+        }
+        args << "-q:v" << "2" << "-y" << image;
+        if (!m_pFFmpeg->Start(args, true, false))
+            return QString();
+        if (Helper::FileNotEmpty(image)) {
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image has been extracted.").arg(attempt));
+            return image;
+        }
+        logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Try %1 -> Image couldn't be extracted.").arg(attempt));
+        if (R <= 0 || off > R) {
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction has been aborted."));
+            return QString();
+        }
+        off += 500;
+        logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Time reduced: %1 ms").arg(off));
+        if (!(p > 0.9 * D)) {
+            logLine(QStringLiteral("CMovieHandling::ExtractFrame() -> Extraction at position %1 of %2 ms Doesn't work "
+                                   "-> Stop immediately.")
+                        .arg(p)
+                        .arg(D));
+            return QString();
+        }
+    }
+    return QString();
+}
+
+QString CMovieHandling::ExtractSrcFrame(const SSrcDesc &src, const QString &suffix, int positionMs,
+                                        int maxReductionMs, bool accurateSeek, const QSize &size)
+{
+    logLine(QStringLiteral("CMovieHandling::ExtractSrcFrame()"));
+    if (!src.IsValid() || !m_bJobOpen) {
+        logLine(QStringLiteral("CMovieHandling::ExtractSrcFrame() -> Either job is invalid or not open."));
+        return QString();
+    }
+    Helper::DiableOSSleep();
+    const QString result =
+        ExtractFrame(SourceFile(src.m_strPath, false), suffix, positionMs, maxReductionMs, accurateSeek, size);
+    Helper::RestoreOSSleepState();
+    return result;
+}
+
+// ---- conversion and frame loop -------------------------------------------------------------------
+
+void CMovieHandling::SetConvertParam(QStringList &args, const MovieJob &job)
+{
+    switch (job.m_DstDesc.m_eQuality) {
+    case SDstDesc::eLOWEST:
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Preset fast / Profile baseline."));
+        args << "-vcodec" << "libx264" << "-preset" << "fast" << "-profile:v" << "baseline" << "-acodec" << "aac"
+             << "-b:a" << "96k";
+        break;
+    case SDstDesc::eLOW:
+    case SDstDesc::eNORMAL:
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Preset medium / Profile main."));
+        args << "-vcodec" << "libx264" << "-preset" << "medium" << "-profile:v" << "main" << "-acodec" << "aac"
+             << "-b:a" << "128k";
+        break;
+    case SDstDesc::eBETTER:
+    case SDstDesc::eBEST:
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Preset slow / Profile high."));
+        args << "-vcodec" << "libx264" << "-preset" << "slow" << "-profile:v" << "high" << "-acodec" << "aac"
+             << "-b:a" << "192k";
+        break;
+    }
+}
+
+int CMovieHandling::ConvertVideo(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ConvertVideo()"));
+    int result = eFAILED;
+    if (!stageValid(job)) {
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Ret: %1").arg(result));
+        return result;
+    }
+    if (!job.m_SrcDesc.NeedsConversion()) {
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Not necessary."));
+        logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Ret: %1").arg(eNOT_NECESSARY));
+        return eNOT_NECESSARY;
+    }
+    logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Converting..."));
+    if (m_pProgressThread) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Converting)"));
+        ProgressSetValue(39, 0.f);
+    }
+    const QString input = SourceFile(job.m_SrcDesc.m_strPath, false);
+    const float duration = GetDuration(input);
+    const QString rate = GetFrameRate(input, true);
+    const QString output = ConvertedMovieFile();
+    logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RateToFloat(rate)));
+    if (Helper::FileExists(input) && duration > 0.f && !rate.isEmpty() && !output.isEmpty()) {
+        const int expected = Helper::Round(RateToFloat(rate) * duration);
+        QStringList args{"-threads", threads(), "-loglevel", "repeat", "-i", input, "-r", rate};
+        SetConvertParam(args, job);
+        args << "-y" << output;
+        if (m_pFFmpeg->Start(args, false, true)) {
+            qint64 lastFrameTime = nowMs();
+            int lastFrame = -1;
+            while (!m_bAbort) {
+                if (!m_pFFmpeg->IsRunning())
+                    break;
+                if (m_pFFmpeg->m_iFrame != lastFrame) {
+                    lastFrame = m_pFFmpeg->m_iFrame;
+                    lastFrameTime = nowMs();
+                } else if (nowMs() - lastFrameTime > CBin::kIdleMs) {
+                    logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> ffmpeg stalled -> Killed."));
+                    m_pFFmpeg->Kill();
+                    break;
+                }
+                if (expected > 0 && m_pProgressThread)
+                    ProgressSetValue(39, (float)std::max(m_pFFmpeg->m_iFrame, 0) / (float)expected);
+                Helper::SleepAndProcessEvents(100, true);
+            }
+            if (m_pProgressThread)
+                ProgressSetValue(39, 1.f);
+            // A conversion that failed leaves no usable movie: the frame loop
+            // would otherwise read a broken file.
+            if (!m_pFFmpeg->m_bSucceeded)
+                Helper::RemoveFile(output);
+            result = m_pFFmpeg->m_bSucceeded && Helper::FileNotEmpty(output) ? eOK : eFAILED;
+            if (m_bAbort) {
+                logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Aborted."));
+                result = eABORTED;
+            }
+        }
+    }
+    logLine(QStringLiteral("CMovieHandling::ConvertVideo() -> Ret: %1").arg(result));
+    return result;
+}
+
+int CMovieHandling::ProcessVideo(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ProcessVideo()"));
+    auto finish = [](int r) {
+        logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Ret: %1").arg(r));
+        return r;
+    };
+    if (!stageValid(job))
+        return finish(eFAILED);
+    if (m_pProgressThread) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Video)"));
+        ProgressSetValue(42, 0.f);
+        ProgressSetValue(40, 0.f);
+    }
+    const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
+    const QString rate = GetFrameRate(readVideo, true);
+    logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Frame-Rate: %1  = %2 FPS").arg(rate).arg(RateToFloat(rate)));
+    const bool changed = rate != GetFrameRate(readVideo, false);
+    const int count = changed ? Helper::Round(GetDuration(readVideo) * RateToFloat(rate)) : GetNumFrames(readVideo);
+    if (m_pProgressThread)
+        ProgressSetValue(42, 1.f);
+    const QSize srcSize = GetResolution(readVideo);
+    const QSize dstSize = DstResolution(job);
+    if (count < 1 || srcSize.width() < 1 || srcSize.height() < 1 || dstSize.width() < 1 || dstSize.height() < 1
+        || srcSize.width() > 32767 || srcSize.height() > 32767 || dstSize.width() > 32767 || dstSize.height() > 32767)
+        return finish(eFAILED);
+
+    Helper::CRGB24Buffer srcFrame, dstFrame;
+    try {
+        srcFrame.Create(srcSize, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+        dstFrame.Create(dstSize, Helper::CGrowingBufferBase::eCP_ON_CREATE);
+    } catch (...) {
+        return finish(eFAILED);
+    }
+    const qint64 srcBytes = (qint64)srcSize.width() * srcSize.height() * 3;
+    const qint64 dstBytes = (qint64)dstSize.width() * dstSize.height() * 3;
+    logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Src frames Resolution: %1x%2   Size: %3 MB.")
+                .arg(srcSize.width())
+                .arg(srcSize.height())
+                .arg(Helper::RoundToDecimals((float)srcBytes / 1048576.f, 1)));
+    logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Dst frames Resolution: %1x%2   Size: %3 MB.")
+                .arg(dstSize.width())
+                .arg(dstSize.height())
+                .arg(Helper::RoundToDecimals((float)dstBytes / 1048576.f, 1)));
+
+    QProcess *readPipe = OpenReadPipe(job, rate, changed);
+    QProcess *writePipe = readPipe ? OpenWritePipe(job, rate) : nullptr;
+    int written = 0;
+    if (readPipe && writePipe && !m_bAbort) {
+        unsigned char *in = srcFrame.HandleClearPolicy();
+        unsigned char *out = dstFrame.HandleClearPolicy();
+        for (;;) {
+            const qint64 got = ReadFromPipe(in, srcBytes, readPipe);
+            bool last = false;
+            if (got < srcBytes) {
+                logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Read aborted -> (%1 bytes of %2 bytes)")
+                            .arg(got)
+                            .arg(srcBytes));
+                logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(errno));
+                last = true;
+            } else {
+                if (m_pFrameProcessor) {
+                    m_pFrameProcessor->ProcessVideoFrame(srcFrame, dstFrame);
+                } else {
+                    // Without processing the frame passes through, its
+                    // top-left part when the destination is smaller.
+                    const int rows = std::min(srcSize.height(), dstSize.height());
+                    const int cols = std::min(srcSize.width(), dstSize.width());
+                    for (int y = 0; y < rows; ++y)
+                        std::memcpy(out + (qint64)y * dstSize.width() * 3, in + (qint64)y * srcSize.width() * 3,
+                                    (size_t)cols * 3);
+                }
+                const qint64 put = WriteToPipe(out, dstBytes, writePipe);
+                if (put == dstBytes) {
+                    ++written;
+                    if (m_pProgressThread)
+                        ProgressSetValue(40, (float)written / (float)count);
+                } else {
+                    logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> write aborted -> (%1 bytes of %2 bytes)")
+                                .arg(put)
+                                .arg(dstBytes));
+                    logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> errno: %1\n").arg(errno));
+                    last = true;
+                }
+            }
+            Helper::ProcessPendingEvents();
+            if (last || m_bAbort)
+                break;
+        }
+    }
+    if (readPipe && writePipe)
+        logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Frames processed: %1").arg(written));
+    closePipe(readPipe, true);
+    closePipe(writePipe, m_bAbort);
+    srcFrame.Destroy();
+    dstFrame.Destroy();
+    int result;
+    if (m_bAbort) {
+        logLine(QStringLiteral("CMovieHandling::ProcessVideo() -> Aborted."));
+        result = eFAILED;
+    } else {
+        const int needed = std::max(1, Helper::Round((float)count * 0.5f));
+        result = written >= needed && Helper::FileNotEmpty(TmpVideoStreamFile(job)) ? eOK : eFAILED;
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(40, 1.f);
+    return finish(result);
+}
+
+// ---- audio and metadata ------------------------------------------------------------------------
+
+QString CMovieHandling::TargetAudioCodec(const MovieJob &job, int n)
+{
+    const QString codec = GetAudioCodec(SourceFile(job.m_SrcDesc.m_strPath, true), n);
+    if (codec.isEmpty())
+        return QString();
+    static const QStringList copied{"aac", "mp3", "ac3", "dts"};
+    return copied.contains(codec) ? codec : QStringLiteral("aac");
+}
+
+QString CMovieHandling::TmpAudioStreamFile(const MovieJob &job, int n)
+{
+    const QString folder = WorkFolder();
+    if (folder.isEmpty())
+        return QString();
+    return AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n), TargetAudioCodec(job, n));
+}
+
+int CMovieHandling::ProcessAudio(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ProcessAudio()"));
+    if (!stageValid(job))
+        return eFAILED;
+    const QString video = TmpVideoStreamFile(job), raw = TmpRawMovieFile(job);
+    if (video.isEmpty() || raw.isEmpty())
+        return eFAILED;
+    int result = eFAILED;
+    if (!Helper::FileExists(video)) {
+        logLine(QStringLiteral("CMovieHandling::ProcessAudio() -> Ret: %1").arg(result));
+        return result;
+    }
+    if (job.m_DstDesc.m_bCopyAudio && CountStreams(SourceFile(job.m_SrcDesc.m_strPath, true), 2) > 0) {
+        if (m_pProgressThread) {
+            ProgressSetTitle(tr("MovieHandling Processing Video File (Audio)"));
+            ProgressSetValue(41, 0.f);
+        }
+        if (ExtractAudio(job))
+            result = CombineVideoAudio(job) ? eOK : eFAILED;
+        if (m_pProgressThread)
+            ProgressSetValue(41, 1.f);
+    }
+    if (!Helper::FileExists(raw)) {
+        if (QFile::rename(video, raw)) {
+            logLine(QStringLiteral("CMovieHandling::ProcessAudio() -> Audio has been skipped."));
+            result = eOK;
+        } else {
+            result = eFAILED;
+        }
+    }
+    logLine(QStringLiteral("CMovieHandling::ProcessAudio() -> Ret: %1").arg(result));
+    return result;
+}
+
+bool CMovieHandling::ExtractAudio(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ExtractAudio()"));
+    if (!stageValid(job))
+        return false;
+    const QString readVideo = SourceFile(job.m_SrcDesc.m_strPath, true);
+    if (!Helper::FileExists(readVideo))
+        return false;
+    const int n = std::min(CountStreams(readVideo, 2), 8);
+    int written = 0;
+    for (int k = 0; k < n; ++k) {
+        const QString codec = GetAudioCodec(readVideo, k), target = TargetAudioCodec(job, k);
+        if (codec.isEmpty() || target.isEmpty())
+            continue;
+        QString argument;
+        if (codec == target) {
+            argument = QStringLiteral("copy");
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 -> '.%2' -> Just copy audio stream.").arg(k).arg(codec));
+        } else {
+            argument = target;
+            logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Stream%1 -> '.%2' -> Audio stream needs to be "
+                                   "converted to -> '%3'.")
+                        .arg(k)
+                        .arg(codec, target));
+        }
+        const QString out = TmpAudioStreamFile(job, k);
+        if (out.isEmpty())
+            continue;
+        if (m_pFFmpeg->Start({"-threads", threads(), "-i", readVideo, "-map", QStringLiteral("0:a:%1").arg(k),
+                              "-acodec", argument, "-vn", "-y", out},
+                             true, false)
+            && m_pFFmpeg->m_bSucceeded)
+            ++written;
+        if (m_pProgressThread && n > 0)
+            ProgressSetValue(41, (float)written / (float)n * 0.5f);
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(41, 0.5f);
+    logLine(QStringLiteral("CMovieHandling::ExtractAudio() -> Found %1 Stream(s).").arg(written));
+    return written > 0;
+}
+
+bool CMovieHandling::CombineVideoAudio(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::CombineVideoAudio()"));
+    const QString video = TmpVideoStreamFile(job), raw = TmpRawMovieFile(job);
+    if (!Helper::FileNotEmpty(video) || raw.isEmpty())
+        return false;
+    QStringList audio;
+    for (int k = 0; k < 8; ++k) {
+        const QString file = TmpAudioStreamFile(job, k);
+        if (Helper::FileNotEmpty(file))
+            audio << file;
+    }
+    QStringList args{"-threads", threads(), "-i", video};
+    for (const QString &file : audio)
+        args << "-i" << file;
+    args << "-map" << "0:v";
+    for (int i = 1; i <= audio.size(); ++i)
+        args << "-map" << QStringLiteral("%1:a").arg(i);
+    args << "-c:v:0" << "copy";
+    for (int i = 0; i < audio.size(); ++i)
+        args << QStringLiteral("-c:a:%1").arg(i) << "copy";
+    args << "-y" << raw;
+    Helper::RemoveFile(raw);
+    if (m_pFFmpeg->Start(args, true, false) && m_pFFmpeg->m_bSucceeded)
+        return true;
+    if (Helper::RemoveFile(raw))
+        logLine(QStringLiteral("CMovieHandling::CombineVideoAudio() -> "));
+    return false;
+}
+
+int CMovieHandling::ProcessMetadata(const MovieJob &job)
+{
+    logLine(QStringLiteral("CMovieHandling::ProcessMetadata()"));
+    if (!stageValid(job))
+        return eFAILED;
+    if (m_pProgressThread) {
+        ProgressSetTitle(tr("MovieHandling Processing Video File (Finalisation)"));
+        ProgressSetValue(43, 0.f);
+    }
+    const QString source = SourceFile(job.m_SrcDesc.m_strPath, false), raw = TmpRawMovieFile(job);
+    // The finished file goes to the temporary name beside the destination;
+    // the job renames it over the destination once everything succeeded.
+    const QString target = m_strResultTmp;
+    int result = eFAILED;
+    if (Helper::FileExists(source) && Helper::FileExists(raw) && !target.isEmpty()) {
+        QFile::remove(target);
+        if (job.m_DstDesc.m_bCopyMetadata) {
+            const int videos = CountStreams(source, 0), audios = CountStreams(source, 2);
+            QStringList args{"-i", raw, "-i", source};
+            if (videos > 0)
+                args << "-map" << "0:v";
+            if (job.m_DstDesc.m_bCopyAudio && audios > 0)
+                args << "-map" << "0:a?";
+            args << "-map_chapters" << "-1" << "-map_metadata" << "1";
+            logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Num video-streams: %1").arg(videos));
+            if (videos == 1) {
+                args << "-map_metadata:s:v:0" << "1:s:v:0" << "-metadata:s:v:0" << "rotate=0";
+                logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Possible rotation has been removed."));
+            }
+            logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Num audio-streams: %1").arg(audios));
+            for (int i = 0; i < audios; ++i)
+                args << QStringLiteral("-map_metadata:s:a:%1").arg(i) << QStringLiteral("1:s:a:%1").arg(i);
+            if (videos > 0)
+                args << "-c:v" << "copy";
+            if (job.m_DstDesc.m_bCopyAudio && audios > 0)
+                args << "-c:a" << "copy";
+            args << "-y" << target;
+            if (m_pFFmpeg->Start(args, true, false)) {
+                if (m_pFFmpeg->m_bSucceeded && Helper::FileNotEmpty(target)) {
+                    logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Metadata have been included."));
+                    result = eOK;
+                } else {
+                    QFile::remove(target); // a failed copy is not kept
+                }
+            }
+        }
+        if (!Helper::FileNotEmpty(target)) {
+            QFile::remove(target);
+            if (QFile::copy(raw, target)) {
+                logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Metadata have been skipped."));
+                result = eOK;
+            } else {
+                result = eFAILED;
+            }
+        }
+    }
+    if (m_pProgressThread)
+        ProgressSetValue(43, 1.f);
+    logLine(QStringLiteral("CMovieHandling::ProcessMetadata() -> Ret: %1").arg(result));
+    return result;
+}
