@@ -1,7 +1,7 @@
 // The series' part of the RAW adjustment: the chain on a buffer, the
 // development of every source exposure and the painter's masks.
 #include "CExposureSeries.h"
-#include "RawAdjustChain.h"
+#include "rawadjust/RawAdjustChain.h"
 
 #include "ProgressService.h"
 
