@@ -282,7 +282,7 @@ void CRawModuleProfileList::AskToSaveProfile()
     if (!m_pWorking || m_CurrentProfile.m_strFileName.isEmpty() || m_pWorking->IsEqual(m_CurrentProfile.m_Data))
         return;
     if (GUI::SecurityQuery(m_pDialogWidget, barText("Profil speichern"), barText("Soll das Profil gespeichert werden?"),
-                           barText("Ja"), barText("Nein")))
+                           barText("Ja"), barText("Nein"), true, true))
         StoreCurrentProfile();
 }
 
@@ -309,14 +309,14 @@ void CRawModuleProfileList::OnResetToProfile()
 {
     if (GUI::SecurityQuery(m_pDialogWidget, barText("Einstellungen zurücksetzen"),
                            barText("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"),
-                           barText("Ja"), barText("Nein")))
+                           barText("Ja"), barText("Nein"), true, true))
         emit SigProfileDataSet(true, true);
 }
 
 void CRawModuleProfileList::OnSaveProfile()
 {
     if (!GUI::SecurityQuery(m_pDialogWidget, barText("Einstellungen speichern"),
-                            barText("Sollen die Einstellungen gespeichert werden?"), barText("Ja"), barText("Nein")))
+                            barText("Sollen die Einstellungen gespeichert werden?"), barText("Ja"), barText("Nein"), true, true))
         return;
     StoreCurrentProfile();
     emit SigProfileDataSet(false, false);
@@ -391,7 +391,7 @@ void CRawModuleProfileList::DeleteProfile(int index)
     if (index < 0 || index >= m_Entries.size() || m_Entries[index].bSeparator)
         return;
     if (!GUI::SecurityQuery(m_pDialogWidget, barText("Profil löschen"),
-                            barText("Soll das Profil wirklich gelöscht werden?"), barText("Ja"), barText("Nein")))
+                            barText("Soll das Profil wirklich gelöscht werden?"), barText("Ja"), barText("Nein"), true, true))
         return;
     AskToSaveProfile();
     const CRawModuleProfile::SDesc current =
