@@ -10,7 +10,16 @@ CRawModuleCalcThread *g_RawModuleCalcThread = nullptr;
 
 namespace {
 SRawModuleBusyHooks g_busyHooks;
+int g_developing = 0;
+} // namespace
+
+CRawModuleDevelopmentGuard::CRawModuleDevelopmentGuard()
+{
+    RawModuleWaitForCalculation();
+    ++g_developing;
 }
+CRawModuleDevelopmentGuard::~CRawModuleDevelopmentGuard() { --g_developing; }
+bool CRawModuleDevelopmentGuard::IsHeld() { return g_developing > 0; }
 
 void SetRawModuleBusyHooks(const SRawModuleBusyHooks &hooks) { g_busyHooks = hooks; }
 
@@ -65,7 +74,7 @@ void CRawModuleCalculation::Update(bool recalculate, const std::function<SRawMod
 {
     if (recalculate)
         m_bCalculating = true;
-    if (!m_bCalculating || g_RawModuleCalcThread || !build)
+    if (!m_bCalculating || g_RawModuleCalcThread || CRawModuleDevelopmentGuard::IsHeld() || !build)
         return;
     const SRawModuleCalcRequest request = build();
     StartCalculation(request);
@@ -73,7 +82,7 @@ void CRawModuleCalculation::Update(bool recalculate, const std::function<SRawMod
 
 bool CRawModuleCalculation::StartCalculation(const SRawModuleCalcRequest &request)
 {
-    if (g_RawModuleCalcThread)
+    if (g_RawModuleCalcThread || CRawModuleDevelopmentGuard::IsHeld())
         return false;
     if (g_busyHooks.enter && !g_busyHooks.enter())
         return false;

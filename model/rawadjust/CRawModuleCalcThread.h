@@ -51,6 +51,18 @@ extern CRawModuleCalcThread *g_RawModuleCalcThread;
 // elsewhere calls it first, so the two never overlap.
 void RawModuleWaitForCalculation();
 
+// Held while the series is developed with a record: waits for a running
+// calculation first, and no calculation starts while it is held.
+class CRawModuleDevelopmentGuard
+{
+public:
+    CRawModuleDevelopmentGuard();
+    ~CRawModuleDevelopmentGuard();
+    CRawModuleDevelopmentGuard(const CRawModuleDevelopmentGuard &) = delete;
+    CRawModuleDevelopmentGuard &operator=(const CRawModuleDevelopmentGuard &) = delete;
+    static bool IsHeld();
+};
+
 // The dialog's busy state as the calculation uses it: enter returns false
 // when the dialog is busy already.
 struct SRawModuleBusyHooks {
