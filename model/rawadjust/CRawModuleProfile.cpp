@@ -17,7 +17,6 @@ namespace {
 // profile fail the header check.
 const char kDigestTag[] = "7c41e9a2";
 
-QString barText(const char *text) { return QCoreApplication::translate("CRawModuleProfileControls", text); }
 
 } // namespace
 
@@ -226,7 +225,7 @@ int CRawModuleProfileList::FindProfile(const CRawModuleProfile::SDesc &desc) con
 
 QString CRawModuleProfileList::CountText() const
 {
-    return barText("Profile (%1):").arg(m_Profiles.size());
+    return QCoreApplication::translate("CRawModuleProfileControls", "Profile (%1):").arg(m_Profiles.size());
 }
 
 void CRawModuleProfileList::SetCurrentIndex(int index)
@@ -281,8 +280,8 @@ void CRawModuleProfileList::AskToSaveProfile()
 {
     if (!m_pWorking || m_CurrentProfile.m_strFileName.isEmpty() || m_pWorking->IsEqual(m_CurrentProfile.m_Data))
         return;
-    if (GUI::SecurityQuery(m_pDialogWidget, barText("Profil speichern"), barText("Soll das Profil gespeichert werden?"),
-                           barText("Ja"), barText("Nein"), true, true))
+    if (GUI::SecurityQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Profil speichern"), QCoreApplication::translate("CRawModuleProfileControls", "Soll das Profil gespeichert werden?"),
+                           QCoreApplication::translate("CRawModuleProfileControls", "Ja"), QCoreApplication::translate("CRawModuleProfileControls", "Nein"), true, true))
         StoreCurrentProfile();
 }
 
@@ -307,16 +306,16 @@ void CRawModuleProfileList::OnProfileSelected(int index)
 
 void CRawModuleProfileList::OnResetToProfile()
 {
-    if (GUI::SecurityQuery(m_pDialogWidget, barText("Einstellungen zurücksetzen"),
-                           barText("Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"),
-                           barText("Ja"), barText("Nein"), true, true))
+    if (GUI::SecurityQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Einstellungen zurücksetzen"),
+                           QCoreApplication::translate("CRawModuleProfileControls", "Sollen die Einstellungen auf die gespeicherten Werte zurückgesetzt werden?"),
+                           QCoreApplication::translate("CRawModuleProfileControls", "Ja"), QCoreApplication::translate("CRawModuleProfileControls", "Nein"), true, true))
         emit SigProfileDataSet(true, true);
 }
 
 void CRawModuleProfileList::OnSaveProfile()
 {
-    if (!GUI::SecurityQuery(m_pDialogWidget, barText("Einstellungen speichern"),
-                            barText("Sollen die Einstellungen gespeichert werden?"), barText("Ja"), barText("Nein"), true, true))
+    if (!GUI::SecurityQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Einstellungen speichern"),
+                            QCoreApplication::translate("CRawModuleProfileControls", "Sollen die Einstellungen gespeichert werden?"), QCoreApplication::translate("CRawModuleProfileControls", "Ja"), QCoreApplication::translate("CRawModuleProfileControls", "Nein"), true, true))
         return;
     StoreCurrentProfile();
     emit SigProfileDataSet(false, false);
@@ -326,14 +325,14 @@ void CRawModuleProfileList::AddUserProfile()
 {
     std::printf("CRawModuleProfileControls::OnAddUserProfile()\n");
     if (m_strNextUserProfile.isEmpty()) {
-        GUI::Information(m_pDialogWidget, barText("Information"),
-                         barText("Es können keine weiteren User Profile hinzugefügt werden."), barText("Ok"), true,
+        GUI::Information(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Information"),
+                         QCoreApplication::translate("CRawModuleProfileControls", "Es können keine weiteren User Profile hinzugefügt werden."), QCoreApplication::translate("CRawModuleProfileControls", "Ok"), true,
                          true);
         return;
     }
-    const QString name = GUI::InputQuery(m_pDialogWidget, barText("User Profil hinzufügen"),
-                                         barText("Vergeben sie einen Namen:"), barText("Mein Profil"), barText("OK"),
-                                         barText("Abbrechen"));
+    const QString name = GUI::InputQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "User Profil hinzufügen"),
+                                         QCoreApplication::translate("CRawModuleProfileControls", "Vergeben sie einen Namen:"), QCoreApplication::translate("CRawModuleProfileControls", "Mein Profil"), QCoreApplication::translate("CRawModuleProfileControls", "OK"),
+                                         QCoreApplication::translate("CRawModuleProfileControls", "Abbrechen"));
     if (name.isEmpty())
         return;
     CRawModuleProfile profile;
@@ -365,9 +364,9 @@ void CRawModuleProfileList::RenameProfile(int index)
     if (i < 0)
         return;
     CRawModuleProfile copy = m_Profiles[i];
-    const QString name = GUI::InputQuery(m_pDialogWidget, barText("Profil umbennen"),
-                                         barText("Vergeben sie einen Namen:"), copy.m_Data.strName, barText("OK"),
-                                         barText("Abbrechen"));
+    const QString name = GUI::InputQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Profil umbennen"),
+                                         QCoreApplication::translate("CRawModuleProfileControls", "Vergeben sie einen Namen:"), copy.m_Data.strName, QCoreApplication::translate("CRawModuleProfileControls", "OK"),
+                                         QCoreApplication::translate("CRawModuleProfileControls", "Abbrechen"));
     if (name.isEmpty())
         return;
     // Unsaved edits of the current profile are offered for saving first; the
@@ -390,8 +389,8 @@ void CRawModuleProfileList::DeleteProfile(int index)
 {
     if (index < 0 || index >= m_Entries.size() || m_Entries[index].bSeparator)
         return;
-    if (!GUI::SecurityQuery(m_pDialogWidget, barText("Profil löschen"),
-                            barText("Soll das Profil wirklich gelöscht werden?"), barText("Ja"), barText("Nein"), true, true))
+    if (!GUI::SecurityQuery(m_pDialogWidget, QCoreApplication::translate("CRawModuleProfileControls", "Profil löschen"),
+                            QCoreApplication::translate("CRawModuleProfileControls", "Soll das Profil wirklich gelöscht werden?"), QCoreApplication::translate("CRawModuleProfileControls", "Ja"), QCoreApplication::translate("CRawModuleProfileControls", "Nein"), true, true))
         return;
     AskToSaveProfile();
     const CRawModuleProfile::SDesc current =
