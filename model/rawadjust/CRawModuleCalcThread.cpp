@@ -2,7 +2,12 @@
 
 #include "RawAdjustChain.h"
 
+#include "CExposureSeries.h"
+
+#include "MP_resample.h"
 #include "MP_settings.h"
+
+#include <new>
 
 #include <cstdio>
 
@@ -133,4 +138,76 @@ QSize CRawModuleCalculation::ThumbnailSize(int width, int height)
         }
     }
     return QSize(int(w), int(h));
+}
+
+Helper::CGrowingBuffer<unsigned short> &RawModulePreviewBuffer()
+{
+    static Helper::CGrowingBuffer<unsigned short> buffer;
+    return buffer;
+}
+
+Helper::CGrowingBuffer<unsigned short> &RawModuleThumbnailBuffer()
+{
+    static Helper::CGrowingBuffer<unsigned short> buffer;
+    return buffer;
+}
+
+namespace {
+const CExposure *requestExposure(const CExposureSeries *series, int index)
+{
+    if (!series || index < 0 || index >= series->Count())
+        return nullptr;
+    return series->Exposure(index);
+}
+
+unsigned short *grow(Helper::CGrowingBuffer<unsigned short> &buffer, std::uint64_t values)
+{
+    if (values == 0 || values > 0xffffffffu)
+        return nullptr;
+    try {
+        buffer.tCreate(std::uint32_t(values), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    return buffer.HandleClearPolicy();
+}
+} // namespace
+
+SRawModuleCalcRequest RawModulePreviewRequest(const CExposureSeries *series, int index, const SRawModuleData &data)
+{
+    SRawModuleCalcRequest request;
+    const CExposure *e = requestExposure(series, index);
+    if (!e || !e->m_pImage || e->m_iWidth < 1 || e->m_iHeight < 1)
+        return request;
+    const QSize size(e->m_iWidth, e->m_iHeight);
+    unsigned short *out = grow(RawModulePreviewBuffer(), std::uint64_t(size.width()) * size.height() * 3);
+    if (!out)
+        return request;
+    request.m_Source.Set(e->m_pImage, size);
+    request.m_Result.Set(out, size);
+    request.m_SeriesSize = QSize(series->m_iWidth, series->m_iHeight);
+    request.m_Data = data;
+    return request;
+}
+
+SRawModuleCalcRequest RawModuleThumbnailRequest(const CExposureSeries *series, int index, const SRawModuleData &data)
+{
+    SRawModuleCalcRequest request;
+    const CExposure *e = requestExposure(series, index);
+    if (!e || !e->m_pPreviewImage || e->m_iPreviewWidth < 1 || e->m_iPreviewHeight < 1)
+        return request;
+    const QSize size = CRawModuleCalculation::ThumbnailSize(e->m_iPreviewWidth, e->m_iPreviewHeight);
+    if (size.isEmpty())
+        return request;
+    unsigned short *out = grow(RawModuleThumbnailBuffer(), std::uint64_t(size.width()) * size.height() * 3);
+    if (!out)
+        return request;
+    MP_MT_ScaleRGB48(float(size.width()), float(size.height()), float(size.width()), float(e->m_iPreviewWidth),
+                     float(e->m_iPreviewHeight), 0.0f, 0.0f, float(e->m_iPreviewWidth), float(e->m_iPreviewHeight),
+                     e->m_pPreviewImage, out);
+    request.m_Source.Set(out, size);
+    request.m_Result.Set(out, size);
+    request.m_SeriesSize = QSize(series->m_iWidth, series->m_iHeight);
+    request.m_Data = data;
+    return request;
 }

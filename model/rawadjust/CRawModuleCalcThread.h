@@ -13,6 +13,7 @@
 #include "SRawModuleData.h"
 
 #include "HelperBounded.h"
+#include "HelperBuffers.h"
 
 #include <QObject>
 #include <QSize>
@@ -70,6 +71,23 @@ struct SRawModuleBusyHooks {
     std::function<void()> leave;
 };
 void SetRawModuleBusyHooks(const SRawModuleBusyHooks &hooks);
+
+class CExposureSeries;
+
+// The two result arrays of the module: one for the preview, one shared by
+// all thumbnails (calculations never overlap, and a finished picture is
+// shown at once).
+Helper::CGrowingBuffer<unsigned short> &RawModulePreviewBuffer();
+Helper::CGrowingBuffer<unsigned short> &RawModuleThumbnailBuffer();
+
+// The request for the exposure at `index` of the series: the preview works
+// at full size from the exposure's full image into the preview array; a
+// thumbnail works in place on a copy of the exposure's preview reduced by
+// the thumbnail size rule. An empty request (no arrays) when there is no
+// series, the index is out of range, the exposure has no image or the array
+// cannot be allocated.
+SRawModuleCalcRequest RawModulePreviewRequest(const CExposureSeries *series, int index, const SRawModuleData &data);
+SRawModuleCalcRequest RawModuleThumbnailRequest(const CExposureSeries *series, int index, const SRawModuleData &data);
 
 class CRawModuleCalculation : public QObject
 {

@@ -270,5 +270,60 @@ TEST_F(RawAdjustChain, DevelopSkipsFlatExposuresAndSharesTheProgress)
     EXPECT_EQ(series.Exposure(3)->m_pImage[0], 3000);
 }
 
+// The painter's masks as the development sees them: grey ramps of 32 x 24.
+struct SFakeMasks : IRawAdjustPainterMasks {
+    std::vector<std::vector<std::uint16_t>> planes;
+    std::vector<std::vector<std::uint16_t>> images;
+    SFakeMasks()
+    {
+        for (int i = 0; i < 31; ++i) {
+            std::vector<std::uint16_t> plane(32 * 24);
+            for (int y = 0; y < 24; ++y)
+                for (int x = 0; x < 32; ++x)
+                    plane[std::size_t(y) * 32 + x] = std::uint16_t(x * 2000);
+            planes.push_back(plane);
+        }
+        for (int i = 0; i < 8; ++i) {
+            std::vector<std::uint16_t> image(32 * 24 * 3);
+            for (std::size_t p = 0; p < image.size(); ++p)
+                image[p] = std::uint16_t((p / 3 % 32) * 2000);
+            images.push_back(image);
+        }
+    }
+    QSize MaskSize() const override { return QSize(32, 24); }
+    std::uint16_t *EffectMask(int i) override { return planes[std::size_t(i)].data(); }
+    std::uint16_t *CompositeMask(int i) override { return planes[std::size_t(15 + i)].data(); }
+    std::uint16_t *CompositeImage(int i) override { return images[std::size_t(i)].data(); }
+    std::uint16_t *ColorFilterMask(int i) override { return planes[std::size_t(23 + i)].data(); }
+};
+
+TEST_F(RawAdjustChain, GeometryMovesThePainterMasksToo)
+{
+    CExposureSeries series;
+    auto *e = new CExposure;
+    e->m_iWidth = 32;
+    e->m_iHeight = 24;
+    e->m_iPreviewWidth = 16;
+    e->m_iPreviewHeight = 12;
+    ASSERT_TRUE(e->Allocate());
+    series.m_vecExposures.append(e);
+    series.m_iWidth = 32;
+    series.m_iHeight = 24;
+    SFakeMasks masks;
+    const SFakeMasks untouched;
+    SetRawAdjustPainterMasks(&masks);
+    D r = RawAdjustNeutralData();
+    r.Set(D::eDISTORTION_ZOOM, 0.6f);
+    const int rc = series.DevelopRAW(r);
+    SetRawAdjustPainterMasks(nullptr);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(kernels(), std::vector<std::string>{"MP_calcPixelRAWGeometry"});
+    EXPECT_NEAR(Recorder::calls[0].range, 0.7, 1e-4) << "the exposures take 0.7 of the progress, the masks the rest";
+    for (int i = 0; i < 31; ++i)
+        EXPECT_NE(masks.planes[std::size_t(i)], untouched.planes[std::size_t(i)]) << "mask " << i;
+    for (int i = 0; i < 8; ++i)
+        EXPECT_NE(masks.images[std::size_t(i)], untouched.images[std::size_t(i)]) << "layer " << i;
+}
+
 } // namespace rawadjustchaintest
 } // namespace

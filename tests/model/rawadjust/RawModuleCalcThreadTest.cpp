@@ -1,6 +1,8 @@
 // The RAW adjust calculation thread: one run at a time, a change during a
 // run waits for the next pass, empty requests still end the busy state, and
 // the thumbnail size rule.
+#include "CExposure.h"
+#include "CExposureSeries.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/RawAdjustChain.h"
 
@@ -81,6 +83,39 @@ TEST(RawModuleThumbnailSize, ShrinksToAbout160By120)
     EXPECT_LE(s.width(), 162);
     EXPECT_GE(s.height(), 120);
     EXPECT_LE(s.height(), 122);
+}
+
+TEST(RawModuleRequests, PreviewAtFullSizeThumbnailOnAReducedCopy)
+{
+    CExposureSeries series;
+    auto *e = new CExposure;
+    e->m_iWidth = 2000;
+    e->m_iHeight = 1500;
+    e->m_iPreviewWidth = 1600;
+    e->m_iPreviewHeight = 1200;
+    ASSERT_TRUE(e->Allocate());
+    std::fill(e->m_pPreviewImage, e->m_pPreviewImage + 1600 * 1200 * 3, std::uint16_t(7000));
+    series.m_vecExposures.append(e);
+    series.m_iWidth = 2000;
+    series.m_iHeight = 1500;
+    const D data = RawAdjustNeutralData();
+
+    const SRawModuleCalcRequest preview = RawModulePreviewRequest(&series, 0, data);
+    EXPECT_EQ(preview.m_Source.m_pData, e->m_pImage);
+    EXPECT_EQ(preview.m_Result.m_Size, QSize(2000, 1500));
+    EXPECT_NE(preview.m_Result.m_pData, e->m_pImage);
+
+    const SRawModuleCalcRequest thumb = RawModuleThumbnailRequest(&series, 0, data);
+    EXPECT_EQ(thumb.m_Source.m_pData, thumb.m_Result.m_pData) << "the thumbnail works in place";
+    EXPECT_NEAR(thumb.m_Result.m_Size.width(), 160, 2);
+    EXPECT_NEAR(thumb.m_Result.m_Size.height(), 120, 2);
+    EXPECT_EQ(thumb.m_Result.m_pData[0], 7000);
+
+    for (int index : {-1, 1}) {
+        EXPECT_FALSE(RawModulePreviewRequest(&series, index, data).m_Source.IsValid()) << index;
+        EXPECT_FALSE(RawModuleThumbnailRequest(&series, index, data).m_Source.IsValid()) << index;
+    }
+    EXPECT_FALSE(RawModulePreviewRequest(nullptr, 0, data).m_Source.IsValid());
 }
 
 TEST_F(RawModuleCalcThread, RequestWithoutArraysRunsNothingAndEndsBusy)
