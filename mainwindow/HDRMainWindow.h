@@ -29,6 +29,7 @@
 class CAddonManager;
 class CExposure;
 class CExposureSeries;
+struct SRawModuleData;
 class CPostProcessing;
 class CShortcutRegistry;
 class CStyleEngine;
@@ -791,6 +792,11 @@ public slots:
     void OnImageCrop();
     void rawModule();
     void rawDevelopment();
+    // Develops the current series' exposures with a confirmed RAW adjust
+    // record under the progress window, then refreshes the geometry view.
+    // A running preview calculation ends first and none starts meanwhile.
+    // 0, -2 without a series, or the chain's code of the first failing step.
+    int applyRawModuleData(const SRawModuleData &data);
     // ---- end commands
 
     // The application-wide filter: switched-off tool tips, the wheel over

@@ -19,6 +19,7 @@
 #include <functional>
 
 struct FIBITMAP;
+struct SRawModuleData;
 
 // One file to load into a series.
 struct SExp {
@@ -177,6 +178,21 @@ public:
     // in mode 1, without `second`) or for a side below 1.
     void ApplyRawGeometry(const IRawGeometryValues &record, int width, int height, std::uint16_t *first,
                           std::uint16_t *second, int mode);
+
+    // --- RAW adjustment ---------------------------------------------------------------------
+    // Applies a RAW adjust record to width x height RGB48 pixels (source
+    // copied into buffer first when they differ); 0, or the code of the
+    // first failing step (see RawAdjustOnBuffer).
+    int CalcRAWAdjustOnBuffer(const SRawModuleData &record, int width, int height, const std::uint16_t *source,
+                              std::uint16_t *buffer, int progressStep, float progressOffset, float progressSpan,
+                              float progressDivisor) const;
+    // Develops every exposure that is neither synthetic, dark nor flat with
+    // the record (progress step 22), rebuilds their previews, moves the
+    // painter's masks through the record's geometry and remakes synthetic
+    // exposures. 0, or the first failing step's code (the exposures before
+    // it stay developed).
+    int DevelopRAW(const SRawModuleData &record);
+    void CalcRAWAdjustSelectivePainterMasks(const SRawModuleData &record);
 
     QVector<CExposure *> m_vecExposures;
     CExposure *m_pMaster = nullptr;

@@ -1,0 +1,127 @@
+#pragma once
+// A small uncompressed 16-bit RGGB DNG of a synthetic scene, written by the
+// test (or benchmark) itself: plain TIFF tags plus the DNG tags a raw
+// decoder needs (DNGVersion, CFA pattern, ColorMatrix1, AsShotNeutral, Make,
+// Model). Scene: a grey ramp from left to right over the upper half, a warm
+// patch and a cool patch in the lower half.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace TestSupport {
+
+struct SDngScene {
+    int width = 64;  // even
+    int height = 48; // even
+    QByteArray make = "Verdane";
+    QByteArray model = "Synthetic RGGB";
+};
+
+// The scene's linear value (0..65535) of channel c (0 red, 1 green, 2 blue) at (x, y).
+inline std::uint16_t dngSceneValue(const SDngScene &s, int x, int y, int c)
+{
+    if (y < s.height / 2) {
+        const int v = 2000 + int(40000.0 * x / (s.width - 1));
+        return std::uint16_t(v);
+    }
+    const bool warm = x < s.width / 2;
+    const int rgb[2][3] = {{30000, 18000, 8000}, {8000, 16000, 30000}};
+    return std::uint16_t(rgb[warm ? 0 : 1][c]);
+}
+
+inline QByteArray makeSyntheticDng(const SDngScene &s)
+{
+    struct Entry {
+        std::uint16_t tag, type;
+        std::uint32_t count;
+        QByteArray data; // little endian payload
+    };
+    auto u16 = [](std::uint16_t v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
+    auto u32 = [](std::uint32_t v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
+    auto ascii = [](const QByteArray &t) { return t + QByteArray(1, '\0'); };
+    auto rational = [&](std::int64_t n, std::int64_t d) { return u32(std::uint32_t(n)) + u32(std::uint32_t(d)); };
+    enum { BYTE = 1, ASCII = 2, SHORT = 3, LONG = 4, RATIONAL = 5, SRATIONAL = 10 };
+
+    const std::uint32_t pixelBytes = std::uint32_t(s.width) * std::uint32_t(s.height) * 2;
+    QByteArray matrix;
+    // A plain sRGB-like XYZ to camera matrix (D65), scaled by 10000.
+    const int m[9] = {32406, -15372, -4986, -9689, 18758, 415, 557, -2040, 10570};
+    for (int v : m)
+        matrix += rational(v, 10000);
+    QByteArray neutral = rational(1, 2) + rational(1, 1) + rational(2, 3);
+    std::vector<Entry> entries = {
+        {254, LONG, 1, u32(0)},
+        {256, LONG, 1, u32(std::uint32_t(s.width))},
+        {257, LONG, 1, u32(std::uint32_t(s.height))},
+        {258, SHORT, 1, u16(16)},
+        {259, SHORT, 1, u16(1)},
+        {262, SHORT, 1, u16(32803)},
+        {271, ASCII, std::uint32_t(s.make.size() + 1), ascii(s.make)},
+        {272, ASCII, std::uint32_t(s.model.size() + 1), ascii(s.model)},
+        {273, LONG, 1, QByteArray()}, // strip offset, filled below
+        {274, SHORT, 1, u16(1)},
+        {277, SHORT, 1, u16(1)},
+        {278, LONG, 1, u32(std::uint32_t(s.height))},
+        {279, LONG, 1, u32(pixelBytes)},
+        {284, SHORT, 1, u16(1)},
+        {33421, SHORT, 2, u16(2) + u16(2)},
+        {33422, BYTE, 4, QByteArray("\x00\x01\x01\x02", 4)},
+        {50706, BYTE, 4, QByteArray("\x01\x04\x00\x00", 4)},
+        {50707, BYTE, 4, QByteArray("\x01\x01\x00\x00", 4)},
+        {50708, ASCII, std::uint32_t(s.make.size() + s.model.size() + 2), ascii(s.make + " " + s.model)},
+        {50717, LONG, 1, u32(65535)},
+        {50721, SRATIONAL, 9, matrix},
+        {50728, RATIONAL, 3, neutral},
+        {50778, SHORT, 1, u16(21)},
+    };
+    // Layout: header, IFD, out-of-line values, pixels.
+    const std::uint32_t ifdSize = 2 + std::uint32_t(entries.size()) * 12 + 4;
+    std::uint32_t extra = 8 + ifdSize;
+    QByteArray outOfLine;
+    std::uint32_t pixelOffset = 0;
+    {
+        std::uint32_t size = 0;
+        for (const Entry &e : entries)
+            if (e.data.size() > 4)
+                size += std::uint32_t(e.data.size() + (e.data.size() & 1));
+        pixelOffset = extra + size;
+    }
+    QByteArray ifd = u16(std::uint16_t(entries.size()));
+    for (Entry &e : entries) {
+        if (e.tag == 273)
+            e.data = u32(pixelOffset);
+        ifd += u16(e.tag) + u16(e.type) + u32(e.count);
+        if (e.data.size() <= 4) {
+            ifd += e.data + QByteArray(4 - e.data.size(), '\0');
+        } else {
+            ifd += u32(extra + std::uint32_t(outOfLine.size()));
+            outOfLine += e.data;
+            if (e.data.size() & 1)
+                outOfLine += '\0';
+        }
+    }
+    ifd += u32(0);
+    QByteArray file = QByteArray("II") + u16(42) + u32(8) + ifd + outOfLine;
+    QByteArray pixels(int(pixelBytes), '\0');
+    auto *p = reinterpret_cast<std::uint16_t *>(pixels.data());
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x) {
+            const int c = (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2);
+            p[std::size_t(y) * s.width + x] = dngSceneValue(s, x, y, c);
+        }
+    return file + pixels;
+}
+
+inline bool writeSyntheticDng(const QString &path, const SDngScene &s = SDngScene())
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const QByteArray bytes = makeSyntheticDng(s);
+    return f.write(bytes) == bytes.size();
+}
+
+} // namespace TestSupport
