@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 void SSePa_EffectParams::Reset()
@@ -434,6 +435,10 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, unsigned flags)
     const double start = MP_getTimeStamp();
     if (!params || !params->unprocessed || !params->source || !params->target)
         return -2;
+    // The steps keep their tables in engine statics: the dialog's preview
+    // and the chain's run take turns.
+    static std::mutex s_render;
+    const std::lock_guard<std::mutex> lock(s_render);
     SSePa_EffectParams &p = *params;
     if (p.width <= 0 || p.height <= 0 || p.width > 32767 || p.height > 32767)
         return -7;
