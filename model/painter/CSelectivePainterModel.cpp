@@ -170,6 +170,15 @@ int CSelectivePainterModel::CalcEffects(std::uint16_t *image, int width, int hei
     p.width = width;
     p.height = height;
     p.unprocessed = const_cast<std::uint16_t *>(unprocessed);
+    if (!unprocessed) {
+        // Only the blends with the unprocessed image read it; without such a
+        // layer the renderer never touches it.
+        bool needed = false;
+        for (int s : {0, 5, 14})
+            needed = needed || (p.stdMask[s] && p.stdActive[s] == 1 && p.stdIntensity[s] > 0.0f);
+        if (!needed)
+            p.unprocessed = image;
+    }
     p.source = image;
     p.target = image;
     return MP_UI_CalcSPEffects(&p, 63);

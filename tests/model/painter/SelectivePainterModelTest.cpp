@@ -399,6 +399,11 @@ TEST_F(SPModel, ChainStepRendersLayersAndReportsFailure)
     const std::vector<std::uint16_t> before = out;
     EXPECT_EQ(m.CalcEffects(out.data(), 48, 32, host.result.data()), 0);
     EXPECT_NE(out, before);
+    // Without the unprocessed image: fine unless a layer blends with it.
+    EXPECT_EQ(m.CalcEffects(out.data(), 48, 32, nullptr), 0);
+    m.tBeginSession(63);
+    Paint(m.Masks().GetBuffer(CSePa_MaskDescription(eMT_STANDARD, 0)), 65535);
+    m.EndSession();
     EXPECT_EQ(m.CalcEffects(out.data(), 48, 32, nullptr), -2);
 }
 
@@ -587,6 +592,52 @@ TEST_F(SPModel, BadProjectFiles)
     p.LoadData(&s, nullptr);
     EXPECT_EQ(p.iTXT_TextureQuality, 2);
     EXPECT_EQ(p.iTXT_TextureIdx, -1);
+}
+
+TEST_F(SPModel, VersionOneKeepsLayerValuesInTypeGroup)
+{
+    Project pr;
+    ASSERT_TRUE(QDir(pr.dir.path()).mkdir("SelectivePainter"));
+    {
+        QSettings s(pr.Ini(), QSettings::IniFormat);
+        s.setValue("VersionMajor", 1);
+        s.setValue("VersionMinor", 3);
+        s.setValue("MaskResolution", QSize(48, 32));
+        s.setValue("Mask_Standard_03/bOccupied", false);
+        s.setValue("Type_Standard_03/bActive", true);
+        s.setValue("Type_Standard_03/fIntensityRel", 0.4f);
+        s.setValue("Mask_Colorfilter_02/bActive", true);
+    }
+    CSelectivePainterModel m(&host);
+    m.LoadProject(nullptr, pr.dir.path());
+    ASSERT_TRUE(m.LastError().isEmpty()) << qPrintable(m.LastError());
+    EXPECT_TRUE(m.Masks().GetBuffer(kStd3).GetParam()->bActive);
+    EXPECT_FLOAT_EQ(m.Masks().GetBuffer(kStd3).GetParam()->fIntensityRel, 0.4f);
+    EXPECT_FALSE(m.Masks().GetParam(kStd3).bSTD_SmartMode); // missing key reads false
+    EXPECT_TRUE(m.Masks().GetBuffer(CSePa_MaskDescription(eMT_COLORFILTER, 402)).GetParam()->bActive);
+}
+
+TEST_F(SPModel, RawDataFileOfWrongLengthIsRefusedBeforeReading)
+{
+    const int compression = MP_UI_GetProjectDataCompression();
+    MP_UI_SetProjectDataCompression(0);
+    Project pr;
+    {
+        CSelectivePainterModel m(&host);
+        m.tBeginSession(63);
+        Paint(m.Masks().GetBuffer(kStd3), 1234);
+        m.EndSession();
+        m.SaveProject(nullptr, pr.dir.path());
+    }
+    QFile last(pr.Folder() + "/StandardMask03.dat");
+    ASSERT_TRUE(last.open(QIODevice::Append));
+    last.write("x", 1); // one byte too many
+    last.close();
+    CSelectivePainterModel m(&host);
+    m.LoadProject(nullptr, pr.dir.path());
+    MP_UI_SetProjectDataCompression(compression);
+    EXPECT_EQ(m.LastError(), QStringLiteral("A data file of the selective painter has the wrong length."));
+    EXPECT_FALSE(m.Masks().IsCreated());
 }
 
 TEST_F(SPModel, LinkedFolderIsRefused)
