@@ -396,6 +396,36 @@ void compositeTable(float luminance)
         g_compositeCurve[std::size_t(i)] = int(std::pow(float(i) / 65535.0f, pw) * 65535.0f);
 }
 
+// Blurs the luminance plane in place with size m in 3 passes. A render of
+// the whole image blurs the whole plane; a render of a part blurs only the
+// part grown by the plane's margin (m + 3), copied out and back: every
+// value inside the part then reads exactly what a whole-plane blur reads.
+void blurPlane(const SStepJob &j, int m)
+{
+    const SSePa_EffectParams &p = *j.p;
+    std::uint16_t *plane = j.scratch;
+    const int bx0 = std::max(j.x0 - m - 3, 0), bx1 = std::min(j.x1 + m + 3, p.width);
+    const int by0 = std::max(j.y0 - m - 3, 0), by1 = std::min(j.y1 + m + 3, p.height);
+    const int bw = bx1 - bx0, bh = by1 - by0;
+    if (bw <= 0 || bh <= 0)
+        return;
+    if (bw == p.width && bh == p.height) {
+        MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, p.width, p.height, plane, plane, 2, 2);
+        return;
+    }
+    auto *part = static_cast<std::uint16_t *>(MP_malloc(std::int64_t(bw) * bh * 2));
+    if (!part) {
+        MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, p.width, p.height, plane, plane, 2, 2);
+        return;
+    }
+    for (int y = 0; y < bh; ++y)
+        std::memcpy(part + std::int64_t(y) * bw, plane + std::int64_t(y + by0) * p.width + bx0, std::size_t(bw) * 2);
+    MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, bw, bh, part, part, 2, 2);
+    for (int y = 0; y < bh; ++y)
+        std::memcpy(plane + std::int64_t(y + by0) * p.width + bx0, part + std::int64_t(y) * bw, std::size_t(bw) * 2);
+    std::free(part);
+}
+
 bool slotOn(const std::uint16_t *mask, int active, float intensity)
 {
     return mask && active == 1 && intensity > 0.0f;
@@ -540,7 +570,7 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, unsigned flags)
             } else if (s == eDetails || s == eDetailsNeg || s == eBeauty) {
                 const int m = std::max(int(float(std::max(p.width, p.height)) * 0.02f), 3);
                 luminanceMap(j, m + 3); // the blur below reaches up to m + 2
-                MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, p.width, p.height, scratch, scratch, 2, 2);
+                blurPlane(j, m);
             }
             runStep(stdWorker, j, j.y0, j.y1);
             if (verbose)

@@ -421,29 +421,31 @@ TEST_F(SPEngine, BrushAreaEqualsRegionOfFullRender)
             s.p.cflIntensity[k] = 0.7f;
         }
     };
-    Scene full(120, 90, 120, 90), area(120, 90, 120, 90);
+    // Large enough that the widened region and its blurred plane are only a
+    // part of the image.
+    Scene full(400, 300, 400, 300), area(400, 300, 400, 300);
     setup(full);
     setup(area);
     ASSERT_EQ(MP_UI_CalcSPEffects(&full.p, 63), 0);
     // The painter's working image holds the last full render outside.
     area.target = full.target;
     area.p.target = area.target.data();
-    area.p.centerX = 60;
-    area.p.centerY = 40;
+    area.p.centerX = 200;
+    area.p.centerY = 150;
     area.p.regionRadius = 20.0f / 707.0f;
     ASSERT_EQ(MP_UI_CalcSPEffects(&area.p, 63), 0);
     EXPECT_EQ(area.target, full.target);
     // And with a fresh target the region alone changes.
-    Scene fresh(120, 90, 120, 90);
+    Scene fresh(400, 300, 400, 300);
     setup(fresh);
-    fresh.p.centerX = 60;
-    fresh.p.centerY = 40;
+    fresh.p.centerX = 200;
+    fresh.p.centerY = 150;
     fresh.p.regionRadius = 20.0f / 707.0f;
     ASSERT_EQ(MP_UI_CalcSPEffects(&fresh.p, 63), 0);
-    for (int y = 0; y < 90; ++y)
-        for (int x = 0; x < 120; ++x) {
-            const std::size_t i = (std::size_t(y) * 120 + x) * 3;
-            const bool inside = x >= 40 && x < 80 && y >= 20 && y < 60;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const std::size_t i = (std::size_t(y) * 400 + x) * 3;
+            const bool inside = x >= 180 && x < 220 && y >= 130 && y < 170;
             if (inside)
                 ASSERT_EQ(fresh.target[i], full.target[i]) << x << "/" << y;
             else
