@@ -44,7 +44,7 @@ export MAGICK_THREAD_LIMIT=$threads OMP_NUM_THREADS=$threads
 "$convert" -size ${width}x${height} -depth 16 -endian LSB gray:"$work/mask.raw" "$work/mask.png"
 
 ours() {
-  "$bench" --benchmark_filter="^$1\$" --benchmark_min_time=1x --benchmark_repetitions=3 \
+  "$bench" --benchmark_filter="^$1/" --benchmark_min_time=1x --benchmark_repetitions=3 \
     --benchmark_report_aggregates_only=true --benchmark_out="$work/$1.json" --benchmark_out_format=json >/dev/null 2>&1
   "$python" -c "import json,sys; b=[x for x in json.load(open(sys.argv[1]))['benchmarks'] if x.get('aggregate_name')=='median']; print(b[0]['items_per_second'])" "$work/$1.json"
 }
