@@ -4,6 +4,7 @@
 // changes the series and then recalculates (or marks the preview pending)
 // the way the operator slots do.
 #include "HDRMainWindow.h"
+#include "SelectivePainterLink.h"
 
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
@@ -741,7 +742,7 @@ void HDRMainWindow::transformSeries(int kind)
             }
         }
         ProgressSetValue(k.step, 0.5f);
-        // The selective painter transforms its masks the same way here once it exists.
+        SelectivePainterLink::transform(kind + 1);
         ProgressSetValue(k.step, 1.0f);
     }
     geometryClicked();
@@ -824,9 +825,11 @@ void HDRMainWindow::OnImageCrop()
         qint32 left = 0, right = 0, top = 0, bottom = 0;
         CalcCropRectCoordsFromCropData(&crop, &left, &right, &top, &bottom);
         ProgressSetValue(24, 0.01f);
+        const int seriesWidth = m_pExposureSeries ? m_pExposureSeries->m_iWidth : 0;
+        const int seriesHeight = m_pExposureSeries ? m_pExposureSeries->m_iHeight : 0;
         CropExposureSeriesFromCropData(&crop);
         ProgressSetValue(24, 0.5f);
-        // The selective painter crops its masks to (left, top, right, bottom) here once it exists.
+        SelectivePainterLink::crop(left, top, right, bottom, seriesWidth, seriesHeight);
         ProgressSetValue(24, 1.0f);
     }
     geometryClicked();

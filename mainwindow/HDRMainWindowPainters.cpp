@@ -3,6 +3,7 @@
 // post-processing chain (which applies the stencils), and given their
 // shortcut groups.
 #include "HDRMainWindow.h"
+#include "SelectivePainterLink.h"
 
 #include "geometry/CGeometryPainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -15,8 +16,8 @@
 namespace {
 namespace main_window_painters {
 
-// The dock's painter interface served by the stencil painter. The selective
-// painter is not part of the program yet: the dock keeps its buttons off.
+// The dock's painter interface served by the stencil painter; the selective
+// painter's part of it clears the painter's model.
 class CStencilPainterLink : public QObject, public IPPPainters
 {
 public:
@@ -30,9 +31,11 @@ public:
         if (m_pPainter)
             m_pPainter->Reset();
     }
+    // The painter's model and engine run in the chain; the dock's painter
+    // buttons stay off until the painting dialog exists.
     bool HasSelectivePainter() const override { return false; }
     bool ShowSelectivePainter(int) override { return false; }
-    void ClearSelectivePainter() override {}
+    void ClearSelectivePainter() override { SelectivePainterLink::clear(); }
     int GetStencilCount() const override { return m_pPainter ? int(m_pPainter->GetStencilCount()) : 0; }
     SPPStencil GetStencil(int j) const override
     {
@@ -89,6 +92,8 @@ void HDRMainWindow::createPainterWindows()
     m_pStencilPainter = stencil;
     HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, this));
     PostProcessingLinks::setStencilSource(stencil);
+
+    SelectivePainterLink::create(this);
 
     // The dock and the chain name these windows: they go with this window.
     connect(this, &QObject::destroyed, [] {

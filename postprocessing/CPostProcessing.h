@@ -106,7 +106,8 @@ public:
     bool IsOperatorEffective(const SPostProcessingOperator &op) const;
     bool IsPreviousStepOnCPU(int index) const;
     bool IsNextStepOnCPU(int index) const;
-    void RunSelectivePainter(std::uint16_t *image, int width, int height);
+    // The painter's code: 0, or the renderer's failure (the run then fails).
+    int RunSelectivePainter(std::uint16_t *image, int width, int height);
     void RunFilmType(int fullWidth, int fullHeight, bool tile, std::uint16_t *image, int width, int height);
 
     // Fields, in their documented order.

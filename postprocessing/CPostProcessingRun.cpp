@@ -190,11 +190,11 @@ bool CPostProcessing::IsNextStepOnCPU(int index) const
     return true;
 }
 
-void CPostProcessing::RunSelectivePainter(std::uint16_t *image, int width, int height)
+int CPostProcessing::RunSelectivePainter(std::uint16_t *image, int width, int height)
 {
     PostProcessingLinks::ISelectivePainter *painter = PostProcessingLinks::selectivePainter();
     if (!painter || !image || width < 1 || height < 1)
-        return;
+        return 0;
     const double start = MP_getTimeStamp();
     const std::uint16_t *unprocessed = nullptr;
     if (PostProcessingLinks::IHost *host = PostProcessingLinks::host()) {
@@ -204,11 +204,12 @@ void CPostProcessing::RunSelectivePainter(std::uint16_t *image, int width, int h
         if (rw != width || rh != height)
             unprocessed = nullptr;
     }
-    painter->CalcEffects(image, width, height, unprocessed);
+    const int result = painter->CalcEffects(image, width, height, unprocessed);
     if (MP_UI_GetVerbose()) {
         std::printf("%11.4f ms SelectivePainter()\n", MP_getElapsedMs(start));
         std::fflush(stdout);
     }
+    return result;
 }
 
 int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
@@ -466,8 +467,17 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
         RunFilmType(fullWidth, fullHeight, tile, image, w, h);
     }
 
-    if (!tile && !MP_UI_GetBatchMode() && MP_UI_GetSelectivePainterActive())
-        RunSelectivePainter(image, w, h);
+    if (!tile && !MP_UI_GetBatchMode() && MP_UI_GetSelectivePainterActive()) {
+        // A painter that could not render is a failed run, not a result
+        // without its layers.
+        const int painted = RunSelectivePainter(image, w, h);
+        if (painted != 0) {
+            MP_UI_SetCalcBusy(0);
+            MP_UI_SetStopFlag(0);
+            MP_UI_SetPanoramaMode(savedPanorama);
+            return painted;
+        }
+    }
 
     // The video edition has no stencil painter.
     if (MP_UI_GetStencilActive() && !MP_UI_GetVideoEdition()) {

@@ -81,12 +81,14 @@ public:
 };
 
 // The selective painter: renders its effect layers (all of them) into the
-// image, reading the unprocessed image where an effect needs it.
+// image, reading the unprocessed image where an effect needs it. Returns the
+// renderer's code: 0 done (or nothing to draw), -1 out of memory, -2 a
+// missing image; the chain treats anything but 0 as a failed step.
 class ISelectivePainter
 {
 public:
     virtual ~ISelectivePainter() = default;
-    virtual void CalcEffects(std::uint16_t *image, int width, int height, const std::uint16_t *unprocessed) = 0;
+    virtual int CalcEffects(std::uint16_t *image, int width, int height, const std::uint16_t *unprocessed) = 0;
 };
 
 // The stencil painter's current stencil list (null: none).

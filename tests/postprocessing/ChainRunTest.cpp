@@ -505,6 +505,28 @@ TEST_F(ChainRun, PainterIsLeftOutInBatchModeAndWhenSwitchedOff)
     }
 }
 
+TEST_F(ChainRun, PainterFailureFailsTheRun)
+{
+    // A painter that could not render (out of memory, missing image) is a
+    // failed run: the code comes back and the LUT after it does not run.
+    pptest::StubLUT lut;
+    lut.invertingTable(2);
+    PostProcessingLinks::setLUTState(&lut);
+    pptest::StubPainter painter;
+    PostProcessingLinks::setSelectivePainter(&painter);
+    MP_UI_SetSelectivePainterActive(1);
+    CPostProcessing chain;
+    for (int code : {-1, -2, 0}) {
+        painter.result = code;
+        painter.calls = 0;
+        fillPreview(4, 4);
+        EXPECT_EQ(chain.Process(4, 4, false), code);
+        EXPECT_EQ(painter.calls, 1);
+        EXPECT_EQ(previewContent()[0], code == 0 ? 65535 - 12345 : 12345) << code;
+        EXPECT_EQ(MP_UI_GetCalcBusy(), 0);
+    }
+}
+
 TEST_F(ChainRun, LUTStepOnlyWithAnActiveUsableTable)
 {
     pptest::StubLUT lut;

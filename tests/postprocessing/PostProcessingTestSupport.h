@@ -194,14 +194,16 @@ class StubPainter : public PostProcessingLinks::ISelectivePainter
 {
 public:
     int calls = 0;
+    int result = 0; // what the painter reports
     const std::uint16_t *unprocessed = nullptr;
-    void CalcEffects(std::uint16_t *image, int w, int h, const std::uint16_t *u) override
+    int CalcEffects(std::uint16_t *image, int w, int h, const std::uint16_t *u) override
     {
         ++calls;
         unprocessed = u;
         image[0] = 12345; // a mark the test can see
         (void)w;
         (void)h;
+        return result;
     }
 };
 

@@ -1,0 +1,166 @@
+// The selective painter's engine on a 6000 x 4000 image on all cores: the
+// effect layer renderer with six standard layers and one composite layer
+// over the whole image, one brush stamp with the recompute of its area, and
+// the whole-mask erode, dilate and median passes of a grey16 mask.
+// `--write-mask <file>` writes the benchmark's mask as raw little-endian
+// grey16 (the peer script's input) and exits.
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "painter/MP_selectivepainter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QThread>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+std::vector<std::uint16_t> image()
+{
+    std::vector<std::uint16_t> v(std::size_t(kWidth) * kHeight * 3);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint16_t *p = &v[(std::size_t(y) * kWidth + x) * 3];
+            p[0] = std::uint16_t(x * 60000 / kWidth);
+            p[1] = std::uint16_t(y * 60000 / kHeight);
+            p[2] = std::uint16_t(((x / 150 + y / 150) % 2) ? 48000 : 9000);
+        }
+    return v;
+}
+
+// Soft blobs: a painted mask with smooth edges and empty areas.
+std::vector<std::uint16_t> mask(int seed)
+{
+    std::vector<std::uint16_t> m(std::size_t(kWidth) * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            const float v = std::sin(float(x + seed * 700) * 0.0021f) * std::cos(float(y - seed * 300) * 0.0017f);
+            m[std::size_t(y) * kWidth + x] = std::uint16_t(std::fmax(0.0f, v) * 65535.0f);
+        }
+    return m;
+}
+
+void setup()
+{
+    static bool done = false;
+    if (!done) {
+        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
+        done = true;
+    }
+    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
+    MP_UI_SetVerbose(0);
+}
+
+struct Scene {
+    std::vector<std::uint16_t> unprocessed = image(), source = image(), target = image();
+    std::vector<std::uint16_t> masks[3] = {mask(0), mask(1), mask(2)};
+    std::vector<std::uint16_t> composite = image();
+    SSePa_EffectParams p{};
+    Scene()
+    {
+        p.Reset();
+        p.width = p.maskWidth = kWidth;
+        p.height = p.maskHeight = kHeight;
+        p.unprocessed = unprocessed.data();
+        p.source = source.data();
+        p.target = target.data();
+        // Six standard layers: brighten, more colour, more detail, more
+        // contrast, sharpen, beauty.
+        int n = 0;
+        for (int s : {2, 3, 8, 10, 6, 13}) {
+            p.stdMask[s] = masks[n++ % 3].data();
+            p.stdActive[s] = 1;
+            p.stdIntensity[s] = 0.7f;
+            p.stdSmartMode[s] = 1;
+        }
+        p.comMask[0] = masks[1].data();
+        p.comImage[0] = composite.data();
+        p.comActive[0] = 1;
+        p.comIntensity[0] = 0.8f;
+        p.comZoom[0] = 0.9f;
+        p.comLuminance[0] = 1.2f;
+        p.comContrast[0] = 0.6f;
+        p.comSaturation[0] = 0.5f;
+        p.comAspect[0] = 1.0f;
+    }
+};
+
+void BM_SPEffectsSixStandardOneComposite(benchmark::State &state)
+{
+    setup();
+    Scene s;
+    for (auto _ : state) {
+        const int r = MP_UI_CalcSPEffects(&s.p, 63);
+        benchmark::DoNotOptimize(r);
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_SPEffectsSixStandardOneComposite)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SPStampWithAreaRecompute(benchmark::State &state)
+{
+    setup();
+    Scene s;
+    MP_UI_CalcSPEffects(&s.p, 63);
+    std::vector<std::uint16_t> &m = s.masks[0];
+    const float sizeRel = 200.0f / 1414.0f; // a 200-pixel brush
+    int i = 0;
+    for (auto _ : state) {
+        const int x = 1000 + (i * 37) % 4000, y = 1000 + (i * 53) % 2000;
+        ++i;
+        MP_UI_CalcSPBrush(2, x, y, kWidth, kHeight, s.source.data(), sizeRel, 0.8f, 0.4f, 0.3f);
+        MP_UI_CalcSPBrushAdd(x, y, kWidth, kHeight, m.data());
+        s.p.centerX = x;
+        s.p.centerY = y;
+        s.p.regionRadius = sizeRel;
+        benchmark::DoNotOptimize(MP_UI_CalcSPEffects(&s.p, 63));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()));
+}
+BENCHMARK(BM_SPStampWithAreaRecompute)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+template <int (*Op)(int, int, int, std::uint16_t *)> void BM_Morph(benchmark::State &state)
+{
+    setup();
+    const std::vector<std::uint16_t> base = mask(0);
+    std::vector<std::uint16_t> m = base;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::memcpy(m.data(), base.data(), m.size() * 2);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Op(1, kWidth, kHeight, m.data()));
+    }
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_Morph<MP_MT_CalcSPGrey16ErodeWeighted>)->Name("BM_SPErode")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Morph<MP_MT_CalcSPGrey16Dilate>)->Name("BM_SPDilate")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Morph<MP_MT_CalcSPGrey16Median>)->Name("BM_SPMedian")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--write-mask") == 0) {
+        const std::vector<std::uint16_t> m = mask(0);
+        std::FILE *f = std::fopen(argv[2], "wb");
+        if (!f || std::fwrite(m.data(), 2, m.size(), f) != m.size()) {
+            std::fprintf(stderr, "cannot write %s\n", argv[2]);
+            if (f)
+                std::fclose(f);
+            return 1;
+        }
+        return std::fclose(f) == 0 ? 0 : 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
