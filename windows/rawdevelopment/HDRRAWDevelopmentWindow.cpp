@@ -130,7 +130,7 @@ const SImageType kImageTypes[9] = {
 };
 
 QString translated(const char *key) { return QCoreApplication::translate("HDRRAWDevelopmentWindow", key); }
-QString tip(const char *key) { return GUI::ToolTipHtml(translated(key)); }
+QString tip(const QString &text) { return GUI::ToolTipHtml(text); }
 
 QIcon themeIcon(const char *name) { return QIcon::fromTheme(QLatin1String(name)); }
 
@@ -140,16 +140,16 @@ template <std::size_t N> void fillCombo(GUI::CComboBox *combo, const char *const
         combo->addItem(translated(entry));
 }
 
-QCheckBox *checkBox(QWidget *parent, const char *text, const char *toolTip)
+QCheckBox *checkBox(QWidget *parent, const QString &text, const QString &toolTip)
 {
-    auto *box = new QCheckBox(translated(text), parent);
+    auto *box = new QCheckBox(text, parent);
     box->setToolTip(tip(toolTip));
     return box;
 }
 
-QGroupBox *groupBox(QWidget *parent, const char *title, const char *toolTip, bool checkable)
+QGroupBox *groupBox(QWidget *parent, const QString &title, const QString &toolTip, bool checkable)
 {
-    auto *box = new QGroupBox(translated(title), parent);
+    auto *box = new QGroupBox(title, parent);
     box->setToolTip(tip(toolTip));
     box->setCheckable(checkable);
     box->setFixedWidth(kGroupWidth);
@@ -160,11 +160,6 @@ QGroupBox *groupBox(QWidget *parent, const char *title, const char *toolTip, boo
 } // namespace
 
 using namespace rawdev_window;
-
-// The texts this file builds from variables, for lupdate.
-[[maybe_unused]] static const char *const kRawDevTexts[] = {
-    QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "RAW-Entwicklung verdane"),
-};
 
 HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
     : HDRInfoDialog(parent)
@@ -184,7 +179,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
     typeRow->setAlignment(Qt::AlignLeft);
     main->addLayout(typeRow);
     m_pImageTypeGroupBox = new QGroupBox(tr("ImageType"), this);
-    m_pImageTypeGroupBox->setToolTip(tip("Tooltip Groupbox ImageType"));
+    m_pImageTypeGroupBox->setToolTip(tip(tr("Tooltip Groupbox ImageType")));
     typeRow->addWidget(m_pImageTypeGroupBox, 0, Qt::AlignLeft | Qt::AlignBottom);
     auto *typeLayout = new QHBoxLayout(m_pImageTypeGroupBox);
     typeLayout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -194,7 +189,7 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
     for (int i = 0; i < 9; ++i) {
         auto *button = new QPushButton(this);
         button->setIcon(themeIcon(kImageTypes[i].icon));
-        button->setToolTip(tip(kImageTypes[i].toolTip));
+        button->setToolTip(tip(translated(kImageTypes[i].toolTip)));
         button->setCheckable(true);
         button->setFixedSize(44, large ? 42 : 34);
         typeLayout->addWidget(button);
@@ -222,13 +217,13 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
     const int buttonSide = large ? 42 : 34;
     m_pDefaultButton = new QPushButton(this);
     m_pDefaultButton->setIcon(themeIcon("SetDefault"));
-    m_pDefaultButton->setToolTip(tip("RAW auf Standardwerte zurücksetzen"));
+    m_pDefaultButton->setToolTip(tip(tr("RAW auf Standardwerte zurücksetzen")));
     m_pDefaultButton->setFixedSize(buttonSide, buttonSide);
     connect(m_pDefaultButton, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::defaultClicked);
-    m_pShowAgainCheckBox = checkBox(this, "Fenster immer anzeigen", "Tooltip Fenster immer anzeigen");
+    m_pShowAgainCheckBox = checkBox(this, tr("Fenster immer anzeigen"), tr("Tooltip Fenster immer anzeigen"));
     m_pConfirmButton = new QPushButton(this);
     m_pConfirmButton->setIcon(themeIcon("Continue"));
-    m_pConfirmButton->setToolTip(tip("RAW Bestätigen"));
+    m_pConfirmButton->setToolTip(tip(tr("RAW Bestätigen")));
     m_pConfirmButton->setFixedSize(buttonSide, buttonSide);
     bottom->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     bottom->addWidget(m_pShowAgainCheckBox, 0, Qt::AlignHCenter | Qt::AlignBottom | Qt::AlignVCenter);
@@ -282,9 +277,9 @@ HDRRAWDevelopmentWindow::~HDRRAWDevelopmentWindow()
         g_pRAWDevelopmentWindow = nullptr;
 }
 
-QPushButton *HDRRAWDevelopmentWindow::makeQualityButton(const char *text, const char *toolTip, bool large)
+QPushButton *HDRRAWDevelopmentWindow::makeQualityButton(const QString &text, const QString &toolTip, bool large)
 {
-    auto *button = new QPushButton(translated(text), this);
+    auto *button = new QPushButton(text, this);
     button->setToolTip(tip(toolTip));
     button->setCheckable(true);
     button->setFixedHeight(large ? 32 : 22);
@@ -292,11 +287,10 @@ QPushButton *HDRRAWDevelopmentWindow::makeQualityButton(const char *text, const 
     return button;
 }
 
-HDRSlider *HDRRAWDevelopmentWindow::makeSlider(const char *title, const char *minText, const char *maxText,
-                                               const char *unit, int minimum, int maximum, const char *toolTip)
+HDRSlider *HDRRAWDevelopmentWindow::makeSlider(const QString &title, const QString &minText, const QString &maxText,
+                                               const QString &unit, int minimum, int maximum, const QString &toolTip)
 {
-    auto *slider = new HDRSlider(this, translated(title), translated(minText), translated(maxText),
-                                 QString::fromUtf8(unit), minimum, maximum, 5, 1, false, QString(), false, 1);
+    auto *slider = new HDRSlider(this, title, minText, maxText, unit, minimum, maximum, 5, 1, false, QString(), false, 1);
     slider->setToolTip(tip(toolTip));
     slider->setDefaultValueRel(0.5f);
     return slider;
@@ -305,10 +299,10 @@ HDRSlider *HDRRAWDevelopmentWindow::makeSlider(const char *title, const char *mi
 void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
 {
     // "Skalierung"
-    m_pScaleGroupBox = groupBox(this, "Skalierung", "RAW Skalierung Groupbox", false);
+    m_pScaleGroupBox = groupBox(this, tr("Skalierung"), tr("RAW Skalierung Groupbox"), false);
     auto *scale = new QHBoxLayout(m_pScaleGroupBox);
     m_pScaleSpinBox = new GUI::CDoubleSpinBox(this);
-    m_pScaleSpinBox->setToolTip(tip("RAW Skalierung Spinbox"));
+    m_pScaleSpinBox->setToolTip(tip(tr("RAW Skalierung Spinbox")));
     m_pScaleSpinBox->setSuffix(QStringLiteral(" %"));
     m_pScaleSpinBox->setRange(10.0, 900.0);
     m_pScaleSpinBox->setSingleStep(10.0);
@@ -317,7 +311,7 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     m_pScaleSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
     m_pScaleSpinBox->setFixedSize(80, large ? 32 : 24);
     m_pScaleComboBox = new GUI::CComboBox(this);
-    m_pScaleComboBox->setToolTip(tip("RAW Skalierung Methode"));
+    m_pScaleComboBox->setToolTip(tip(tr("RAW Skalierung Methode")));
     fillCombo(m_pScaleComboBox, kScalingMethodsTexts);
     m_pScaleComboBox->setMaxVisibleItems(6);
     m_pScaleComboBox->setFixedSize(325, large ? 32 : 24);
@@ -326,11 +320,11 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pScaleGroupBox);
 
     // "Farbraum"
-    m_pColorspaceGroupBox = groupBox(this, "Farbraum", "RAW Farbraum Groupbox", true);
+    m_pColorspaceGroupBox = groupBox(this, tr("Farbraum"), tr("RAW Farbraum Groupbox"), true);
     auto *colour = new QVBoxLayout(m_pColorspaceGroupBox);
     colour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pColorspaceComboBox = new GUI::CComboBox(this);
-    m_pColorspaceComboBox->setToolTip(tip("RAW Farbraum"));
+    m_pColorspaceComboBox->setToolTip(tip(tr("RAW Farbraum")));
     fillCombo(m_pColorspaceComboBox, kColourSpacesTexts);
     m_pColorspaceComboBox->setMaxVisibleItems(24);
     m_pColorspaceComboBox->setFixedWidth(430);
@@ -340,11 +334,11 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pColorspaceGroupBox);
 
     // "Weißabgleich"
-    m_pWhiteBalanceGroupBox = groupBox(this, "Weißabgleich", "RAW WhiteBalance Groupbox", true);
+    m_pWhiteBalanceGroupBox = groupBox(this, tr("Weißabgleich"), tr("RAW WhiteBalance Groupbox"), true);
     auto *white = new QVBoxLayout(m_pWhiteBalanceGroupBox);
     white->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pWhiteBalanceListWidget = new QListWidget(this);
-    m_pWhiteBalanceListWidget->setToolTip(tip("RAW WhiteBalance Listbox"));
+    m_pWhiteBalanceListWidget->setToolTip(tip(tr("RAW WhiteBalance Listbox")));
     m_pWhiteBalanceListWidget->setFixedHeight(250);
     const int rows = int(std::size(kWhiteBalanceRows));
     for (int i = 0; i < rows; ++i) {
@@ -372,7 +366,7 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     m_pWhiteBalanceTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     m_pWhiteBalanceTitleLabel->setMinimumWidth(100);
     m_pWhiteBalanceSpinBox = new HDRWhiteBalanceSpinBox(this, 1000, 16500);
-    m_pWhiteBalanceSpinBox->setToolTip(tip("RAW WhiteBalance Temperatur Slider"));
+    m_pWhiteBalanceSpinBox->setToolTip(tip(tr("RAW WhiteBalance Temperatur Slider")));
     m_pWhiteBalanceSpinBox->setContextMenuPolicy(Qt::NoContextMenu);
     m_pWhiteBalanceSpinBox->setFixedWidth(large ? 60 : 40);
     m_pWhiteBalanceMaxLabel = new QLabel(QStringLiteral("%1K").arg(16500), this);
@@ -391,13 +385,13 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pWhiteBalanceGroupBox);
 
     // "RAW-Optionen"
-    m_pRAWOptionsGroupBox = groupBox(this, "RAW-Optionen", "RAW Optionen Groupbox", false);
+    m_pRAWOptionsGroupBox = groupBox(this, tr("RAW-Optionen"), tr("RAW Optionen Groupbox"), false);
     auto *options = new QVBoxLayout(m_pRAWOptionsGroupBox);
     options->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pRAWNormalizeCheckBox = checkBox(this, "automatische Farb-Normalisierung", "tooltip RAW auto-Normalize ");
-    m_pRAWOptimizeCheckBox = checkBox(this, "automatische Optimieren", "tooltip RAW auto-Optimize ");
-    m_pOrientationCheckBox = checkBox(this, "automatische Drehung", "RAW Exif Orientation Automatic Rotate");
-    m_pRAWjpgprvlumCheckBox = checkBox(this, "Kameradislay Anpassung", "tooltip RAW ajpgprvlum");
+    m_pRAWNormalizeCheckBox = checkBox(this, tr("automatische Farb-Normalisierung"), tr("tooltip RAW auto-Normalize "));
+    m_pRAWOptimizeCheckBox = checkBox(this, tr("automatische Optimieren"), tr("tooltip RAW auto-Optimize "));
+    m_pOrientationCheckBox = checkBox(this, tr("automatische Drehung"), tr("RAW Exif Orientation Automatic Rotate"));
+    m_pRAWjpgprvlumCheckBox = checkBox(this, tr("Kameradislay Anpassung"), tr("tooltip RAW ajpgprvlum"));
     options->addWidget(m_pRAWNormalizeCheckBox);
     options->addSpacing(4);
     options->addWidget(m_pRAWjpgprvlumCheckBox);
@@ -411,19 +405,19 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
 void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column, bool large)
 {
     // "Entrauschen" (hidden)
-    m_pDenoiseGroupBox = groupBox(this, "Entrauschen", "RAW DeNoise Groupbox", true);
+    m_pDenoiseGroupBox = groupBox(this, tr("Entrauschen"), tr("RAW DeNoise Groupbox"), true);
     auto *denoise = new QVBoxLayout(m_pDenoiseGroupBox);
     denoise->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    m_pDenoiseQualityButton1 = makeQualityButton("Qualität normal", "Tooltip DeNoise Quality normal", large);
+    m_pDenoiseQualityButton1 = makeQualityButton(tr("Qualität normal"), tr("Tooltip DeNoise Quality normal"), large);
     m_pDenoiseQualityButton1->setChecked(true);
-    m_pDenoiseQualityButton2 = makeQualityButton("Qualität hoch", "Tooltip DeNoise Quality hoch", large);
-    m_pDenoiseQualityButton3 = makeQualityButton("Qualität ultra", "Tooltip DeNoise Quality ultra", large);
+    m_pDenoiseQualityButton2 = makeQualityButton(tr("Qualität hoch"), tr("Tooltip DeNoise Quality hoch"), large);
+    m_pDenoiseQualityButton3 = makeQualityButton(tr("Qualität ultra"), tr("Tooltip DeNoise Quality ultra"), large);
     for (QPushButton *button : {m_pDenoiseQualityButton1, m_pDenoiseQualityButton2, m_pDenoiseQualityButton3})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::denoiseQualityClicked);
-    m_pDenoiseSlider = makeSlider("Schärfe", "scharf", "weich", "%", 1, 100, "RAW DeNoise Slider Schärfe");
+    m_pDenoiseSlider = makeSlider(tr("Schärfe"), tr("scharf"), tr("weich"), QStringLiteral("%"), 1, 100, tr("RAW DeNoise Slider Schärfe"));
     m_pDenoiseSlider->setDefaultValue(25);
-    m_pDenoiseDarkCheckBox = checkBox(this, "dunkle Bilder stärker entrauschen", "RAW DeNoise dunklere Bilder");
-    m_pDenoiseHotPixelCheckBox = checkBox(this, "Hotpixel korrigieren", "RAW DeNoise HotPixel");
+    m_pDenoiseDarkCheckBox = checkBox(this, tr("dunkle Bilder stärker entrauschen"), tr("RAW DeNoise dunklere Bilder"));
+    m_pDenoiseHotPixelCheckBox = checkBox(this, tr("Hotpixel korrigieren"), tr("RAW DeNoise HotPixel"));
     denoise->addWidget(m_pDenoiseSlider);
     denoise->addWidget(m_pDenoiseDarkCheckBox);
     denoise->addWidget(m_pDenoiseHotPixelCheckBox);
@@ -434,14 +428,14 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pDenoiseGroupBox);
 
     // "Optimierung der Belichtung" (hidden)
-    m_pOptimizeGroupBox = groupBox(this, "Optimierung der Belichtung", "RAW Optimize Groupbox", true);
+    m_pOptimizeGroupBox = groupBox(this, tr("Optimierung der Belichtung"), tr("RAW Optimize Groupbox"), true);
     auto *optimise = new QVBoxLayout(m_pOptimizeGroupBox);
     optimise->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pOptimizeExposureCheckBox = checkBox(this, "Belichtung optimieren", "RAW Optimize Belichtung optimieren");
-    m_pOptimizeDarkGreyCheckBox = checkBox(this, "dunkle Bereiche farblich optimieren", "RAW Optimize Darkgrey");
-    m_pOptimizeLightsCheckBox = checkBox(this, "Details in Lichtern extrahieren", "RAW Optimize Lights");
+    m_pOptimizeExposureCheckBox = checkBox(this, tr("Belichtung optimieren"), tr("RAW Optimize Belichtung optimieren"));
+    m_pOptimizeDarkGreyCheckBox = checkBox(this, tr("dunkle Bereiche farblich optimieren"), tr("RAW Optimize Darkgrey"));
+    m_pOptimizeLightsCheckBox = checkBox(this, tr("Details in Lichtern extrahieren"), tr("RAW Optimize Lights"));
     m_pOptimizeUseSensorDataCheckBox =
-        checkBox(this, "original Sensordaten verwenden (RAW)", "RAW Optimize SensorData");
+        checkBox(this, tr("original Sensordaten verwenden (RAW)"), tr("RAW Optimize SensorData"));
     for (QCheckBox *box : {m_pOptimizeExposureCheckBox, m_pOptimizeDarkGreyCheckBox, m_pOptimizeLightsCheckBox,
                            m_pOptimizeUseSensorDataCheckBox})
         optimise->addWidget(box);
@@ -452,24 +446,24 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pOptimizeGroupBox);
 
     // "Ausrichtung" (hidden)
-    m_pAlignmentGroupBox = groupBox(this, "Ausrichtung", "RAW Alignment Groupbox", true);
+    m_pAlignmentGroupBox = groupBox(this, tr("Ausrichtung"), tr("RAW Alignment Groupbox"), true);
     auto *align = new QVBoxLayout(m_pAlignmentGroupBox);
     align->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pAlignmentQualityButton1 = makeQualityButton("Qualität schnell", "Tooltip Align Quality low", large);
-    m_pAlignmentQualityButton2 = makeQualityButton("Qualität normal", "Tooltip Align Quality normal", large);
+    m_pAlignmentQualityButton1 = makeQualityButton(tr("Qualität schnell"), tr("Tooltip Align Quality low"), large);
+    m_pAlignmentQualityButton2 = makeQualityButton(tr("Qualität normal"), tr("Tooltip Align Quality normal"), large);
     m_pAlignmentQualityButton2->setChecked(true);
-    m_pAlignmentQualityButton3 = makeQualityButton("Qualität hoch", "Tooltip Align Quality high", large);
-    m_pAlignmentQualityButton4 = makeQualityButton("Qualität ultra", "Tooltip Align Quality Ultra", large);
-    m_pAlignmentQualityButton5 = makeQualityButton("Qualität ultra PLUS", "Tooltip Align Quality Ultra plus", large);
+    m_pAlignmentQualityButton3 = makeQualityButton(tr("Qualität hoch"), tr("Tooltip Align Quality high"), large);
+    m_pAlignmentQualityButton4 = makeQualityButton(tr("Qualität ultra"), tr("Tooltip Align Quality Ultra"), large);
+    m_pAlignmentQualityButton5 = makeQualityButton(tr("Qualität ultra PLUS"), tr("Tooltip Align Quality Ultra plus"), large);
     for (QPushButton *button : {m_pAlignmentQualityButton1, m_pAlignmentQualityButton2, m_pAlignmentQualityButton3,
                                 m_pAlignmentQualityButton4, m_pAlignmentQualityButton5})
         connect(button, &QPushButton::clicked, this, &HDRRAWDevelopmentWindow::alignQualityClicked);
     m_pAlignmentMTBsizeComboBox = new GUI::CComboBox(this);
-    m_pAlignmentMTBsizeComboBox->setToolTip(tip("RAW tooltip Ausrichtung MTBsize"));
+    m_pAlignmentMTBsizeComboBox->setToolTip(tip(tr("RAW tooltip Ausrichtung MTBsize")));
     fillCombo(m_pAlignmentMTBsizeComboBox, kMTBSizesTexts);
     m_pAlignmentMTBsizeComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     m_pAlignmentReduceArtifactsComboBox = new GUI::CComboBox(this);
-    m_pAlignmentReduceArtifactsComboBox->setToolTip(tip("RAW tooltip Ausrichtungsartefakte reduzieren"));
+    m_pAlignmentReduceArtifactsComboBox->setToolTip(tip(tr("RAW tooltip Ausrichtungsartefakte reduzieren")));
     fillCombo(m_pAlignmentReduceArtifactsComboBox, kInterpolationsTexts);
     m_pAlignmentReduceArtifactsComboBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     if (large) {
@@ -478,21 +472,20 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column, bool large)
     }
     m_pAlignmentMTBsizeComboBox->hide();
     m_pAlignmentReduceArtifactsComboBox->hide();
-    m_pAlignmentDisplacementCheckBox = checkBox(this, "Verschiebung korrigieren", "RAW Align Verschiebung");
-    m_pAlignmentRotateCheckBox = checkBox(this, "Kamerarotation korrigieren", "RAW Align Rotate");
-    m_pAlignmentZoomCheckBox = checkBox(this, "Kamerazoom korrigieren", "RAW Align Zoom");
+    m_pAlignmentDisplacementCheckBox = checkBox(this, tr("Verschiebung korrigieren"), tr("RAW Align Verschiebung"));
+    m_pAlignmentRotateCheckBox = checkBox(this, tr("Kamerarotation korrigieren"), tr("RAW Align Rotate"));
+    m_pAlignmentZoomCheckBox = checkBox(this, tr("Kamerazoom korrigieren"), tr("RAW Align Zoom"));
     m_pAlignmentDetailCheckBox =
-        checkBox(this, "Bewegung/ Scherung/ Drehung korrigieren", "RAW Align Ghosting/Details");
-    m_pAlignmentMicroDetailsCheckBox = checkBox(this, "Mikrodetails korrigieren", "RAW Align Mikrodetails");
+        checkBox(this, tr("Bewegung/ Scherung/ Drehung korrigieren"), tr("RAW Align Ghosting/Details"));
+    m_pAlignmentMicroDetailsCheckBox = checkBox(this, tr("Mikrodetails korrigieren"), tr("RAW Align Mikrodetails"));
     for (QCheckBox *box : {m_pAlignmentDisplacementCheckBox, m_pAlignmentRotateCheckBox, m_pAlignmentZoomCheckBox,
                            m_pAlignmentDetailCheckBox, m_pAlignmentMicroDetailsCheckBox})
         connect(box, &QCheckBox::toggled, this, &HDRRAWDevelopmentWindow::alignmentAlgorithmSelected);
-    m_pAlignmentSearchRadiusSlider =
-        makeSlider("Suchradius", "gering", "hoch", "px", 0, 100, "RAW Align Suchradius Slider");
-    m_pAlignmentAccuracySlider = makeSlider("Genauigkeit", "gering", "hoch", "%", 1, 100, "RAW Align Genauigkeit Slider");
-    m_pAlignmentAlignGeneticCheckBox = checkBox(this, "genetischen Algorithmus verwenden", "RAW genetischer Algorithmus");
+    m_pAlignmentSearchRadiusSlider = makeSlider(tr("Suchradius"), tr("gering"), tr("hoch"), QStringLiteral("px"), 0, 100, tr("RAW Align Suchradius Slider"));
+    m_pAlignmentAccuracySlider = makeSlider(tr("Genauigkeit"), tr("gering"), tr("hoch"), QStringLiteral("%"), 1, 100, tr("RAW Align Genauigkeit Slider"));
+    m_pAlignmentAlignGeneticCheckBox = checkBox(this, tr("genetischen Algorithmus verwenden"), tr("RAW genetischer Algorithmus"));
     m_pAlignmentAutoCropCheckBox =
-        checkBox(this, "automatischer Beschnitt ausgerichteter Bilder", "RAW automatischer Beschnitt");
+        checkBox(this, tr("automatischer Beschnitt ausgerichteter Bilder"), tr("RAW automatischer Beschnitt"));
     auto spacer = [this] {
         auto *space = new QWidget(this);
         space->setFixedSize(5, 5);
@@ -520,25 +513,25 @@ void HDRRAWDevelopmentWindow::buildRightColumn(QVBoxLayout *column, bool large)
     column->addWidget(m_pAlignmentGroupBox);
 
     // "Geisterbildkorrektur" (hidden)
-    m_pDeGhostGroupBox = groupBox(this, "Geisterbildkorrektur", "RAW DeGhost Groupbox", true);
+    m_pDeGhostGroupBox = groupBox(this, tr("Geisterbildkorrektur"), tr("RAW DeGhost Groupbox"), true);
     auto *ghost = new QVBoxLayout(m_pDeGhostGroupBox);
     ghost->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     connect(m_pDeGhostGroupBox, &QGroupBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     auto *local = new QHBoxLayout;
     ghost->addLayout(local);
-    m_pDeGhostLocalCheckBox = checkBox(this, "use local MTB", "tooltip use local MTB");
+    m_pDeGhostLocalCheckBox = checkBox(this, tr("use local MTB"), tr("tooltip use local MTB"));
     connect(m_pDeGhostLocalCheckBox, &QCheckBox::clicked, this, &HDRRAWDevelopmentWindow::deGhostLocalClicked);
     m_pDeGhostLocalComboBox = new GUI::CComboBox(this);
-    m_pDeGhostLocalComboBox->setToolTip(tip("LocalMTB Method"));
+    m_pDeGhostLocalComboBox->setToolTip(tip(tr("LocalMTB Method")));
     fillCombo(m_pDeGhostLocalComboBox, kLocalMethodsTexts);
     m_pDeGhostLocalComboBox->setMaxVisibleItems(4);
     m_pDeGhostLocalComboBox->setFixedSize(180, large ? 32 : 24);
     m_pDeGhostLocalComboBox->setCurrentIndex(2);
     local->addWidget(m_pDeGhostLocalCheckBox);
     local->addWidget(m_pDeGhostLocalComboBox, 0, Qt::AlignRight);
-    m_pDeGhostBlendSlider = makeSlider("Intensität", "schwach", "stark", "%", 0, 200, "RAW DeGhost Slider Intensität");
-    m_pDeGhostSlider = makeSlider("Schärfe", "weich", "scharf", "%", 1, 100, "RAW DeGhost Slider Schärfe");
-    m_pDeGhostPanoramaCheckBox = checkBox(this, "panorama checkbox", "tooltip panorama checkbox");
+    m_pDeGhostBlendSlider = makeSlider(tr("Intensität"), tr("schwach"), tr("stark"), QStringLiteral("%"), 0, 200, tr("RAW DeGhost Slider Intensität"));
+    m_pDeGhostSlider = makeSlider(tr("Schärfe"), tr("weich"), tr("scharf"), QStringLiteral("%"), 1, 100, tr("RAW DeGhost Slider Schärfe"));
+    m_pDeGhostPanoramaCheckBox = checkBox(this, tr("panorama checkbox"), tr("tooltip panorama checkbox"));
     ghost->addWidget(m_pDeGhostBlendSlider);
     ghost->addWidget(m_pDeGhostSlider);
     ghost->addWidget(m_pDeGhostPanoramaCheckBox);

@@ -219,9 +219,9 @@ public:
 private:
     void buildLeftColumn(class QVBoxLayout *column, bool large);
     void buildRightColumn(class QVBoxLayout *column, bool large);
-    QPushButton *makeQualityButton(const char *text, const char *toolTip, bool large);
-    HDRSlider *makeSlider(const char *title, const char *minText, const char *maxText, const char *unit, int minimum,
-                          int maximum, const char *toolTip);
+    QPushButton *makeQualityButton(const QString &text, const QString &toolTip, bool large);
+    HDRSlider *makeSlider(const QString &title, const QString &minText, const QString &maxText, const QString &unit,
+                          int minimum, int maximum, const QString &toolTip);
     void setWhiteBalanceTemperature(f32 kelvin);
     void setWhiteBalanceSpinBoxStyle(bool automatic);
     void updateLocalMethodEnabled();
