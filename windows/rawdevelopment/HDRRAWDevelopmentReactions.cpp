@@ -85,8 +85,10 @@ void HDRRAWDevelopmentWindow::setWhiteBalanceTemperature(f32 kelvin)
 {
     const f32 rel = (kelvin - kMinKelvin) / (kMaxKelvin - kMinKelvin);
     std::vector<unsigned int> strip(std::size_t(kStripWidth) * kStripHeight);
-    m_fWhiteBalanceTemperature =
-        MP_renderColorTemperatureScale(strip.data(), kStripWidth, kStripHeight, kStripWidth, kMinKelvin, kMaxKelvin, rel);
+    MP_renderColorTemperatureScale(strip.data(), kStripWidth, kStripHeight, kStripWidth, kMinKelvin, kMaxKelvin, rel);
+    // The temperature itself, not the strip's answer: that one is computed
+    // back from the marker and would turn the automatic -1 into -0.99994.
+    m_fWhiteBalanceTemperature = kelvin;
     const QImage image(reinterpret_cast<const uchar *>(strip.data()), kStripWidth, kStripHeight, kStripWidth * 4,
                        QImage::Format_ARGB32);
     // Runs in the GUI thread only: the pixmap is made at once (copied off the local buffer).
