@@ -98,7 +98,7 @@ inline bool WriteTestDng(const QString &path, int width, int height)
     head += u32({8});
     if (file.write(head + ifd + extra) != head.size() + ifd.size() + extra.size())
         return false;
-    std::vector<std::uint16_t> row(std::size_t(width));
+    std::vector<std::uint16_t> row(static_cast<std::size_t>(width));
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             const unsigned base = unsigned(x) * 40000u / unsigned(width) + unsigned(y) * 12000u / unsigned(height);
