@@ -10,7 +10,7 @@ PACKAGES=(
   libfreeimage-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
   ffmpeg libtiff-tools imagemagick xvfb x11-apps xdotool python3
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libgtest-dev libgmock-dev googletest libbenchmark-dev libraw-bin
 )
 
 missing=()
