@@ -157,6 +157,8 @@ void HDRMainWindow::createSideWindows()
         m_pShortcutWindow = shortcuts;
     });
     timed("createRawformatWindow", [this] {
+        if (MP_UI_GetVideoEdition() != 0)
+            return; // the supported-camera list belongs to the image edition
         auto *rawformat = new HDRRawformatWindow(this);
         rawformat->setObjectName(QStringLiteral("Rawformat window"));
         rawformat->hide();
