@@ -264,7 +264,6 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
     g_pRAWDevelopmentWindow = this;
     m_pConfirmButton->setFocus();
     createInfoArea();
-    m_bBuilding = false;
     loadSettings(QStringLiteral("rawdev"));
 }
 
@@ -596,8 +595,10 @@ void HDRRAWDevelopmentWindow::defaultClicked()
 
 void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event)
 {
-    if (g_pInfoDock)
+    if (g_pInfoDock) {
         g_pInfoDock->m_strSavedText = g_pInfoDock->getInfoHtml();
+        m_bInfoTextSaved = true;
+    }
     m_bConfirmed = false;
     const QString info = tr("HDRRAWDevelopmentWindow verdane Topic")
                          + tr("HDRRAWDevelopmentWindow verdane VERSION_NORMAL")
@@ -610,8 +611,11 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event)
 
 void HDRRAWDevelopmentWindow::done(int result)
 {
-    if (g_pInfoDock)
+    // Only a text this dialog parked goes back (closing a dialog that was
+    // never shown must not blank the dock).
+    if (g_pInfoDock && m_bInfoTextSaved)
         g_pInfoDock->setInfoText(g_pInfoDock->m_strSavedText);
+    m_bInfoTextSaved = false;
     HDRInfoDialog::done(result);
     saveSettings(QStringLiteral("rawdev"));
     deGhostToOperatorDock();

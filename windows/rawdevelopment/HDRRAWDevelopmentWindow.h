@@ -237,7 +237,7 @@ private:
     };
     std::shared_ptr<SShared> m_pShared;
     bool m_bReaderInstalled = false;
-    bool m_bBuilding = true;
+    bool m_bInfoTextSaved = false;
     bool m_bSavedGroupStates[6] = {};
     std::function<void()> m_fnDeGhostToOperatorDock;
 };
