@@ -865,6 +865,7 @@ private:
     void createInfoDockStart();
     void createSideWindows();
     void createCropWindow();
+    void createRAWDevelopmentWindow();
     void createImagePreview();
     void createShortCuts();
     void setupSideWindowShortcuts(CShortcutRegistry *registry);

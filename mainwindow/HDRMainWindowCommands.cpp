@@ -30,6 +30,7 @@
 #include "info/HDRHistogramDockWidget.h"
 #include "options/HDROptionsWindow.h"
 #include "preview/HDRImagePreview.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -859,14 +860,13 @@ void HDRMainWindow::rawModule()
 
 void HDRMainWindow::rawDevelopment()
 {
-    auto *dialog = qobject_cast<QDialog *>(m_pRAWDevelopmentWindow);
-    if (!dialog) {
-        cmd::waiting("rawDevelopment", "RAW development window");
-        return;
-    }
-    const bool confirmed = GUI::RunModal(*dialog) == QDialog::Accepted;
+    auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow);
+    if (!dialog)
+        return; // built with the main window; absent only while it is being built
+    GUI::RunModal(*dialog);
+    // The confirm button, not the result code, tells whether the user confirmed.
     if (MP_UI_GetVerbose() != 0)
-        cmd::say(QStringLiteral("rawDevelopment: %1").arg(confirmed ? 1 : 0));
+        cmd::say(QStringLiteral("rawDevelopment: %1").arg(dialog->m_bConfirmed ? 1 : 0));
 }
 
 void HDRMainWindow::rawDevelopmentActionClicked() { rawDevelopment(); }
@@ -899,8 +899,8 @@ void HDRMainWindow::properties()
 
 void HDRMainWindow::ResetCalculationSettings()
 {
-    // The RAW development window resets its calculation settings
-    // (resetCalcSettings) here once it exists.
+    if (auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow))
+        dialog->resetCalcSettings();
     const bool postProcessingStage = postProcessingAct && postProcessingAct->isChecked();
     if (postProcessingStage && g_pPresetsDock) {
         g_pPresetsDock->StopPreviewCalculation();

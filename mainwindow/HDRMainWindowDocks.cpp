@@ -21,6 +21,7 @@
 #include "options/HDROptionsWindow.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/IImagePreviewHost.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -131,6 +132,19 @@ public:
     {
         if (m_pPreview)
             m_pPreview->previewModeButton()->toggle();
+    }
+    bool rawDevelopmentDeGhost(SDeGhostSettings *out) const override
+    {
+        const auto *dialog = qobject_cast<const HDRRAWDevelopmentWindow *>(m_pWindow->m_pRAWDevelopmentWindow);
+        if (!dialog || !out)
+            return false;
+        *out = dialog->deGhostSettings();
+        return true;
+    }
+    void setRawDevelopmentDeGhost(const SDeGhostSettings &settings) override
+    {
+        if (auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pWindow->m_pRAWDevelopmentWindow))
+            dialog->SetDeGhostValuesFromOperatorDock(settings);
     }
 
     // ---- PostProcessingLinks::IHost ------------------------------------------------------

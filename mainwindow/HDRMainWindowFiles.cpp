@@ -5,6 +5,7 @@
 // file holds the dialogs and the window state around them.
 #include "HDRMainWindow.h"
 #include "IVideoEdition.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "addons/CAddonManager.h"
 
 #include "CApplicationSettings.h"
@@ -96,9 +97,8 @@ bool filesOptionChecked(QCheckBox *HDROptionsWindow::*box)
 
 using namespace main_window_files;
 
-// What the message interpreter needs of the window. The RAW development
-// window's option groups have no window yet: storing, restoring and
-// clearing them are its places.
+// What the message interpreter needs of the window; the RAW development
+// dialog keeps the snapshot of its option groups.
 class CFilesMessageHost : public IMessageHost
 {
 public:
@@ -120,11 +120,21 @@ public:
     {
         return filesOptionChecked(&HDROptionsWindow::m_pAutoRawDevOnImportCheckBox);
     }
-    // The RAW development window stores, restores and clears its seven
-    // option groups here once it exists.
-    void StoreRawOptionGroups() override {}
-    void RestoreRawOptionGroups() override {}
-    void ClearRawOptionGroups() override {}
+    void StoreRawOptionGroups() override
+    {
+        if (HDRRAWDevelopmentWindow *dialog = rawDevelopment())
+            dialog->saveGroupBoxStates();
+    }
+    void RestoreRawOptionGroups() override
+    {
+        if (HDRRAWDevelopmentWindow *dialog = rawDevelopment())
+            dialog->restoreGroupBoxStates();
+    }
+    void ClearRawOptionGroups() override
+    {
+        if (HDRRAWDevelopmentWindow *dialog = rawDevelopment())
+            dialog->clearGroupBoxStates();
+    }
     void BringToFront() override
     {
         m_Window.activateWindow();
@@ -141,6 +151,10 @@ public:
     void CountImageFromPlugin() override { m_Window.addStatisticValue("m_iImagesFromPlugin"); }
 
 private:
+    HDRRAWDevelopmentWindow *rawDevelopment() const
+    {
+        return qobject_cast<HDRRAWDevelopmentWindow *>(m_Window.m_pRAWDevelopmentWindow);
+    }
     HDRMainWindow &m_Window;
 };
 
@@ -337,8 +351,8 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QList<SExp> &entries, bool)
         }
     }
     filesSeriesChanged();
-    // The RAW development window's image type is counted here
-    // ("m_iRawDevMotiv0".."9") once that window exists.
+    if (const auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow))
+        addStatisticValue(QStringLiteral("m_iRawDevMotiv%1").arg(dialog->imageType()).toLatin1().constData());
     setupAfterLoad(false, false);
     addHistoryEntry(false);
 }

@@ -17,6 +17,8 @@
 #include "style/HDRStyleSelectWindow.h"
 #include "stylepickers/HDRStylePresetPickers.h"
 #include "info/HDRWelcomeWindow.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "rawdevelopment/HDRRawformatWindow.h"
 #include "statistics/HDRStatisticWindow.h"
 #include "sequence/CSequencePlayer.h"
 #include "benchmark/HDRBenchmarkWindow.h"
@@ -141,6 +143,7 @@ void HDRMainWindow::resetWelcomeAlwaysShow()
 // built yet has no row here; its member stays null and its command says so.
 void HDRMainWindow::createSideWindows()
 {
+    timed("createRAWDevelopmentWindow", [this] { createRAWDevelopmentWindow(); });
     timed("createAboutWindow", [this] {
         auto *about = new HDRAboutWindow(m_strHomepageUrl, this);
         about->setObjectName(QStringLiteral("about_window"));
@@ -152,6 +155,14 @@ void HDRMainWindow::createSideWindows()
         shortcuts->setObjectName(QStringLiteral("shortcut_window"));
         shortcuts->hide();
         m_pShortcutWindow = shortcuts;
+    });
+    timed("createRawformatWindow", [this] {
+        if (MP_UI_GetVideoEdition() != 0)
+            return; // the supported-camera list belongs to the image edition
+        auto *rawformat = new HDRRawformatWindow(this);
+        rawformat->setObjectName(QStringLiteral("Rawformat window"));
+        rawformat->hide();
+        m_pRawformatWindow = rawformat;
     });
     // Built and kept, but nothing opens them: a caller that wants a preset runs
     // one modally and reads its selection.

@@ -21,6 +21,7 @@
 #include "preview/HDRImagePreview.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "MainWindowPresets.h"
 #include "views/CCompareDockWidget.h"
 
@@ -214,8 +215,13 @@ bool HDRMainWindow::applyOperatorToSeries()
     auto *operatorDock = qobject_cast<HDROperatorDockWidget *>(m_pHDROperatorDock);
     if (!m_pExposureSeries) {
         // With RAW development on import and its box "Fenster immer
-        // anzeigen" checked, the modal RAW development window runs here and
-        // its confirmed flag becomes the result, once that window exists.
+        // anzeigen" checked, the modal RAW development dialog runs first and
+        // its confirmed flag becomes the result.
+        auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow);
+        if (dialog && MP_UI_GetRawDevelopmentOnImport() == 1 && dialog->m_pShowAgainCheckBox->isChecked()) {
+            rawDevelopment();
+            result = dialog->m_bConfirmed;
+        }
         if (operatorDock)
             operatorDock->SetDeGhostValuesFromRAWDevelopment();
         setExposureSeries(new CExposureSeries);

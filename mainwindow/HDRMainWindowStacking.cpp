@@ -12,10 +12,12 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_settings.h"
+#include "engine/MP_sampling.h"
 #include "engine/hdr/MP_align.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
 #include "options/HDROptionsWindow.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -41,13 +43,32 @@ QString optionFolder(QString (HDROptionsWindow::*folder)() const)
     return g_pOptionsWindow ? (g_pOptionsWindow->*folder)() : QString();
 }
 
-// The alignment settings of the light frames: the alignment preset of the
-// normal quality, the middle search radius and the accuracy at its start
-// position, bilinear interpolation.
-constexpr int kAlignQuality = 1;
-constexpr float kSearchRadius = 0.5f;
-constexpr float kAccuracy = 0.6f;
-constexpr int kInterpolation = 0;
+// The alignment settings of the light frames, from the RAW development
+// dialog: quality preset, interpolation, and the search radius and accuracy
+// positions, of which values below the middle are spread over 0.2..0.5 so
+// the search never becomes too narrow. Without the dialog (tests of the
+// model alone) its defaults stand in.
+struct SStackAlignment {
+    int iQuality = 1;
+    float fRadius = 0.5f;
+    float fAccuracy = 0.5f;
+    int iInterpolation = 0;
+};
+
+SStackAlignment stackAlignment(const QWidget *rawDevelopmentWindow)
+{
+    SStackAlignment a;
+    const auto *dialog = qobject_cast<const HDRRAWDevelopmentWindow *>(rawDevelopmentWindow);
+    if (!dialog)
+        return a;
+    const SRAWDevelopmentSnapshot s = dialog->snapshot();
+    const auto spread = [](float v) { return v < 0.5f ? v * 0.6f + 0.2f : v; };
+    a.iQuality = s.iAlignQuality;
+    a.fRadius = spread(s.develop.fAlignSearchRadius);
+    a.fAccuracy = spread(s.develop.fAlignAccuracy);
+    a.iInterpolation = s.develop.iAlignInterpolation;
+    return a;
+}
 
 } // namespace main_window_stacking
 } // namespace
@@ -117,7 +138,9 @@ void HDRMainWindow::stackImageSequence()
             MP_UI_SetLuminanceWeights(r, g, b);
     };
     setWeights(1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f);
-    MP_UI_SetAlignQuality(kAlignQuality);
+    const SStackAlignment alignment = stackAlignment(m_pRAWDevelopmentWindow);
+    MP_UI_SetAlignQuality(alignment.iQuality);
+    MP_UI_CalcZoomTable(alignment.iInterpolation);
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(1);
     const double start = MP_getTimeStamp();
@@ -126,9 +149,9 @@ void HDRMainWindow::stackImageSequence()
     run.eKind = kind;
     run.files = files;
     run.iWaveSize = std::clamp(MP_UI_GetThreadCount(), 1, Stacking::kMaxWaveSize);
-    run.align.fRadius = kSearchRadius;
-    run.align.fAccuracy = kAccuracy;
-    run.align.iInterpolation = kInterpolation;
+    run.align.fRadius = alignment.fRadius;
+    run.align.fAccuracy = alignment.fAccuracy;
+    run.align.iInterpolation = alignment.iInterpolation;
     run.bPreviewCorrection = CImageFile::CameraDisplayMatch();
     int headerWidth = 0, headerHeight = 0;
     if (Stacking::ReadHeaderSize(files.first(), &headerWidth, &headerHeight)) {
@@ -168,7 +191,7 @@ void HDRMainWindow::stackImageSequence()
     result.pMean16.reset();
     result.pMeanFloat.reset();
 
-    MP_UI_SetAlignQuality(kAlignQuality);
+    MP_UI_SetAlignQuality(alignment.iQuality);
     setWeights(weights[0], weights[1], weights[2]);
     MP_UI_SetVerbose(verbose);
 

@@ -15235,4 +15235,738 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>Red, green and blue of the colour that becomes neutral.</translation>
         </message>
     </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>Achtung: Lange Berechnungszeit</source>
+            <translation>Caution: long calculation time</translation>
+        </message>
+        <message>
+            <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+            <translation>The alignment mode ultra PLUS leads to very long calculation times.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>automatisch</source>
+            <translation>automatic</translation>
+        </message>
+        <message>
+            <source>Kerzenschein</source>
+            <translation>Candlelight</translation>
+        </message>
+        <message>
+            <source>Glühbirne 60 Watt</source>
+            <translation>Light bulb 60 watts</translation>
+        </message>
+        <message>
+            <source>Glühbirne 100 Watt</source>
+            <translation>Light bulb 100 watts</translation>
+        </message>
+        <message>
+            <source>Glühbirne 200 Watt</source>
+            <translation>Light bulb 200 watts</translation>
+        </message>
+        <message>
+            <source>Halogenlampe</source>
+            <translation>Halogen lamp</translation>
+        </message>
+        <message>
+            <source>Leuchtstofflampe</source>
+            <translation>Fluorescent lamp</translation>
+        </message>
+        <message>
+            <source>Morgen-/Abendsonne</source>
+            <translation>Morning/evening sun</translation>
+        </message>
+        <message>
+            <source>Vor-/Nachmittagssonne</source>
+            <translation>Forenoon/afternoon sun</translation>
+        </message>
+        <message>
+            <source>Mittagssonne</source>
+            <translation>Midday sun</translation>
+        </message>
+        <message>
+            <source>bedeckter Himmel</source>
+            <translation>Overcast sky</translation>
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation>Fog</translation>
+        </message>
+        <message>
+            <source>Blauer Himmel (Schatten)</source>
+            <translation>Blue sky (shade)</translation>
+        </message>
+        <message>
+            <source>nördliches Himmelslicht</source>
+            <translation>Northern skylight</translation>
+        </message>
+        <message>
+            <source>1st order BSpline</source>
+            <translation>1st order B-spline</translation>
+        </message>
+        <message>
+            <source>bilinear</source>
+            <translation>Bilinear</translation>
+        </message>
+        <message>
+            <source>cubic bspline</source>
+            <translation>Cubic B-spline</translation>
+        </message>
+        <message>
+            <source>cubic</source>
+            <translation>Bicubic</translation>
+        </message>
+        <message>
+            <source>O-Spline</source>
+            <translation>O-spline</translation>
+        </message>
+        <message>
+            <source>sinc filter</source>
+            <translation>Sinc filter (Lanczos)</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Apple RGB</source>
+            <translation>Apple RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Best RGB</source>
+            <translation>Best RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Wide Gamut RGB</source>
+            <translation>Wide Gamut RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Colormatch RGB</source>
+            <translation>Colormatch RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace NTSC RGB</source>
+            <translation>NTSC RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace PAL/SECAM RGB</source>
+            <translation>PAL/SECAM RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Beta RGB</source>
+            <translation>Beta RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Bruce RGB</source>
+            <translation>Bruce RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace CIE RGB</source>
+            <translation>CIE RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Don RGB 4</source>
+            <translation>Don RGB 4</translation>
+        </message>
+        <message>
+            <source>Colorspace ECI RGB</source>
+            <translation>ECI RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Ekta Space PS5</source>
+            <translation>Ekta Space PS5</translation>
+        </message>
+        <message>
+            <source>Colorspace SMPTE-C RGB</source>
+            <translation>SMPTE-C RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB-D65</source>
+            <translation>sRGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB-D65</source>
+            <translation>Adobe RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Apple RGB-D65</source>
+            <translation>Apple RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Bruce RGB-D65</source>
+            <translation>Bruce RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace PAL/SECAM RGB-D65</source>
+            <translation>PAL/SECAM RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace SMPTE-C RGB-D65</source>
+            <translation>SMPTE-C RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace NTSC RGB-C</source>
+            <translation>NTSC RGB-C</translation>
+        </message>
+        <message>
+            <source>Colorspace CIE RGB-E</source>
+            <translation>CIE RGB-E</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>No interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>Linear interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>Quadratic interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>Cubic interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>S-curve interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>Quadratic S-curve interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>Cubic S-curve interpolation</translation>
+        </message>
+        <message>
+            <source>MTB Size 2</source>
+            <translation>Bitmap block size 2</translation>
+        </message>
+        <message>
+            <source>MTB Size 4</source>
+            <translation>Bitmap block size 4</translation>
+        </message>
+        <message>
+            <source>MTB Size 6</source>
+            <translation>Bitmap block size 6</translation>
+        </message>
+        <message>
+            <source>Landschaft/Himmel</source>
+            <translation>Landscape/sky</translation>
+        </message>
+        <message>
+            <source>Straßen/Gebäude</source>
+            <translation>Streets/buildings</translation>
+        </message>
+        <message>
+            <source>Menschen/Tiere</source>
+            <translation>People/animals</translation>
+        </message>
+        <message>
+            <source>Sportwagen/Feuer</source>
+            <translation>Sports cars/fire</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Landscape</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Night shot</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Old vaults</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Interior shot</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Botany</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Water</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Macro shot</translation>
+        </message>
+        <message>
+            <source>RAW-Entwicklung verdane</source>
+            <translation>Verdane RAW development</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Image type</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Colour temperature</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow verdane Topic</source>
+            <translation>&lt;h3&gt;RAW development&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow verdane VERSION_NORMAL</source>
+            <translation>&lt;p&gt;These options decide how RAW files and exposure series are loaded and converted.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow AllowScaling</source>
+            <translation>&lt;p&gt;&lt;b&gt;Scaling:&lt;/b&gt; loads every image at this share of its pixel count, with the chosen method.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+            <translation>&lt;p&gt;&lt;b&gt;Automatic rotation:&lt;/b&gt; turns loaded images upright by their EXIF orientation.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>The kind of picture</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Reset all options to their defaults</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Always show this window</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Shows this window before every new exposure series is loaded</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Confirm the options</translation>
+        </message>
+        <message>
+            <source>Skalierung</source>
+            <translation>Scaling</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Size at which images are loaded</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Share of the pixel count of the loaded image</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Method used for scaling</translation>
+        </message>
+        <message>
+            <source>Farbraum</source>
+            <translation>Colour space</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Converts loaded images from the chosen colour space</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Colour space of the loaded images</translation>
+        </message>
+        <message>
+            <source>Weißabgleich</source>
+            <translation>White balance</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Corrects the white balance of loaded images</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Light source of the scene</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Colour temperature in kelvin</translation>
+        </message>
+        <message>
+            <source>RAW-Optionen</source>
+            <translation>RAW options</translation>
+        </message>
+        <message>
+            <source>RAW Optionen Groupbox</source>
+            <translation>Automatic steps when RAW files are loaded</translation>
+        </message>
+        <message>
+            <source>automatische Farb-Normalisierung</source>
+            <translation>Automatic colour normalisation</translation>
+        </message>
+        <message>
+            <source>tooltip RAW auto-Normalize </source>
+            <translation>Balances shadows and lights of loaded images</translation>
+        </message>
+        <message>
+            <source>automatische Optimieren</source>
+            <translation>Automatic optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip RAW auto-Optimize </source>
+            <translation>Optimises the tones of RAW files after loading</translation>
+        </message>
+        <message>
+            <source>automatische Drehung</source>
+            <translation>Automatic rotation</translation>
+        </message>
+        <message>
+            <source>RAW Exif Orientation Automatic Rotate</source>
+            <translation>Turns images upright by their EXIF orientation</translation>
+        </message>
+        <message>
+            <source>Kameradislay Anpassung</source>
+            <translation>Match the camera display</translation>
+        </message>
+        <message>
+            <source>tooltip RAW ajpgprvlum</source>
+            <translation>Matches the brightness of a RAW file to its camera preview</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Noise reduction</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Reduces noise when images are loaded</translation>
+        </message>
+        <message>
+            <source>Qualität normal</source>
+            <translation>Quality normal</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Fast noise reduction</translation>
+        </message>
+        <message>
+            <source>Qualität hoch</source>
+            <translation>Quality high</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>Thorough noise reduction</translation>
+        </message>
+        <message>
+            <source>Qualität ultra</source>
+            <translation>Quality ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Most thorough noise reduction</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Sharpness</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>sharp</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>soft</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>How much detail the noise reduction keeps</translation>
+        </message>
+        <message>
+            <source>dunkle Bilder stärker entrauschen</source>
+            <translation>Stronger noise reduction for dark images</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Dark images get stronger noise reduction</translation>
+        </message>
+        <message>
+            <source>Hotpixel korrigieren</source>
+            <translation>Correct hot pixels</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Replaces single bright sensor defects</translation>
+        </message>
+        <message>
+            <source>Optimierung der Belichtung</source>
+            <translation>Exposure optimisation</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Optimises the exposures of a series</translation>
+        </message>
+        <message>
+            <source>Belichtung optimieren</source>
+            <translation>Optimise exposure</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Spreads the exposures of the series evenly</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche farblich optimieren</source>
+            <translation>Optimise the colours of dark areas</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Removes colour casts from dark areas</translation>
+        </message>
+        <message>
+            <source>Details in Lichtern extrahieren</source>
+            <translation>Extract detail in highlights</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Lights</source>
+            <translation>Recovers detail in bright areas</translation>
+        </message>
+        <message>
+            <source>original Sensordaten verwenden (RAW)</source>
+            <translation>Use the original sensor data (RAW)</translation>
+        </message>
+        <message>
+            <source>RAW Optimize SensorData</source>
+            <translation>Works on the sensor data of RAW files</translation>
+        </message>
+        <message>
+            <source>Ausrichtung</source>
+            <translation>Alignment</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Aligns the exposures of a series</translation>
+        </message>
+        <message>
+            <source>Qualität schnell</source>
+            <translation>Quality fast</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Fast alignment</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Normal alignment</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>Thorough alignment</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Very thorough alignment</translation>
+        </message>
+        <message>
+            <source>Qualität ultra PLUS</source>
+            <translation>Quality ultra PLUS</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra plus</source>
+            <translation>Most thorough alignment; takes very long</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtung MTBsize</source>
+            <translation>Block size of the alignment bitmaps</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Interpolation that reduces alignment artefacts</translation>
+        </message>
+        <message>
+            <source>Verschiebung korrigieren</source>
+            <translation>Correct displacement</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Corrects shifted exposures</translation>
+        </message>
+        <message>
+            <source>Kamerarotation korrigieren</source>
+            <translation>Correct camera rotation</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Corrects a turned camera</translation>
+        </message>
+        <message>
+            <source>Kamerazoom korrigieren</source>
+            <translation>Correct camera zoom</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Corrects a changed focal length</translation>
+        </message>
+        <message>
+            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+            <translation>Correct motion/ shear/ rotation</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Corrects motion, shear and rotation in parts of the picture</translation>
+        </message>
+        <message>
+            <source>Mikrodetails korrigieren</source>
+            <translation>Correct micro details</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Aligns the finest details</translation>
+        </message>
+        <message>
+            <source>Suchradius</source>
+            <translation>Search radius</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>low</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>high</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>How far the alignment searches</translation>
+        </message>
+        <message>
+            <source>Genauigkeit</source>
+            <translation>Accuracy</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>How accurately the alignment works</translation>
+        </message>
+        <message>
+            <source>genetischen Algorithmus verwenden</source>
+            <translation>Use the genetic algorithm</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Searches the alignment with a genetic algorithm</translation>
+        </message>
+        <message>
+            <source>automatischer Beschnitt ausgerichteter Bilder</source>
+            <translation>Crop aligned images automatically</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Removes the edges that alignment leaves empty</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Ghost removal</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Removes ghosts of moving objects</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>Use local bitmaps</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Detects motion locally</translation>
+        </message>
+        <message>
+            <source>LocalMTB Method</source>
+            <translation>Kind of scene for the local detection</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensity</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>weak</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>strong</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Intensität</source>
+            <translation>How strongly ghosts are removed</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Sharpness of the ghost masks</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>Panorama</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>The left and right edges of the picture meet</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRRawformatWindow</name>
+        <message>
+            <source>Rawformat Window Title</source>
+            <translation>Supported cameras</translation>
+        </message>
+        <message>
+            <source>Hersteller:</source>
+            <translation>Manufacturer:</translation>
+        </message>
+        <message>
+            <source>Tooltip Hersteller wählen</source>
+            <translation>Show the cameras of one manufacturer only</translation>
+        </message>
+        <message>
+            <source>alle Hersteller</source>
+            <translation>All manufacturers</translation>
+        </message>
+        <message>
+            <source>im Browser öffnen</source>
+            <translation>Open in browser</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Tooltip Rawformat im Browser öffnen</source>
+            <translation>Opens the list in the web browser</translation>
+        </message>
+        <message>
+            <source>Rawformat Window verlassen</source>
+            <translation>Closes the list</translation>
+        </message>
+        <message>
+            <source>Rawformat Title</source>
+            <translation>Supported RAW cameras</translation>
+        </message>
+        <message>
+            <source>Suchfilter</source>
+            <translation>Filter</translation>
+        </message>
+    </context>
 </TS>

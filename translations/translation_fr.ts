@@ -15235,4 +15235,738 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>Rouge, vert et bleu de la couleur qui devient neutre.</translation>
         </message>
     </context>
+    <context>
+        <name>HDRRAWDevelopmentWindow</name>
+        <message>
+            <source>Achtung: Lange Berechnungszeit</source>
+            <translation>Attention : temps de calcul long</translation>
+        </message>
+        <message>
+            <source>Alignmentmodus ultra führt zu sehr langen Berechnnungszeiten.</source>
+            <translation>Le mode d'alignement ultra PLUS entraîne des temps de calcul très longs.</translation>
+        </message>
+        <message>
+            <source>Ok</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>automatisch</source>
+            <translation>automatique</translation>
+        </message>
+        <message>
+            <source>Kerzenschein</source>
+            <translation>Lumière de bougie</translation>
+        </message>
+        <message>
+            <source>Glühbirne 60 Watt</source>
+            <translation>Ampoule 60 watts</translation>
+        </message>
+        <message>
+            <source>Glühbirne 100 Watt</source>
+            <translation>Ampoule 100 watts</translation>
+        </message>
+        <message>
+            <source>Glühbirne 200 Watt</source>
+            <translation>Ampoule 200 watts</translation>
+        </message>
+        <message>
+            <source>Halogenlampe</source>
+            <translation>Lampe halogène</translation>
+        </message>
+        <message>
+            <source>Leuchtstofflampe</source>
+            <translation>Tube fluorescent</translation>
+        </message>
+        <message>
+            <source>Morgen-/Abendsonne</source>
+            <translation>Soleil du matin/du soir</translation>
+        </message>
+        <message>
+            <source>Vor-/Nachmittagssonne</source>
+            <translation>Soleil de la matinée/de l'après-midi</translation>
+        </message>
+        <message>
+            <source>Mittagssonne</source>
+            <translation>Soleil de midi</translation>
+        </message>
+        <message>
+            <source>bedeckter Himmel</source>
+            <translation>Ciel couvert</translation>
+        </message>
+        <message>
+            <source>Nebel</source>
+            <translation>Brouillard</translation>
+        </message>
+        <message>
+            <source>Blauer Himmel (Schatten)</source>
+            <translation>Ciel bleu (ombre)</translation>
+        </message>
+        <message>
+            <source>nördliches Himmelslicht</source>
+            <translation>Lumière du ciel nord</translation>
+        </message>
+        <message>
+            <source>1st order BSpline</source>
+            <translation>B-spline du 1er ordre</translation>
+        </message>
+        <message>
+            <source>bilinear</source>
+            <translation>Bilinéaire</translation>
+        </message>
+        <message>
+            <source>cubic bspline</source>
+            <translation>B-spline cubique</translation>
+        </message>
+        <message>
+            <source>cubic</source>
+            <translation>Bicubique</translation>
+        </message>
+        <message>
+            <source>O-Spline</source>
+            <translation>O-spline</translation>
+        </message>
+        <message>
+            <source>sinc filter</source>
+            <translation>Filtre sinc (Lanczos)</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB</source>
+            <translation>sRGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB</source>
+            <translation>Adobe RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace ProPhoto RGB</source>
+            <translation>ProPhoto RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Apple RGB</source>
+            <translation>Apple RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Best RGB</source>
+            <translation>Best RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Wide Gamut RGB</source>
+            <translation>Wide Gamut RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Colormatch RGB</source>
+            <translation>Colormatch RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace NTSC RGB</source>
+            <translation>NTSC RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace PAL/SECAM RGB</source>
+            <translation>PAL/SECAM RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Beta RGB</source>
+            <translation>Beta RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Bruce RGB</source>
+            <translation>Bruce RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace CIE RGB</source>
+            <translation>CIE RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Don RGB 4</source>
+            <translation>Don RGB 4</translation>
+        </message>
+        <message>
+            <source>Colorspace ECI RGB</source>
+            <translation>ECI RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace Ekta Space PS5</source>
+            <translation>Ekta Space PS5</translation>
+        </message>
+        <message>
+            <source>Colorspace SMPTE-C RGB</source>
+            <translation>SMPTE-C RGB</translation>
+        </message>
+        <message>
+            <source>Colorspace sRGB-D65</source>
+            <translation>sRGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Adobe RGB-D65</source>
+            <translation>Adobe RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Apple RGB-D65</source>
+            <translation>Apple RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace Bruce RGB-D65</source>
+            <translation>Bruce RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace PAL/SECAM RGB-D65</source>
+            <translation>PAL/SECAM RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace SMPTE-C RGB-D65</source>
+            <translation>SMPTE-C RGB-D65</translation>
+        </message>
+        <message>
+            <source>Colorspace NTSC RGB-C</source>
+            <translation>NTSC RGB-C</translation>
+        </message>
+        <message>
+            <source>Colorspace CIE RGB-E</source>
+            <translation>CIE RGB-E</translation>
+        </message>
+        <message>
+            <source>Interpolation keine</source>
+            <translation>Pas d'interpolation</translation>
+        </message>
+        <message>
+            <source>Interpolation linear</source>
+            <translation>Interpolation linéaire</translation>
+        </message>
+        <message>
+            <source>Interpolation quadratisch</source>
+            <translation>Interpolation quadratique</translation>
+        </message>
+        <message>
+            <source>Interpolation kubisch</source>
+            <translation>Interpolation cubique</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve</source>
+            <translation>Interpolation en courbe S</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve quadratisch</source>
+            <translation>Interpolation en courbe S quadratique</translation>
+        </message>
+        <message>
+            <source>Interpolation S-Kurve kubisch</source>
+            <translation>Interpolation en courbe S cubique</translation>
+        </message>
+        <message>
+            <source>MTB Size 2</source>
+            <translation>Taille de bloc 2</translation>
+        </message>
+        <message>
+            <source>MTB Size 4</source>
+            <translation>Taille de bloc 4</translation>
+        </message>
+        <message>
+            <source>MTB Size 6</source>
+            <translation>Taille de bloc 6</translation>
+        </message>
+        <message>
+            <source>Landschaft/Himmel</source>
+            <translation>Paysage/ciel</translation>
+        </message>
+        <message>
+            <source>Straßen/Gebäude</source>
+            <translation>Rues/bâtiments</translation>
+        </message>
+        <message>
+            <source>Menschen/Tiere</source>
+            <translation>Personnes/animaux</translation>
+        </message>
+        <message>
+            <source>Sportwagen/Feuer</source>
+            <translation>Voitures de sport/feu</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Landschaft</source>
+            <translation>Paysage</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Architektur</source>
+            <translation>Architecture</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Nachtaufnahme</source>
+            <translation>Prise de vue de nuit</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Portrait</source>
+            <translation>Portrait</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType alteGewölbe</source>
+            <translation>Voûtes anciennes</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Innenaufnahmen</source>
+            <translation>Prise de vue d'intérieur</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Botanik</source>
+            <translation>Botanique</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Gewaesser</source>
+            <translation>Plans d'eau</translation>
+        </message>
+        <message>
+            <source>Tooltip ImageType Makroaufnahme</source>
+            <translation>Macrophotographie</translation>
+        </message>
+        <message>
+            <source>RAW-Entwicklung verdane</source>
+            <translation>Développement RAW Verdane</translation>
+        </message>
+        <message>
+            <source>ImageType</source>
+            <translation>Type d'image</translation>
+        </message>
+        <message>
+            <source>Farbtemperatur</source>
+            <translation>Température de couleur</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow verdane Topic</source>
+            <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow verdane VERSION_NORMAL</source>
+            <translation>&lt;p&gt;Ces options déterminent le chargement et la conversion des fichiers RAW et des séries d'expositions.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow AllowScaling</source>
+            <translation>&lt;p&gt;&lt;b&gt;Mise à l'échelle :&lt;/b&gt; charge chaque image à cette part de son nombre de pixels, avec la méthode choisie.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow Exif-Orientation</source>
+            <translation>&lt;p&gt;&lt;b&gt;Rotation automatique :&lt;/b&gt; redresse les images chargées selon leur orientation EXIF.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Tooltip Groupbox ImageType</source>
+            <translation>Le genre d'image</translation>
+        </message>
+        <message>
+            <source>RAW auf Standardwerte zurücksetzen</source>
+            <translation>Rétablir toutes les options par défaut</translation>
+        </message>
+        <message>
+            <source>Fenster immer anzeigen</source>
+            <translation>Toujours afficher cette fenêtre</translation>
+        </message>
+        <message>
+            <source>Tooltip Fenster immer anzeigen</source>
+            <translation>Affiche cette fenêtre avant le chargement de chaque nouvelle série</translation>
+        </message>
+        <message>
+            <source>RAW Bestätigen</source>
+            <translation>Confirmer les options</translation>
+        </message>
+        <message>
+            <source>Skalierung</source>
+            <translation>Mise à l'échelle</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Groupbox</source>
+            <translation>Taille de chargement des images</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Spinbox</source>
+            <translation>Part du nombre de pixels de l'image chargée</translation>
+        </message>
+        <message>
+            <source>RAW Skalierung Methode</source>
+            <translation>Méthode de mise à l'échelle</translation>
+        </message>
+        <message>
+            <source>Farbraum</source>
+            <translation>Espace colorimétrique</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum Groupbox</source>
+            <translation>Convertit les images chargées depuis l'espace colorimétrique choisi</translation>
+        </message>
+        <message>
+            <source>RAW Farbraum</source>
+            <translation>Espace colorimétrique des images chargées</translation>
+        </message>
+        <message>
+            <source>Weißabgleich</source>
+            <translation>Balance des blancs</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Groupbox</source>
+            <translation>Corrige la balance des blancs des images chargées</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Listbox</source>
+            <translation>Source lumineuse de la scène</translation>
+        </message>
+        <message>
+            <source>RAW WhiteBalance Temperatur Slider</source>
+            <translation>Température de couleur en kelvins</translation>
+        </message>
+        <message>
+            <source>RAW-Optionen</source>
+            <translation>Options RAW</translation>
+        </message>
+        <message>
+            <source>RAW Optionen Groupbox</source>
+            <translation>Étapes automatiques au chargement des fichiers RAW</translation>
+        </message>
+        <message>
+            <source>automatische Farb-Normalisierung</source>
+            <translation>Normalisation automatique des couleurs</translation>
+        </message>
+        <message>
+            <source>tooltip RAW auto-Normalize </source>
+            <translation>Équilibre les ombres et les lumières des images chargées</translation>
+        </message>
+        <message>
+            <source>automatische Optimieren</source>
+            <translation>Optimisation automatique</translation>
+        </message>
+        <message>
+            <source>tooltip RAW auto-Optimize </source>
+            <translation>Optimise les tons des fichiers RAW après le chargement</translation>
+        </message>
+        <message>
+            <source>automatische Drehung</source>
+            <translation>Rotation automatique</translation>
+        </message>
+        <message>
+            <source>RAW Exif Orientation Automatic Rotate</source>
+            <translation>Redresse les images selon leur orientation EXIF</translation>
+        </message>
+        <message>
+            <source>Kameradislay Anpassung</source>
+            <translation>Adapter à l'écran de l'appareil</translation>
+        </message>
+        <message>
+            <source>tooltip RAW ajpgprvlum</source>
+            <translation>Adapte la luminosité d'un fichier RAW à son aperçu de l'appareil</translation>
+        </message>
+        <message>
+            <source>Entrauschen</source>
+            <translation>Réduction du bruit</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Groupbox</source>
+            <translation>Réduit le bruit au chargement des images</translation>
+        </message>
+        <message>
+            <source>Qualität normal</source>
+            <translation>Qualité normale</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality normal</source>
+            <translation>Réduction du bruit rapide</translation>
+        </message>
+        <message>
+            <source>Qualität hoch</source>
+            <translation>Qualité haute</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality hoch</source>
+            <translation>Réduction du bruit approfondie</translation>
+        </message>
+        <message>
+            <source>Qualität ultra</source>
+            <translation>Qualité ultra</translation>
+        </message>
+        <message>
+            <source>Tooltip DeNoise Quality ultra</source>
+            <translation>Réduction du bruit la plus approfondie</translation>
+        </message>
+        <message>
+            <source>Schärfe</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>scharf</source>
+            <translation>net</translation>
+        </message>
+        <message>
+            <source>weich</source>
+            <translation>doux</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise Slider Schärfe</source>
+            <translation>Quantité de détails conservée par la réduction du bruit</translation>
+        </message>
+        <message>
+            <source>dunkle Bilder stärker entrauschen</source>
+            <translation>Réduire davantage le bruit des images sombres</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise dunklere Bilder</source>
+            <translation>Les images sombres sont davantage débruitées</translation>
+        </message>
+        <message>
+            <source>Hotpixel korrigieren</source>
+            <translation>Corriger les pixels chauds</translation>
+        </message>
+        <message>
+            <source>RAW DeNoise HotPixel</source>
+            <translation>Remplace les défauts lumineux isolés du capteur</translation>
+        </message>
+        <message>
+            <source>Optimierung der Belichtung</source>
+            <translation>Optimisation de l'exposition</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Groupbox</source>
+            <translation>Optimise les expositions d'une série</translation>
+        </message>
+        <message>
+            <source>Belichtung optimieren</source>
+            <translation>Optimiser l'exposition</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Belichtung optimieren</source>
+            <translation>Répartit uniformément les expositions de la série</translation>
+        </message>
+        <message>
+            <source>dunkle Bereiche farblich optimieren</source>
+            <translation>Optimiser les couleurs des zones sombres</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Darkgrey</source>
+            <translation>Supprime les dominantes de couleur des zones sombres</translation>
+        </message>
+        <message>
+            <source>Details in Lichtern extrahieren</source>
+            <translation>Extraire les détails des hautes lumières</translation>
+        </message>
+        <message>
+            <source>RAW Optimize Lights</source>
+            <translation>Récupère les détails des zones claires</translation>
+        </message>
+        <message>
+            <source>original Sensordaten verwenden (RAW)</source>
+            <translation>Utiliser les données brutes du capteur (RAW)</translation>
+        </message>
+        <message>
+            <source>RAW Optimize SensorData</source>
+            <translation>Travaille sur les données du capteur des fichiers RAW</translation>
+        </message>
+        <message>
+            <source>Ausrichtung</source>
+            <translation>Alignement</translation>
+        </message>
+        <message>
+            <source>RAW Alignment Groupbox</source>
+            <translation>Aligne les expositions d'une série</translation>
+        </message>
+        <message>
+            <source>Qualität schnell</source>
+            <translation>Qualité rapide</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality low</source>
+            <translation>Alignement rapide</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality normal</source>
+            <translation>Alignement normal</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality high</source>
+            <translation>Alignement approfondi</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra</source>
+            <translation>Alignement très approfondi</translation>
+        </message>
+        <message>
+            <source>Qualität ultra PLUS</source>
+            <translation>Qualité ultra PLUS</translation>
+        </message>
+        <message>
+            <source>Tooltip Align Quality Ultra plus</source>
+            <translation>Alignement le plus approfondi ; très long</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtung MTBsize</source>
+            <translation>Taille de bloc des bitmaps d'alignement</translation>
+        </message>
+        <message>
+            <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
+            <translation>Interpolation qui réduit les artefacts d'alignement</translation>
+        </message>
+        <message>
+            <source>Verschiebung korrigieren</source>
+            <translation>Corriger le décalage</translation>
+        </message>
+        <message>
+            <source>RAW Align Verschiebung</source>
+            <translation>Corrige les expositions décalées</translation>
+        </message>
+        <message>
+            <source>Kamerarotation korrigieren</source>
+            <translation>Corriger la rotation de l'appareil</translation>
+        </message>
+        <message>
+            <source>RAW Align Rotate</source>
+            <translation>Corrige un appareil tourné</translation>
+        </message>
+        <message>
+            <source>Kamerazoom korrigieren</source>
+            <translation>Corriger le zoom de l'appareil</translation>
+        </message>
+        <message>
+            <source>RAW Align Zoom</source>
+            <translation>Corrige une focale modifiée</translation>
+        </message>
+        <message>
+            <source>Bewegung/ Scherung/ Drehung korrigieren</source>
+            <translation>Corriger mouvement/ cisaillement/ rotation</translation>
+        </message>
+        <message>
+            <source>RAW Align Ghosting/Details</source>
+            <translation>Corrige mouvement, cisaillement et rotation dans des parties de l'image</translation>
+        </message>
+        <message>
+            <source>Mikrodetails korrigieren</source>
+            <translation>Corriger les micro-détails</translation>
+        </message>
+        <message>
+            <source>RAW Align Mikrodetails</source>
+            <translation>Aligne les détails les plus fins</translation>
+        </message>
+        <message>
+            <source>Suchradius</source>
+            <translation>Rayon de recherche</translation>
+        </message>
+        <message>
+            <source>gering</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>hoch</source>
+            <translation>élevé</translation>
+        </message>
+        <message>
+            <source>RAW Align Suchradius Slider</source>
+            <translation>Distance de recherche de l'alignement</translation>
+        </message>
+        <message>
+            <source>Genauigkeit</source>
+            <translation>Précision</translation>
+        </message>
+        <message>
+            <source>RAW Align Genauigkeit Slider</source>
+            <translation>Précision de l'alignement</translation>
+        </message>
+        <message>
+            <source>genetischen Algorithmus verwenden</source>
+            <translation>Utiliser l'algorithme génétique</translation>
+        </message>
+        <message>
+            <source>RAW genetischer Algorithmus</source>
+            <translation>Cherche l'alignement avec un algorithme génétique</translation>
+        </message>
+        <message>
+            <source>automatischer Beschnitt ausgerichteter Bilder</source>
+            <translation>Recadrer automatiquement les images alignées</translation>
+        </message>
+        <message>
+            <source>RAW automatischer Beschnitt</source>
+            <translation>Supprime les bords laissés vides par l'alignement</translation>
+        </message>
+        <message>
+            <source>Geisterbildkorrektur</source>
+            <translation>Correction des images fantômes</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Groupbox</source>
+            <translation>Supprime les fantômes des objets en mouvement</translation>
+        </message>
+        <message>
+            <source>use local MTB</source>
+            <translation>Utiliser des bitmaps locaux</translation>
+        </message>
+        <message>
+            <source>tooltip use local MTB</source>
+            <translation>Détecte le mouvement localement</translation>
+        </message>
+        <message>
+            <source>LocalMTB Method</source>
+            <translation>Genre de scène pour la détection locale</translation>
+        </message>
+        <message>
+            <source>Intensität</source>
+            <translation>Intensité</translation>
+        </message>
+        <message>
+            <source>schwach</source>
+            <translation>faible</translation>
+        </message>
+        <message>
+            <source>stark</source>
+            <translation>fort</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Intensität</source>
+            <translation>Force de la suppression des fantômes</translation>
+        </message>
+        <message>
+            <source>RAW DeGhost Slider Schärfe</source>
+            <translation>Netteté des masques de fantômes</translation>
+        </message>
+        <message>
+            <source>panorama checkbox</source>
+            <translation>Panorama</translation>
+        </message>
+        <message>
+            <source>tooltip panorama checkbox</source>
+            <translation>Les bords gauche et droit de l'image se rejoignent</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRRawformatWindow</name>
+        <message>
+            <source>Rawformat Window Title</source>
+            <translation>Appareils pris en charge</translation>
+        </message>
+        <message>
+            <source>Hersteller:</source>
+            <translation>Fabricant :</translation>
+        </message>
+        <message>
+            <source>Tooltip Hersteller wählen</source>
+            <translation>N'afficher que les appareils d'un fabricant</translation>
+        </message>
+        <message>
+            <source>alle Hersteller</source>
+            <translation>Tous les fabricants</translation>
+        </message>
+        <message>
+            <source>im Browser öffnen</source>
+            <translation>Ouvrir dans le navigateur</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Tooltip Rawformat im Browser öffnen</source>
+            <translation>Ouvre la liste dans le navigateur web</translation>
+        </message>
+        <message>
+            <source>Rawformat Window verlassen</source>
+            <translation>Ferme la liste</translation>
+        </message>
+        <message>
+            <source>Rawformat Title</source>
+            <translation>Appareils RAW pris en charge</translation>
+        </message>
+        <message>
+            <source>Suchfilter</source>
+            <translation>Filtre</translation>
+        </message>
+    </context>
 </TS>

@@ -583,6 +583,26 @@ def icons():
     for name, shapes in steps.items():
         s["VideoUI_" + name] = [(shape, BLUE) for shape, _ in shapes]
         s["VideoUI_" + name + "_disabled"] = [(shape, GREY) for shape, _ in shapes]
+    # RAW development dialog: the confirm button and the nine image types.
+    s["Continue"] = [(disc(8, 8, 7), GREEN)] + arrow_right(PAPER, 8.0, 4.0, 12.0)
+    sky = (150, 200, 240)
+    s["ImageType_01_Landschaft"] = [(box(1, 2, 15, 14), sky), (poly([(1, 14), (6, 7), (10, 11), (12, 9), (15, 14)]), GREEN),
+                                    (disc(11.5, 5, 1.6), YELLOW)]
+    s["ImageType_02_Architektur"] = [(box(1, 2, 15, 14), sky), (box(3, 6, 7, 14), GREY), (box(8, 3, 13, 14), INK),
+                                     (box(9, 5, 10, 6), YELLOW), (box(11, 8, 12, 9), YELLOW)]
+    s["ImageType_03_Nachtaufnahme"] = [(box(1, 2, 15, 14), (30, 40, 80)), (disc(11, 6, 2.5), YELLOW),
+                                       (disc(12.2, 5.2, 2.2), (30, 40, 80)), (disc(4, 5, 0.6), PAPER)]
+    s["ImageType_04_Portrait"] = [(box(2, 1, 14, 15), sky), (disc(8, 6, 3), ORANGE), (poly([(3, 15), (8, 9.5), (13, 15)]), BLUE)]
+    s["ImageType_05_Gewoelbe"] = [(box(1, 2, 15, 14), GREY), (arc(8, 14, 5.5, 1.3, 0, 180), BROWN),
+                                  (seg(2.5, 14, 2.5, 8, 1.3), BROWN), (seg(13.5, 14, 13.5, 8, 1.3), BROWN)]
+    s["ImageType_06_Innenraum"] = [(box(1, 2, 15, 14), PAPER), (frame(1, 2, 15, 14, 1), INK), (box(4, 5, 9, 10), sky),
+                                   (frame(4, 5, 9, 10, 0.6), BROWN), (box(10, 9, 14, 13), ORANGE)]
+    s["ImageType_07_Botanik"] = [(seg(8, 15, 8, 7, 1), GREEN), (disc(8, 5, 3), RED), (disc(8, 5, 1.2), YELLOW),
+                                 (poly([(8, 11), (12, 8), (11, 11)]), GREEN)]
+    s["ImageType_08_Gewaesser"] = [(box(1, 2, 15, 14), sky), (box(1, 9, 15, 14), BLUE), (seg(3, 11, 7, 11, 0.6), PAPER),
+                                   (seg(9, 12.5, 13, 12.5, 0.6), PAPER)]
+    s["ImageType_09_Makroaufnahme"] = [(ring(6.5, 6.5, 4.5, 1.1), INK), (seg(10, 10, 14.5, 14.5, 1.4), INK),
+                                       (disc(6.5, 6.5, 2), GREEN)]
     return s
 
 

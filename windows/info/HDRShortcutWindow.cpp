@@ -163,13 +163,9 @@ HDRShortcutWindow::HDRShortcutWindow(QWidget *parent)
     // fits the screen height.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QRect geometry = screen ? screen->geometry() : QRect(0, 0, 1920, 1080);
-    for (float f = 0.70f;; f -= 0.05f) {
-        const float width = float(geometry.width()) * f;
-        m_iBrowserWidth = int(width);
-        m_iBrowserHeight = int(width * 0.5f);
-        if (m_iBrowserHeight < geometry.height() || f <= 0.10f + 1e-4f)
-            break;
-    }
+    const QSize browser = InfoPageText::browserSize(geometry.width(), geometry.height());
+    m_iBrowserWidth = browser.width();
+    m_iBrowserHeight = browser.height();
 
     auto *content = new QVBoxLayout;
     mainLayout()->addLayout(content);

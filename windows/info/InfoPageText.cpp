@@ -10,3 +10,16 @@ QString InfoPageText::versionLine(bool videoEdition)
     return QCoreApplication::translate("Program", nameKey) + QLatin1Char(' ')
            + QCoreApplication::translate("Program", editionKey) + QStringLiteral(" - ") + version;
 }
+
+QSize InfoPageText::browserSize(int screenWidth, int screenHeight)
+{
+    int width = 0, height = 0;
+    for (float f = 0.70f;; f -= 0.05f) {
+        const float w = float(screenWidth) * f;
+        width = int(w);
+        height = int(w * 0.5f);
+        if (height < screenHeight || f <= 0.10f + 1e-4f)
+            break;
+    }
+    return QSize(width, height);
+}

@@ -1,0 +1,140 @@
+// Loading a camera RAW file of 24 megapixels (6000 x 4000, an uncompressed
+// DNG written once into a private folder) through the program's image
+// loader into an exposure, with the RAW development dialog's default
+// options: scaling 100 % with "O-Spline", automatic colour normalisation
+// and optimisation on, automatic white balance, no colour-space conversion.
+//
+//   RawLoadBench                         Google Benchmark of the load
+//   RawLoadBench --write-dng OUT         writes the test DNG and ends
+//   RawLoadBench --load IN [--threads N] loads IN once (whole process, for
+//                                        bench/rawload_vs_dcraw_emu.sh)
+#include "BenchExposures.h"
+#include "CApplicationSettings.h"
+#include "CExposureEnvironment.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "TestDng.h"
+
+#include <FreeImage.h>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+constexpr int kWidth = 6000;
+constexpr int kHeight = 4000;
+
+// The dialog's defaults as the model reads them.
+void installDialogDefaults()
+{
+    SetExposureDevelopSettingsReader([] {
+        SExposureDevelopSettings s;
+        s.iScalingPercent = 100;
+        s.iScalingMethod = 4;
+        s.bAutoColourNormalisation = true;
+        s.bAutoOptimise = true;
+        s.fTemperature = -1.0f;
+        s.iColourSpace = 1;
+        s.iDenoiseQuality = 0;
+        s.fDenoiseSharpness = 24.0f / 99.0f;
+        s.bDenoiseDarkStronger = true;
+        s.bOptimiseExposure = true;
+        return s;
+    });
+}
+
+void prepareEngine(int threads)
+{
+    FreeImage_Initialise();
+    MP_UI_InitEngine("", threads, 1920, 1080);
+    MP_resetSettings(threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    getApplicationSettings()->m_bPreviewMode = false;
+    installDialogDefaults();
+}
+
+struct Dng {
+    QTemporaryDir dir;
+    QString path;
+    Dng()
+    {
+        path = dir.filePath(QStringLiteral("camera.dng"));
+        if (!TestSupport::WriteTestDng(path, kWidth, kHeight))
+            path.clear();
+    }
+};
+
+Dng &dng()
+{
+    static Dng d;
+    return d;
+}
+
+void BM_LoadDng24MP(benchmark::State &state)
+{
+    const QString path = dng().path;
+    if (path.isEmpty()) {
+        state.SkipWithError("the test DNG could not be written");
+        return;
+    }
+    for (auto _ : state) {
+        auto exposures = BenchLoadExposures(QStringList{path}, QThread::idealThreadCount());
+        if (exposures.empty()) {
+            state.SkipWithError("the test DNG did not load");
+            return;
+        }
+        benchmark::DoNotOptimize(exposures[0]->m_pImage);
+    }
+    state.counters["MP/s"] = benchmark::Counter(double(kWidth) * kHeight / 1e6 * double(state.iterations()),
+                                                benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_LoadDng24MP)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+int usage()
+{
+    std::fprintf(stderr, "usage: RawLoadBench [--write-dng OUT | --load IN [--threads N]] [benchmark options]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--write-dng") == 0) {
+        if (argc != 3)
+            return usage();
+        return TestSupport::WriteTestDng(QString::fromLocal8Bit(argv[2]), kWidth, kHeight) ? 0 : 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "--load") == 0) {
+        if (argc != 3 && argc != 5)
+            return usage();
+        int threads = QThread::idealThreadCount();
+        if (argc == 5) {
+            if (std::strcmp(argv[3], "--threads") != 0)
+                return usage();
+            threads = std::atoi(argv[4]);
+        }
+        if (threads < 1)
+            return usage();
+        prepareEngine(threads);
+        const QString in = QFileInfo(QString::fromLocal8Bit(argv[2])).absoluteFilePath();
+        const double start = MP_getTimeStamp();
+        auto exposures = BenchLoadExposures(QStringList{in}, threads);
+        if (exposures.empty())
+            return 1;
+        std::fprintf(stderr, "threads %d: %d x %d loaded in %.0f ms\n", threads, exposures[0]->m_iWidth,
+                     exposures[0]->m_iHeight, MP_getElapsedMs(start));
+        return 0;
+    }
+    prepareEngine(QThread::idealThreadCount());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
