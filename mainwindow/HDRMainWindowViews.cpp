@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <QPushButton>
 
 void HDRMainWindow::createCompareDock()
 {
