@@ -12,6 +12,7 @@
 
 #include <FreeImage.h>
 
+#include <QMenu>
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QDirIterator>
