@@ -72,6 +72,28 @@ std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, c
     return series;
 }
 
+// The writers' reports go into the run's own log, so a sink sees every
+// failure of its run.
+class CSinkSaveReporter : public ISaveReporter
+{
+public:
+    explicit CSinkSaveReporter(IBatchRunSink &sink) : m_Sink(sink) {}
+    void SendMessage(quint32, const QString &text, int level, float) override
+    {
+        if (!text.isEmpty())
+            m_Sink.Message(text, level);
+    }
+    void SendText(quint32, const QString &text, int level) override
+    {
+        if (!text.isEmpty())
+            m_Sink.Message(text, level);
+    }
+    void SetValue(quint32, float) override {}
+
+private:
+    IBatchRunSink &m_Sink;
+};
+
 } // namespace batchrunner
 } // namespace
 
@@ -99,7 +121,9 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
         if (!chainReady)
             sink.Message(snapshot.strPresetFile + QStringLiteral(": ") + chain.GetLastError(), 2);
     }
+    CSinkSaveReporter reporter(sink);
     CResultSaver saver;
+    saver.SetReporter(&reporter);
 
     MP_UI_SetAnimCount(0.0f);
     double elapsedMs = 0.0;
