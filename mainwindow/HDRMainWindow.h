@@ -307,6 +307,8 @@ public:
     QAction *saveProjectAsAct = nullptr;
     QAction *loadImageAct = nullptr;
     QAction *exposureSeriesBrowseAct = nullptr;
+    QAction *batchProcessingAct = nullptr;
+    QAction *batchProcessingHDR32Act = nullptr;
     QAction *historyShowAct = nullptr;
     QAction *saveResultImageAct = nullptr;
     QAction *printResultImageAct = nullptr;
@@ -681,6 +683,8 @@ public slots:
     // still in HDRMainWindowPending.cpp).
     void loadImageFromAction();
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void printResultImage();
     void clipboardResultImage();
@@ -848,6 +852,10 @@ private:
     void createInfoDockStart();
     void createSideWindows();
     void createCropWindow();
+    void createBatchWindow();
+    // Runs the batch window in a mode, then opens the series chosen there or
+    // starts a new project. False when there is no batch window.
+    bool runBatchWindow(bool browser, bool hdr32);
     void createImagePreview();
     void createShortCuts();
     void setupSideWindowShortcuts(CShortcutRegistry *registry);
