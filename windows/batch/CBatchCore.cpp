@@ -209,23 +209,22 @@ QString ReserveResultFile(const QString &folder, const QString &title, const QSt
 
 QString RunReport(int done, int total, double elapsedMs)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("HDRBatchProcessThread", text); };
-    QString report = QStringLiteral("%1/%2 ").arg(done).arg(total) + tr("abgeschlossen");
+    QString report = QStringLiteral("%1/%2 ").arg(done).arg(total) + QCoreApplication::translate("HDRBatchProcessThread", "abgeschlossen");
     if (done <= 0)
         return report;
     const double remaining = double(total - done) * elapsedMs / double(done);
     const int minutes = int(remaining / 60000.0);
     const int seconds = int(remaining / 1000.0) % 60;
     if (minutes > 0 || seconds > 0) {
-        report += QStringLiteral(" - ") + tr("geschätze Restzeit") + QStringLiteral(": ");
+        report += QStringLiteral(" - ") + QCoreApplication::translate("HDRBatchProcessThread", "geschätze Restzeit") + QStringLiteral(": ");
         if (minutes > 1)
-            report += QString::number(minutes) + QLatin1Char(' ') + tr("Minuten") + QLatin1Char(' ');
+            report += QString::number(minutes) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchProcessThread", "Minuten") + QLatin1Char(' ');
         else if (minutes == 1)
-            report += QStringLiteral("1 ") + tr("Minute") + QLatin1Char(' ');
+            report += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchProcessThread", "Minute") + QLatin1Char(' ');
         if (seconds > 1)
-            report += QString::number(seconds) + QLatin1Char(' ') + tr("Sekunden");
+            report += QString::number(seconds) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchProcessThread", "Sekunden");
         else if (seconds == 1)
-            report += QStringLiteral("1 ") + tr("Sekunde");
+            report += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchProcessThread", "Sekunde");
     }
     return report;
 }

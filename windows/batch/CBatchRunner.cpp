@@ -57,7 +57,7 @@ std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, c
     if (snapshot.operatorParameters.size() == 11u * 256u)
         std::memcpy(series->m_afOperatorParams, snapshot.operatorParameters.data(),
                     sizeof(series->m_afOperatorParams));
-    sink.Message(widgetText("Bildvorbereitung") + QStringLiteral(": ") + card.strTitle, 0);
+    sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Bildvorbereitung")) + QStringLiteral(": ") + card.strTitle, 0);
     VecSExp files;
     for (const QString &path : card.files) {
         SExp entry;
@@ -66,7 +66,7 @@ std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, c
     }
     series->LoadExposures(files);
     if (series->Count() == 0) {
-        sink.Message(widgetText("Belichtungsreihe konnte nicht geladen werden."), 1);
+        sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Belichtungsreihe konnte nicht geladen werden.")), 1);
         return nullptr;
     }
     return series;
@@ -168,13 +168,13 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                         }
                     }
                 } else if (series) {
-                    sink.Message(widgetText("Post Processing") + QStringLiteral(": ") + card.strTitle, 0);
+                    sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 0);
                     const QSize size(series->m_iWidth, series->m_iHeight);
                     chain.SetExposureSeries(series.get());
                     if (!series->m_pImage || !scalePreviewBuffer(series->m_pImage, size, size)) {
                         sink.Message(tr("Zu wenig Arbeitsspeicher"), 2);
                     } else if (chain.Process(size.width(), size.height(), false) != 0) {
-                        sink.Message(widgetText("Post Processing") + QStringLiteral(": ") + card.strTitle, 2);
+                        sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 2);
                     } else {
                         QString error;
                         const QString path = BatchCore::ReserveResultFile(snapshot.strTargetFolder, card.strTitle,

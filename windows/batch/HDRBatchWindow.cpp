@@ -127,7 +127,7 @@ void HDRBatchWindow::buildControls()
     r->addWidget(m_pSourceLineEdit);
     m_pSourceButton = new QPushButton(QStringLiteral("..."), this);
     m_pSourceButton->setFixedSize(64, h);
-    m_pSourceButton->setToolTip(tip("Tooltip Quellpfad auswählen"));
+    m_pSourceButton->setToolTip(tip(QT_TR_NOOP("Tooltip Quellpfad auswählen")));
     r->addWidget(m_pSourceButton);
     r = row(sourceLayout);
     auto *matchLabel = fixedLabel(tr("Zuordnung:"), 100, this);
@@ -135,7 +135,7 @@ void HDRBatchWindow::buildControls()
     r->addWidget(matchLabel);
     m_pMatchModeComboBox = new GUI::CComboBox(this, false);
     m_pMatchModeComboBox->setFixedWidth(200);
-    m_pMatchModeComboBox->setToolTip(tip("Zuordnungsverfahren wählen"));
+    m_pMatchModeComboBox->setToolTip(tip(QT_TR_NOOP("Zuordnungsverfahren wählen")));
     m_pMatchModeComboBox->addItem(tr("Automatische Zuordnung"), 0);
     m_pMatchModeComboBox->addItem(tr("Einzelbilder"), 1);
     const char *groups[] = {QT_TR_NOOP("2-Bilder Gruppierung"), QT_TR_NOOP("3-Bilder Gruppierung"),
@@ -149,7 +149,7 @@ void HDRBatchWindow::buildControls()
     r = row(sourceLayout);
     r->addWidget(fixedLabel(QStringLiteral(" "), 100, this));
     m_pRecursiveCheckBox = new QCheckBox(tr("Unterverzeichnisse einbeziehen"), this);
-    m_pRecursiveCheckBox->setToolTip(tip("Checkbox rekursiv"));
+    m_pRecursiveCheckBox->setToolTip(tip(QT_TR_NOOP("Checkbox rekursiv")));
     r->addWidget(m_pRecursiveCheckBox);
     top->addWidget(sourceGroup);
 
@@ -164,7 +164,7 @@ void HDRBatchWindow::buildControls()
     r->addWidget(m_pTargetLineEdit);
     m_pTargetButton = new QPushButton(QStringLiteral("..."), this);
     m_pTargetButton->setFixedSize(64, h);
-    m_pTargetButton->setToolTip(tip("Tooltip Ausgabepfad auswählen"));
+    m_pTargetButton->setToolTip(tip(QT_TR_NOOP("Tooltip Ausgabepfad auswählen")));
     r->addWidget(m_pTargetButton);
     r = row(outputLayout);
     m_pFormatLabel = fixedLabel(tr("Zielformat:"), 100, this);
@@ -173,7 +173,7 @@ void HDRBatchWindow::buildControls()
     m_pFormatComboBox->setFixedWidth(200);
     if (wideScreen())
         m_pFormatComboBox->setFixedHeight(32);
-    m_pFormatComboBox->setToolTip(tip("Speicherformat wählen"));
+    m_pFormatComboBox->setToolTip(tip(QT_TR_NOOP("Speicherformat wählen")));
     r->addWidget(m_pFormatComboBox);
     top->addWidget(m_pOutputGroupBox);
 
@@ -183,7 +183,7 @@ void HDRBatchWindow::buildControls()
     filterLayout->addWidget(fixedLabel(tr("Dateityp:"), 100, this));
     m_pFileTypeComboBox = new GUI::CComboBox(this, false);
     m_pFileTypeComboBox->setFixedSize(200, h);
-    m_pFileTypeComboBox->setToolTip(tip("tooltip Dateiextension Filter wählen"));
+    m_pFileTypeComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Dateiextension Filter wählen")));
     m_pFileTypeComboBox->addItem(tr("alle Bilder"), 63);
     m_pFileTypeComboBox->addItem(tr("Kamera RAW"), 8);
     m_pFileTypeComboBox->addItem(tr("Jpeg"), 1);
@@ -196,7 +196,7 @@ void HDRBatchWindow::buildControls()
     m_pTextFilterLineEdit = new GUI::CLineEdit(1, QString(), this);
     m_pTextFilterLineEdit->setFixedSize(200, h);
     m_pTextFilterLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextFilterLineEdit->setToolTip(tip("tooltip Textfilter eingeben"));
+    m_pTextFilterLineEdit->setToolTip(tip(QT_TR_NOOP("tooltip Textfilter eingeben")));
     filterLayout->addWidget(m_pTextFilterLineEdit);
     m_strTextFilter = m_pTextFilterLineEdit->text();
     main->addWidget(m_pFilterGroupBox);
@@ -210,18 +210,18 @@ void HDRBatchWindow::buildControls()
     rowA->addWidget(fixedLabel(tr("HDR Vorbereitung verdane:"), 100, this));
     m_pPrepareButton = new QPushButton(QIcon::fromTheme(QStringLiteral("rawdevelopmentSmall")), QString(), this);
     m_pPrepareButton->setFixedSize(64, h);
-    m_pPrepareButton->setToolTip(tip("Tooltip HDR Vorbereiten verdane"));
+    m_pPrepareButton->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Vorbereiten verdane")));
     rowA->addWidget(m_pPrepareButton);
     m_pOperatorComboBox = new GUI::CComboBox(this, false);
     m_pOperatorComboBox->setFixedWidth(250);
     m_pOperatorComboBox->setMaxVisibleItems(15);
-    m_pOperatorComboBox->setToolTip(tip("Batch HDR Preset"));
+    m_pOperatorComboBox->setToolTip(tip(QT_TR_NOOP("Batch HDR Preset")));
     if (m_Host.operatorNames)
         m_pOperatorComboBox->addItems(m_Host.operatorNames());
     m_pOperatorComboBox->hide();
     rowA->addWidget(m_pOperatorComboBox);
     m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
-    m_pPanoramaCheckBox->setToolTip(tip("tooltip 360 Grad Panorama mode"));
+    m_pPanoramaCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
     m_pPanoramaCheckBox->hide();
     rowA->addWidget(m_pPanoramaCheckBox);
     m_pPresetLabel = new QLabel(tr("PP Voreinstellung Verdane:"), this);
@@ -231,17 +231,17 @@ void HDRBatchWindow::buildControls()
     m_pPresetComboBox = new GUI::CComboBox(this, false);
     m_pPresetComboBox->setFixedWidth(195);
     m_pPresetComboBox->setMaxVisibleItems(15);
-    m_pPresetComboBox->setToolTip(tip("Batch PostProcessing Preset"));
+    m_pPresetComboBox->setToolTip(tip(QT_TR_NOOP("Batch PostProcessing Preset")));
     rowA->addWidget(m_pPresetComboBox);
     m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
-    m_pOptimizerCheckBox->setToolTip(tip("tooltip automatische Bildoptimierung"));
+    m_pOptimizerCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip automatische Bildoptimierung")));
     m_pOptimizerCheckBox->hide();
     processing->addWidget(m_pOptimizerCheckBox);
     processing->addSpacing(6);
     main->addWidget(m_pProcessingGroupBox);
 
     m_pImagesGroupBox = new QGroupBox(m_strImagesTitle, this);
-    m_pImagesGroupBox->setToolTip(tip("Batch Einzelbildbereich"));
+    m_pImagesGroupBox->setToolTip(tip(QT_TR_NOOP("Batch Einzelbildbereich")));
     auto *images = new QVBoxLayout(m_pImagesGroupBox);
     m_pImagesScrollArea = new QScrollArea(m_pImagesGroupBox);
     m_pImagesScrollArea->setAlignment(Qt::AlignTop);
@@ -275,21 +275,21 @@ void HDRBatchWindow::buildControls()
     const QSize large = wideScreen() ? QSize(116, 42) : QSize(76, 34);
     m_pDefaultButton = new QPushButton(QIcon::fromTheme(QStringLiteral("SetDefault")), QString(), this);
     m_pDefaultButton->setFixedSize(small);
-    m_pDefaultButton->setToolTip(tip("Stapelverarbeitung auf Standardwerte zurücksetzen"));
+    m_pDefaultButton->setToolTip(tip(QT_TR_NOOP("Stapelverarbeitung auf Standardwerte zurücksetzen")));
     buttons->addWidget(m_pDefaultButton, 0, Qt::AlignLeft | Qt::AlignBottom);
     buttons->addStretch();
     m_pCancelButton = new QPushButton(tr("Abbrechen"), this);
     m_pCancelButton->setFixedSize(large);
-    m_pCancelButton->setToolTip(tip("Stapelverarbeitung Abbrechen"));
+    m_pCancelButton->setToolTip(tip(QT_TR_NOOP("Stapelverarbeitung Abbrechen")));
     buttons->addWidget(m_pCancelButton);
     m_pStartButton = new QPushButton(this);
     m_pStartButton->setObjectName(QStringLiteral("batch_start"));
     m_pStartButton->setFixedSize(large);
-    m_pStartButton->setToolTip(tip("Stapelverarbeitung starten"));
+    m_pStartButton->setToolTip(tip(QT_TR_NOOP("Stapelverarbeitung starten")));
     buttons->addWidget(m_pStartButton);
     m_pCloseBrowserButton = new QPushButton(tr("Batchbutton Beenden"), this);
     m_pCloseBrowserButton->setFixedSize(large);
-    m_pCloseBrowserButton->setToolTip(tip("Browser beenden"));
+    m_pCloseBrowserButton->setToolTip(tip(QT_TR_NOOP("Browser beenden")));
     m_pCloseBrowserButton->hide();
     buttons->addWidget(m_pCloseBrowserButton, 0, Qt::AlignRight | Qt::AlignBottom);
     if (m_Host.styleButton) {
