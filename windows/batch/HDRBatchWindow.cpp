@@ -1129,14 +1129,16 @@ void HDRBatchWindow::batchProcessFinished()
 {
     if (!m_pProcessThread)
         return;
-    m_pProcessThread->wait();
+    // Taken first: the queued signals handled below may lead here again.
+    HDRBatchProcessThread *thread = m_pProcessThread;
+    m_pProcessThread = nullptr;
+    thread->wait();
     // Card retirements still queued from the worker are handled first.
     QCoreApplication::sendPostedEvents(this);
-    m_LastRunResult = m_pProcessThread->result();
+    m_LastRunResult = thread->result();
+    delete thread;
     delete m_pProgressThread;
     m_pProgressThread = nullptr;
-    delete m_pProcessThread;
-    m_pProcessThread = nullptr;
     defaultClicked();
 }
 
