@@ -134,7 +134,6 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
         }
         const SBatchCardJob &card = snapshot.cards[i];
         if (card.bChecked && !card.files.isEmpty()) {
-            sink.BeforeSeries();
             MP_advanceRandomSeed();
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double start = MP_getTimeStamp();

@@ -41,9 +41,6 @@ public:
     // List index i has been passed (processed or not); progress 0..1.
     virtual void CardPassed(int index, float progress) = 0;
     virtual bool CancelRequested() const = 0;
-    // Before each checked series (the window hands the options' luminance
-    // weights to the engine here).
-    virtual void BeforeSeries() {}
 };
 
 // Reports to the progress service as step 11.

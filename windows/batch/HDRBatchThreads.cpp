@@ -42,9 +42,3 @@ void HDRBatchProcessThread::CardPassed(int index, float progress)
     emit removeBatchExposure(quint32(index));
     m_Progress.CardPassed(index, progress);
 }
-
-void HDRBatchProcessThread::BeforeSeries()
-{
-    if (m_fnBeforeSeries)
-        m_fnBeforeSeries();
-}

@@ -56,13 +56,10 @@ public:
 
     void requestCancel() { m_bCancel = true; }
     const SBatchRunResult &result() const { return m_Result; }
-    // Installed by the window: the options' luminance weights to the engine.
-    std::function<void()> m_fnBeforeSeries;
 
     void Message(const QString &text, int level) override;
     void CardPassed(int index, float progress) override;
     bool CancelRequested() const override { return m_bCancel.load(); }
-    void BeforeSeries() override;
 
 signals:
     void removeBatchExposure(quint32 index);

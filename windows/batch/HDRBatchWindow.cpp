@@ -1108,8 +1108,12 @@ void HDRBatchWindow::startBatch()
             connect(stop, &QPushButton::clicked, this, &HDRBatchWindow::progressCancelRequested);
     }
     m_pStartButton->setEnabled(false);
+    // The options' luminance weights reach the engine here, in this thread:
+    // the worker reads no widget. Nothing can change them while the modal
+    // window runs.
+    if (m_Host.applyLuminanceWeights)
+        m_Host.applyLuminanceWeights();
     m_pProcessThread = new HDRBatchProcessThread(takeSnapshot());
-    m_pProcessThread->m_fnBeforeSeries = m_Host.applyLuminanceWeights;
     connect(m_pProcessThread, &HDRBatchProcessThread::removeBatchExposure, this,
             &HDRBatchWindow::disableBatchExposure, Qt::QueuedConnection);
     connect(m_pProcessThread, &QThread::finished, this, &HDRBatchWindow::batchProcessFinished, Qt::QueuedConnection);

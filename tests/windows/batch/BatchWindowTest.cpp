@@ -254,3 +254,9 @@ TEST_F(BatchWindow, ClosingDuringARunCancelsWaitsAndResets)
     EXPECT_EQ(m_pWindow->startButton()->text(), QStringLiteral("Starten"));
     EXPECT_TRUE(m_pWindow->startButton()->isEnabled());
 }
+
+TEST(BatchPreviewLabel, FitsThePictureKeepingItsAspect)
+{
+    EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(160, 100)), QRect(1, 8, 82, 51));
+    EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(50, 100)), QRect(25, 1, 33, 66));
+}
