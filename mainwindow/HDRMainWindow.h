@@ -559,6 +559,8 @@ public:
     // Qt's folder dialog; a test installs its own (empty: Qt's).
     using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &folder)>;
     static void SetFolderDialog(FolderDialog dialog);
+    // The folder dialog through that seam.
+    static QString chooseFolder(QWidget *parent, const QString &caption, const QString &folder);
     // The small dialog of the menu commands; false when cancelled.
     bool askWebAnimationTexts(QString *title, QString *author);
     // Lets the post-processing dock's web-animation button reach saveWebAnimationPage.

@@ -119,6 +119,9 @@ void HDRMainWindow::createBatchWindow()
         else
             setCancelButtonStyle(button);
     };
+    host.chooseFolder = [](QWidget *parent, const QString &caption, const QString &folder) {
+        return chooseFolder(parent, caption, folder);
+    };
     // The RAW development dialog is connected where it is built; until then
     // the preparation button has nothing to open.
     auto *batch = new HDRBatchWindow(this, std::move(host));

@@ -138,9 +138,17 @@ TEST_F(BatchFlow, StartWritesOneFileForOneBracket)
         ASSERT_TRUE(waitFor([&] { return !batch.isLoading() && batch.previewsComplete(); }));
         ASSERT_EQ(batch.seriesWidgets().size(), 1);
         EXPECT_EQ(batch.seriesWidgets()[0]->series()->Count(), 3);
-        batch.targetLineEdit()->setText(target());
         batch.formatComboBox()->setCurrentIndex(2); // "TIFF 16-Bit (*.tiff)"
+        // Without a target "Starten" asks for one first.
+        QString asked;
+        HDRMainWindow::SetFolderDialog([&](QWidget *, const QString &caption, const QString &) {
+            asked = caption;
+            return target();
+        });
         QTest::mouseClick(batch.startButton(), Qt::LeftButton);
+        HDRMainWindow::SetFolderDialog({});
+        EXPECT_EQ(asked, QStringLiteral("Zielpfad auswählen"));
+        EXPECT_EQ(batch.targetLineEdit()->text(), target());
         ASSERT_TRUE(waitFor([&] { return !batch.isRunning(); }));
         EXPECT_EQ(batch.lastRunResult().written.size(), 1);
     });
