@@ -318,6 +318,8 @@ public:
     QAction *saveProjectAsAct = nullptr;
     QAction *loadImageAct = nullptr;
     QAction *exposureSeriesBrowseAct = nullptr;
+    QAction *batchProcessingAct = nullptr;
+    QAction *batchProcessingHDR32Act = nullptr;
     QAction *historyShowAct = nullptr;
     QAction *saveResultImageAct = nullptr;
     QAction *printResultImageAct = nullptr;
@@ -569,6 +571,8 @@ public:
     // Qt's folder dialog; a test installs its own (empty: Qt's).
     using FolderDialog = std::function<QString(QWidget *parent, const QString &caption, const QString &folder)>;
     static void SetFolderDialog(FolderDialog dialog);
+    // The folder dialog through that seam.
+    static QString chooseFolder(QWidget *parent, const QString &caption, const QString &folder);
     // The small dialog of the menu commands; false when cancelled.
     bool askWebAnimationTexts(QString *title, QString *author);
     // Lets the post-processing dock's web-animation button reach saveWebAnimationPage.
@@ -693,6 +697,8 @@ public slots:
     // still in HDRMainWindowPending.cpp).
     void loadImageFromAction();
     void exposureSeriesBrowse();
+    void batchProcessing();
+    void batchProcessingHDR32();
     void saveResultImage();
     void printResultImage();
     void clipboardResultImage();
@@ -866,6 +872,10 @@ private:
     void createSideWindows();
     void createCropWindow();
     void createRAWDevelopmentWindow();
+    void createBatchWindow();
+    // Runs the batch window in a mode, then opens the series chosen there or
+    // starts a new project. False when there is no batch window.
+    bool runBatchWindow(bool browser, bool hdr32);
     void createImagePreview();
     void createShortCuts();
     void setupSideWindowShortcuts(CShortcutRegistry *registry);

@@ -95,6 +95,10 @@ void HDRMainWindow::createActions()
     connect(loadImageAct, &QAction::triggered, this, [this] { loadImageFromAction(); });
     exposureSeriesBrowseAct = makeAction("batchbrowser", QT_TR_NOOP("Bilddaten-Browser..."), true);
     connect(exposureSeriesBrowseAct, &QAction::triggered, this, &HDRMainWindow::exposureSeriesBrowse);
+    batchProcessingAct = makeAction("batch", QT_TR_NOOP("Stapelverarbeitung..."), true);
+    connect(batchProcessingAct, &QAction::triggered, this, &HDRMainWindow::batchProcessing);
+    batchProcessingHDR32Act = makeAction("batch", QT_TR_NOOP("Stapelverarbeitung 32-Bit HDR..."), true);
+    connect(batchProcessingHDR32Act, &QAction::triggered, this, &HDRMainWindow::batchProcessingHDR32);
     historyShowAct = makeAction("History", QT_TR_NOOP("History anzeigen..."), true);
     connect(historyShowAct, &QAction::triggered, this, &HDRMainWindow::historyShow);
     saveResultImageAct = makeAction("saveResultImage", QT_TR_NOOP("Ergebnisbild speichern..."), false);
@@ -231,6 +235,8 @@ void HDRMainWindow::createActions()
         {saveProjectAsAct, "saveProjectAsAct"},
         {loadImageAct, "loadImageAct"},
         {exposureSeriesBrowseAct, "exposureSeriesBrowseAct"},
+        {batchProcessingAct, "batchProcessingAct"},
+        {batchProcessingHDR32Act, "batchProcessingHDR32Act"},
         {historyShowAct, "historyShowAct"},
         {saveResultImageAct, "saveResultImageAct"},
         {printResultImageAct, "printResultImageAct"},
@@ -293,6 +299,8 @@ void HDRMainWindow::createMenus()
     fileMenu->addSeparator();
     fileMenu->addAction(loadImageAct);
     fileMenu->addAction(exposureSeriesBrowseAct);
+    fileMenu->addAction(batchProcessingAct);
+    fileMenu->addAction(batchProcessingHDR32Act);
     fileMenu->addAction(historyShowAct);
     fileMenu->addSeparator();
     fileMenu->addAction(saveResultImageAct);

@@ -3,6 +3,8 @@
 // and the exposure series) reach the main window.
 #include "HDRMainWindow.h"
 
+#include "MP_settings.h"
+
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
@@ -213,9 +215,20 @@ void HDRMainWindow::installDockHooks()
         const auto *dock = qobject_cast<HDRExposureDockWidget *>(m_pExposureSeriesDock);
         return dock ? dock->GetWeightPresetIndex() : int(HDRExposureDockWidget::eCustom);
     };
-    hooks.markModified = [this]() { m_pDockHosts->markModified(); };
-    hooks.fitPreviewOnce = [this]() { fitPreviewOnce(); };
-    hooks.refreshCompare = [this]() { refreshCompareDock(); };
+    // While the batch window is open its series merge on its own threads;
+    // they are not this window's work and must not touch its widgets.
+    hooks.markModified = [this]() {
+        if (!MP_UI_GetBatchMode())
+            m_pDockHosts->markModified();
+    };
+    hooks.fitPreviewOnce = [this]() {
+        if (!MP_UI_GetBatchMode())
+            fitPreviewOnce();
+    };
+    hooks.refreshCompare = [this]() {
+        if (!MP_UI_GetBatchMode())
+            refreshCompareDock();
+    };
     hooks.importApplication = [this]() { return m_strImportApplication; };
     // Also called from the batch window's thread: the store serialises reports.
     hooks.recordLargestImage = [this](qint64 pixels) {

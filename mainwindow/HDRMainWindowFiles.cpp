@@ -55,11 +55,6 @@ HDRMainWindow::SaveFileDialog g_saveFileDialog;
 
 void filesSay(const QString &line) { GUI::WriteDiagnosticLine(line); }
 
-void filesWaiting(const char *what, const char *component)
-{
-    filesSay(QStringLiteral("HDRMainWindow::%1 -> waits for the %2").arg(QLatin1String(what), QLatin1String(component)));
-}
-
 QStringList runOpenDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                           QString *selectedFilter, bool multiple)
 {
@@ -239,14 +234,6 @@ bool HDRMainWindow::importInterchangeFile(const QString &path, bool fromStartup)
     setImportApplication(file.strSourceApplication, file.strPluginType);
     updateWindowTitle();
     return true;
-}
-
-void HDRMainWindow::browseDroppedFolder(const QString &folder)
-{
-    // The batch window takes the folder (setDroppedFileName) here; the image
-    // browser opens after the drop has finished.
-    filesWaiting(qPrintable(QStringLiteral("setDroppedFileName(\"%1\")").arg(folder)), "batch window");
-    QTimer::singleShot(10, this, &HDRMainWindow::exposureSeriesBrowse);
 }
 
 QString HDRMainWindow::runProjectSaveDialog(const QString &caption, const QString &startPath, QString *filter)

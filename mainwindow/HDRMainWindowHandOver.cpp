@@ -7,6 +7,8 @@
 // the window state around them.
 #include "HDRMainWindow.h"
 
+#include "GUIComboBox.h"
+
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "GUIDiagnosticLine.h"

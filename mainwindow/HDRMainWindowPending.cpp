@@ -29,18 +29,6 @@
 
 #include <memory>
 
-namespace {
-namespace main_window_pending {
-void waiting(const char *command, const char *component)
-{
-    GUI::WriteDiagnosticLine(QStringLiteral("HDRMainWindow::%1() -> waits for the %2")
-                                 .arg(QLatin1String(command), QLatin1String(component)));
-}
-
-} // namespace main_window_pending
-} // namespace
-
-using namespace main_window_pending;
 
 // The main window's answers to the add-on store: its message boxes, its open
 // dialog seam, its usage counters and the diagnostics output. Owns the store.
@@ -231,13 +219,13 @@ void HDRMainWindow::createSideWindows()
         m_pBenchmarkWindow = benchmark;
     });
     timed("createCropWindow", [this] { createCropWindow(); });
+    timed("createBatchWindow", [this] { createBatchWindow(); });
     timed("createPresetCombineWindow", [this] { createPresetCombineWindow(); });
 }
 
 
 // ---- commands -----------------------------------------------------------------------------------
 
-void HDRMainWindow::exposureSeriesBrowse() { waiting("exposureSeriesBrowse", "image data browser"); }
 void HDRMainWindow::importAddonClicked()
 {
     if (m_pAddons)

@@ -122,6 +122,10 @@ constexpr int kMenuQuality = 80;
 using namespace main_window_web_animation;
 
 void HDRMainWindow::SetFolderDialog(FolderDialog dialog) { folderDialog() = std::move(dialog); }
+QString HDRMainWindow::chooseFolder(QWidget *parent, const QString &caption, const QString &folder)
+{
+    return runFolderDialog(parent, caption, folder);
+}
 
 void HDRMainWindow::installWebAnimationHook()
 {

@@ -259,6 +259,15 @@ void IExposure::ReleaseImages()
     m_KeptPreviewImage = {};
 }
 
+void IExposure::FreeFullSizeInPreviewMode()
+{
+    if (!getApplicationSettings()->m_bPreviewMode)
+        return;
+    std::free(m_pImage);
+    m_pImage = nullptr;
+    m_KeptImage = {};
+}
+
 void IExposure::ReportOutOfMemory()
 {
     ProgressSendText(0, tr("Es steht nicht genügend Arbeitsspeicher zur Verfügung."), 2);

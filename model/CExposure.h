@@ -87,6 +87,10 @@ public:
     // side below 500 pixels, 120 in the video edition) come from the preview.
     QPixmap GetPixmap(int width = -1, int height = -1);
 
+    // In preview mode: frees the full-size image so that only the preview
+    // stays (the batch window keeps previews only). Nothing otherwise.
+    void FreeFullSizeInPreviewMode();
+
     // Live exposure objects (all derived classes included).
     static int InstanceCount();
     // Bytes of the shared render scratch array; 0 when none exists.

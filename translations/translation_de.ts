@@ -3609,6 +3609,14 @@
             <source>Videoeinstellungen</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stapelverarbeitung 32-Bit HDR...</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -13775,6 +13783,10 @@
             <source>RAW-Entwicklung</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -15849,6 +15861,391 @@
         </message>
         <message>
             <source>Suchfilter</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Post Processing</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane Browser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zu wenig Arbeitsspeicher</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Png</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDR Vorbereitung verdane:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>PP Voreinstellung Verdane:</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext verdane</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
             <translation type="unfinished" />
         </message>
     </context>

@@ -3625,6 +3625,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>Videoeinstellungen</source>
             <translation>Video settings</translation>
         </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Batch processing...</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung 32-Bit HDR...</source>
+            <translation>Batch processing 32-bit HDR...</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -13891,6 +13899,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <source>RAW-Entwicklung</source>
             <translation>RAW development</translation>
         </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -15967,6 +15979,391 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <message>
             <source>Suchfilter</source>
             <translation>Filter</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Image preparation</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>The exposure series could not be loaded.</translation>
+        </message>
+        <message>
+            <source>Post Processing</source>
+            <translation>Post-processing</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane Browser</source>
+            <translation>Series found in the folder. Double-click the preview or use the context menu to open it as a project.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane</source>
+            <translation>Series found in the folder. Checked series are processed when the batch starts.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Open as project</translation>
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation>Deactivate image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Remove image</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>completed</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>estimated time remaining</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>seconds</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>second</translation>
+        </message>
+        <message>
+            <source>Zu wenig Arbeitsspeicher</source>
+            <translation>Not enough memory</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Saving</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8-bit (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8-bit (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16-bit (*.tiff)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16-bit (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 2000 16-bit (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation>Radiance RGBE (*.hdr)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>OpenEXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation>TIFF 32-bit (*.tif32)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable Float Map 32-bit (*.pfm)</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Batch processing</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Source folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choose the folder whose images are to be processed.</translation>
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation>Grouping:</translation>
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation>Choose how images are grouped into series.</translation>
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation>Automatic grouping</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Single images</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>Groups of 2 images</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>Groups of 3 images</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>Groups of 4 images</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>Groups of 5 images</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>Groups of 6 images</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>Groups of 7 images</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>Groups of 8 images</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>Groups of 9 images</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Include sub-folders</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Also search the sub-folders of the source folder.</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Output</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Target folder:</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choose the folder the results are written to.</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Target format:</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choose the file format of the results.</translation>
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation>File filter</translation>
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation>File type:</translation>
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation>Only files of this type are listed.</translation>
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation>all images</translation>
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation>Camera RAW</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation>HDR formats</translation>
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation>Text filter:</translation>
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation>Only files whose name contains this text are listed.</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Processing</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung verdane:</source>
+            <translation>HDR preparation:</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten verdane</source>
+            <translation>Opens the RAW development settings used for loading, alignment and de-ghosting.</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>HDR operator used for every series.</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>360° panorama mode</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Treats the left and right image edges as joined.</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung Verdane:</source>
+            <translation>Preset:</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Post-processing preset applied to every series.</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>automatic image optimisation</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Optimises every image automatically.</translation>
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation>The series found in the source folder; the newest stands on top.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Reset batch processing to its defaults.</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Close batch processing.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Process all checked series and save the results.</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Close the image-data browser.</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Image data browser</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext verdane</source>
+            <translation>&lt;h3&gt;Image data browser&lt;/h3&gt;&lt;p&gt;Choose a folder: its images are shown as series. Double-click a preview or use the context menu to open a series as a project.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext verdane</source>
+            <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose a source and a target folder. Every checked series is merged, processed and saved into the target folder; existing files are never overwritten.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Please choose a valid source and target folder...</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Start</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Searching the source folder for files.</translation>
+        </message>
+        <message>
+            <source>Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht.</source>
+            <translation>A whole drive is not searched with its sub-folders.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>The source folder contains no image files.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation>Searching the folder for images...</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choose source folder</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choose target folder</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation>Creating previews of the images found...</translation>
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation>Image search complete</translation>
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation>Adjust the images or start processing</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>starting...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Starting batch processing</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Cancelling</translation>
         </message>
     </context>
 </TS>

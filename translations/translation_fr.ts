@@ -3625,6 +3625,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>Videoeinstellungen</source>
             <translation>Réglages vidéo</translation>
         </message>
+        <message>
+            <source>Stapelverarbeitung...</source>
+            <translation>Traitement par lots...</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung 32-Bit HDR...</source>
+            <translation>Traitement par lots HDR 32 bits...</translation>
+        </message>
     </context>
     <context>
         <name>HDROperatorDockWidget</name>
@@ -13891,6 +13899,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <source>RAW-Entwicklung</source>
             <translation>Développement RAW</translation>
         </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Traitement par lots</translation>
+        </message>
     </context>
     <context>
         <name>SplashScreen</name>
@@ -15967,6 +15979,391 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <message>
             <source>Suchfilter</source>
             <translation>Filtre</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchExposureWidget</name>
+        <message>
+            <source>Bildvorbereitung</source>
+            <translation>Préparation de l'image</translation>
+        </message>
+        <message>
+            <source>Belichtungsreihe konnte nicht geladen werden.</source>
+            <translation>La série d'expositions n'a pas pu être chargée.</translation>
+        </message>
+        <message>
+            <source>Post Processing</source>
+            <translation>Post-traitement</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane Browser</source>
+            <translation>Série trouvée dans le dossier. Double-cliquez sur l'aperçu ou utilisez le menu contextuel pour l'ouvrir comme projet.</translation>
+        </message>
+        <message>
+            <source>gefundene Belichtungsreihe verdane</source>
+            <translation>Série trouvée dans le dossier. Les séries cochées sont traitées au lancement du traitement par lots.</translation>
+        </message>
+        <message>
+            <source>Als Projekt öffnen</source>
+            <translation>Ouvrir comme projet</translation>
+        </message>
+        <message>
+            <source>Bild deaktivieren</source>
+            <translation>Désactiver l'image</translation>
+        </message>
+        <message>
+            <source>Bild entfernen</source>
+            <translation>Retirer l'image</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchProcessThread</name>
+        <message>
+            <source>abgeschlossen</source>
+            <translation>terminé(s)</translation>
+        </message>
+        <message>
+            <source>geschätze Restzeit</source>
+            <translation>temps restant estimé</translation>
+        </message>
+        <message>
+            <source>Minuten</source>
+            <translation>minutes</translation>
+        </message>
+        <message>
+            <source>Minute</source>
+            <translation>minute</translation>
+        </message>
+        <message>
+            <source>Sekunden</source>
+            <translation>secondes</translation>
+        </message>
+        <message>
+            <source>Sekunde</source>
+            <translation>seconde</translation>
+        </message>
+        <message>
+            <source>Zu wenig Arbeitsspeicher</source>
+            <translation>Mémoire insuffisante</translation>
+        </message>
+        <message>
+            <source>Speichere</source>
+            <translation>Enregistrement de</translation>
+        </message>
+    </context>
+    <context>
+        <name>HDRBatchWindow</name>
+        <message>
+            <source>TIF 8-Bit (*.tif)</source>
+            <translation>TIF 8 bits (*.tif)</translation>
+        </message>
+        <message>
+            <source>Jpeg 8-Bit (*.jpg)</source>
+            <translation>JPEG 8 bits (*.jpg)</translation>
+        </message>
+        <message>
+            <source>TIFF 16-Bit (*.tiff)</source>
+            <translation>TIFF 16 bits (*.tiff)</translation>
+        </message>
+        <message>
+            <source>PNG 16-Bit (*.png)</source>
+            <translation>PNG 16 bits (*.png)</translation>
+        </message>
+        <message>
+            <source>Jpeg 16-Bit (*.jp2)</source>
+            <translation>JPEG 2000 16 bits (*.jp2)</translation>
+        </message>
+        <message>
+            <source>Radiance RGBE (*.hdr)</source>
+            <translation>Radiance RGBE (*.hdr)</translation>
+        </message>
+        <message>
+            <source>Open EXR (*.exr)</source>
+            <translation>OpenEXR (*.exr)</translation>
+        </message>
+        <message>
+            <source>TIFF 32-Bit (*.tif32)</source>
+            <translation>TIFF 32 bits (*.tif32)</translation>
+        </message>
+        <message>
+            <source>Portable Floatmap 32-Bit (*.pfm)</source>
+            <translation>Portable Float Map 32 bits (*.pfm)</translation>
+        </message>
+        <message>
+            <source>Bilder</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung</source>
+            <translation>Traitement par lots</translation>
+        </message>
+        <message>
+            <source>Quelldaten</source>
+            <translation>Source</translation>
+        </message>
+        <message>
+            <source>Quellordner:</source>
+            <translation>Dossier source :</translation>
+        </message>
+        <message>
+            <source>Tooltip Quellpfad auswählen</source>
+            <translation>Choisissez le dossier dont les images doivent être traitées.</translation>
+        </message>
+        <message>
+            <source>Zuordnung:</source>
+            <translation>Regroupement :</translation>
+        </message>
+        <message>
+            <source>Zuordnungsverfahren wählen</source>
+            <translation>Choisissez comment les images sont regroupées en séries.</translation>
+        </message>
+        <message>
+            <source>Automatische Zuordnung</source>
+            <translation>Regroupement automatique</translation>
+        </message>
+        <message>
+            <source>Einzelbilder</source>
+            <translation>Images individuelles</translation>
+        </message>
+        <message>
+            <source>2-Bilder Gruppierung</source>
+            <translation>Groupes de 2 images</translation>
+        </message>
+        <message>
+            <source>3-Bilder Gruppierung</source>
+            <translation>Groupes de 3 images</translation>
+        </message>
+        <message>
+            <source>4-Bilder Gruppierung</source>
+            <translation>Groupes de 4 images</translation>
+        </message>
+        <message>
+            <source>5-Bilder Gruppierung</source>
+            <translation>Groupes de 5 images</translation>
+        </message>
+        <message>
+            <source>6-Bilder Gruppierung</source>
+            <translation>Groupes de 6 images</translation>
+        </message>
+        <message>
+            <source>7-Bilder Gruppierung</source>
+            <translation>Groupes de 7 images</translation>
+        </message>
+        <message>
+            <source>8-Bilder Gruppierung</source>
+            <translation>Groupes de 8 images</translation>
+        </message>
+        <message>
+            <source>9-Bilder Gruppierung</source>
+            <translation>Groupes de 9 images</translation>
+        </message>
+        <message>
+            <source>Unterverzeichnisse einbeziehen</source>
+            <translation>Inclure les sous-dossiers</translation>
+        </message>
+        <message>
+            <source>Checkbox rekursiv</source>
+            <translation>Rechercher aussi dans les sous-dossiers du dossier source.</translation>
+        </message>
+        <message>
+            <source>Ausgabedaten</source>
+            <translation>Sortie</translation>
+        </message>
+        <message>
+            <source>Zielordner:</source>
+            <translation>Dossier cible :</translation>
+        </message>
+        <message>
+            <source>Tooltip Ausgabepfad auswählen</source>
+            <translation>Choisissez le dossier dans lequel les résultats sont écrits.</translation>
+        </message>
+        <message>
+            <source>Zielformat:</source>
+            <translation>Format cible :</translation>
+        </message>
+        <message>
+            <source>Speicherformat wählen</source>
+            <translation>Choisissez le format de fichier des résultats.</translation>
+        </message>
+        <message>
+            <source>Dateifilter</source>
+            <translation>Filtre de fichiers</translation>
+        </message>
+        <message>
+            <source>Dateityp:</source>
+            <translation>Type de fichier :</translation>
+        </message>
+        <message>
+            <source>tooltip Dateiextension Filter wählen</source>
+            <translation>Seuls les fichiers de ce type sont listés.</translation>
+        </message>
+        <message>
+            <source>alle Bilder</source>
+            <translation>toutes les images</translation>
+        </message>
+        <message>
+            <source>Kamera RAW</source>
+            <translation>RAW d'appareil photo</translation>
+        </message>
+        <message>
+            <source>Jpeg</source>
+            <translation>JPEG</translation>
+        </message>
+        <message>
+            <source>Tif</source>
+            <translation>TIFF</translation>
+        </message>
+        <message>
+            <source>Png</source>
+            <translation>PNG</translation>
+        </message>
+        <message>
+            <source>HDR-Formate</source>
+            <translation>Formats HDR</translation>
+        </message>
+        <message>
+            <source>Textfilter:</source>
+            <translation>Filtre de texte :</translation>
+        </message>
+        <message>
+            <source>tooltip Textfilter eingeben</source>
+            <translation>Seuls les fichiers dont le nom contient ce texte sont listés.</translation>
+        </message>
+        <message>
+            <source>Verarbeitung</source>
+            <translation>Traitement</translation>
+        </message>
+        <message>
+            <source>HDR Vorbereitung verdane:</source>
+            <translation>Préparation HDR :</translation>
+        </message>
+        <message>
+            <source>Tooltip HDR Vorbereiten verdane</source>
+            <translation>Ouvre les réglages de développement RAW utilisés pour le chargement, l'alignement et l'anti-fantôme.</translation>
+        </message>
+        <message>
+            <source>Batch HDR Preset</source>
+            <translation>Opérateur HDR utilisé pour chaque série.</translation>
+        </message>
+        <message>
+            <source>360 Grad Panorama mode</source>
+            <translation>Mode panorama 360°</translation>
+        </message>
+        <message>
+            <source>tooltip 360 Grad Panorama mode</source>
+            <translation>Traite les bords gauche et droit de l'image comme reliés.</translation>
+        </message>
+        <message>
+            <source>PP Voreinstellung Verdane:</source>
+            <translation>Préréglage :</translation>
+        </message>
+        <message>
+            <source>Batch PostProcessing Preset</source>
+            <translation>Préréglage de post-traitement appliqué à chaque série.</translation>
+        </message>
+        <message>
+            <source>automatische Bildoptimierung</source>
+            <translation>optimisation automatique de l'image</translation>
+        </message>
+        <message>
+            <source>tooltip automatische Bildoptimierung</source>
+            <translation>Optimise automatiquement chaque image.</translation>
+        </message>
+        <message>
+            <source>Batch Einzelbildbereich</source>
+            <translation>Les séries trouvées dans le dossier source ; la plus récente est en haut.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung auf Standardwerte zurücksetzen</source>
+            <translation>Réinitialiser le traitement par lots à ses valeurs par défaut.</translation>
+        </message>
+        <message>
+            <source>Abbrechen</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung Abbrechen</source>
+            <translation>Fermer le traitement par lots.</translation>
+        </message>
+        <message>
+            <source>Stapelverarbeitung starten</source>
+            <translation>Traiter toutes les séries cochées et enregistrer les résultats.</translation>
+        </message>
+        <message>
+            <source>Batchbutton Beenden</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>Browser beenden</source>
+            <translation>Fermer le navigateur d'images.</translation>
+        </message>
+        <message>
+            <source>Bilddaten-Browser</source>
+            <translation>Navigateur d'images</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindowBrowser Infotext verdane</source>
+            <translation>&lt;h3&gt;Navigateur d'images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier : ses images sont affichées en séries. Double-cliquez sur un aperçu ou utilisez le menu contextuel pour ouvrir une série comme projet.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>HDRBatchWindow Infotext verdane</source>
+            <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez un dossier source et un dossier cible. Chaque série cochée est fusionnée, traitée et enregistrée dans le dossier cible ; les fichiers existants ne sont jamais écrasés.&lt;/p&gt;</translation>
+        </message>
+        <message>
+            <source>Bitte gültigen Quell &amp; Zielordner wählen...</source>
+            <translation>Veuillez choisir un dossier source et un dossier cible valides...</translation>
+        </message>
+        <message>
+            <source>Starten</source>
+            <translation>Démarrer</translation>
+        </message>
+        <message>
+            <source>Der Quellordner wird nach Dateien durchsucht.</source>
+            <translation>Recherche de fichiers dans le dossier source.</translation>
+        </message>
+        <message>
+            <source>Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht.</source>
+            <translation>Un lecteur entier n'est pas parcouru avec ses sous-dossiers.</translation>
+        </message>
+        <message>
+            <source>Der Quellordner enthält keine Bilddateien.</source>
+            <translation>Le dossier source ne contient aucun fichier image.</translation>
+        </message>
+        <message>
+            <source>Order wird nach Bildmaterial durchsucht...</source>
+            <translation>Recherche d'images dans le dossier...</translation>
+        </message>
+        <message>
+            <source>Quellpfad auswählen</source>
+            <translation>Choisir le dossier source</translation>
+        </message>
+        <message>
+            <source>Zielpfad auswählen</source>
+            <translation>Choisir le dossier cible</translation>
+        </message>
+        <message>
+            <source>Previews der gefundenen Bilder werden erzeugt...</source>
+            <translation>Création des aperçus des images trouvées...</translation>
+        </message>
+        <message>
+            <source>Bildersuche abgeschlossen</source>
+            <translation>Recherche d'images terminée</translation>
+        </message>
+        <message>
+            <source>Bilder anpassen oder Berechnung starten</source>
+            <translation>Ajustez les images ou lancez le traitement</translation>
+        </message>
+        <message>
+            <source>starte...</source>
+            <translation>démarrage...</translation>
+        </message>
+        <message>
+            <source>Progress Stapelverarbeitung starten</source>
+            <translation>Démarrage du traitement par lots</translation>
+        </message>
+        <message>
+            <source>Wird abgebrochen</source>
+            <translation>Annulation en cours</translation>
         </message>
     </context>
 </TS>

@@ -168,6 +168,12 @@ def icons():
     s["saveProjectAs"] = floppy(TEAL) + [(seg(9, 12, 14, 7, 1), ORANGE)]
     s["loadImage"] = picture() + [(disc(4, 11, 3), GREEN), (seg(4, 9, 4, 13, 0.7), PAPER), (seg(2, 11, 6, 11, 0.7), PAPER)]
     s["batchbrowser"] = [(box(1, 1, 7, 7), BLUE), (box(9, 1, 15, 7), GREEN), (box(1, 9, 7, 15), ORANGE), (box(9, 9, 15, 15), PURPLE)]
+    # The batch window: a stack of three pictures, and its card menu.
+    s["batch"] = [(box(5, 1, 15, 9, 0.5), GREY), (box(3, 4, 13, 12, 0.5), BLUE), (box(1, 7, 11, 15, 0.5), PAPER),
+                  (frame(1, 7, 11, 15, 0.8), INK), (poly([(2.5, 14), (5.5, 10), (8.5, 14)]), GREEN)]
+    s["BatchSeriesLoad"] = folder() + [(poly([(9, 7), (14, 10), (9, 13)]), BLUE)]
+    s["BatchSeriesDeactivate"] = picture() + [(disc(12, 12, 3.5), GREY), (seg(10, 12, 14, 12, 0.8), PAPER)]
+    s["BatchSeriesDelete"] = picture() + [(seg(9.5, 9.5, 14.5, 14.5, 1.1), RED), (seg(9.5, 14.5, 14.5, 9.5, 1.1), RED)]
     s["History"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), PAPER), (seg(8, 8, 8, 4, 0.8), INK), (seg(8, 8, 11, 9.5, 0.8), RED)]
     s["saveResultImage"] = picture() + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
     s["ErgebnisbildDrucken"] = [(box(4, 1, 12, 6), PAPER), (frame(4, 1, 12, 6, 0.8), INK), (box(1, 6, 15, 12, 1), GREY),
@@ -203,6 +209,7 @@ def icons():
     s["rawdevelopment"] = [(disc(8, 8, 7), INK), (disc(8, 8, 5.5), GREY),
                            (poly([(8 + 4 * math.cos(math.radians(a)), 8 + 4 * math.sin(math.radians(a))) for a in range(0, 360, 60)]), INK),
                            (disc(8, 8, 2), (120, 180, 230))]
+    s["rawdevelopmentSmall"] = [(disc(8, 8, 6), INK), (disc(8, 8, 4.5), GREY), (disc(8, 8, 1.8), (120, 180, 230))]
     s["ResetWindowPositions"] = window(1, 1, 10, 9) + window(6, 7, 15, 15, GREEN)
     s["properties"] = gear()
     s["GlobalReset"] = [(arc(8, 8, 5.5, 1.2, 110, 420 - 360), RED), (poly([(1, 4), (7, 3), (4, 8.5)]), RED)]

@@ -1,0 +1,230 @@
+// The unattended run without the window: it works from its start snapshot,
+// passes the cards from the last to the first, never overwrites a file and
+// goes on after a series that fails.
+#include "batch/CBatchRunner.h"
+
+#include "CApplicationSettings.h"
+#include "CExposureSeries.h"
+#include "CImageFile.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "FileSizeLimit.h"
+#include "TestHome.h"
+
+#include <FreeImage.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+namespace batchrunnertest {
+
+// A 16-bit RGB TIFF with a gradient at the given brightness.
+QString writeTiff(const QString &path, int w, int h, int level)
+{
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, y));
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[3 * x + c] = static_cast<unsigned short>(std::min(65535, level + x * 20 + y * 10 + c * 500));
+    }
+    EXPECT_TRUE(FreeImage_Save(FIF_TIFF, bmp, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(bmp);
+    return path;
+}
+
+class CRecordingSink : public IBatchRunSink
+{
+public:
+    void Message(const QString &text, int level) override { lines << QStringLiteral("%1 %2").arg(level).arg(text); }
+    void CardPassed(int index, float progress) override
+    {
+        passed << index;
+        progresses << progress;
+        if (cancelAfterFirst)
+            cancel = true;
+    }
+    bool CancelRequested() const override { return cancel; }
+    QStringList lines;
+    QVector<int> passed;
+    QVector<float> progresses;
+    bool cancel = false;
+    bool cancelAfterFirst = false;
+};
+
+class BatchRun : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+        getApplicationSettings()->m_bPreviewMode = true;
+        CImageFile::SetCameraDisplayMatch(false);
+        SetExposureSeriesHooks({});
+        QDir(dir.path()).mkdir(QStringLiteral("in"));
+        QDir(dir.path()).mkdir(QStringLiteral("out"));
+        for (int i = 0; i < 3; ++i)
+            bracket << writeTiff(dir.filePath(QStringLiteral("in/b%1.tif").arg(i)), 800, 600, 4000 + 12000 * i);
+    }
+    void TearDown() override { CImageFile::SetCameraDisplayMatch(true); }
+    SBatchRunSnapshot snapshot(const QString &extension, bool hdr32)
+    {
+        SBatchRunSnapshot s;
+        s.bHDR32 = hdr32;
+        s.strExtension = extension;
+        s.strTargetFolder = dir.filePath(QStringLiteral("out"));
+        s.strOperatorKernel = QStringLiteral("MP_calcPixelFastHDRentropy");
+        return s;
+    }
+    QStringList outFiles() const
+    {
+        return QDir(dir.filePath(QStringLiteral("out"))).entryList(QDir::Files, QDir::Name);
+    }
+    QTemporaryDir dir{TestSupport::testHome() + QStringLiteral("/batchrun-XXXXXX")};
+    QStringList bracket;
+};
+
+} // namespace batchrunnertest
+} // namespace
+
+using namespace batchrunnertest;
+
+TEST_F(BatchRun, OrderProgressAndNumberedNames)
+{
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".tiff"), false);
+    s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, false},
+               {QStringLiteral("C"), bracket, true}};
+    CRecordingSink sink;
+    const SBatchRunResult r = CBatchRunner::Run(s, sink);
+    EXPECT_EQ(sink.passed, (QVector<int>{2, 1, 0}));
+    ASSERT_EQ(sink.progresses.size(), 3);
+    EXPECT_FLOAT_EQ(sink.progresses[0], 1.0f / 3.0f);
+    EXPECT_FLOAT_EQ(sink.progresses[1], 2.0f / 3.0f);
+    EXPECT_FLOAT_EQ(sink.progresses[2], 1.0f);
+    EXPECT_EQ(r.iChecked, 2);
+    EXPECT_EQ(outFiles(), (QStringList{"A.tiff", "C.tiff"}));
+    // C before A: the log names C's file first.
+    const qsizetype c = sink.lines.indexOf(QStringLiteral("0 Speichere C.tiff"));
+    const qsizetype a = sink.lines.indexOf(QStringLiteral("0 Speichere A.tiff"));
+    EXPECT_GE(c, 0);
+    EXPECT_GT(a, c);
+    EXPECT_TRUE(sink.lines.contains(QStringLiteral("1 2/2 abgeschlossen")));
+
+    FIBITMAP *written = CImageFile::Load(FIF_TIFF, dir.filePath(QStringLiteral("out/A.tiff")), 0);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(written), 800u);
+    EXPECT_EQ(FreeImage_GetHeight(written), 600u);
+    EXPECT_EQ(FreeImage_GetImageType(written), FIT_RGB16);
+    FreeImage_Unload(written);
+
+    // A second run numbers its names instead of overwriting.
+    const qint64 before = QFileInfo(dir.filePath(QStringLiteral("out/A.tiff"))).size();
+    s.cards = {{QStringLiteral("A"), bracket, true}};
+    CRecordingSink again;
+    CBatchRunner::Run(s, again);
+    EXPECT_EQ(outFiles(), (QStringList{"A.tiff", "A_0.tiff", "C.tiff"}));
+    EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("out/A.tiff"))).size(), before);
+}
+
+TEST_F(BatchRun, ThirtyTwoBitIsNumberedAndWrittenAsTif)
+{
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".tif32"), true);
+    s.cards = {{QStringLiteral("..Straße\x07"), bracket, true}};
+    CRecordingSink sink;
+    CBatchRunner::Run(s, sink);
+    CBatchRunner::Run(s, sink);
+    EXPECT_EQ(outFiles(), (QStringList{"Straße.tif", "Straße_0.tif"}));
+    FIBITMAP *written = CImageFile::Load(FIF_TIFF, dir.filePath(QStringLiteral("out/Straße.tif")), 0);
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(FreeImage_GetImageType(written), FIT_RGBF);
+    FreeImage_Unload(written);
+}
+
+TEST_F(BatchRun, BadInputFailsTheCardAndTheRunGoesOn)
+{
+    const QString in = dir.filePath(QStringLiteral("in"));
+    QFile empty(in + QStringLiteral("/empty.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(in + QStringLiteral("/notes.tif"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("this is no picture");
+    text.close();
+    // A TIFF cut after its first kilobytes.
+    QFile whole(bracket[0]);
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(in + QStringLiteral("/cut.tif"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(2048));
+    cut.close();
+
+    struct Case {
+        const char *title;
+        QStringList files;
+    };
+    const QVector<Case> cases = {{"missing", {in + QStringLiteral("/nothing.tif")}},
+                                 {"empty", {empty.fileName()}},
+                                 {"text", {text.fileName()}},
+                                 {"cut", {cut.fileName()}}};
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".jpg"), false);
+    s.cards << SBatchCardJob{QStringLiteral("good"), bracket, true};
+    for (const Case &c : cases)
+        s.cards << SBatchCardJob{QLatin1String(c.title), c.files, true};
+    CRecordingSink sink;
+    const SBatchRunResult r = CBatchRunner::Run(s, sink);
+    EXPECT_EQ(r.iDone, 5);
+    EXPECT_EQ(r.written.size(), 1);
+    EXPECT_EQ(r.failed.size(), 4);
+    EXPECT_EQ(outFiles(), QStringList{"good.jpg"});
+    EXPECT_EQ(sink.lines.count(QStringLiteral("1 Belichtungsreihe konnte nicht geladen werden.")), 4);
+}
+
+// A folder that refuses new files (even to root) and a full disk: nothing
+// is written, what was there stays, each card fails with a red line.
+TEST_F(BatchRun, UnwritableTargetAndFullDiskOverwriteNothing)
+{
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QFile old(out + QStringLiteral("/A.png"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    for (const bool fullDisk : {false, true}) {
+        SBatchRunSnapshot s = snapshot(QStringLiteral(".png"), false);
+        if (!fullDisk)
+            s.strTargetFolder = QStringLiteral("/proc");
+        s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, true}};
+        CRecordingSink sink;
+        SBatchRunResult r;
+        {
+            TestSupport::FileSizeLimit limit(fullDisk ? 4096 : RLIM_INFINITY);
+            ASSERT_TRUE(limit.active());
+            r = CBatchRunner::Run(s, sink);
+        }
+        EXPECT_EQ(r.iDone, 2) << fullDisk;
+        EXPECT_TRUE(r.written.isEmpty()) << fullDisk;
+        EXPECT_EQ(r.failed.size(), 2) << fullDisk;
+        EXPECT_EQ(outFiles(), QStringList{"A.png"}) << fullDisk;
+        EXPECT_TRUE(std::any_of(sink.lines.begin(), sink.lines.end(),
+                                [](const QString &l) { return l.startsWith(QLatin1String("2 ")); }))
+            << fullDisk;
+    }
+    ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+    EXPECT_EQ(old.readAll(), QByteArray("old"));
+}
+
+TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
+{
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".jpg"), false);
+    s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, true}};
+    CRecordingSink sink;
+    sink.cancelAfterFirst = true;
+    const SBatchRunResult r = CBatchRunner::Run(s, sink);
+    EXPECT_TRUE(r.bCancelled);
+    EXPECT_EQ(outFiles(), QStringList{"B.jpg"});
+}

@@ -1,0 +1,262 @@
+// The batch window on its own, offscreen: committed source paths, load
+// waves, cards and their thumbnails, the previews pass, bad files, and a
+// close in the middle of a run.
+#include "batch/HDRBatchExposureWidget.h"
+#include "batch/HDRBatchWindow.h"
+
+#include "CApplicationSettings.h"
+#include "CImageFile.h"
+#include "GUIComboBox.h"
+#include "GUILineEdit.h"
+#include "MP_settings.h"
+#include "TestHome.h"
+
+#include <FreeImage.h>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+namespace batchwindowtest {
+
+bool waitFor(const std::function<bool()> &done, int ms = 60000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done() && timer.elapsed() < ms)
+        QTest::qWait(5);
+    return done();
+}
+
+void writeImage(const QString &path, int w, int h, int level)
+{
+    FIBITMAP *bmp = FreeImage_AllocateT(FIT_RGB16, w, h);
+    for (int y = 0; y < h; ++y) {
+        auto *p = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bmp, y));
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c)
+                p[3 * x + c] = static_cast<unsigned short>(std::min(60000, level + x * 25 + y * 12));
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bmp, QFile::encodeName(path).constData(), TIFF_NONE));
+    FreeImage_Unload(bmp);
+}
+
+class BatchWindow : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        MP_resetSettings(8, 1920, 1080);
+        MP_UI_SetVerbose(0);
+        CImageFile::SetCameraDisplayMatch(false);
+        SetExposureSeriesHooks({});
+        QDir(m_dir.path()).mkdir(QStringLiteral("in"));
+        QDir(m_dir.path()).mkdir(QStringLiteral("out"));
+        SBatchWindowHost host;
+        host.userDataFolder = [this] { return m_dir.filePath(QStringLiteral("user")); };
+        m_pWindow = std::make_unique<HDRBatchWindow>(nullptr, host);
+        m_pWindow->show();
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        CImageFile::SetCameraDisplayMatch(true);
+        getApplicationSettings()->m_bPreviewMode = true;
+    }
+    QString in() const { return m_dir.filePath(QStringLiteral("in")); }
+    void commit(const QString &folder)
+    {
+        m_pWindow->sourceLineEdit()->setText(folder);
+        emit m_pWindow->sourceLineEdit()->SigEditingFinished();
+    }
+    bool loaded()
+    {
+        return waitFor([this] { return !m_pWindow->isLoading() && m_pWindow->previewsComplete(); });
+    }
+    int cards() const
+    {
+        int n = 0;
+        for (auto *card : m_pWindow->seriesWidgets())
+            n += card ? 1 : 0;
+        return n;
+    }
+    QTemporaryDir m_dir{TestSupport::testHome() + QStringLiteral("/batchwindow-XXXXXX")};
+    std::unique_ptr<HDRBatchWindow> m_pWindow;
+};
+
+} // namespace batchwindowtest
+} // namespace
+
+using namespace batchwindowtest;
+
+TEST_F(BatchWindow, ScanStartsWhenThePathIsCommittedAndReplacesTheCards)
+{
+    writeImage(in() + QStringLiteral("/a.tif"), 600, 500, 8000);
+    QDir(in()).mkdir(QStringLiteral("second"));
+    writeImage(in() + QStringLiteral("/second/b.tif"), 600, 500, 9000);
+    writeImage(in() + QStringLiteral("/second/c.tif"), 600, 500, 9000);
+
+    m_pWindow->sourceLineEdit()->setText(in()); // typed, not committed yet
+    QTest::qWait(20);
+    EXPECT_EQ(cards(), 0);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(cards(), 1);
+    EXPECT_EQ(m_pWindow->imagesGroupBox()->title(), QStringLiteral("Bilder: 1"));
+    commit(in() + QStringLiteral("/second"));
+    ASSERT_TRUE(loaded());
+    EXPECT_EQ(cards(), 2); // the first folder's card is gone
+
+    for (const QString &bad : {QStringLiteral("relative/path"), in() + QStringLiteral("/missing")}) {
+        commit(bad);
+        EXPECT_EQ(cards(), 0) << qPrintable(bad);
+        EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Bitte gültigen Quell & Zielordner wählen..."));
+    }
+    m_pWindow->recursiveCheckBox()->setChecked(true);
+    commit(QStringLiteral("/"));
+    EXPECT_EQ(cards(), 0);
+    EXPECT_FALSE(m_pWindow->isLoading());
+    EXPECT_EQ(m_pWindow->statusLabel()->text(),
+              QStringLiteral("Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht."));
+}
+
+TEST_F(BatchWindow, LoadWavesFollowTheMatchMode)
+{
+    for (int i = 0; i < 20; ++i) {
+        QFile file(in() + QStringLiteral("/f%1.jpg").arg(i, 2, 10, QLatin1Char('0')));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("no picture");
+    }
+    struct Case {
+        int matchIndex;
+        QVector<int> waves;
+    };
+    for (const Case &c : {Case{0, {8, 8, 4}}, Case{3, {3, 3, 3, 3, 3, 3, 2}}}) {
+        m_pWindow->matchModeComboBox()->setCurrentIndex(c.matchIndex);
+        commit(in());
+        ASSERT_TRUE(waitFor([this] { return !m_pWindow->isLoading(); }));
+        EXPECT_EQ(m_pWindow->loadWaves(), c.waves) << c.matchIndex;
+        EXPECT_EQ(cards(), 0);
+        EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+        commit(QString());
+    }
+}
+
+TEST_F(BatchWindow, BadFilesAreSkippedWithoutACard)
+{
+    writeImage(in() + QStringLiteral("/good.tif"), 800, 600, 8000);
+    writeImage(in() + QStringLiteral("/small.tif"), 499, 2000, 8000);
+    QFile empty(in() + QStringLiteral("/empty.jpg"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    QFile text(in() + QStringLiteral("/text.png"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("plain text");
+    text.close();
+    QFile whole(in() + QStringLiteral("/good.tif"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    QFile cut(in() + QStringLiteral("/cut.tif"));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(4096));
+    cut.close();
+
+    commit(in());
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(cards(), 1);
+    EXPECT_EQ(m_pWindow->seriesWidgets()[0]->title(), QStringLiteral("good_tif"));
+    EXPECT_EQ(m_pWindow->progressBar()->value(), 100);
+}
+
+TEST_F(BatchWindow, CardThumbnailsAndTheFourthImage)
+{
+    for (int i = 0; i < 4; ++i)
+        writeImage(in() + QStringLiteral("/s%1.tif").arg(i), 640, 520, 3000 + 9000 * i);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(cards(), 4);
+    HDRBatchExposureWidget *card = m_pWindow->seriesWidgets()[0];
+    // One image: the second slot is empty but shown, the third hidden.
+    EXPECT_FALSE(card->thumbnail(0)->pixmap().isNull());
+    EXPECT_TRUE(card->thumbnail(1)->pixmap().isNull());
+    EXPECT_FALSE(card->thumbnail(1)->isHidden());
+    EXPECT_TRUE(card->thumbnail(2)->isHidden());
+
+    // Three images fill three slots; a fourth is refused and changes nothing.
+    QVector<CExposure *> moved;
+    for (int i = 1; i < 4; ++i) {
+        HDRBatchExposureWidget *other = m_pWindow->seriesWidgets()[i];
+        moved << other->takeExposure(other->thumbnail(0), false);
+        ASSERT_NE(moved.back(), nullptr);
+    }
+    EXPECT_TRUE(card->addExposure(moved[0]));
+    EXPECT_TRUE(card->addExposure(moved[1]));
+    EXPECT_FALSE(card->addExposure(moved[2]));
+    delete moved[2];
+    EXPECT_EQ(card->series()->Count(), 3);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_FALSE(card->thumbnail(k)->pixmap().isNull()) << k;
+        EXPECT_FALSE(card->thumbnail(k)->isHidden()) << k;
+    }
+    EXPECT_TRUE(card->thumbnail(3)->pixmap().isNull());
+    // Darkest first: the title follows the first image; the list reads Z to A.
+    EXPECT_EQ(card->title(), QStringLiteral("s1_tif")); // s1, s2, s3 of the cards Z to A
+}
+
+TEST_F(BatchWindow, PreviewsPassOverFourCardsFillsTheLastFifth)
+{
+    for (int i = 0; i < 4; ++i)
+        writeImage(in() + QStringLiteral("/p%1.tif").arg(i), 640, 520, 5000 + 3000 * i);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    ASSERT_EQ(cards(), 4);
+    QVector<int> values;
+    for (quint32 i = 0; i < 4; ++i) {
+        m_pWindow->calculatePreview(i);
+        values << m_pWindow->progressBar()->value();
+    }
+    EXPECT_EQ(values, (QVector<int>{85, 90, 95, 100}));
+    EXPECT_FALSE(m_pWindow->seriesWidgets()[2]->previewLabel()->pixmap().isNull());
+}
+
+TEST_F(BatchWindow, ClosingDuringARunCancelsWaitsAndResets)
+{
+    for (int i = 0; i < 4; ++i)
+        writeImage(in() + QStringLiteral("/r%1.tif").arg(i), 800, 600, 5000 + 3000 * i);
+    commit(in());
+    ASSERT_TRUE(loaded());
+    m_pWindow->targetLineEdit()->setText(m_dir.filePath(QStringLiteral("out")));
+    // The snapshot holds what the run will use, taken at start.
+    const SBatchRunSnapshot snapshot = m_pWindow->takeSnapshot();
+    ASSERT_EQ(snapshot.cards.size(), 4);
+    EXPECT_EQ(snapshot.cards[0].strTitle, QStringLiteral("r3_tif"));
+    EXPECT_EQ(snapshot.strExtension, QStringLiteral(".jpg"));
+    EXPECT_EQ(snapshot.strTargetFolder, m_dir.filePath(QStringLiteral("out")));
+
+    m_pWindow->startButton()->click();
+    ASSERT_TRUE(m_pWindow->isRunning());
+    m_pWindow->close();
+    EXPECT_FALSE(m_pWindow->isRunning());
+    EXPECT_TRUE(m_pWindow->lastRunResult().bCancelled || m_pWindow->lastRunResult().iDone == 4);
+    EXPECT_LT(QDir(m_dir.filePath(QStringLiteral("out"))).entryList(QDir::Files).size(), 5);
+    EXPECT_EQ(cards(), 0);
+    EXPECT_TRUE(m_pWindow->sourceLineEdit()->text().isEmpty());
+    EXPECT_EQ(m_pWindow->startButton()->text(), QStringLiteral("Starten"));
+    EXPECT_TRUE(m_pWindow->startButton()->isEnabled());
+}
+
+TEST(BatchPreviewLabel, FitsThePictureKeepingItsAspect)
+{
+    EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(160, 100)), QRect(1, 8, 82, 51));
+    EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(50, 100)), QRect(25, 1, 33, 66));
+}

@@ -1,0 +1,283 @@
+#include "CBatchCore.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+
+#include <algorithm>
+#include <cmath>
+
+bool caseInsensitiveGreaterThan(const QString &a, const QString &b) { return b.toLower() < a.toLower(); }
+
+namespace BatchCore {
+
+namespace {
+
+struct SExtensionGroup {
+    int bit;
+    QStringList extensions;
+};
+
+// The table's order is the order of the extension list.
+const QVector<SExtensionGroup> &extensionGroups()
+{
+    static const QVector<SExtensionGroup> groups = {
+        {1, {".jpg", ".jpeg", ".jif", ".jxr", ".hdp", ".wdp"}},
+        {2, {".tif", ".tiff", ".tif32"}},
+        {16, {".png"}},
+        {32, {".jp2", ".bmp", ".psd", ".pcx", ".tga", ".pcd", ".ppm", ".koa", ".iff", ".lbm", ".pict", ".pct", ".pic",
+              ".sgi"}},
+        {4, {".exr", ".hdr", ".pfm"}},
+        {8, {".dng", ".cr2", ".crw", ".raf", ".fff", ".3fr", ".iiq", ".kdc", ".dcr", ".mrw", ".nef", ".nrw", ".nrf",
+             ".orf", ".rw2", ".raw", ".rwl", ".pef", ".x3f", ".srw", ".sr2", ".srf", ".arw"}},
+    };
+    return groups;
+}
+
+QString saveFormatFile(const QString &userFolder)
+{
+    return QDir(userFolder).filePath(QStringLiteral("batchsaveformat.ini"));
+}
+
+const char *saveFormatKey(bool hdr32) { return hdr32 ? "saveformat_fusion" : "saveformat_pp"; }
+
+} // namespace
+
+QStringList ExtensionsForBits(int bits)
+{
+    QStringList list;
+    for (const SExtensionGroup &group : extensionGroups())
+        if (bits & group.bit)
+            list += group.extensions;
+    return list;
+}
+
+SScanResult ScanSourceFolder(const SScanRequest &request)
+{
+    SScanResult result;
+    const QString folder = request.strFolder;
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.isRelative() || !info.isDir()) {
+        result.eResult = EScan::eNoSource;
+        return result;
+    }
+    QStringList candidates;
+    if (request.bRecursive) {
+        // Walking a whole file system (with /proc and every mount) never ends
+        // in any useful time: a root is refused with its sub-folders.
+        if (QDir(info.absoluteFilePath()).isRoot()) {
+            result.eResult = EScan::eRootRefused;
+            return result;
+        }
+        QDirIterator it(info.absoluteFilePath(), QDir::AllEntries | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            const QFileInfo entry = it.fileInfo();
+            if (!entry.isDir())
+                candidates << entry.filePath();
+        }
+    } else {
+        const QStringList names =
+            QDir(folder).entryList(QStringList{QStringLiteral("*.*")}, QDir::Files | QDir::NoDotAndDotDot);
+        for (const QString &name : names)
+            candidates << folder + QLatin1Char('/') + name;
+    }
+    std::sort(candidates.begin(), candidates.end(), caseInsensitiveGreaterThan);
+    result.iCandidates = int(candidates.size());
+
+    const QStringList extensions = ExtensionsForBits(request.iTypeBits);
+    for (const QString &path : std::as_const(candidates)) {
+        const bool typeMatches = std::any_of(extensions.begin(), extensions.end(), [&](const QString &ext) {
+            return path.endsWith(ext, Qt::CaseInsensitive);
+        });
+        if (!typeMatches)
+            continue;
+        if (!request.strTextFilter.isEmpty()) {
+            const QString name = path.mid(path.lastIndexOf(QLatin1Char('/')));
+            if (!name.contains(request.strTextFilter, Qt::CaseInsensitive))
+                continue;
+        }
+        result.paths << path;
+    }
+    return result;
+}
+
+QVector<int> PlanLoadWaves(int files, int matchMode, int threadCount)
+{
+    const int limit = std::max(1, matchMode > 0 ? matchMode : threadCount);
+    QVector<int> waves;
+    for (int left = files; left > 0; left -= limit)
+        waves << std::min(limit, left);
+    return waves;
+}
+
+bool AcceptedForGrouping(float luminance) { return luminance >= 0.01f && luminance < 0.95f; }
+
+float GroupingThreshold(float luminance, int mtbBlockSize)
+{
+    float threshold = mtbBlockSize == 6 ? 0.4f : 0.5f;
+    if (luminance >= 0.8f)
+        threshold -= std::fabs(luminance - 0.8f);
+    else if (luminance <= 0.2f)
+        threshold -= std::fabs(luminance - 0.2f);
+    return threshold;
+}
+
+int ChooseSeries(const QVector<float> &scores, float threshold)
+{
+    int chosen = -1;
+    for (int i = int(scores.size()) - 1; i >= 0; --i) {
+        const float score = scores[i];
+        if (score < 0.0f)
+            continue;
+        if (score >= 0.99f)
+            return i;
+        if (score > threshold) {
+            chosen = i;
+            threshold = score;
+        }
+    }
+    return chosen;
+}
+
+QString CardTitleForFile(const QString &fileName)
+{
+    const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot < 0 ? fileName : fileName.left(dot);
+    const QString ending = dot < 0 ? fileName : fileName.mid(dot + 1);
+    return base + QLatin1Char('_') + ending;
+}
+
+QString SafeFileTitle(const QString &title)
+{
+    QString out;
+    out.reserve(title.size());
+    for (const QChar c : title) {
+        if (c.category() == QChar::Other_Control)
+            continue;
+        const bool refused = c == QLatin1Char('/') || c == QLatin1Char('\\')
+                             || c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?')
+                             || c == QLatin1Char('"') || c == QLatin1Char('<') || c == QLatin1Char('>')
+                             || c == QLatin1Char('|');
+        out += refused ? QLatin1Char('_') : c;
+    }
+    qsizetype start = 0;
+    while (start < out.size() && (out[start] == QLatin1Char('.') || out[start].isSpace()))
+        ++start;
+    out = out.mid(start).trimmed();
+    return out.isEmpty() ? QStringLiteral("Batch") : out;
+}
+
+QString WrittenExtension(const QString &extension)
+{
+    return extension.compare(QLatin1String(".tif32"), Qt::CaseInsensitive) == 0 ? QStringLiteral(".tif") : extension;
+}
+
+QString ReserveResultFile(const QString &folder, const QString &title, const QString &extension, QString *error)
+{
+    const QFileInfo info(folder);
+    if (folder.isEmpty() || info.isRelative() || !info.isDir()) {
+        if (error)
+            *error = QStringLiteral("no folder");
+        return QString();
+    }
+    const QDir dir(folder);
+    const QString safe = SafeFileTitle(title);
+    const QString written = WrittenExtension(extension);
+    for (int n = -1; n < 100000; ++n) {
+        const QString name = n < 0 ? safe + written : QStringLiteral("%1_%2%3").arg(safe).arg(n).arg(written);
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            file.close();
+            return path;
+        }
+        if (!file.exists()) {
+            // Not a name clash: the folder refuses new files.
+            if (error)
+                *error = file.errorString();
+            return QString();
+        }
+    }
+    if (error)
+        *error = QStringLiteral("no free name");
+    return QString();
+}
+
+QString RunReport(int done, int total, double elapsedMs)
+{
+    QString report = QStringLiteral("%1/%2 ").arg(done).arg(total) + QCoreApplication::translate("HDRBatchProcessThread", "abgeschlossen");
+    if (done <= 0)
+        return report;
+    const double remaining = double(total - done) * elapsedMs / double(done);
+    const int minutes = int(remaining / 60000.0);
+    const int seconds = int(remaining / 1000.0) % 60;
+    if (minutes > 0 || seconds > 0) {
+        report += QStringLiteral(" - ") + QCoreApplication::translate("HDRBatchProcessThread", "geschätze Restzeit") + QStringLiteral(": ");
+        if (minutes > 1)
+            report += QString::number(minutes) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchProcessThread", "Minuten") + QLatin1Char(' ');
+        else if (minutes == 1)
+            report += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchProcessThread", "Minute") + QLatin1Char(' ');
+        if (seconds > 1)
+            report += QString::number(seconds) + QLatin1Char(' ') + QCoreApplication::translate("HDRBatchProcessThread", "Sekunden");
+        else if (seconds == 1)
+            report += QStringLiteral("1 ") + QCoreApplication::translate("HDRBatchProcessThread", "Sekunde");
+    }
+    return report;
+}
+
+float RunProgress(int index, int count)
+{
+    return count > 0 ? 1.0f - float(index) / float(count) : 1.0f;
+}
+
+const QVector<SSaveFormat> &SaveFormats(bool hdr32)
+{
+    static const QVector<SSaveFormat> pp = {
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIF 8-Bit (*.tif)"), ".tif"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 8-Bit (*.jpg)"), ".jpg"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 16-Bit (*.tiff)"), ".tiff"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "PNG 16-Bit (*.png)"), ".png"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "Jpeg 16-Bit (*.jp2)"), ".jp2"},
+    };
+    static const QVector<SSaveFormat> fusion = {
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "Radiance RGBE (*.hdr)"), ".hdr"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "Open EXR (*.exr)"), ".exr"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "TIFF 32-Bit (*.tif32)"), ".tif32"},
+        {QT_TRANSLATE_NOOP("HDRBatchWindow", "Portable Floatmap 32-Bit (*.pfm)"), ".pfm"},
+    };
+    return hdr32 ? fusion : pp;
+}
+
+int LoadSaveFormat(const QString &userFolder, bool hdr32)
+{
+    const int fallback = hdr32 ? 0 : 1;
+    const QString path = saveFormatFile(userFolder);
+    if (!QFileInfo::exists(path))
+        return fallback;
+    QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError || !settings.contains(QLatin1String(saveFormatKey(hdr32))))
+        return fallback;
+    bool ok = false;
+    const int index = settings.value(QLatin1String(saveFormatKey(hdr32))).toInt(&ok);
+    // A value that is no number, or an index the list does not have, keeps
+    // the mode's default: a run must never start on a format nobody chose.
+    if (!ok || index < 0 || index >= SaveFormats(hdr32).size())
+        return fallback;
+    return index;
+}
+
+void StoreSaveFormat(const QString &userFolder, bool hdr32, int index)
+{
+    if (index < 0 || userFolder.isEmpty())
+        return;
+    QDir().mkpath(userFolder);
+    QSettings settings(saveFormatFile(userFolder), QSettings::IniFormat);
+    settings.setValue(QLatin1String(saveFormatKey(hdr32)), index);
+    settings.sync();
+}
+
+} // namespace BatchCore

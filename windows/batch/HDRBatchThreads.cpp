@@ -1,0 +1,44 @@
+#include "HDRBatchThreads.h"
+
+#include "CImageFile.h"
+
+#include <FreeImage.h>
+
+HDRBatchLoadThread::HDRBatchLoadThread(const QString &path) : m_strFilePath(path) {}
+
+HDRBatchLoadThread::~HDRBatchLoadThread()
+{
+    wait();
+    if (m_pBitmap)
+        FreeImage_Unload(m_pBitmap);
+}
+
+void HDRBatchLoadThread::run()
+{
+    int format = CImageFile::GetFileType(m_strFilePath, 0);
+    if (format < 0)
+        format = CImageFile::GetFIFFromFilename(m_strFilePath);
+    if (format < 0 || !FreeImage_FIFSupportsReading(FREE_IMAGE_FORMAT(format)))
+        return;
+    // JPEG in its fast mode, RAW as its embedded preview: the list works on previews.
+    const int flags = (format == CImageFile::kFifJpeg || format == CImageFile::kFifRaw) ? 1 : 0;
+    m_pBitmap = CImageFile::ApplyExifOrientation(CImageFile::Load(format, m_strFilePath, flags));
+}
+
+void HDRBatchPreviewsThread::run()
+{
+    for (quint32 i = 0; i < m_uiCount && !m_bStop.load(); ++i)
+        emit calculatePreview(i);
+}
+
+HDRBatchProcessThread::HDRBatchProcessThread(SBatchRunSnapshot snapshot) : m_Snapshot(std::move(snapshot)) {}
+
+void HDRBatchProcessThread::run() { m_Result = CBatchRunner::Run(m_Snapshot, *this); }
+
+void HDRBatchProcessThread::Message(const QString &text, int level) { m_Progress.Message(text, level); }
+
+void HDRBatchProcessThread::CardPassed(int index, float progress)
+{
+    emit removeBatchExposure(quint32(index));
+    m_Progress.CardPassed(index, progress);
+}

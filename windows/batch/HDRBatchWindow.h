@@ -1,0 +1,259 @@
+#pragma once
+// The batch window: scans a source folder, groups its images into series
+// shown as cards with previews, and processes the checked series unattended
+// into a target folder (post-processing batch or 32-bit batch); as the
+// image-data browser it hands one series back to be opened as a project.
+//
+// What it needs of the main window, its docks and options comes through
+// SBatchWindowHost; an empty member means that part is not there.
+#include "CBatchRunner.h"
+#include "CExposureSeries.h"
+#include "HDRDialogBases.h"
+
+#include <QMutex>
+#include <QPointer>
+#include <QRecursiveMutex>
+#include <QVector>
+
+#include <functional>
+#include <memory>
+
+class CPostProcessing;
+class HDRBatchExposureWidget;
+class HDRBatchLoadThread;
+class HDRBatchPreviewsThread;
+class HDRBatchProcessThread;
+class HDRProgressThread;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+namespace GUI {
+class CComboBox;
+class CLineEdit;
+} // namespace GUI
+
+// One post-processing preset as the presets dock lists it.
+struct SBatchPreset {
+    QString strTitle;
+    QString strFile;
+    bool bSelected = false; // the tile selected in the dock
+    bool bLoaded = true;    // its file was read
+};
+
+struct SBatchWindowHost {
+    std::function<QString()> userDataFolder;
+    // The operator dock.
+    std::function<QStringList()> operatorNames;
+    std::function<QString()> currentOperatorName;
+    std::function<void(const QString &)> selectOperatorQuietly;
+    std::function<QString()> currentOperatorKernel;
+    std::function<std::vector<float>()> currentOperatorParameters; // 11 x 256
+    // The presets dock.
+    std::function<QVector<SBatchPreset>()> presets;
+    // Options window.
+    std::function<bool()> autoLoadBrowser;
+    std::function<bool()> recursiveByDefault;
+    std::function<QString()> seriesFolder;
+    std::function<QString()> singleImagesFolder;
+    std::function<QString()> resultsFolder;
+    std::function<void()> applyLuminanceWeights;
+    std::function<QString(const QString &key)> fetchLastDialogPath;
+    std::function<void(const QString &folder, const QString &key)> storeLastDialogPath;
+    // Main window and docks.
+    std::function<int()> mainWindowHeight;
+    std::function<void()> loadSystemTextures;
+    std::function<int()> structureDetectionType;
+    std::function<void(int)> setStructureDetectionType;
+    std::function<QString()> infoText;
+    std::function<void(const QString &)> setInfoText;
+    std::function<void(QPushButton *, bool accept)> styleButton;
+    // Opens the RAW development dialog; its closing reaches rawDevelopmentClosed().
+    std::function<void()> showRawDevelopment;
+    // The folder dialog (empty: Qt's).
+    std::function<QString(QWidget *parent, const QString &title, const QString &start)> chooseFolder;
+};
+
+class HDRBatchWindow : public HDRInfoDialog
+{
+    Q_OBJECT
+public:
+    HDRBatchWindow(QWidget *parent, SBatchWindowHost host);
+    ~HDRBatchWindow() override;
+
+    void setBrowserMode(int on);
+    void setHDR32Mode(int on);
+    void setDroppedFileName(const QString &path) { m_strDroppedPath = path; }
+    int browserMode() const { return m_iBrowserMode; }
+    int hdr32Mode() const { return m_iHDR32Mode; }
+
+    // The files of the series chosen to be opened as a project (empty: none).
+    const VecSExp &seriesToOpen() const { return m_vecSeriesToOpen; }
+
+    void defaultClicked_() { defaultClicked(); }
+    void updateLayoutSize();
+    void updateProcessingControls();
+    HDRBatchExposureWidget *addSeriesWidget(CExposure *exposure);
+    void startPreviews(int indexA, int indexB, bool recalculateHDR);
+    // The start snapshot of a run: cards, titles, checks, format, target,
+    // operator and preset as they are now.
+    SBatchRunSnapshot takeSnapshot() const;
+
+    // For tests and the video edition's variants.
+    GUI::CLineEdit *sourceLineEdit() const { return m_pSourceLineEdit; }
+    GUI::CLineEdit *targetLineEdit() const { return m_pTargetLineEdit; }
+    GUI::CLineEdit *textFilterLineEdit() const { return m_pTextFilterLineEdit; }
+    GUI::CComboBox *formatComboBox() const { return m_pFormatComboBox; }
+    GUI::CComboBox *matchModeComboBox() const { return m_pMatchModeComboBox; }
+    GUI::CComboBox *presetComboBox() const { return m_pPresetComboBox; }
+    QCheckBox *recursiveCheckBox() const { return m_pRecursiveCheckBox; }
+    QPushButton *startButton() const { return m_pStartButton; }
+    QLabel *statusLabel() const { return m_pStatusLabel; }
+    QProgressBar *progressBar() const { return m_pProgressBar; }
+    QGroupBox *imagesGroupBox() const { return m_pImagesGroupBox; }
+    const QVector<HDRBatchExposureWidget *> &seriesWidgets() const { return m_vecSeriesWidgets; }
+    bool isLoading() const { return m_bLoading; }
+    bool isRunning() const { return m_pProcessThread != nullptr; }
+    bool previewsComplete() const { return m_bPreviewsComplete; }
+    // Thread counts of the load waves started so far in this scan.
+    const QVector<int> &loadWaves() const { return m_vecLoadWaves; }
+    // The result of the last finished run.
+    const SBatchRunResult &lastRunResult() const { return m_LastRunResult; }
+
+    static const char *kSettingsFile;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+public slots:
+    void done(int result) override;
+    void reject() override;
+
+    void selectSource();
+    void selectTarget();
+    void pathChanged(const QString &text);
+    void prepare();
+    void formatComboBoxIndexChanged(int index);
+    void recursiveClicked();
+    void filterTextChanged();
+    void extensionSelected(int index);
+    void matchModeSelected(int index);
+    void operatorSelected(int index);
+    void presetSelected(int index);
+    void calculatePreview(quint32 index);
+    void allActiveClicked();
+    void allInactiveClicked();
+    void defaultClicked();
+    void reloadClicked();
+    void stopClicked();
+    void cancelClicked();
+    void startClicked();
+    void removeBatchExposure(quint32 index);
+    void disableBatchExposure(quint32 index);
+    void batchProcessFinished();
+    void loadThreadFinished();
+    void previewsThreadFinished();
+    void progressCancelRequested();
+    void rawDevelopmentClosed();
+    void panoramaModeClicked();
+    void contextMenuOpenSeriesAsProject();
+    void contextMenuRemoveSeries();
+
+private:
+    void buildControls();
+    QString tip(const char *key) const;
+    void DoShowBatchWindowActions();
+    void DoLeaveBatchWindowActions();
+    void fillSaveFormats();
+    int loadSaveFormats() const;
+    void storeSaveFormat(int index);
+    void scanSourceFolder();
+    bool startLoadThreads();
+    void stopLoadThreads();
+    void stopPreviewsThread();
+    void removeAllSeriesWidgets();
+    void newScan();
+    void startBatch();
+    void groupAutomatically(CExposure *exposure, FIBITMAP *bitmap);
+    void enableCard(HDRBatchExposureWidget *card);
+    void setImagesTitle(int count);
+    int shownCards() const;
+    QString userFolder() const;
+    QString askFolder(const QString &title, const QString &start);
+    // The chain of the preset chosen for the run and the previews (null: none).
+    CPostProcessing *presetChain();
+    int matchMode() const;
+
+    SBatchWindowHost m_Host;
+
+    QGroupBox *m_pFilterGroupBox = nullptr;
+    QGroupBox *m_pProcessingGroupBox = nullptr;
+    QGroupBox *m_pOutputGroupBox = nullptr;
+    QCheckBox *m_pRecursiveCheckBox = nullptr;
+    GUI::CLineEdit *m_pSourceLineEdit = nullptr;
+    QPushButton *m_pSourceButton = nullptr;
+    QPushButton *m_pPrepareButton = nullptr;
+    QString m_strSavedInfoText;
+    QString m_strDockSavedText;
+    GUI::CComboBox *m_pMatchModeComboBox = nullptr;
+    QLabel *m_pFormatLabel = nullptr;
+    GUI::CComboBox *m_pFormatComboBox = nullptr;
+    GUI::CComboBox *m_pFileTypeComboBox = nullptr;
+    GUI::CLineEdit *m_pTextFilterLineEdit = nullptr;
+    GUI::CLineEdit *m_pTargetLineEdit = nullptr;
+    QPushButton *m_pTargetButton = nullptr;
+    GUI::CComboBox *m_pOperatorComboBox = nullptr;
+    QLabel *m_pPresetLabel = nullptr;
+    GUI::CComboBox *m_pPresetComboBox = nullptr;
+    QCheckBox *m_pPanoramaCheckBox = nullptr;
+    QCheckBox *m_pOptimizerCheckBox = nullptr;
+    int m_iSavedPanoramaMode = 0;
+    int m_iSavedVerbose = 0;
+    int m_iSavedStructureDetectionTyp = 0;
+    int m_iSavedTonemappingMultiple = 0;
+    QString m_strImagesTitle;
+    QGroupBox *m_pImagesGroupBox = nullptr;
+    QScrollArea *m_pImagesScrollArea = nullptr;
+    QWidget *m_pImagesContainer = nullptr;
+    QVBoxLayout *m_pImagesLayout = nullptr;
+    QVector<HDRBatchExposureWidget *> m_vecSeriesWidgets;
+    QLabel *m_pStatusLabel = nullptr;
+    QProgressBar *m_pProgressBar = nullptr;
+    HDRProgressThread *m_pProgressThread = nullptr;
+    bool m_bCancelRequested = false;
+    QPushButton *m_pDefaultButton = nullptr;
+    QPushButton *m_pCancelButton = nullptr;
+    QPushButton *m_pCloseBrowserButton = nullptr;
+    QPushButton *m_pStartButton = nullptr;
+    bool m_bStartRequested = false;
+    QString m_strDroppedPath;
+    bool m_bLoading = false;
+    QString m_strSourcePath;
+    QVector<HDRBatchLoadThread *> m_vecLoadThreads;
+    QVector<int> m_vecLoadWaves;
+    int m_iLoadsFinished = 0;
+    int m_iLoadsRunning = 0;
+    HDRBatchPreviewsThread *m_pPreviewsThread = nullptr;
+    bool m_bPreviewsComplete = false;
+    int m_iPreviewIndexA = -1;
+    int m_iPreviewIndexB = -1;
+    HDRBatchProcessThread *m_pProcessThread = nullptr;
+    QRecursiveMutex m_Mutex;
+    QString m_strTextFilter;
+    VecSExp m_vecSeriesToOpen;
+    bool m_bPreviewRecalculateHDR = true;
+    int m_iBrowserMode = 0;
+    int m_iHDR32Mode = 0;
+    bool m_bShown = false; // between the entry and the exit actions
+    bool m_bClosing = false;
+    int m_iPresetIndex = -1;
+    std::unique_ptr<CPostProcessing> m_pPresetChain;
+    QString m_strPresetChainFile;
+    SBatchRunResult m_LastRunResult;
+};
+
+extern HDRBatchWindow *g_pBatchWindow;
