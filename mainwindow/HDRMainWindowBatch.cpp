@@ -12,6 +12,7 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "CPostProcessing.h"
 
 #include <QCheckBox>
@@ -122,12 +123,15 @@ void HDRMainWindow::createBatchWindow()
     host.chooseFolder = [](QWidget *parent, const QString &caption, const QString &folder) {
         return chooseFolder(parent, caption, folder);
     };
-    // The RAW development dialog is connected where it is built; until then
-    // the preparation button has nothing to open.
+    // The preparation button opens the RAW development dialog (built before
+    // the batch window); its closing hands the info text back to the batch.
+    host.showRawDevelopment = [this] { rawDevelopment(); };
     auto *batch = new HDRBatchWindow(this, std::move(host));
     batch->setObjectName(QStringLiteral("batch_window"));
     batch->hide();
     m_pBatchWindow = batch;
+    if (auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow))
+        connect(dialog, &HDRRAWDevelopmentWindow::closed, batch, &HDRBatchWindow::rawDevelopmentClosed);
 }
 
 bool HDRMainWindow::runBatchWindow(bool browser, bool hdr32)

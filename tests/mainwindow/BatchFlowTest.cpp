@@ -9,6 +9,7 @@
 #include "GUIComboBox.h"
 #include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
+#include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <FreeImage.h>
 
@@ -127,6 +128,35 @@ TEST_F(BatchFlow, FileMenuCommandsOpenTheWindowInTheirModes)
         });
         EXPECT_EQ(MP_UI_GetBatchMode(), 0) << c.action;
     }
+}
+
+TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
+{
+    HDRMainWindow &w = build();
+    auto *batch = w.findChild<HDRBatchWindow *>(QStringLiteral("batch_window"));
+    ASSERT_NE(batch, nullptr);
+    int rawDialogs = 0;
+    bool closedSeen = false;
+    // One runner for both windows: the batch window is driven, the RAW
+    // development dialog it opens is counted and closed.
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *raw = qobject_cast<HDRRAWDevelopmentWindow *>(&dialog)) {
+            ++rawDialogs;
+            QObject::connect(raw, &HDRRAWDevelopmentWindow::closed, [&closedSeen] { closedSeen = true; });
+            raw->reject();
+            return int(QDialog::Rejected);
+        }
+        dialog.show();
+        if (auto *shown = qobject_cast<HDRBatchWindow *>(&dialog))
+            QTest::mouseClick(shown->prepareButton(), Qt::LeftButton);
+        dialog.close();
+        return int(QDialog::Rejected);
+    });
+    w.findChild<QAction *>(QStringLiteral("batchProcessingAct"))->trigger();
+    GUI::SetModalRunner({});
+    EXPECT_EQ(rawDialogs, 1);
+    EXPECT_TRUE(closedSeen);
+    EXPECT_FALSE(batch->isVisible());
 }
 
 TEST_F(BatchFlow, StartWritesOneFileForOneBracket)

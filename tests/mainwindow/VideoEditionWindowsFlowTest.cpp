@@ -6,10 +6,12 @@
 
 #include "TestHome.h"
 #include "options/HDROptionsWindow.h"
+#include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>

@@ -111,6 +111,7 @@ public:
     GUI::CComboBox *presetComboBox() const { return m_pPresetComboBox; }
     QCheckBox *recursiveCheckBox() const { return m_pRecursiveCheckBox; }
     QPushButton *startButton() const { return m_pStartButton; }
+    QPushButton *prepareButton() const { return m_pPrepareButton; }
     QLabel *statusLabel() const { return m_pStatusLabel; }
     QProgressBar *progressBar() const { return m_pProgressBar; }
     QGroupBox *imagesGroupBox() const { return m_pImagesGroupBox; }
