@@ -29,6 +29,7 @@
 #include "info/HDRHistogramDockWidget.h"
 #include "options/HDROptionsWindow.h"
 #include "preview/HDRImagePreview.h"
+#include "rawmodule/CRawModule.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -847,9 +848,14 @@ void HDRMainWindow::rawModule()
     auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
     if (preview)
         preview->saveViewState();
-    // The RAW adjust module runs its dialog here and hands a confirmed record
-    // to the series (DevelopRAW), followed by geometryClicked().
-    cmd::waiting("rawModule", "RAW adjust module");
+    // An applied dialog hands the numbers of its working record to the
+    // series' development (which refreshes the geometry view afterwards).
+    auto *module = qobject_cast<CRawModule *>(m_pRawModule);
+    if (module && module->Execute(m_pExposureSeries)) {
+        SRawModuleData record;
+        record.m_Numbers = module->WorkingData().m_Numbers;
+        applyRawModuleData(record);
+    }
     if (preview)
         preview->restoreViewState();
 }

@@ -517,6 +517,8 @@ def icons():
     s["StencilDeleteAll"] = stencil_pair(GREY) + [(seg(2, 2, 14, 14, 1.2), RED), (seg(14, 2, 2, 14, 1.2), RED)]
     s["StencilBestMatch"] = stencil_pair(GREEN) + [(poly([(4, 1), (5, 3.5), (7.5, 4), (5, 5), (4, 7.5), (3, 5), (0.5, 4), (3, 3.5)]), YELLOW)]
     s["StencilDelete"] = [(ring(8, 8, 5, 0.8), INK), (seg(4, 4, 12, 12, 1.2), RED), (seg(12, 4, 4, 12, 1.2), RED)]
+    # RAW adjust window: a group back to its defaults.
+    s["RAWToDefault"] = undo_arrow(ORANGE) + [(box(10, 10, 15, 15, 1), GREY)]
     return s
 
 
