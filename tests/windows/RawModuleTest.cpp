@@ -4,6 +4,7 @@
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "rawmodule/CRawModuleImage.h"
+#include "rawmodule/CRawModuleSelector.h"
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -257,6 +258,44 @@ TEST_F(RawModule, OneCategoryShowsOnlyItsGroupAndReopeningShowsAll)
     EXPECT_TRUE(column()->Group(3)->isVisible());
     EXPECT_TRUE(column()->Group(3)->IsCollapsingEnabled());
     m_pModule->hide();
+}
+
+TEST_F(RawModule, SelectorNarrowsTheColumnFramesChangedGroupsAndResetsOnReopening)
+{
+    m_pModule->Prepare(m_pSeries.get());
+    m_pModule->WorkingData() = m_pModule->DefaultData();
+    m_pModule->OnUpdate(4);
+    m_pModule->show();
+    CRawModuleSelector *selector = m_pModule->Selector();
+    ASSERT_NE(selector->Button(-1), nullptr);
+    for (int g = 0; g < CRawModuleControls::kGroupCount; ++g)
+        ASSERT_NE(selector->Button(g), nullptr) << g;
+    EXPECT_TRUE(selector->Button(-1)->isChecked());
+
+    QSignalSpy selected(selector, &CRawModuleSelector::SigGroupSelected);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pModule->IsBusy(); }, 10000));
+    QTest::mousePress(selector->Button(3), Qt::LeftButton);
+    QTest::mouseRelease(selector->Button(3), Qt::LeftButton);
+    ASSERT_EQ(selected.count(), 1);
+    EXPECT_EQ(selected.at(0).at(0).toInt(), 3);
+    EXPECT_EQ(column()->SelectedGroup(), 3);
+    EXPECT_TRUE(column()->Group(3)->isVisible());
+    EXPECT_FALSE(column()->Group(0)->isVisible());
+
+    EXPECT_TRUE(selector->Button(3)->styleSheet().isEmpty());
+    moveSlider(D::eEXPOSE_EV, 4);
+    EXPECT_FALSE(selector->Button(3)->styleSheet().isEmpty()) << "the exposure button is framed";
+    EXPECT_TRUE(selector->Button(0)->styleSheet().isEmpty());
+    moveSlider(D::eEXPOSE_EV, 0);
+    EXPECT_TRUE(selector->Button(3)->styleSheet().isEmpty());
+    m_pModule->hide();
+
+    selected.clear();
+    m_pModule->Prepare(m_pSeries.get());
+    EXPECT_TRUE(selector->Button(-1)->isChecked());
+    ASSERT_GE(selected.count(), 1);
+    EXPECT_EQ(selected.last().at(0).toInt(), -1);
+    EXPECT_EQ(column()->SelectedGroup(), -1);
 }
 
 TEST_F(RawModule, ControlsTooLargeForTheImageStayHidden)

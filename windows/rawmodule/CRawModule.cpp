@@ -2,6 +2,7 @@
 
 #include "CRawModuleControls.h"
 #include "CRawModuleImage.h"
+#include "CRawModuleSelector.h"
 
 #include "CExposureSeries.h"
 #include "GUIButtons.h"
@@ -94,12 +95,15 @@ CRawModule::CRawModule(QWidget *parent)
         right->addWidget(area);
     }
     m_pControls = new CRawModuleControls(this);
+    m_pSelector = new CRawModuleSelector(this, m_pControls);
+    right->addWidget(m_pSelector);
     right->addWidget(m_pControls, 1);
     m_pLowerControls = new CRawModuleLowerControls(this);
     right->addWidget(m_pLowerControls);
     row->addLayout(right);
 
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
     connect(m_pImage, &CRawModuleImage::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
@@ -135,6 +139,7 @@ void CRawModule::Prepare(CExposureSeries *series)
 {
     m_pSeries = series;
     m_pControls->PrepareControls();
+    m_pSelector->SelectAll();
     m_pImage->Reset();
     m_pProfiles->LoadProfiles(series ? series->GetCameraName(true) : QString());
     FillProfileBox();
@@ -192,6 +197,7 @@ void CRawModule::OnUpdate(quint32 flags)
     m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.IsEqual(m_DefaultData));
     m_pControls->UpdateControls((flags & 4) != 0);
     m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, 0, m_WorkingData);
+    m_pSelector->UpdateTagFrames();
 }
 
 bool CRawModule::EnterBusyState(QObject *abortTarget)

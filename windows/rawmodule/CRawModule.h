@@ -11,6 +11,7 @@ class CExposureSeries;
 class CRawModuleControls;
 class CRawModuleLowerControls;
 class CRawModuleImage;
+class CRawModuleSelector;
 class CRawModuleValueContainer;
 class CRawModuleGroupData;
 class HDRCollapsible;
@@ -42,6 +43,7 @@ public:
     CRawModuleControls *Controls() const { return m_pControls; }
     CRawModuleLowerControls *LowerControls() const { return m_pLowerControls; }
     CRawModuleImage *Image() const { return m_pImage; }
+    CRawModuleSelector *Selector() const { return m_pSelector; }
     HDRCollapsible *OptionsAera() const { return m_pOptionsAera; }
     HDRCollapsible *HistogrammAera() const { return m_pHistogrammAera; }
     HDRCollapsible *InformationAera() const { return m_pInformationAera; }
@@ -93,6 +95,7 @@ private:
     HDRCollapsible *m_pOptionsAera = nullptr;
     HDRCollapsible *m_pHistogrammAera = nullptr;
     HDRCollapsible *m_pInformationAera = nullptr;
+    CRawModuleSelector *m_pSelector = nullptr;
     CRawModuleControls *m_pControls = nullptr;
     CRawModuleLowerControls *m_pLowerControls = nullptr;
     CRawModuleImage *m_pImage = nullptr;
