@@ -1125,10 +1125,6 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Options</translation>
     </message>
     <message>
-        <source>Information</source>
-        <translation>Information</translation>
-    </message>
-    <message>
         <source>Histogramm</source>
         <translation>Histogramme</translation>
     </message>
@@ -1324,6 +1320,33 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Verläufe</source>
         <translation>Dégradés</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleInformationAera</name>
+    <message>
+        <source>Aufnahmedaten</source>
+        <translation>Données de prise de vue</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+        <translation>Ouverture (nombre f) de l&apos;exposition maîtresse.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+        <translation>Temps de pose de l&apos;exposition maîtresse.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+        <translation>Focale de l&apos;exposition maîtresse.</translation>
+    </message>
+    <message>
+        <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+        <translation>Sensibilité ISO de l&apos;exposition maîtresse.</translation>
+    </message>
+    <message>
+        <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+        <translation>Résolution : %1x%2 pixels (%3 MP)</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 // Apply/Close bar, the busy state that locks input during a calculation, and
 // the project file of its three areas.
 #include "rawmodule/CRawModule.h"
+#include "rawmodule/CRawModuleAreas.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "rawmodule/CRawModuleImage.h"
 #include "rawmodule/CRawModuleSelector.h"
@@ -19,6 +20,7 @@
 #include "rawadjust/RawAdjustChain.h"
 
 #include <QAbstractItemView>
+#include <QLabel>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -385,6 +387,46 @@ TEST(RawModuleImage, ResultViewToEightBits)
     EXPECT_EQ(image.pixel(0, 0), qRgb(255, 128, 0));
     EXPECT_EQ(image.pixel(1, 0), qRgb(0x12, 0, 255));
     EXPECT_TRUE(CRawModuleImage::ToImage(Helper::SBufferView(nullptr, QSize(2, 1))).isNull());
+}
+
+TEST(RawModuleInformation, ResolutionAndExposureTimeTexts)
+{
+    struct Res {
+        int w, h;
+        const char *text;
+    } resolutions[] = {{6000, 4000, "Resolution: 6000x4000 Pixel (24 MP)"},
+                       {30, 30, "Resolution: 30x30 Pixel (0.001 MP)"},
+                       {5, 5, "Resolution: 5x5 Pixel (0 MP)"}};
+    for (const Res &r : resolutions)
+        EXPECT_EQ(CRawModuleInformationAera::ResolutionText(r.w, r.h), QLatin1String(r.text));
+    struct Time {
+        float seconds;
+        const char *text;
+    } times[] = {{0.004f, "1/250 sec"}, {1.0f / 1234.0f, "1/1200 sec"}, {1.0f / 15.2f, "1/15 sec"},
+                 {2.5f, "2.5 sec"},     {1.0f, "1 sec"},               {0.0f, "---"},
+                 {-1.0f, "---"}};
+    for (const Time &t : times)
+        EXPECT_EQ(CRawModuleInformationAera::ExposureTimeText(t.seconds), QLatin1String(t.text)) << t.seconds;
+}
+
+TEST_F(RawModule, InformationAreaShowsTheMasterAfterTheFirstPass)
+{
+    CRawModuleInformationAera *info = m_pModule->InformationAera();
+    EXPECT_EQ(info->ResolutionLabel()->text(), QStringLiteral("___EMPTY___"));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(info->InfoLabel(i)->text(), QStringLiteral("___EMPTY___"));
+    CExposure *master = m_pSeries->Master();
+    ASSERT_NE(master, nullptr);
+    master->m_strFocalLength = QStringLiteral("50.0 mm");
+    master->m_iISO = 0;
+    master->m_fExposureTime = 1.0f;
+    m_pModule->Prepare(m_pSeries.get());
+    m_pModule->OnUpdate(4);
+    EXPECT_EQ(info->ResolutionLabel()->text(), QStringLiteral("Resolution: 64x48 Pixel (0.003 MP)"));
+    EXPECT_EQ(info->InfoLabel(0)->text(), QStringLiteral("---"));
+    EXPECT_EQ(info->InfoLabel(1)->text(), QStringLiteral("1 sec"));
+    EXPECT_EQ(info->InfoLabel(2)->text(), QStringLiteral("50 mm"));
+    EXPECT_EQ(info->InfoLabel(3)->text(), QStringLiteral("---"));
 }
 
 // ---- project data ----------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "CRawModule.h"
 
+#include "CRawModuleAreas.h"
 #include "CRawModuleControls.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleSelector.h"
@@ -84,13 +85,12 @@ CRawModule::CRawModule(QWidget *parent)
     m_pOptionsAera = new HDRCollapsible(this);
     m_pOptionsAera->setObjectName(QStringLiteral("rawmodule_options"));
     m_pOptionsAera->SetTitle(tr("Optionen"));
-    m_pInformationAera = new HDRCollapsible(this);
+    m_pInformationAera = new CRawModuleInformationAera(this);
     m_pInformationAera->setObjectName(QStringLiteral("rawmodule_information"));
-    m_pInformationAera->SetTitle(tr("Information"));
     m_pHistogrammAera = new HDRCollapsible(this);
     m_pHistogrammAera->setObjectName(QStringLiteral("rawmodule_histogram"));
     m_pHistogrammAera->SetTitle(tr("Histogramm"));
-    for (HDRCollapsible *area : {m_pOptionsAera, m_pInformationAera, m_pHistogrammAera}) {
+    for (HDRCollapsible *area : {m_pOptionsAera, static_cast<HDRCollapsible *>(m_pInformationAera), m_pHistogrammAera}) {
         area->setFixedWidth(CRawModuleControls::ColumnWidth(MP_UI_GetScreenWidth()));
         right->addWidget(area);
     }
@@ -197,6 +197,7 @@ void CRawModule::OnUpdate(quint32 flags)
     m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.IsEqual(m_DefaultData));
     m_pControls->UpdateControls((flags & 4) != 0);
     m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, 0, m_WorkingData);
+    m_pInformationAera->UpdateInfoField(m_pSeries ? m_pSeries->Master() : nullptr);
     m_pSelector->UpdateTagFrames();
 }
 

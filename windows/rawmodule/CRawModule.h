@@ -15,6 +15,7 @@ class CRawModuleSelector;
 class CRawModuleValueContainer;
 class CRawModuleGroupData;
 class HDRCollapsible;
+class CRawModuleInformationAera;
 class CRawModuleProfileList;
 class QComboBox;
 class QLabel;
@@ -46,7 +47,7 @@ public:
     CRawModuleSelector *Selector() const { return m_pSelector; }
     HDRCollapsible *OptionsAera() const { return m_pOptionsAera; }
     HDRCollapsible *HistogrammAera() const { return m_pHistogrammAera; }
-    HDRCollapsible *InformationAera() const { return m_pInformationAera; }
+    CRawModuleInformationAera *InformationAera() const { return m_pInformationAera; }
     CRawModuleProfileList *Profiles() const { return m_pProfiles; }
     QComboBox *ProfileBox() const { return m_pProfileBox; }
     GUI::CPushButton *ProfileSaveButton() const { return m_pProfileSave; }
@@ -94,7 +95,7 @@ private:
     CRawModuleGroupData *m_pGroupData = nullptr;
     HDRCollapsible *m_pOptionsAera = nullptr;
     HDRCollapsible *m_pHistogrammAera = nullptr;
-    HDRCollapsible *m_pInformationAera = nullptr;
+    CRawModuleInformationAera *m_pInformationAera = nullptr;
     CRawModuleSelector *m_pSelector = nullptr;
     CRawModuleControls *m_pControls = nullptr;
     CRawModuleLowerControls *m_pLowerControls = nullptr;
