@@ -1105,10 +1105,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Optionen</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Histogramm</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1349,6 +1345,37 @@
     </message>
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1121,10 +1121,6 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Save</translation>
     </message>
     <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Histogramm</source>
         <translation>Histogram</translation>
     </message>
@@ -1366,6 +1362,37 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Closes the window without changing the exposure series.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Enlarges the preview, from the whole picture to ten times one-to-one.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Brightness</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Brightness of the preview only; the development is not changed.</translation>
     </message>
 </context>
 <context>

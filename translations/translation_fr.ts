@@ -1121,10 +1121,6 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Enregistrer</translation>
     </message>
     <message>
-        <source>Optionen</source>
-        <translation>Options</translation>
-    </message>
-    <message>
         <source>Histogramm</source>
         <translation>Histogramme</translation>
     </message>
@@ -1366,6 +1362,37 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>tooltip Raw Adjust Window Schließen</source>
         <translation>Ferme la fenêtre sans modifier la série d&apos;expositions.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleOptionsAera</name>
+    <message>
+        <source>Optionen</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Zoom</source>
+        <translation>Agrandit l&apos;aperçu, de l&apos;image entière à dix fois la taille réelle.</translation>
+    </message>
+    <message>
+        <source>Helligkeit</source>
+        <translation>Luminosité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Brightness</source>
+        <translation>Luminosité de l&apos;aperçu seulement ; le développement n&apos;est pas modifié.</translation>
     </message>
 </context>
 <context>

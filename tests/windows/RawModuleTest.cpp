@@ -33,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -407,6 +408,34 @@ TEST(RawModuleInformation, ResolutionAndExposureTimeTexts)
                  {-1.0f, "---"}};
     for (const Time &t : times)
         EXPECT_EQ(CRawModuleInformationAera::ExposureTimeText(t.seconds), QLatin1String(t.text)) << t.seconds;
+}
+
+TEST(RawModuleOptions, ZoomAndBrightnessMappings)
+{
+    EXPECT_NEAR(CRawModuleOptionsAera::ZoomFromPosition(0.5f, 10.0f), std::sqrt(10.0f), 1e-4f);
+    EXPECT_NEAR(CRawModuleOptionsAera::ZoomFromPosition(1.0f, 10.0f), 10.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(CRawModuleOptionsAera::ZoomFromPosition(0.0f, 10.0f), 1.0f);
+    EXPECT_FLOAT_EQ(CRawModuleOptionsAera::ZoomFromPosition(0.7f, 0.0f), 1.0f) << "nothing shown";
+    EXPECT_NEAR(CRawModuleOptionsAera::PositionFromZoom(std::sqrt(10.0f), 10.0f), 0.5f, 1e-4f);
+    struct Gain {
+        float position, gain;
+    } gains[] = {{0.0f, 0.36f}, {0.5f, 1.0f}, {1.0f, 3.8416f}};
+    for (const Gain &g : gains) {
+        EXPECT_NEAR(CRawModuleOptionsAera::GainFromPosition(g.position), g.gain, 1e-3f) << g.position;
+        EXPECT_NEAR(CRawModuleOptionsAera::PositionFromGain(g.gain), g.position, 1e-3f) << g.gain;
+    }
+}
+
+TEST_F(RawModule, BrightnessSliderSetsTheDisplayGainOnly)
+{
+    m_pModule->Prepare(m_pSeries.get());
+    const SRawModuleData before = m_pModule->WorkingData();
+    QSignalSpy update(m_pModule->OptionsAera(), &CRawModuleOptionsAera::SigUpdate);
+    m_pModule->OptionsAera()->BrightnessSlider()->SetValue(100);
+    EXPECT_NEAR(m_pModule->Image()->Gamma(), 3.8416f, 1e-3f);
+    ASSERT_GE(update.count(), 1);
+    EXPECT_EQ(update.last().at(0).toUInt(), 4u) << "redrawn, not recalculated";
+    EXPECT_TRUE(m_pModule->WorkingData().IsEqual(before));
 }
 
 TEST_F(RawModule, InformationAreaShowsTheMasterAfterTheFirstPass)

@@ -82,15 +82,14 @@ CRawModule::CRawModule(QWidget *parent)
     row->addLayout(middle, 1);
 
     auto *right = new QVBoxLayout;
-    m_pOptionsAera = new HDRCollapsible(this);
+    m_pOptionsAera = new CRawModuleOptionsAera(this, m_pImage);
     m_pOptionsAera->setObjectName(QStringLiteral("rawmodule_options"));
-    m_pOptionsAera->SetTitle(tr("Optionen"));
     m_pInformationAera = new CRawModuleInformationAera(this);
     m_pInformationAera->setObjectName(QStringLiteral("rawmodule_information"));
     m_pHistogrammAera = new HDRCollapsible(this);
     m_pHistogrammAera->setObjectName(QStringLiteral("rawmodule_histogram"));
     m_pHistogrammAera->SetTitle(tr("Histogramm"));
-    for (HDRCollapsible *area : {m_pOptionsAera, static_cast<HDRCollapsible *>(m_pInformationAera), m_pHistogrammAera}) {
+    for (HDRCollapsible *area : {static_cast<HDRCollapsible *>(m_pOptionsAera), static_cast<HDRCollapsible *>(m_pInformationAera), m_pHistogrammAera}) {
         area->setFixedWidth(CRawModuleControls::ColumnWidth(MP_UI_GetScreenWidth()));
         right->addWidget(area);
     }
@@ -105,6 +104,7 @@ CRawModule::CRawModule(QWidget *parent)
     connect(m_pControls, &CRawModuleControls::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pSelector, &CRawModuleSelector::SigGroupSelected, m_pControls, &CRawModuleControls::OnGroupSelected);
     connect(m_pImage, &CRawModuleImage::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
     connect(m_pProfiles, &CRawModuleProfileList::SigEntriesChanged, this, &CRawModule::FillProfileBox);
@@ -195,6 +195,7 @@ void CRawModule::OnUpdate(quint32 flags)
     const CRawModuleProfileList::SButtons buttons = m_pProfiles->UpdateButtons();
     m_pProfileSave->setEnabled(buttons.bSave);
     m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.IsEqual(m_DefaultData));
+    m_pOptionsAera->UpdateFromImage();
     m_pControls->UpdateControls((flags & 4) != 0);
     m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, 0, m_WorkingData);
     m_pInformationAera->UpdateInfoField(m_pSeries ? m_pSeries->Master() : nullptr);

@@ -16,6 +16,7 @@ class CRawModuleValueContainer;
 class CRawModuleGroupData;
 class HDRCollapsible;
 class CRawModuleInformationAera;
+class CRawModuleOptionsAera;
 class CRawModuleProfileList;
 class QComboBox;
 class QLabel;
@@ -45,7 +46,7 @@ public:
     CRawModuleLowerControls *LowerControls() const { return m_pLowerControls; }
     CRawModuleImage *Image() const { return m_pImage; }
     CRawModuleSelector *Selector() const { return m_pSelector; }
-    HDRCollapsible *OptionsAera() const { return m_pOptionsAera; }
+    CRawModuleOptionsAera *OptionsAera() const { return m_pOptionsAera; }
     HDRCollapsible *HistogrammAera() const { return m_pHistogrammAera; }
     CRawModuleInformationAera *InformationAera() const { return m_pInformationAera; }
     CRawModuleProfileList *Profiles() const { return m_pProfiles; }
@@ -93,7 +94,7 @@ private:
     CExposureSeries *m_pSeries = nullptr;
     CRawModuleValueContainer *m_pValueContainer = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
-    HDRCollapsible *m_pOptionsAera = nullptr;
+    CRawModuleOptionsAera *m_pOptionsAera = nullptr;
     HDRCollapsible *m_pHistogrammAera = nullptr;
     CRawModuleInformationAera *m_pInformationAera = nullptr;
     CRawModuleSelector *m_pSelector = nullptr;

@@ -4,7 +4,44 @@
 #include "HDRCollapsible.h"
 
 class CExposure;
+class CRawModuleImage;
 class QLabel;
+namespace GUI {
+class CSlider;
+}
+
+// The options area: zoom and brightness of the preview.
+class CRawModuleOptionsAera : public HDRCollapsible
+{
+    Q_OBJECT
+public:
+    CRawModuleOptionsAera(QWidget *parent, CRawModuleImage *image);
+    ~CRawModuleOptionsAera() override;
+    GUI::CSlider *ZoomSlider() const { return m_pZoomSlider; }
+    GUI::CSlider *BrightnessSlider() const { return m_pBrightnessSlider; }
+    // Sets both sliders, without signals, from the preview.
+    void UpdateFromImage();
+
+    // Zoom of a relative slider position: 1.1^(r log1.1(max)), so that the
+    // zoom runs exponentially from 1 to max.
+    static float ZoomFromPosition(float r, float maxZoom);
+    static float PositionFromZoom(float zoom, float maxZoom);
+    // Brightness gain of a relative position: 0.36 at 0, 1 at the middle.
+    static float GainFromPosition(float r);
+    static float PositionFromGain(float gain);
+
+signals:
+    void SigUpdate(quint32 flags);
+
+public slots:
+    void OnZoom();
+    void OnBrightness();
+
+private:
+    CRawModuleImage *m_pImage;
+    GUI::CSlider *m_pZoomSlider = nullptr;
+    GUI::CSlider *m_pBrightnessSlider = nullptr;
+};
 
 class CRawModuleInformationAera : public HDRCollapsible
 {

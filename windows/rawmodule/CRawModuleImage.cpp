@@ -2,6 +2,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 CRawModuleImage::CRawModuleImage(QWidget *parent)
     : QWidget(parent)
 {
@@ -44,13 +47,34 @@ void CRawModuleImage::OnShowResult(const Helper::SBufferView &result)
     update();
 }
 
+float CRawModuleImage::GetMaxZoom() const
+{
+    if (m_Picture.isNull() || width() <= 0 || height() <= 0)
+        return 0.0f;
+    const float oneToOne = std::max(float(m_Picture.width()) / width(), float(m_Picture.height()) / height());
+    return std::max(1.0f, 10.0f * oneToOne);
+}
+
+void CRawModuleImage::SetZoom(float zoom)
+{
+    const float max = GetMaxZoom();
+    if (max <= 0.0f)
+        return;
+    m_fZoom = std::clamp(zoom, 1.0f, max);
+    update();
+}
+
 void CRawModuleImage::ClearPictures()
 {
     m_Picture = QImage();
     update();
 }
 
-void CRawModuleImage::Reset() { ClearPictures(); }
+void CRawModuleImage::Reset()
+{
+    m_fZoom = 1.0f;
+    ClearPictures();
+}
 
 void CRawModuleImage::paintEvent(QPaintEvent *)
 {
@@ -58,8 +82,22 @@ void CRawModuleImage::paintEvent(QPaintEvent *)
     p.fillRect(rect(), palette().window());
     if (m_Picture.isNull())
         return;
-    QSize s = m_Picture.size().scaled(size(), Qt::KeepAspectRatio);
-    const QRect target(QPoint((width() - s.width()) / 2, (height() - s.height()) / 2), s);
+    const QSizeF s = QSizeF(m_Picture.size()).scaled(QSizeF(size()), Qt::KeepAspectRatio) * double(m_fZoom);
+    const QRectF target(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(target, m_Picture);
+    if (std::fabs(m_fGamma - 1.0f) < 1.1920929e-6f) {
+        p.drawImage(target, m_Picture);
+        return;
+    }
+    // Brightness is a display setting: a table over the shown bytes.
+    uchar table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = uchar(std::min(255.0, std::floor(255.0 * std::pow(i / 255.0, 1.0 / double(m_fGamma)))));
+    QImage shown = m_Picture;
+    for (int y = 0; y < shown.height(); ++y) {
+        uchar *line = shown.scanLine(y);
+        for (int i = 0; i < shown.width() * 3; ++i)
+            line[i] = table[line[i]];
+    }
+    p.drawImage(target, shown);
 }

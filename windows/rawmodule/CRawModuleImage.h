@@ -23,6 +23,15 @@ public:
     // A fresh view: no picture, nothing pending.
     void Reset();
     const QImage &Picture() const { return m_Picture; }
+
+    // Zoom: 1 fits the whole picture; the maximum shows ten screen pixels
+    // per image pixel (0 while nothing is shown). SetZoom clamps to 1..max.
+    float GetMaxZoom() const;
+    void SetZoom(float zoom);
+    float Zoom() const { return m_fZoom; }
+    // Display brightness exponent (1 = unchanged); never reaches the record.
+    void SetGamma(float gamma) { m_fGamma = gamma; update(); }
+    float Gamma() const { return m_fGamma; }
     CRawModuleCalculation *Calculation() { return &m_Calculation; }
 
     // 8-bit view of a 16-bit RGB result (high bytes).
@@ -40,4 +49,6 @@ protected:
 private:
     CRawModuleCalculation m_Calculation;
     QImage m_Picture;
+    float m_fZoom = 1.0f;
+    float m_fGamma = 1.0f;
 };
