@@ -9,6 +9,7 @@
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "CShortcutRegistry.h"
 #include "GUIButtons.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
@@ -356,6 +357,31 @@ TEST_F(RawModule, BusyStateSwallowsInputAndRefusesASecondEntry)
     answerQueries(false);
     m_pModule->reject();
     EXPECT_FALSE(m_pModule->isVisible());
+}
+
+TEST_F(RawModule, ZoomShortcutsWorkWhileBusy)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    {
+        QFile ini(folder.filePath(QStringLiteral("shortcuts.ini")));
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write("[RawModule]\nzoomIn=Ctrl+Shift+I\nzoomOut=Ctrl+Shift+O\n");
+    }
+    CShortcutRegistry registry(folder.filePath(QStringLiteral("shortcuts.ini")));
+    m_pModule->SetupShortcuts(&registry);
+    m_pModule->Prepare(m_pSeries.get());
+    m_pModule->show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !m_pModule->IsBusy(); }, 10000));
+    ASSERT_FALSE(m_pModule->Image()->Picture().isNull());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pModule.get()));
+    m_pModule->activateWindow();
+    ASSERT_TRUE(m_pModule->EnterBusyState(nullptr));
+    const float before = m_pModule->Image()->Zoom();
+    QTest::keyClick(m_pModule->Image(), Qt::Key_I, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_GT(m_pModule->Image()->Zoom(), before) << "shortcuts pass the busy state";
+    m_pModule->LeaveBusyState();
+    m_pModule->hide();
 }
 
 TEST_F(RawModule, PreviewIsCalculatedByTheThread)

@@ -6,6 +6,7 @@
 #include "CRawModuleSelector.h"
 
 #include "CExposureSeries.h"
+#include "CShortcutRegistry.h"
 #include "GUIButtons.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
@@ -200,6 +201,14 @@ void CRawModule::OnUpdate(quint32 flags)
     m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, 0, m_WorkingData);
     m_pInformationAera->UpdateInfoField(m_pSeries ? m_pSeries->Master() : nullptr);
     m_pSelector->UpdateTagFrames();
+}
+
+void CRawModule::SetupShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    registry->SetGroup(QStringLiteral("RawModule"));
+    m_pImage->CreateShortcuts(registry);
 }
 
 bool CRawModule::EnterBusyState(QObject *abortTarget)

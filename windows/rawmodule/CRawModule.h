@@ -8,6 +8,7 @@
 #include "rawadjust/SRawModuleData.h"
 
 class CExposureSeries;
+class CShortcutRegistry;
 class CRawModuleControls;
 class CRawModuleLowerControls;
 class CRawModuleImage;
@@ -56,6 +57,9 @@ public:
     // Makes the series current and prepares the controls and the preview
     // (the show operation's preparation; also what tests drive).
     void Prepare(CExposureSeries *series);
+
+    // The group "RawModule" of the registry: the preview's zoom shortcuts.
+    void SetupShortcuts(CShortcutRegistry *registry);
 
     // Busy state: locks the dialog's input during a calculation or a pick.
     // False when it is on already.

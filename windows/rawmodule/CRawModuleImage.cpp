@@ -1,6 +1,9 @@
 #include "CRawModuleImage.h"
 
+#include "CShortcutRegistry.h"
+
 #include <QPainter>
+#include <QShortcut>
 
 #include <algorithm>
 #include <cmath>
@@ -62,6 +65,28 @@ void CRawModuleImage::SetZoom(float zoom)
         return;
     m_fZoom = std::clamp(zoom, 1.0f, max);
     update();
+}
+
+void CRawModuleImage::CreateShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    if (QShortcut *in = registry->CreateShortcut(this, QStringLiteral("zoomIn"), 0))
+        connect(in, &QShortcut::activated, this, &CRawModuleImage::OnZoomIn);
+    if (QShortcut *out = registry->CreateShortcut(this, QStringLiteral("zoomOut"), 0))
+        connect(out, &QShortcut::activated, this, &CRawModuleImage::OnZoomOut);
+}
+
+void CRawModuleImage::OnZoomIn()
+{
+    SetZoom(m_fZoom * 1.1f);
+    emit SigUpdate(4);
+}
+
+void CRawModuleImage::OnZoomOut()
+{
+    SetZoom(m_fZoom * 0.9090909f);
+    emit SigUpdate(4);
 }
 
 void CRawModuleImage::ClearPictures()

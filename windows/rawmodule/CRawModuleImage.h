@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class CExposureSeries;
+class CShortcutRegistry;
 
 class CRawModuleImage : public QWidget
 {
@@ -31,6 +32,8 @@ public:
     float Zoom() const { return m_fZoom; }
     // Display brightness exponent (1 = unchanged); never reaches the record.
     void SetGamma(float gamma) { m_fGamma = gamma; update(); }
+    // "zoomIn" and "zoomOut" of the registry's current group, on this view.
+    void CreateShortcuts(CShortcutRegistry *registry);
     float Gamma() const { return m_fGamma; }
     CRawModuleCalculation *Calculation() { return &m_Calculation; }
 
@@ -42,6 +45,8 @@ signals:
 
 public slots:
     void OnShowResult(const Helper::SBufferView &result);
+    void OnZoomIn();
+    void OnZoomOut();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
