@@ -11,6 +11,7 @@
 #include "views/CSRCompareWindow.h"
 #include "views/HDRAlgorithmBrowser.h"
 #include "views/HDRHistoryView.h"
+#include "rawmodule/CRawModule.h"
 
 #include <QAction>
 #include <QFontDatabase>
@@ -559,6 +560,8 @@ void HDRMainWindow::setupSideWindowShortcuts(CShortcutRegistry *registry)
     // registry here, in this order, once they exist.
     if (auto *history = qobject_cast<HDRHistoryView *>(m_pHistoryView))
         history->setupShortcuts(registry);
+    if (auto *rawModule = qobject_cast<CRawModule *>(m_pRawModule))
+        rawModule->SetupShortcuts(registry);
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser))
         browser->setupShortcuts(registry);
     if (auto *crop = qobject_cast<CCropWindow *>(m_pCropWindow))

@@ -31,6 +31,7 @@
 #include "options/HDROptionsWindow.h"
 #include "preview/HDRImagePreview.h"
 #include "rawdevelopment/HDRRAWDevelopmentWindow.h"
+#include "rawmodule/CRawModule.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -49,12 +50,6 @@ namespace main_window_commands {
 constexpr int kMinimumCropSide = 500;
 
 void say(const QString &line) { GUI::WriteDiagnosticLine(line); }
-
-void waiting(const char *command, const char *component)
-{
-    say(QStringLiteral("HDRMainWindow::%1() -> waits for the %2")
-            .arg(QLatin1String(command), QLatin1String(component)));
-}
 
 QString seriesTr(const char *text) { return QCoreApplication::translate("CExposureSeries", text); }
 QString titleTr(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
@@ -851,9 +846,14 @@ void HDRMainWindow::rawModule()
     auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
     if (preview)
         preview->saveViewState();
-    // The RAW adjust module runs its dialog here and hands a confirmed record
-    // to the series (DevelopRAW), followed by geometryClicked().
-    cmd::waiting("rawModule", "RAW adjust module");
+    // An applied dialog hands the numbers of its working record to the
+    // series' development (which refreshes the geometry view afterwards).
+    auto *module = qobject_cast<CRawModule *>(m_pRawModule);
+    if (module && module->Execute(m_pExposureSeries)) {
+        SRawModuleData record;
+        record.m_Numbers = module->WorkingData().m_Numbers;
+        applyRawModuleData(record);
+    }
     if (preview)
         preview->restoreViewState();
 }

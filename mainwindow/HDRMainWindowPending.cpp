@@ -22,6 +22,7 @@
 #include "statistics/HDRStatisticWindow.h"
 #include "sequence/CSequencePlayer.h"
 #include "benchmark/HDRBenchmarkWindow.h"
+#include "rawmodule/CRawModule.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_settings.h"
 
@@ -179,6 +180,12 @@ void HDRMainWindow::createSideWindows()
         HDRPanoramaView::SetImageSource([this](int *width, int *height) -> const std::uint16_t * {
             return getDisplayedResultImage(width, height);
         });
+    });
+    timed("createRawModule", [this] {
+        // One RAW adjust dialog for the program's run; rawModule() shows it.
+        auto *module = new CRawModule(this);
+        module->hide();
+        m_pRawModule = module;
     });
     timed("createHistoryView", [this] { createHistoryView(); });
     timed("createAlgorithmBrowser", [this] { createAlgorithmBrowser(); });

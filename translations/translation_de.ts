@@ -16249,4 +16249,130 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>CRawModule</name>
+        <message>
+            <source>Raw Adjust Window</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Histogramm</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleControls</name>
+        <message>
+            <source>tooltip Raw Adjust Window Group Defaults</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Bereich zurücksetzen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleInformationAera</name>
+        <message>
+            <source>Aufnahmedaten</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleLowerControls</name>
+        <message>
+            <source>Anwenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Anwenden</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Schließen</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleOptionsAera</name>
+        <message>
+            <source>Optionen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>-</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>+</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Zoom</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Brightness</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleSelector</name>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector All</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector %1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

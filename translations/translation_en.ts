@@ -16366,4 +16366,130 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>Cancelling</translation>
         </message>
     </context>
+    <context>
+        <name>CRawModule</name>
+        <message>
+            <source>Raw Adjust Window</source>
+            <translation>Raw Adjust Window</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Save</translation>
+        </message>
+        <message>
+            <source>Histogramm</source>
+            <translation>Histogram</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleControls</name>
+        <message>
+            <source>tooltip Raw Adjust Window Group Defaults</source>
+            <translation>Resets the settings of this section to their default values.</translation>
+        </message>
+        <message>
+            <source>Bereich zurücksetzen</source>
+            <translation>Reset section</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+            <translation>Reset the settings of this section to their default values?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Yes</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>No</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleInformationAera</name>
+        <message>
+            <source>Aufnahmedaten</source>
+            <translation>Recording data</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+            <translation>Aperture (f-number) of the master exposure.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+            <translation>Exposure time of the master exposure.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+            <translation>Focal length of the master exposure.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+            <translation>ISO speed of the master exposure.</translation>
+        </message>
+        <message>
+            <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+            <translation>Resolution: %1x%2 pixels (%3 MP)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleLowerControls</name>
+        <message>
+            <source>Anwenden</source>
+            <translation>Apply</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Anwenden</source>
+            <translation>Develops the exposure series with these settings and closes the window.</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Schließen</source>
+            <translation>Closes the window without changing the exposure series.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleOptionsAera</name>
+        <message>
+            <source>Optionen</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Zoom</source>
+            <translation>Enlarges the preview, from the whole picture to ten times one-to-one.</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Brightness</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Brightness</source>
+            <translation>Brightness of the preview only; the development is not changed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleSelector</name>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector All</source>
+            <translation>Shows all sections.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector %1</source>
+            <translation>Shows only the section %1.</translation>
+        </message>
+    </context>
 </TS>

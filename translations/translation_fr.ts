@@ -16366,4 +16366,130 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>Annulation en cours</translation>
         </message>
     </context>
+    <context>
+        <name>CRawModule</name>
+        <message>
+            <source>Raw Adjust Window</source>
+            <translation>Fenêtre d'ajustement RAW</translation>
+        </message>
+        <message>
+            <source>Speichern</source>
+            <translation>Enregistrer</translation>
+        </message>
+        <message>
+            <source>Histogramm</source>
+            <translation>Histogramme</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleControls</name>
+        <message>
+            <source>tooltip Raw Adjust Window Group Defaults</source>
+            <translation>Rétablit les valeurs par défaut des réglages de cette section.</translation>
+        </message>
+        <message>
+            <source>Bereich zurücksetzen</source>
+            <translation>Réinitialiser la section</translation>
+        </message>
+        <message>
+            <source>Sollen die Einstellungen von diesem Bereich auf Standardwerte zurückgesetzt werden?</source>
+            <translation>Rétablir les valeurs par défaut des réglages de cette section ?</translation>
+        </message>
+        <message>
+            <source>Ja</source>
+            <translation>Oui</translation>
+        </message>
+        <message>
+            <source>Nein</source>
+            <translation>Non</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleInformationAera</name>
+        <message>
+            <source>Aufnahmedaten</source>
+            <translation>Données de prise de vue</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FNumber</source>
+            <translation>Ouverture (nombre f) de l'exposition maîtresse.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ExposureTime</source>
+            <translation>Temps de pose de l'exposition maîtresse.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif FocalLength</source>
+            <translation>Focale de l'exposition maîtresse.</translation>
+        </message>
+        <message>
+            <source>tooltip CRawModuleInformationAera Exif ISOSpeedRatings</source>
+            <translation>Sensibilité ISO de l'exposition maîtresse.</translation>
+        </message>
+        <message>
+            <source>Resolution: %1x%2 Pixel (%3 MP)</source>
+            <translation>Résolution : %1x%2 pixels (%3 MP)</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleLowerControls</name>
+        <message>
+            <source>Anwenden</source>
+            <translation>Appliquer</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Anwenden</source>
+            <translation>Développe la série d'expositions avec ces réglages et ferme la fenêtre.</translation>
+        </message>
+        <message>
+            <source>Schließen</source>
+            <translation>Fermer</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Schließen</source>
+            <translation>Ferme la fenêtre sans modifier la série d'expositions.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleOptionsAera</name>
+        <message>
+            <source>Optionen</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>-</source>
+            <translation>-</translation>
+        </message>
+        <message>
+            <source>+</source>
+            <translation>+</translation>
+        </message>
+        <message>
+            <source>Zoom</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Zoom</source>
+            <translation>Agrandit l'aperçu, de l'image entière à dix fois la taille réelle.</translation>
+        </message>
+        <message>
+            <source>Helligkeit</source>
+            <translation>Luminosité</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Brightness</source>
+            <translation>Luminosité de l'aperçu seulement ; le développement n'est pas modifié.</translation>
+        </message>
+    </context>
+    <context>
+        <name>CRawModuleSelector</name>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector All</source>
+            <translation>Affiche toutes les sections.</translation>
+        </message>
+        <message>
+            <source>tooltip Raw Adjust Window Category Selector %1</source>
+            <translation>Affiche uniquement la section %1.</translation>
+        </message>
+    </context>
 </TS>

@@ -610,6 +610,18 @@ def icons():
                                    (seg(9, 12.5, 13, 12.5, 0.6), PAPER)]
     s["ImageType_09_Makroaufnahme"] = [(ring(6.5, 6.5, 4.5, 1.1), INK), (seg(10, 10, 14.5, 14.5, 1.4), INK),
                                        (disc(6.5, 6.5, 2), GREEN)]
+    # RAW adjust window: a group back to its defaults.
+    s["RAWToDefault"] = undo_arrow(ORANGE) + [(box(10, 10, 15, 15, 1), GREY)]
+    # RAW adjust category selector: all groups, then one numbered disc per group.
+    s["Raw_Cat00_All"] = [(box(1, 1, 7, 7, 1), BLUE), (box(9, 1, 15, 7, 1), GREEN), (box(1, 9, 7, 15, 1), ORANGE),
+                          (box(9, 9, 15, 15, 1), RED)]
+    cat_colours = {"01_WhiteBalance": GREY, "02_DeNoise": TEAL, "03_ColorBalance": PURPLE, "04_Luminance": YELLOW,
+                   "05_Detail": INK, "06_Color": RED, "07_Palette": ORANGE, "08_Verzeichnung": BLUE,
+                   "09_General": BROWN, "10_FX": GREEN, "11_Colorfilter": PURPLE}
+    for key, colour in cat_colours.items():
+        number = key.split("_")[0]
+        s["Raw_Cat" + key] = [(disc(8, 8, 7), colour), (text(number[0], 3.5, 5.5, 1.0), PAPER),
+                              (text(number[1], 9.5, 5.5, 1.0), PAPER)]
     return s
 
 
