@@ -506,7 +506,7 @@ QVector<unsigned int> CSePa_MaskControls::RowOrder(int type) const
 
 int CSePa_MaskControls::CurrentType() const { return m_pTypes->currentData().isValid() ? m_pTypes->currentData().toInt() : -1; }
 
-void CSePa_MaskControls::Init(int typeFlags)
+int CSePa_MaskControls::Init(int typeFlags)
 {
     m_bRefreshing = true;
     m_pTypes->clear();
@@ -524,6 +524,7 @@ void CSePa_MaskControls::Init(int typeFlags)
     m_bRefreshing = false;
     if (m_pTypes->count() > 0)
         OnType(0);
+    return m_pTypes->count();
 }
 
 void CSePa_MaskControls::OnType(int index)

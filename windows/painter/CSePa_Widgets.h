@@ -119,7 +119,8 @@ class CSePa_MaskControls : public QWidget
 public:
     explicit CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent = nullptr);
 
-    void Init(int typeFlags);
+    // Offers the types of the flags that have masks; returns their count.
+    int Init(int typeFlags);
     void Update();
     // Selects a sub-type by its position in the list; false when out of range.
     bool SelectRow(int row);

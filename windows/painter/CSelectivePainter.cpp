@@ -58,7 +58,12 @@ bool CSelectivePainter::Init(int typeFlags)
         GUI::ShowSystemError(e);
         return false;
     }
-    m_pMaskControls->Init(typeFlags);
+    if (m_pMaskControls->Init(typeFlags) == 0) {
+        // No type of the flags has a mask in this edition: nothing to paint.
+        std::printf("CSelectivePainter::Init() -> No mask type available.\n");
+        m_pModel->EndSession();
+        return false;
+    }
     m_pPaintControls->Init();
     SSePa_BrushArea whole;
     m_pModel->Painter().CalcResult(whole);
