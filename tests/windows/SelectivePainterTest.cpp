@@ -18,6 +18,9 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QWheelEvent>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -206,6 +209,36 @@ TEST_F(SPDialog, RightDragShowsTheImageWithoutEffectsUntilRelease)
     Mouse(QEvent::MouseButtonRelease, At(50, 50), Qt::RightButton, Qt::NoButton);
     EXPECT_FALSE(dialog->View()->IsUnpaintedView());
     EXPECT_EQ(dialog->View()->DisplayImage().pixel(50, 50), painted);
+}
+
+TEST_F(SPDialog, ZoomSliderWheelAndPan)
+{
+    Open();
+    CSePa_Image *v = dialog->View();
+    EXPECT_DOUBLE_EQ(v->GetZoom(), 1.0);
+    QWheelEvent down(QPointF(v->DisplayRect().center()), v->mapToGlobal(QPointF(v->DisplayRect().center())),
+                     QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(v, &down);
+    EXPECT_DOUBLE_EQ(v->GetZoom(), 1.0) << "a wheel step down at zoom 1 stays at 1";
+    v->SetZoomFromSlider(0.5);
+    EXPECT_NEAR(v->GetZoom(), std::sqrt(v->GetMaxZoom()), 1e-9);
+    EXPECT_NEAR(v->GetZoomSliderPos(), 0.5, 1e-9);
+    v->SetZoomFromSlider(1.0);
+    EXPECT_NEAR(v->GetZoom(), v->GetMaxZoom(), 1e-9);
+    // A right-button drag pans (and shows the image without effects).
+    v->SetZoom(QPointF(0.5, 0.5), 4.0);
+    const QPointF c0 = v->GetCenter();
+    const QPoint from = v->rect().center();
+    Mouse(QEvent::MouseButtonPress, from, Qt::RightButton, Qt::RightButton);
+    EXPECT_TRUE(v->IsUnpaintedView());
+    Mouse(QEvent::MouseMove, from + QPoint(20, 0), Qt::NoButton, Qt::RightButton);
+    Mouse(QEvent::MouseButtonRelease, from + QPoint(20, 0), Qt::RightButton, Qt::NoButton);
+    EXPECT_LT(v->GetCenter().x(), c0.x());
+    EXPECT_DOUBLE_EQ(v->GetCenter().y(), c0.y());
+    EXPECT_FALSE(v->IsUnpaintedView());
+    // Zoomed out again, no pan is possible: the centre goes back to the middle.
+    v->SetZoom(QPointF(0.1, 0.9), 1.0);
+    EXPECT_DOUBLE_EQ(v->GetCenter().x(), 0.5);
 }
 
 TEST_F(SPDialog, FillAtAPointAndPickAMaskByColour)

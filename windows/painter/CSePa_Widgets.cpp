@@ -15,6 +15,7 @@
 #include <QShortcut>
 #include <QSlider>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
@@ -50,6 +51,9 @@ void CSePa_Image::Reset()
 {
     m_BrushPos = m_LastPress = QPoint(-1, -1);
     m_bUnpainted = false;
+    m_bPanning = false;
+    m_dZoom = 1.0;
+    m_Center = QPointF(0.5, 0.5);
     ReleaseDisplay();
 }
 
@@ -85,13 +89,70 @@ void CSePa_Image::UpdateDisplayImage()
 
 void CSePa_Image::UpdateGeometry()
 {
-    if (m_DisplayImage.isNull() || contentsRect().isEmpty()) {
+    const QRect c = contentsRect();
+    if (m_DisplayImage.isNull() || c.isEmpty()) {
         m_DisplayRect = QRect();
         return;
     }
+    const QSize fitted = m_DisplayImage.size().scaled(c.size(), Qt::KeepAspectRatio);
+    const double dw = fitted.width() * m_dZoom, dh = fitted.height() * m_dZoom;
+    // Each axis: centred while the image is smaller than the view, else the
+    // centre kept where no free space shows beside the image.
+    auto axis = [](double size, int view, double &centre) {
+        if (size <= view) {
+            centre = 0.5;
+            return (view - size) * 0.5;
+        }
+        const double half = view * 0.5 / size;
+        centre = std::clamp(centre, half, 1.0 - half);
+        return view * 0.5 - centre * size;
+    };
+    const double left = axis(dw, c.width(), m_Center.rx());
+    const double top = axis(dh, c.height(), m_Center.ry());
+    m_DisplayRect = QRect(c.left() + int(std::lround(left)), c.top() + int(std::lround(top)),
+                          std::max(1, int(std::lround(dw))), std::max(1, int(std::lround(dh))));
+}
+
+double CSePa_Image::GetZoom1To1() const
+{
+    if (m_DisplayImage.isNull() || contentsRect().isEmpty())
+        return 1.0;
     const QSize fitted = m_DisplayImage.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
-    const QPoint offset((contentsRect().width() - fitted.width()) / 2, (contentsRect().height() - fitted.height()) / 2);
-    m_DisplayRect = QRect(contentsRect().topLeft() + offset, fitted);
+    return fitted.width() > 0 ? double(m_DisplayImage.width()) / fitted.width() : 1.0;
+}
+
+double CSePa_Image::GetMaxZoom() const { return std::max(1.0, GetZoom1To1() * 10.0); }
+
+void CSePa_Image::SetZoom(const QPointF &center, double zoom)
+{
+    m_Center = center;
+    m_dZoom = std::clamp(zoom, 1.0, GetMaxZoom());
+    UpdateGeometry();
+    update();
+}
+
+double CSePa_Image::GetZoomSliderPos() const
+{
+    const double m = GetMaxZoom();
+    const double e = m < 1.0 ? 0.0 : std::log(m) / std::log(1.1);
+    if (e <= 0.0)
+        return 0.0;
+    return std::clamp(std::log(m_dZoom) / std::log(1.1) / e, 0.0, 1.0);
+}
+
+void CSePa_Image::SetZoomFromSlider(double t)
+{
+    const double m = GetMaxZoom();
+    const double e = m < 1.0 ? 0.0 : std::log(m) / std::log(1.1);
+    SetZoom(m_Center, std::pow(1.1, std::clamp(e * t, 0.0, e)));
+}
+
+void CSePa_Image::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        SetZoom(m_Center, m_dZoom * (delta < 0 ? 0.9090909 : 1.1));
+    event->accept();
 }
 
 QPoint CSePa_Image::MapToImagePixel(const QPoint &p) const
@@ -157,7 +218,12 @@ void CSePa_Image::mousePressEvent(QMouseEvent *event)
     CSePa_Painter &painter = m_pModel->Painter();
     const int mode = painter.GetMode();
     quint32 flags = 0;
-    if (inside && event->button() == Qt::LeftButton) {
+    if (m_bPanning)
+        return;
+    if (inside && event->button() == Qt::LeftButton && mode == 0) {
+        m_bPanning = true;
+        m_PanLast = pos;
+    } else if (inside && event->button() == Qt::LeftButton) {
         m_BrushPos = pos;
         if (mode >= 1 && mode <= 5) {
             painter.BeginDrawBlock();
@@ -175,6 +241,8 @@ void CSePa_Image::mousePressEvent(QMouseEvent *event)
         }
     } else if (inside && event->button() == Qt::RightButton) {
         m_bUnpainted = true;
+        m_bPanning = true;
+        m_PanLast = pos;
         flags = kSePa_UpdateImage;
     }
     m_LastPress = pos;
@@ -185,6 +253,15 @@ void CSePa_Image::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint pos = event->position().toPoint();
     CSePa_Painter &painter = m_pModel->Painter();
+    if (m_bPanning) {
+        if (!m_DisplayRect.isEmpty()) {
+            const QPoint d = pos - m_PanLast;
+            m_PanLast = pos;
+            SetZoom(m_Center - QPointF(double(d.x()) / m_DisplayRect.width(), double(d.y()) / m_DisplayRect.height()),
+                    m_dZoom);
+        }
+        return;
+    }
     m_LastPress = QPoint(-1, -1);
     m_BrushPos = QPoint(-1, -1);
     if (painter.GetBlock() == 1 || m_DisplayRect.contains(pos))
@@ -207,7 +284,10 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent *event)
     const int mode = painter.GetMode();
     const int block = painter.GetBlock();
     quint32 flags = 0;
-    if (event->button() == Qt::LeftButton) {
+    if (m_bPanning) {
+        m_bPanning = false;
+        flags = kSePa_UpdateBrush;
+    } else if (event->button() == Qt::LeftButton) {
         if (mode >= 1 && mode <= 5 && block == 1) {
             flags = painter.EndDrawBlock() ? kSePa_UpdateImage : 0;
         } else if (mode == 6 && block == 2) {

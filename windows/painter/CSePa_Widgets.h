@@ -45,6 +45,18 @@ public:
     // Widget position -> image pixel; (-1, -1) outside the image.
     QPoint MapToImagePixel(const QPoint &p) const;
     QRect DisplayRect() const { return m_DisplayRect; }
+
+    // Zoom 1 fits the image into the view; the largest zoom shows ten view
+    // pixels per image pixel. The centre is the image point (0..1) shown in
+    // the middle of the view.
+    double GetZoom() const { return m_dZoom; }
+    QPointF GetCenter() const { return m_Center; }
+    double GetZoom1To1() const;
+    double GetMaxZoom() const;
+    void SetZoom(const QPointF &center, double zoom);
+    // The zoom slider's logarithmic mapping, 0..1.
+    double GetZoomSliderPos() const;
+    void SetZoomFromSlider(double t);
     bool IsUnpaintedView() const { return m_bUnpainted; }
     const QImage &DisplayImage() const { return m_DisplayImage; }
 
@@ -58,6 +70,7 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
 
 private:
     void UpdateDisplayImage();
@@ -70,6 +83,10 @@ private:
     QPoint m_BrushPos{-1, -1};
     QPoint m_LastPress{-1, -1};
     bool m_bUnpainted = false;
+    bool m_bPanning = false;
+    QPoint m_PanLast;
+    double m_dZoom = 1.0;
+    QPointF m_Center{0.5, 0.5};
 };
 
 // Paint-mode buttons (add, add with clip, subtract, subtract with clip,
