@@ -18,6 +18,7 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QSlider>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -76,11 +77,7 @@ protected:
     {
         MP_resetSettings(4, 1920, 1080);
         MP_UI_SetVerbose(0);
-        GUI::SetModalRunner([this](QDialog &d) {
-            if (d.inherits("CSelectivePainter")) {
-                ++dialogsRun;
-                return 0;
-            }
+        GUI::SetModalRunner([this](QDialog &) {
             ++errorBoxes;
             return 0;
         });
@@ -95,6 +92,16 @@ protected:
         GUI::SetModalRunner({});
     }
     // Opens the dialog without its modal loop and lays the view out.
+    // Closes the dialog as a user would, once its modal loop runs.
+    void CloseWhenShown()
+    {
+        QTimer::singleShot(0, dialog.get(), [this] {
+            if (dialog->isVisible()) {
+                ++dialogsRun;
+                dialog->reject();
+            }
+        });
+    }
     void Open()
     {
         ASSERT_TRUE(dialog->Init(63));
@@ -365,6 +372,7 @@ TEST_F(SPDialog, BadInputChangesNothing)
 
 TEST_F(SPDialog, ShowRunsTheDialogAndLeavesTheChainsRecord)
 {
+    CloseWhenShown();
     EXPECT_TRUE(dialog->Show(63));
     EXPECT_EQ(dialogsRun, 1);
     EXPECT_EQ(dialog->GetEffectParams().maskWidth, host.w);

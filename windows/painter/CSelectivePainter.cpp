@@ -82,9 +82,10 @@ bool CSelectivePainter::Show(int typeFlags)
 {
     if (!Init(typeFlags))
         return false;
-    GUI::RunModal(*this);
+    const bool byUser = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     FinishShow();
-    return true;
+    std::printf("CSelectivePainter::Show() -> Return value: %d\n", byUser ? 1 : 0);
+    return byUser;
 }
 
 void CSelectivePainter::Clear()
