@@ -6,6 +6,7 @@
 #include "SelectivePainterLink.h"
 
 #include "geometry/CGeometryPainter.h"
+#include "painter/CSelectivePainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "postprocessing/PostProcessingLinks.h"
@@ -21,7 +22,10 @@ namespace main_window_painters {
 class CStencilPainterLink : public QObject, public IPPPainters
 {
 public:
-    CStencilPainterLink(CStencilPainter *painter, QObject *parent) : QObject(parent), m_pPainter(painter) {}
+    CStencilPainterLink(CStencilPainter *painter, CSelectivePainter *selective, QObject *parent)
+        : QObject(parent), m_pPainter(painter), m_pSelective(selective)
+    {
+    }
     bool ShowStencilPainter(std::uint16_t *rgb48, int width, int height) override
     {
         return m_pPainter && m_pPainter->Show(rgb48, width, height);
@@ -31,10 +35,9 @@ public:
         if (m_pPainter)
             m_pPainter->Reset();
     }
-    // The painter's model and engine run in the chain; the dock's painter
-    // buttons stay off until the painting dialog exists.
-    bool HasSelectivePainter() const override { return false; }
-    bool ShowSelectivePainter(int) override { return false; }
+    // The selective painter's dialog paints the model that the chain reads.
+    bool HasSelectivePainter() const override { return m_pSelective != nullptr; }
+    bool ShowSelectivePainter(int flags) override { return m_pSelective && m_pSelective->Show(flags); }
     void ClearSelectivePainter() override { SelectivePainterLink::clear(); }
     int GetStencilCount() const override { return m_pPainter ? int(m_pPainter->GetStencilCount()) : 0; }
     SPPStencil GetStencil(int j) const override
@@ -69,6 +72,7 @@ public:
 
 private:
     QPointer<CStencilPainter> m_pPainter;
+    QPointer<CSelectivePainter> m_pSelective;
 };
 
 } // namespace main_window_painters
@@ -90,10 +94,16 @@ void HDRMainWindow::createPainterWindows()
     stencil->setObjectName(QStringLiteral("stencil_painter_window"));
     stencil->hide();
     m_pStencilPainter = stencil;
-    HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, this));
-    PostProcessingLinks::setStencilSource(stencil);
-
     SelectivePainterLink::create(this);
+    CSelectivePainter *selective = nullptr;
+    if (CSelectivePainterModel *model = SelectivePainterLink::model()) {
+        selective = new CSelectivePainter(model, this);
+        selective->hide();
+        m_pSelectivePainter = selective;
+    }
+
+    HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, selective, this));
+    PostProcessingLinks::setStencilSource(stencil);
 
     // The dock and the chain name these windows: they go with this window.
     connect(this, &QObject::destroyed, [] {

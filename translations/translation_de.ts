@@ -16375,4 +16375,261 @@
             <translation type="unfinished" />
         </message>
     </context>
+    <context>
+        <name>CSePa_MaskControls</name>
+        <message>
+            <source>mask_standard_originalblend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_expose_pos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_expose_neg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_colorize_pos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_colorize_neg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_hueshift</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_sharpen</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_blur</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_details_pos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_details_neg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_contrast_pos</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_contrast_neg</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_redeyes</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_beauty</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_standard_effectblend</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_red</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_orange</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow_green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_green</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_cyan</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_blue</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_colorfilter_purple</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Mask control</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Aktiv</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Undo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Redo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Invert Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Clear Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Strong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Light</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Copy Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Max</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Min</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Save Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Load Mask</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Composite</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Texture</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>3D</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Colorfilter</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Colorize</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>mask_composite_%1</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSePa_PaintControls</name>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Pick</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Fill</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Size</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Edgedetect</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>Softness</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
+    <context>
+        <name>CSelectivePainter</name>
+        <message>
+            <source>Selective Painter Window</source>
+            <translation type="unfinished" />
+        </message>
+    </context>
 </TS>

@@ -16492,4 +16492,261 @@ Evens out large differences in brightness, so that repeated tiles show no patter
             <translation>Shows only the section %1.</translation>
         </message>
     </context>
+    <context>
+        <name>CSePa_MaskControls</name>
+        <message>
+            <source>mask_standard_originalblend</source>
+            <translation>Blend with original</translation>
+        </message>
+        <message>
+            <source>mask_standard_expose_pos</source>
+            <translation>Brighten</translation>
+        </message>
+        <message>
+            <source>mask_standard_expose_neg</source>
+            <translation>Darken</translation>
+        </message>
+        <message>
+            <source>mask_standard_colorize_pos</source>
+            <translation>More saturation</translation>
+        </message>
+        <message>
+            <source>mask_standard_colorize_neg</source>
+            <translation>Less saturation</translation>
+        </message>
+        <message>
+            <source>mask_standard_hueshift</source>
+            <translation>Hue shift</translation>
+        </message>
+        <message>
+            <source>mask_standard_sharpen</source>
+            <translation>Sharpen</translation>
+        </message>
+        <message>
+            <source>mask_standard_blur</source>
+            <translation>Blur</translation>
+        </message>
+        <message>
+            <source>mask_standard_details_pos</source>
+            <translation>More detail</translation>
+        </message>
+        <message>
+            <source>mask_standard_details_neg</source>
+            <translation>Less detail</translation>
+        </message>
+        <message>
+            <source>mask_standard_contrast_pos</source>
+            <translation>More contrast</translation>
+        </message>
+        <message>
+            <source>mask_standard_contrast_neg</source>
+            <translation>Less contrast</translation>
+        </message>
+        <message>
+            <source>mask_standard_redeyes</source>
+            <translation>Red eyes</translation>
+        </message>
+        <message>
+            <source>mask_standard_beauty</source>
+            <translation>Skin smoothing</translation>
+        </message>
+        <message>
+            <source>mask_standard_effectblend</source>
+            <translation>Blend with effects</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_red</source>
+            <translation>Red</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_orange</source>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow</source>
+            <translation>Yellow</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow_green</source>
+            <translation>Yellow-green</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_green</source>
+            <translation>Green</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_blue</source>
+            <translation>Blue</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_purple</source>
+            <translation>Purple</translation>
+        </message>
+        <message>
+            <source>Mask control</source>
+            <translation>Mask control</translation>
+        </message>
+        <message>
+            <source>Aktiv</source>
+            <translation>Active</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Undo</source>
+            <translation>Undo the last change of the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Redo</source>
+            <translation>Redo the undone change of the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Invert Mask</source>
+            <translation>Invert the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Clear Mask</source>
+            <translation>Clear the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Light</source>
+            <translation>Erode the mask slightly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Strong</source>
+            <translation>Erode the mask strongly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Light</source>
+            <translation>Dilate the mask slightly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+            <translation>Dilate the mask strongly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Light</source>
+            <translation>Smooth the mask slightly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+            <translation>Smooth the mask strongly</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Copy Mask</source>
+            <translation>Copy the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask</source>
+            <translation>Paste the copied mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Max</source>
+            <translation>Paste the copied mask, keeping the larger value</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Min</source>
+            <translation>Paste the copied mask, keeping the smaller value</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+            <translation>Paste the copied mask as the larger minus the smaller value</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Save Mask</source>
+            <translation>Save the mask as a picture</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Load Mask</source>
+            <translation>Load the mask from a picture</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Composite</source>
+            <translation>Composite</translation>
+        </message>
+        <message>
+            <source>Texture</source>
+            <translation>Texture</translation>
+        </message>
+        <message>
+            <source>3D</source>
+            <translation>3D</translation>
+        </message>
+        <message>
+            <source>Colorfilter</source>
+            <translation>Colour filter</translation>
+        </message>
+        <message>
+            <source>Colorize</source>
+            <translation>Colourize</translation>
+        </message>
+        <message>
+            <source>mask_composite_%1</source>
+            <translation>Composite %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSePa_PaintControls</name>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add</source>
+            <translation>Paint: add to the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+            <translation>Paint: add to the mask, limited to the painted value</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+            <translation>Paint: remove from the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+            <translation>Paint: remove from the mask, limited to the painted value</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+            <translation>Paint: smooth the mask</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Pick</source>
+            <translation>Pick a mask by colour or luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Fill</source>
+            <translation>Fill the mask from a point</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation>Tolerance</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacity</translation>
+        </message>
+        <message>
+            <source>Edgedetect</source>
+            <translation>Edge detection</translation>
+        </message>
+        <message>
+            <source>Softness</source>
+            <translation>Softness</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectivePainter</name>
+        <message>
+            <source>Selective Painter Window</source>
+            <translation>Selective Painter Window</translation>
+        </message>
+    </context>
 </TS>

@@ -16492,4 +16492,261 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
             <translation>Affiche uniquement la section %1.</translation>
         </message>
     </context>
+    <context>
+        <name>CSePa_MaskControls</name>
+        <message>
+            <source>mask_standard_originalblend</source>
+            <translation>Fusion avec l'original</translation>
+        </message>
+        <message>
+            <source>mask_standard_expose_pos</source>
+            <translation>Éclaircir</translation>
+        </message>
+        <message>
+            <source>mask_standard_expose_neg</source>
+            <translation>Assombrir</translation>
+        </message>
+        <message>
+            <source>mask_standard_colorize_pos</source>
+            <translation>Plus de saturation</translation>
+        </message>
+        <message>
+            <source>mask_standard_colorize_neg</source>
+            <translation>Moins de saturation</translation>
+        </message>
+        <message>
+            <source>mask_standard_hueshift</source>
+            <translation>Décalage de teinte</translation>
+        </message>
+        <message>
+            <source>mask_standard_sharpen</source>
+            <translation>Netteté</translation>
+        </message>
+        <message>
+            <source>mask_standard_blur</source>
+            <translation>Flou</translation>
+        </message>
+        <message>
+            <source>mask_standard_details_pos</source>
+            <translation>Plus de détails</translation>
+        </message>
+        <message>
+            <source>mask_standard_details_neg</source>
+            <translation>Moins de détails</translation>
+        </message>
+        <message>
+            <source>mask_standard_contrast_pos</source>
+            <translation>Plus de contraste</translation>
+        </message>
+        <message>
+            <source>mask_standard_contrast_neg</source>
+            <translation>Moins de contraste</translation>
+        </message>
+        <message>
+            <source>mask_standard_redeyes</source>
+            <translation>Yeux rouges</translation>
+        </message>
+        <message>
+            <source>mask_standard_beauty</source>
+            <translation>Lissage de la peau</translation>
+        </message>
+        <message>
+            <source>mask_standard_effectblend</source>
+            <translation>Fusion avec les effets</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_red</source>
+            <translation>Rouge</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_orange</source>
+            <translation>Orange</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow</source>
+            <translation>Jaune</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_yellow_green</source>
+            <translation>Jaune-vert</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_green</source>
+            <translation>Vert</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_cyan</source>
+            <translation>Cyan</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_blue</source>
+            <translation>Bleu</translation>
+        </message>
+        <message>
+            <source>mask_colorfilter_purple</source>
+            <translation>Violet</translation>
+        </message>
+        <message>
+            <source>Mask control</source>
+            <translation>Contrôle du masque</translation>
+        </message>
+        <message>
+            <source>Aktiv</source>
+            <translation>Actif</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Undo</source>
+            <translation>Annuler la dernière modification du masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Redo</source>
+            <translation>Rétablir la modification annulée du masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Invert Mask</source>
+            <translation>Inverser le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Clear Mask</source>
+            <translation>Effacer le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Light</source>
+            <translation>Éroder légèrement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Erode Mask Strong</source>
+            <translation>Éroder fortement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Light</source>
+            <translation>Dilater légèrement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Dilate Mask Strong</source>
+            <translation>Dilater fortement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Light</source>
+            <translation>Adoucir légèrement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Smooth Mask Strong</source>
+            <translation>Adoucir fortement le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Copy Mask</source>
+            <translation>Copier le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask</source>
+            <translation>Coller le masque copié</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Max</source>
+            <translation>Coller le masque copié en gardant la valeur la plus grande</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask Min</source>
+            <translation>Coller le masque copié en gardant la valeur la plus petite</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paste Mask MaxSubMin</source>
+            <translation>Coller le masque copié comme la valeur la plus grande moins la plus petite</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Save Mask</source>
+            <translation>Enregistrer le masque comme image</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Load Mask</source>
+            <translation>Charger le masque depuis une image</translation>
+        </message>
+        <message>
+            <source>Standard</source>
+            <translation>Standard</translation>
+        </message>
+        <message>
+            <source>Composite</source>
+            <translation>Composition</translation>
+        </message>
+        <message>
+            <source>Texture</source>
+            <translation>Texture</translation>
+        </message>
+        <message>
+            <source>3D</source>
+            <translation>3D</translation>
+        </message>
+        <message>
+            <source>Colorfilter</source>
+            <translation>Filtre de couleur</translation>
+        </message>
+        <message>
+            <source>Colorize</source>
+            <translation>Coloriser</translation>
+        </message>
+        <message>
+            <source>mask_composite_%1</source>
+            <translation>Composition %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSePa_PaintControls</name>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add</source>
+            <translation>Peindre : ajouter au masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Add Clip</source>
+            <translation>Peindre : ajouter au masque, limité à la valeur peinte</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract</source>
+            <translation>Peindre : retirer du masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Subtract Clip</source>
+            <translation>Peindre : retirer du masque, limité à la valeur peinte</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Smooth</source>
+            <translation>Peindre : adoucir le masque</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Pick</source>
+            <translation>Créer un masque par couleur ou luminance</translation>
+        </message>
+        <message>
+            <source>tooltip Selective Painter Window Paint Mode Fill</source>
+            <translation>Remplir le masque à partir d'un point</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Taille</translation>
+        </message>
+        <message>
+            <source>Toleranz</source>
+            <translation>Tolérance</translation>
+        </message>
+        <message>
+            <source>Opacity</source>
+            <translation>Opacité</translation>
+        </message>
+        <message>
+            <source>Edgedetect</source>
+            <translation>Détection des bords</translation>
+        </message>
+        <message>
+            <source>Softness</source>
+            <translation>Douceur</translation>
+        </message>
+    </context>
+    <context>
+        <name>CSelectivePainter</name>
+        <message>
+            <source>Selective Painter Window</source>
+            <translation>Fenêtre du pinceau sélectif</translation>
+        </message>
+    </context>
 </TS>

@@ -86,6 +86,22 @@ CSePa_PaintParam *CSelectivePainterModel::GetPaintParam(const CSePa_MaskDescript
     return (i >= 0 && std::size_t(i) < v.size()) ? v[std::size_t(i)].get() : nullptr;
 }
 
+void CSelectivePainterModel::SetBrushSizeRanges(int min, int max)
+{
+    for (auto &v : m_PaintParams)
+        for (auto &p : v) {
+            p->m_bBrushSizeRangeValid = true;
+            p->m_iBrushSizeMin = min;
+            p->m_iBrushSizeMax = max;
+        }
+}
+
+std::uint16_t *CSelectivePainterModel::PostProcessedImage(int *width, int *height) const
+{
+    *width = *height = 0;
+    return m_pHost ? m_pHost->GetPostProcessedImage(width, height) : nullptr;
+}
+
 void CSelectivePainterModel::ResetPaintAndLists()
 {
     for (auto &v : m_PaintParams)

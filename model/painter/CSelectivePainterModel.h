@@ -30,6 +30,11 @@ public:
     CSePa_ImageContainer &Images() { return *m_pImages; }
     CSePa_Painter &Painter() { return *m_pPainter; }
     CSePa_PaintParam *GetPaintParam(const CSePa_MaskDescription &d);
+    // Every paint record's brush-size range in pixels (the dialog sets it
+    // from the image at every opening); the values stay.
+    void SetBrushSizeRanges(int min, int max);
+    // The host's post-processed image; null and 0 x 0 without one.
+    std::uint16_t *PostProcessedImage(int *width, int *height) const;
 
     // Opening and closing a painting session on the post-processed image
     // (the dialog's show and close): creates or keeps masks and images at

@@ -622,6 +622,38 @@ def icons():
         number = key.split("_")[0]
         s["Raw_Cat" + key] = [(disc(8, 8, 7), colour), (text(number[0], 3.5, 5.5, 1.0), PAPER),
                               (text(number[1], 9.5, 5.5, 1.0), PAPER)]
+    # Selective painter: paint modes, then the mask operations bar.
+    def brush_tip(color):
+        return [(seg(13, 2, 7, 8, 1.3), BROWN), (disc(5.5, 10, 3), color)]
+    s["SP_paint_add"] = brush_tip(GREEN) + [(seg(2, 2, 2, 6, 0.7), GREEN), (seg(0, 4, 4, 4, 0.7), GREEN)]
+    s["SP_paint_add_clip"] = brush_tip(GREEN) + [(seg(2, 2, 2, 6, 0.7), GREEN), (seg(0, 4, 4, 4, 0.7), GREEN),
+                                                 (seg(1, 15, 15, 15, 0.6), INK)]
+    s["SP_paint_sub"] = brush_tip(RED) + [(seg(0, 4, 4, 4, 0.7), RED)]
+    s["SP_paint_sub_clip"] = brush_tip(RED) + [(seg(0, 4, 4, 4, 0.7), RED), (seg(1, 15, 15, 15, 0.6), INK)]
+    s["SP_paint_smooth"] = brush_tip(BLUE) + [(arc(5.5, 10, 5, 0.5, 200, 340), BLUE)]
+    s["SP_paint_pick"] = [(seg(3, 13, 10, 6, 1.2), INK), (disc(11.5, 4.5, 2.5), INK), (disc(3, 13, 1.3), ORANGE)]
+    s["SP_paint_fill"] = [(poly([(2, 8), (8, 2), (14, 8), (8, 14)]), GREY), (poly([(4, 9), (12, 9), (8, 13)]), BLUE),
+                          (disc(14, 13, 1.6), BLUE)]
+    s["SP_Undo"] = undo_arrow(BLUE)
+    s["SP_Redo"] = [(arc(8, 9, 4.5, 1.1, 0, 270), BLUE), (poly([(15.5, 8), (9, 8), (12.5, 12.5)]), BLUE)]
+    s["SP_MaskInvert"] = [(box(2, 2, 14, 14, 1), INK), (box(3, 3, 8, 13), PAPER), (box(8, 3, 13, 13), GREY)]
+    s["SP_MaskClear"] = [(box(2, 2, 14, 14, 1), INK), (box(3, 3, 13, 13), PAPER), (seg(4, 4, 12, 12, 1.1), RED),
+                         (seg(12, 4, 4, 12, 1.1), RED)]
+    for name, r, color in (("SP_ErodeSmall", 4.5, ORANGE), ("SP_ErodeLarge", 3, RED)):
+        s[name] = [(ring(8, 8, 6.5, 0.5), GREY), (disc(8, 8, r), color)]
+    for name, r, color in (("SP_DilateSmall", 5, TEAL), ("SP_DilateLarge", 6.5, GREEN)):
+        s[name] = [(ring(8, 8, 3.5, 0.5), INK), (disc(8, 8, r), color), (disc(8, 8, 2), INK)]
+    s["SP_SmoothLight"] = [(disc(8, 8, 6), GREY), (disc(8, 8, 4), PAPER)]
+    s["SP_SmoothStrong"] = [(disc(8, 8, 6.5), GREY), (disc(8, 8, 5), (200, 200, 200)), (disc(8, 8, 3), PAPER)]
+    s["SP_MaskCopy"] = [(box(1, 1, 10, 10, 1), INK), (box(2, 2, 9, 9), GREY), (box(6, 6, 15, 15, 1), INK),
+                        (box(7, 7, 14, 14), PAPER)]
+    paste = [(box(2, 3, 14, 15, 1), BROWN), (box(5, 1, 11, 4, 0.5), INK), (box(4, 5, 12, 13), PAPER)]
+    s["SP_MaskPaste"] = paste
+    s["SP_MaskPaste_Max"] = paste + [(poly([(5, 11), (11, 11), (8, 6)]), GREEN)]
+    s["SP_MaskPaste_Min"] = paste + [(poly([(5, 7), (11, 7), (8, 12)]), RED)]
+    s["SP_MaskPaste_MaxSubMin"] = paste + [(seg(5, 9, 11, 9, 1), ORANGE)]
+    s["SP_save_mask"] = floppy(BLUE) + [(box(5, 10, 11, 13), GREY)]
+    s["SP_load_mask"] = folder(YELLOW) + [(box(6, 8, 11, 12), GREY)]
     return s
 
 

@@ -7,13 +7,19 @@
 #include "geometry/CGePaControls.h"
 #include "geometry/CGeometryLabel.h"
 #include "geometry/CGeometryPainter.h"
+#include "painter/CSePa_Widgets.h"
+#include "painter/CSelectivePainter.h"
 #include "postprocessing/CPPPickerControl.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "stencil/CStencilLabel.h"
 #include "stencil/CStencilPainter.h"
 
+#include <QListWidget>
 #include <QMouseEvent>
+#include <QSettings>
+#include <QSlider>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cmath>
@@ -221,4 +227,54 @@ TEST_F(PaintersFlow, TheProjectKeepsTheStencilsAndRefusesBadOnes)
     EXPECT_FLOAT_EQ(list->fRadius[0], 0.05f);
     for (int i = 0; i < list->iCount; ++i)
         EXPECT_TRUE(std::isfinite(list->fTargetX[i]) && list->fTargetX[i] >= 0.0f && list->fTargetX[i] <= 1.0f);
+}
+
+TEST_F(PaintersFlow, AStrokeInTheSelectivePainterBrightensTheChainsOutput)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->objectName(), QStringLiteral("selective_painter_window"));
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> before = postProcessed(&w, &h);
+    ASSERT_GT(w, 0);
+    ASSERT_TRUE(dock()->m_pSelectivePainterOpenButton->isEnabled());
+
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        // The renderer's brightening exposure mask (slot 2).
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+        painter->PaintControls()->ModeButton(0)->click();
+        painter->PaintControls()->Slider(CSePa_PaintControls::eOpacity)->setValue(100);
+        painter->PaintControls()->Slider(CSePa_PaintControls::eEdgeDetect)->setValue(0);
+        CSePa_Image *view = painter->View();
+        const QRect r = view->DisplayRect();
+        ASSERT_FALSE(r.isEmpty());
+        const QPoint a(r.left() + r.width() / 4, r.center().y()), b(r.left() + 3 * r.width() / 4, r.center().y());
+        sendMouse(view, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        for (int i = 1; i <= 20; ++i)
+            sendMouse(view, QEvent::MouseMove, a + (b - a) * i / 20, Qt::NoButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+        painter->reject(); // stops painting
+        painter->reject(); // closes
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+    const std::vector<unsigned short> after = postProcessed(&w, &h);
+    const std::size_t centre = (std::size_t(h / 2) * w + w / 2) * 3 + 1;
+    const std::size_t corner = (std::size_t(2) * w + 2) * 3 + 1;
+    EXPECT_GT(after[centre], before[centre]) << "the stroke brightens the main preview";
+    EXPECT_EQ(after[corner], before[corner]);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
 }

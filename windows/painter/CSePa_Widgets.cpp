@@ -1,0 +1,772 @@
+#include "CSePa_Widgets.h"
+
+#include "GUIStyle.h"
+#include "MP_view.h"
+#include "painter/CSelectivePainterModel.h"
+#include "painter/ISePa_Host.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QShortcut>
+#include <QSlider>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+namespace sepa_widgets {
+
+QString ToolTip(const QString &text) { return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>"); }
+
+// A change of a mask from the controls: the whole result image again.
+void RecomputeAll(CSelectivePainterModel *m)
+{
+    SSePa_BrushArea whole;
+    m->Painter().CalcResult(whole);
+}
+
+} // namespace sepa_widgets
+} // namespace
+
+using namespace sepa_widgets;
+
+// ---- painting view ----------------------------------------------------------------------------
+
+CSePa_Image::CSePa_Image(CSelectivePainterModel *model, QWidget *parent) : QWidget(parent), m_pModel(model)
+{
+    setMouseTracking(true);
+    setMinimumSize(200, 150);
+    setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+}
+
+void CSePa_Image::Reset()
+{
+    m_BrushPos = m_LastPress = QPoint(-1, -1);
+    m_bUnpainted = false;
+    m_bPanning = false;
+    m_dZoom = 1.0;
+    m_Center = QPointF(0.5, 0.5);
+    ReleaseDisplay();
+}
+
+void CSePa_Image::ReleaseDisplay()
+{
+    m_DisplayImage = QImage();
+    m_Display.clear();
+    m_Display.shrink_to_fit();
+    m_DisplayRect = QRect();
+}
+
+void CSePa_Image::UpdateDisplayImage()
+{
+    int w = 0, h = 0;
+    const std::uint16_t *src = nullptr;
+    Helper::CRGB48Buffer &work = m_pModel->Painter().GetWorkingImage();
+    // While the right button is held: the processed image without the
+    // painter's layers.
+    if (m_bUnpainted)
+        src = m_pModel->PostProcessedImage(&w, &h);
+    else if (!work.GetSize().isEmpty()) {
+        w = work.GetSize().width();
+        h = work.GetSize().height();
+        src = work.HandleClearPolicy();
+    }
+    if (!src || w <= 0 || h <= 0)
+        return;
+    m_Display.resize(std::size_t(w) * h);
+    MP_convertRGB48ToARGB32(w, h, src, m_Display.data());
+    m_DisplayImage = QImage(reinterpret_cast<const uchar *>(m_Display.data()), w, h, 4 * w, QImage::Format_RGB32);
+    UpdateGeometry();
+}
+
+void CSePa_Image::UpdateGeometry()
+{
+    const QRect c = contentsRect();
+    if (m_DisplayImage.isNull() || c.isEmpty()) {
+        m_DisplayRect = QRect();
+        return;
+    }
+    const QSize fitted = m_DisplayImage.size().scaled(c.size(), Qt::KeepAspectRatio);
+    const double dw = fitted.width() * m_dZoom, dh = fitted.height() * m_dZoom;
+    // Each axis: centred while the image is smaller than the view, else the
+    // centre kept where no free space shows beside the image.
+    auto axis = [](double size, int view, double &centre) {
+        if (size <= view) {
+            centre = 0.5;
+            return (view - size) * 0.5;
+        }
+        const double half = view * 0.5 / size;
+        centre = std::clamp(centre, half, 1.0 - half);
+        return view * 0.5 - centre * size;
+    };
+    const double left = axis(dw, c.width(), m_Center.rx());
+    const double top = axis(dh, c.height(), m_Center.ry());
+    m_DisplayRect = QRect(c.left() + int(std::lround(left)), c.top() + int(std::lround(top)),
+                          std::max(1, int(std::lround(dw))), std::max(1, int(std::lround(dh))));
+}
+
+double CSePa_Image::GetZoom1To1() const
+{
+    if (m_DisplayImage.isNull() || contentsRect().isEmpty())
+        return 1.0;
+    const QSize fitted = m_DisplayImage.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
+    return fitted.width() > 0 ? double(m_DisplayImage.width()) / fitted.width() : 1.0;
+}
+
+double CSePa_Image::GetMaxZoom() const { return std::max(1.0, GetZoom1To1() * 10.0); }
+
+void CSePa_Image::SetZoom(const QPointF &center, double zoom)
+{
+    m_Center = center;
+    m_dZoom = std::clamp(zoom, 1.0, GetMaxZoom());
+    UpdateGeometry();
+    update();
+}
+
+double CSePa_Image::GetZoomSliderPos() const
+{
+    const double m = GetMaxZoom();
+    const double e = m < 1.0 ? 0.0 : std::log(m) / std::log(1.1);
+    if (e <= 0.0)
+        return 0.0;
+    return std::clamp(std::log(m_dZoom) / std::log(1.1) / e, 0.0, 1.0);
+}
+
+void CSePa_Image::SetZoomFromSlider(double t)
+{
+    const double m = GetMaxZoom();
+    const double e = m < 1.0 ? 0.0 : std::log(m) / std::log(1.1);
+    SetZoom(m_Center, std::pow(1.1, std::clamp(e * t, 0.0, e)));
+}
+
+void CSePa_Image::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        SetZoom(m_Center, m_dZoom * (delta < 0 ? 0.9090909 : 1.1));
+    event->accept();
+}
+
+QPoint CSePa_Image::MapToImagePixel(const QPoint &p) const
+{
+    if (m_DisplayImage.isNull() || m_DisplayRect.isEmpty() || !m_DisplayRect.contains(p))
+        return QPoint(-1, -1);
+    const double rx = double(p.x() - m_DisplayRect.left()) / m_DisplayRect.width();
+    const double ry = double(p.y() - m_DisplayRect.top()) / m_DisplayRect.height();
+    const int x = std::clamp(int(std::floor(rx * m_DisplayImage.width())), 0, m_DisplayImage.width() - 1);
+    const int y = std::clamp(int(std::floor(ry * m_DisplayImage.height())), 0, m_DisplayImage.height() - 1);
+    return QPoint(x, y);
+}
+
+void CSePa_Image::Update(quint32 flags)
+{
+    CSePa_Painter &painter = m_pModel->Painter();
+    const int mode = painter.GetMode();
+    const QPoint pixel = MapToImagePixel(m_BrushPos);
+    if (mode >= 1 && mode <= 5 && (flags & kSePa_UpdateBrush)) {
+        painter.UpdateBrush(m_BrushPos, pixel);
+        painter.Draw();
+    }
+    if (mode == 6 && (flags & kSePa_UpdatePick) && pixel.x() >= 0)
+        painter.Pick(pixel, true);
+    if (flags & kSePa_UpdateImage)
+        UpdateDisplayImage();
+    update();
+}
+
+void CSePa_Image::paintEvent(QPaintEvent *)
+{
+    if (contentsRect().isEmpty())
+        return;
+    QPainter p(this);
+    p.fillRect(contentsRect(), QColor(0x2E, 0x2E, 0x2E));
+    if (m_DisplayRect.isEmpty() || m_DisplayImage.isNull())
+        return;
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(m_DisplayRect, m_DisplayImage);
+    const SSePa_BrushArea &area = m_pModel->Painter().GetBrushArea();
+    const int mode = m_pModel->Painter().GetMode();
+    if (mode >= 1 && mode <= 5 && area.IsValid() && m_DisplayRect.contains(m_BrushPos)) {
+        const double scale = double(m_DisplayRect.width()) / m_DisplayImage.width();
+        const int r = int(std::lround(area.size * 0.5 * scale));
+        p.setClipRect(m_DisplayRect);
+        p.setPen(QColor(210, 210, 210));
+        p.setBrush(QColor(0x2E, 0x2E, 0x2E));
+        p.setOpacity(0.25);
+        p.drawEllipse(m_BrushPos, r, r);
+    }
+}
+
+void CSePa_Image::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    UpdateGeometry();
+}
+
+void CSePa_Image::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const bool inside = m_DisplayRect.contains(pos);
+    CSePa_Painter &painter = m_pModel->Painter();
+    const int mode = painter.GetMode();
+    quint32 flags = 0;
+    if (m_bPanning)
+        return;
+    if (inside && event->button() == Qt::LeftButton && mode == 0) {
+        m_bPanning = true;
+        m_PanLast = pos;
+    } else if (inside && event->button() == Qt::LeftButton) {
+        m_BrushPos = pos;
+        if (mode >= 1 && mode <= 5) {
+            painter.BeginDrawBlock();
+            painter.UpdateBrush(pos, MapToImagePixel(pos));
+            painter.Draw();
+        } else if (pos != m_LastPress) {
+            // A second press at the same place (a double click) opens no
+            // second block.
+            if (mode == 6)
+                painter.BeginPickBlock();
+            else if (mode == 7)
+                painter.BeginPickMaskBlock();
+            else if (mode == 8)
+                painter.BeginFillBlock();
+        }
+    } else if (inside && event->button() == Qt::RightButton) {
+        m_bUnpainted = true;
+        m_bPanning = true;
+        m_PanLast = pos;
+        flags = kSePa_UpdateImage;
+    }
+    m_LastPress = pos;
+    emit SigUpdate(flags);
+}
+
+void CSePa_Image::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    CSePa_Painter &painter = m_pModel->Painter();
+    if (m_bPanning) {
+        if (!m_DisplayRect.isEmpty()) {
+            const QPoint d = pos - m_PanLast;
+            m_PanLast = pos;
+            SetZoom(m_Center - QPointF(double(d.x()) / m_DisplayRect.width(), double(d.y()) / m_DisplayRect.height()),
+                    m_dZoom);
+        }
+        return;
+    }
+    m_LastPress = QPoint(-1, -1);
+    m_BrushPos = QPoint(-1, -1);
+    if (painter.GetBlock() == 1 || m_DisplayRect.contains(pos))
+        m_BrushPos = QPoint(std::clamp(pos.x(), m_DisplayRect.left(), m_DisplayRect.right()),
+                            std::clamp(pos.y(), m_DisplayRect.top(), m_DisplayRect.bottom()));
+    const int mode = painter.GetMode();
+    if (mode >= 1 && mode <= 5)
+        emit SigUpdate(kSePa_UpdateBrush | kSePa_UpdateBrushRegion);
+    else if (mode == 6)
+        emit SigUpdate(kSePa_UpdatePick);
+    else if (mode == 7 || mode == 8)
+        emit SigUpdate(0);
+}
+
+void CSePa_Image::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    const QPoint pixel = MapToImagePixel(pos);
+    CSePa_Painter &painter = m_pModel->Painter();
+    const int mode = painter.GetMode();
+    const int block = painter.GetBlock();
+    quint32 flags = 0;
+    if (m_bPanning) {
+        m_bPanning = false;
+        flags = kSePa_UpdateBrush;
+    } else if (event->button() == Qt::LeftButton) {
+        if (mode >= 1 && mode <= 5 && block == 1) {
+            flags = painter.EndDrawBlock() ? kSePa_UpdateImage : 0;
+        } else if (mode == 6 && block == 2) {
+            if (pixel.x() >= 0)
+                painter.Pick(pixel, false);
+            flags = painter.EndPickBlock() ? kSePa_UpdateImage : 0;
+        } else if (mode == 7 && block == 3) {
+            if (pixel.x() >= 0)
+                painter.PickMask(pixel);
+            flags = painter.EndPickMaskBlock() ? kSePa_UpdateImage : 0;
+        } else if (mode == 8 && block == 4) {
+            if (pixel.x() >= 0)
+                painter.Fill(pixel);
+            flags = painter.EndFillBlock() ? kSePa_UpdateImage : 0;
+        }
+    }
+    if (m_bUnpainted) {
+        m_bUnpainted = false;
+        flags |= kSePa_UpdateImage;
+    }
+    emit SigUpdate(flags);
+}
+
+void CSePa_Image::leaveEvent(QEvent *event)
+{
+    QWidget::leaveEvent(event);
+    if (m_pModel->Painter().GetMode() == 6)
+        m_pModel->Masks().ClearOverlayMask();
+    if (m_pModel->Painter().GetBlock() == 1) {
+        emit SigUpdate(0);
+        return;
+    }
+    m_BrushPos = QPoint(-1, -1);
+    emit SigUpdate(kSePa_UpdateBrush);
+}
+
+// ---- paint controls ---------------------------------------------------------------------------
+
+int CSePa_PaintControls::ModeOfButton(int id)
+{
+    static const int modes[] = {1, 2, 3, 4, 5, 6, 8};
+    return (id >= 0 && id < 7) ? modes[id] : 0;
+}
+
+CSePa_PaintControls::CSePa_PaintControls(CSelectivePainterModel *model, QWidget *parent)
+    : QWidget(parent), m_pModel(model), m_pModes(new QButtonGroup(this)), m_pEscape(new QShortcut(Qt::Key_Escape, this))
+{
+    auto *row = new QHBoxLayout(this);
+    m_pEscape->setEnabled(false);
+    connect(m_pEscape, &QShortcut::activated, this, &CSePa_PaintControls::OnStopPainting);
+    static const char *const icons[] = {"SP_paint_add", "SP_paint_add_clip", "SP_paint_sub", "SP_paint_sub_clip",
+                                        "SP_paint_smooth", "SP_paint_pick", "SP_paint_fill"};
+    const QString tips[] = {tr("tooltip Selective Painter Window Paint Mode Add"),
+                            tr("tooltip Selective Painter Window Paint Mode Add Clip"),
+                            tr("tooltip Selective Painter Window Paint Mode Subtract"),
+                            tr("tooltip Selective Painter Window Paint Mode Subtract Clip"),
+                            tr("tooltip Selective Painter Window Paint Mode Smooth"),
+                            tr("tooltip Selective Painter Window Paint Mode Pick"),
+                            tr("tooltip Selective Painter Window Paint Mode Fill")};
+    m_pModes->setExclusive(false);
+    const int side = GUI::ScaleForScreen(34);
+    for (int id = 0; id < 7; ++id) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(icons[id]));
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icons[id])));
+        b->setToolTip(ToolTip(tips[id]));
+        b->setFixedSize(side, side);
+        b->setCheckable(true);
+        m_pModes->addButton(b, id);
+        m_ModeButtons.append(b);
+        row->addWidget(b);
+    }
+    // Clicking the checked button unchecks it and ends painting.
+    connect(m_pModes, &QButtonGroup::idClicked, this, [this](int id) {
+        const bool on = m_ModeButtons[id]->isChecked();
+        for (QPushButton *b : std::as_const(m_ModeButtons))
+            if (b != m_ModeButtons[id])
+                b->setChecked(false);
+        OnEdit(on ? id : -1);
+    });
+    row->addSpacing(20);
+    const QString titles[] = {tr("Size"), tr("Toleranz"), tr("Opacity"), tr("Edgedetect"), tr("Softness")};
+    for (int i = 0; i < eSliderCount; ++i) {
+        auto *box = new QWidget(this);
+        auto *l = new QVBoxLayout(box);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(new QLabel(titles[i], box));
+        auto *s = new QSlider(Qt::Horizontal, box);
+        s->setRange(i == eSize ? 1 : 0, 100);
+        l->addWidget(s);
+        connect(s, &QSlider::valueChanged, this, [this, i](int v) { OnSlider(i, v); });
+        m_Sliders.append(s);
+        m_SliderBoxes.append(box);
+        row->addWidget(box, 1);
+    }
+    Update();
+}
+
+QPushButton *CSePa_PaintControls::ModeButton(int id) const { return m_ModeButtons.value(id); }
+
+void CSePa_PaintControls::Init()
+{
+    int w = 0, h = 0;
+    const bool available = m_pModel->PostProcessedImage(&w, &h) && w > 0 && h > 0;
+    const int max = available ? std::clamp(int(std::lround(1414.0f * MP_UI_CalcSPResolutionFactor(1, w, h))), 2, 1414)
+                              : 707;
+    m_pModel->SetBrushSizeRanges(2, max);
+    m_bRefreshing = true;
+    for (QPushButton *b : std::as_const(m_ModeButtons))
+        b->setChecked(false);
+    m_bRefreshing = false;
+}
+
+void CSePa_PaintControls::OnEdit(int id)
+{
+    std::printf("CSePa_PaintControls::OnEdit() -> Button id: %d\n", id);
+    const int mode = ModeOfButton(id);
+    m_pModel->Painter().SetActive(mode, -1);
+    m_pEscape->setEnabled(m_pModel->Painter().GetMode() != 0);
+    Update();
+    emit SigUpdate(mode >= 1 && mode <= 5 ? kSePa_UpdateBrush : mode == 6 ? kSePa_UpdatePick : 0);
+}
+
+void CSePa_PaintControls::OnStopPainting()
+{
+    for (QPushButton *b : std::as_const(m_ModeButtons))
+        b->setChecked(false);
+    OnEdit(-1);
+}
+
+void CSePa_PaintControls::OnSlider(int which, int value)
+{
+    if (m_bRefreshing)
+        return;
+    CSePa_PaintParam *pp = m_pModel->GetPaintParam(m_pModel->Masks().GetSelectedMask());
+    if (!pp)
+        return;
+    const float rel = which == eSize ? (value - 0.99f) / 99.0f : value / 100.0f;
+    switch (which) {
+    case eSize: pp->m_Values.m_fBrushSizeRel = rel; break;
+    case eTolerance: pp->m_Values.m_fToleranceRel = rel; break;
+    case eOpacity: pp->m_Values.m_fOpacityRel = rel; break;
+    case eEdgeDetect: pp->m_Values.m_fEdgeDetectRel = rel; break;
+    default: pp->m_Values.m_fSoftnessRel = rel; break;
+    }
+    emit SigUpdate(kSePa_UpdateBrush | kSePa_UpdateBrushRegion);
+}
+
+void CSePa_PaintControls::Update()
+{
+    const CSePa_PaintParam *pp = m_pModel->GetPaintParam(m_pModel->Masks().GetSelectedMask());
+    // Without a selected mask the sliders show the defaults.
+    const SSePa_PaintValues v = pp ? pp->m_Values : SSePa_PaintValues();
+    m_bRefreshing = true;
+    m_Sliders[eSize]->setValue(int(std::lround(1.0f + v.m_fBrushSizeRel * 99.0f)));
+    m_Sliders[eTolerance]->setValue(int(std::lround(v.m_fToleranceRel * 100.0f)));
+    m_Sliders[eOpacity]->setValue(int(std::lround(v.m_fOpacityRel * 100.0f)));
+    m_Sliders[eEdgeDetect]->setValue(int(std::lround(v.m_fEdgeDetectRel * 100.0f)));
+    m_Sliders[eSoftness]->setValue(int(std::lround(v.m_fSoftnessRel * 100.0f)));
+    m_bRefreshing = false;
+    const int mode = m_pModel->Painter().GetMode();
+    const bool brush = mode >= 1 && mode <= 5, pick = mode == 6, fill = mode == 8;
+    m_SliderBoxes[eSize]->setVisible(brush);
+    m_SliderBoxes[eTolerance]->setVisible(pick);
+    m_SliderBoxes[eOpacity]->setVisible(brush || fill);
+    m_SliderBoxes[eEdgeDetect]->setVisible(brush);
+    m_SliderBoxes[eSoftness]->setVisible(brush);
+}
+
+// ---- mask controls ------------------------------------------------------------------------------
+
+namespace {
+namespace sepa_widgets {
+
+const char *const kStandardNames[15] = {
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_originalblend"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_expose_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_colorize_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_hueshift"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_sharpen"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_blur"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_details_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_pos"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_contrast_neg"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_redeyes"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_beauty"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_standard_effectblend"),
+};
+const char *const kColourFilterNames[8] = {
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_red"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_orange"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_yellow"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_yellow_green"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_green"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_cyan"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_blue"),
+    QT_TRANSLATE_NOOP("CSePa_MaskControls", "mask_colorfilter_purple"),
+};
+// Type index -> flag bit given to Show and Init.
+constexpr int kTypeFlag[kSePa_MaskTypeCount] = {1, 4, 8, 32, 2, 16};
+
+} // namespace sepa_widgets
+} // namespace
+
+CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent)
+    : QWidget(parent), m_pModel(model), m_pTypes(new QComboBox(this)), m_pSubTypes(new QListWidget(this)),
+      m_pActivate(new QPushButton(this))
+{
+    auto *v = new QVBoxLayout(this);
+    v->addWidget(new QLabel(tr("Mask control"), this));
+    v->addWidget(m_pTypes);
+    v->addWidget(m_pSubTypes, 1);
+    m_pActivate->setObjectName(QStringLiteral("SP_activate"));
+    m_pActivate->setCheckable(true);
+    m_pActivate->setText(tr("Aktiv"));
+    v->addWidget(m_pActivate);
+    connect(m_pTypes, &QComboBox::activated, this, &CSePa_MaskControls::OnType);
+    connect(m_pSubTypes, &QListWidget::currentRowChanged, this, &CSePa_MaskControls::OnSubType);
+    connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
+
+    auto *r1 = new QHBoxLayout, *r2 = new QHBoxLayout, *r3 = new QHBoxLayout;
+    v->addLayout(r1);
+    v->addLayout(r2);
+    v->addLayout(r3);
+    connect(AddButton(r1, "SP_Undo", tr("tooltip Selective Painter Window Undo")), &QPushButton::clicked, this,
+            &CSePa_MaskControls::OnUndo);
+    connect(AddButton(r1, "SP_Redo", tr("tooltip Selective Painter Window Redo")), &QPushButton::clicked, this,
+            &CSePa_MaskControls::OnRedo);
+    r1->addStretch(1);
+    connect(AddButton(r1, "SP_MaskInvert", tr("tooltip Selective Painter Window Invert Mask")), &QPushButton::clicked,
+            this, &CSePa_MaskControls::OnInvert);
+    connect(AddButton(r1, "SP_MaskClear", tr("tooltip Selective Painter Window Clear Mask")), &QPushButton::clicked,
+            this, &CSePa_MaskControls::OnClear);
+    const char *const ops[] = {"SP_ErodeSmall", "SP_ErodeLarge", "SP_DilateSmall",
+                               "SP_DilateLarge", "SP_SmoothLight", "SP_SmoothStrong"};
+    const QString opTips[] = {tr("tooltip Selective Painter Window Erode Mask Light"),
+                              tr("tooltip Selective Painter Window Erode Mask Strong"),
+                              tr("tooltip Selective Painter Window Dilate Mask Light"),
+                              tr("tooltip Selective Painter Window Dilate Mask Strong"),
+                              tr("tooltip Selective Painter Window Smooth Mask Light"),
+                              tr("tooltip Selective Painter Window Smooth Mask Strong")};
+    for (int i = 0; i < 6; ++i)
+        connect(AddButton(r2, ops[i], opTips[i]), &QPushButton::clicked, this, [this, i] { OnOperation(i); });
+    connect(AddButton(r3, "SP_MaskCopy", tr("tooltip Selective Painter Window Copy Mask")), &QPushButton::clicked, this,
+            &CSePa_MaskControls::OnCopy);
+    const char *const pastes[] = {"SP_MaskPaste", "SP_MaskPaste_Max", "SP_MaskPaste_Min", "SP_MaskPaste_MaxSubMin"};
+    const QString pasteTips[] = {tr("tooltip Selective Painter Window Paste Mask"),
+                                 tr("tooltip Selective Painter Window Paste Mask Max"),
+                                 tr("tooltip Selective Painter Window Paste Mask Min"),
+                                 tr("tooltip Selective Painter Window Paste Mask MaxSubMin")};
+    for (int i = 0; i < 4; ++i)
+        connect(AddButton(r3, pastes[i], pasteTips[i]), &QPushButton::clicked, this, [this, i] { OnPaste(i); });
+    r3->addStretch(1);
+    connect(AddButton(r3, "SP_save_mask", tr("tooltip Selective Painter Window Save Mask")), &QPushButton::clicked,
+            this, &CSePa_MaskControls::OnSave);
+    connect(AddButton(r3, "SP_load_mask", tr("tooltip Selective Painter Window Load Mask")), &QPushButton::clicked,
+            this, &CSePa_MaskControls::OnLoad);
+}
+
+QPushButton *CSePa_MaskControls::AddButton(QLayout *row, const char *name, const QString &tip)
+{
+    auto *b = new QPushButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setIcon(QIcon::fromTheme(QString::fromLatin1(name)));
+    b->setToolTip(ToolTip(tip));
+    const int side = GUI::ScaleForScreen(26);
+    b->setFixedSize(side, side);
+    row->addWidget(b);
+    m_Buttons.append(b);
+    return b;
+}
+
+QPushButton *CSePa_MaskControls::Button(const char *name) const
+{
+    for (QPushButton *b : m_Buttons)
+        if (b->objectName() == QLatin1String(name))
+            return b;
+    return nullptr;
+}
+
+QVector<unsigned int> CSePa_MaskControls::RowOrder(int type) const
+{
+    // The standard masks in the order of their use; slots 5, 7 and 14 are not
+    // offered in this edition.
+    if (type == eMT_STANDARD)
+        return {0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 6};
+    QVector<unsigned int> order = m_pModel->GetOrder(type);
+    if (order.isEmpty())
+        for (int i = 0; i < CSePa_MaskDescription::sGetSubTypeListSize(type); ++i)
+            order.append(unsigned(i));
+    return order;
+}
+
+int CSePa_MaskControls::CurrentType() const { return m_pTypes->currentData().isValid() ? m_pTypes->currentData().toInt() : -1; }
+
+int CSePa_MaskControls::Init(int typeFlags)
+{
+    m_bRefreshing = true;
+    m_pTypes->clear();
+    const QString names[kSePa_MaskTypeCount] = {tr("Standard"), tr("Composite"), tr("Texture"),
+                                                tr("3D"),       tr("Colorfilter"), tr("Colorize")};
+    for (int t = 0; t < kSePa_MaskTypeCount; ++t) {
+        bool any = false;
+        for (int i = 0; i < CSePa_MaskDescription::sGetSubTypeListSize(t) && !any; ++i)
+            any = CSePa_MaskDescription::sIsEnabled(t, CSePa_MaskDescription::sGetSubType(t, i));
+        if ((typeFlags & kTypeFlag[t]) && any)
+            m_pTypes->addItem(names[t], t);
+    }
+    // One type needs no choice.
+    m_pTypes->setVisible(m_pTypes->count() > 1);
+    m_bRefreshing = false;
+    if (m_pTypes->count() > 0)
+        OnType(0);
+    return m_pTypes->count();
+}
+
+void CSePa_MaskControls::OnType(int index)
+{
+    const int type = m_pTypes->itemData(index).toInt();
+    m_bRefreshing = true;
+    m_pTypes->setCurrentIndex(index);
+    m_pSubTypes->clear();
+    const QVector<QString> userNames = m_pModel->GetNames(type);
+    for (const unsigned int s : RowOrder(type)) {
+        const int slot = int(s);
+        QString name;
+        if (type == eMT_STANDARD && slot < 15)
+            name = tr(kStandardNames[slot]);
+        else if (type == eMT_COLORFILTER && slot < 8)
+            name = tr(kColourFilterNames[slot]);
+        else
+            name = tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
+        if (slot < userNames.size() && !userNames[slot].isEmpty())
+            name += QStringLiteral(" - ") + userNames[slot];
+        auto *item = new QListWidgetItem(name, m_pSubTypes);
+        item->setData(Qt::UserRole, slot);
+    }
+    m_bRefreshing = false;
+    if (m_pSubTypes->count() > 0)
+        SelectRow(0);
+}
+
+bool CSePa_MaskControls::SelectRow(int row)
+{
+    if (row < 0 || row >= m_pSubTypes->count())
+        return false;
+    if (m_pSubTypes->currentRow() == row)
+        OnSubType(row);
+    else
+        m_pSubTypes->setCurrentRow(row);
+    return true;
+}
+
+void CSePa_MaskControls::OnSubType(int row)
+{
+    if (m_bRefreshing || row < 0)
+        return;
+    const int type = CurrentType();
+    const int idx = m_pSubTypes->item(row)->data(Qt::UserRole).toInt();
+    const CSePa_MaskDescription d(type, CSePa_MaskDescription::sGetSubType(type, idx));
+    if (!d.IsValid())
+        return;
+    std::printf("CSePa_MaskControls::OnSubTypeSelected() -> Type: %d   Index: %d\n", d.m_iType, idx);
+    m_pModel->Masks().OnSelectMask(d);
+    emit SigUpdate(kSePa_UpdateImage | kSePa_UpdateLayer);
+}
+
+void CSePa_MaskControls::Update()
+{
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    const bool valid = c.IsMasksAvailable() && c.IsSelectedMaskValid();
+    const bool active = valid && c.IsSelectedMaskActive();
+    m_bRefreshing = true;
+    m_pActivate->setEnabled(valid);
+    m_pActivate->setChecked(active);
+    m_bRefreshing = false;
+    for (QPushButton *b : std::as_const(m_Buttons))
+        b->setEnabled(active);
+    // An inactive mask can still be loaded, and pasted into when a copy exists.
+    Button("SP_load_mask")->setEnabled(valid);
+    const bool copied = c.HasCopiedMask(), copySelected = c.IsCopiedMaskSelected();
+    for (const char *n : {"SP_MaskPaste", "SP_MaskPaste_Max", "SP_MaskPaste_Min", "SP_MaskPaste_MaxSubMin"}) {
+        const bool plain = qstrcmp(n, "SP_MaskPaste") == 0;
+        // Right after a copy only the plain paste makes sense on the same mask.
+        Button(n)->setEnabled(valid && copied && (plain ? (active || !copySelected) : (active && !copySelected)));
+    }
+    Button("SP_Undo")->setEnabled(valid && c.IsUndoRedoAvailable(0));
+    Button("SP_Redo")->setEnabled(valid && c.IsUndoRedoAvailable(1));
+}
+
+void CSePa_MaskControls::Recompute() { RecomputeAll(m_pModel); }
+
+void CSePa_MaskControls::OnActivate()
+{
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    if (!c.IsSelectedMaskValid())
+        return;
+    SSePa_MaskBufferParam *p = c.GetBuffer(c.GetSelectedMask()).GetParam();
+    if (!p)
+        return;
+    p->bActive = m_pActivate->isChecked();
+    if (p->bActive)
+        p->bOccupied = true;
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnUndo()
+{
+    std::printf("CSePa_MaskControls::OnUndo()\n");
+    const bool done = m_pModel->Masks().PerformUndoRedo(0);
+    if (done)
+        Recompute();
+    emit SigUpdate(done ? kSePa_UpdateImage : 0);
+}
+
+void CSePa_MaskControls::OnRedo()
+{
+    std::printf("CSePa_MaskControls::OnRedo()\n");
+    const bool done = m_pModel->Masks().PerformUndoRedo(1);
+    if (done)
+        Recompute();
+    emit SigUpdate(done ? kSePa_UpdateImage : 0);
+}
+
+void CSePa_MaskControls::OnOperation(int i)
+{
+    if (i < 0 || i > 5)
+        return;
+    m_pModel->Masks().ClearUndoRedo(1);
+    if (!m_pModel->Masks().PerformOnSelectedMask(i / 2, (i & 1) != 0))
+        return;
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnInvert()
+{
+    m_pModel->Masks().ClearUndoRedo(1);
+    m_pModel->Masks().InvertSelectedMask();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnClear()
+{
+    m_pModel->Masks().ClearUndoRedo(1);
+    m_pModel->Masks().ClearSelectedMask();
+    Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnCopy()
+{
+    m_pModel->Masks().CopySelectedMask();
+    emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::OnPaste(int mode)
+{
+    m_pModel->Masks().ClearUndoRedo(1);
+    if (m_pModel->Masks().PasteToSelectedMask(mode))
+        Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
+
+void CSePa_MaskControls::OnSave()
+{
+    m_pModel->Masks().SaveSelectedMask();
+    emit SigUpdate(0);
+}
+
+void CSePa_MaskControls::OnLoad()
+{
+    m_pModel->Masks().ClearUndoRedo(1);
+    if (m_pModel->Masks().LoadToSelectedMask())
+        Recompute();
+    emit SigUpdate(kSePa_UpdateImage);
+}
