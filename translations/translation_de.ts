@@ -3300,6 +3300,10 @@
         <source>Videoeinstellungen</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Cinavo Projektdatei</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

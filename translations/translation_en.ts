@@ -3316,6 +3316,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Videoeinstellungen</source>
         <translation>Video settings</translation>
     </message>
+    <message>
+        <source>Cinavo Projektdatei</source>
+        <translation>Cinavo project file</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -3316,6 +3316,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Videoeinstellungen</source>
         <translation>Réglages vidéo</translation>
     </message>
+    <message>
+        <source>Cinavo Projektdatei</source>
+        <translation>Fichier de projet Cinavo</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
