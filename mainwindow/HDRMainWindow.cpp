@@ -323,8 +323,9 @@ void HDRMainWindow::buildFileFilters()
                                      ";;PPM 16-Bit (*.ppm);;Jpeg 16-Bit (*.jp2)");
     m_strSave32Filter = QStringLiteral("Radiance RGBE (*.hdr);;Open EXR (*.exr);;TIFF 32-Bit (*.tif32 *.tif)"
                                        ";;Portable Floatmap 32-Bit (*.pfm)");
-    m_strProjectOpenFilter = tr("Verdane Projektdatei") + QStringLiteral("(*") + QStringLiteral(".verdaneProject")
-                             + QStringLiteral(")");
+    // Each edition opens and saves its own project files only.
+    m_strProjectOpenFilter = (MP_UI_GetVideoEdition() ? tr("Cinavo Projektdatei") : tr("Verdane Projektdatei"))
+                             + QStringLiteral("(*") + projectExtension() + QStringLiteral(")");
     m_strProjectSaveFilter = m_strProjectOpenFilter;
 }
 
@@ -523,6 +524,8 @@ void HDRMainWindow::updateResultActionStates()
         action->setEnabled(hasImage);
     if (!hasImage)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));
+    if (m_pVideoEdition)
+        m_pVideoEdition->ResultActionsUpdated();
 }
 
 void HDRMainWindow::setProjectModified(bool modified)

@@ -1,5 +1,6 @@
 // Actions, menus, tool bars and shortcuts of the main window.
 #include "HDRMainWindow.h"
+#include "IVideoEdition.h"
 #include "GUIStyle.h"
 
 #include "CShortcutRegistry.h"
@@ -431,6 +432,8 @@ void HDRMainWindow::createToolBars()
 
 void HDRMainWindow::rebuildToolBar(bool imageLoaded)
 {
+    if (m_pVideoEdition && m_pVideoEdition->FillToolBar(imageLoaded))
+        return;
     m_pToolBar->clear();
     if (imageLoaded) {
         m_pToolBar->addAction(newProjectAct);

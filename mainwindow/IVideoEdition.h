@@ -19,6 +19,15 @@ public:
     virtual void ProjectLoaded(bool videoLoaded) = 0;
     // A drop on the window: true when the extension took it (a video file).
     virtual bool HandleDrop(QDropEvent *event) = 0;
+    // The main tool bar is refilled (loaded: the working set); true when the
+    // extension filled it with its own set.
+    virtual bool FillToolBar(bool loaded)
+    {
+        (void)loaded;
+        return false;
+    }
+    // The result commands were just set after a change of the picture.
+    virtual void ResultActionsUpdated() {}
 };
 
 // Creates the extension for the window (owned by the window).

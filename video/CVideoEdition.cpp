@@ -1,4 +1,5 @@
 #include "CVideoEdition.h"
+#include "video/mainwindow/CVideoWindowVariant.h"
 
 #include "CTimelineLabel.h"
 #include "VideoHelpers.h"
@@ -101,6 +102,12 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
         window->fileMenu->insertAction(first, m_pSaveVideoAct);
         window->fileMenu->insertSeparator(first);
     }
+    // The window built its tool bar and result commands before this
+    // extension existed: both get the video edition's start state now.
+    // (The window learns of this extension only when the factory returns.)
+    m_pSaveVideoAct->setEnabled(false);
+    FillToolBar(false);
+    ResultActionsUpdated();
 }
 
 CVideoEdition::~CVideoEdition()
@@ -123,10 +130,12 @@ QWidget *CVideoEdition::LockedWidget()
 void CVideoEdition::ProjectReset()
 {
     m_pDock->hide();
+    ResultActionsUpdated();
 }
 
 void CVideoEdition::ProjectLoaded(bool videoLoaded)
 {
+    ResultActionsUpdated();
     if (videoLoaded) {
         m_pDock->show();
         m_pDock->raise();
@@ -155,6 +164,17 @@ bool CVideoEdition::HandleDrop(QDropEvent *event)
     m_pWindow->logUsageAction(QStringLiteral("0120_DragDropLoadVideo"));
     loadVideo(paths.first(), true);
     return true;
+}
+
+bool CVideoEdition::FillToolBar(bool loaded)
+{
+    VideoWindowVariant::FillToolBar(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct, loaded);
+    return true;
+}
+
+void CVideoEdition::ResultActionsUpdated()
+{
+    VideoWindowVariant::SetResultActionStates(*m_pWindow, m_pSaveVideoAct);
 }
 
 void CVideoEdition::ResetVideoDock()
@@ -250,6 +270,8 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
     if (m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Count() > 0) {
         m_pDock->m_SrcDesc.m_strPath = path;
         ShowVideoDock(m_pWindow->isVideoLoaded());
+        // The export is offered from here on, in the menu and the tool bar.
+        FillToolBar(true);
         m_pWindow->setEnabled(true);
         if (MP_UI_GetVerbose())
             logLine(QStringLiteral("Video loaded: %1 - Path: %2").arg(m_pWindow->isVideoLoaded() ? 1 : 0).arg(slashed));

@@ -30,6 +30,8 @@ public:
     void ProjectReset() override;
     void ProjectLoaded(bool videoLoaded) override;
     bool HandleDrop(QDropEvent *event) override;
+    bool FillToolBar(bool loaded) override;
+    void ResultActionsUpdated() override;
     // Whether a path ends with one of the sixteen video extensions (any case).
     static bool IsVideoFileName(const QString &path);
 
