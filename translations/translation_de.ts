@@ -15808,6 +15808,18 @@
             <source>tooltip panorama checkbox</source>
             <translation type="unfinished" />
         </message>
+        <message>
+            <source>RAW-Entwicklung cinavo</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow cinavo Topic</source>
+            <translation type="unfinished" />
+        </message>
+        <message>
+            <source>HDRRAWDevelopmentWindow cinavo VERSION_NORMAL</source>
+            <translation type="unfinished" />
+        </message>
     </context>
     <context>
         <name>HDRRawformatWindow</name>
