@@ -9895,6 +9895,18 @@
         <source>tooltip panorama checkbox</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung cinavo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo Topic</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo VERSION_NORMAL</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>

@@ -10011,6 +10011,18 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>tooltip panorama checkbox</source>
         <translation>The left and right edges of the picture meet</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung cinavo</source>
+        <translation>Cinavo RAW development</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo Topic</source>
+        <translation>&lt;h3&gt;RAW development&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo VERSION_NORMAL</source>
+        <translation>&lt;p&gt;These options decide how RAW files are loaded and converted for the video: colour space and white balance.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>

@@ -10011,6 +10011,18 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>tooltip panorama checkbox</source>
         <translation>Les bords gauche et droit de l&apos;image se rejoignent</translation>
     </message>
+    <message>
+        <source>RAW-Entwicklung cinavo</source>
+        <translation>Développement RAW Cinavo</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo Topic</source>
+        <translation>&lt;h3&gt;Développement RAW&lt;/h3&gt;</translation>
+    </message>
+    <message>
+        <source>HDRRAWDevelopmentWindow cinavo VERSION_NORMAL</source>
+        <translation>&lt;p&gt;Ces options déterminent le chargement et la conversion des fichiers RAW pour la vidéo : espace colorimétrique et balance des blancs.&lt;/p&gt;</translation>
+    </message>
 </context>
 <context>
     <name>HDRRawformatWindow</name>

@@ -1,7 +1,8 @@
 // The video edition's windows as its running main window offers them: the
 // settings command opens the options window with the edition's two tabs and
 // writes "Cinavo 1/options.ini"; the main window's preview and post-processing
-// dock are the edition's.
+// dock are the edition's; the RAW development command opens the edition's
+// dialog and writes "Cinavo 1/rawdev.ini".
 #include "MainWindowTestSupport.h"
 
 #include "TestHome.h"
@@ -9,6 +10,7 @@
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
+#include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
 #include <QLabel>
@@ -79,4 +81,37 @@ TEST_F(VideoEditionWindowsFlow, SettingsCommandOpensTheVideoOptionsAndWritesCina
     ASSERT_NE(dock, nullptr);
     EXPECT_EQ(dock->m_pSelectivePainterGroup, nullptr);
     EXPECT_FALSE(dock->m_pStackList->dragEnabled());
+}
+
+TEST_F(VideoEditionWindowsFlow, RawDevelopmentCommandOpensTheVideoDialog)
+{
+    HDRMainWindow &window = build();
+    QFile::remove(userFolder() + QStringLiteral("rawdev.ini"));
+    bool ran = false;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        auto *raw = qobject_cast<HDRRAWDevelopmentWindow *>(&dialog);
+        if (!raw) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        ran = true;
+        dialog.show();
+        EXPECT_EQ(raw->windowTitle(), QStringLiteral("RAW-Entwicklung cinavo"));
+        EXPECT_EQ(raw->m_pColorspaceComboBox->count(), 3);
+        EXPECT_FALSE(raw->m_pScaleGroupBox->isVisible());
+        EXPECT_TRUE(raw->m_pWhiteBalanceGroupBox->isVisible());
+        raw->m_pColorspaceGroupBox->setChecked(true);
+        raw->m_pColorspaceComboBox->setCurrentIndex(2);
+        raw->m_pConfirmButton->click();
+        return dialog.result();
+    });
+    window.rawDevelopmentAct->trigger();
+    ASSERT_TRUE(ran);
+    auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(window.m_pRAWDevelopmentWindow);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->m_bConfirmed);
+    QSettings stored(videoFolder() + QStringLiteral("rawdev.ini"), QSettings::IniFormat);
+    EXPECT_TRUE(stored.value("m_pColorspaceGroupBox").toBool());
+    EXPECT_EQ(stored.value("m_pColorspaceComboBox").toInt(), 2);
+    EXPECT_FALSE(QFile::exists(userFolder() + QStringLiteral("rawdev.ini"))) << "nothing lands in Verdane's folder";
 }

@@ -9,6 +9,7 @@
 #include "HDRSlider.h"
 #include "engine/MP_charts.h"
 #include "engine/MP_settings.h"
+#include "info/HDRInfoDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAtomicInt>
@@ -539,6 +540,166 @@ TEST(RawDevelopmentStrip, TemperatureUnderTheMouse)
     EXPECT_EQ(HDRWhiteBalanceLabel::temperatureAt(205, 410), 8750.0f);
     EXPECT_EQ(HDRWhiteBalanceLabel::temperatureAt(410, 410), 16500.0f);
     EXPECT_GT(HDRWhiteBalanceLabel::temperatureAt(470, 410), 16500.0f); // the dialog clamps
+}
+
+// ---- the video edition's variant ------------------------------------------------------------------
+
+class VideoRawDevelopmentWindow : public RawDevelopmentWindow
+{
+protected:
+    void SetUp() override
+    {
+        // Before the base: the file lies in the edition's own folder.
+        MP_UI_SetVideoEdition(1);
+        RawDevelopmentWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        RawDevelopmentWindow::TearDown();
+        MP_UI_SetVideoEdition(0);
+    }
+};
+
+TEST_F(VideoRawDevelopmentWindow, ThreeColourSpacesEightLightRowsAndOnlyTwoGroupsShown)
+{
+    ASSERT_TRUE(iniPath().endsWith(QStringLiteral("/Cinavo 1/rawdev.ini")));
+    HDRRAWDevelopmentWindow w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("RAW-Entwicklung cinavo"));
+    expectDefaults(w);
+
+    QComboBox *spaces = w.m_pColorspaceComboBox;
+    ASSERT_EQ(spaces->count(), 3);
+    EXPECT_EQ(spaces->itemText(0), QStringLiteral("Colorspace sRGB"));
+    EXPECT_EQ(spaces->itemText(2), QStringLiteral("Colorspace ProPhoto RGB"));
+
+    QListWidget *list = w.m_pWhiteBalanceListWidget;
+    const std::pair<const char *, int> rows[] = {
+        {"automatisch", -1},  {"Kerzenschein", 1500},     {"Glühbirne 100 Watt", 2800},
+        {"Halogenlampe", 3200}, {"Morgen-/Abendsonne", 5000}, {"Mittagssonne", 5700},
+        {"bedeckter Himmel", 7000}, {"Blauer Himmel (Schatten)", 9000}, {"###invisible###", 0},
+    };
+    ASSERT_EQ(list->count(), int(std::size(rows)));
+    for (int i = 0; i < list->count(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(list->item(i)->text(), QString::fromUtf8(rows[i].first));
+        EXPECT_EQ(list->item(i)->data(Qt::UserRole).toInt(), rows[i].second);
+        EXPECT_EQ(list->item(i)->isHidden(), i == 8);
+    }
+    EXPECT_EQ(list->height(), 160);
+
+    w.show();
+    EXPECT_TRUE(w.m_pColorspaceGroupBox->isVisible());
+    EXPECT_TRUE(w.m_pWhiteBalanceGroupBox->isVisible());
+    EXPECT_TRUE(w.m_pConfirmButton->isVisible());
+    EXPECT_TRUE(w.m_pShowAgainCheckBox->isVisible());
+    for (QGroupBox *hidden : {
+             w.m_pScaleGroupBox, w.m_pRAWOptionsGroupBox, w.m_pImageTypeGroupBox, w.m_pDenoiseGroupBox,
+             w.m_pOptimizeGroupBox, w.m_pAlignmentGroupBox, w.m_pDeGhostGroupBox})
+        EXPECT_FALSE(hidden->isVisible()) << hidden->title().toStdString();
+    // Hidden inside the hidden group as well, so no later show of the group
+    // can bring them back.
+    EXPECT_TRUE(w.m_pRAWNormalizeCheckBox->isHidden());
+    EXPECT_TRUE(w.m_pRAWOptimizeCheckBox->isHidden());
+    w.hide();
+}
+
+TEST_F(VideoRawDevelopmentWindow, AClickAnywhereOnTheStripSelectsTheHiddenRow)
+{
+    HDRRAWDevelopmentWindow w;
+    w.show();
+    w.m_pWhiteBalanceGroupBox->setChecked(true);
+    HDRWhiteBalanceLabel *strip = w.m_pWhiteBalanceLabel;
+    QListWidget *list = w.m_pWhiteBalanceListWidget;
+    struct SClick {
+        int x;
+        int kelvin;
+    };
+    const SClick clicks[] = {{0, 1000}, {strip->width() / 2, 8750}, {strip->width() - 1, 16462}};
+    for (const SClick &click : clicks) {
+        SCOPED_TRACE(click.x);
+        list->setCurrentRow(3); // "Halogenlampe"
+        ASSERT_EQ(w.m_pWhiteBalanceSpinBox->value(), 3200);
+        QTest::mouseClick(strip, Qt::LeftButton, {}, QPoint(click.x, 15));
+        EXPECT_EQ(list->currentRow(), 8);
+        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), click.kelvin);
+        EXPECT_EQ(int(w.whiteBalanceTemperature()), click.kelvin);
+    }
+    // Past both ends (a drag): clamped to the strip's range.
+    for (const int x : {-40, strip->width() + 60}) {
+        QMouseEvent drag(QEvent::MouseMove, QPointF(x, 15), strip->mapToGlobal(QPointF(x, 15)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(strip, &drag);
+        EXPECT_EQ(list->currentRow(), 8);
+        EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), x < 0 ? 1000 : 16500);
+    }
+    // Selecting the hidden row itself changes nothing.
+    w.whiteBalanceSelected(8);
+    EXPECT_EQ(w.whiteBalanceTemperature(), 16500.0f);
+    EXPECT_EQ(w.m_pWhiteBalanceSpinBox->value(), 16500);
+    EXPECT_EQ(w.snapshot().develop.fTemperature, 16500.0f);
+    w.hide();
+}
+
+TEST_F(VideoRawDevelopmentWindow, TwoInfoParagraphsWhileShownAndTheDocksTextAfterwards)
+{
+    HDRInfoDockWidget dock(QStringLiteral("Informationen"));
+    g_pInfoDock = &dock;
+    dock.setInfoText(QStringLiteral("<p>Vorher</p>"));
+    const QString before = dock.getInfoHtml();
+    {
+        HDRRAWDevelopmentWindow w;
+        w.show();
+        const QString shown = dock.getInfoHtml();
+        EXPECT_TRUE(shown.contains(QStringLiteral("HDRRAWDevelopmentWindow cinavo Topic")));
+        EXPECT_TRUE(shown.contains(QStringLiteral("HDRRAWDevelopmentWindow cinavo VERSION_NORMAL")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("verdane")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("AllowScaling")));
+        EXPECT_FALSE(shown.contains(QStringLiteral("Exif-Orientation")));
+        w.reject();
+        EXPECT_EQ(dock.getInfoHtml(), before);
+    }
+    g_pInfoDock = nullptr;
+}
+
+TEST_F(VideoRawDevelopmentWindow, StoredValuesOfHiddenControlsSurviveAndBadIndicesGiveTheDefault)
+{
+    // The hidden scaling and orientation values are read, used and written back.
+    writeIni("[General]\nm_pScaleSpinBox=50\nm_pOrientationCheckBox=true\nm_pColorspaceComboBox=2\n");
+    {
+        HDRRAWDevelopmentWindow w;
+        EXPECT_EQ(w.m_pScaleSpinBox->value(), 50.0);
+        EXPECT_TRUE(w.m_pOrientationCheckBox->isChecked());
+        EXPECT_EQ(w.snapshot().develop.iScalingPercent, 50);
+        EXPECT_TRUE(w.snapshot().bAutoRotate);
+        EXPECT_EQ(w.snapshot().develop.iColourSpace, 2);
+        w.done(QDialog::Rejected);
+    }
+    {
+        QSettings stored(iniPath(), QSettings::IniFormat);
+        EXPECT_EQ(stored.value("m_pScaleSpinBox").toDouble(), 50.0);
+        EXPECT_TRUE(stored.value("m_pOrientationCheckBox").toBool());
+        EXPECT_EQ(stored.value("m_pColorspaceComboBox").toInt(), 2);
+    }
+    // Indices the image edition would take (3 .. 23) lie outside this list.
+    const SFileCase cases[] = {
+        {"m_pColorspaceComboBox=3\n", nullptr},
+        {"m_pColorspaceComboBox=23\n", nullptr},
+        {"m_pColorspaceComboBox=-1\n", nullptr},
+        {"m_pColorspaceComboBox=Adobe\n", nullptr},
+        {"m_pColorspaceComboBox=99999999999\n", nullptr},
+    };
+    for (const SFileCase &c : cases) {
+        SCOPED_TRACE(c.text);
+        writeIni(QByteArray("[General]\nm_pColorspaceGroupBox=true\n") + c.text);
+        HDRRAWDevelopmentWindow w;
+        EXPECT_TRUE(w.m_pColorspaceGroupBox->isChecked());
+        EXPECT_EQ(w.m_pColorspaceComboBox->currentIndex(), 1);
+        EXPECT_EQ(w.snapshot().develop.iColourSpace, 1);
+    }
+    // Nothing reached the image edition's folder.
+    MP_UI_SetVideoEdition(0);
+    EXPECT_FALSE(QFile::exists(iniPath()));
+    MP_UI_SetVideoEdition(1);
 }
 
 } // namespace rawdev_test

@@ -125,7 +125,7 @@ std::vector<SKey> settingsKeys(HDRRAWDevelopmentWindow &w)
         {"Typ8Button", EKind::Check, w.Typ8Button},
         {"Typ9Button", EKind::Check, w.Typ9Button},
         {"m_pColorspaceGroupBox", EKind::Check, w.m_pColorspaceGroupBox},
-        {"m_pColorspaceComboBox", EKind::Index, w.m_pColorspaceComboBox, W::kColourSpaces},
+        {"m_pColorspaceComboBox", EKind::Index, w.m_pColorspaceComboBox, w.m_pColorspaceComboBox->count()},
         {"m_pOrientationCheckBox", EKind::Check, w.m_pOrientationCheckBox},
         {"m_pRAWjpgprvlumCheckBox", EKind::Check, w.m_pRAWjpgprvlumCheckBox},
         {"m_pRAWOptimizeCheckBox", EKind::Check, w.m_pRAWOptimizeCheckBox},
@@ -238,6 +238,11 @@ void HDRRAWDevelopmentWindow::loadSettings(QString name)
                 int index = 0;
                 if (readIndex(value, key.count, &index))
                     static_cast<QComboBox *>(key.control)->setCurrentIndex(index);
+                else if (key.control == m_pColorspaceComboBox)
+                    // The edition's list may be shorter than the file's (a file
+                    // from the image edition): the conversion must never get a
+                    // colour space outside what the list offers.
+                    m_pColorspaceComboBox->setCurrentIndex(1);
                 break;
             }
             case EKind::Number: {
@@ -369,7 +374,7 @@ void HDRRAWDevelopmentWindow::refreshSnapshot()
     d.bWhiteBalance = m_pWhiteBalanceGroupBox->isChecked();
     d.fTemperature = m_fWhiteBalanceTemperature;
     d.bColourSpace = m_pColorspaceGroupBox->isChecked();
-    d.iColourSpace = index(m_pColorspaceComboBox, kColourSpaces, 1);
+    d.iColourSpace = index(m_pColorspaceComboBox, m_pColorspaceComboBox->count(), 1);
     d.bAutoColourNormalisation = m_pRAWNormalizeCheckBox->isChecked();
     d.bAutoOptimise = m_pRAWOptimizeCheckBox->isChecked();
     d.iScalingPercent = int(std::lround(std::clamp(m_pScaleSpinBox->value(), 10.0, 900.0)));

@@ -30,28 +30,33 @@ namespace rawdev_window {
 constexpr int kGroupWidth = 450;
 
 // The white-balance rows: text (a translation key except the hidden last
-// row) and the temperature in Kelvin.
+// row), the temperature in Kelvin, and whether the video edition offers the
+// row (it keeps "automatisch", seven presets and the hidden row).
 struct SWhiteBalanceRow {
     const char *text;
     int kelvin;
+    bool video;
 };
 const SWhiteBalanceRow kWhiteBalanceRows[] = {
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "automatisch"), -1},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Kerzenschein"), 1500},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 60 Watt"), 2680},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 100 Watt"), 2800},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 200 Watt"), 3000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Halogenlampe"), 3200},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Leuchtstofflampe"), 4000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Morgen-/Abendsonne"), 5000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Vor-/Nachmittagssonne"), 5500},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Mittagssonne"), 5700},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "bedeckter Himmel"), 7000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Nebel"), 8000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Blauer Himmel (Schatten)"), 9000},
-    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "nördliches Himmelslicht"), 15000},
-    {"###invisible###", 0},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "automatisch"), -1, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Kerzenschein"), 1500, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 60 Watt"), 2680, false},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 100 Watt"), 2800, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Glühbirne 200 Watt"), 3000, false},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Halogenlampe"), 3200, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Leuchtstofflampe"), 4000, false},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Morgen-/Abendsonne"), 5000, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Vor-/Nachmittagssonne"), 5500, false},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Mittagssonne"), 5700, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "bedeckter Himmel"), 7000, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Nebel"), 8000, false},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "Blauer Himmel (Schatten)"), 9000, true},
+    {QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "nördliches Himmelslicht"), 15000, false},
+    {"###invisible###", 0, true},
 };
+
+// The video edition offers the first three colour spaces of the list.
+constexpr int kVideoColourSpaces = 3;
 
 const char *const kScalingMethodsTexts[] = {
     QT_TRANSLATE_NOOP("HDRRAWDevelopmentWindow", "1st order BSpline"),
@@ -167,7 +172,8 @@ HDRRAWDevelopmentWindow::HDRRAWDevelopmentWindow(QWidget *parent)
 {
     m_fWhiteBalanceTemperature = -1.0f;
     setWindowIcon(themeIcon("rawdevelopment"));
-    setWindowTitle(tr("RAW-Entwicklung verdane"));
+    const bool video = MP_UI_GetVideoEdition() != 0;
+    setWindowTitle(video ? tr("RAW-Entwicklung cinavo") : tr("RAW-Entwicklung verdane"));
     const bool large = MP_UI_GetScreenWidth() >= 3840;
 
     m_pMainLayout->setSizeConstraint(QLayout::SetFixedSize);
@@ -297,6 +303,7 @@ HDRSlider *HDRRAWDevelopmentWindow::makeSlider(const QString &title, const QStri
 
 void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
 {
+    const bool video = MP_UI_GetVideoEdition() != 0;
     // "Skalierung"
     m_pScaleGroupBox = groupBox(this, tr("Skalierung"), tr("RAW Skalierung Groupbox"), false);
     auto *scale = new QHBoxLayout(m_pScaleGroupBox);
@@ -317,6 +324,10 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     scale->addWidget(m_pScaleSpinBox, 0, Qt::AlignLeft);
     scale->addWidget(m_pScaleComboBox, 0, Qt::AlignRight);
     column->addWidget(m_pScaleGroupBox);
+    // The video edition keeps the scaling values (read, written, used) but
+    // gives the user no access to them.
+    if (video)
+        m_pScaleGroupBox->hide();
 
     // "Farbraum"
     m_pColorspaceGroupBox = groupBox(this, tr("Farbraum"), tr("RAW Farbraum Groupbox"), true);
@@ -324,8 +335,13 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     colour->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pColorspaceComboBox = new GUI::CComboBox(this);
     m_pColorspaceComboBox->setToolTip(tip(tr("RAW Farbraum")));
-    fillCombo(m_pColorspaceComboBox, kColourSpacesTexts);
-    m_pColorspaceComboBox->setMaxVisibleItems(24);
+    if (video) {
+        for (int i = 0; i < kVideoColourSpaces; ++i)
+            m_pColorspaceComboBox->addItem(translated(kColourSpacesTexts[i]));
+    } else {
+        fillCombo(m_pColorspaceComboBox, kColourSpacesTexts);
+    }
+    m_pColorspaceComboBox->setMaxVisibleItems(m_pColorspaceComboBox->count());
     m_pColorspaceComboBox->setFixedWidth(430);
     if (large)
         m_pColorspaceComboBox->setFixedHeight(32);
@@ -338,14 +354,17 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     white->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_pWhiteBalanceListWidget = new QListWidget(this);
     m_pWhiteBalanceListWidget->setToolTip(tip(tr("RAW WhiteBalance Listbox")));
-    m_pWhiteBalanceListWidget->setFixedHeight(250);
-    const int rows = int(std::size(kWhiteBalanceRows));
-    for (int i = 0; i < rows; ++i) {
+    m_pWhiteBalanceListWidget->setFixedHeight(video ? 160 : 250);
+    const int tableRows = int(std::size(kWhiteBalanceRows));
+    for (int i = 0; i < tableRows; ++i) {
         const SWhiteBalanceRow &row = kWhiteBalanceRows[i];
-        auto *item = new QListWidgetItem(i == rows - 1 ? QString::fromLatin1(row.text) : translated(row.text));
+        if (video && !row.video)
+            continue;
+        auto *item = new QListWidgetItem(i == tableRows - 1 ? QString::fromLatin1(row.text) : translated(row.text));
         item->setData(Qt::UserRole, row.kelvin);
         m_pWhiteBalanceListWidget->addItem(item);
     }
+    const int rows = m_pWhiteBalanceListWidget->count();
     m_pWhiteBalanceListWidget->item(rows - 1)->setHidden(true);
     // Each light source tinted with its own colour; "automatisch" keeps the list's.
     for (int i = 1; i < rows; ++i) {
@@ -398,6 +417,11 @@ void HDRRAWDevelopmentWindow::buildLeftColumn(QVBoxLayout *column, bool large)
     options->addSpacing(4);
     options->addWidget(m_pOrientationCheckBox);
     m_pRAWjpgprvlumCheckBox->hide();
+    if (video) {
+        m_pRAWNormalizeCheckBox->hide();
+        m_pRAWOptimizeCheckBox->hide();
+        m_pRAWOptionsGroupBox->hide();
+    }
     column->addWidget(m_pRAWOptionsGroupBox);
 }
 
@@ -600,9 +624,14 @@ void HDRRAWDevelopmentWindow::showEvent(QShowEvent *event)
         m_bInfoTextSaved = true;
     }
     m_bConfirmed = false;
-    const QString info = tr("HDRRAWDevelopmentWindow verdane Topic")
-                         + tr("HDRRAWDevelopmentWindow verdane VERSION_NORMAL")
-                         + tr("HDRRAWDevelopmentWindow AllowScaling") + tr("HDRRAWDevelopmentWindow Exif-Orientation");
+    // The video edition has no scaling or rotation to explain: two paragraphs.
+    const QString info = MP_UI_GetVideoEdition() != 0
+                             ? tr("HDRRAWDevelopmentWindow cinavo Topic")
+                                   + tr("HDRRAWDevelopmentWindow cinavo VERSION_NORMAL")
+                             : tr("HDRRAWDevelopmentWindow verdane Topic")
+                                   + tr("HDRRAWDevelopmentWindow verdane VERSION_NORMAL")
+                                   + tr("HDRRAWDevelopmentWindow AllowScaling")
+                                   + tr("HDRRAWDevelopmentWindow Exif-Orientation");
     if (g_pInfoDock)
         g_pInfoDock->setInfoText(info);
     m_pDeGhostPanoramaCheckBox->setChecked(MP_UI_GetSeriesPanoramaMode() == 1);

@@ -209,7 +209,7 @@ public:
 
     // Number of entries of each combo box (the stored index must lie inside).
     static constexpr int kScalingMethods = 6;
-    static constexpr int kColourSpaces = 24;
+    static constexpr int kColourSpaces = 24; // the image edition's list; the video edition offers the first 3
     static constexpr int kMTBSizes = 3;
     static constexpr int kInterpolations = 7;
     static constexpr int kLocalMethods = 4;
