@@ -4,8 +4,10 @@
 // the whole-mask erode, dilate and median passes of a grey16 mask.
 // `--write-mask <file>` writes the benchmark's mask as raw little-endian
 // grey16 (the peer script's input) and exits.
+#include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_settings.h"
+#include "painter/MP_maskrender.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <benchmark/benchmark.h>
@@ -126,6 +128,52 @@ void BM_SPStampWithAreaRecompute(benchmark::State &state)
     state.SetItemsProcessed(std::int64_t(state.iterations()));
 }
 BENCHMARK(BM_SPStampWithAreaRecompute)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One texture layer over the whole image: relief preparation, tables, the
+// UV map of a 512 x 512 texture and the layer at the record's default
+// quality (one sample) and at quality 2 (nine samples).
+void BM_SPTextureLayer(benchmark::State &state)
+{
+    setup();
+    constexpr int kSlot = 1279, kTex = 512;
+    MP_UI_AllocTextureSlot(kSlot, kTex, kTex, 3, 0);
+    unsigned char *t = MP_UI_GetTextureSlotBuffer(kSlot);
+    for (int i = 0; i < kTex * kTex * 3; ++i)
+        t[i] = static_cast<unsigned char>((unsigned(i) * 7919u) >> 5);
+    Scene s;
+    for (int st = 0; st < SEPA_STD_SLOTS; ++st)
+        s.p.stdActive[st] = 0;
+    s.p.comActive[0] = 0;
+    s.p.txtMask[0] = s.masks[2].data();
+    s.p.txtActive[0] = 1;
+    s.p.txtIntensity[0] = 0.8f;
+    s.p.txtTextureIdx[0] = kSlot;
+    s.p.txtTextureQuality[0] = int(state.range(0));
+    s.p.txtScale[0] = 1.0f;
+    s.p.txtLuminance[0] = 1.0f;
+    s.p.txtGammaR[0] = s.p.txtGammaG[0] = s.p.txtGammaB[0] = 0.5f;
+    s.p.txtSpecularity[0] = 60.0f;
+    s.p.txtImageStructure[0] = 0.5f;
+    s.p.txtColorSource[0] = 0.5f;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MP_UI_CalcSPEffects(&s.p, 8));
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+    MP_UI_FreeTextureSlot(kSlot);
+}
+BENCHMARK(BM_SPTextureLayer)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The whole-mask display redraw (selection, whole-mask operations).
+void BM_SPMaskDisplayRender(benchmark::State &state)
+{
+    setup();
+    const std::vector<std::uint16_t> m = mask(0);
+    std::vector<unsigned int> out(std::size_t(kWidth) * kHeight);
+    for (auto _ : state)
+        MP_UI_RenderGrey16MaskToARGB(kWidth, kHeight, 0, 0, kWidth, kHeight, kWidth, kHeight, m.data(), out.data(), 1,
+                                     1.0f, 224, 224, 32);
+    state.SetItemsProcessed(std::int64_t(state.iterations()) * kWidth * kHeight);
+}
+BENCHMARK(BM_SPMaskDisplayRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <int (*Op)(int, int, int, std::uint16_t *)> void BM_Morph(benchmark::State &state)
 {

@@ -138,6 +138,30 @@ int MP_CalcSPSimilarityCount(float tolerance);
 // memory; -2 a null record or image; -7 an image side <= 0 or above 32767.
 int MP_UI_CalcSPEffects(SSePa_EffectParams *params, unsigned flags);
 
+// ---- texture layer -------------------------------------------------------------------
+// True when the engine texture slot holds an RGB texture with a size.
+bool MP_SPTextureSlotUsable(int index);
+// Specular table (which 0) and the red, green, blue gamma tables (1..3) of
+// the layer in `slot`, 65536 entries each.
+void MP_CalcSPPhongTable(const SSePa_EffectParams *params, int slot);
+const float *MP_getSPPhongTable(int which);
+// The texture's UV map in the engine scratch buffer: per texel horizontal
+// gradient + 128, grey, vertical gradient + 128. Null without a scratch
+// buffer or for a slot without a texture size; unfilled for a texture that
+// is not RGB.
+unsigned char *MP_CalcSPTextureUVMap(const SSePa_EffectParams *params, int slot);
+// Relief gradients of the luminance plane (width x height values, followed
+// by the gradient pairs) over the region grown by `margin`; neighbours
+// beyond a border come from the opposite border.
+void MP_CalcGradientFromLuminanceMap(const SSePa_EffectParams *params, std::uint16_t *plane, int x0, int y0,
+                                     int x1, int y1, int margin, float factor);
+// Draws texture slot `slot` into params->target over [x0, x1) x [y0, y1);
+// `scratch` holds the relief planes. Nothing for a missing UV map or an
+// unusable texture slot.
+void MP_CalcSPEffects_Texture(const SSePa_EffectParams *params, int slot, int x0, int y0, int x1, int y1,
+                              const int *colMap, const int *rowMap, const std::uint16_t *scratch,
+                              const unsigned char *uvMap);
+
 // Table of fourth roots, Q[i] = sqrt(sqrt(i / 65535)).
 const float *MP_getFourthRootTable();
 void MP_adjustCompositeColor(int *r, int *g, int *b, int contrast, int saturation);

@@ -400,7 +400,7 @@ void compositeTable(float luminance)
 // the whole image blurs the whole plane; a render of a part blurs only the
 // part grown by the plane's margin (m + 3), copied out and back: every
 // value inside the part then reads exactly what a whole-plane blur reads.
-void blurPlane(const SStepJob &j, int m)
+void blurPlane(const SStepJob &j, int m, int passes = 3)
 {
     const SSePa_EffectParams &p = *j.p;
     std::uint16_t *plane = j.scratch;
@@ -410,17 +410,17 @@ void blurPlane(const SStepJob &j, int m)
     if (bw <= 0 || bh <= 0)
         return;
     if (bw == p.width && bh == p.height) {
-        MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, p.width, p.height, plane, plane, 2, 2);
+        MP_MT_BlurUnsignedShortBufferKernelSize(m, passes, p.width, p.height, plane, plane, 2, 2);
         return;
     }
     auto *part = static_cast<std::uint16_t *>(MP_malloc(std::int64_t(bw) * bh * 2));
     if (!part) {
-        MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, p.width, p.height, plane, plane, 2, 2);
+        MP_MT_BlurUnsignedShortBufferKernelSize(m, passes, p.width, p.height, plane, plane, 2, 2);
         return;
     }
     for (int y = 0; y < bh; ++y)
         std::memcpy(part + std::int64_t(y) * bw, plane + std::int64_t(y + by0) * p.width + bx0, std::size_t(bw) * 2);
-    MP_MT_BlurUnsignedShortBufferKernelSize(m, 3, bw, bh, part, part, 2, 2);
+    MP_MT_BlurUnsignedShortBufferKernelSize(m, passes, bw, bh, part, part, 2, 2);
     for (int y = 0; y < bh; ++y)
         std::memcpy(plane + std::int64_t(y + by0) * p.width + bx0, part + std::int64_t(y) * bw, std::size_t(bw) * 2);
     std::free(part);
@@ -429,6 +429,42 @@ void blurPlane(const SStepJob &j, int m)
 bool slotOn(const std::uint16_t *mask, int active, float intensity)
 {
     return mask && active == 1 && intensity > 0.0f;
+}
+
+// The texture relief: the blurred luminance plane and its gradient pairs in
+// the scratch image. Their values inside the region must equal those of a
+// whole-image render; the gradients wrap round the image borders, so a
+// region whose surroundings reach a border is prepared over the whole image.
+void textureRelief(const SStepJob &j)
+{
+    const SSePa_EffectParams &p = *j.p;
+    const bool verbose = MP_UI_GetVerbose();
+    const int m = int(float(std::max(p.width, p.height)) * 0.02f);
+    SStepJob r = j;
+    r.x0 = std::max(j.x0 - 1, 0);
+    r.y0 = std::max(j.y0 - 1, 0);
+    r.x1 = std::min(j.x1 + 1, p.width);
+    r.y1 = std::min(j.y1 + 1, p.height);
+    if (r.x0 == 0 || r.y0 == 0 || r.x1 == p.width || r.y1 == p.height) {
+        r.x0 = r.y0 = 0;
+        r.x1 = p.width;
+        r.y1 = p.height;
+    }
+    double t0 = MP_getTimeStamp();
+    luminanceMap(r, m + 3);
+    if (verbose)
+        std::printf("%6.2f ms - MP_CalcSPLuminanceMap \r\n", MP_getElapsedMs(t0));
+    t0 = MP_getTimeStamp();
+    if (m >= 1)
+        blurPlane(r, m, 2);
+    if (verbose)
+        std::printf("%6.2f ms - MP_MT_BlurUnsignedShortBufferKernelSize \r\n", MP_getElapsedMs(t0));
+    t0 = MP_getTimeStamp();
+    const float ratio = float(std::max(p.width, p.height)) / float(std::max(p.maskWidth, p.maskHeight));
+    const float f = std::clamp(std::pow(ratio, 0.9f), 0.001f, 1.0f);
+    MP_CalcGradientFromLuminanceMap(&p, j.scratch, j.x0, j.y0, j.x1, j.y1, 1, f);
+    if (verbose)
+        std::printf("%6.2f ms - MP_CalcGradientFromLuminanceMap \r\n", MP_getElapsedMs(t0));
 }
 
 } // namespace speffects
@@ -518,19 +554,36 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, unsigned flags)
     std::uint16_t *keep = nullptr;
     int ex0 = j.x0, ex1 = j.x1, ey0 = j.y0, ey1 = j.y1;
     const bool partial = j.x0 > 0 || j.y0 > 0 || j.x1 < p.width || j.y1 < p.height;
-    if (partial && j.x1 > j.x0 && j.y1 > j.y0 && (flags & 1)) {
+    bool textureOn = false;
+    if (flags & 8)
+        for (int k = 0; k < SEPA_TXT_SLOTS; ++k)
+            textureOn = textureOn || (slotOn(p.txtMask[k], p.txtActive[k], p.txtIntensity[k]) &&
+                                      MP_SPTextureSlotUsable(p.txtTextureIdx[k]));
+    if (partial && j.x1 > j.x0 && j.y1 > j.y0 && (flags & 1 || textureOn)) {
         const int m = std::max(int(float(std::max(p.width, p.height)) * 0.02f), 3);
         int reach = 0;
-        for (int s : {int(eDetails), int(eDetailsNeg), int(eBeauty)})
-            if (slotOn(p.stdMask[s], p.stdActive[s], p.stdIntensity[s]))
-                reach += 2 * m + 6;
-        if (slotOn(p.stdMask[eSharpen], p.stdActive[eSharpen], p.stdIntensity[eSharpen]))
-            reach += 2;
+        if (flags & 1) {
+            for (int s : {int(eDetails), int(eDetailsNeg), int(eBeauty)})
+                if (slotOn(p.stdMask[s], p.stdActive[s], p.stdIntensity[s]))
+                    reach += 2 * m + 6;
+            if (slotOn(p.stdMask[eSharpen], p.stdActive[eSharpen], p.stdIntensity[eSharpen]))
+                reach += 2;
+        }
+        // The texture relief reads the blurred luminance one pixel beyond
+        // the region; at an image border its gradients wrap round to the
+        // opposite border, so the whole image is rendered then.
+        if (textureOn)
+            reach += int(float(std::max(p.width, p.height)) * 0.02f) + 6;
         if (reach > 0) {
             ex0 = std::max(0, j.x0 - reach);
             ex1 = std::min(p.width, j.x1 + reach);
             ey0 = std::max(0, j.y0 - reach);
             ey1 = std::min(p.height, j.y1 + reach);
+            if (textureOn && (j.x0 == 0 || j.y0 == 0 || j.x1 == p.width || j.y1 == p.height)) {
+                ex0 = ey0 = 0;
+                ex1 = p.width;
+                ey1 = p.height;
+            }
             keep = static_cast<std::uint16_t *>(MP_malloc(std::int64_t(ex1 - ex0) * (ey1 - ey0) * 6));
             if (!keep) {
                 std::free(colMap);
@@ -609,6 +662,32 @@ int MP_UI_CalcSPEffects(SSePa_EffectParams *params, unsigned flags)
                     j.sf *= 2;
                 runStep(compositeWorker, j, j.y0, j.y1);
             }
+        if (flags & 8) {
+            bool reliefReady = false;
+            for (int k = 0; k < SEPA_TXT_SLOTS; ++k) {
+                if (!slotOn(p.txtMask[k], p.txtActive[k], p.txtIntensity[k]) ||
+                    !MP_SPTextureSlotUsable(p.txtTextureIdx[k]))
+                    continue;
+                if (!reliefReady) {
+                    textureRelief(j);
+                    reliefReady = true;
+                }
+                double t0 = MP_getTimeStamp();
+                MP_CalcSPPhongTable(&p, k);
+                if (verbose)
+                    std::printf("%6.2f ms - Phongtable \r\n", MP_getElapsedMs(t0));
+                t0 = MP_getTimeStamp();
+                const unsigned char *uv = MP_CalcSPTextureUVMap(&p, k);
+                if (verbose)
+                    std::printf("%6.2f ms - Create UV-Map \r\n", MP_getElapsedMs(t0));
+                t0 = MP_getTimeStamp();
+                MP_CalcSPEffects_Texture(&p, k, j.x0, j.y0, j.x1, j.y1, colMap, rowMap, scratch, uv);
+                if (verbose)
+                    std::printf("%6.2f ms - Texturemask: %d - Index:%d - Scale:%f - Phong:%f \r\n",
+                                MP_getElapsedMs(t0), k, p.txtTextureIdx[k], double(p.txtScale[k]),
+                                double(p.txtSpecularity[k]));
+            }
+        }
         if (flags & 2) {
             static const float kHue[8] = {0, 30, 60, 90, 120, 180, 240, 300};
             static const float kStrength[8] = {0.45f, 0.55f, 0.6f, 0.55f, 0.45f, 0.6f, 0.45f, 0.6f};

@@ -3,6 +3,8 @@
 #include "CSePa_Painter.h"
 #include "ISePa_Host.h"
 
+#include "HelperFunctions.h"
+#include "painter/MP_maskrender.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <QDir>
@@ -134,14 +136,20 @@ void CSePa_MaskContainer::Init()
 
 void CSePa_MaskContainer::ReleaseDisplayBuffers()
 {
+    // The images wrap the arrays: drop them before the arrays go.
+    m_MaskDisplayImage = QImage();
+    m_OverlayDisplayImage = QImage();
     m_MaskDisplay.Destroy();
     m_OverlayDisplay.Destroy();
+    m_DisplayScratch.Destroy();
     m_bMasksAvailable = false;
 }
 
 void CSePa_MaskContainer::ResetState()
 {
     m_bMasksAvailable = false;
+    m_bMaskDisplayReady = false;
+    m_bOverlayDisplayReady = false;
     m_SelectedMask = m_CopiedMask = m_UndoRedoOwner = CSePa_MaskDescription();
     m_UndoList.clear();
     m_RedoList.clear();
@@ -206,18 +214,107 @@ void CSePa_MaskContainer::OnSelectMask(CSePa_MaskDescription description)
     if (!m_bMasksAvailable)
         return;
     m_SelectedMask = description;
+    UpdateMaskView(SSePa_BrushArea());
     if (m_pPainter)
         m_pPainter->CalcResult(SSePa_BrushArea());
     emit SigUpdate(17);
 }
 
-bool CSePa_MaskContainer::SetSelectedMaskPainted(const SSePa_BrushArea &)
+bool CSePa_MaskContainer::SetSelectedMaskPainted(const SSePa_BrushArea &area)
 {
     if (!IsSelectedMaskValid() || !Selected().IsValid())
         return false;
     Selected().GetParam()->bOccupied = true;
     Selected().GetParam()->bActive = true;
+    UpdateMaskView(area);
     return true;
+}
+
+QColor CSePa_MaskContainer::GetMaskColor() const
+{
+    return m_MaskColorSource ? m_MaskColorSource() : QColor(224, 224, 32);
+}
+
+const QImage &CSePa_MaskContainer::GetMaskDisplayImage() const
+{
+    return IsSelectedMaskValid() && m_bMaskDisplayReady ? m_MaskDisplayImage : m_NullImage;
+}
+
+const QImage &CSePa_MaskContainer::GetOverlayDisplayImage() const
+{
+    return m_bOverlayDisplayReady ? m_OverlayDisplayImage : m_NullImage;
+}
+
+void CSePa_MaskContainer::WrapMaskDisplayImage()
+{
+    const QSize s = m_MaskDisplay.GetSize();
+    unsigned int *data = m_MaskDisplay.HandleClearPolicy();
+    if (!data || s.width() <= 0 || s.height() <= 0)
+        return;
+    m_MaskDisplayImage = QImage(reinterpret_cast<uchar *>(data), s.width(), s.height(), 4 * s.width(),
+                                QImage::Format_ARGB32);
+}
+
+void CSePa_MaskContainer::UpdateMaskView(const SSePa_BrushArea &area)
+{
+    unsigned int *display = m_MaskDisplay.HandleClearPolicy();
+    const QSize ds = m_MaskDisplay.GetSize();
+    if (!m_bMasksAvailable || !m_SelectedMask.IsValid() || !IsSelectedMaskActive()) {
+        if (display)
+            std::fill_n(display, std::int64_t(ds.width()) * ds.height(), 0u);
+        WrapMaskDisplayImage();
+        return;
+    }
+    const QColor c = GetMaskColor();
+    TSePa_MaskBuffer &b = Selected();
+    const int W = b.Width(), H = b.Height();
+    if (m_bMaskDisplayReady && area.IsValid()) {
+        if (!b.IsValid() || !display)
+            return;
+        // The brush square, grown by two pixels so that the soft edge of a
+        // stamp is redrawn too, clamped into the mask.
+        const int h = Helper::Round(float(area.size) * 0.5f);
+        const int left = std::clamp(area.imagePos.x() - h - 2, 0, W - 1);
+        const int top = std::clamp(area.imagePos.y() - h - 2, 0, H - 1);
+        const int right = std::clamp(area.imagePos.x() - h + area.size - 1 + 2, 0, W - 1);
+        const int bottom = std::clamp(area.imagePos.y() - h + area.size - 1 + 2, 0, H - 1);
+        const int rw = right - left + 1, rh = bottom - top + 1;
+        if (rw <= 0 || rh <= 0 || ds.width() != W || ds.height() != H)
+            return;
+        m_DisplayScratch.Create(QSize(rw, rh), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+        unsigned int *scratch = m_DisplayScratch.HandleClearPolicy();
+        MP_UI_RenderGrey16MaskToARGB(W, H, left, top, right + 1, bottom + 1, rw, rh, b.Data(), scratch,
+                                     b.m_bAlphaDisplay ? 1 : 0, 1.0f, c.red(), c.green(), c.blue());
+        for (int row = 0; row < rh; ++row)
+            std::copy_n(scratch + std::int64_t(row) * rw, rw, display + std::int64_t(top + row) * ds.width() + left);
+        return;
+    }
+    m_bMaskDisplayReady = false;
+    if (b.IsValid() && display) {
+        // The display has the container's size; a mask of another size is
+        // drawn only where both overlap.
+        MP_UI_RenderGrey16MaskToARGB(W, H, 0, 0, std::min(W, ds.width()), std::min(H, ds.height()), ds.width(),
+                                     ds.height(), b.Data(), display, b.m_bAlphaDisplay ? 1 : 0, 1.0f, c.red(),
+                                     c.green(), c.blue());
+    }
+    WrapMaskDisplayImage();
+    m_bMaskDisplayReady = true;
+}
+
+void CSePa_MaskContainer::RenderOverlayDisplay()
+{
+    m_bOverlayDisplayReady = false;
+    unsigned int *display = m_OverlayDisplay.HandleClearPolicy();
+    const QSize ds = m_OverlayDisplay.GetSize();
+    if (!m_OverlayMask.IsValid() || !display || ds.width() <= 0 || ds.height() <= 0)
+        return;
+    const QColor c = GetMaskColor();
+    const int W = m_OverlayMask.Width(), H = m_OverlayMask.Height();
+    MP_UI_RenderGrey16MaskToARGB(W, H, 0, 0, std::min(W, ds.width()), std::min(H, ds.height()), ds.width(),
+                                 ds.height(), m_OverlayMask.Data(), display, 1, 1.0f, c.red(), c.green(), c.blue());
+    m_OverlayDisplayImage = QImage(reinterpret_cast<uchar *>(display), ds.width(), ds.height(), 4 * ds.width(),
+                                   QImage::Format_ARGB32);
+    m_bOverlayDisplayReady = true;
 }
 
 void CSePa_MaskContainer::ClearOverlayMask()
@@ -226,13 +323,16 @@ void CSePa_MaskContainer::ClearOverlayMask()
         return;
     m_OverlayMask.GetParam()->bOccupied = false;
     std::fill_n(m_OverlayMask.Data(), m_OverlayMask.ValueCount(), std::uint16_t(0));
+    RenderOverlayDisplay();
     std::printf("CSePa_MaskContainer::ClearOverlayMask() -> Done.\n");
 }
 
 void CSePa_MaskContainer::ShowOverlayMask()
 {
-    if (m_OverlayMask.IsValid())
-        m_OverlayMask.GetParam()->bOccupied = true;
+    if (!m_OverlayMask.IsValid())
+        return;
+    m_OverlayMask.GetParam()->bOccupied = true;
+    RenderOverlayDisplay();
 }
 
 // ---- whole-mask operations -----------------------------------------------------------
@@ -252,7 +352,10 @@ bool CSePa_MaskContainer::PerformOnSelectedMask(int operation, bool strong)
     case 2: r = MP_MT_CalcSPGrey16Blur(strong, b.Width(), b.Height(), b.Data()); break;
     default: return false;
     }
-    return r == 0;
+    if (r != 0)
+        return false;
+    UpdateMaskView(SSePa_BrushArea());
+    return true;
 }
 
 bool CSePa_MaskContainer::InvertSelectedMask()
@@ -260,6 +363,7 @@ bool CSePa_MaskContainer::InvertSelectedMask()
     if (!IsSelectedMaskValid() || !Selected().IsValid())
         return false;
     Selected().Invert();
+    UpdateMaskView(SSePa_BrushArea());
     return true;
 }
 
@@ -269,6 +373,7 @@ bool CSePa_MaskContainer::ClearSelectedMask()
         return false;
     Selected().GetParam()->bOccupied = false;
     std::fill_n(Selected().Data(), Selected().ValueCount(), std::uint16_t(0));
+    UpdateMaskView(SSePa_BrushArea());
     return true;
 }
 
@@ -292,6 +397,7 @@ bool CSePa_MaskContainer::PasteToSelectedMask(int mode)
         return false;
     b.GetParam()->bOccupied = true;
     b.GetParam()->bActive = true;
+    UpdateMaskView(SSePa_BrushArea());
     return true;
 }
 
@@ -307,6 +413,7 @@ bool CSePa_MaskContainer::LoadToSelectedMask()
     if (r == 0) {
         b.GetParam()->bOccupied = true;
         b.GetParam()->bActive = true;
+        UpdateMaskView(SSePa_BrushArea());
     }
     const char *name = r == 0 ? "MP_SUCCESS"
                        : r == -8 ? "MP_NOPATH"
@@ -368,6 +475,7 @@ bool CSePa_MaskContainer::PerformUndoRedo(int mode)
     if (!b || !Selected().CopyFrom(*b))
         return false;
     Selected().GetParam()->bOccupied = true;
+    UpdateMaskView(SSePa_BrushArea());
     return true;
 }
 

@@ -10,7 +10,10 @@
 #include <QObject>
 #include <QVector>
 
+#include <QColor>
+
 #include <array>
+#include <functional>
 #include <vector>
 
 class ISePa_Host;
@@ -75,6 +78,20 @@ public:
     void ClearOverlayMask();
     void ShowOverlayMask();
 
+    // Coloured display of the selected mask and of the overlay mask. The
+    // images wrap the display buffers (no copy); a null image means there is
+    // nothing to show.
+    void UpdateMaskView(const SSePa_BrushArea &area);
+    void UpdateOverlayFull() { UpdateMaskView(SSePa_BrushArea()); }
+    void WrapMaskDisplayImage();
+    void RenderOverlayDisplay();
+    const QImage &GetMaskDisplayImage() const;
+    const QImage &GetOverlayDisplayImage() const;
+    // The mask colour comes from the dialog's display controls; without a
+    // source the controls' default colour is used.
+    void SetMaskColorSource(std::function<QColor()> source) { m_MaskColorSource = std::move(source); }
+    QColor GetMaskColor() const;
+
     // Whole-mask operations on the selected mask.
     bool PerformOnSelectedMask(int operation, bool strong);
     bool InvertSelectedMask();
@@ -128,8 +145,13 @@ private:
     ISePa_Host *m_pHost;
     CSePa_Painter *m_pPainter = nullptr;
     bool m_bMasksAvailable = false;
+    bool m_bMaskDisplayReady = false;
+    bool m_bOverlayDisplayReady = false;
     CSePa_MaskDescription m_SelectedMask, m_CopiedMask, m_UndoRedoOwner;
-    Helper::CARGB32Buffer m_MaskDisplay, m_OverlayDisplay;
+    QImage m_MaskDisplayImage, m_OverlayDisplayImage;
+    const QImage m_NullImage;
+    Helper::CARGB32Buffer m_MaskDisplay, m_OverlayDisplay, m_DisplayScratch;
+    std::function<QColor()> m_MaskColorSource;
     TSePa_MaskBuffer m_CopyBuffer, m_OverlayMask;
     std::array<TSePa_MaskBuffer, 5> m_Pool;
     QVector<TSePa_MaskBuffer *> m_UndoList, m_RedoList;

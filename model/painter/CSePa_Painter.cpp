@@ -3,6 +3,8 @@
 #include "CSePa_ImageContainer.h"
 #include "ISePa_Host.h"
 
+#include "painter/MP_maskrender.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -18,6 +20,8 @@ CSePa_Painter::~CSePa_Painter()
 {
     if (m_Links.masks)
         m_Links.masks->SetPainter(nullptr);
+    m_BrushArea.Reset();
+    m_BrushPicture.Destroy();
     m_WorkingImage.Destroy();
 }
 
@@ -107,10 +111,15 @@ void CSePa_Painter::UpdateBrush(const QPoint &viewPos, const QPoint &imagePos)
     std::uint16_t *grid = MP_UI_GetSPBrushBuffer();
     if (!grid)
         return;
-    // The brush picture shows the grid's weights; the coloured display of
-    // the dialog draws from the same grid.
-    const QImage picture(reinterpret_cast<const uchar *>(grid), SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE,
-                         SEPA_BRUSH_SIZE * 2, QImage::Format_Grayscale16);
+    // The picture shows the brush in the mask colour; the steep curve keeps
+    // its soft rim visible.
+    m_BrushPicture.Create(QSize(SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE), Helper::CGrowingBufferBase::eCP_ON_CREATE);
+    unsigned int *argb = m_BrushPicture.HandleClearPolicy();
+    const QColor c = m_Links.masks->GetMaskColor();
+    MP_UI_RenderGrey16MaskToARGB(SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE, 0, 0, SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE,
+                                 SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE, grid, argb, 1, 0.25f, c.red(), c.green(), c.blue());
+    const QImage picture(reinterpret_cast<const uchar *>(argb), SEPA_BRUSH_SIZE, SEPA_BRUSH_SIZE,
+                         SEPA_BRUSH_SIZE * 4, QImage::Format_ARGB32);
     m_BrushArea.Set(viewPos, imagePos, b.iBrushSizePx, b.fBrushSizeRel, picture);
 }
 
@@ -167,6 +176,7 @@ bool CSePa_Painter::EndDrawBlock()
         m_iBlock = 0;
         return false;
     }
+    m_Links.masks->UpdateOverlayFull();
     // One stamp on an active mask changes only the brush area; a stroke (or
     // a mask that became active) recomputes the whole image once, here.
     if (m_uiStampCount == 1 && !m_bMaskInactiveAtBegin)
@@ -317,6 +327,7 @@ void CSePa_Painter::ReleaseData()
     MP_UI_ReleaseCreateMaskBuffer();
     m_WorkingImage.Destroy();
     m_BrushArea.Reset();
+    m_BrushPicture.Destroy();
 }
 
 void CSePa_Painter::PrepareData(bool internal)

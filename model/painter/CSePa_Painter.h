@@ -85,4 +85,7 @@ private:
     SSePa_EffectParams m_EffectParams{};
     SSePa_BrushArea m_BrushArea;
     Helper::CRGB48Buffer m_WorkingImage;
+    // The coloured brush picture (brush grid size), wrapped by the brush
+    // area's picture.
+    Helper::CARGB32Buffer m_BrushPicture;
 };

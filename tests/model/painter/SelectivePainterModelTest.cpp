@@ -375,6 +375,117 @@ TEST_F(SPModel, PainterBlocksAndStroke)
     EXPECT_EQ(p.GetMode(), 0);
 }
 
+// ---- mask and overlay display -----------------------------------------------------------
+
+TEST_F(SPModel, MaskDisplayWholeAreaAndInactive)
+{
+    CSelectivePainterModel m(&host);
+    m.tBeginSession(63);
+    CSePa_MaskContainer &c = m.Masks();
+    c.OnSelectMask(kStd10);
+    // A fresh mask is inactive: nothing to show.
+    EXPECT_TRUE(c.GetMaskDisplayImage().isNull());
+
+    TSePa_MaskBuffer &b = c.GetBuffer(kStd10);
+    Paint(b, 0);
+    b.Data()[5 * 48 + 7] = 65535;
+    b.Data()[6 * 48 + 7] = 0x8000;
+    c.UpdateOverlayFull();
+    const QImage &img = c.GetMaskDisplayImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(48, 32));
+    EXPECT_EQ(img.format(), QImage::Format_ARGB32);
+    // Default colour (224, 224, 32), alpha from the value.
+    EXPECT_EQ(img.pixel(7, 5), qRgba(223, 223, 31, 255));
+    const int g = int(std::pow(128.0f / 255.0f, 1.0f) * 255.0f);
+    EXPECT_EQ(img.pixel(7, 6), qRgba((g * 224) >> 8, (g * 224) >> 8, (g * 32) >> 8, g));
+    EXPECT_EQ(img.pixel(0, 0), 0u);
+
+    // Another colour from the display controls.
+    c.SetMaskColorSource([] { return QColor(255, 32, 32); });
+    c.UpdateOverlayFull();
+    EXPECT_EQ(c.GetMaskDisplayImage().pixel(7, 5), qRgba(254, 31, 31, 255));
+
+    // A brush at the image corner redraws only the clamped square: size 4,
+    // half 2, grown by 2 -> columns and rows 0..3.
+    std::fill_n(b.Data(), b.ValueCount(), std::uint16_t(65535));
+    SSePa_BrushArea area;
+    area.Set(QPoint(0, 0), QPoint(0, 0), 4, 4.0f / 1414.0f, QImage(1, 1, QImage::Format_ARGB32));
+    ASSERT_TRUE(area.IsValid());
+    c.UpdateMaskView(area);
+    const QImage &part = c.GetMaskDisplayImage();
+    EXPECT_EQ(part.pixel(3, 3), qRgba(254, 31, 31, 255));
+    EXPECT_EQ(part.pixel(0, 3), qRgba(254, 31, 31, 255));
+    EXPECT_EQ(part.pixel(4, 3), 0u);
+    EXPECT_EQ(part.pixel(3, 4), 0u);
+    EXPECT_EQ(part.pixel(7, 5), qRgba(254, 31, 31, 255)); // from the whole render before
+
+    // Painting through the container updates the display too.
+    EXPECT_TRUE(c.ClearSelectedMask());
+    EXPECT_EQ(c.GetMaskDisplayImage().pixel(7, 5), 0u);
+    EXPECT_TRUE(c.InvertSelectedMask());
+    EXPECT_EQ(c.GetMaskDisplayImage().pixel(20, 20), qRgba(254, 31, 31, 255));
+
+    // An inactive mask clears the display.
+    b.GetParam()->bActive = false;
+    c.UpdateOverlayFull();
+    EXPECT_EQ(c.GetMaskDisplayImage().pixel(20, 20), 0u);
+
+    // Closing the dialog drops the images with their buffers.
+    c.ReleaseDisplayBuffers();
+    EXPECT_TRUE(c.GetMaskDisplayImage().isNull());
+    EXPECT_TRUE(c.GetOverlayDisplayImage().isNull());
+}
+
+TEST_F(SPModel, OverlayDisplayShowAndClear)
+{
+    CSelectivePainterModel m(&host);
+    m.tBeginSession(63);
+    CSePa_MaskContainer &c = m.Masks();
+    EXPECT_TRUE(c.GetOverlayDisplayImage().isNull());
+    TSePa_MaskBuffer &o = c.GetOverlayMask();
+    o.Data()[3 * 48 + 4] = 65535;
+    c.ShowOverlayMask();
+    const QImage &img = c.GetOverlayDisplayImage();
+    ASSERT_FALSE(img.isNull());
+    EXPECT_EQ(img.size(), QSize(48, 32));
+    EXPECT_EQ(img.pixel(4, 3), qRgba(223, 223, 31, 255));
+    EXPECT_EQ(img.pixel(5, 3), 0u);
+    c.ClearOverlayMask();
+    EXPECT_EQ(c.GetOverlayDisplayImage().pixel(4, 3), 0u);
+}
+
+TEST_F(SPModel, BrushPictureIsColouredGrid)
+{
+    CSelectivePainterModel m(&host);
+    m.tBeginSession(63);
+    CSePa_Painter &p = m.Painter();
+    CSePa_MaskContainer &c = m.Masks();
+    c.OnSelectMask(kStd10);
+    c.SetMaskColorSource([] { return QColor(32, 192, 32); });
+    CSePa_PaintParam *pp = m.GetPaintParam(kStd10);
+    pp->m_iBrushSizeMin = 2;
+    pp->m_iBrushSizeMax = 40;
+    pp->m_Values.m_fBrushSizeRel = 0.25f;
+    pp->m_Values.m_bRayCastEnabled = false;
+    pp->m_Values.m_fEdgeDetectRel = 0.0f;
+    p.SetActive(1, 0);
+    p.UpdateBrush(QPoint(20, 10), QPoint(20, 10));
+    const SSePa_BrushArea &a = p.GetBrushArea();
+    ASSERT_TRUE(a.IsValid());
+    EXPECT_EQ(a.picture.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(a.picture.size(), QSize(1414, 1414));
+    // The picture is the grid through the curve g = (v / 255)^0.25, tinted.
+    const std::uint16_t *grid = MP_UI_GetSPBrushBuffer();
+    for (const QPoint q : {QPoint(707, 707), QPoint(707 + 3, 707), QPoint(0, 0)}) {
+        const int v = grid[q.y() * 1414 + q.x()] >> 8;
+        const int g = int(std::pow(v / 255.0f, 0.25f) * 255.0f);
+        EXPECT_EQ(a.picture.pixel(q), qRgba((g * 32) >> 8, (g * 192) >> 8, (g * 32) >> 8, g)) << q.x();
+    }
+    EXPECT_GT(qAlpha(a.picture.pixel(707, 707)), 0);
+    EXPECT_EQ(qAlpha(a.picture.pixel(0, 0)), 0);
+}
+
 TEST_F(SPModel, InitNeedsMatchingImages)
 {
     CSelectivePainterModel m(&host);
