@@ -5,6 +5,7 @@
 // dialog and writes "Cinavo 1/rawdev.ini".
 #include "MainWindowTestSupport.h"
 
+#include "GUIComboBox.h"
 #include "TestHome.h"
 #include "options/HDROptionsWindow.h"
 #include "postprocessing/HDRPostProcessLists.h"
