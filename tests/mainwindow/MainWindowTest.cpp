@@ -372,7 +372,10 @@ TEST_F(MainWindowTest, MissingOrBrokenShortcutFileGivesNoShortcuts)
         HDRMainWindow &window = build();
         for (const QAction *action : window.findChildren<QAction *>())
             EXPECT_TRUE(action->shortcut().isEmpty()) << action->objectName().toStdString();
-        EXPECT_TRUE(window.findChildren<QShortcut *>().isEmpty());
+        // Escape, which ends a pick or a stroke inside a dialog, is fixed;
+        // every other key comes from the file.
+        for (const QShortcut *shortcut : window.findChildren<QShortcut *>())
+            EXPECT_EQ(shortcut->key(), QKeySequence(Qt::Key_Escape)) << shortcut->parent()->metaObject()->className();
     }
 }
 
