@@ -13,7 +13,7 @@
 #include "CExposureEnvironment.h"
 #include "MP_init.h"
 #include "MP_settings.h"
-#include "TestDng.h"
+#include "SyntheticDng.h"
 
 #include <FreeImage.h>
 #include <QCoreApplication>
@@ -64,7 +64,7 @@ struct Dng {
     Dng()
     {
         path = dir.filePath(QStringLiteral("camera.dng"));
-        if (!TestSupport::WriteTestDng(path, kWidth, kHeight))
+        if (!TestSupport::writeSyntheticDng(path, kWidth, kHeight))
             path.clear();
     }
 };
@@ -109,7 +109,7 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--write-dng") == 0) {
         if (argc != 3)
             return usage();
-        return TestSupport::WriteTestDng(QString::fromLocal8Bit(argv[2]), kWidth, kHeight) ? 0 : 1;
+        return TestSupport::writeSyntheticDng(QString::fromLocal8Bit(argv[2]), kWidth, kHeight) ? 0 : 1;
     }
     if (argc >= 2 && std::strcmp(argv[1], "--load") == 0) {
         if (argc != 3 && argc != 5)

@@ -10,6 +10,7 @@
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_settings.h"
+#include "MP_spbands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -360,24 +361,7 @@ void compositeWorker(TaskFuncParams tp)
 
 void runStep(MP_WorkerFunc worker, SStepJob &j, int y0, int y1)
 {
-    TaskFuncParams job{};
-    job.shared = &j;
-    const int bands = 3 * MP_UI_GetThreadCount();
-    const int rows = y1 - y0;
-    int begin = y0;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = (k == bands) ? y1 : y0 + std::min(rows, int(float(k) * float(rows) / float(bands)));
-        if (end > begin) {
-            TaskFuncParams b = job;
-            b.ystart = begin;
-            b.yend = end;
-            b.index = k - 1;
-            b.count = bands;
-            runWorkerTask(worker, &b);
-        }
-        begin = std::max(begin, end);
-    }
-    waitWorkerTasks();
+    MP_SP_runBandRange(worker, &j, y0, y1, 3 * MP_UI_GetThreadCount());
 }
 
 void luminanceMap(SStepJob &j, int margin)

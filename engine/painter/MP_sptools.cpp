@@ -7,6 +7,7 @@
 #include "MP_buffers.h"
 #include "MP_jobs.h"
 #include "MP_settings.h"
+#include "MP_spbands.h"
 
 #include <algorithm>
 #include <atomic>
@@ -292,23 +293,7 @@ bool stampRange(SStamp &s, int *r0, int *r1)
 
 void runRange(MP_WorkerFunc worker, void *shared, int first, int last)
 {
-    TaskFuncParams job{};
-    job.shared = shared;
-    const int bands = MP_UI_GetThreadCount();
-    int begin = first;
-    for (int k = 1; k <= bands; ++k) {
-        const int end = (k == bands) ? last : std::min(last, int(float(first) + float(k) * float(last - first) / float(bands)));
-        if (end > begin) {
-            TaskFuncParams b = job;
-            b.ystart = begin;
-            b.yend = end;
-            b.index = k - 1;
-            b.count = bands;
-            runWorkerTask(worker, &b);
-        }
-        begin = std::max(begin, end);
-    }
-    waitWorkerTasks();
+    MP_SP_runBandRange(worker, shared, first, last, MP_UI_GetThreadCount());
 }
 
 } // namespace sptools

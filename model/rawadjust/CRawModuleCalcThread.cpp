@@ -7,6 +7,7 @@
 #include "MP_resample.h"
 #include "MP_settings.h"
 
+#include <algorithm>
 #include <new>
 
 #include <cstdio>
@@ -121,23 +122,11 @@ void CRawModuleCalculation::OnCalcFinished()
 
 QSize CRawModuleCalculation::ThumbnailSize(int width, int height)
 {
-    float w = float(width);
-    float h = float(height);
-    if (w > 160.0f) {
-        int steps = 0;
-        while (h > 120.0f && steps < 1000000) {
-            h *= 0.999f;
-            w *= 0.999f;
-            ++steps;
-            if (!(w > 160.0f))
-                break;
-        }
-        if (steps > 0) {
-            w /= 0.999f;
-            h /= 0.999f;
-        }
-    }
-    return QSize(int(w), int(h));
+    // The same shrinking rule as the series' own thumbnails.
+    int w = 0;
+    int h = 0;
+    CExposureSeries::CalcThumbnailSize(unsigned(std::max(width, 0)), unsigned(std::max(height, 0)), &w, &h);
+    return QSize(w, h);
 }
 
 Helper::CGrowingBuffer<unsigned short> &RawModulePreviewBuffer()

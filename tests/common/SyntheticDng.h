@@ -1,9 +1,11 @@
 #pragma once
-// A small uncompressed 16-bit RGGB DNG of a synthetic scene, written by the
-// test (or benchmark) itself: plain TIFF tags plus the DNG tags a raw
-// decoder needs (DNGVersion, CFA pattern, ColorMatrix1, AsShotNeutral, Make,
-// Model). Scene: a grey ramp from left to right over the upper half, a warm
-// patch and a cool patch in the lower half.
+// A small camera RAW file written by the test (or benchmark) itself: an
+// uncompressed 16-bit RGGB DNG (plain TIFF tags plus the DNG tags a raw
+// decoder needs: DNGVersion 1.4, CFA pattern, ColorMatrix1 of linear sRGB,
+// AsShotNeutral, Make, Model) that LibRaw, and so FreeImage's RAW reader,
+// develops like a camera's file. Scene: a grey ramp from left to right over
+// the upper half, a warm patch and a cool patch in the lower half; the same
+// scene gives the same decoded picture on every run.
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -14,11 +16,16 @@
 namespace TestSupport {
 
 struct SDngScene {
-    int width = 64;  // even
-    int height = 48; // even
+    int width = 64;  // 2..32767
+    int height = 48; // 2..32767
     QByteArray make = "Verdane";
     QByteArray model = "Synthetic RGGB";
 };
+
+inline bool dngSceneSizeValid(const SDngScene &s)
+{
+    return s.width >= 2 && s.height >= 2 && s.width <= 32767 && s.height <= 32767;
+}
 
 // The scene's linear value (0..65535) of channel c (0 red, 1 green, 2 blue) at (x, y).
 inline std::uint16_t dngSceneValue(const SDngScene &s, int x, int y, int c)
@@ -32,7 +39,9 @@ inline std::uint16_t dngSceneValue(const SDngScene &s, int x, int y, int c)
     return std::uint16_t(rgb[warm ? 0 : 1][c]);
 }
 
-inline QByteArray makeSyntheticDng(const SDngScene &s)
+// The file up to its pixels: header, the one IFD and its out-of-line values.
+// The pixels (width x height 16-bit values, little endian, row by row) follow.
+inline QByteArray makeSyntheticDngHead(const SDngScene &s)
 {
     struct Entry {
         std::uint16_t tag, type;
@@ -104,24 +113,41 @@ inline QByteArray makeSyntheticDng(const SDngScene &s)
         }
     }
     ifd += u32(0);
-    QByteArray file = QByteArray("II") + u16(42) + u32(8) + ifd + outOfLine;
-    QByteArray pixels(int(pixelBytes), '\0');
-    auto *p = reinterpret_cast<std::uint16_t *>(pixels.data());
-    for (int y = 0; y < s.height; ++y)
-        for (int x = 0; x < s.width; ++x) {
-            const int c = (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2);
-            p[std::size_t(y) * s.width + x] = dngSceneValue(s, x, y, c);
-        }
-    return file + pixels;
+    return QByteArray("II") + u16(42) + u32(8) + ifd + outOfLine;
 }
 
+// Writes the scene's DNG row by row (a 24-megapixel file never sits in memory
+// whole). False for a side outside 2..32767 or a failed write.
 inline bool writeSyntheticDng(const QString &path, const SDngScene &s = SDngScene())
 {
+    if (!dngSceneSizeValid(s))
+        return false;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return false;
-    const QByteArray bytes = makeSyntheticDng(s);
-    return f.write(bytes) == bytes.size();
+    const QByteArray head = makeSyntheticDngHead(s);
+    if (f.write(head) != head.size())
+        return false;
+    std::vector<std::uint16_t> row(static_cast<std::size_t>(s.width));
+    for (int y = 0; y < s.height; ++y) {
+        for (int x = 0; x < s.width; ++x) {
+            const int c = (y & 1) == 0 ? ((x & 1) == 0 ? 0 : 1) : ((x & 1) == 0 ? 1 : 2);
+            row[std::size_t(x)] = dngSceneValue(s, x, y, c);
+        }
+        const qint64 bytes = qint64(row.size() * 2);
+        if (f.write(reinterpret_cast<const char *>(row.data()), bytes) != bytes)
+            return false;
+    }
+    return f.flush();
+}
+
+// The scene at the given size, with the default camera names.
+inline bool writeSyntheticDng(const QString &path, int width, int height)
+{
+    SDngScene s;
+    s.width = width;
+    s.height = height;
+    return writeSyntheticDng(path, s);
 }
 
 } // namespace TestSupport

@@ -9,7 +9,7 @@
 #include "CExposureSeries.h"
 #include "GUIComboBox.h"
 #include "HDRSlider.h"
-#include "TestDng.h"
+#include "SyntheticDng.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 #include "windows/rawdevelopment/HDRRawformatWindow.h"
@@ -70,7 +70,7 @@ TEST_F(RawDevelopmentFlow, TheMenuCommandRunsTheOneDialog)
 TEST_F(RawDevelopmentFlow, HalfTheScaleLoadsACameraRawFileSmaller)
 {
     const QString dng = m_programFolder.filePath(QStringLiteral("camera.dng"));
-    ASSERT_TRUE(TestSupport::WriteTestDng(dng, 1024, 768));
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, 1024, 768));
     {
         HDRMainWindow &window = build();
         auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(window.m_pRAWDevelopmentWindow);
@@ -137,7 +137,7 @@ TEST_F(RawDevelopmentFlow, RawDevelopmentOnImportAsksFirstWhenTheBoxSaysSo)
 {
     writeFile(userFolder() + QStringLiteral("rawdev.ini"), "[General]\nm_pShowAgainCheckBox=true\n");
     const QString dng = m_programFolder.filePath(QStringLiteral("camera.dng"));
-    ASSERT_TRUE(TestSupport::WriteTestDng(dng, 800, 600));
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, 800, 600));
     HDRMainWindow &window = build();
     MP_UI_SetRawDevelopmentOnImport(1);
     int asked = 0;

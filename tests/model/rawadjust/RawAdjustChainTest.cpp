@@ -3,6 +3,7 @@
 // the chain; the engine flags come back; the series' development.
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "RawAdjustTestSeries.h"
 #include "rawadjust/RawAdjustChain.h"
 
 #include "MP_dispatch.h"
@@ -239,19 +240,12 @@ TEST_F(RawAdjustChain, DevelopSkipsFlatExposuresAndSharesTheProgress)
 {
     CExposureSeries series;
     for (int i = 0; i < 4; ++i) {
-        auto *e = new CExposure;
-        e->m_iWidth = 16;
-        e->m_iHeight = 12;
-        e->m_iPreviewWidth = 8;
-        e->m_iPreviewHeight = 6;
-        ASSERT_TRUE(e->Allocate());
+        CExposure *e = rawadjusttest::AppendExposure(series, 16, 12, 8, 6);
+        ASSERT_NE(e, nullptr);
         std::fill(e->m_pImage, e->m_pImage + 16 * 12 * 3, std::uint16_t(1000));
         std::fill(e->m_pPreviewImage, e->m_pPreviewImage + 8 * 6 * 3, std::uint16_t(1000));
         e->Flat = (i == 2);
-        series.m_vecExposures.append(e);
     }
-    series.m_iWidth = 16;
-    series.m_iHeight = 12;
     Recorder::act = [](const char *, int w, int h, unsigned short *dst) {
         std::fill(dst, dst + std::size_t(w) * h * 3, std::uint16_t(3000));
         return 0;
@@ -300,15 +294,8 @@ struct SFakeMasks : IRawAdjustPainterMasks {
 TEST_F(RawAdjustChain, GeometryMovesThePainterMasksToo)
 {
     CExposureSeries series;
-    auto *e = new CExposure;
-    e->m_iWidth = 32;
-    e->m_iHeight = 24;
-    e->m_iPreviewWidth = 16;
-    e->m_iPreviewHeight = 12;
-    ASSERT_TRUE(e->Allocate());
-    series.m_vecExposures.append(e);
-    series.m_iWidth = 32;
-    series.m_iHeight = 24;
+    CExposure *e = rawadjusttest::AppendExposure(series, 32, 24, 16, 12);
+    ASSERT_NE(e, nullptr);
     SFakeMasks masks;
     const SFakeMasks untouched;
     SetRawAdjustPainterMasks(&masks);

@@ -3,6 +3,7 @@
 // the thumbnail size rule.
 #include "CExposure.h"
 #include "CExposureSeries.h"
+#include "RawAdjustTestSeries.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/RawAdjustChain.h"
 
@@ -88,16 +89,9 @@ TEST(RawModuleThumbnailSize, ShrinksToAbout160By120)
 TEST(RawModuleRequests, PreviewAtFullSizeThumbnailOnAReducedCopy)
 {
     CExposureSeries series;
-    auto *e = new CExposure;
-    e->m_iWidth = 2000;
-    e->m_iHeight = 1500;
-    e->m_iPreviewWidth = 1600;
-    e->m_iPreviewHeight = 1200;
-    ASSERT_TRUE(e->Allocate());
+    CExposure *e = rawadjusttest::AppendExposure(series, 2000, 1500, 1600, 1200);
+    ASSERT_NE(e, nullptr);
     std::fill(e->m_pPreviewImage, e->m_pPreviewImage + 1600 * 1200 * 3, std::uint16_t(7000));
-    series.m_vecExposures.append(e);
-    series.m_iWidth = 2000;
-    series.m_iHeight = 1500;
     const D data = RawAdjustNeutralData();
 
     const SRawModuleCalcRequest preview = RawModulePreviewRequest(&series, 0, data);
