@@ -5,7 +5,10 @@
 #include "CHistoryStore.h"
 #include "CProjectFolders.h"
 #include "CRestorePoints.h"
+#include "GUIButtons.h"
 #include "GUIComboBox.h"
+#include "rawmodule/CRawModule.h"
+#include "rawmodule/CRawModuleControls.h"
 #include "views/HDRHistoryView.h"
 
 #include <QAction>
@@ -13,6 +16,8 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QSettings>
+#include <QTest>
+#include <QTimer>
 
 using namespace ProjectTestSupport;
 
@@ -160,11 +165,22 @@ TEST_F(RestorePointTest, RawAdjustmentTakesARestorePointWhenTheOptionAsks)
     auto *options = qobject_cast<HDROptionsWindow *>(w.m_pOptionsWindow);
     ASSERT_NE(options, nullptr);
     ASSERT_NE(options->m_pAutoUndoRAWCheckBox, nullptr);
+    // The RAW adjust dialog opens modally: close it as soon as it takes input
+    // (it ignores closing while its first preview calculates).
+    auto *module = qobject_cast<CRawModule *>(w.m_pRawModule);
+    ASSERT_NE(module, nullptr);
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, module, [module] {
+        if (module->isVisible())
+            QTest::mouseClick(module->LowerControls()->CloseButton(), Qt::LeftButton);
+    });
+    closer.start(20);
     options->m_pAutoUndoRAWCheckBox->setChecked(false);
     w.rawModule();
     EXPECT_FALSE(w.getUndoAct->isEnabled());
     options->m_pAutoUndoRAWCheckBox->setChecked(true);
     w.rawModule();
+    closer.stop();
     EXPECT_TRUE(w.getUndoAct->isEnabled());
     EXPECT_EQ(w.undoLevel(), 0);
 }
