@@ -347,7 +347,7 @@ TEST_F(RawModule, BusyStateSwallowsInputAndRefusesASecondEntry)
     EXPECT_FLOAT_EQ(m_pModule->WorkingData().Get(D::eEXPOSE_EV), 0.5f);
 
     m_pModule->reject();
-    EXPECT_TRUE(m_pModule->isVisible()) << "closing waits for the calculation";
+    EXPECT_TRUE(m_pModule->isVisible()) << "closing is ignored while a calculation runs";
 
     m_pModule->LeaveBusyState();
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
