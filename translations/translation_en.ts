@@ -1232,6 +1232,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Nein</source>
         <translation>No</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Shows whether the values of this group are at their defaults (Defaults) or your own (User). No presets are available for this group.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>

@@ -1232,6 +1232,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Nein</source>
         <translation>Non</translation>
     </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Indique si les valeurs de ce groupe sont les valeurs par défaut (Defaults) ou vos propres réglages (User). Aucun préréglage n&apos;est disponible pour ce groupe.</translation>
+    </message>
 </context>
 <context>
     <name>CRawModuleGroupData</name>
