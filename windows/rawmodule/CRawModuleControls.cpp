@@ -1,6 +1,7 @@
 #include "CRawModuleControls.h"
 
 #include "CRawModule.h"
+#include "CRawModuleLayoutControls.h"
 
 #include "CExposureSeries.h"
 #include "GUIButtons.h"
@@ -144,23 +145,29 @@ void CRawModuleControls::BuildGroup(int g)
     }
     if (table->GetEntryCount(g) > 0)
         group->AddSpacer(15);
+    // The separator and headline met last in this group: each lists the
+    // items that follow it.
+    CRawModuleLayoutControlSeperator *separator = nullptr;
+    CRawModuleLayoutControlHeadline *headline = nullptr;
     for (int i = 0; i < table->GetEntryCount(g); ++i) {
         const SRawModuleGroupEntry entry = table->GetEntry(g, i);
         if (entry.iId == CRawModuleGroupData::eITEM_HEADLINE) {
-            auto *label = new QLabel(entry.strText);
-            QFont f = label->font();
-            const int w = MP_UI_GetScreenWidth();
-            f.setPixelSize(16 - 2 * (int(w < 2560) + int(w < 3840)));
-            f.setBold(true);
-            label->setFont(f);
-            label->setAlignment(Qt::AlignCenter);
-            group->AddWidget(label, true, true);
+            headline = new CRawModuleLayoutControlHeadline(nullptr, g, entry.strText, MP_UI_GetScreenWidth());
+            group->AddWidget(headline, true, true);
+            m_Headlines.append(headline);
             continue;
         }
         if (entry.iId == CRawModuleGroupData::eITEM_SEPERATOR) {
-            group->AddSpacer(std::max(0, entry.iValue), true, true);
+            separator = new CRawModuleLayoutControlSeperator(nullptr, g, entry.iValue, entry.bValue);
+            group->AddWidget(separator, true, true);
+            m_Separators.append(separator);
             continue;
         }
+        // An item no table knows never becomes active, so it shows nothing.
+        if (separator)
+            separator->AddFollower(entry.iId);
+        if (headline)
+            headline->AddFollower(entry.iId);
         if (const SRawModuleSliderDesc *desc = values->m_SliderDescs.FindDesc(entry.iId)) {
             auto *slider = new CRawModuleSlider(nullptr, *desc, g);
             group->AddWidget(slider, true, true);
@@ -243,10 +250,21 @@ void CRawModuleControls::PrepareControls()
     m_bChangedByControl = false;
     m_iSelectedGroup = -1;
     ActivateControls();
+    EnableLayoutControls();
     for (CRawModuleGroup *g : m_pGroups)
         g->SetOpened(false);
     for (int &preset : m_iGroupPreset)
         preset = -1;
+}
+
+void CRawModuleControls::EnableLayoutControls()
+{
+    std::printf("CRawModuleControls::EnableControls() -> Number of control seperators: %d\n", int(m_Separators.size()));
+    for (CRawModuleLayoutControlSeperator *s : m_Separators)
+        s->UpdateActive();
+    std::printf("CRawModuleControls::EnableControls() -> Number of control headlines: %d\n", int(m_Headlines.size()));
+    for (CRawModuleLayoutControlHeadline *h : m_Headlines)
+        h->UpdateActive();
 }
 
 bool CRawModuleControls::SetRecordValue(int valueId, float fraction)

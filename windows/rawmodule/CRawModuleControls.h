@@ -13,6 +13,8 @@
 #include "GUISlider.h"
 
 class CRawModule;
+class CRawModuleLayoutControlHeadline;
+class CRawModuleLayoutControlSeperator;
 class QBoxLayout;
 class QCheckBox;
 class QSignalMapper;
@@ -102,6 +104,8 @@ public:
     CRawModuleSlider *FindSliderByValue(int valueId) const;
     CRawModuleCheckBox *FindCheckBoxByValue(int valueId) const;
     int SliderCount() const { return int(m_Sliders.size()); }
+    const QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> &Separators() const { return m_Separators; }
+    const QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> &Headlines() const { return m_Headlines; }
     int CheckBoxCount() const { return int(m_CheckBoxes.size()); }
 
     bool SetRecordValue(int valueId, float fraction);
@@ -119,6 +123,8 @@ public slots:
 private:
     void BuildGroup(int group);
     void ActivateControls();
+    // Separators and headlines are shown while anything they introduce is active.
+    void EnableLayoutControls();
     void UpdateGroupVisibility();
     void UpdateModifiedMarks();
     void UpdateGroupDefaultsButtons();
@@ -141,6 +147,8 @@ private:
     QSignalMapper *m_pPresetMapper = nullptr;
     QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;
     QVarLengthArray<CRawModuleCheckBox *, 16> m_CheckBoxes;
+    QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> m_Separators;
+    QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> m_Headlines;
 };
 
 // The Apply ("Anwenden") and Close ("Schließen") bar below the column.
