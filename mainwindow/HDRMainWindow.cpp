@@ -520,7 +520,7 @@ void HDRMainWindow::updateResultActionStates()
                             sendResultImageToOrmandaAct, sendResultImageToAct, createExposureSeriesAct,
                             exportExposureSeriesAct, postProcessingAct, showExifAct, showHistogramAct,
                             showHistogramMenuAct, showFullscreenAct, webAnimationPageAct, webAnimationVideoAct,
-                            sequencePlayerAct})
+                            sequencePlayerAct, rawModuleAct})
         action->setEnabled(hasImage);
     if (!hasImage)
         showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));

@@ -338,6 +338,7 @@ public:
     QAction *exitAct = nullptr;
     QAction *postProcessingAct = nullptr;
     QAction *rawDevelopmentAct = nullptr;
+    QAction *rawModuleAct = nullptr; // opens the RAW adjust dialog for the current series
     QAction *restoreDefaultWindowStateAct = nullptr;
     QAction *propertiesAct = nullptr;
     QAction *resetInterfaceSettingsAct = nullptr;

@@ -174,6 +174,8 @@ void HDRMainWindow::createActions()
     connect(postProcessingAct, &QAction::triggered, this, &HDRMainWindow::postProcessing);
     rawDevelopmentAct = makeAction("rawdevelopment", QT_TR_NOOP("RAW-Entwicklung verdane..."), true);
     connect(rawDevelopmentAct, &QAction::triggered, this, &HDRMainWindow::rawDevelopmentActionClicked);
+    rawModuleAct = makeAction("RAWadjust", QT_TR_NOOP("Raw Adjust Window..."), false);
+    connect(rawModuleAct, &QAction::triggered, this, &HDRMainWindow::rawModule);
     restoreDefaultWindowStateAct = makeAction("ResetWindowPositions", QT_TR_NOOP("Fenster zurücksetzen"), true);
     connect(restoreDefaultWindowStateAct, &QAction::triggered, this, &HDRMainWindow::resetWindowState);
     propertiesAct = makeAction("properties", QT_TR_NOOP("Einstellungen..."), true);
@@ -256,6 +258,7 @@ void HDRMainWindow::createActions()
         {exitAct, "exitAct"},
         {postProcessingAct, "postProcessingAct"},
         {rawDevelopmentAct, "rawDevelopmentAct"},
+        {rawModuleAct, "rawModuleAct"},
         {restoreDefaultWindowStateAct, "restoreDefaultWindowStateAct"},
         {propertiesAct, "propertiesAct"},
         {resetInterfaceSettingsAct, "resetInterfaceSettingsAct"},
@@ -381,6 +384,7 @@ void HDRMainWindow::createMenus()
 
     extrasMenu = new QMenu(tr("Extras"), this);
     extrasMenu->addAction(rawDevelopmentAct);
+    extrasMenu->addAction(rawModuleAct);
     extrasMenu->addSeparator();
     extrasMenu->addAction(benchmarkAct);
     extrasMenu->addAction(statisticAct);

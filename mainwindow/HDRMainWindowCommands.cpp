@@ -846,6 +846,10 @@ void HDRMainWindow::rawModule()
     auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview);
     if (preview)
         preview->saveViewState();
+    // The presets dock's tiles would calculate beside the dialog's preview.
+    const bool postProcessingStage = postProcessingAct && postProcessingAct->isChecked();
+    if (postProcessingStage && g_pPresetsDock)
+        g_pPresetsDock->StopPreviewCalculation();
     // An applied dialog hands the numbers of its working record to the
     // series' development (which refreshes the geometry view afterwards).
     auto *module = qobject_cast<CRawModule *>(m_pRawModule);
@@ -856,6 +860,8 @@ void HDRMainWindow::rawModule()
     }
     if (preview)
         preview->restoreViewState();
+    if (postProcessingStage && g_pPresetsDock)
+        g_pPresetsDock->UpdateAllPreviews(1);
 }
 
 void HDRMainWindow::rawDevelopment()

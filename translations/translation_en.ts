@@ -1168,11 +1168,27 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Speichern</source>
-        <translation>Save</translation>
+        <translation type="vanished">Save</translation>
     </message>
     <message>
         <source>Histogramm</source>
         <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Should all settings be reset to their default values?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1231,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Shows whether the values of this group are at their defaults (Defaults) or your own (User). No presets are available for this group.</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1546,42 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the profile?</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Adds a user profile with the default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Resets all settings to their default values.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Resets the settings to the values saved in the profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Camera and user profiles. Right-click an entry of the open list to select, rename or delete it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Saves the settings into the selected profile.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Selects the profile of the camera that took the picture.</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Select</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
@@ -5431,6 +5487,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Cinavo Projektdatei</source>
         <translation>Cinavo project file</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window...</source>
+        <translation>Raw Adjust Window...</translation>
     </message>
 </context>
 <context>

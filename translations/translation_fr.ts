@@ -1168,11 +1168,27 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Speichern</source>
-        <translation>Enregistrer</translation>
+        <translation type="vanished">Enregistrer</translation>
     </message>
     <message>
         <source>Histogramm</source>
         <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?</source>
+        <translation>Faut-il réinitialiser tous les réglages à leurs valeurs par défaut ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1231,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window No Presets Available</source>
+        <translation>Indique si les valeurs de ce groupe sont les valeurs par défaut (Defaults) ou vos propres réglages (User). Aucun préréglage n&apos;est disponible pour ce groupe.</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1546,42 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Voulez-vous vraiment supprimer le profil ?</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Add User Profile</source>
+        <translation>Ajoute un profil utilisateur avec les valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Defaults</source>
+        <translation>Réinitialise tous les réglages à leurs valeurs par défaut.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Reset To Profile</source>
+        <translation>Rétablit les réglages enregistrés dans le profil.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window List Of Profiles</source>
+        <translation>Profils d&apos;appareil et profils utilisateur. Un clic droit sur une entrée de la liste ouverte permet de la sélectionner, de la renommer ou de la supprimer.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Save Profile</source>
+        <translation>Enregistre les réglages dans le profil sélectionné.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Set Auto Profile</source>
+        <translation>Sélectionne le profil de l&apos;appareil qui a pris la photo.</translation>
+    </message>
+    <message>
+        <source>Auswählen</source>
+        <translation>Sélectionner</translation>
+    </message>
+    <message>
+        <source>Umbennen</source>
+        <translation>Renommer</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Supprimer</translation>
     </message>
 </context>
 <context>
@@ -5431,6 +5487,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Cinavo Projektdatei</source>
         <translation>Fichier de projet Cinavo</translation>
+    </message>
+    <message>
+        <source>Raw Adjust Window...</source>
+        <translation>Fenêtre d&apos;ajustement RAW...</translation>
     </message>
 </context>
 <context>

@@ -610,6 +610,19 @@ def icons():
                                    (seg(9, 12.5, 13, 12.5, 0.6), PAPER)]
     s["ImageType_09_Makroaufnahme"] = [(ring(6.5, 6.5, 4.5, 1.1), INK), (seg(10, 10, 14.5, 14.5, 1.4), INK),
                                        (disc(6.5, 6.5, 2), GREEN)]
+    # RAW adjust window: the command that opens it and its profile bar.
+    s["RAWadjust"] = [(disc(8, 8, 7), INK), (disc(8, 8, 5.5), GREY), (seg(4, 11, 12, 5, 1.2), ORANGE),
+                      (disc(12, 5, 1.8), ORANGE)]
+    profile = [(box(2, 1, 12, 15, 1), PAPER), (frame(2, 1, 12, 15, 1), INK), (seg(4.5, 5, 9.5, 5, 0.6), GREY),
+               (seg(4.5, 8, 9.5, 8, 0.6), GREY)]
+    s["RawProfileNew"] = profile + [(seg(12.5, 9, 12.5, 15, 1), GREEN), (seg(9.5, 12, 15.5, 12, 1), GREEN)]
+    s["RAWunbearbeitet"] = [(box(1, 3, 15, 13, 1), GREY), (box(3, 5, 13, 11), PAPER), (seg(4, 10, 12, 6, 0.8), INK)]
+    s["RAWreset"] = profile + [(arc(12, 11, 3, 0.9, 0, 270), BLUE), (poly([(15.5, 11), (13, 13), (16, 14)]), BLUE)]
+    s["RAWsave"] = floppy(BLUE)
+    s["AutoProfile"] = [(disc(8, 8, 7), TEAL), (text("A", 5.5, 4.5, 1.4), PAPER)]
+    s["RAWProfileActivate"] = profile + [(seg(9, 12, 11, 14.5, 1), GREEN), (seg(11, 14.5, 15, 9, 1), GREEN)]
+    s["RAWProfileRename"] = profile + [(seg(8, 15, 15, 8, 1.3), ORANGE), (disc(8, 15, 0.9), INK)]
+    s["RAWProfileDelete"] = profile + [(seg(10, 10, 15, 15, 1), RED), (seg(15, 10, 10, 15, 1), RED)]
     # RAW adjust window: a group back to its defaults.
     s["RAWToDefault"] = undo_arrow(ORANGE) + [(box(10, 10, 15, 15, 1), GREY)]
     # RAW adjust category selector: all groups, then one numbered disc per group.

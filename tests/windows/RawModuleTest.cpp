@@ -11,6 +11,7 @@
 #include "CExposureSeries.h"
 #include "CShortcutRegistry.h"
 #include "GUIButtons.h"
+#include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
 #include "HDRDialogBases.h"
@@ -155,11 +156,12 @@ TEST_F(RawModule, ExposureSliderMarksItsGroupAndDefaultsUndoAll)
     m_pModule->WorkingData() = m_pModule->DefaultData();
     m_pModule->OnUpdate(4);
     const int exposureGroup = 3;
-    CRawModuleGroupPresetBox *box = column()->GroupPresetBox(exposureGroup);
+    GUI::CComboBox *box = column()->GroupPresetBox(exposureGroup);
     GUI::CPushButton *defaults = column()->GroupDefaultsButton(exposureGroup);
     EXPECT_FALSE(column()->IsGroupMarked(exposureGroup));
     EXPECT_FALSE(defaults->isEnabled());
     EXPECT_EQ(box->currentText(), QStringLiteral("Defaults"));
+    EXPECT_EQ(column()->GroupPreset(exposureGroup), int(CRawModuleGroupData::ePRESET_DEFAULTS));
 
     moveSlider(D::eEXPOSE_EV, 3);
     EXPECT_FLOAT_EQ(m_pModule->WorkingData().Get(D::eEXPOSE_EV), 0.65f);
@@ -167,6 +169,9 @@ TEST_F(RawModule, ExposureSliderMarksItsGroupAndDefaultsUndoAll)
     EXPECT_TRUE(column()->Group(exposureGroup)->HasModifiedMark());
     EXPECT_TRUE(defaults->isEnabled());
     EXPECT_EQ(box->currentText(), QStringLiteral("User"));
+    EXPECT_EQ(column()->GroupPreset(exposureGroup), int(CRawModuleGroupData::ePRESET_USER));
+    EXPECT_EQ(column()->GroupPreset(0), int(CRawModuleGroupData::ePRESET_DEFAULTS));
+    EXPECT_FLOAT_EQ(m_pModule->WorkingData().Get(D::eEXPOSE_EV), 0.65f) << "showing a state applies nothing";
     for (int g = 0; g < CRawModuleControls::kGroupCount; ++g) {
         if (g != exposureGroup) {
             EXPECT_FALSE(column()->IsGroupMarked(g)) << g;
@@ -218,28 +223,40 @@ TEST(RawModuleColumn, WidthFollowsTheScreen)
 
 TEST_F(RawModule, PresetBoxesHoldTwoFixedItalicEntries)
 {
+    const QString tip = "<H4><p>"
+                        + QCoreApplication::translate("CRawModuleControls",
+                                                      "tooltip Raw Adjust Window No Presets Available")
+                        + "</p></H4><p></p>";
     for (int g = 0; g < 10; ++g) {
-        CRawModuleGroupPresetBox *box = column()->GroupPresetBox(g);
+        GUI::CComboBox *box = column()->GroupPresetBox(g);
         ASSERT_NE(box, nullptr) << g;
         ASSERT_EQ(box->count(), 2);
         EXPECT_EQ(box->itemText(0), QStringLiteral("Defaults"));
         EXPECT_EQ(box->itemText(1), QStringLiteral("User"));
-        EXPECT_TRUE(box->font().italic());
+        EXPECT_EQ(CRawModuleControls::FindPresetItem(box, CRawModuleGroupData::ePRESET_USER), 1);
+        EXPECT_EQ(box->toolTip(), tip);
         auto *model = qobject_cast<QStandardItemModel *>(box->model());
         ASSERT_NE(model, nullptr);
-        for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i) {
             EXPECT_FALSE(model->item(i)->flags() & Qt::ItemIsSelectable);
+            EXPECT_TRUE(box->itemData(i, Qt::FontRole).value<QFont>().italic());
+        }
+        EXPECT_EQ(column()->GroupPreset(g), -1) << "no state shown before the first refresh";
     }
     EXPECT_EQ(column()->GroupPresetBox(10), nullptr);
     EXPECT_EQ(column()->GroupDefaultsButton(10), nullptr);
+    EXPECT_EQ(CRawModuleControls::FindPresetItem(column()->GroupPresetBox(0), 3), -1);
 
-    CRawModuleGroupPresetBox *box = column()->GroupPresetBox(0);
+    GUI::CComboBox *box = column()->GroupPresetBox(0);
     box->setCurrentIndex(0);
-    box->show();
+    m_pModule->show();
+    column()->Group(0)->SetOpened(true);
+    box->setFocus();
     for (Qt::Key key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_Down}) {
         QTest::keyClick(box, key);
         EXPECT_EQ(box->currentIndex(), 0);
     }
+    m_pModule->hide();
 }
 
 TEST_F(RawModule, OneCategoryShowsOnlyItsGroupAndReopeningShowsAll)

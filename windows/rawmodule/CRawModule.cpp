@@ -3,11 +3,13 @@
 #include "CRawModuleAreas.h"
 #include "CRawModuleControls.h"
 #include "CRawModuleImage.h"
+#include "CRawModuleProfileBar.h"
 #include "CRawModuleSelector.h"
 
 #include "CExposureSeries.h"
 #include "CShortcutRegistry.h"
 #include "GUIButtons.h"
+#include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
 #include "MP_settings.h"
@@ -68,16 +70,8 @@ CRawModule::CRawModule(QWidget *parent)
     m_pProfiles->SetDialogWidget(this);
 
     auto *middle = new QVBoxLayout;
-    auto *profileRow = new QHBoxLayout;
-    m_pProfileCountLabel = new QLabel(this);
-    m_pProfileBox = new QComboBox(this);
-    m_pProfileBox->setObjectName(QStringLiteral("rawmodule_profiles"));
-    m_pProfileSave = new GUI::CPushButton(tr("Speichern"), this);
-    m_pProfileSave->setObjectName(QStringLiteral("rawmodule_profile_save"));
-    profileRow->addWidget(m_pProfileCountLabel);
-    profileRow->addWidget(m_pProfileBox, 1);
-    profileRow->addWidget(m_pProfileSave);
-    middle->addLayout(profileRow);
+    m_pProfileControls = new CRawModuleProfileControls(this, m_pProfiles);
+    middle->addWidget(m_pProfileControls);
     m_pImage = new CRawModuleImage(this);
     middle->addWidget(m_pImage, 1);
     row->addLayout(middle, 1);
@@ -108,10 +102,6 @@ CRawModule::CRawModule(QWidget *parent)
     connect(m_pOptionsAera, &CRawModuleOptionsAera::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
-    connect(m_pProfiles, &CRawModuleProfileList::SigEntriesChanged, this, &CRawModule::FillProfileBox);
-    connect(m_pProfileBox, qOverload<int>(&QComboBox::currentIndexChanged), m_pProfiles,
-            &CRawModuleProfileList::SetCurrentIndex);
-    connect(m_pProfileSave, &QPushButton::clicked, m_pProfiles, &CRawModuleProfileList::OnSaveProfile);
 
     // The calculation thread asks the dialog for its busy state.
     SetRawModuleBusyHooks({[this] { return EnterBusyState(nullptr); }, [this] { LeaveBusyState(); }});
@@ -143,7 +133,6 @@ void CRawModule::Prepare(CExposureSeries *series)
     m_pSelector->SelectAll();
     m_pImage->Reset();
     m_pProfiles->LoadProfiles(series ? series->GetCameraName(true) : QString());
-    FillProfileBox();
 }
 
 bool CRawModule::Execute(CExposureSeries *series)
@@ -165,18 +154,20 @@ void CRawModule::showEvent(QShowEvent *event)
     GUI::CDialog::showEvent(event);
 }
 
-void CRawModule::FillProfileBox()
+QComboBox *CRawModule::ProfileBox() const { return m_pProfileControls->ProfileComboBox(); }
+GUI::CPushButton *CRawModule::ProfileSaveButton() const { return m_pProfileControls->SaveProfileButton(); }
+
+void CRawModule::OnResetToDefaults()
 {
-    const QSignalBlocker block(m_pProfileBox);
-    m_pProfileBox->clear();
-    for (const CRawModuleProfileList::SEntry &e : m_pProfiles->Entries()) {
-        if (e.bSeparator)
-            m_pProfileBox->insertSeparator(m_pProfileBox->count());
-        else
-            m_pProfileBox->addItem(e.strText);
-    }
-    m_pProfileBox->setCurrentIndex(m_pProfiles->CurrentIndex());
-    m_pProfileCountLabel->setText(m_pProfiles->CountText());
+    if (!GUI::SecurityQuery(this, tr("Einstellungen zurücksetzen"),
+                            tr("Sollen alle Einstellungen auf Standardwerte zurückgesetzt werden?"), tr("Ja"),
+                            tr("Nein"), true, true))
+        return;
+    // Only the values: the header still names the profile they came from.
+    m_WorkingData.m_Numbers = m_DefaultData.m_Numbers;
+    m_pControls->SetResetValuesFromData();
+    m_pControls->SetOpenModifiedGroups(true);
+    OnUpdate(7);
 }
 
 void CRawModule::OnProfileDataSet(bool openModifiedGroups, bool updateImages)
@@ -184,17 +175,16 @@ void CRawModule::OnProfileDataSet(bool openModifiedGroups, bool updateImages)
     m_WorkingData = m_pProfiles->CurrentProfile().m_Data;
     m_pControls->SetResetValuesFromData();
     m_pControls->SetOpenModifiedGroups(openModifiedGroups);
-    if (m_pProfileBox->currentIndex() != m_pProfiles->CurrentIndex()) {
-        const QSignalBlocker block(m_pProfileBox);
-        m_pProfileBox->setCurrentIndex(m_pProfiles->CurrentIndex());
+    if (ProfileBox()->currentIndex() != m_pProfiles->CurrentIndex()) {
+        const QSignalBlocker block(ProfileBox());
+        ProfileBox()->setCurrentIndex(m_pProfiles->CurrentIndex());
     }
     OnUpdate(updateImages ? 7 : 4);
 }
 
 void CRawModule::OnUpdate(quint32 flags)
 {
-    const CRawModuleProfileList::SButtons buttons = m_pProfiles->UpdateButtons();
-    m_pProfileSave->setEnabled(buttons.bSave);
+    m_pProfileControls->UpdateButtons();
     m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.IsEqual(m_DefaultData));
     m_pOptionsAera->UpdateFromImage();
     m_pControls->UpdateControls((flags & 4) != 0);

@@ -19,8 +19,8 @@ class HDRCollapsible;
 class CRawModuleInformationAera;
 class CRawModuleOptionsAera;
 class CRawModuleProfileList;
+class CRawModuleProfileControls;
 class QComboBox;
-class QLabel;
 namespace GUI {
 class CPushButton;
 }
@@ -51,8 +51,9 @@ public:
     HDRCollapsible *HistogrammAera() const { return m_pHistogrammAera; }
     CRawModuleInformationAera *InformationAera() const { return m_pInformationAera; }
     CRawModuleProfileList *Profiles() const { return m_pProfiles; }
-    QComboBox *ProfileBox() const { return m_pProfileBox; }
-    GUI::CPushButton *ProfileSaveButton() const { return m_pProfileSave; }
+    CRawModuleProfileControls *ProfileControls() const { return m_pProfileControls; }
+    QComboBox *ProfileBox() const;
+    GUI::CPushButton *ProfileSaveButton() const;
 
     // Makes the series current and prepares the controls and the preview
     // (the show operation's preparation; also what tests drive).
@@ -82,8 +83,9 @@ public slots:
     void OnUpdate(quint32 flags);
     void OnClose() { reject(); }
     void OnFinish() { accept(); }
+    // After a question: the working record's values become the defaults.
+    void OnResetToDefaults();
     void OnProfileDataSet(bool openModifiedGroups, bool updateImages);
-    void FillProfileBox();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -107,9 +109,7 @@ private:
     CRawModuleImage *m_pImage = nullptr;
     QObject *m_pAbortTarget = nullptr;
     CRawModuleProfileList *m_pProfiles = nullptr;
-    QComboBox *m_pProfileBox = nullptr;
-    QLabel *m_pProfileCountLabel = nullptr;
-    GUI::CPushButton *m_pProfileSave = nullptr;
+    CRawModuleProfileControls *m_pProfileControls = nullptr;
     SRawModuleData m_DefaultData;
     SRawModuleData m_WorkingData;
 };

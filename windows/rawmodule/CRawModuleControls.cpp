@@ -1,6 +1,7 @@
 #include "CRawModuleControls.h"
 
 #include "CRawModule.h"
+#include "CRawModuleLayoutControls.h"
 
 #include "CExposureSeries.h"
 #include "GUIButtons.h"
@@ -77,35 +78,6 @@ CRawModuleCheckBox::CRawModuleCheckBox(QWidget *parent, const SRawModuleCheckBox
 
 void CRawModuleCheckBox::setVisible(bool visible) { QWidget::setVisible(visible && m_bActive); }
 
-CRawModuleGroupPresetBox::CRawModuleGroupPresetBox(QWidget *parent)
-    : QComboBox(parent)
-{
-    QFont italic = font();
-    italic.setItalic(true);
-    setFont(italic);
-    addItem(CRawModuleGroupData::GetDefaultsName(), int(CRawModuleGroupData::ePRESET_DEFAULTS));
-    addItem(CRawModuleGroupData::GetUserName(), int(CRawModuleGroupData::ePRESET_USER));
-    // The entries say what the group holds; they are not a choice.
-    if (auto *model = qobject_cast<QStandardItemModel *>(this->model()))
-        for (int i = 0; i < model->rowCount(); ++i) {
-            QStandardItem *item = model->item(i);
-            item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
-            item->setFont(italic);
-        }
-    setFocusPolicy(Qt::NoFocus);
-}
-
-void CRawModuleGroupPresetBox::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        event->accept();
-        return;
-    }
-    QComboBox::keyPressEvent(event);
-}
-
-void CRawModuleGroupPresetBox::wheelEvent(QWheelEvent *event) { event->accept(); }
-
 CRawModuleGroup::CRawModuleGroup(QWidget *parent, int group)
     : HDRCollapsible(parent)
     , m_iGroup(group)
@@ -130,6 +102,8 @@ CRawModuleControls::CRawModuleControls(CRawModule *dialog)
     m_pLayout = new QVBoxLayout(inner);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
+    m_pPresetMapper = new QSignalMapper(this);
+    connect(m_pPresetMapper, &QSignalMapper::mappedInt, this, &CRawModuleControls::OnGroupPreset);
     for (int g = 0; g < kGroupCount; ++g)
         BuildGroup(g);
     m_pLayout->addStretch(1);
@@ -152,14 +126,10 @@ void CRawModuleControls::BuildGroup(int g)
     m_pLayout->addWidget(group);
 
     if (g < 10) {
-        // The group's preset box and defaults button.
+        // The group's defaults button and state combo.
         auto *row = new QWidget;
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
-        auto *box = new CRawModuleGroupPresetBox(row);
-        box->setCurrentIndex(-1);
-        rowLayout->addWidget(box, 1);
-        rowLayout->addSpacing(8);
         auto *button = new GUI::CPushButton(row);
         button->setFlat(true);
         button->setFixedSize(GUI::ScaleForScreen(26), GUI::ScaleForScreen(26));
@@ -167,31 +137,37 @@ void CRawModuleControls::BuildGroup(int g)
         button->setToolTip(toolTipHtml(tr("tooltip Raw Adjust Window Group Defaults")));
         button->SetIndex(g);
         button->setEnabled(false);
-        rowLayout->addWidget(button);
+        rowLayout->addWidget(button, 0, Qt::AlignLeft);
         connect(button, &QPushButton::clicked, this, [this, g] { OnGroupDefaults(g); });
         m_pDefaultsButtons[g] = button;
-        m_pPresetBoxes[g] = box;
+        AddGroupPresetCombo(g, rowLayout, m_pPresetMapper);
         group->AddWidget(row, true, true);
     }
     if (table->GetEntryCount(g) > 0)
         group->AddSpacer(15);
+    // The separator and headline met last in this group: each lists the
+    // items that follow it.
+    CRawModuleLayoutControlSeperator *separator = nullptr;
+    CRawModuleLayoutControlHeadline *headline = nullptr;
     for (int i = 0; i < table->GetEntryCount(g); ++i) {
         const SRawModuleGroupEntry entry = table->GetEntry(g, i);
         if (entry.iId == CRawModuleGroupData::eITEM_HEADLINE) {
-            auto *label = new QLabel(entry.strText);
-            QFont f = label->font();
-            const int w = MP_UI_GetScreenWidth();
-            f.setPixelSize(16 - 2 * (int(w < 2560) + int(w < 3840)));
-            f.setBold(true);
-            label->setFont(f);
-            label->setAlignment(Qt::AlignCenter);
-            group->AddWidget(label, true, true);
+            headline = new CRawModuleLayoutControlHeadline(nullptr, g, entry.strText, MP_UI_GetScreenWidth());
+            group->AddWidget(headline, true, true);
+            m_Headlines.append(headline);
             continue;
         }
         if (entry.iId == CRawModuleGroupData::eITEM_SEPERATOR) {
-            group->AddSpacer(std::max(0, entry.iValue), true, true);
+            separator = new CRawModuleLayoutControlSeperator(nullptr, g, entry.iValue, entry.bValue);
+            group->AddWidget(separator, true, true);
+            m_Separators.append(separator);
             continue;
         }
+        // An item no table knows never becomes active, so it shows nothing.
+        if (separator)
+            separator->AddFollower(entry.iId);
+        if (headline)
+            headline->AddFollower(entry.iId);
         if (const SRawModuleSliderDesc *desc = values->m_SliderDescs.FindDesc(entry.iId)) {
             auto *slider = new CRawModuleSlider(nullptr, *desc, g);
             group->AddWidget(slider, true, true);
@@ -216,7 +192,7 @@ GUI::CPushButton *CRawModuleControls::GroupDefaultsButton(int group) const
     return group >= 0 && group < kGroupCount ? m_pDefaultsButtons[group] : nullptr;
 }
 
-CRawModuleGroupPresetBox *CRawModuleControls::GroupPresetBox(int group) const
+GUI::CComboBox *CRawModuleControls::GroupPresetBox(int group) const
 {
     return group >= 0 && group < kGroupCount ? m_pPresetBoxes[group] : nullptr;
 }
@@ -274,11 +250,21 @@ void CRawModuleControls::PrepareControls()
     m_bChangedByControl = false;
     m_iSelectedGroup = -1;
     ActivateControls();
+    EnableLayoutControls();
     for (CRawModuleGroup *g : m_pGroups)
         g->SetOpened(false);
-    for (CRawModuleGroupPresetBox *b : m_pPresetBoxes)
-        if (b)
-            b->setCurrentIndex(-1);
+    for (int &preset : m_iGroupPreset)
+        preset = -1;
+}
+
+void CRawModuleControls::EnableLayoutControls()
+{
+    std::printf("CRawModuleControls::EnableControls() -> Number of control seperators: %d\n", int(m_Separators.size()));
+    for (CRawModuleLayoutControlSeperator *s : m_Separators)
+        s->UpdateActive();
+    std::printf("CRawModuleControls::EnableControls() -> Number of control headlines: %d\n", int(m_Headlines.size()));
+    for (CRawModuleLayoutControlHeadline *h : m_Headlines)
+        h->UpdateActive();
 }
 
 bool CRawModuleControls::SetRecordValue(int valueId, float fraction)
@@ -338,7 +324,7 @@ void CRawModuleControls::UpdateControls(bool fromRecord)
             m_bOpenModifiedGroups = false;
         }
         UpdateGroupDefaultsButtons();
-        UpdatePresetBoxes();
+        UpdateGroupPresetCombos();
     }
     m_bChangedByControl = false;
 }
@@ -392,13 +378,6 @@ void CRawModuleControls::UpdateGroupDefaultsButtons()
             m_pDefaultsButtons[g]->clearFocus();
             m_pDefaultsButtons[g]->setEnabled(m_pGroups[g]->HasModifiedMark());
         }
-}
-
-void CRawModuleControls::UpdatePresetBoxes()
-{
-    for (int g = 0; g < kGroupCount; ++g)
-        if (m_pPresetBoxes[g])
-            m_pPresetBoxes[g]->setCurrentIndex(IsGroupEqual(g, m_pDialog->DefaultData()) ? 0 : 1);
 }
 
 bool CRawModuleControls::IsGroupEqual(int group, const SRawModuleData &record) const

@@ -13,10 +13,15 @@
 #include "GUISlider.h"
 
 class CRawModule;
+class CRawModuleLayoutControlHeadline;
+class CRawModuleLayoutControlSeperator;
+class QBoxLayout;
 class QCheckBox;
+class QSignalMapper;
 class QVBoxLayout;
 class QShortcut;
 namespace GUI {
+class CComboBox;
 class CPushButton;
 }
 struct SRawModuleData;
@@ -54,20 +59,6 @@ private:
     QCheckBox *m_pCheckBox = nullptr;
 };
 
-// The preset box of a group: "Defaults" and "User", shown in italics; the
-// program chooses the entry, the user cannot (neither by mouse nor by the
-// Up and Down keys).
-class CRawModuleGroupPresetBox : public QComboBox
-{
-    Q_OBJECT
-public:
-    explicit CRawModuleGroupPresetBox(QWidget *parent = nullptr);
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-    void wheelEvent(QWheelEvent *event) override;
-};
-
 class CRawModuleGroup : public HDRCollapsible
 {
     Q_OBJECT
@@ -103,11 +94,18 @@ public:
     int SelectedGroup() const { return m_iSelectedGroup; }
     CRawModuleGroup *Group(int group) const { return group >= 0 && group < kGroupCount ? m_pGroups[group] : nullptr; }
     GUI::CPushButton *GroupDefaultsButton(int group) const;
-    CRawModuleGroupPresetBox *GroupPresetBox(int group) const;
+    // The group's state combo ("Defaults" or "User"); null for group 10.
+    GUI::CComboBox *GroupPresetBox(int group) const;
+    // The state the group's combo showed last (-1 after preparation).
+    int GroupPreset(int group) const { return group >= 0 && group < kGroupCount ? m_iGroupPreset[group] : -1; }
+    // The first entry of the combo whose data is the state; -1 when none.
+    static int FindPresetItem(QComboBox *combo, int preset);
     // The first slider bound to the float value, or null.
     CRawModuleSlider *FindSliderByValue(int valueId) const;
     CRawModuleCheckBox *FindCheckBoxByValue(int valueId) const;
     int SliderCount() const { return int(m_Sliders.size()); }
+    const QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> &Separators() const { return m_Separators; }
+    const QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> &Headlines() const { return m_Headlines; }
     int CheckBoxCount() const { return int(m_CheckBoxes.size()); }
 
     bool SetRecordValue(int valueId, float fraction);
@@ -120,14 +118,20 @@ public slots:
     void OnControlUpdated();
     void OnGroupSelected(int group);
     void OnGroupDefaults(int group);
+    void OnGroupPreset(int group);
 
 private:
     void BuildGroup(int group);
     void ActivateControls();
+    // Separators and headlines are shown while anything they introduce is active.
+    void EnableLayoutControls();
     void UpdateGroupVisibility();
     void UpdateModifiedMarks();
     void UpdateGroupDefaultsButtons();
-    void UpdatePresetBoxes();
+    // The group state combos (CRawModuleGroupPresets.cpp).
+    void AddGroupPresetCombo(int group, QBoxLayout *row, QSignalMapper *mapper);
+    void FillGroupPresetCombo(int group, GUI::CComboBox *combo);
+    void UpdateGroupPresetCombos();
 
     CRawModule *m_pDialog;
     bool m_bOpenModifiedGroups = false;
@@ -138,9 +142,13 @@ private:
     CRawModuleGroup *m_pGroups[kGroupCount] = {};
     QWidget *m_pGroupSpacers[kGroupCount] = {};
     GUI::CPushButton *m_pDefaultsButtons[kGroupCount] = {};
-    CRawModuleGroupPresetBox *m_pPresetBoxes[kGroupCount] = {};
+    GUI::CComboBox *m_pPresetBoxes[kGroupCount] = {};
+    int m_iGroupPreset[kGroupCount] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    QSignalMapper *m_pPresetMapper = nullptr;
     QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;
     QVarLengthArray<CRawModuleCheckBox *, 16> m_CheckBoxes;
+    QVarLengthArray<CRawModuleLayoutControlSeperator *, 256> m_Separators;
+    QVarLengthArray<CRawModuleLayoutControlHeadline *, 256> m_Headlines;
 };
 
 // The Apply ("Anwenden") and Close ("Schließen") bar below the column.
