@@ -1,6 +1,7 @@
 #include "CRawModuleControls.h"
 
 #include "CRawModule.h"
+#include "CRawModulePickers.h"
 
 #include "CExposureSeries.h"
 #include "GUIButtons.h"
@@ -15,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QSignalMapper>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -134,6 +136,10 @@ CRawModuleControls::CRawModuleControls(CRawModule *dialog)
         BuildGroup(g);
     m_pLayout->addStretch(1);
     setWidget(inner);
+    // Escape ends a colour or rotation pick; on only while one runs.
+    m_pAbortShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_pAbortShortcut->setEnabled(false);
+    connect(m_pAbortShortcut, &QShortcut::activated, this, &CRawModuleControls::OnAbort);
     PrepareControls();
 }
 
@@ -207,7 +213,10 @@ void CRawModuleControls::BuildGroup(int g)
             g_AvailableBoolValues.Add(desc->eValue);
             connect(check, &CRawModuleCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
         }
-        // Spin boxes and the custom controls (pickers, grid) are not part of this column yet.
+        else if (CRawModuleCustomControl *custom = RawModuleCreateCustomControl(this, values, entry.iId, g)) {
+            group->AddWidget(custom, true, true);
+            m_CustomControls.append(custom);
+        }
     }
 }
 
@@ -264,6 +273,13 @@ void CRawModuleControls::ActivateControls()
             g_ActiveBoolValues.Add(c->m_iValue);
         }
     }
+    for (CRawModuleCustomControl *c : m_CustomControls) {
+        c->m_bActive = g_AvailableItems.Contains(c->m_iControlId);
+        if (c->m_bActive) {
+            c->RegisterActive();
+            g_ActiveGroups.Add(c->m_iGroup);
+        }
+    }
     CRawModuleContentManagement();
 }
 
@@ -274,6 +290,8 @@ void CRawModuleControls::PrepareControls()
     m_bChangedByControl = false;
     m_iSelectedGroup = -1;
     ActivateControls();
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->SetDefaults();
     for (CRawModuleGroup *g : m_pGroups)
         g->SetOpened(false);
     for (CRawModuleGroupPresetBox *b : m_pPresetBoxes)
@@ -313,6 +331,9 @@ void CRawModuleControls::OnControlUpdated()
             changed.append(c->m_iControlId);
         }
     }
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->StoreValues(w))
+            changed.append(c->m_iControlId);
     if (!changed.isEmpty()) {
         m_bChangedByControl = true;
         emit SigUpdate(7);
@@ -329,6 +350,8 @@ void CRawModuleControls::UpdateControls(bool fromRecord)
             const QSignalBlocker block(c->CheckBox());
             c->CheckBox()->setChecked(w.Get(D::EValueBool(c->m_iValue)));
         }
+        for (CRawModuleCustomControl *c : m_CustomControls)
+            c->UpdateWidgets(w);
         UpdateGroupVisibility();
         UpdateModifiedMarks();
         if (m_bOpenModifiedGroups) {
@@ -376,6 +399,9 @@ void CRawModuleControls::UpdateModifiedMarks()
     for (CRawModuleCheckBox *c : m_CheckBoxes)
         if (c->CheckBox()->isChecked() != c->m_bDefault)
             marked[c->m_iGroup] = true;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->IsModified())
+            marked[c->m_iGroup] = true;
     for (int g = 0; g < kGroupCount; ++g)
         m_pGroups[g]->SetModifiedMark(marked[g]);
 }
@@ -413,6 +439,9 @@ bool CRawModuleControls::IsGroupEqual(int group, const SRawModuleData &record) c
     for (CRawModuleCheckBox *c : m_CheckBoxes)
         if (c->m_iGroup == group && w.Get(D::EValueBool(c->m_iValue)) != record.Get(D::EValueBool(c->m_iValue)))
             return false;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->m_iGroup == group && !c->IsEqualIn(w, record))
+            return false;
     return true;
 }
 
@@ -430,6 +459,9 @@ bool CRawModuleControls::SetGroupData(int group, SRawModuleData &target, const S
         for (CRawModuleCheckBox *c : m_CheckBoxes)
             if (c->m_iGroup == group)
                 target.Set(D::EValueBool(c->m_iValue), source.Get(D::EValueBool(c->m_iValue)));
+        for (CRawModuleCustomControl *c : m_CustomControls)
+            if (c->m_iGroup == group)
+                c->CopyValues(target, source);
         changed = true;
     }
     if (setResetValues)
@@ -459,6 +491,33 @@ void CRawModuleControls::SetResetValuesFromData()
     const SRawModuleData &w = m_pDialog->WorkingData();
     for (CRawModuleSlider *s : m_Sliders)
         s->SetDefaultValueRel(clamp01(w.Get(D::EValueFloat(s->m_iValue))));
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->SetResetValues(w);
+}
+
+// ---- picking relay ---------------------------------------------------------------------------------
+
+void CRawModuleControls::OnPickColor(bool on)
+{
+    std::printf("CRawModuleControls::OnPickColor: %d\n", int(on));
+    m_pAbortShortcut->setEnabled(on);
+    emit SigPickColor(on);
+    emit SigPickColorRelayed(on);
+}
+
+void CRawModuleControls::OnPickRotate(bool on)
+{
+    std::printf("CRawModuleControls::OnPickRotate: %d\n", int(on));
+    m_pAbortShortcut->setEnabled(on);
+    emit SigPickRotate(on);
+    emit SigPickRotateRelayed(on);
+}
+
+void CRawModuleControls::OnAbort()
+{
+    // Whichever pick runs ends; the preview ignores the other.
+    OnPickColor(false);
+    OnPickRotate(false);
 }
 
 void CRawModuleControls::OnGroupSelected(int group)

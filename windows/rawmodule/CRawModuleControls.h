@@ -13,6 +13,7 @@
 #include "GUISlider.h"
 
 class CRawModule;
+class CRawModuleCustomControl;
 class QCheckBox;
 class QVBoxLayout;
 class QShortcut;
@@ -112,11 +113,25 @@ public:
 
     bool SetRecordValue(int valueId, float fraction);
 
+    const QVarLengthArray<CRawModuleCustomControl *, 8> &CustomControls() const { return m_CustomControls; }
+
 signals:
     void SigUpdate(quint32 flags);
+    // Picking: to the preview (SigPick...) and back to the pickers (...Relayed).
+    void SigPickColor(bool on);
+    void SigPickRotate(bool on);
+    void SigPickColorRelayed(bool on);
+    void SigSetColorRelayed(const QColor &color);
+    void SigPickRotateRelayed(bool on);
+    void SigSetRotateRelayed(int minutes);
 
 public slots:
     void OnUpdate(quint32 flags) { emit SigUpdate(flags); }
+    void OnPickColor(bool on);
+    void OnPickRotate(bool on);
+    void OnSetColor(const QColor &color) { emit SigSetColorRelayed(color); }
+    void OnSetRotate(int minutes) { emit SigSetRotateRelayed(minutes); }
+    void OnAbort();
     void OnControlUpdated();
     void OnGroupSelected(int group);
     void OnGroupDefaults(int group);
@@ -141,6 +156,8 @@ private:
     CRawModuleGroupPresetBox *m_pPresetBoxes[kGroupCount] = {};
     QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;
     QVarLengthArray<CRawModuleCheckBox *, 16> m_CheckBoxes;
+    QVarLengthArray<CRawModuleCustomControl *, 8> m_CustomControls;
+    QShortcut *m_pAbortShortcut = nullptr;
 };
 
 // The Apply ("Anwenden") and Close ("Schließen") bar below the column.
