@@ -1172,7 +1172,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Histogramm</source>
-        <translation>Histogram</translation>
+        <translation type="vanished">Histogram</translation>
     </message>
 </context>
 <context>
@@ -1192,6 +1192,21 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>tooltip Raw Adjust Window PanoramaMode</source>
         <translation>Treats the picture as a 360-degree panorama whose left and right edges meet.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Picks the white-balance colour from a pixel of the preview.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Restores the white-balance colour last loaded.</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1230,44 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Master image</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Shows a help grid over the preview.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Size</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Cell size of the help grid.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibility</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>How strongly the help grid shows over the preview.</translation>
     </message>
 </context>
 <context>
@@ -1366,6 +1419,29 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Verläufe</source>
         <translation>Gradients</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RGB:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Red, green and blue of the preview under the mouse.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>HSL:</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Hue, saturation and lightness of the preview under the mouse.</translation>
     </message>
 </context>
 <context>
@@ -1526,6 +1602,17 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Soll das Profil wirklich gelöscht werden?</source>
         <translation>Do you really want to delete the profile?</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Draw a line in the preview along something that should be horizontal or vertical; the rotation straightens it.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Shows the angle arc around the drawn line.</translation>
     </message>
 </context>
 <context>
