@@ -117,6 +117,7 @@ CRawModule::CRawModule(QWidget *parent)
     connect(m_pProfileBox, qOverload<int>(&QComboBox::currentIndexChanged), m_pProfiles,
             &CRawModuleProfileList::SetCurrentIndex);
     connect(m_pProfileSave, &QPushButton::clicked, m_pProfiles, &CRawModuleProfileList::OnSaveProfile);
+
     // Strip, pickers and the colour under the mouse.
     connect(m_pExposureStrip, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);

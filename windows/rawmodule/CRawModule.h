@@ -12,6 +12,8 @@ class CShortcutRegistry;
 class CRawModuleControls;
 class CRawModuleLowerControls;
 class CRawModuleImage;
+class CRawModuleExposureSeries;
+class CRawModuleHistogrammAera;
 class CRawModuleSelector;
 class CRawModuleValueContainer;
 class CRawModuleGroupData;
@@ -19,8 +21,6 @@ class HDRCollapsible;
 class CRawModuleInformationAera;
 class CRawModuleOptionsAera;
 class CRawModuleProfileList;
-class CRawModuleExposureSeries;
-class CRawModuleHistogrammAera;
 class QComboBox;
 class QLabel;
 namespace GUI {
