@@ -62,7 +62,7 @@ void BM_RawModulePreviewPaint(benchmark::State &state)
         state.SkipWithError("the grid was not drawn");
     state.SetItemsProcessed(state.iterations() * std::int64_t(1600) * 1000);
 }
-BENCHMARK(BM_RawModulePreviewPaint)->Args({10, 0})->Args({20, 0})->Args({20, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawModulePreviewPaint)->Args({10, 0})->Args({20, 0})->Args({20, 1})->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // Items are picture pixels.
 void BM_RawModuleHistogram(benchmark::State &state)
@@ -78,7 +78,7 @@ void BM_RawModuleHistogram(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * std::int64_t(kImageWidth) * kImageHeight);
 }
-BENCHMARK(BM_RawModuleHistogram)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawModuleHistogram)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 
