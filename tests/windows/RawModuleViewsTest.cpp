@@ -299,6 +299,65 @@ TEST_F(RawModuleViews, DrawnHorizonSetsTheRotationOnlyWithinTheSliderRange)
     EXPECT_FLOAT_EQ(m_pModule->WorkingData().Get(D::eDISTORTION_ROTATE), (1000.0f + 1200.0f) / 2400.0f);
 }
 
+// ---- preview view ----------------------------------------------------------------------------------
+
+TEST_F(RawModuleViews, SmallPictureStaysCentredAndRightButtonShowsTheUnprocessedOne)
+{
+    m_pSeries->AppendExposure(greyExposure(64, 48, 8000, "klein.dng"));
+    m_pSeries->UpdateMaster();
+    showAndSettle();
+    CRawModuleSlider *ev = m_pModule->Controls()->FindSliderByValue(D::eEXPOSE_EV);
+    ASSERT_NE(ev, nullptr);
+    ev->SetValue(2, true);
+    m_pModule->Controls()->OnControlUpdated();
+    ASSERT_TRUE(settle());
+    image()->UpdateLayout();
+    const QRectF fitted = image()->ImageRect();
+    ASSERT_FALSE(fitted.isEmpty());
+    EXPECT_NEAR(fitted.center().x(), image()->GetInnerRect().center().x(), 1.0) << "centred";
+    EXPECT_NEAR(fitted.center().y(), image()->GetInnerRect().center().y(), 1.0);
+
+    // Dragging at zoom 1 moves nothing.
+    const QPoint c = imagePoint(0.5, 0.5);
+    QTest::mousePress(image(), Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseMove(image(), c + QPoint(20, 10));
+    QTest::mouseRelease(image(), Qt::LeftButton, Qt::NoModifier, c + QPoint(20, 10));
+    image()->UpdateLayout();
+    EXPECT_EQ(image()->ImageRect(), fitted);
+
+    // Zoom steps stop at the maximum.
+    const float max = image()->GetMaxZoom();
+    for (int i = 0; i < 200 && image()->Zoom() < max; ++i)
+        image()->OnZoomIn();
+    EXPECT_FLOAT_EQ(image()->Zoom(), max);
+    image()->OnZoomIn();
+    EXPECT_FLOAT_EQ(image()->Zoom(), max);
+    QTest::mouseDClick(image(), Qt::LeftButton, Qt::NoModifier, c);
+    QTest::mouseRelease(image(), Qt::LeftButton, Qt::NoModifier, c); // QTest sends no release
+    EXPECT_FLOAT_EQ(image()->Zoom(), 1.0f) << "a double click goes back to the whole picture";
+
+    // Holding the right button shows the unprocessed exposure.
+    const QRgb adjusted = image()->Picture().pixel(32, 24);
+    ASSERT_NE(qRed(adjusted), 8000 >> 8) << qRed(adjusted);
+    ASSERT_EQ(m_pSeries->Exposure(0)->m_pImage[0], 8000) << "the source stays as it was";
+    QTest::mousePress(image(), Qt::RightButton, Qt::NoModifier, c);
+    EXPECT_EQ(image()->Picture().pixel(32, 24), qRgb(8000 >> 8, 8000 >> 8, 8000 >> 8)) << qRed(adjusted);
+    QTest::mouseRelease(image(), Qt::RightButton, Qt::NoModifier, c);
+    EXPECT_EQ(image()->Picture().pixel(32, 24), adjusted);
+}
+
+TEST(RawModuleImageGamma, BrightnessTable)
+{
+    int table[256];
+    CRawModuleImage::BuildGammaTable(2.0f, table);
+    EXPECT_EQ(table[64], 127);
+    EXPECT_EQ(table[0], 0);
+    EXPECT_EQ(table[255], 255);
+    CRawModuleImage::BuildGammaTable(1.0f, table);
+    for (int i = 0; i < 256; ++i)
+        ASSERT_EQ(table[i], i);
+}
+
 // ---- grid ------------------------------------------------------------------------------------------
 
 TEST(RawModuleGrid, CellSizeFollowsTheSmallerSide)
