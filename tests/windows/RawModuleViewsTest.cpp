@@ -6,6 +6,7 @@
 #include "rawmodule/CRawModuleHistogram.h"
 #include "rawmodule/CRawModuleImage.h"
 #include "rawmodule/CRawModulePickers.h"
+#include "rawmodule/CRawModuleSpinner.h"
 #include "rawmodule/CRawModuleStrip.h"
 
 #include "CExposure.h"
@@ -19,10 +20,12 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QLineF>
+#include <QPainter>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -356,6 +359,40 @@ TEST(RawModuleImageGamma, BrightnessTable)
     CRawModuleImage::BuildGammaTable(1.0f, table);
     for (int i = 0; i < 256; ++i)
         ASSERT_EQ(table[i], i);
+}
+
+TEST(RawModuleSpinner, ShowsOnlyAfterHalfASecondAndStepsRound)
+{
+    QWidget label;
+    label.resize(200, 200);
+    bool calculating = true;
+    CRawModuleSpinner spinner(&label, false, [&] { return calculating; });
+    QImage canvas(200, 200, QImage::Format_RGB32);
+    auto litDot = [&] {
+        canvas.fill(Qt::gray);
+        QPainter p(&canvas);
+        spinner.Paint(p, QRect(0, 0, 200, 200), false);
+        p.end();
+        const double a = spinner.Phase() * 22.5 * M_PI / 180.0;
+        return canvas.pixelColor(int(std::lround(100 + 40 * std::cos(a))), int(std::lround(100 - 40 * std::sin(a))));
+    };
+
+    spinner.Start();
+    spinner.OnProgressTimeout();
+    EXPECT_FALSE(spinner.IsVisible()) << "a short calculation shows no spinner";
+    EXPECT_EQ(litDot(), QColor(Qt::gray)) << "nothing drawn while hidden";
+    spinner.Stop();
+    QTest::qWait(600);
+    EXPECT_FALSE(spinner.IsVisible());
+
+    spinner.Start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spinner.IsVisible(); }, 2000));
+    EXPECT_NE(spinner.Phase(), 0) << "the lit dot steps back from 0 to 15";
+    EXPECT_EQ(litDot(), QColor(Qt::white));
+    calculating = false;
+    const int phase = spinner.Phase();
+    spinner.OnProgressTimeout();
+    EXPECT_EQ(spinner.Phase(), phase) << "no stepping once the picture is there";
 }
 
 // ---- grid ------------------------------------------------------------------------------------------

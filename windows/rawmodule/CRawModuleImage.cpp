@@ -4,6 +4,7 @@
 #include "CRawModuleControls.h"
 #include "CRawModuleHistogram.h"
 #include "CRawModulePickers.h"
+#include "CRawModuleSpinner.h"
 
 #include "CCursors.h"
 #include "CShortcutRegistry.h"
@@ -38,6 +39,7 @@ CRawModuleImage::CRawModuleImage(QWidget *parent)
     setMouseTracking(true);
     connect(&m_Calculation, &CRawModuleCalculation::SigUpdate, this, &CRawModuleImage::SigUpdate);
     connect(&m_Calculation, &CRawModuleCalculation::SigShowResult, this, &CRawModuleImage::OnShowResult);
+    m_pSpinner = new CRawModuleSpinner(this, false, [this] { return m_Calculation.IsCalculating(); });
 }
 
 CRawModuleImage::~CRawModuleImage()
@@ -49,6 +51,8 @@ CRawModuleImage::~CRawModuleImage()
 void CRawModuleImage::UpdateImage(bool recalculate, const CExposureSeries *series, int index,
                                   const SRawModuleData &data)
 {
+    if (series && recalculate)
+        m_pSpinner->Start();
     if (series)
         m_Calculation.Update(recalculate,
                              [series, index, &data] { return RawModulePreviewRequest(series, index, data); });
@@ -90,6 +94,7 @@ void CRawModuleImage::ShowBuffer(const Helper::SBufferView &buffer)
 
 void CRawModuleImage::OnShowResult(const Helper::SBufferView &result)
 {
+    m_pSpinner->Stop();
     m_Picture = ToImage(result);
     if (m_pHistogram)
         m_pHistogram->ShowHistogram(result);
@@ -686,4 +691,5 @@ void CRawModuleImage::paintEvent(QPaintEvent *)
     }
     QPainter widget(this);
     widget.drawImage(contents.topLeft(), m_Canvas);
+    m_pSpinner->Paint(widget, contents, m_Calculation.IsThreadStarted());
 }

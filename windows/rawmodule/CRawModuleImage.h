@@ -16,6 +16,7 @@
 class CExposureSeries;
 class CRawModule;
 class CRawModuleHistogramm;
+class CRawModuleSpinner;
 class CShortcutRegistry;
 
 class CRawModuleImage : public GUI::CBaseLabel
@@ -54,6 +55,7 @@ public:
     CRawModuleCalculation *Calculation() { return &m_Calculation; }
     // The histogram view that each shown picture is drawn into.
     void SetHistogram(CRawModuleHistogramm *histogram) { m_pHistogram = histogram; }
+    const CRawModuleSpinner *Spinner() const { return m_pSpinner; }
 
     // Where the picture lies (widget coordinates), worked out from zoom and
     // centre; empty without picture.
@@ -130,6 +132,7 @@ private:
     CRawModule *m_pDialog = nullptr;
     CRawModuleHistogramm *m_pHistogram = nullptr;
     CRawModuleCalculation m_Calculation;
+    CRawModuleSpinner *m_pSpinner = nullptr;
     QImage m_Picture;
     int m_eMode = eMODE_NONE;
     bool m_bMouseOverImage = false;

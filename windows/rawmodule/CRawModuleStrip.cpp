@@ -2,6 +2,7 @@
 
 #include "CRawModuleImage.h"
 #include "CRawModuleLayout.h"
+#include "CRawModuleSpinner.h"
 
 #include "CExposure.h"
 #include "CExposureSeries.h"
@@ -34,6 +35,7 @@ CRawModuleExposureLabel::CRawModuleExposureLabel(CRawModuleExposure *card)
     setFixedSize(LabelSize(MP_UI_GetScreenWidth()));
     connect(&m_Calculation, &CRawModuleCalculation::SigUpdate, this, &CRawModuleExposureLabel::SigUpdate);
     connect(&m_Calculation, &CRawModuleCalculation::SigShowResult, this, &CRawModuleExposureLabel::OnShowResult);
+    m_pSpinner = new CRawModuleSpinner(this, true, [this] { return m_Calculation.IsCalculating(); });
 }
 
 CRawModuleExposureLabel::~CRawModuleExposureLabel() { setPixmap(QPixmap()); }
@@ -42,6 +44,7 @@ void CRawModuleExposureLabel::ResetCalculationState()
 {
     m_Picture = QImage();
     setPixmap(QPixmap());
+    m_pSpinner->Stop();
 }
 
 void CRawModuleExposureLabel::UpdateThumbnail(bool recalculate, const CExposureSeries *series, int index,
@@ -49,6 +52,8 @@ void CRawModuleExposureLabel::UpdateThumbnail(bool recalculate, const CExposureS
 {
     // A thumbnail asks for its picture only while it can be seen.
     const bool seen = isVisible() && !visibleRegion().isEmpty();
+    if (recalculate)
+        m_pSpinner->Start();
     if (recalculate || m_Calculation.IsCalculating()) {
         if (seen && series)
             m_Calculation.Update(recalculate,
@@ -63,7 +68,7 @@ void CRawModuleExposureLabel::UpdateThumbnail(bool recalculate, const CExposureS
 void CRawModuleExposureLabel::OnShowResult(const Helper::SBufferView &result)
 {
     m_Picture = CRawModuleImage::ToImage(result);
-    update();
+    m_pSpinner->Stop();
 }
 
 void CRawModuleExposureLabel::DrawSelectionFrame(QPainter *painter)
@@ -102,6 +107,7 @@ void CRawModuleExposureLabel::paintEvent(QPaintEvent *)
     }
     if (m_pExposure && m_pExposure->m_bSelected)
         DrawSelectionFrame(&painter);
+    m_pSpinner->Paint(painter, r, false);
 }
 
 // ---- card ------------------------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 
 class CExposureSeries;
 class CRawModuleExposure;
+class CRawModuleSpinner;
 class QSignalMapper;
 class QVBoxLayout;
 
@@ -35,6 +36,7 @@ public:
     bool IsCalculating() const { return m_Calculation.IsCalculating(); }
     const QImage &Picture() const { return m_Picture; }
     CRawModuleCalculation *Calculation() { return &m_Calculation; }
+    const CRawModuleSpinner *Spinner() const { return m_pSpinner; }
     void DrawSelectionFrame(QPainter *painter);
 
 signals:
@@ -49,6 +51,7 @@ protected:
 private:
     CRawModuleExposure *m_pExposure;
     CRawModuleCalculation m_Calculation;
+    CRawModuleSpinner *m_pSpinner = nullptr;
     QImage m_Picture;
 };
 
