@@ -292,6 +292,12 @@ TEST_F(RawModuleViews, DrawnHorizonSetsTheRotationOnlyWithinTheSliderRange)
                 }
             EXPECT_TRUE(red) << "out-of-bounds line in red";
         }
+        image()->grab();
+        EXPECT_TRUE(image()->AngleArcDrawn()) << "a line of 50 pixels or more shows its arc";
+        QTest::mouseMove(image(), p1 + QPoint(30, 0));
+        image()->grab();
+        EXPECT_FALSE(image()->AngleArcDrawn()) << "a line under 50 pixels shows none";
+        QTest::mouseMove(image(), p2);
         QTest::mouseRelease(image(), Qt::LeftButton, Qt::NoModifier, p2);
         EXPECT_EQ(image()->Mode(), CRawModuleImage::eMODE_NONE);
         EXPECT_FALSE(picker->PickButton()->isChecked());
@@ -431,6 +437,15 @@ TEST_F(RawModuleViews, GridIsDrawnEveryCellOverThePreview)
         EXPECT_EQ(shot.pixelColor(x, 30), QColor(Qt::white)) << x;
         EXPECT_NE(shot.pixelColor(x + 40, 30), QColor(Qt::white)) << x + 40;
     }
+
+    // Off: the sliders are disabled but keep their values; on again shows the old grid.
+    grid->EnableButton()->click();
+    EXPECT_FALSE(grid->SizeSlider()->IsControlsEnabled());
+    EXPECT_FLOAT_EQ(grid->m_fGridSize, 1.0f);
+    image()->grab();
+    EXPECT_FALSE(image()->GridDrawn());
+    grid->EnableButton()->click();
+    EXPECT_EQ(image()->grab().toImage().pixelColor(340, 30), QColor(Qt::white));
 
     m_pModule->Controls()->Group(grid->m_iGroup)->SetOpened(false);
     image()->grab();

@@ -614,13 +614,13 @@ bool CRawModuleImage::DrawGrid(QPainter &painter)
     return true;
 }
 
-void CRawModuleImage::DrawRotateCircle(QPainter &painter)
+bool CRawModuleImage::DrawRotateCircle(QPainter &painter)
 {
     const CRawModuleControls *column = columnOf(m_pDialog);
     const auto *picker = column ? column->findChild<CRawModuleRotatePicker *>() : nullptr;
     const double length = m_HorizonLine.length();
     if ((picker && !picker->m_bShowAngle) || length < 50.0)
-        return;
+        return false;
     painter.save();
     const double radius = 50.0 + 0.2 * (length - 50.0);
     const QRectF square(m_HorizonLine.p1() - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius));
@@ -634,6 +634,7 @@ void CRawModuleImage::DrawRotateCircle(QPainter &painter)
     painter.setPen(QPen(Qt::white, 1));
     painter.drawPie(square, start * 16, 40 * 16);
     painter.restore();
+    return true;
 }
 
 void CRawModuleImage::DrawHorizonLine(QPainter &painter)
@@ -670,6 +671,7 @@ void CRawModuleImage::paintEvent(QPaintEvent *)
     if (m_Canvas.isNull())
         return;
     m_bGridDrawn = false;
+    m_bArcDrawn = false;
     {
         QPainter painter(&m_Canvas);
         painter.translate(-contents.topLeft());
@@ -684,7 +686,7 @@ void CRawModuleImage::paintEvent(QPaintEvent *)
         if (m_eMode == eMODE_PICK_ROTATE) {
             painter.setClipRect(m_ImageRect);
             if (m_eRotateState == 2 && m_bMouseOverImage && !m_HorizonLine.isNull()) {
-                DrawRotateCircle(painter);
+                m_bArcDrawn = DrawRotateCircle(painter);
                 DrawHorizonLine(painter);
             }
         }

@@ -73,6 +73,8 @@ public:
     bool RotationInBounds() const { return m_bRotationInBounds; }
     const QLineF &HorizonLine() const { return m_HorizonLine; }
     bool GridDrawn() const { return m_bGridDrawn; }
+    // The last paint drew the angle arc around the horizon line.
+    bool AngleArcDrawn() const { return m_bArcDrawn; }
 
     // The rotation (minutes of arc) that turns a line of `angle` degrees
     // (counter-clockwise, as QLineF::angle gives it) onto the nearest axis,
@@ -126,7 +128,7 @@ private:
     bool DrawGrid(QPainter &painter);
     void DrawCenterCross(QPainter &painter, const QColor &color);
     void DrawGridLines(QPainter &painter, const QColor &color, const QPoint &offset, int cell);
-    void DrawRotateCircle(QPainter &painter);
+    bool DrawRotateCircle(QPainter &painter);
     void DrawHorizonLine(QPainter &painter);
 
     CRawModule *m_pDialog = nullptr;
@@ -138,6 +140,7 @@ private:
     bool m_bMouseOverImage = false;
     bool m_bResetZoomPending = false;
     bool m_bGridDrawn = false;
+    bool m_bArcDrawn = false;
     bool m_bHoldsLock = false;
     float m_fZoom = 1.0f;
     float m_fGamma = 1.0f;
