@@ -1,7 +1,6 @@
 #include "CRawModuleControls.h"
 
 #include "CRawModule.h"
-#include "CRawModulePickers.h"
 
 #include "CExposureSeries.h"
 #include "GUIButtons.h"
@@ -10,6 +9,7 @@
 #include "MP_settings.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/RawModuleDescriptors.h"
+#include "CRawModulePickers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -289,9 +289,9 @@ void CRawModuleControls::PrepareControls()
     m_bSelectionChanged = true;
     m_bChangedByControl = false;
     m_iSelectedGroup = -1;
-    ActivateControls();
     for (CRawModuleCustomControl *c : m_CustomControls)
         c->SetDefaults();
+    ActivateControls();
     for (CRawModuleGroup *g : m_pGroups)
         g->SetOpened(false);
     for (CRawModuleGroupPresetBox *b : m_pPresetBoxes)

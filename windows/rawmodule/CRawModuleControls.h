@@ -13,7 +13,6 @@
 #include "GUISlider.h"
 
 class CRawModule;
-class CRawModuleCustomControl;
 class QCheckBox;
 class QVBoxLayout;
 class QShortcut;
@@ -21,6 +20,7 @@ namespace GUI {
 class CPushButton;
 }
 struct SRawModuleData;
+class CRawModuleCustomControl;
 
 class CRawModuleSlider : public GUI::CSlider
 {
@@ -145,6 +145,9 @@ private:
     void UpdatePresetBoxes();
 
     CRawModule *m_pDialog;
+    // The pickers and the grid control, and Escape that ends a pick.
+    QVarLengthArray<CRawModuleCustomControl *, 8> m_CustomControls;
+    QShortcut *m_pAbortShortcut = nullptr;
     bool m_bOpenModifiedGroups = false;
     bool m_bSelectionChanged = true;
     bool m_bChangedByControl = false;
@@ -156,8 +159,6 @@ private:
     CRawModuleGroupPresetBox *m_pPresetBoxes[kGroupCount] = {};
     QVarLengthArray<CRawModuleSlider *, 256> m_Sliders;
     QVarLengthArray<CRawModuleCheckBox *, 16> m_CheckBoxes;
-    QVarLengthArray<CRawModuleCustomControl *, 8> m_CustomControls;
-    QShortcut *m_pAbortShortcut = nullptr;
 };
 
 // The Apply ("Anwenden") and Close ("Schließen") bar below the column.
