@@ -1172,7 +1172,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Histogramm</source>
-        <translation>Histogramme</translation>
+        <translation type="vanished">Histogramme</translation>
     </message>
     <message>
         <source>Einstellungen zurücksetzen</source>
@@ -1211,6 +1211,21 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
 </context>
 <context>
+    <name>CRawModuleColorPicker</name>
+    <message>
+        <source>Farbe</source>
+        <translation>Couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Pipette</source>
+        <translation>Prélève la couleur de balance des blancs sur un pixel de l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen</source>
+        <translation>Rétablit la dernière couleur de balance des blancs chargée.</translation>
+    </message>
+</context>
+<context>
     <name>CRawModuleControls</name>
     <message>
         <source>tooltip Raw Adjust Window Group Defaults</source>
@@ -1235,6 +1250,44 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>tooltip Raw Adjust Window No Presets Available</source>
         <translation>Indique si les valeurs de ce groupe sont les valeurs par défaut (Defaults) ou vos propres réglages (User). Aucun préréglage n&apos;est disponible pour ce groupe.</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleExposure</name>
+    <message>
+        <source>Masterbild</source>
+        <translation>Image maîtresse</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleGridControl</name>
+    <message>
+        <source>tooltip Raw Adjust Window Grid</source>
+        <translation>Affiche une grille d&apos;aide sur l&apos;aperçu.</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>+</source>
+        <translation>+</translation>
+    </message>
+    <message>
+        <source>Größe</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Size</source>
+        <translation>Taille des cases de la grille d&apos;aide.</translation>
+    </message>
+    <message>
+        <source>Sichtbarkeit</source>
+        <translation>Visibilité</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Grid Visibility</source>
+        <translation>Intensité de la grille d&apos;aide sur l&apos;aperçu.</translation>
     </message>
 </context>
 <context>
@@ -1386,6 +1439,29 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Verläufe</source>
         <translation>Dégradés</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleHistogrammAera</name>
+    <message>
+        <source>Histogramm</source>
+        <translation>Histogramme</translation>
+    </message>
+    <message>
+        <source>RGB:</source>
+        <translation>RVB :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color RGB</source>
+        <translation>Rouge, vert et bleu de l&apos;aperçu sous la souris.</translation>
+    </message>
+    <message>
+        <source>HSL:</source>
+        <translation>TSL :</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Mouse Pos Color HSL</source>
+        <translation>Teinte, saturation et luminosité de l&apos;aperçu sous la souris.</translation>
     </message>
 </context>
 <context>
@@ -1582,6 +1658,17 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Löschen</source>
         <translation>Supprimer</translation>
+    </message>
+</context>
+<context>
+    <name>CRawModuleRotatePicker</name>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker</source>
+        <translation>Tracez dans l&apos;aperçu une ligne le long d&apos;un élément qui doit être horizontal ou vertical ; la rotation le redresse.</translation>
+    </message>
+    <message>
+        <source>tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle</source>
+        <translation>Affiche l&apos;arc d&apos;angle autour de la ligne tracée.</translation>
     </message>
 </context>
 <context>

@@ -99,6 +99,7 @@ public:
     bool IsCalculating() const { return m_bCalculating; }
     bool IsThreadStarted() const { return m_bThreadStarted; }
     const Helper::SBufferView &Result() const { return m_Result; }
+    const Helper::SBufferView &Source() const { return m_Source; }
 
     // One update pass of the picture: `recalculate` marks it pending; a
     // pending picture then asks for a run with the request the builder

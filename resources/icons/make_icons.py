@@ -635,6 +635,13 @@ def icons():
         number = key.split("_")[0]
         s["Raw_Cat" + key] = [(disc(8, 8, 7), colour), (text(number[0], 3.5, 5.5, 1.0), PAPER),
                               (text(number[1], 9.5, 5.5, 1.0), PAPER)]
+    # RAW adjust pickers: colour reset, horizon line, angle arc, help grid.
+    s["Reset"] = undo_arrow(GREEN) + [(disc(12.5, 12.5, 2), INK)]
+    s["RAWhorizon"] = [(seg(1, 11, 15, 11, 0.8), GREY), (seg(2, 13, 14, 6, 1.2), BLUE)]
+    s["RAWShowAngle"] = [(seg(2, 14, 15, 14, 1), INK), (seg(2, 14, 12, 4, 1), INK), (arc(2, 14, 8, 0.8, 0, 45), ORANGE)]
+    s["RAWadjust_grid"] = [(frame(1, 1, 15, 15, 1), INK), (seg(5.7, 1, 5.7, 15, 0.7), GREY),
+                           (seg(10.3, 1, 10.3, 15, 0.7), GREY), (seg(1, 5.7, 15, 5.7, 0.7), GREY),
+                           (seg(1, 10.3, 15, 10.3, 0.7), GREY)]
     # Selective painter: paint modes, then the mask operations bar.
     def brush_tip(color):
         return [(seg(13, 2, 7, 8, 1.3), BROWN), (disc(5.5, 10, 3), color)]

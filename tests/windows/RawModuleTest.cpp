@@ -4,6 +4,7 @@
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleAreas.h"
 #include "rawmodule/CRawModuleControls.h"
+#include "rawmodule/CRawModuleHistogram.h"
 #include "rawmodule/CRawModuleImage.h"
 #include "rawmodule/CRawModuleSelector.h"
 

@@ -2,9 +2,11 @@
 
 #include "CRawModuleAreas.h"
 #include "CRawModuleControls.h"
+#include "CRawModuleHistogram.h"
 #include "CRawModuleImage.h"
 #include "CRawModuleProfileBar.h"
 #include "CRawModuleSelector.h"
+#include "CRawModuleStrip.h"
 
 #include "CExposureSeries.h"
 #include "CShortcutRegistry.h"
@@ -69,6 +71,9 @@ CRawModule::CRawModule(QWidget *parent)
     m_pProfiles->SetRecords(&m_WorkingData, &m_DefaultData);
     m_pProfiles->SetDialogWidget(this);
 
+    m_pExposureStrip = new CRawModuleExposureSeries(this);
+    row->addWidget(m_pExposureStrip);
+
     auto *middle = new QVBoxLayout;
     m_pProfileControls = new CRawModuleProfileControls(this, m_pProfiles);
     middle->addWidget(m_pProfileControls);
@@ -81,10 +86,10 @@ CRawModule::CRawModule(QWidget *parent)
     m_pOptionsAera->setObjectName(QStringLiteral("rawmodule_options"));
     m_pInformationAera = new CRawModuleInformationAera(this);
     m_pInformationAera->setObjectName(QStringLiteral("rawmodule_information"));
-    m_pHistogrammAera = new HDRCollapsible(this);
+    m_pHistogrammAera = new CRawModuleHistogrammAera(this);
     m_pHistogrammAera->setObjectName(QStringLiteral("rawmodule_histogram"));
-    m_pHistogrammAera->SetTitle(tr("Histogramm"));
-    for (HDRCollapsible *area : {static_cast<HDRCollapsible *>(m_pOptionsAera), static_cast<HDRCollapsible *>(m_pInformationAera), m_pHistogrammAera}) {
+    m_pImage->SetHistogram(m_pHistogrammAera->Histogramm());
+    for (HDRCollapsible *area : {static_cast<HDRCollapsible *>(m_pOptionsAera), static_cast<HDRCollapsible *>(m_pInformationAera), static_cast<HDRCollapsible *>(m_pHistogrammAera)}) {
         area->setFixedWidth(CRawModuleControls::ColumnWidth(MP_UI_GetScreenWidth()));
         right->addWidget(area);
     }
@@ -103,6 +108,16 @@ CRawModule::CRawModule(QWidget *parent)
     connect(m_pProfiles, &CRawModuleProfileList::SigUpdate, this, &CRawModule::OnUpdate);
     connect(m_pProfiles, &CRawModuleProfileList::SigProfileDataSet, this, &CRawModule::OnProfileDataSet);
 
+    // Strip, pickers and the colour under the mouse.
+    connect(m_pExposureStrip, &CRawModuleExposureSeries::SigUpdate, this, &CRawModule::OnUpdate);
+    connect(m_pImage, &CRawModuleImage::SigMouseColor, m_pHistogrammAera, &CRawModuleHistogrammAera::OnSetMouseColor);
+    connect(m_pControls, &CRawModuleControls::SigPickColor, m_pImage, &CRawModuleImage::OnPickColor);
+    connect(m_pControls, &CRawModuleControls::SigPickRotate, m_pImage, &CRawModuleImage::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigPickColor, m_pControls, &CRawModuleControls::OnPickColor);
+    connect(m_pImage, &CRawModuleImage::SigSetColor, m_pControls, &CRawModuleControls::OnSetColor);
+    connect(m_pImage, &CRawModuleImage::SigPickRotate, m_pControls, &CRawModuleControls::OnPickRotate);
+    connect(m_pImage, &CRawModuleImage::SigSetRotate, m_pControls, &CRawModuleControls::OnSetRotate);
+
     // The calculation thread asks the dialog for its busy state.
     SetRawModuleBusyHooks({[this] { return EnterBusyState(nullptr); }, [this] { LeaveBusyState(); }});
     Clear();
@@ -116,6 +131,8 @@ CRawModule::~CRawModule()
     // The preview's calculation (and a thread of it that still runs) ends first.
     delete m_pImage;
     m_pImage = nullptr;
+    delete m_pExposureStrip;
+    m_pExposureStrip = nullptr;
     if (g_RawModule == this)
         g_RawModule = nullptr;
 }
@@ -132,6 +149,8 @@ void CRawModule::Prepare(CExposureSeries *series)
     m_pControls->PrepareControls();
     m_pSelector->SelectAll();
     m_pImage->Reset();
+    m_pExposureStrip->CreateExposures(series);
+    m_pHistogrammAera->Histogramm()->ShowEmpty();
     m_pProfiles->LoadProfiles(series ? series->GetCameraName(true) : QString());
 }
 
@@ -144,6 +163,7 @@ bool CRawModule::Execute(CExposureSeries *series)
     Prepare(series);
     const bool accepted = Show() == eACCEPTED;
     m_pImage->ClearPictures();
+    m_pExposureStrip->ClearExposures();
     return accepted;
 }
 
@@ -188,7 +208,8 @@ void CRawModule::OnUpdate(quint32 flags)
     m_pLowerControls->ApplyButton()->setEnabled(!m_WorkingData.IsEqual(m_DefaultData));
     m_pOptionsAera->UpdateFromImage();
     m_pControls->UpdateControls((flags & 4) != 0);
-    m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, 0, m_WorkingData);
+    m_pImage->UpdateImage((flags & 1) != 0, m_pSeries, m_pExposureStrip->GetSelectedExposureIndex(), m_WorkingData);
+    m_pExposureStrip->UpdateImages((flags & 2) != 0, m_WorkingData);
     m_pInformationAera->UpdateInfoField(m_pSeries ? m_pSeries->Master() : nullptr);
     m_pSelector->UpdateTagFrames();
 }

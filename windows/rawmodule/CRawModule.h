@@ -12,6 +12,8 @@ class CShortcutRegistry;
 class CRawModuleControls;
 class CRawModuleLowerControls;
 class CRawModuleImage;
+class CRawModuleExposureSeries;
+class CRawModuleHistogrammAera;
 class CRawModuleSelector;
 class CRawModuleValueContainer;
 class CRawModuleGroupData;
@@ -48,7 +50,8 @@ public:
     CRawModuleImage *Image() const { return m_pImage; }
     CRawModuleSelector *Selector() const { return m_pSelector; }
     CRawModuleOptionsAera *OptionsAera() const { return m_pOptionsAera; }
-    HDRCollapsible *HistogrammAera() const { return m_pHistogrammAera; }
+    CRawModuleHistogrammAera *HistogrammAera() const { return m_pHistogrammAera; }
+    CRawModuleExposureSeries *ExposureStrip() const { return m_pExposureStrip; }
     CRawModuleInformationAera *InformationAera() const { return m_pInformationAera; }
     CRawModuleProfileList *Profiles() const { return m_pProfiles; }
     CRawModuleProfileControls *ProfileControls() const { return m_pProfileControls; }
@@ -101,7 +104,8 @@ private:
     CRawModuleValueContainer *m_pValueContainer = nullptr;
     CRawModuleGroupData *m_pGroupData = nullptr;
     CRawModuleOptionsAera *m_pOptionsAera = nullptr;
-    HDRCollapsible *m_pHistogrammAera = nullptr;
+    CRawModuleHistogrammAera *m_pHistogrammAera = nullptr;
+    CRawModuleExposureSeries *m_pExposureStrip = nullptr;
     CRawModuleInformationAera *m_pInformationAera = nullptr;
     CRawModuleSelector *m_pSelector = nullptr;
     CRawModuleControls *m_pControls = nullptr;

@@ -107,7 +107,7 @@ void CRawModuleOptionsAera::UpdateFromImage()
 {
     const float max = m_pImage->GetMaxZoom();
     m_pZoomSlider->SetValueRel(PositionFromZoom(m_pImage->Zoom(), max), true);
-    m_pZoomSlider->setEnabled(max > 1.0f);
+    m_pZoomSlider->setEnabled(m_pImage->CanZoom());
     m_pBrightnessSlider->SetValueRel(PositionFromGain(m_pImage->Gamma()), true);
 }
 

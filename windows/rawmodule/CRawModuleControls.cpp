@@ -10,12 +10,14 @@
 #include "MP_settings.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/RawModuleDescriptors.h"
+#include "CRawModulePickers.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QShortcut>
 #include <QSignalMapper>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -108,6 +110,10 @@ CRawModuleControls::CRawModuleControls(CRawModule *dialog)
         BuildGroup(g);
     m_pLayout->addStretch(1);
     setWidget(inner);
+    // Escape ends a colour or rotation pick; on only while one runs.
+    m_pAbortShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_pAbortShortcut->setEnabled(false);
+    connect(m_pAbortShortcut, &QShortcut::activated, this, &CRawModuleControls::OnAbort);
     PrepareControls();
 }
 
@@ -183,7 +189,10 @@ void CRawModuleControls::BuildGroup(int g)
             g_AvailableBoolValues.Add(desc->eValue);
             connect(check, &CRawModuleCheckBox::SigValueChanged, this, &CRawModuleControls::OnControlUpdated);
         }
-        // Spin boxes and the custom controls (pickers, grid) are not part of this column yet.
+        else if (CRawModuleCustomControl *custom = RawModuleCreateCustomControl(this, values, entry.iId, g)) {
+            group->AddWidget(custom, true, true);
+            m_CustomControls.append(custom);
+        }
     }
 }
 
@@ -240,6 +249,13 @@ void CRawModuleControls::ActivateControls()
             g_ActiveBoolValues.Add(c->m_iValue);
         }
     }
+    for (CRawModuleCustomControl *c : m_CustomControls) {
+        c->m_bActive = g_AvailableItems.Contains(c->m_iControlId);
+        if (c->m_bActive) {
+            c->RegisterActive();
+            g_ActiveGroups.Add(c->m_iGroup);
+        }
+    }
     CRawModuleContentManagement();
 }
 
@@ -249,6 +265,8 @@ void CRawModuleControls::PrepareControls()
     m_bSelectionChanged = true;
     m_bChangedByControl = false;
     m_iSelectedGroup = -1;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->SetDefaults();
     ActivateControls();
     EnableLayoutControls();
     for (CRawModuleGroup *g : m_pGroups)
@@ -299,6 +317,9 @@ void CRawModuleControls::OnControlUpdated()
             changed.append(c->m_iControlId);
         }
     }
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->StoreValues(w))
+            changed.append(c->m_iControlId);
     if (!changed.isEmpty()) {
         m_bChangedByControl = true;
         emit SigUpdate(7);
@@ -315,6 +336,8 @@ void CRawModuleControls::UpdateControls(bool fromRecord)
             const QSignalBlocker block(c->CheckBox());
             c->CheckBox()->setChecked(w.Get(D::EValueBool(c->m_iValue)));
         }
+        for (CRawModuleCustomControl *c : m_CustomControls)
+            c->UpdateWidgets(w);
         UpdateGroupVisibility();
         UpdateModifiedMarks();
         if (m_bOpenModifiedGroups) {
@@ -362,6 +385,9 @@ void CRawModuleControls::UpdateModifiedMarks()
     for (CRawModuleCheckBox *c : m_CheckBoxes)
         if (c->CheckBox()->isChecked() != c->m_bDefault)
             marked[c->m_iGroup] = true;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->IsModified())
+            marked[c->m_iGroup] = true;
     for (int g = 0; g < kGroupCount; ++g)
         m_pGroups[g]->SetModifiedMark(marked[g]);
 }
@@ -392,6 +418,9 @@ bool CRawModuleControls::IsGroupEqual(int group, const SRawModuleData &record) c
     for (CRawModuleCheckBox *c : m_CheckBoxes)
         if (c->m_iGroup == group && w.Get(D::EValueBool(c->m_iValue)) != record.Get(D::EValueBool(c->m_iValue)))
             return false;
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        if (c->m_iGroup == group && !c->IsEqualIn(w, record))
+            return false;
     return true;
 }
 
@@ -409,6 +438,9 @@ bool CRawModuleControls::SetGroupData(int group, SRawModuleData &target, const S
         for (CRawModuleCheckBox *c : m_CheckBoxes)
             if (c->m_iGroup == group)
                 target.Set(D::EValueBool(c->m_iValue), source.Get(D::EValueBool(c->m_iValue)));
+        for (CRawModuleCustomControl *c : m_CustomControls)
+            if (c->m_iGroup == group)
+                c->CopyValues(target, source);
         changed = true;
     }
     if (setResetValues)
@@ -438,6 +470,33 @@ void CRawModuleControls::SetResetValuesFromData()
     const SRawModuleData &w = m_pDialog->WorkingData();
     for (CRawModuleSlider *s : m_Sliders)
         s->SetDefaultValueRel(clamp01(w.Get(D::EValueFloat(s->m_iValue))));
+    for (CRawModuleCustomControl *c : m_CustomControls)
+        c->SetResetValues(w);
+}
+
+// ---- picking relay ---------------------------------------------------------------------------------
+
+void CRawModuleControls::OnPickColor(bool on)
+{
+    std::printf("CRawModuleControls::OnPickColor: %d\n", int(on));
+    m_pAbortShortcut->setEnabled(on);
+    emit SigPickColor(on);
+    emit SigPickColorRelayed(on);
+}
+
+void CRawModuleControls::OnPickRotate(bool on)
+{
+    std::printf("CRawModuleControls::OnPickRotate: %d\n", int(on));
+    m_pAbortShortcut->setEnabled(on);
+    emit SigPickRotate(on);
+    emit SigPickRotateRelayed(on);
+}
+
+void CRawModuleControls::OnAbort()
+{
+    // Whichever pick runs ends; the preview ignores the other.
+    OnPickColor(false);
+    OnPickRotate(false);
 }
 
 void CRawModuleControls::OnGroupSelected(int group)

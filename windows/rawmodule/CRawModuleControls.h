@@ -25,6 +25,7 @@ class CComboBox;
 class CPushButton;
 }
 struct SRawModuleData;
+class CRawModuleCustomControl;
 
 class CRawModuleSlider : public GUI::CSlider
 {
@@ -110,11 +111,25 @@ public:
 
     bool SetRecordValue(int valueId, float fraction);
 
+    const QVarLengthArray<CRawModuleCustomControl *, 8> &CustomControls() const { return m_CustomControls; }
+
 signals:
     void SigUpdate(quint32 flags);
+    // Picking: to the preview (SigPick...) and back to the pickers (...Relayed).
+    void SigPickColor(bool on);
+    void SigPickRotate(bool on);
+    void SigPickColorRelayed(bool on);
+    void SigSetColorRelayed(const QColor &color);
+    void SigPickRotateRelayed(bool on);
+    void SigSetRotateRelayed(int minutes);
 
 public slots:
     void OnUpdate(quint32 flags) { emit SigUpdate(flags); }
+    void OnPickColor(bool on);
+    void OnPickRotate(bool on);
+    void OnSetColor(const QColor &color) { emit SigSetColorRelayed(color); }
+    void OnSetRotate(int minutes) { emit SigSetRotateRelayed(minutes); }
+    void OnAbort();
     void OnControlUpdated();
     void OnGroupSelected(int group);
     void OnGroupDefaults(int group);
@@ -134,6 +149,9 @@ private:
     void UpdateGroupPresetCombos();
 
     CRawModule *m_pDialog;
+    // The pickers and the grid control, and Escape that ends a pick.
+    QVarLengthArray<CRawModuleCustomControl *, 8> m_CustomControls;
+    QShortcut *m_pAbortShortcut = nullptr;
     bool m_bOpenModifiedGroups = false;
     bool m_bSelectionChanged = true;
     bool m_bChangedByControl = false;
