@@ -4,6 +4,7 @@
 // in for the main window.
 #include "TestHome.h"
 
+#include "CCursors.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "MP_init.h"
@@ -720,6 +721,22 @@ TEST_F(SPColorWheel, TheMarkerFindsTheOpeningColourAndBlackHasNone)
     const QPoint g = label()->MarkerPos();
     EXPECT_LT(g.x(), 100 - 50);
     EXPECT_GT(g.y(), 100);
+}
+
+TEST_F(SPColorWheel, ClosingThePageUnderThePipetteRestoresTheCursor)
+{
+    wheel.show();
+    label()->setFixedSize(200, 200);
+    label()->CreateImage();
+    const QPoint p(100, 30);
+    QMouseEvent move(QEvent::MouseMove, QPointF(p), label()->mapToGlobal(QPointF(p)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(label(), &move);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    QApplication::sendEvent(label(), &move);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), g_CursorPipette.shape());
+    wheel.hide();
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(SPColorWheel, APickEmitsTheOpaqueColourAndThenCloses)

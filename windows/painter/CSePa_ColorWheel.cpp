@@ -211,6 +211,16 @@ void CSePa_ColorWheelLabel::showEvent(QShowEvent *event)
     GUI::iCBaseLabel::showEvent(event);
 }
 
+void CSePa_ColorWheelLabel::hideEvent(QHideEvent *event)
+{
+    // A pick closes the page under the mouse: the pipette must not outlive it.
+    if (m_bOverColor) {
+        m_bOverColor = false;
+        UpdateCursor();
+    }
+    GUI::iCBaseLabel::hideEvent(event);
+}
+
 // ---- the page ----------------------------------------------------------------------------------
 
 CSePa_ColorWheel::CSePa_ColorWheel(QWidget *parent) : QWidget(parent), m_pLabel(new CSePa_ColorWheelLabel(this))
