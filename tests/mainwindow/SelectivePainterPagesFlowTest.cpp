@@ -3,6 +3,8 @@
 // composite slot through the main window's file dialog and image loader,
 // and the chain's output showing the picture where the mask was painted.
 #include "RecalcTestSupport.h"
+#include "textures/CUserTextures.h"
+#include "painter/CSePa_Thumbnails.h"
 #include "painter/CSePa_CentralControls.h"
 #include "painter/CSePa_CompositePage.h"
 #include "painter/CSePa_TypeControlStack.h"
@@ -11,6 +13,9 @@
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMouseEvent>
 #include <QSlider>
@@ -140,6 +145,34 @@ TEST_F(SelectivePainterPagesFlow, APictureInTheFirstCompositeSlotShowsInTheChain
 
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);
+}
+
+TEST_F(SelectivePainterPagesFlow, TheTextureSelectorSeesAndDeletesTheUsersTextureFiles)
+{
+    HDRMainWindow &window = buildWithSeries();
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    // A user texture file for slot 803 (thumbnail 3).
+    const QString file = UserTextures::SlotFilePath(window.getUserDataFolder(), 803);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(file).absolutePath()));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(int(UserTextures::kFileBytes), '\x40'));
+    }
+    window.reloadUserTextures();
+    CSePa_Selector *selector = painter->CentralControls()->Selector();
+    painter->CentralControls()->OnOpenSelector(803);
+    EXPECT_TRUE(selector->IsAnySlotOccupied());
+    EXPECT_TRUE(selector->Thumbnail(3)->Data().bExists);
+    EXPECT_FALSE(selector->Thumbnail(4)->Data().bExists);
+    EXPECT_FALSE(selector->Thumbnail(3)->icon().isNull()) << "the slot's texture is drawn";
+
+    selector->OnTextureDelete(3);
+    EXPECT_FALSE(QFile::exists(file));
+    EXPECT_FALSE(selector->Thumbnail(3)->Data().bExists);
+    EXPECT_FALSE(selector->IsAnySlotOccupied());
+    painter->CentralControls()->OnCloseCentralControls();
 }
 
 } // namespace sp_pages_flow
