@@ -3012,6 +3012,26 @@
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

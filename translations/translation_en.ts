@@ -3028,6 +3028,26 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation>Click to choose the texture of this mask</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Set this page&apos;s values back to their defaults</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Reset settings</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Do you really want to reset the settings of this area?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>No</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

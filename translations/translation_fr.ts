@@ -3028,6 +3028,26 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>tooltip Selective Painter Window Texture Selector</source>
         <translation>Cliquer pour choisir la texture de ce masque</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Defaults</source>
+        <translation>Rétablir les valeurs par défaut de cette page</translation>
+    </message>
+    <message>
+        <source>Einstellungen zurücksetzen</source>
+        <translation>Réinitialiser les réglages</translation>
+    </message>
+    <message>
+        <source>Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?</source>
+        <translation>Voulez-vous vraiment réinitialiser les réglages de cette zone ?</translation>
+    </message>
+    <message>
+        <source>Ja</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>Nein</source>
+        <translation>Non</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_PaintControls</name>

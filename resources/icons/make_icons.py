@@ -654,11 +654,13 @@ def icons():
                  "SP_tdb_default": [(ring(12, 12, 2.6, 0.8), color)]}[name]
         s[name] = tdb + extra
         s[name + "_disabled"] = [(layer, GREY) for layer, _ in tdb + extra]
-    s["SP_texture_additional"] = [(disc(8, 8, 6.5), GREY), (seg(8, 4.5, 8, 11.5, 1), PAPER), (seg(4.5, 8, 11.5, 8, 1), PAPER)]
-    s["SP_texture_hide"] = [(disc(8, 8, 6.5), GREY), (seg(4.5, 8, 11.5, 8, 1), PAPER)]
+    s["SP_ToDefault"] = [(box(2, 2, 14, 14, 1), GREY)] + undo_arrow(RED)
+    s["SP_texture_additional"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (text("+", 6.5, 5.5, 1.0), PAPER)]
+    s["SP_texture_hide"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (box(4.5, 7.2, 11.5, 8.8), PAPER)]
     s["SP_texture_Load"] = folder(YELLOW)
     s["SP_texture_Save"] = floppy(BLUE)
-    s["SP_texture_Delete"] = [(seg(3, 3, 13, 13, 1.4), RED), (seg(3, 13, 13, 3, 1.4), RED)]
+    s["SP_texture_Delete"] = [(box(4, 4, 12, 15, 0.5), GREY), (box(3, 2.5, 13, 4), INK), (seg(6.5, 6, 6.5, 13, 0.6), INK),
+                              (seg(9.5, 6, 9.5, 13, 0.6), INK)]
     s["SP_Undo"] = undo_arrow(BLUE)
     s["SP_Redo"] = [(arc(8, 9, 4.5, 1.1, 0, 270), BLUE), (poly([(15.5, 8), (9, 8), (12.5, 12.5)]), BLUE)]
     s["SP_MaskInvert"] = [(box(2, 2, 14, 14, 1), INK), (box(3, 3, 8, 13), PAPER), (box(8, 3, 13, 13), GREY)]

@@ -304,6 +304,24 @@ TEST_F(SPPages, EachCompositeControlWritesItsOwnValue)
     EXPECT_FALSE(Composite()->Slider(CSePa_CompositePage::eAspect)->IsControlsEnabled())
         << "auto aspect leaves the aspect to the picture";
     EXPECT_TRUE(Composite()->Slider(CSePa_CompositePage::eZoom)->IsControlsEnabled());
+
+    // The defaults button: offered once a value differs, asks, and resets
+    // the values only (path, flags and picture size stay).
+    EXPECT_FALSE(Composite()->DefaultsButton()->isEnabled()) << "every value still at its default";
+    Composite()->Slider(CSePa_CompositePage::eSaturation)->SetValueRel(0.9f);
+    ASSERT_TRUE(Composite()->DefaultsButton()->isEnabled());
+    answer = 0;
+    Composite()->DefaultsButton()->click();
+    EXPECT_FLOAT_EQ(Param().fCOM_SaturationRel, 0.9f) << "no: nothing changes";
+    answer = 1;
+    Composite()->DefaultsButton()->click();
+    EXPECT_EQ(boxTexts.size(), 2u);
+    EXPECT_FLOAT_EQ(Param().fCOM_SaturationRel, 0.5f);
+    EXPECT_EQ(Composite()->Slider(CSePa_CompositePage::eSaturation)->GetSlider()->value(), 50);
+    EXPECT_EQ(Param().strCOM_ImagePath, services.chosen);
+    EXPECT_TRUE(Param().bCOM_Tiling);
+    EXPECT_EQ(Param().iCOM_OriginalWidth, 4000);
+    EXPECT_FALSE(Composite()->DefaultsButton()->isEnabled());
 }
 
 TEST_F(SPPages, FlipXTwiceRestoresThePictureAndAnEmptySlotStaysAsItIs)

@@ -103,6 +103,30 @@ int SePa_RadarWidth()
     return b + 300 - GUI::ScaleForScreen(20, 1.0f) - GUI::ScaleForScreen(10, 1.0f);
 }
 
+QPushButton *SePa_AddDefaultsButton(QWidget *parent, QBoxLayout *layout)
+{
+    if (layout->count() > 0)
+        layout->addSpacing(20);
+    auto *row = new QHBoxLayout;
+    layout->addLayout(row);
+    auto *b = new GUI::CPushButton(parent);
+    const int s = GUI::ScaleForScreen(26, 1.0f);
+    b->setFixedSize(s, s);
+    b->setObjectName(QStringLiteral("SP_ToDefault"));
+    b->setIcon(QIcon::fromTheme(QStringLiteral("SP_ToDefault")));
+    b->setToolTip(ComToolTip(QCoreApplication::translate("CSePa_MaskControls", "tooltip Selective Painter Window Defaults")));
+    row->addWidget(b, 0, Qt::AlignLeft);
+    return b;
+}
+
+bool SePa_DiffersFromDefaults(const SSePa_MaskParam &param)
+{
+    SSePa_MaskParam defaults;
+    defaults.ResetFresh();
+    defaults.SetDefaults();
+    return param != defaults;
+}
+
 CSePa_CompositePage::CSePa_CompositePage(CSelectivePainterModel *model, QWidget *parent)
     : QWidget(parent), m_pModel(model)
 {
@@ -147,6 +171,8 @@ CSePa_CompositePage::CSePa_CompositePage(CSelectivePainterModel *model, QWidget 
         connect(s, &GUI::CSlider::SigValueChanged, this, [this, i] { COM_OnSlider(i); });
         m_Sliders[size_t(i)] = s;
     }
+    m_pDefaults = SePa_AddDefaultsButton(this, page);
+    connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_CompositePage::SigDefaults);
     ResetThumbnail();
 }
 
@@ -279,6 +305,7 @@ void CSePa_CompositePage::Refresh()
         b->setEnabled(hasImage);
     for (int i = 0; i < eSliderCount; ++i)
         m_Sliders[size_t(i)]->SetControlsEnabled(hasImage && (i != eAspect || !p.bCOM_AutoAspect));
+    m_pDefaults->setEnabled(hasImage && SePa_DiffersFromDefaults(p));
 }
 
 void CSePa_CompositePage::COM_OnImageClicked()

@@ -16,6 +16,7 @@ struct SSePa_MaskParam;
 namespace GUI {
 class CSlider;
 }
+class QBoxLayout;
 class QPushButton;
 
 class CSePa_CompositePage : public QWidget
@@ -49,10 +50,13 @@ public:
     QPushButton *FlipXButton() const { return m_pFlipX; }
     QPushButton *FlipYButton() const { return m_pFlipY; }
     GUI::CSlider *Slider(int which) const { return m_Sliders[size_t(which)]; }
+    QPushButton *DefaultsButton() const { return m_pDefaults; }
     const SSePa_ThumbnailData &ImageRecord() const { return m_ImageRecord; }
 
 signals:
     void SigUpdate(quint32 flags);
+    // The defaults button: every value of the mask's settings back to its default.
+    void SigDefaults();
 
 public slots:
     void COM_OnImageClicked();
@@ -74,6 +78,7 @@ private:
     QPushButton *m_pAutoAspect;
     QPushButton *m_pFlipX;
     QPushButton *m_pFlipY;
+    QPushButton *m_pDefaults;
     std::array<GUI::CSlider *, eSliderCount> m_Sliders{};
     SSePa_ThumbnailData m_ImageRecord;
     bool m_bThumbnailShown = false;
@@ -82,3 +87,8 @@ private:
 // The width the page's thumbnails are sized from: the right-hand blocks'
 // width less the group box's margins.
 int SePa_RadarWidth();
+// The defaults button row that ends a page: after a spacing of 20, one
+// button with the defaults icon on the left.
+QPushButton *SePa_AddDefaultsButton(QWidget *parent, QBoxLayout *layout);
+// Whether a record's values differ from their defaults.
+bool SePa_DiffersFromDefaults(const SSePa_MaskParam &param);

@@ -5,6 +5,7 @@
 #include "painter/CSelectivePainterModel.h"
 
 #include <QCoreApplication>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -124,6 +125,8 @@ CSePa_TexturePage::CSePa_TexturePage(CSelectivePainterModel *model, QWidget *par
         connect(slider, &GUI::CSlider::SigValueChanged, this, [this, i] { TXT_OnSlider(i); });
         m_Sliders[size_t(i)] = slider;
     }
+    m_pDefaults = SePa_AddDefaultsButton(this, page);
+    connect(m_pDefaults, &QPushButton::clicked, this, &CSePa_TexturePage::SigDefaults);
     ResetThumbnail();
 }
 
@@ -201,4 +204,5 @@ void CSePa_TexturePage::Refresh()
         m_Sliders[size_t(i)]->SetControlsEnabled(hasTexture);
     }
     m_pThumbnail->setEnabled(layerActive);
+    m_pDefaults->setEnabled(hasTexture && SePa_DiffersFromDefaults(p));
 }

@@ -34,12 +34,14 @@ public:
 
     CSePa_Thumbnail *Thumbnail() const { return m_pThumbnail; }
     GUI::CSlider *Slider(int which) const { return m_Sliders[size_t(which)]; }
+    class QPushButton *DefaultsButton() const { return m_pDefaults; }
     const SSePa_ThumbnailData &TextureRecord() const { return m_TextureRecord; }
 
 signals:
     void SigUpdate(quint32 flags);
     // The selector is to open with this slot marked (-1 none).
     void SigSelectTexture(int slot);
+    void SigDefaults();
 
 public slots:
     void TXT_OnTextureClicked();
@@ -51,6 +53,7 @@ private:
 
     CSelectivePainterModel *m_pModel;
     CSePa_Thumbnail *m_pThumbnail;
+    class QPushButton *m_pDefaults;
     std::array<GUI::CSlider *, eSliderCount> m_Sliders{};
     SSePa_ThumbnailData m_TextureRecord;
     bool m_bThumbnailShown = false;

@@ -4,7 +4,12 @@
 #include "CSePa_TexturePage.h"
 #include "painter/CSelectivePainterModel.h"
 
+#include "GUIQueries.h"
+
+#include <QCoreApplication>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent)
     : QStackedWidget(parent), m_pModel(model), m_pComposite(new CSePa_CompositePage(model)),
@@ -26,6 +31,26 @@ CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QW
     connect(m_pComposite, &CSePa_CompositePage::SigUpdate, this, &CSePa_TypeControlStack::SigUpdate);
     connect(m_pTexture, &CSePa_TexturePage::SigUpdate, this, &CSePa_TypeControlStack::SigUpdate);
     connect(m_pTexture, &CSePa_TexturePage::SigSelectTexture, this, &CSePa_TypeControlStack::SigSelectTexture);
+    connect(m_pComposite, &CSePa_CompositePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
+    connect(m_pTexture, &CSePa_TexturePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
+}
+
+void CSePa_TypeControlStack::Common_OnDefaults()
+{
+    std::printf("CSePa_MaskControls::Common_OnDefaults()\n");
+    CSePa_MaskContainer &c = m_pModel->Masks();
+    if (!c.IsSelectedMaskValid())
+        return;
+    if (!GUI::SecurityQuery(this, QCoreApplication::translate("CSePa_MaskControls", "Einstellungen zurücksetzen"),
+                            QCoreApplication::translate("CSePa_MaskControls",
+                                                        "Sollen die Einstellungen für diesen Bereich wirklich zurückgesetzt werden?"),
+                            QCoreApplication::translate("CSePa_MaskControls", "Ja"),
+                            QCoreApplication::translate("CSePa_MaskControls", "Nein"), true, true))
+        return;
+    c.GetParam(c.GetSelectedMask()).SetDefaults();
+    SSePa_BrushArea whole;
+    m_pModel->Painter().CalcResult(whole);
+    emit SigUpdate(0x01);
 }
 
 void CSePa_TypeControlStack::SetServices(ISePa_WindowServices *services) { m_pComposite->SetServices(services); }

@@ -33,6 +33,11 @@ signals:
     void SigUpdate(quint32 flags);
     void SigSelectTexture(int slot);
 
+public slots:
+    // Every value of the selected mask's settings back to its default, after
+    // a confirmation; path, flags, picture size, texture and layer stay.
+    void Common_OnDefaults();
+
 private:
     CSelectivePainterModel *m_pModel;
     CSePa_CompositePage *m_pComposite;
