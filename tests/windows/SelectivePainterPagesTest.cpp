@@ -474,6 +474,7 @@ TEST_F(SPPages, EscapeClosesTheSelectorButKeepsTheDialog)
     EXPECT_EQ(model->Painter().GetMode(), 0) << "opening the selector stops painting";
     EXPECT_TRUE(Central()->EscapeShortcut()->isEnabled());
     EXPECT_FALSE(dialog->MaskControls()->isEnabled());
+    EXPECT_FALSE(dialog->PaintControls()->isEnabled()) << "no painting while the view is hidden";
     EXPECT_TRUE(Central()->Selector()->Thumbnail(3)->Data().bSelected);
     EXPECT_FALSE(Central()->Selector()->Thumbnail(4)->Data().bSelected);
 
@@ -483,6 +484,7 @@ TEST_F(SPPages, EscapeClosesTheSelectorButKeepsTheDialog)
     EXPECT_EQ(Central()->CurrentPage(), CSePa_CentralControls::ePaintingView);
     EXPECT_FALSE(Central()->EscapeShortcut()->isEnabled());
     EXPECT_TRUE(dialog->MaskControls()->isEnabled());
+    EXPECT_TRUE(dialog->PaintControls()->isEnabled());
     EXPECT_TRUE(dialog->isVisible());
 
     Central()->OnOpenColorWheel(2, QColor(255, 0, 0));

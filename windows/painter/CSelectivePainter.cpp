@@ -135,6 +135,7 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     // While the texture selector or the colour wheel is open the masks stay as they are.
     const bool viewShown = m_pCentral->CurrentPage() == CSePa_CentralControls::ePaintingView;
     m_pMaskControls->setEnabled(viewShown);
+    m_pPaintControls->setEnabled(viewShown);
     m_pTypeControls->setEnabled(viewShown);
     m_bUpdating = false;
 }
