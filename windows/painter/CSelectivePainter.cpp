@@ -1,15 +1,18 @@
 #include "CSelectivePainter.h"
 
 #include "CSePa_CentralControls.h"
+#include "CSePa_CompositePage.h"
 #include "CSePa_TexturePage.h"
 #include "CSePa_TypeControlStack.h"
 #include "CSePa_Widgets.h"
 #include "GUIQueries.h"
+#include "GUIStyle.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -36,12 +39,22 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     left->addWidget(m_pCentral, 1);
     columns->addLayout(left, 1);
     auto *right = new QVBoxLayout;
-    right->addWidget(m_pMaskControls, 1);
-    m_pTypeControls = new CSePa_TypeControlStack(model, this);
-    right->addWidget(m_pTypeControls);
+    right->addWidget(m_pMaskControls);
+    // The selected type's page scrolls when the column is too short for it.
+    m_pTypeControls = new CSePa_TypeControlStack(model);
+    auto *pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("SP_TypePages"));
+    pageScroll->setWidget(m_pTypeControls);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    right->addWidget(pageScroll, 1);
     columns->addLayout(right);
-    m_pMaskControls->setFixedWidth(250);
-    m_pTypeControls->setFixedWidth(250);
+    // The right-hand blocks are as wide as the page thumbnails need.
+    const int rightWidth = SePa_RadarWidth() + GUI::ScaleForScreen(20) + GUI::ScaleForScreen(10);
+    m_pMaskControls->setFixedWidth(rightWidth);
+    pageScroll->setFixedWidth(rightWidth);
 
     connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
