@@ -9,6 +9,8 @@
 #include "painter/CSePa_CompositePage.h"
 #include "painter/CSePa_TypeControlStack.h"
 #include "painter/CSePa_Widgets.h"
+#include "painter/CSelectivePainterModel.h"
+#include "SelectivePainterLink.h"
 #include "painter/CSelectivePainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 
@@ -122,6 +124,13 @@ TEST_F(SelectivePainterPagesFlow, APictureInTheFirstCompositeSlotShowsInTheChain
         ASSERT_TRUE(page->Thumbnail()->isEnabled());
         page->Thumbnail()->click();
         EXPECT_EQ(asked, 1);
+        CSelectivePainterModel *model = SelectivePainterLink::model();
+        ASSERT_NE(model, nullptr);
+        const SSePa_MaskParam &param = model->Masks().GetParam(CSePa_MaskDescription(eMT_COMPOSITE, 100));
+        EXPECT_EQ(param.strCOM_ImagePath, picture);
+        EXPECT_EQ(param.iCOM_OriginalWidth, 200) << "the file's own size";
+        EXPECT_EQ(param.iCOM_OriginalHeight, 100);
+        EXPECT_EQ(model->Images().GetImage(0).GetSize(), model->Masks().GetSize()) << "scaled to the painter's image";
         EXPECT_EQ(page->Thumbnail()->DisplayMode(), CSePa_Thumbnail::eImage);
         EXPECT_TRUE(page->FlipXButton()->isEnabled());
 
