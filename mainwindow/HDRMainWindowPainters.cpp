@@ -4,6 +4,7 @@
 // shortcut groups.
 #include "HDRMainWindow.h"
 #include "SelectivePainterLink.h"
+#include "SelectivePainterServices.h"
 
 #include "geometry/CGeometryPainter.h"
 #include "painter/CSelectivePainter.h"
@@ -100,6 +101,7 @@ void HDRMainWindow::createPainterWindows()
         selective = new CSelectivePainter(model, this);
         selective->hide();
         m_pSelectivePainter = selective;
+        SelectivePainterServices::install(this, selective);
     }
 
     HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, selective, this));

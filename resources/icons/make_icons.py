@@ -654,6 +654,33 @@ def icons():
     s["SP_paint_pick"] = [(seg(3, 13, 10, 6, 1.2), INK), (disc(11.5, 4.5, 2.5), INK), (disc(3, 13, 1.3), ORANGE)]
     s["SP_paint_fill"] = [(poly([(2, 8), (8, 2), (14, 8), (8, 14)]), GREY), (poly([(4, 9), (12, 9), (8, 13)]), BLUE),
                           (disc(14, 13, 1.6), BLUE)]
+    # Selective painter: composite picture buttons, the colour wheel's grating,
+    # the texture database and the texture thumbnails' small buttons.
+    s["SP_Tiling"] = [(box(1, 1, 7.5, 7.5), BLUE), (box(8.5, 1, 15, 7.5), TEAL), (box(1, 8.5, 7.5, 15), TEAL),
+                      (box(8.5, 8.5, 15, 15), BLUE)]
+    s["SP_AspectLock"] = [(frame(1, 4, 15, 13, 1.2), INK), (box(6, 6.5, 10, 11), ORANGE), (ring(8, 6.5, 1.6, 0.6), ORANGE)]
+    s["SP_ComposingMirror"] = [(poly([(1, 13), (7, 3), (7, 13)]), BLUE), (poly([(15, 13), (9, 3), (9, 13)]), GREY),
+                               (seg(8, 1, 8, 15, 0.5), INK)]
+    s["SP_ComposingFlip"] = [(poly([(3, 1), (13, 7), (3, 7)]), BLUE), (poly([(3, 15), (13, 9), (3, 9)]), GREY),
+                             (seg(1, 8, 15, 8, 0.5), INK)]
+    s["SP_3D_ColorCircle"] = [(arc(8, 8, 5, 2, 0, 120), RED), (arc(8, 8, 5, 2, 120, 240), BLUE),
+                              (arc(8, 8, 5, 2, 240, 360), GREEN), (disc(8, 8, 2), PAPER)]
+    tdb = [(box(2, 2, 14, 5, 1), BROWN), (box(2, 6.5, 14, 9.5, 1), BROWN), (box(2, 11, 14, 14, 1), BROWN)]
+    s["SP_tdb"] = tdb
+    for name, mark, color in (("SP_tdb_load", arrow_down, GREEN), ("SP_tdb_save", None, BLUE),
+                              ("SP_tdb_default", None, RED)):
+        extra = {"SP_tdb_load": [(poly([(9, 9), (15, 9), (12, 14)]), color)],
+                 "SP_tdb_save": [(box(9, 9, 15, 15, 1), color), (box(10.5, 9, 13.5, 11.5), PAPER)],
+                 "SP_tdb_default": [(ring(12, 12, 2.6, 0.8), color)]}[name]
+        s[name] = tdb + extra
+        s[name + "_disabled"] = [(layer, GREY) for layer, _ in tdb + extra]
+    s["SP_ToDefault"] = [(box(2, 2, 14, 14, 1), GREY)] + undo_arrow(RED)
+    s["SP_texture_additional"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (text("+", 6.5, 5.5, 1.0), PAPER)]
+    s["SP_texture_hide"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (box(4.5, 7.2, 11.5, 8.8), PAPER)]
+    s["SP_texture_Load"] = folder(YELLOW)
+    s["SP_texture_Save"] = floppy(BLUE)
+    s["SP_texture_Delete"] = [(box(4, 4, 12, 15, 0.5), GREY), (box(3, 2.5, 13, 4), INK), (seg(6.5, 6, 6.5, 13, 0.6), INK),
+                              (seg(9.5, 6, 9.5, 13, 0.6), INK)]
     s["SP_Undo"] = undo_arrow(BLUE)
     s["SP_Redo"] = [(arc(8, 9, 4.5, 1.1, 0, 270), BLUE), (poly([(15.5, 8), (9, 8), (12.5, 12.5)]), BLUE)]
     s["SP_MaskInvert"] = [(box(2, 2, 14, 14, 1), INK), (box(3, 3, 8, 13), PAPER), (box(8, 3, 13, 13), GREY)]

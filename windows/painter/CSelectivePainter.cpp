@@ -1,12 +1,18 @@
 #include "CSelectivePainter.h"
 
+#include "CSePa_CentralControls.h"
+#include "CSePa_CompositePage.h"
+#include "CSePa_TexturePage.h"
+#include "CSePa_TypeControlStack.h"
 #include "CSePa_Widgets.h"
 #include "GUIQueries.h"
+#include "GUIStyle.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QScreen>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -28,16 +34,41 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     left->addWidget(m_pPaintControls);
-    left->addWidget(m_pImage, 1);
+    // The central controls hold the painting view, the texture selector and the colour wheel.
+    m_pCentral = new CSePa_CentralControls(m_pImage, this);
+    left->addWidget(m_pCentral, 1);
     columns->addLayout(left, 1);
-    columns->addWidget(m_pMaskControls);
-    m_pMaskControls->setFixedWidth(250);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_pMaskControls);
+    // The selected type's page scrolls when the column is too short for it.
+    m_pTypeControls = new CSePa_TypeControlStack(model);
+    auto *pageScroll = new QScrollArea(this);
+    pageScroll->setObjectName(QStringLiteral("SP_TypePages"));
+    pageScroll->setWidget(m_pTypeControls);
+    pageScroll->setWidgetResizable(true);
+    pageScroll->setFrameShape(QFrame::NoFrame);
+    pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    right->addWidget(pageScroll, 1);
+    columns->addLayout(right);
+    // The right-hand blocks are as wide as the page thumbnails need.
+    const int rightWidth = SePa_RadarWidth() + GUI::ScaleForScreen(20) + GUI::ScaleForScreen(10);
+    m_pMaskControls->setFixedWidth(rightWidth);
+    pageScroll->setFixedWidth(rightWidth);
 
     connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskControls, &CSePa_MaskControls::SigStopPainting, m_pPaintControls,
             &CSePa_PaintControls::OnStopPainting);
+    connect(m_pCentral, &CSePa_CentralControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pCentral, &CSePa_CentralControls::SigStopPainting, m_pPaintControls, &CSePa_PaintControls::OnStopPainting);
+    connect(this, &CSelectivePainter::SigResetSelector, m_pCentral, &CSePa_CentralControls::OnResetSelector);
+    connect(m_pTypeControls, &CSePa_TypeControlStack::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pTypeControls, &CSePa_TypeControlStack::SigSelectTexture, m_pCentral,
+            &CSePa_CentralControls::OnOpenSelector);
+    connect(m_pCentral->Selector(), &CSePa_Selector::SigTextureSelect, m_pTypeControls->TexturePage(),
+            &CSePa_TexturePage::TXT_OnSelect);
     connect(&m_pModel->Masks(), &CSePa_MaskContainer::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_pModel->Painter(), &CSePa_Painter::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(&m_pModel->Painter(), &CSePa_Painter::SigStopPainting, m_pPaintControls,
@@ -46,11 +77,18 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 
 CSelectivePainter::~CSelectivePainter() = default;
 
+void CSelectivePainter::SetWindowServices(ISePa_WindowServices *services)
+{
+    m_pCentral->SetServices(services);
+    m_pTypeControls->SetServices(services);
+}
+
 const SSePa_EffectParams &CSelectivePainter::GetEffectParams() const { return m_pModel->Painter().GetEffectParams(); }
 
 bool CSelectivePainter::Init(int typeFlags)
 {
     std::printf("CSelectivePainter::Init() -> Flags: %d\n", typeFlags);
+    m_pCentral->Init();
     m_pImage->Reset();
     try {
         m_pModel->tBeginSession(typeFlags);
@@ -93,6 +131,7 @@ void CSelectivePainter::Clear()
     m_pPaintControls->OnStopPainting();
     m_pImage->Reset();
     m_pModel->Clear();
+    m_pTypeControls->ResetPageThumbnails();
     OnUpdate(0);
 }
 
@@ -105,11 +144,21 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pImage->Update(flags);
     m_pPaintControls->Update();
     m_pMaskControls->Update();
+    m_pTypeControls->Update(flags);
+    // While the texture selector or the colour wheel is open the masks stay as they are.
+    const bool viewShown = m_pCentral->CurrentPage() == CSePa_CentralControls::ePaintingView;
+    m_pMaskControls->setEnabled(viewShown);
+    m_pPaintControls->setEnabled(viewShown);
+    m_pTypeControls->setEnabled(viewShown);
     m_bUpdating = false;
 }
 
 void CSelectivePainter::reject()
 {
+    // The texture selector and the colour wheel close themselves (Escape
+    // goes to them); the dialog stays.
+    if (m_pCentral->CurrentPage() != CSePa_CentralControls::ePaintingView)
+        return;
     // Escape while painting ends painting; the dialog stays open.
     if (m_pModel->Painter().GetMode() != 0) {
         m_pPaintControls->OnStopPainting();
@@ -122,4 +171,5 @@ void CSelectivePainter::showEvent(QShowEvent *event)
 {
     GUI::CDialog::showEvent(event);
     OnUpdate(kSePa_UpdateImage | kSePa_UpdateRadar);
+    emit SigResetSelector();
 }

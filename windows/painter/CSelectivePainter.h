@@ -13,6 +13,9 @@ class CSelectivePainterModel;
 class CSePa_Image;
 class CSePa_MaskControls;
 class CSePa_PaintControls;
+class CSePa_CentralControls;
+class CSePa_TypeControlStack;
+class ISePa_WindowServices;
 struct SSePa_EffectParams;
 
 class CSelectivePainter : public GUI::CDialog
@@ -37,6 +40,14 @@ public:
     CSePa_Image *View() const { return m_pImage; }
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
+    CSePa_CentralControls *CentralControls() const { return m_pCentral; }
+    CSePa_TypeControlStack *TypeControls() const { return m_pTypeControls; }
+    // The main window's picture and texture services for the pages and the
+    // texture selector; without them those operations do nothing.
+    void SetWindowServices(ISePa_WindowServices *services);
+
+signals:
+    void SigResetSelector();
 
 public slots:
     void OnUpdate(quint32 flags);
@@ -51,4 +62,6 @@ private:
     CSePa_PaintControls *m_pPaintControls;
     CSePa_MaskControls *m_pMaskControls;
     bool m_bUpdating = false;
+    CSePa_CentralControls *m_pCentral;
+    CSePa_TypeControlStack *m_pTypeControls;
 };

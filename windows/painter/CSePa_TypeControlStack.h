@@ -1,0 +1,46 @@
+#pragma once
+// The lower part of the mask controls: one page per mask type (page i + 1
+// for type i) and an empty page 0 while the selected mask is inactive. The
+// composite image and texture pages live here; the pages of the other types
+// are empty.
+#include <QStackedWidget>
+
+class CSelectivePainterModel;
+class CSePa_CompositePage;
+class CSePa_TexturePage;
+class ISePa_WindowServices;
+
+class CSePa_TypeControlStack : public QStackedWidget
+{
+    Q_OBJECT
+public:
+    CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr);
+
+    void SetServices(ISePa_WindowServices *services);
+    // The current type's page when active, else the empty page.
+    void ShowTypePage(bool active);
+    // Follows the selected mask: its type's page, the pages' records (flag
+    // 0x10) and their controls.
+    void Update(quint32 flags);
+    // Empties both thumbnails (the dialog's reset).
+    void ResetPageThumbnails();
+
+    int CurrentTypeIndex() const { return m_iCurrentType; }
+    CSePa_CompositePage *CompositePage() const { return m_pComposite; }
+    CSePa_TexturePage *TexturePage() const { return m_pTexture; }
+
+signals:
+    void SigUpdate(quint32 flags);
+    void SigSelectTexture(int slot);
+
+public slots:
+    // Every value of the selected mask's settings back to its default, after
+    // a confirmation; path, flags, picture size, texture and layer stay.
+    void Common_OnDefaults();
+
+private:
+    CSelectivePainterModel *m_pModel;
+    CSePa_CompositePage *m_pComposite;
+    CSePa_TexturePage *m_pTexture;
+    int m_iCurrentType = -1;
+};
