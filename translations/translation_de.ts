@@ -5416,6 +5416,14 @@
         <source>Cinavo Projektdatei</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5432,6 +5432,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Cinavo Projektdatei</source>
         <translation>Cinavo project file</translation>
     </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Please load only one video file.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Please load video files only.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -5432,6 +5432,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Cinavo Projektdatei</source>
         <translation>Fichier de projet Cinavo</translation>
     </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Veuillez ne charger qu&apos;un seul fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Veuillez ne charger que des fichiers vidéo.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
