@@ -511,7 +511,10 @@ void HDRMainWindow::createShortCuts()
         {"showHistogramMenuAct", &HDRMainWindow::showHistogramMenuAct},
         {"showFullscreenAct", &HDRMainWindow::showFullscreenAct},
     };
+    const bool editionTable = m_pVideoEdition && m_pVideoEdition->SetupMenuShortcuts(*m_pShortcutRegistry);
     for (const SShortcutEntry &entry : menuEntries) {
+        if (editionTable)
+            break;
         const QKeySequence sequence = m_pShortcutRegistry->GetKeySequence(QLatin1String(entry.name));
         if (!sequence.isEmpty())
             (this->*entry.action)->setShortcut(sequence);
@@ -522,7 +525,9 @@ void HDRMainWindow::createShortCuts()
     m_pZoomOutShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("zoomOut"));
     m_pZoomFitShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("zoomFitToScreen"));
     m_pZoomActualSizeShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("zoomActualSize"));
-    m_pRealtimeModeShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("realtimeMode"));
+    // The video edition's preview has no real-time mode.
+    if (MP_UI_GetVideoEdition() == 0)
+        m_pRealtimeModeShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("realtimeMode"));
     m_pMagnifierLockShortcut = m_pShortcutRegistry->CreateShortcut(this, QStringLiteral("magnifierLock"));
     for (QShortcut *shortcut : {m_pZoomInShortcut, m_pZoomOutShortcut, m_pZoomFitShortcut, m_pZoomActualSizeShortcut,
                                 m_pRealtimeModeShortcut, m_pMagnifierLockShortcut})

@@ -6,6 +6,7 @@
 #include "SelectivePainterLink.h"
 #include "SelectivePainterServices.h"
 
+#include "engine/MP_settings.h"
 #include "geometry/CGeometryPainter.h"
 #include "painter/CSelectivePainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
@@ -95,9 +96,12 @@ void HDRMainWindow::createPainterWindows()
     stencil->setObjectName(QStringLiteral("stencil_painter_window"));
     stencil->hide();
     m_pStencilPainter = stencil;
-    SelectivePainterLink::create(this);
+    // The video edition has no selective painter: no model, no dialog, no
+    // project participant, and so no painter step in the chain.
+    if (MP_UI_GetVideoEdition() == 0)
+        SelectivePainterLink::create(this);
     CSelectivePainter *selective = nullptr;
-    if (CSelectivePainterModel *model = SelectivePainterLink::model()) {
+    if (CSelectivePainterModel *model = MP_UI_GetVideoEdition() == 0 ? SelectivePainterLink::model() : nullptr) {
         selective = new CSelectivePainter(model, this);
         selective->hide();
         m_pSelectivePainter = selective;
@@ -121,7 +125,8 @@ void HDRMainWindow::setupPainterShortcuts(CShortcutRegistry *registry)
         return;
     if (auto *geometry = qobject_cast<CGeometryPainter *>(m_pGeometryPainter))
         geometry->SetupShortcuts(*registry);
-    if (auto *stencil = qobject_cast<CStencilPainter *>(m_pStencilPainter))
+    // The video edition builds the stencil painter but gives it no keys.
+    if (auto *stencil = qobject_cast<CStencilPainter *>(m_pStencilPainter); stencil && MP_UI_GetVideoEdition() == 0)
         stencil->CreateShortcuts(*registry);
 }
 

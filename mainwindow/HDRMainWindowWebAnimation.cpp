@@ -178,9 +178,10 @@ void HDRMainWindow::saveWebAnimationPage(const QString &title, const QString &au
     const QString folder = runFolderDialog(this, tr("Speicherpfad auswählen"), resultsStartFolder());
     if (folder.isEmpty())
         return;
-    // The crop window in its full mode; without one its default record stands in.
+    // The crop window in its full mode; without one its default record stands
+    // in. The video edition asks nothing more: its frames carry no crop.
     SCropData crop;
-    if (m_fnCropDialog && !m_fnCropDialog(0, &crop))
+    if (MP_UI_GetVideoEdition() == 0 && m_fnCropDialog && !m_fnCropDialog(0, &crop))
         return;
     addStatisticValue("m_iWebAnimCreated");
 
@@ -240,7 +241,6 @@ void HDRMainWindow::saveWebAnimationVideo(const QString &title, const QString &a
     if (!src.pBefore)
         return;
     const QSize content = MovieContentSize(src.iWidth, src.iHeight);
-    const QPoint origin = MovieContentOrigin(content);
     Buffer composite = allocateRGB48(src.iWidth, src.iHeight);
     Buffer scaled = allocateRGB48(content.width(), content.height());
     Buffer canvas = allocateRGB48(kMovieWidth, kMovieHeight);
@@ -275,16 +275,11 @@ void HDRMainWindow::saveWebAnimationVideo(const QString &title, const QString &a
     QTemporaryDir work(QDir(getUserDataFolder()).filePath(QStringLiteral("webvideo-XXXXXX")));
     QStringList frames;
     bool complete = work.isValid();
-    const size_t contentRow = size_t(content.width()) * 3;
+    // The video edition cuts a margin of 3 % from every side of the frame.
+    const float margin = MP_UI_GetVideoEdition() != 0 ? 0.03f : 0.0f;
     for (int k = 0; complete && k < kFrameCount; ++k) {
-        ComposeFrame(k, src.pBefore, src.pAfter, src.iWidth, src.iHeight, composite.get());
-        MP_MT_ScaleRGB48(float(content.width()), float(content.height()), float(content.width()),
-                         float(src.iWidth), float(src.iHeight), 0.0f, 0.0f, float(src.iWidth), float(src.iHeight),
-                         composite.get(), scaled.get());
-        std::memset(canvas.get(), 0, size_t(kMovieWidth) * kMovieHeight * 3 * sizeof(std::uint16_t));
-        for (int y = 0; y < content.height(); ++y)
-            std::memcpy(canvas.get() + (size_t(y + origin.y()) * kMovieWidth + size_t(origin.x())) * 3,
-                        scaled.get() + size_t(y) * contentRow, contentRow * sizeof(std::uint16_t));
+        ComposeMovieFrame(k, src.pBefore, src.pAfter, src.iWidth, src.iHeight, margin, composite.get(), scaled.get(),
+                          canvas.get());
         const QString path = work.filePath(QStringLiteral("%1.jpg").arg(k, 4, 10, QLatin1Char('0')));
         complete = resultSaver().RenderResultForSave(path, canvas.get(), quality, false, nullptr, kMovieWidth,
                                                      kMovieHeight, QString(), &crop)

@@ -6,6 +6,7 @@
 // video edition, and tells it about project resets and loads.
 #include <functional>
 
+class CShortcutRegistry;
 class HDRMainWindow;
 class QDropEvent;
 
@@ -28,6 +29,14 @@ public:
     }
     // The result commands were just set after a change of the picture.
     virtual void ResultActionsUpdated() {}
+    // The shortcut registry's group "Menu" is selected: true when the
+    // extension gave the commands their keys from its own table, so the
+    // window skips the image edition's.
+    virtual bool SetupMenuShortcuts(CShortcutRegistry &registry)
+    {
+        (void)registry;
+        return false;
+    }
 };
 
 // Creates the extension for the window (owned by the window).

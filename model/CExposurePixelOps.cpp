@@ -235,7 +235,11 @@ void CExposure::AdjustToCameraPreview(float previewLuminance)
     const int savedVerbose = MP_UI_GetVerbose();
     MP_UI_SetCalcForceMode(MP_CALCMODE_CPU);
     MP_UI_SetVerbose(0);
-    const SExposureDevelopSettings s = ExposureDevelopSettings();
+    SExposureDevelopSettings s = ExposureDevelopSettings();
+    // The video edition only matches the camera's brightness: frames of a
+    // clip must not each get their own colour balance or black/white point.
+    if (MP_UI_GetVideoEdition() != 0)
+        s.bAutoColourNormalisation = s.bAutoOptimise = false;
     if (CImageFile::CameraDisplayMatch() && previewLuminance >= 0.0f && m_pImage) {
         ExposureValue = 0.5f;
         const float L = MP_UI_GetAverageLuminanceFull(float(m_iWidth), float(m_iHeight), m_pImage);

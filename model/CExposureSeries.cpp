@@ -2,6 +2,7 @@
 
 #include "CApplicationSettings.h"
 #include "CExifData.h"
+#include "MP_resample.h"
 #include "MP_settings.h"
 #include "ProgressService.h"
 
@@ -216,6 +217,19 @@ void CExposureSeries::UpdateSyntheticExposures()
     for (CExposure *e : std::as_const(m_vecExposures))
         if (e->Synthetic && e != m_pMaster)
             e->ReExposeSynthetic(m_pMaster, e->ExposureValue);
+}
+
+void CExposureSeries::RebuildExposurePreviews()
+{
+    for (CExposure *e : std::as_const(m_vecExposures)) {
+        // Each exposure's own sizes, so arrays of another size are never overrun.
+        if (!e || !e->m_pImage || !e->m_pPreviewImage || e->m_iWidth < 1 || e->m_iHeight < 1
+            || e->m_iPreviewWidth < 1 || e->m_iPreviewHeight < 1)
+            continue;
+        MP_MT_ScaleRGB48(float(e->m_iPreviewWidth), float(e->m_iPreviewHeight), float(e->m_iPreviewWidth),
+                         float(e->m_iWidth), float(e->m_iHeight), 0.0f, 0.0f, float(e->m_iWidth),
+                         float(e->m_iHeight), e->m_pImage, e->m_pPreviewImage);
+    }
 }
 
 bool CExposureSeries::TakeReserve()

@@ -98,6 +98,10 @@ public:
     void RemoveExposure(CExposure *exposure, bool deleteObject, bool evenMaster);
     void UpdateMaster();
     void UpdateSyntheticExposures();
+    // Every exposure's preview array resampled anew from its full-size array
+    // (a video frame was written into the full-size arrays); exposures
+    // without one of the two arrays are left alone.
+    void RebuildExposurePreviews();
     bool CreateSyntheticExposure(CExposure *exposure, float exposureValue, bool append, bool recalculate);
     void StoreCalcState();
     bool IsRecalcNeeded(bool reset);

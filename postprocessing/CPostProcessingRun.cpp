@@ -467,7 +467,9 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
         RunFilmType(fullWidth, fullHeight, tile, image, w, h);
     }
 
-    if (!tile && !MP_UI_GetBatchMode() && MP_UI_GetSelectivePainterActive()) {
+    // Neither painter exists in the video edition, whatever a project's
+    // settings say.
+    if (!tile && !MP_UI_GetBatchMode() && MP_UI_GetSelectivePainterActive() && !MP_UI_GetVideoEdition()) {
         // A painter that could not render is a failed run, not a result
         // without its layers.
         const int painted = RunSelectivePainter(image, w, h);
@@ -479,7 +481,6 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
         }
     }
 
-    // The video edition has no stencil painter.
     if (MP_UI_GetStencilActive() && !MP_UI_GetVideoEdition()) {
         const PostProcessingLinks::IStencilSource *source = PostProcessingLinks::stencilSource();
         const SStencilList *list = source ? source->GetStencilList() : nullptr;

@@ -5910,6 +5910,14 @@
         <source>Raw Adjust Window...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

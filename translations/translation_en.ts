@@ -1167,14 +1167,6 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Raw Adjust Window</translation>
     </message>
     <message>
-        <source>Speichern</source>
-        <translation type="vanished">Save</translation>
-    </message>
-    <message>
-        <source>Histogramm</source>
-        <translation type="vanished">Histogram</translation>
-    </message>
-    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Reset settings</translation>
     </message>
@@ -1189,6 +1181,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Nein</source>
         <translation>No</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="vanished">Save</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="vanished">Histogram</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5933,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Raw Adjust Window...</source>
         <translation>Raw Adjust Window...</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Please load only one video file.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Please load video files only.</translation>
     </message>
 </context>
 <context>

@@ -1167,14 +1167,6 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Fenêtre d&apos;ajustement RAW</translation>
     </message>
     <message>
-        <source>Speichern</source>
-        <translation type="vanished">Enregistrer</translation>
-    </message>
-    <message>
-        <source>Histogramm</source>
-        <translation type="vanished">Histogramme</translation>
-    </message>
-    <message>
         <source>Einstellungen zurücksetzen</source>
         <translation>Réinitialiser les réglages</translation>
     </message>
@@ -1189,6 +1181,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Nein</source>
         <translation>Non</translation>
+    </message>
+    <message>
+        <source>Speichern</source>
+        <translation type="vanished">Enregistrer</translation>
+    </message>
+    <message>
+        <source>Histogramm</source>
+        <translation type="vanished">Histogramme</translation>
     </message>
 </context>
 <context>
@@ -5933,6 +5933,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Raw Adjust Window...</source>
         <translation>Fenêtre d&apos;ajustement RAW...</translation>
+    </message>
+    <message>
+        <source>Bitte nur eine Video-Datei einladen.</source>
+        <translation>Veuillez ne charger qu&apos;un seul fichier vidéo.</translation>
+    </message>
+    <message>
+        <source>Bitte laden Sie nur Videodateien ein.</source>
+        <translation>Veuillez ne charger que des fichiers vidéo.</translation>
     </message>
 </context>
 <context>

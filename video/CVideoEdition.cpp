@@ -1,4 +1,5 @@
 #include "CVideoEdition.h"
+#include "video/mainwindow/CVideoShortcuts.h"
 #include "video/mainwindow/CVideoWindowVariant.h"
 
 #include "CTimelineLabel.h"
@@ -9,7 +10,9 @@
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
+#include "GUIQueries.h"
 #include "HDRMainWindow.h"
+#include "HDRDialogBases.h"
 #include "options/HDROptionsWindow.h"
 #include "HDRProgressThread.h"
 #include "HelperFunctions.h"
@@ -28,6 +31,7 @@
 #include <QAction>
 #include <QDir>
 #include <QDropEvent>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QFileDialog>
 #include <QMenu>
@@ -154,15 +158,41 @@ bool CVideoEdition::HandleDrop(QDropEvent *event)
 {
     if (!event || !event->mimeData() || !event->mimeData()->hasUrls())
         return false;
-    const QStringList paths = DroppedLocalPaths(event->mimeData());
-    if (paths.size() != 1 || !IsVideoFileName(paths.first()) || !QFileInfo(paths.first()).isFile())
+    // Projects, add-on packages and plug-in files go the shared way; a clip
+    // is loaded; anything else is refused with a warning, the folder and
+    // image drops still counted.
+    const SDropDecision decision = DecideDrop(event->mimeData(), true);
+    const QString path = decision.strPath;
+    const bool video = decision.eAction == EDropAction::eLoadImage && IsVideoFileName(path);
+    const bool refused = decision.eAction == EDropAction::eTooMany || decision.eAction == EDropAction::eBrowseFolder
+                         || (decision.eAction == EDropAction::eLoadImage && !video);
+    if (!video && !refused)
         return false;
     event->acceptProposedAction();
     m_pWindow->activateWindow();
     m_pWindow->raise();
-    m_pWindow->addStatisticValue("m_iDragDropLoadVideo", 1);
-    m_pWindow->logUsageAction(QStringLiteral("0120_DragDropLoadVideo"));
-    loadVideo(paths.first(), true);
+    if (!path.isEmpty())
+        logLine(QStringLiteral("Dropped: ") + path);
+    if (video) {
+        m_pWindow->addStatisticValue("m_iDragDropLoadVideo", 1);
+        m_pWindow->logUsageAction(QStringLiteral("0120_DragDropLoadVideo"));
+        loadVideo(path, true);
+        return true;
+    }
+    QString text;
+    if (decision.eAction == EDropAction::eTooMany) {
+        text = HDRMainWindow::tr("Bitte nur eine Video-Datei einladen.");
+    } else {
+        const bool folder = decision.eAction == EDropAction::eBrowseFolder;
+        m_pWindow->addStatisticValue(folder ? "m_iDragDropLoadFolder" : "m_iDragDropLoadImage", 1);
+        m_pWindow->logUsageAction(folder ? QStringLiteral("0114_DragDropLoadFolder")
+                                         : QStringLiteral("0112_DragDropLoadImage"));
+        text = HDRMainWindow::tr("Bitte laden Sie nur Videodateien ein.");
+    }
+    HDRMessageBox box(m_pWindow, QMessageBox::Warning, HDRMainWindow::tr("Warnung"), text, QString(),
+                      HDRMainWindow::tr("Ok"));
+    box.setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
+    GUI::RunModal(box);
     return true;
 }
 
@@ -175,6 +205,12 @@ bool CVideoEdition::FillToolBar(bool loaded)
 void CVideoEdition::ResultActionsUpdated()
 {
     VideoWindowVariant::SetResultActionStates(*m_pWindow, m_pSaveVideoAct);
+}
+
+bool CVideoEdition::SetupMenuShortcuts(CShortcutRegistry &registry)
+{
+    VideoShortcuts::SetupMenuShortcuts(*m_pWindow, registry, m_pLoadVideoAct, m_pSaveVideoAct);
+    return true;
 }
 
 void CVideoEdition::ResetVideoDock()
@@ -325,17 +361,8 @@ void CVideoEdition::updatePostProcessing()
 
 void CVideoEdition::rebuildExposurePreviews()
 {
-    CExposureSeries *series = m_pWindow->m_pExposureSeries;
-    if (!series)
-        return;
-    for (int i = 0; i < series->Count(); ++i) {
-        CExposure *e = series->Exposure(i);
-        if (!e || !e->m_pImage || !e->m_pPreviewImage || e->m_iWidth < 1 || e->m_iPreviewWidth < 1)
-            continue;
-        MP_MT_ScaleRGB48((float)e->m_iPreviewWidth, (float)e->m_iPreviewHeight, (float)e->m_iPreviewWidth,
-                         (float)e->m_iWidth, (float)e->m_iHeight, 0.f, 0.f, (float)e->m_iWidth, (float)e->m_iHeight,
-                         e->m_pImage, e->m_pPreviewImage);
-    }
+    if (CExposureSeries *series = m_pWindow->m_pExposureSeries)
+        series->RebuildExposurePreviews();
 }
 
 int CVideoEdition::ProcessVideo(const QString &destination)

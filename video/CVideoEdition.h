@@ -32,6 +32,7 @@ public:
     bool HandleDrop(QDropEvent *event) override;
     bool FillToolBar(bool loaded) override;
     void ResultActionsUpdated() override;
+    bool SetupMenuShortcuts(CShortcutRegistry &registry) override;
     // Whether a path ends with one of the sixteen video extensions (any case).
     static bool IsVideoFileName(const QString &path);
 

@@ -72,11 +72,23 @@ BwBuffer bwImageBuffer(int width, int height)
     return BwBuffer(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * std::int64_t(height) * 6)));
 }
 
+int bwWeighedPass(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool half,
+                  float b, float w);
+
 int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool half)
 {
     if (const int rc = MP_checkOperatorCall(width, height, src, dst, params))
         return rc;
     const float s = MP_paramValue(params, 0, 0);
+    float b = 0.0f, w = 1.0f;
+    // In the video edition the points come from the spread alone, so every
+    // frame of a clip gets the same points; no histogram is needed.
+    if (MP_UI_GetVideoEdition() && !half) {
+        b = 0.45f * s;
+        w = 1.0f - b;
+        MP_reportOperatorProgress(0.5f);
+        return bwWeighedPass(width, height, src, dst, params, half, b, w);
+    }
     const float m = mp_lens::clamp01(0.25f * s * s + 0.00005f);
     std::unique_ptr<std::int32_t, BwFree> histograms(
         static_cast<std::int32_t *>(MP_malloc(8 * 65536 * std::int64_t(sizeof(std::int32_t)))));
@@ -97,7 +109,6 @@ int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, M
     for (int t = 1; t < 8; ++t)
         for (int i = 0; i < 65536; ++i)
             h[i] += h[std::size_t(t) * 65536 + std::size_t(i)];
-    float b = 0.0f, w = 1.0f;
     const float inv = 1.0f / (float(width) * float(height) * 3.0f);
     std::int64_t c = 0;
     int black = -1, white = -1;
@@ -113,13 +124,16 @@ int bwWeighed(int width, int height, unsigned short *src, unsigned short *dst, M
         b = float(black) / 65535.0f;
     if (white >= 0)
         w = float(white) / 65535.0f;
-    if (MP_UI_GetVideoEdition()) {
-        b = 0.45f * params->p[0][0];
-        w = 1.0f - b;
-    }
     histograms.reset();
     MP_reportOperatorProgress(0.5f);
+    return bwWeighedPass(width, height, src, dst, params, half, b, w);
+}
 
+// The black/white-point pass with the points found, blended by the layer
+// row when it asks for a mask.
+int bwWeighedPass(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool half,
+                  float b, float w)
+{
     if (mp_lens::prepareGeometry(width, height, 2, params) != 0)
         return -1;
     params->lummin = b;

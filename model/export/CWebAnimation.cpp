@@ -1,5 +1,7 @@
 #include "CWebAnimation.h"
 
+#include "MP_resample.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -153,6 +155,35 @@ QSize MovieContentSize(int w, int h)
 QPoint MovieContentOrigin(const QSize &content)
 {
     return QPoint(std::max(0, (kMovieWidth - content.width()) / 2), std::max(0, (kMovieHeight - content.height()) / 2));
+}
+
+bool ComposeMovieFrame(int frame, const std::uint16_t *before, const std::uint16_t *after, int w, int h,
+                       float margin, std::uint16_t *composite, std::uint16_t *scaled, std::uint16_t *canvas)
+{
+    const QSize content = MovieContentSize(w, h);
+    if (!scaled || !canvas || content.isEmpty() || !(margin >= 0.0f && margin < 0.5f)
+        || !ComposeFrame(frame, before, after, w, h, composite))
+        return false;
+    const float fw = float(w), fh = float(h);
+    MP_MT_ScaleRGB48(float(content.width()), float(content.height()), float(content.width()), fw, fh, margin * fw,
+                     margin * fh, (1.0f - margin) * fw, (1.0f - margin) * fh, composite, scaled);
+    // Black bars around the content; only they are cleared.
+    const QPoint origin = MovieContentOrigin(content);
+    const size_t canvasRow = size_t(kMovieWidth) * 3;
+    const size_t contentRow = size_t(content.width()) * 3;
+    for (int y = 0; y < kMovieHeight; ++y) {
+        std::uint16_t *row = canvas + size_t(y) * canvasRow;
+        const int cy = y - origin.y();
+        if (cy < 0 || cy >= content.height()) {
+            std::memset(row, 0, canvasRow * sizeof(std::uint16_t));
+            continue;
+        }
+        const size_t left = size_t(origin.x()) * 3;
+        std::memset(row, 0, left * sizeof(std::uint16_t));
+        std::memcpy(row + left, scaled + size_t(cy) * contentRow, contentRow * sizeof(std::uint16_t));
+        std::memset(row + left + contentRow, 0, (canvasRow - left - contentRow) * sizeof(std::uint16_t));
+    }
+    return true;
 }
 
 QString MovieFileName(const QString &chosen)

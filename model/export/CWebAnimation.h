@@ -72,6 +72,13 @@ QByteArray MovieHead(quint32 dataBytes);
 // The 736-byte movie atom for the fourteen frame sizes.
 QByteArray MovieAtom(const QVector<quint32> &frameSizes);
 
+// One 800 x 600 movie frame: frame k of before/after (w x h) composed in
+// `composite` (w x h), the margin (a fraction of each side, 0 for none) cut
+// away, the rest scaled to the content size into `scaled`, and placed on the
+// black `canvas`. False for a frame index, size or buffer that is not usable.
+bool ComposeMovieFrame(int frame, const std::uint16_t *before, const std::uint16_t *after, int w, int h,
+                       float margin, std::uint16_t *composite, std::uint16_t *scaled, std::uint16_t *canvas);
+
 enum class EMovieResult {
     eWritten,
     eFrameMissing,   // a frame file is missing, empty or unreadable: nothing written

@@ -26,7 +26,10 @@ int CExposureSeries::CalcRAWAdjustOnBuffer(const SRawModuleData &record, int wid
 int CExposureSeries::DevelopRAW(const SRawModuleData &recordIn)
 {
     const SRawModuleData record = recordIn;
-    const float a = HasRawGeometry(CRawAdjustGeometry(record)) ? 0.7f : 1.0f;
+    // The painter's masks take the last part of the bar; the video edition
+    // has no painter, so its exposures span the whole bar.
+    const bool masks = MP_UI_GetVideoEdition() == 0;
+    const float a = masks && HasRawGeometry(CRawAdjustGeometry(record)) ? 0.7f : 1.0f;
     const int verbose = MP_UI_GetVerbose();
     MP_UI_SetVerbose(0);
     auto developed = [](const CExposure *e) { return e && !e->Synthetic && !e->Dark && !e->Flat; };
@@ -60,7 +63,7 @@ int CExposureSeries::DevelopRAW(const SRawModuleData &recordIn)
         ProgressSetValue(22, float(k) / float(n) * a);
         std::printf("RAW-Adjust %d/%d: %lld ms\n", k, n, static_cast<long long>(timer.elapsed()));
     }
-    if (result == 0) {
+    if (result == 0 && masks) {
         QElapsedTimer timer;
         timer.start();
         CalcRAWAdjustSelectivePainterMasks(record);

@@ -233,6 +233,29 @@ TEST_F(PixelOps, CameraPreviewAdjustment)
     MP_UI_SetVerbose(0);
 }
 
+TEST_F(PixelOps, VideoEditionOnlyMatchesTheCameraBrightness)
+{
+    SExposureDevelopSettings s;
+    s.bAutoColourNormalisation = true;
+    s.bAutoOptimise = true;
+    SetExposureDevelopSettingsReader([s]() { return s; });
+    CImageFile::SetCameraDisplayMatch(true);
+    MP_UI_SetVideoEdition(1);
+    auto e = makeExposure(8, 8, 4, 4);
+    const std::vector<unsigned short> before(e->m_pImage, e->m_pImage + 8 * 8 * 3);
+    // As bright as its preview: g = 0.5, nothing else runs.
+    e->AdjustToCameraPreview(MP_UI_GetAverageLuminanceFull(8.0f, 8.0f, e->m_pImage));
+    EXPECT_EQ(g_ops, (std::vector<std::string>{"ReExpose", "ReExpose"}));
+    ASSERT_GE(g_opParams.size(), 2u);
+    EXPECT_FLOAT_EQ(g_opParams[1].p[1][0], 0.5f);
+    EXPECT_EQ(std::vector<unsigned short>(e->m_pImage, e->m_pImage + 8 * 8 * 3), before);
+    // No preview luminance: nothing at all.
+    g_ops.clear();
+    e->AdjustToCameraPreview(-1.0f);
+    EXPECT_TRUE(g_ops.empty());
+    MP_UI_SetVideoEdition(0);
+}
+
 TEST_F(PixelOps, SyntheticExposureIsMadeInTheCurrentMode)
 {
     auto source = makeExposure(6, 4, 3, 2);

@@ -588,6 +588,98 @@ TEST_F(ChainRun, StencilsAreAppliedFromThePaintersList)
     }
 }
 
+// The video edition's run: no painter steps, wrapping off only below 120
+// pixels, and during an export one adjusted table for all frames and no
+// calculation-time statistic.
+class VideoChainRun : public ChainRun
+{
+protected:
+    void SetUp() override
+    {
+        ChainRun::SetUp();
+        MP_UI_SetVideoEdition(1);
+    }
+    void TearDown() override
+    {
+        MP_UI_SetVideoExportMode(0);
+        MP_UI_SetFrameIndex(0);
+        MP_UI_SetVideoEdition(0);
+        ChainRun::TearDown();
+    }
+};
+
+TEST_F(VideoChainRun, PaintersSwitchedOnChangeNothing)
+{
+    pptest::StubPainter painter;
+    PostProcessingLinks::setSelectivePainter(&painter);
+    pptest::StubStencils stencils;
+    stencils.list.iCount = 1;
+    stencils.list.fTargetX[0] = 0.25f;
+    stencils.list.fTargetY[0] = 0.5f;
+    stencils.list.fSourceX[0] = 0.75f;
+    stencils.list.fSourceY[0] = 0.5f;
+    stencils.list.fRadius[0] = 0.2f;
+    PostProcessingLinks::setStencilSource(&stencils);
+    MP_UI_SetSelectivePainterActive(1);
+    MP_UI_SetStencilActive(1);
+    CPostProcessing chain;
+    const std::vector<std::uint16_t> before = fillPreview(40, 20);
+    EXPECT_EQ(chain.Process(40, 20, false), 0);
+    EXPECT_EQ(painter.calls, 0);
+    EXPECT_EQ(previewContent(), before);
+}
+
+TEST_F(VideoChainRun, WrappingStaysOnFrom120Pixels)
+{
+    record();
+    CPostProcessing chain;
+    chain.m_Operators = {makeOperator(kDevA)};
+    struct Case {
+        int w, h;
+        int during;
+    };
+    for (const Case &c : {Case{119, 300, 0}, Case{300, 119, 0}, Case{120, 120, 1}, Case{300, 200, 1}}) {
+        SCOPED_TRACE(QString("%1 x %2").arg(c.w).arg(c.h).toStdString());
+        MP_UI_SetPanoramaMode(1);
+        Recorder::calls.clear();
+        runFull(chain, c.w, c.h);
+        ASSERT_EQ(Recorder::calls.size(), 1u);
+        EXPECT_EQ(Recorder::calls[0].panorama, c.during);
+        EXPECT_EQ(MP_UI_GetPanoramaMode(), 1);
+    }
+}
+
+TEST_F(VideoChainRun, ExportAdjustsTheTableOnFrameZeroOnlyAndKeepsTheStatistic)
+{
+    pptest::StubLUT lut;
+    lut.invertingTable(2);
+    PostProcessingLinks::setLUTState(&lut);
+    pptest::StubHost host;
+    PostProcessingLinks::setHost(&host);
+    CPostProcessing chain;
+    const auto run = [&](int exportMode, int frame) {
+        MP_UI_SetVideoExportMode(exportMode);
+        MP_UI_SetFrameIndex(frame);
+        const std::vector<std::uint16_t> before = fillPreview(5, 4);
+        chain.Process(5, 4, false);
+        return std::make_pair(before, previewContent());
+    };
+    // Frame 0 of an export builds the inverting table.
+    auto [before, after] = run(1, 0);
+    EXPECT_NEAR(after[3], 65535 - before[3], 2);
+    // A later frame reuses it, though the loaded table has become the identity.
+    for (int i = 0; i < int(lut.data.size()); ++i)
+        lut.data[std::size_t(i)] = 1.0f - lut.data[std::size_t(i)];
+    std::tie(before, after) = run(1, 7);
+    EXPECT_NEAR(after[3], 65535 - before[3], 2);
+    EXPECT_TRUE(host.statistics.empty());
+    // Outside an export every run adjusts the table anew.
+    std::tie(before, after) = run(0, 7);
+    EXPECT_NEAR(after[3], before[3], 2);
+    ASSERT_EQ(host.statistics.size(), 1u);
+    EXPECT_EQ(host.statistics[0].first, "m_iHighestPPCalcTime");
+}
+
 TEST_F(ChainRun, BatchThreadRunPostsTheWindowBookkeepingToTheGuiThread)
 {
     record();

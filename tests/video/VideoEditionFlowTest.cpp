@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QDropEvent>
 #include <QUrl>
@@ -146,9 +147,16 @@ TEST_F(VideoEditionFlowTest, AFailedFirstLoadLeavesNoClipLoaded)
     EXPECT_FALSE(QFile::exists(m_Out.filePath("none.mp4")));
 }
 
-TEST_F(VideoEditionFlowTest, DroppedVideoFilesOpenAsClips)
+TEST_F(VideoEditionFlowTest, DropsOpenClipsAndRefuseEverythingElse)
 {
     ASSERT_NE(m_pEdition, nullptr);
+    QStringList warnings;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+            warnings << box->text();
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
     auto drop = [&](const QStringList &paths) {
         QMimeData mime;
         QList<QUrl> urls;
@@ -156,20 +164,42 @@ TEST_F(VideoEditionFlowTest, DroppedVideoFilesOpenAsClips)
             urls << QUrl::fromLocalFile(p);
         mime.setUrls(urls);
         QDropEvent event(QPointF(1, 1), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        warnings.clear();
         return m_pEdition->HandleDrop(&event);
     };
-    QFile picture(m_Out.filePath("photo.jpg"));
-    picture.open(QIODevice::WriteOnly);
-    picture.close();
-    QFile notAMovie(m_Out.filePath("film.MOV"));
-    notAMovie.open(QIODevice::WriteOnly);
-    notAMovie.write("text");
-    notAMovie.close();
-    EXPECT_FALSE(drop({picture.fileName()}));
-    EXPECT_FALSE(drop({notAMovie.fileName(), picture.fileName()}));
+    auto make = [&](const QString &name, const QByteArray &data) {
+        QFile file(m_Out.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+        return file.fileName();
+    };
+    const QString picture = make("photo.jpg", "");
+    const QString notAMovie = make("film.MOV", "text");
+    const QString project = make("work.cinavoProject", "[General]\n");
+    const QString onlyVideos = HDRMainWindow::tr("Bitte laden Sie nur Videodateien ein.");
+    struct Case {
+        const char *what;
+        QStringList paths;
+        QString warning;
+    };
+    const Case refused[] = {
+        {"an image", {picture}, onlyVideos},
+        {"a folder", {m_Out.path()}, onlyVideos},
+        {"two files", {notAMovie, picture}, HDRMainWindow::tr("Bitte nur eine Video-Datei einladen.")},
+    };
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(drop(c.paths)) << "the edition answers the drop itself";
+        EXPECT_EQ(warnings, QStringList{c.warning});
+        EXPECT_FALSE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Count() > 0) << "nothing loaded";
+    }
+    // A project goes the shared way.
+    EXPECT_FALSE(drop({project}));
+    EXPECT_TRUE(warnings.isEmpty());
     // A video name in any case is the edition's: a file that is no movie
     // loads nothing and leaves no clip marked as loaded.
-    EXPECT_TRUE(drop({notAMovie.fileName()}));
+    EXPECT_TRUE(drop({notAMovie}));
+    EXPECT_FALSE(warnings.contains(onlyVideos));
     EXPECT_FALSE(m_pWindow->isVideoLoaded());
 }
 

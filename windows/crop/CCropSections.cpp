@@ -454,12 +454,15 @@ CCropBottomControls::CCropBottomControls(CCropWindow *window)
     connect(m_pResetButton, &QPushButton::clicked, window, &CCropWindow::OnResetClicked);
     layout->addWidget(m_pResetButton, 1, Qt::AlignLeft);
 
-    m_pScaleAndSaveButton = make(tr("Skalieren und Speichern"), tr("tooltip Crop Window Skalieren und Speichern"));
-    window->StyleAcceptButton(m_pScaleAndSaveButton);
-    m_pScaleAndSaveButton->hide();
-    connect(m_pScaleAndSaveButton, &QPushButton::clicked, window, &CCropWindow::OnScaleAndSave);
-    layout->addWidget(m_pScaleAndSaveButton, 0, Qt::AlignRight);
-    layout->addSpacing(GUI::ScaleForScreen(76));
+    // The video edition crops without scaling: no scale-and-save button.
+    if (!CCropWindow::FreeCropOnly()) {
+        m_pScaleAndSaveButton = make(tr("Skalieren und Speichern"), tr("tooltip Crop Window Skalieren und Speichern"));
+        window->StyleAcceptButton(m_pScaleAndSaveButton);
+        m_pScaleAndSaveButton->hide();
+        connect(m_pScaleAndSaveButton, &QPushButton::clicked, window, &CCropWindow::OnScaleAndSave);
+        layout->addWidget(m_pScaleAndSaveButton, 0, Qt::AlignRight);
+        layout->addSpacing(GUI::ScaleForScreen(76));
+    }
 
     m_pAcceptCapsule = new GUI::CPushButtonHideCapsule(this);
     QPushButton *save = make(tr("Speichern"), tr("tooltip Crop Window Speichern"));
@@ -507,11 +510,13 @@ void CCropBottomControls::UpdateState()
     if (m_pCropWindow->Mode() == CCropWindow::eMODE_RESULT) {
         if (!SaveButton()->isEnabled())
             SaveButton()->setEnabled(true);
-        m_pScaleAndSaveButton->show();
+        if (m_pScaleAndSaveButton)
+            m_pScaleAndSaveButton->show();
     } else {
         const bool active = m_pCropWindow->Region()->IsCropActive();
         if (ApplyButton()->isEnabled() != active)
             ApplyButton()->setEnabled(active);
-        m_pScaleAndSaveButton->hide();
+        if (m_pScaleAndSaveButton)
+            m_pScaleAndSaveButton->hide();
     }
 }

@@ -41,9 +41,11 @@ CCropWindow::CCropWindow(QWidget *mainWindow, ICropWindowHost *host)
 
     auto *layout = new QVBoxLayout(this);
     layout->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_pTopControls = new CCropTopControls(this);
-    connect(m_pTopControls, &CCropTopControls::SigUpdate, this, &CCropWindow::OnUpdate);
-    layout->addWidget(m_pTopControls);
+    if (!FreeCropOnly()) {
+        m_pTopControls = new CCropTopControls(this);
+        connect(m_pTopControls, &CCropTopControls::SigUpdate, this, &CCropWindow::OnUpdate);
+        layout->addWidget(m_pTopControls);
+    }
 
     auto *inner = new QVBoxLayout;
     inner->setSpacing(2);
@@ -82,8 +84,10 @@ CCropWindow::CCropWindow(QWidget *mainWindow, ICropWindowHost *host)
     m_pBottomControls = new CCropBottomControls(this);
     layout->addWidget(m_pBottomControls);
 
-    m_pScaleAndSaveWindow = new CScaleAndSaveWindow(this);
-    m_pScaleAndSaveWindow->setObjectName(QStringLiteral("scale_save_window"));
+    if (!FreeCropOnly()) {
+        m_pScaleAndSaveWindow = new CScaleAndSaveWindow(this);
+        m_pScaleAndSaveWindow->setObjectName(QStringLiteral("scale_save_window"));
+    }
 
     Reset(true, true);
 }
@@ -96,6 +100,8 @@ CCropWindow::~CCropWindow()
 }
 
 CCropRegion *CCropWindow::Region() const { return m_pLabel->Region(); }
+
+bool CCropWindow::FreeCropOnly() { return MP_UI_GetVideoEdition() != 0; }
 
 QString CCropWindow::ResolveStyle(const QString &sheet) const
 {
@@ -149,7 +155,7 @@ SCropWindowResult CCropWindow::Show(EMode mode)
         result.m_sData = GetCropData();
         if (result.m_sData.m_bCropUsed)
             GUI::WriteDiagnosticLine(QStringLiteral("CCropWindow::Show() -> Crop is used..."));
-        if (result.m_sData.m_bScaled)
+        if (result.m_sData.m_bScaled && !FreeCropOnly())
             GUI::WriteDiagnosticLine(QStringLiteral("CCropWindow::Show() -> Scale is used..."));
     }
     qApp->removeEventFilter(this);
@@ -162,6 +168,17 @@ SCropData CCropWindow::GetCropData() const
     const SCropData &s = m_sCropData;
     d.m_bCropUsed = s.m_bCropUsed;
     d.m_sRelativeCrop = s.m_sRelativeCrop;
+    if (FreeCropOnly()) {
+        // No aspect, helper or scale value leaves this window.
+        if (m_eMode == eMODE_RESULT) {
+            d.m_bTextBottom = s.m_bTextBottom;
+            d.m_bTextBackground = s.m_bTextBackground;
+            d.m_iTextSize = s.m_iTextSize;
+            d.strText = s.strText;
+            d.m_strFontFamily = s.m_strFontFamily;
+        }
+        return d;
+    }
     d.m_fAspect = s.m_fAspect;
     d.m_fHelperRatio = s.m_fHelperRatio;
     d.m_bCenterMarking = s.m_bCenterMarking;
@@ -201,8 +218,10 @@ void CCropWindow::Reset(bool resetData, bool creation)
         m_sCropData.Reset();
         resetView();
         m_pSubtitleControls->Reset();
-        m_pTopControls->ResetButtons();
-        m_pScaleAndSaveWindow->Reset();
+        if (m_pTopControls)
+            m_pTopControls->ResetButtons();
+        if (m_pScaleAndSaveWindow)
+            m_pScaleAndSaveWindow->Reset();
     }
     if (creation)
         return;
@@ -221,12 +240,14 @@ void CCropWindow::Reset(bool resetData, bool creation)
     }
     const int smallest = 24 * m_iHandleSize + 8;
     Region()->m_bCropPossible = w >= smallest && h >= smallest;
-    m_pTopControls->SetUpAspectRatios();
+    if (m_pTopControls)
+        m_pTopControls->SetUpAspectRatios();
 }
 
 void CCropWindow::CloseAll()
 {
-    m_pScaleAndSaveWindow->CloseControlled();
+    if (m_pScaleAndSaveWindow)
+        m_pScaleAndSaveWindow->CloseControlled();
     CloseControlled();
 }
 
@@ -266,6 +287,8 @@ void CCropWindow::OnReject() { reject(); }
 void CCropWindow::OnScaleAndSave()
 {
     GUI::WriteDiagnosticLine(QStringLiteral("CCropWindow::OnScaleAndSave()"));
+    if (!m_pScaleAndSaveWindow)
+        return;
     setEnabled(false);
     const GUI::CDialog::EShowResult shown = m_pScaleAndSaveWindow->Show();
     setEnabled(true);
@@ -299,11 +322,15 @@ void CCropWindow::showEvent(QShowEvent *event)
 {
     setFocus(Qt::OtherFocusReason);
     Reset(false, false);
-    m_pTopControls->SetFromData(m_sCropData);
+    if (m_pTopControls)
+        m_pTopControls->SetFromData(m_sCropData);
     Region()->SetRelativeCrop(m_sCropData.m_sRelativeCrop);
     if (m_eMode == eMODE_RESULT)
         m_pSubtitleControls->SetFromData(m_sCropData);
-    m_pTopControls->SetUpAspectRatios();
+    if (m_pTopControls)
+        m_pTopControls->SetUpAspectRatios();
+    else
+        SetAspect(0); // every opening starts free of any aspect
     UpdateView(3);
     GUI::CDialog::showEvent(event);
 }
@@ -347,7 +374,8 @@ void CCropWindow::UpdateView(quint32 flags)
         }
     }
     if (flags & 1) {
-        m_pTopControls->UpdateState((flags & 2) != 0);
+        if (m_pTopControls)
+            m_pTopControls->UpdateState((flags & 2) != 0);
         m_pBottomControls->UpdateState();
     }
     UpdateStatus();
@@ -392,7 +420,7 @@ void CCropWindow::UpdateStatus()
     const int wanted = std::min(limit, Helper::Round(float(fontMetrics().horizontalAdvance(text)) * 1.5f));
     if (m_pStatusLabel->width() < wanted)
         m_pStatusLabel->setFixedWidth(wanted);
-    if (W != m_sCropData.m_iCropWidth || H != m_sCropData.m_iCropHeight) {
+    if (m_pScaleAndSaveWindow && (W != m_sCropData.m_iCropWidth || H != m_sCropData.m_iCropHeight)) {
         m_pScaleAndSaveWindow->Reset();
         m_sCropData.m_iCropWidth = m_sCropData.m_iScaledWidth = W;
         m_sCropData.m_iCropHeight = m_sCropData.m_iScaledHeight = H;

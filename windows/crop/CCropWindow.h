@@ -49,6 +49,11 @@ public:
     explicit CCropWindow(QWidget *mainWindow, ICropWindowHost *host = nullptr);
     ~CCropWindow() override;
 
+    // The video edition's window crops freely: no top controls (guides,
+    // centre, aspect presets), no scale-and-save, and its result carries only
+    // the crop (and the subtitle in the result mode).
+    static bool FreeCropOnly();
+
     SCropWindowResult Show(EMode mode);
     void Reset(bool resetData, bool creation);
     void CloseAll();

@@ -76,6 +76,21 @@ TEST_F(BWComposites, VideoEditionTakesItsPointsFromTheSpread)
     ASSERT_EQ(runNamed("MP_calcPixelWeighedBW", 8, 8, gradient(8, 8), dst, p.get()), 0);
     EXPECT_FLOAT_EQ(p->lummin, 0.45f * 0.2f);
     EXPECT_FLOAT_EQ(p->lummax, 1.0f - 0.45f * 0.2f);
+    // Whatever the frame shows: half way, 0.225 and 0.775 on a flat frame too.
+    p = weighedBlock(0.5f);
+    ASSERT_EQ(runNamed("MP_calcPixelWeighedBW", 8, 8, flat(8, 8, 30000, 30000, 30000), dst, p.get()), 0);
+    EXPECT_FLOAT_EQ(p->lummin, 0.225f);
+    EXPECT_FLOAT_EQ(p->lummax, 0.775f);
+    // The half-strength operator keeps the image edition's histogram points.
+    auto videoHalf = weighedBlock(0.2f);
+    Image videoDst;
+    ASSERT_EQ(runNamed("MP_calcPixelHalfWeighedBW", 8, 8, gradient(8, 8), videoDst, videoHalf.get()), 0);
+    MP_UI_SetVideoEdition(0);
+    auto imageHalf = weighedBlock(0.2f);
+    Image imageDst;
+    ASSERT_EQ(runNamed("MP_calcPixelHalfWeighedBW", 8, 8, gradient(8, 8), imageDst, imageHalf.get()), 0);
+    EXPECT_FLOAT_EQ(videoHalf->lummin, imageHalf->lummin);
+    EXPECT_EQ(videoDst, imageDst);
 }
 
 TEST_F(BWComposites, DynamicLuminanceKnotsAndChain)

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -118,6 +119,49 @@ TEST(WebAnimationMovie, ContentSizeAndPlaceInTheFrame)
     EXPECT_EQ(MovieFileName(QStringLiteral("/a/film.MOV")), QStringLiteral("/a/film.MOV"));
     EXPECT_EQ(MovieFileName(QStringLiteral("/a/film")), QStringLiteral("/a/film.mov"));
     EXPECT_EQ(MovieFileName(QStringLiteral("/a/film.mp4")), QStringLiteral("/a/film.mp4.mov"));
+}
+
+TEST(WebAnimationMovie, FramesAreLetterboxedAndLoseTheirMargin)
+{
+    // 1920 x 1080: 800 x 450 at row 75. The before picture is black with a
+    // white border of 30 pixels, the after picture mid-grey.
+    const int w = 1920, h = 1080;
+    std::vector<std::uint16_t> before(std::size_t(w) * h * 3, 0), after(before.size(), 30000);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (x < 30 || y < 30 || x >= w - 30 || y >= h - 30)
+                for (int c = 0; c < 3; ++c)
+                    before[(std::size_t(y) * w + x) * 3 + c] = 65535;
+    std::vector<std::uint16_t> composite(before.size()), scaled(800 * 450 * 3), canvas(800 * 600 * 3, 7);
+    auto at = [&](int x, int y) { return canvas[(std::size_t(y) * 800 + x) * 3]; };
+    // Frame 0 shows the before picture alone: with no margin its border shows.
+    ASSERT_TRUE(ComposeMovieFrame(0, before.data(), after.data(), w, h, 0.0f, composite.data(), scaled.data(),
+                                  canvas.data()));
+    EXPECT_EQ(at(0, 0), 0) << "bar";
+    EXPECT_EQ(at(799, 599), 0) << "bar";
+    EXPECT_GT(at(0, 75), 60000) << "border";
+    EXPECT_EQ(at(400, 300), 0);
+    // A 3 % margin (58 x 32 pixels) cuts the 30-pixel border away.
+    ASSERT_TRUE(ComposeMovieFrame(0, before.data(), after.data(), w, h, 0.03f, composite.data(), scaled.data(),
+                                  canvas.data()));
+    std::uint16_t brightest = 0;
+    for (std::uint16_t v : canvas)
+        brightest = std::max(brightest, v);
+    EXPECT_EQ(brightest, 0);
+    // Frame 7 is the after picture alone.
+    ASSERT_TRUE(ComposeMovieFrame(7, before.data(), after.data(), w, h, 0.03f, composite.data(), scaled.data(),
+                                  canvas.data()));
+    EXPECT_EQ(at(0, 75), 30000);
+    EXPECT_EQ(at(799, 524), 30000);
+    EXPECT_EQ(at(0, 74), 0);
+    EXPECT_EQ(at(0, 525), 0);
+    // Unusable calls write nothing.
+    EXPECT_FALSE(ComposeMovieFrame(14, before.data(), after.data(), w, h, 0.0f, composite.data(), scaled.data(),
+                                   canvas.data()));
+    EXPECT_FALSE(ComposeMovieFrame(0, before.data(), after.data(), w, h, 0.5f, composite.data(), scaled.data(),
+                                   canvas.data()));
+    EXPECT_FALSE(ComposeMovieFrame(0, before.data(), after.data(), w, h, 0.0f, composite.data(), nullptr,
+                                   canvas.data()));
 }
 
 TEST(WebAnimationMovie, AtomsHoldTheFixedLayout)

@@ -312,5 +312,53 @@ TEST_F(RawAdjustChain, GeometryMovesThePainterMasksToo)
         EXPECT_NE(masks.images[std::size_t(i)], untouched.images[std::size_t(i)]) << "layer " << i;
 }
 
+TEST_F(RawAdjustChain, VideoEditionDevelopsWithoutMasksOverTheWholeBar)
+{
+    CExposureSeries series;
+    CExposure *e = rawadjusttest::AppendExposure(series, 32, 24, 16, 12);
+    ASSERT_NE(e, nullptr);
+    CExposure *dark = rawadjusttest::AppendExposure(series, 32, 24, 16, 12);
+    ASSERT_NE(dark, nullptr);
+    dark->Dark = true;
+    SFakeMasks masks;
+    const SFakeMasks untouched;
+    SetRawAdjustPainterMasks(&masks);
+    MP_UI_SetVideoEdition(1);
+    D r = RawAdjustNeutralData();
+    r.Set(D::eDISTORTION_ZOOM, 0.6f);
+    testing::internal::CaptureStdout();
+    const int rc = series.DevelopRAW(r);
+    const std::string log = testing::internal::GetCapturedStdout();
+    MP_UI_SetVideoEdition(0);
+    SetRawAdjustPainterMasks(nullptr);
+    ASSERT_EQ(rc, 0);
+    ASSERT_EQ(kernels(), std::vector<std::string>{"MP_calcPixelRAWGeometry"}) << "the dark exposure is skipped";
+    EXPECT_NEAR(Recorder::calls[0].range, 1.0, 1e-4) << "the one exposure spans the whole bar";
+    EXPECT_EQ(masks.planes, untouched.planes);
+    EXPECT_EQ(masks.images, untouched.images);
+    EXPECT_EQ(log.find("CalcRAWAdjustSelectivePainterMasks"), std::string::npos);
+    EXPECT_NE(log.find("RAW-Adjust 1/1"), std::string::npos);
+}
+
+TEST_F(RawAdjustChain, RebuildingPreviewsCopiesEqualSizesAndScalesOthers)
+{
+    CExposureSeries series;
+    CExposure *same = rawadjusttest::AppendExposure(series, 8, 6, 8, 6);
+    CExposure *half = rawadjusttest::AppendExposure(series, 8, 6, 4, 3);
+    ASSERT_TRUE(same && half);
+    for (CExposure *e : {same, half}) {
+        for (int i = 0; i < 8 * 6 * 3; ++i)
+            e->m_pImage[i] = std::uint16_t(i * 300);
+        std::fill(e->m_pPreviewImage, e->m_pPreviewImage + e->m_iPreviewWidth * e->m_iPreviewHeight * 3,
+                  std::uint16_t(7));
+    }
+    series.RebuildExposurePreviews();
+    EXPECT_TRUE(std::equal(same->m_pImage, same->m_pImage + 8 * 6 * 3, same->m_pPreviewImage));
+    // Area average of 2 x 2 blocks: red of preview pixel 0 is the mean of full pixels 0, 1, 8 and 9.
+    const int expected = (0 + 3 + 24 + 27) * 300 / 4;
+    EXPECT_NEAR(half->m_pPreviewImage[0], expected, 2);
+    EXPECT_NE(half->m_pPreviewImage[4 * 3 * 3 - 1], 7);
+}
+
 } // namespace rawadjustchaintest
 } // namespace

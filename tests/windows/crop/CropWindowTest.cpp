@@ -321,3 +321,88 @@ TEST_F(CropWindow, ScaleAndSaveBackKeepsThePresetAndSaveAcceptsBoth)
 }
 
 } // namespace
+
+namespace {
+
+// The video edition's window: free crops only, no scaling.
+class VideoCropWindow : public CropWindow
+{
+protected:
+    void SetUp() override
+    {
+        MP_UI_SetVideoEdition(1);
+        CropWindow::SetUp();
+    }
+    void TearDown() override
+    {
+        CropWindow::TearDown();
+        MP_UI_SetVideoEdition(0);
+    }
+};
+
+} // namespace
+
+TEST_F(VideoCropWindow, HasNeitherTopControlsNorScaling)
+{
+    EXPECT_EQ(window->TopControls(), nullptr);
+    EXPECT_EQ(window->ScaleAndSaveWindow(), nullptr);
+    EXPECT_EQ(window->BottomControls()->ScaleAndSaveButton(), nullptr);
+    EXPECT_EQ(window->findChild<QWidget *>(QStringLiteral("scale_save_window")), nullptr);
+    // Reset, close and a stray scale request run without them.
+    window->Reset(true, false);
+    window->OnScaleAndSave();
+    window->CloseAll();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(VideoCropWindow, AcceptedSeriesCropCarriesOnlyTheCropAndEveryOpeningIsFree)
+{
+    // A stored aspect does not survive the opening.
+    window->Data().m_AspectRatio.SetPreset(3);
+    window->Data().m_fAspect = 1.5f;
+    window->Data().strText = QStringLiteral("Sommer");
+    testing::internal::CaptureStdout();
+    SCropWindowResult result = run(CCropWindow::eMODE_EXPOSURE_SERIES, [&] {
+        EXPECT_EQ(window->Data().m_AspectRatio.m_eRatio, CAspectRatio::eRATIO_FREE);
+        EXPECT_FLOAT_EQ(window->Data().m_fAspect, -1.0f);
+        EXPECT_FALSE(window->BottomControls()->ApplyButton()->isEnabled()) << "no crop yet";
+        cropFromTheRight();
+        EXPECT_TRUE(window->BottomControls()->ApplyButton()->isEnabled());
+        window->BottomControls()->ApplyButton()->click();
+    });
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_EQ(result.m_eResult, 0);
+    EXPECT_TRUE(result.m_sData.m_bCropUsed);
+    EXPECT_LT(result.m_sData.m_sRelativeCrop.p2.x.GetValue(), 1.0f);
+    EXPECT_FLOAT_EQ(result.m_sData.m_fAspect, -1.0f);
+    const SCropData defaults;
+    EXPECT_TRUE(result.m_sData.strText.isEmpty());
+    EXPECT_EQ(result.m_sData.m_iTextSize, defaults.m_iTextSize);
+    EXPECT_EQ(result.m_sData.m_bTextBottom, defaults.m_bTextBottom);
+    EXPECT_FALSE(result.m_sData.m_bScaled);
+    EXPECT_EQ(result.m_sData.m_iCropWidth, -1);
+    EXPECT_NE(log.find("CCropWindow::Show() -> Crop is used..."), std::string::npos);
+    EXPECT_EQ(log.find("Scale is used"), std::string::npos);
+
+    // The next opening shows no crop; cancelling hands back the default record.
+    result = run(CCropWindow::eMODE_EXPOSURE_SERIES, [&] {
+        EXPECT_FALSE(window->Region()->IsCropActive());
+        window->BottomControls()->SeriesCancelButton()->click();
+    });
+    EXPECT_EQ(result.m_eResult, 1);
+    EXPECT_FALSE(result.m_sData.m_bCropUsed);
+}
+
+TEST_F(VideoCropWindow, ResultModeKeepsTheSubtitleButNoAspect)
+{
+    const SCropWindowResult result = run(CCropWindow::eMODE_RESULT, [&] {
+        window->SubtitleControls()->TextEdit()->setText(QStringLiteral("Sommer"));
+        cropFromTheRight();
+        window->BottomControls()->SaveButton()->click();
+    });
+    ASSERT_EQ(result.m_eResult, 0);
+    EXPECT_EQ(result.m_sData.strText, QStringLiteral("Sommer"));
+    EXPECT_TRUE(result.m_sData.m_bCropUsed);
+    EXPECT_FLOAT_EQ(result.m_sData.m_fAspect, -1.0f);
+    EXPECT_FALSE(result.m_sData.m_bScaled);
+}
