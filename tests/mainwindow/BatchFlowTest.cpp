@@ -188,6 +188,48 @@ TEST_F(BatchFlow, StartWritesOneFileForOneBracket)
     EXPECT_EQ(QDir(source()).entryList(QDir::Files).size(), 3);
 }
 
+// The 32-bit run fuses the card's whole bracket: two brackets that differ
+// only in their brightest picture give different results.
+TEST_F(BatchFlow, TheRunMergesEveryPictureOfTheBracket)
+{
+    const QString other = m_dir.filePath(QStringLiteral("in2"));
+    QDir().mkpath(other);
+    for (int i = 0; i < 2; ++i)
+        QFile::copy(source() + QStringLiteral("/bracket_%1.tif").arg(i), other + QStringLiteral("/bracket_%1.tif").arg(i));
+    writeTiff(other + QStringLiteral("/bracket_2.tif"), 2000 + 6000 * 2 + 5000);
+    HDRMainWindow &w = build();
+    QStringList results;
+    for (const QString &folder : {source(), other}) {
+        runCommand(w, "batchProcessingHDR32Act", [&](HDRBatchWindow &batch) {
+            batch.matchModeComboBox()->setCurrentIndex(0); // automatic grouping
+            commitSource(batch, folder);
+            ASSERT_TRUE(waitFor([&] { return !batch.isLoading() && batch.previewsComplete(); }));
+            ASSERT_EQ(batch.seriesWidgets().size(), 1);
+            ASSERT_EQ(batch.seriesWidgets()[0]->series()->Count(), 3);
+            batch.targetLineEdit()->setText(target());
+            batch.formatComboBox()->setCurrentIndex(3); // "Portable Floatmap 32-Bit (*.pfm)"
+            QTest::mouseClick(batch.startButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !batch.isRunning(); }));
+            ASSERT_EQ(batch.lastRunResult().written.size(), 1);
+            results << batch.lastRunResult().written.first();
+        });
+    }
+    ASSERT_EQ(results.size(), 2);
+    const auto pixels = [](const QString &path) {
+        QByteArray bytes;
+        FIBITMAP *bmp = FreeImage_Load(FIF_PFM, QFile::encodeName(path).constData(), 0);
+        if (!bmp)
+            return bytes;
+        for (unsigned y = 0; y < FreeImage_GetHeight(bmp); ++y)
+            bytes.append(reinterpret_cast<const char *>(FreeImage_GetScanLine(bmp, int(y))), int(FreeImage_GetLine(bmp)));
+        FreeImage_Unload(bmp);
+        return bytes;
+    };
+    const QByteArray first = pixels(results[0]);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, pixels(results[1]));
+}
+
 TEST_F(BatchFlow, FormatChoicePersistsPerMode)
 {
     HDRMainWindow &w = build();
