@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <functional>
@@ -137,18 +138,27 @@ TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
     ASSERT_NE(batch, nullptr);
     int rawDialogs = 0;
     bool closedSeen = false;
+    bool batchPanel = false, panelAfter = false, browserAfter = false;
     // One runner for both windows: the batch window is driven, the RAW
     // development dialog it opens is counted and closed.
     GUI::SetModalRunner([&](QDialog &dialog) {
         if (auto *raw = qobject_cast<HDRRAWDevelopmentWindow *>(&dialog)) {
             ++rawDialogs;
             QObject::connect(raw, &HDRRAWDevelopmentWindow::closed, [&closedSeen] { closedSeen = true; });
+            // The information panel switched in the RAW dialog: the batch
+            // window follows it when the dialog closes.
+            if (raw->infoButton())
+                raw->infoButton()->setChecked(!batchPanel);
             raw->reject();
             return int(QDialog::Rejected);
         }
         dialog.show();
-        if (auto *shown = qobject_cast<HDRBatchWindow *>(&dialog))
+        if (auto *shown = qobject_cast<HDRBatchWindow *>(&dialog)) {
+            batchPanel = shown->infoButton()->isChecked();
             QTest::mouseClick(shown->prepareButton(), Qt::LeftButton);
+            panelAfter = shown->infoButton()->isChecked();
+            browserAfter = !shown->infoBrowser()->isHidden();
+        }
         dialog.close();
         return int(QDialog::Rejected);
     });
@@ -156,6 +166,8 @@ TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
     GUI::SetModalRunner({});
     EXPECT_EQ(rawDialogs, 1);
     EXPECT_TRUE(closedSeen);
+    EXPECT_EQ(panelAfter, !batchPanel);
+    EXPECT_EQ(browserAfter, !batchPanel);
     EXPECT_FALSE(batch->isVisible());
 }
 
