@@ -8,10 +8,12 @@
 # memory and the ratio.
 #
 # Where the two differ: enfuse blends all three exposures with its
-# multi-resolution (Laplacian pyramid) fusion. Our batch series takes the
-# first file that decodes and is large enough (the series rule of the
-# program: the others are decoded and dropped), merges it with the operator
-# of the window and writes it, so its time is mostly decoding and writing.
+# multi-resolution (Laplacian pyramid) fusion. Our batch series loads all
+# three files (a batch series holds up to three), chooses the master
+# exposure by luminance, tone-maps it with the window's operator (the
+# program's merge is a selection, not a blend; only the 32-bit run fuses
+# the three into a float image) and writes it, so its time is mostly
+# decoding, preparing the three exposures and writing.
 #
 # Usage: bench/batch_vs_enfuse.sh [path/to/build/bench] [runs]
 #

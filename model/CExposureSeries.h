@@ -117,8 +117,13 @@ public:
     static float CalcThumbnailSize(unsigned width, unsigned height, int *outWidth, int *outHeight);
 
     // --- loading ------------------------------------------------------------------------
-    // Decodes the files in parallel and adds the first one that decodes and
-    // is large enough; merges when the series gained an exposure. The
+    // How many source exposures LoadExposures keeps: 1 (the main window's
+    // series), up to 3 for a batch series, whose bracket is merged whole.
+    void SetExposureLimit(int limit) { m_iExposureLimit = limit < 1 ? 1 : (limit > 3 ? 3 : limit); }
+    int ExposureLimit() const { return m_iExposureLimit; }
+    // Decodes the files in parallel and adds them in list order while they
+    // decode, are large enough and have the size of the first, until the
+    // exposure limit is reached; merges when the series gained an exposure. The
     // entries' preview luminances are written; their bitmaps are handed on
     // to the exposure and the fields are null afterwards.
     void LoadExposures(VecSExp &files);
@@ -211,6 +216,7 @@ public:
 private:
     void *m_pReserve = nullptr;
     int m_iReserveUsers = 0;
+    int m_iExposureLimit = 1;
 
     // The two merge passes; see CalcHDR.
     bool calcPass(bool preview, bool finalPass);

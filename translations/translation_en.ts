@@ -4236,6 +4236,34 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Bild entfernen</source>
         <translation>Remove image</translation>
     </message>
+    <message>
+        <source>gefundene Belichtungsreihe cinavo Browser</source>
+        <translation>Exposure series found in the folder. Double-click the preview or use the context menu to open it as a project.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe cinavo</source>
+        <translation>Exposure series found in the folder. Checked series are processed when the batch starts; the context menu moves, cuts, pastes and removes single images.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Deactivate exposure series</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Remove exposure series</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Move image to a new series</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Cut image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Paste image</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -4585,6 +4613,66 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Wird abgebrochen</source>
         <translation>Cancelling</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Exposure series</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>The exposure series found in the source folder; the newest stands on top.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activate all series</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Checks every series: all of them are processed.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Deactivate all series</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Unchecks every series: none is processed until checked again.</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Remove 1-image series</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Removes every series that holds a single image.</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>HDR preset:</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Cinavo:</source>
+        <translation>Preset:</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext cinavo</source>
+        <translation>&lt;h3&gt;Image data browser&lt;/h3&gt;&lt;p&gt;Choose a folder: its images are grouped into exposure series. Double-click a preview or use the context menu to open a series as a project.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext cinavo</source>
+        <translation>&lt;h3&gt;Batch processing&lt;/h3&gt;&lt;p&gt;Choose a source and a target folder. The images are grouped into exposure series of up to three; adjust the series with their context menus. Every checked series is merged, processed and saved into the target folder; existing files are never overwritten.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Searching the folder for exposure series...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Creating previews of the exposure series found...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Adjust the exposure series or start the processing</translation>
     </message>
 </context>
 <context>

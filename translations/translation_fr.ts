@@ -4236,6 +4236,34 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Bild entfernen</source>
         <translation>Retirer l&apos;image</translation>
     </message>
+    <message>
+        <source>gefundene Belichtungsreihe cinavo Browser</source>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Double-cliquez sur l&apos;aperçu ou utilisez le menu contextuel pour l&apos;ouvrir comme projet.</translation>
+    </message>
+    <message>
+        <source>gefundene Belichtungsreihe cinavo</source>
+        <translation>Série d&apos;expositions trouvée dans le dossier. Les séries cochées sont traitées au lancement ; le menu contextuel déplace, coupe, colle et retire des images.</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe deaktivieren</source>
+        <translation>Désactiver la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihe entfernen</source>
+        <translation>Retirer la série d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Bild in neue Reihe verschieben</source>
+        <translation>Déplacer l&apos;image dans une nouvelle série</translation>
+    </message>
+    <message>
+        <source>Bild ausschneiden</source>
+        <translation>Couper l&apos;image</translation>
+    </message>
+    <message>
+        <source>Bild einfügen</source>
+        <translation>Coller l&apos;image</translation>
+    </message>
 </context>
 <context>
     <name>HDRBatchProcessThread</name>
@@ -4585,6 +4613,66 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Wird abgebrochen</source>
         <translation>Annulation en cours</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen</source>
+        <translation>Séries d&apos;expositions</translation>
+    </message>
+    <message>
+        <source>Batch Belichtungsreihenbereich</source>
+        <translation>Les séries d&apos;expositions trouvées dans le dossier source ; la plus récente est en haut.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen aktivieren</source>
+        <translation>Activer toutes les séries</translation>
+    </message>
+    <message>
+        <source>alle Reihen aktivieren</source>
+        <translation>Coche toutes les séries : elles seront toutes traitées.</translation>
+    </message>
+    <message>
+        <source>Button alle Reihen deaktivieren</source>
+        <translation>Désactiver toutes les séries</translation>
+    </message>
+    <message>
+        <source>alle Reihen deaktivieren</source>
+        <translation>Décoche toutes les séries : aucune n&apos;est traitée avant d&apos;être cochée à nouveau.</translation>
+    </message>
+    <message>
+        <source>Button 1-Bild Reihen entfernen</source>
+        <translation>Retirer les séries d&apos;une image</translation>
+    </message>
+    <message>
+        <source>1-Bild Reihen entfernen</source>
+        <translation>Retire toutes les séries qui ne contiennent qu&apos;une image.</translation>
+    </message>
+    <message>
+        <source>HDR Voreinstellung:</source>
+        <translation>Préréglage HDR :</translation>
+    </message>
+    <message>
+        <source>PP Voreinstellung Cinavo:</source>
+        <translation>Préréglage :</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindowBrowser Infotext cinavo</source>
+        <translation>&lt;h3&gt;Navigateur d&apos;images&lt;/h3&gt;&lt;p&gt;Choisissez un dossier : ses images sont regroupées en séries d&apos;expositions. Double-cliquez sur un aperçu ou utilisez le menu contextuel pour ouvrir une série comme projet.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>HDRBatchWindow Infotext cinavo</source>
+        <translation>&lt;h3&gt;Traitement par lots&lt;/h3&gt;&lt;p&gt;Choisissez un dossier source et un dossier cible. Les images sont regroupées en séries d&apos;au plus trois expositions ; ajustez les séries par leur menu contextuel. Chaque série cochée est fusionnée, traitée et enregistrée dans le dossier cible ; les fichiers existants ne sont jamais écrasés.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Order wird nach Belichtungsreihen durchsucht...</source>
+        <translation>Recherche de séries d&apos;expositions dans le dossier...</translation>
+    </message>
+    <message>
+        <source>Previews der gefundenen Belichtungsreihen werden erzeugt...</source>
+        <translation>Création des aperçus des séries d&apos;expositions trouvées...</translation>
+    </message>
+    <message>
+        <source>Belichtungsreihen anpassen oder Berechnung starten</source>
+        <translation>Ajustez les séries d&apos;expositions ou lancez le traitement</translation>
     </message>
 </context>
 <context>

@@ -174,6 +174,18 @@ def icons():
     s["BatchSeriesLoad"] = folder() + [(poly([(9, 7), (14, 10), (9, 13)]), BLUE)]
     s["BatchSeriesDeactivate"] = picture() + [(disc(12, 12, 3.5), GREY), (seg(10, 12, 14, 12, 0.8), PAPER)]
     s["BatchSeriesDelete"] = picture() + [(seg(9.5, 9.5, 14.5, 14.5, 1.1), RED), (seg(9.5, 14.5, 14.5, 9.5, 1.1), RED)]
+    # The card menu's image entries: into a new series, cut, paste, remove.
+    s["BatchSeriesNew"] = picture() + [(disc(12, 12, 3.5), GREEN), (seg(10, 12, 14, 12, 0.8), PAPER),
+                                       (seg(12, 10, 12, 14, 0.8), PAPER)]
+    s["BatchImageCut"] = [(seg(4, 2, 10.5, 11, 1.0), GREY), (seg(12, 2, 5.5, 11, 1.0), GREY),
+                          (disc(4.5, 12.5, 2.4), RED), (disc(4.5, 12.5, 1.2), PAPER),
+                          (disc(11.5, 12.5, 2.4), RED), (disc(11.5, 12.5, 1.2), PAPER)]
+    s["BatchImagePaste"] = [(box(2, 2, 12, 15, 1), BROWN), (box(3.5, 4, 10.5, 14), PAPER), (box(4.5, 1, 9.5, 4, 0.8), GREY),
+                            (box(7, 7, 15, 15), INK), (box(8, 8, 14, 14), (150, 200, 240)),
+                            (poly([(8, 14), (10.5, 10.5), (14, 14)]), GREEN)]
+    s["BatchImageDelete"] = [(box(1, 3, 11, 11), INK), (box(2, 4, 10, 10), (150, 200, 240)),
+                             (poly([(2, 10), (5, 6.5), (8, 10)]), GREEN),
+                             (seg(9.5, 9.5, 14.5, 14.5, 1.1), RED), (seg(9.5, 14.5, 14.5, 9.5, 1.1), RED)]
     s["History"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), PAPER), (seg(8, 8, 8, 4, 0.8), INK), (seg(8, 8, 11, 9.5, 0.8), RED)]
     s["saveResultImage"] = picture() + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
     s["ErgebnisbildDrucken"] = [(box(4, 1, 12, 6), PAPER), (frame(4, 1, 12, 6, 0.8), INK), (box(1, 6, 15, 12, 1), GREY),

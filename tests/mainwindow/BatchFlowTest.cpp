@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QTest>
 
 #include <functional>
@@ -137,18 +138,27 @@ TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
     ASSERT_NE(batch, nullptr);
     int rawDialogs = 0;
     bool closedSeen = false;
+    bool batchPanel = false, panelAfter = false, browserAfter = false;
     // One runner for both windows: the batch window is driven, the RAW
     // development dialog it opens is counted and closed.
     GUI::SetModalRunner([&](QDialog &dialog) {
         if (auto *raw = qobject_cast<HDRRAWDevelopmentWindow *>(&dialog)) {
             ++rawDialogs;
             QObject::connect(raw, &HDRRAWDevelopmentWindow::closed, [&closedSeen] { closedSeen = true; });
+            // The information panel switched in the RAW dialog: the batch
+            // window follows it when the dialog closes.
+            if (raw->infoButton())
+                raw->infoButton()->setChecked(!batchPanel);
             raw->reject();
             return int(QDialog::Rejected);
         }
         dialog.show();
-        if (auto *shown = qobject_cast<HDRBatchWindow *>(&dialog))
+        if (auto *shown = qobject_cast<HDRBatchWindow *>(&dialog)) {
+            batchPanel = shown->infoButton()->isChecked();
             QTest::mouseClick(shown->prepareButton(), Qt::LeftButton);
+            panelAfter = shown->infoButton()->isChecked();
+            browserAfter = !shown->infoBrowser()->isHidden();
+        }
         dialog.close();
         return int(QDialog::Rejected);
     });
@@ -156,6 +166,8 @@ TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
     GUI::SetModalRunner({});
     EXPECT_EQ(rawDialogs, 1);
     EXPECT_TRUE(closedSeen);
+    EXPECT_EQ(panelAfter, !batchPanel);
+    EXPECT_EQ(browserAfter, !batchPanel);
     EXPECT_FALSE(batch->isVisible());
 }
 
@@ -186,6 +198,48 @@ TEST_F(BatchFlow, StartWritesOneFileForOneBracket)
     ASSERT_EQ(written.size(), 1);
     EXPECT_TRUE(written.first().endsWith(QLatin1String(".tiff")));
     EXPECT_EQ(QDir(source()).entryList(QDir::Files).size(), 3);
+}
+
+// The 32-bit run fuses the card's whole bracket: two brackets that differ
+// only in their brightest picture give different results.
+TEST_F(BatchFlow, TheRunMergesEveryPictureOfTheBracket)
+{
+    const QString other = m_dir.filePath(QStringLiteral("in2"));
+    QDir().mkpath(other);
+    for (int i = 0; i < 2; ++i)
+        QFile::copy(source() + QStringLiteral("/bracket_%1.tif").arg(i), other + QStringLiteral("/bracket_%1.tif").arg(i));
+    writeTiff(other + QStringLiteral("/bracket_2.tif"), 2000 + 6000 * 2 + 5000);
+    HDRMainWindow &w = build();
+    QStringList results;
+    for (const QString &folder : {source(), other}) {
+        runCommand(w, "batchProcessingHDR32Act", [&](HDRBatchWindow &batch) {
+            batch.matchModeComboBox()->setCurrentIndex(0); // automatic grouping
+            commitSource(batch, folder);
+            ASSERT_TRUE(waitFor([&] { return !batch.isLoading() && batch.previewsComplete(); }));
+            ASSERT_EQ(batch.seriesWidgets().size(), 1);
+            ASSERT_EQ(batch.seriesWidgets()[0]->series()->Count(), 3);
+            batch.targetLineEdit()->setText(target());
+            batch.formatComboBox()->setCurrentIndex(3); // "Portable Floatmap 32-Bit (*.pfm)"
+            QTest::mouseClick(batch.startButton(), Qt::LeftButton);
+            ASSERT_TRUE(waitFor([&] { return !batch.isRunning(); }));
+            ASSERT_EQ(batch.lastRunResult().written.size(), 1);
+            results << batch.lastRunResult().written.first();
+        });
+    }
+    ASSERT_EQ(results.size(), 2);
+    const auto pixels = [](const QString &path) {
+        QByteArray bytes;
+        FIBITMAP *bmp = FreeImage_Load(FIF_PFM, QFile::encodeName(path).constData(), 0);
+        if (!bmp)
+            return bytes;
+        for (unsigned y = 0; y < FreeImage_GetHeight(bmp); ++y)
+            bytes.append(reinterpret_cast<const char *>(FreeImage_GetScanLine(bmp, int(y))), int(FreeImage_GetLine(bmp)));
+        FreeImage_Unload(bmp);
+        return bytes;
+    };
+    const QByteArray first = pixels(results[0]);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_NE(first, pixels(results[1]));
 }
 
 TEST_F(BatchFlow, FormatChoicePersistsPerMode)

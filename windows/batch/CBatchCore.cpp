@@ -143,6 +143,18 @@ int ChooseSeries(const QVector<float> &scores, float threshold)
     return chosen;
 }
 
+int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, int mode)
+{
+    const int room = std::min(std::max(mode, 1), 3);
+    for (int i = int(cards.size()) - 1; i >= 0; --i) {
+        const SCardShape &c = cards[i];
+        if (c.iCount < 0 || c.iCount >= room || c.iWidth != width || c.iHeight != height)
+            continue;
+        return i;
+    }
+    return -1;
+}
+
 QString CardTitleForFile(const QString &fileName)
 {
     const qsizetype dot = fileName.lastIndexOf(QLatin1Char('.'));

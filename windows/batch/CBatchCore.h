@@ -61,6 +61,18 @@ float GroupingThreshold(float luminance, int mtbBlockSize);
 // must beat the best so far strictly, so a tie goes to the newer card.
 int ChooseSeries(const QVector<float> &scores, float threshold);
 
+// Grouping by size (video edition, modes 1 to 9): the index of the card an
+// image of that size joins, walking from the newest card; a card is passed
+// over when it is gone (count < 0), holds min(mode, 3) images or more (a
+// batch series takes three) or has another size. -1: the image starts a
+// new card, so images beyond a full series are never lost.
+struct SCardShape {
+    int iCount = -1;
+    int iWidth = 0;
+    int iHeight = 0;
+};
+int ChooseSeriesBySize(const QVector<SCardShape> &cards, int width, int height, int mode);
+
 // A card's title from its first image's file name: the part before the
 // last "." and the part after it joined by "_" ("IMG_0001.CR2" ->
 // "IMG_0001_CR2"); a name without a dot gives "README_README".

@@ -53,6 +53,8 @@ std::unique_ptr<CExposureSeries> loadSeries(const SBatchRunSnapshot &snapshot, c
                                             IBatchRunSink &sink)
 {
     auto series = std::make_unique<CExposureSeries>();
+    // The card's whole bracket is merged, as its preview showed it.
+    series->SetExposureLimit(3);
     series->m_strOperatorKernel = snapshot.strOperatorKernel;
     if (snapshot.operatorParameters.size() == 11u * 256u)
         std::memcpy(series->m_afOperatorParams, snapshot.operatorParameters.data(),

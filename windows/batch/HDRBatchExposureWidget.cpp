@@ -18,6 +18,15 @@
 QLabel *g_pBatchHoverLabel = nullptr;
 QLabel *g_pBatchHoveredLabel = nullptr;
 bool g_bBatchMenuOpen = false;
+HDRBatchExposureWidget *g_pBatchCutWidget = nullptr;
+HDRExposureLabel *g_pBatchCutLabel = nullptr;
+int g_iBatchGroupingMode = 1;
+
+void ForgetBatchCut()
+{
+    g_pBatchCutWidget = nullptr;
+    g_pBatchCutLabel = nullptr;
+}
 
 void HideBatchHoverPicture()
 {
@@ -30,6 +39,8 @@ void HideBatchHoverPicture()
 
 namespace {
 namespace batchcard {
+
+bool videoEdition() { return MP_UI_GetVideoEdition() != 0; }
 
 const char *kPreviewStyle = "QLabel { border: 1px solid #STYLE_BORDERCOLOR; border-radius: STYLE_BORDERRADIUS; "
                             "background: #STYLE_BACKGROUND; } QLabel:hover { border-color: #STYLE_MAINCOLOR+1; "
@@ -79,8 +90,13 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int browserMode) : m_iBrowserMode
 {
     setCheckable(browserMode == 0);
     setChecked(true);
-    setToolTip(GUI::ToolTipHtml(browserMode ? tr("gefundene Belichtungsreihe verdane Browser")
-                                            : tr("gefundene Belichtungsreihe verdane")));
+    const bool video = videoEdition();
+    if (video)
+        setToolTip(GUI::ToolTipHtml(browserMode ? tr("gefundene Belichtungsreihe cinavo Browser")
+                                                : tr("gefundene Belichtungsreihe cinavo")));
+    else
+        setToolTip(GUI::ToolTipHtml(browserMode ? tr("gefundene Belichtungsreihe verdane Browser")
+                                                : tr("gefundene Belichtungsreihe verdane")));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, MP_UI_GetScreenWidth() >= 3840 ? 10 : 2, 4, 4);
     auto *column = new QVBoxLayout;
@@ -121,13 +137,21 @@ HDRBatchExposureWidget::HDRBatchExposureWidget(int browserMode) : m_iBrowserMode
         return a;
     };
     m_pLoadAction = action("BatchSeriesLoad", tr("Als Projekt öffnen"));
-    m_pDeactivateAction = action("BatchSeriesDeactivate", tr("Bild deaktivieren"));
-    m_pSeriesDeleteAction = action("BatchSeriesDelete", tr("Bild entfernen"));
+    m_pDeactivateAction =
+        action("BatchSeriesDeactivate", video ? tr("Belichtungsreihe deaktivieren") : tr("Bild deaktivieren"));
+    m_pSeriesDeleteAction =
+        action("BatchSeriesDelete", video ? tr("Belichtungsreihe entfernen") : tr("Bild entfernen"));
+    m_pNewSeriesAction = action("BatchSeriesNew", tr("Bild in neue Reihe verschieben"));
+    m_pCutAction = action("BatchImageCut", tr("Bild ausschneiden"));
+    m_pPasteAction = action("BatchImagePaste", tr("Bild einfügen"));
+    m_pRemoveImageAction = action("BatchImageDelete", tr("Bild entfernen"));
     m_pSeries = new CExposureSeries;
 }
 
 HDRBatchExposureWidget::~HDRBatchExposureWidget()
 {
+    if (g_pBatchCutWidget == this)
+        ForgetBatchCut();
     if (g_pBatchHoveredLabel && isAncestorOf(g_pBatchHoveredLabel))
         HideBatchHoverPicture();
     delete m_pSeries;
@@ -160,11 +184,14 @@ CExposure *HDRBatchExposureWidget::takeExposure(HDRExposureLabel *thumbnail, boo
 
 void HDRBatchExposureWidget::refreshThumbnails()
 {
-    for (int k = 1; k < 3; ++k) {
+    const bool video = videoEdition();
+    for (int k = video ? 0 : 1; k < 3; ++k) {
         m_vecThumbnails[k]->setStyleSheet(QString());
         m_vecThumbnails[k]->clear();
         m_vecThumbnails[k]->setLineWidth(0);
     }
+    if (video)
+        m_vecThumbnails[0]->show();
     m_vecThumbnails[1]->show();
     m_vecThumbnails[2]->hide();
     if (!m_pSeries)
@@ -179,12 +206,29 @@ void HDRBatchExposureWidget::refreshThumbnails()
         m_vecThumbnails[k]->show();
     }
     if (n > 0) {
-        CExposure *last = m_pSeries->Exposure(n - 1);
-        const QPixmap picture = last->GetPixmap(last->m_iPreviewWidth, last->m_iPreviewHeight);
+        QPixmap picture;
+        if (video && m_fnCopyOperator) {
+            // The video edition previews the merged series; the merge returns
+            // at once while its inputs are unchanged.
+            m_fnCopyOperator(*m_pSeries);
+            m_pSeries->CalcHDR(false, false);
+            const bool preview = getApplicationSettings()->m_bPreviewMode;
+            if (preview ? m_pSeries->m_pPreviewImage : m_pSeries->m_pImage)
+                picture = m_pSeries->GetPixmap(m_pSeries->m_iPreviewWidth, m_pSeries->m_iPreviewHeight);
+        } else {
+            CExposure *last = m_pSeries->Exposure(n - 1);
+            picture = last->GetPixmap(last->m_iPreviewWidth, last->m_iPreviewHeight);
+        }
         if (!picture.isNull())
             m_pPreviewLabel->setPixmap(picture);
         updateTitle();
     }
+}
+
+HDRExposureLabel *HDRBatchExposureWidget::imageThumbnail(int k) const
+{
+    const int n = m_pSeries ? std::min<int>(m_pSeries->Count(), kThumbnails) : 0;
+    return k >= 0 && k < n ? m_vecThumbnails[k] : nullptr;
 }
 
 void HDRBatchExposureWidget::updateTitle()
@@ -192,7 +236,17 @@ void HDRBatchExposureWidget::updateTitle()
     if (!m_pSeries || m_pSeries->Count() == 0)
         return;
     // Letters of every script stay: the title names the result file too.
-    setTitle(BatchCore::CardTitleForFile(m_pSeries->Exposure(0)->GetFileName()));
+    if (!videoEdition()) {
+        setTitle(BatchCore::CardTitleForFile(m_pSeries->Exposure(0)->GetFileName()));
+        return;
+    }
+    QString name = m_pSeries->GetDefaultSaveName(30);
+    if (g_iBatchGroupingMode == 0) {
+        const QString file = m_pSeries->Exposure(0)->GetFileName();
+        const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+        name += QStringLiteral("_") + (dot >= 0 ? file.mid(dot + 1) : file);
+    }
+    setTitle(name);
 }
 
 void HDRBatchExposureWidget::releaseSeries()
@@ -247,10 +301,32 @@ QList<QAction *> HDRBatchExposureWidget::menuActions() const
         actions << m_pLoadAction;
         if (!m_iBrowserMode)
             actions << m_pDeactivateAction << m_pSeriesDeleteAction;
+        // Only the video edition edits the images of its series.
+        if (videoEdition())
+            actions << m_pNewSeriesAction << m_pCutAction << m_pPasteAction << m_pRemoveImageAction;
     } else if (!m_iBrowserMode) {
         actions << m_pDeactivateAction;
     }
     return actions;
+}
+
+QList<QAction *> HDRBatchExposureWidget::prepareMenu(HDRExposureLabel *underMouse)
+{
+    const int count = m_pSeries ? m_pSeries->Count() : 0;
+    m_pMenuThumbnail = underMouse && m_vecThumbnails.indexOf(underMouse) >= 0 &&
+                               m_vecThumbnails.indexOf(underMouse) < std::min(count, int(kThumbnails))
+                           ? underMouse
+                           : nullptr;
+    m_pNewSeriesAction->setEnabled(m_pMenuThumbnail && count > 1);
+    m_pCutAction->setEnabled(m_pMenuThumbnail != nullptr);
+    m_pRemoveImageAction->setEnabled(m_pMenuThumbnail != nullptr);
+    bool paste = false;
+    if (g_pBatchCutWidget && g_pBatchCutWidget != this && m_pSeries && count != 1) {
+        const CExposureSeries *cut = g_pBatchCutWidget->series();
+        paste = cut && cut->m_iWidth == m_pSeries->m_iWidth && cut->m_iHeight == m_pSeries->m_iHeight;
+    }
+    m_pPasteAction->setEnabled(paste);
+    return menuActions();
 }
 
 void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent *event)
@@ -259,11 +335,21 @@ void HDRBatchExposureWidget::contextMenuEvent(QContextMenuEvent *event)
     g_bBatchMenuOpen = true;
     if (isCheckable())
         setChecked(true);
+    HDRExposureLabel *under = nullptr;
+    const int n = m_pSeries ? std::min<int>(m_pSeries->Count(), kThumbnails) : 0;
+    for (int k = 0; k < n && !under; ++k)
+        if (m_vecThumbnails[k]->isVisible() && m_vecThumbnails[k]->geometry().contains(
+                                                   m_vecThumbnails[k]->parentWidget()->mapFrom(this, event->pos())))
+            under = m_vecThumbnails[k];
     QMenu menu(this);
-    const QList<QAction *> actions = menuActions();
-    for (int i = 0; i < actions.size(); ++i) {
-        menu.addAction(actions[i]);
-        if (actions[i] == m_pLoadAction && actions.size() > 1)
+    const QList<QAction *> actions = prepareMenu(under);
+    // Separators after "Als Projekt öffnen", after the series entries and
+    // after "Bild in neue Reihe verschieben"; the menu collapses doubles.
+    for (QAction *a : actions) {
+        if (a == m_pNewSeriesAction || a == m_pCutAction)
+            menu.addSeparator();
+        menu.addAction(a);
+        if (a == m_pLoadAction)
             menu.addSeparator();
     }
     if (!actions.isEmpty())
@@ -281,6 +367,14 @@ void HDRBatchExposureWidget::contextMenuClicked()
         setChecked(false);
     else if (from == m_pSeriesDeleteAction)
         emit removeSeries();
+    else if (from == m_pNewSeriesAction && m_pMenuThumbnail)
+        emit createNewSeries(m_pMenuThumbnail);
+    else if (from == m_pCutAction && m_pMenuThumbnail)
+        emit cutExposure(m_pMenuThumbnail);
+    else if (from == m_pPasteAction)
+        emit pasteExposure();
+    else if (from == m_pRemoveImageAction && m_pMenuThumbnail)
+        emit removeExposure(m_pMenuThumbnail);
 }
 
 void HDRBatchExposureWidget::OnPreviewDoubleClicked()

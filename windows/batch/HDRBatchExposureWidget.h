@@ -60,6 +60,8 @@ public:
     // Takes the image shown by the thumbnail out of the series.
     CExposure *takeExposure(HDRExposureLabel *thumbnail, bool destroy);
     void refreshThumbnails();
+    // The video edition's card title: the series' save name, in automatic
+    // grouping followed by "_" and the first image's extension.
     void updateTitle();
     void releaseSeries();
     float membershipScore(const CExposure *exposure) const;
@@ -75,16 +77,34 @@ public:
     HDRPreviewLabel *previewLabel() const { return m_pPreviewLabel; }
     // The actions the context menu offers now, in menu order (separators left out).
     QList<QAction *> menuActions() const;
+    // Sets the image entries' enabled states for a menu opened over that
+    // thumbnail (null: over no thumbnail) and returns the menu's actions.
+    QList<QAction *> prepareMenu(HDRExposureLabel *underMouse);
+    // The thumbnail of image k when k is one of the series' images, else null.
+    HDRExposureLabel *imageThumbnail(int k) const;
 
+    // Series mode: the menu offers the series and image entries and the
+    // hover picture shows (off while images are still loading).
     bool m_bActionsEnabled = false;
     int m_iBrowserMode = 0;
     QAction *m_pLoadAction = nullptr;
     QAction *m_pDeactivateAction = nullptr;
     QAction *m_pSeriesDeleteAction = nullptr;
+    QAction *m_pNewSeriesAction = nullptr;
+    QAction *m_pCutAction = nullptr;
+    QAction *m_pPasteAction = nullptr;
+    QAction *m_pRemoveImageAction = nullptr;
+    // Merges the series with the operator dock's operator for the video
+    // edition's preview (set by the window).
+    std::function<void(CExposureSeries &)> m_fnCopyOperator;
 
 signals:
     void openSeriesAsProject();
     void removeSeries();
+    void createNewSeries(HDRExposureLabel *thumbnail);
+    void cutExposure(HDRExposureLabel *thumbnail);
+    void pasteExposure();
+    void removeExposure(HDRExposureLabel *thumbnail);
 
 public slots:
     void contextMenuClicked();
@@ -100,6 +120,7 @@ private:
     HDRPreviewLabel *m_pPreviewLabel = nullptr;
     CExposureSeries *m_pSeries = nullptr;
     QStringList m_vecFiles;
+    HDRExposureLabel *m_pMenuThumbnail = nullptr; // under the mouse when the menu opened
 };
 
 // The hover picture shared by all cards (created and deleted by the window).
@@ -107,3 +128,10 @@ extern QLabel *g_pBatchHoverLabel;
 extern QLabel *g_pBatchHoveredLabel;
 extern bool g_bBatchMenuOpen;
 void HideBatchHoverPicture();
+// The cut mark of the batch window: the card an image was cut from and that
+// image's thumbnail (shown disabled), or both null.
+extern HDRBatchExposureWidget *g_pBatchCutWidget;
+extern HDRExposureLabel *g_pBatchCutLabel;
+void ForgetBatchCut();
+// The grouping mode the batch window scans with (its combo's item data).
+extern int g_iBatchGroupingMode;

@@ -6,6 +6,7 @@
 #include "CPostProcessing.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
+#include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "HDRBatchExposureWidget.h"
 #include "HDRBatchThreads.h"
@@ -29,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -72,7 +74,8 @@ using namespace batchwindow;
 HDRBatchWindow::HDRBatchWindow(QWidget *parent, SBatchWindowHost host)
     : HDRInfoDialog(parent)
     , m_Host(std::move(host))
-    , m_strImagesTitle(tr("Bilder"))
+    , m_bVideo(MP_UI_GetVideoEdition() != 0)
+    , m_strImagesTitle(m_bVideo ? tr("Belichtungsreihen") : tr("Bilder"))
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("batch")));
     setWindowTitle(tr("Stapelverarbeitung"));
@@ -177,72 +180,104 @@ void HDRBatchWindow::buildControls()
     r->addWidget(m_pFormatComboBox);
     top->addWidget(m_pOutputGroupBox);
 
-    m_pFilterGroupBox = new QGroupBox(tr("Dateifilter"), this);
-    auto *filterLayout = new QHBoxLayout(m_pFilterGroupBox);
-    filterLayout->setAlignment(Qt::AlignLeft);
-    filterLayout->addWidget(fixedLabel(tr("Dateityp:"), 100, this));
-    m_pFileTypeComboBox = new GUI::CComboBox(this, false);
-    m_pFileTypeComboBox->setFixedSize(200, h);
-    m_pFileTypeComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Dateiextension Filter wählen")));
-    m_pFileTypeComboBox->addItem(tr("alle Bilder"), 63);
-    m_pFileTypeComboBox->addItem(tr("Kamera RAW"), 8);
-    m_pFileTypeComboBox->addItem(tr("Jpeg"), 1);
-    m_pFileTypeComboBox->addItem(tr("Tif"), 2);
-    m_pFileTypeComboBox->addItem(tr("Png"), 16);
-    m_pFileTypeComboBox->addItem(tr("HDR-Formate"), 4);
-    filterLayout->addWidget(m_pFileTypeComboBox);
-    filterLayout->addWidget(fixedLabel(QString(), 97, this));
-    filterLayout->addWidget(fixedLabel(tr("Textfilter:"), 100, this));
-    m_pTextFilterLineEdit = new GUI::CLineEdit(1, QString(), this);
-    m_pTextFilterLineEdit->setFixedSize(200, h);
-    m_pTextFilterLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
-    m_pTextFilterLineEdit->setToolTip(tip(QT_TR_NOOP("tooltip Textfilter eingeben")));
-    filterLayout->addWidget(m_pTextFilterLineEdit);
-    m_strTextFilter = m_pTextFilterLineEdit->text();
-    main->addWidget(m_pFilterGroupBox);
+    // The video edition takes every picture file: it has no file filter.
+    if (!m_bVideo) {
+        m_pFilterGroupBox = new QGroupBox(tr("Dateifilter"), this);
+        auto *filterLayout = new QHBoxLayout(m_pFilterGroupBox);
+        filterLayout->setAlignment(Qt::AlignLeft);
+        filterLayout->addWidget(fixedLabel(tr("Dateityp:"), 100, this));
+        m_pFileTypeComboBox = new GUI::CComboBox(this, false);
+        m_pFileTypeComboBox->setFixedSize(200, h);
+        m_pFileTypeComboBox->setToolTip(tip(QT_TR_NOOP("tooltip Dateiextension Filter wählen")));
+        m_pFileTypeComboBox->addItem(tr("alle Bilder"), 63);
+        m_pFileTypeComboBox->addItem(tr("Kamera RAW"), 8);
+        m_pFileTypeComboBox->addItem(tr("Jpeg"), 1);
+        m_pFileTypeComboBox->addItem(tr("Tif"), 2);
+        m_pFileTypeComboBox->addItem(tr("Png"), 16);
+        m_pFileTypeComboBox->addItem(tr("HDR-Formate"), 4);
+        filterLayout->addWidget(m_pFileTypeComboBox);
+        filterLayout->addWidget(fixedLabel(QString(), 97, this));
+        filterLayout->addWidget(fixedLabel(tr("Textfilter:"), 100, this));
+        m_pTextFilterLineEdit = new GUI::CLineEdit(1, QString(), this);
+        m_pTextFilterLineEdit->setFixedSize(200, h);
+        m_pTextFilterLineEdit->setContextMenuPolicy(Qt::NoContextMenu);
+        m_pTextFilterLineEdit->setToolTip(tip(QT_TR_NOOP("tooltip Textfilter eingeben")));
+        filterLayout->addWidget(m_pTextFilterLineEdit);
+        m_strTextFilter = m_pTextFilterLineEdit->text();
+        main->addWidget(m_pFilterGroupBox);
+    }
 
     m_pProcessingGroupBox = new QGroupBox(tr("Verarbeitung"), this);
     auto *processing = new QVBoxLayout(m_pProcessingGroupBox);
-    auto *rowA = new QHBoxLayout;
-    rowA->setSpacing(10);
-    rowA->setAlignment(Qt::AlignLeft);
-    processing->addLayout(rowA);
-    rowA->addWidget(fixedLabel(tr("HDR Vorbereitung verdane:"), 100, this));
-    m_pPrepareButton = new QPushButton(QIcon::fromTheme(QStringLiteral("rawdevelopmentSmall")), QString(), this);
-    m_pPrepareButton->setFixedSize(64, h);
-    m_pPrepareButton->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Vorbereiten verdane")));
-    rowA->addWidget(m_pPrepareButton);
-    m_pOperatorComboBox = new GUI::CComboBox(this, false);
-    m_pOperatorComboBox->setFixedWidth(250);
-    m_pOperatorComboBox->setMaxVisibleItems(15);
-    m_pOperatorComboBox->setToolTip(tip(QT_TR_NOOP("Batch HDR Preset")));
-    if (m_Host.operatorNames)
-        m_pOperatorComboBox->addItems(m_Host.operatorNames());
-    m_pOperatorComboBox->hide();
-    rowA->addWidget(m_pOperatorComboBox);
-    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
-    m_pPanoramaCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
-    m_pPanoramaCheckBox->hide();
-    rowA->addWidget(m_pPanoramaCheckBox);
-    m_pPresetLabel = new QLabel(tr("PP Voreinstellung Verdane:"), this);
-    m_pPresetLabel->setFixedWidth(55);
-    m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    rowA->addWidget(m_pPresetLabel);
-    m_pPresetComboBox = new GUI::CComboBox(this, false);
-    m_pPresetComboBox->setFixedWidth(195);
-    m_pPresetComboBox->setMaxVisibleItems(15);
-    m_pPresetComboBox->setToolTip(tip(QT_TR_NOOP("Batch PostProcessing Preset")));
-    rowA->addWidget(m_pPresetComboBox);
-    m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
-    m_pOptimizerCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip automatische Bildoptimierung")));
-    m_pOptimizerCheckBox->hide();
-    processing->addWidget(m_pOptimizerCheckBox);
+    if (m_bVideo)
+        buildVideoProcessingRows(processing);
+    else {
+        auto *rowA = new QHBoxLayout;
+        rowA->setSpacing(10);
+        rowA->setAlignment(Qt::AlignLeft);
+        processing->addLayout(rowA);
+        rowA->addWidget(fixedLabel(tr("HDR Vorbereitung verdane:"), 100, this));
+        m_pPrepareButton = new QPushButton(QIcon::fromTheme(QStringLiteral("rawdevelopmentSmall")), QString(), this);
+        m_pPrepareButton->setFixedSize(64, h);
+        m_pPrepareButton->setToolTip(tip(QT_TR_NOOP("Tooltip HDR Vorbereiten verdane")));
+        rowA->addWidget(m_pPrepareButton);
+        m_pOperatorComboBox = new GUI::CComboBox(this, false);
+        m_pOperatorComboBox->setFixedWidth(250);
+        m_pOperatorComboBox->setMaxVisibleItems(15);
+        m_pOperatorComboBox->setToolTip(tip(QT_TR_NOOP("Batch HDR Preset")));
+        if (m_Host.operatorNames)
+            m_pOperatorComboBox->addItems(m_Host.operatorNames());
+        m_pOperatorComboBox->hide();
+        rowA->addWidget(m_pOperatorComboBox);
+        m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
+        m_pPanoramaCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
+        m_pPanoramaCheckBox->hide();
+        rowA->addWidget(m_pPanoramaCheckBox);
+        m_pPresetLabel = new QLabel(tr("PP Voreinstellung Verdane:"), this);
+        m_pPresetLabel->setFixedWidth(55);
+        m_pPresetLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        rowA->addWidget(m_pPresetLabel);
+        m_pPresetComboBox = new GUI::CComboBox(this, false);
+        m_pPresetComboBox->setFixedWidth(195);
+        m_pPresetComboBox->setMaxVisibleItems(15);
+        m_pPresetComboBox->setToolTip(tip(QT_TR_NOOP("Batch PostProcessing Preset")));
+        rowA->addWidget(m_pPresetComboBox);
+        m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
+        m_pOptimizerCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip automatische Bildoptimierung")));
+        m_pOptimizerCheckBox->hide();
+        processing->addWidget(m_pOptimizerCheckBox);
+    }
     processing->addSpacing(6);
     main->addWidget(m_pProcessingGroupBox);
 
     m_pImagesGroupBox = new QGroupBox(m_strImagesTitle, this);
-    m_pImagesGroupBox->setToolTip(tip(QT_TR_NOOP("Batch Einzelbildbereich")));
+    m_pImagesGroupBox->setToolTip(m_bVideo ? tip(QT_TR_NOOP("Batch Belichtungsreihenbereich"))
+                                           : tip(QT_TR_NOOP("Batch Einzelbildbereich")));
     auto *images = new QVBoxLayout(m_pImagesGroupBox);
+    if (m_bVideo) {
+        // Above the list: switch all series on or off, drop one-image series.
+        auto *seriesRow = new QHBoxLayout;
+        seriesRow->setSpacing(40);
+        seriesRow->setAlignment(Qt::AlignHCenter);
+        const QSize size = wideScreen() ? QSize(250, 26) : QSize(200, 18);
+        const auto seriesButton = [&](const QString &text, const char *tipKey) {
+            auto *button = new QPushButton(text, m_pImagesGroupBox);
+            button->setFixedSize(size);
+            button->setToolTip(tip(tipKey));
+            seriesRow->addWidget(button);
+            return button;
+        };
+        m_pActivateAllButton =
+            seriesButton(tr("Button alle Reihen aktivieren"), QT_TR_NOOP("alle Reihen aktivieren"));
+        m_pDeactivateAllButton =
+            seriesButton(tr("Button alle Reihen deaktivieren"), QT_TR_NOOP("alle Reihen deaktivieren"));
+        m_pOnePictureButton =
+            seriesButton(tr("Button 1-Bild Reihen entfernen"), QT_TR_NOOP("1-Bild Reihen entfernen"));
+        images->addLayout(seriesRow);
+        connect(m_pActivateAllButton, &QPushButton::clicked, this, &HDRBatchWindow::allActiveClicked);
+        connect(m_pDeactivateAllButton, &QPushButton::clicked, this, &HDRBatchWindow::allInactiveClicked);
+        connect(m_pOnePictureButton, &QPushButton::clicked, this, &HDRBatchWindow::onepicSeriesClicked);
+    }
     m_pImagesScrollArea = new QScrollArea(m_pImagesGroupBox);
     m_pImagesScrollArea->setAlignment(Qt::AlignTop);
     m_pImagesScrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -307,9 +342,13 @@ void HDRBatchWindow::buildControls()
     connect(m_pTargetButton, &QPushButton::clicked, this, &HDRBatchWindow::selectTarget);
     fillSaveFormats();
     connect(m_pFormatComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::formatComboBoxIndexChanged);
-    connect(m_pFileTypeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
-    connect(m_pTextFilterLineEdit, &GUI::CLineEdit::SigEditingFinished, this, &HDRBatchWindow::filterTextChanged);
-    connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
+    if (m_pFileTypeComboBox) {
+        connect(m_pFileTypeComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::extensionSelected);
+        connect(m_pTextFilterLineEdit, &GUI::CLineEdit::SigEditingFinished, this,
+                &HDRBatchWindow::filterTextChanged);
+    }
+    if (m_pPrepareButton)
+        connect(m_pPrepareButton, &QPushButton::clicked, this, &HDRBatchWindow::prepare);
     connect(m_pOperatorComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::operatorSelected);
     connect(m_pPanoramaCheckBox, &QCheckBox::clicked, this, &HDRBatchWindow::panoramaModeClicked);
     connect(m_pPresetComboBox, &QComboBox::currentIndexChanged, this, &HDRBatchWindow::presetSelected);
@@ -317,6 +356,43 @@ void HDRBatchWindow::buildControls()
     connect(m_pCancelButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
     connect(m_pStartButton, &QPushButton::clicked, this, &HDRBatchWindow::startClicked);
     connect(m_pCloseBrowserButton, &QPushButton::clicked, this, &HDRBatchWindow::cancelClicked);
+}
+
+void HDRBatchWindow::buildVideoProcessingRows(QVBoxLayout *processing)
+{
+    auto *operatorRow = row(processing);
+    auto *operatorLabel = fixedLabel(tr("HDR Voreinstellung:"), 100, this);
+    operatorLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    operatorRow->addWidget(operatorLabel);
+    m_pOperatorComboBox = new GUI::CComboBox(this, false);
+    m_pOperatorComboBox->setFixedWidth(250);
+    m_pOperatorComboBox->setMaxVisibleItems(15);
+    if (wideScreen())
+        m_pOperatorComboBox->setFixedHeight(32);
+    m_pOperatorComboBox->setToolTip(tip(QT_TR_NOOP("Batch HDR Preset")));
+    if (m_Host.operatorNames)
+        m_pOperatorComboBox->addItems(m_Host.operatorNames());
+    operatorRow->addWidget(m_pOperatorComboBox);
+    auto *presetRow = row(processing);
+    m_pPresetLabel = fixedLabel(tr("PP Voreinstellung Cinavo:"), 55, this);
+    m_pPresetLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    presetRow->addWidget(m_pPresetLabel);
+    m_pPresetComboBox = new GUI::CComboBox(this, false);
+    m_pPresetComboBox->setFixedWidth(195);
+    m_pPresetComboBox->setMaxVisibleItems(15);
+    if (wideScreen())
+        m_pPresetComboBox->setFixedHeight(32);
+    m_pPresetComboBox->setToolTip(tip(QT_TR_NOOP("Batch PostProcessing Preset")));
+    presetRow->addWidget(m_pPresetComboBox);
+    auto *hiddenRow = row(processing);
+    m_pPanoramaCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), this);
+    m_pPanoramaCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
+    m_pPanoramaCheckBox->hide();
+    hiddenRow->addWidget(m_pPanoramaCheckBox);
+    m_pOptimizerCheckBox = new QCheckBox(tr("automatische Bildoptimierung"), this);
+    m_pOptimizerCheckBox->setToolTip(tip(QT_TR_NOOP("tooltip automatische Bildoptimierung")));
+    m_pOptimizerCheckBox->hide();
+    hiddenRow->addWidget(m_pOptimizerCheckBox);
 }
 
 // ---- modes and layout ---------------------------------------------------------------------------
@@ -333,6 +409,9 @@ void HDRBatchWindow::setBrowserMode(int on)
     m_pCancelButton->setVisible(!on);
     m_pStartButton->setVisible(!on);
     m_pCloseBrowserButton->setVisible(on);
+    for (QPushButton *button : {m_pActivateAllButton, m_pDeactivateAllButton, m_pOnePictureButton})
+        if (button)
+            button->setVisible(!on);
     updateLayoutSize();
 }
 
@@ -347,7 +426,10 @@ void HDRBatchWindow::setHDR32Mode(int on)
 void HDRBatchWindow::updateLayoutSize()
 {
     const int H = m_Host.mainWindowHeight ? m_Host.mainWindowHeight() - 1 : 599;
-    int height = m_iBrowserMode ? std::max(265, H - 369) : std::max(120, H - 489);
+    // The video edition's list group holds the series buttons above the list.
+    const int browserMargin = m_bVideo ? 319 : 369;
+    const int batchMargin = m_bVideo ? 439 : 489;
+    int height = m_iBrowserMode ? std::max(265, H - browserMargin) : std::max(120, H - batchMargin);
     if (wideScreen())
         height -= 100;
     m_pImagesScrollArea->setFixedHeight(height);
@@ -391,8 +473,10 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     if (m_Host.infoText)
         m_strDockSavedText = m_Host.infoText();
     if (m_Host.setInfoText)
-        m_Host.setInfoText(m_iBrowserMode ? tr("HDRBatchWindowBrowser Infotext verdane")
-                                          : tr("HDRBatchWindow Infotext verdane"));
+        m_Host.setInfoText(m_bVideo ? (m_iBrowserMode ? tr("HDRBatchWindowBrowser Infotext cinavo")
+                                                      : tr("HDRBatchWindow Infotext cinavo"))
+                                    : (m_iBrowserMode ? tr("HDRBatchWindowBrowser Infotext verdane")
+                                                      : tr("HDRBatchWindow Infotext verdane")));
 
     {
         const QSignalBlocker blocker(m_pPresetComboBox);
@@ -405,7 +489,8 @@ void HDRBatchWindow::DoShowBatchWindowActions()
     defaultClicked();
 
     QString path;
-    if (m_iBrowserMode && m_Host.autoLoadBrowser && m_Host.autoLoadBrowser()) {
+    // Only the image edition loads a start folder by itself.
+    if (!m_bVideo && m_iBrowserMode && m_Host.autoLoadBrowser && m_Host.autoLoadBrowser()) {
         path = m_Host.fetchLastDialogPath ? m_Host.fetchLastDialogPath(QStringLiteral("lastDialogPath")) : QString();
         if (m_Host.seriesFolder && !m_Host.seriesFolder().isEmpty())
             path = m_Host.singleImagesFolder ? m_Host.singleImagesFolder() : QString();
@@ -445,8 +530,11 @@ void HDRBatchWindow::defaultClicked()
 {
     m_pSourceLineEdit->setText(QString());
     pathChanged(QString());
-    m_pRecursiveCheckBox->setChecked(m_Host.recursiveByDefault && m_Host.recursiveByDefault());
-    m_pMatchModeComboBox->setCurrentIndex(1);
+    // The video edition's options hold no batch settings: no sub-folders,
+    // and brackets are grouped automatically.
+    m_pRecursiveCheckBox->setChecked(!m_bVideo && m_Host.recursiveByDefault && m_Host.recursiveByDefault());
+    m_pMatchModeComboBox->setCurrentIndex(m_bVideo ? 0 : 1);
+    g_iBatchGroupingMode = matchMode();
     m_pTargetLineEdit->setText(QString());
     m_pFormatComboBox->setCurrentIndex(loadSaveFormats());
     const int op = m_Host.currentOperatorName ? m_pOperatorComboBox->findText(m_Host.currentOperatorName(),
@@ -474,6 +562,7 @@ void HDRBatchWindow::defaultClicked()
     m_pStartButton->setText(tr("Starten"));
     m_pStartButton->setEnabled(true);
     HideBatchHoverPicture();
+    setSeriesButtonsEnabled(false);
     updateProcessingControls();
     m_bStartRequested = false;
 }
@@ -520,9 +609,22 @@ void HDRBatchWindow::prepare()
 
 void HDRBatchWindow::rawDevelopmentClosed()
 {
+    // A dialog opened from elsewhere is none of the batch window's business.
     if (!isVisible())
         return;
     m_strDockSavedText = m_strSavedInfoText;
+    GUI::IMainWindowHost *host = GUI::MainWindowHost();
+    if (!host)
+        return;
+    host->SetInfoDockVisible(false);
+    // The dialog may have switched the information panel: follow it.
+    if (m_pInfoButton && m_pInfoButton->isChecked() != host->IsInfoToggleChecked()) {
+        m_pInfoButton->setChecked(host->IsInfoToggleChecked());
+        m_pInfoBrowser->setVisible(m_pInfoButton->isChecked());
+        const QPoint position = pos();
+        adjustSize();
+        move(position);
+    }
 }
 
 void HDRBatchWindow::panoramaModeClicked() { MP_UI_SetPanoramaMode(m_pPanoramaCheckBox->isChecked() ? 1 : 0); }
@@ -592,13 +694,17 @@ void HDRBatchWindow::newScan()
 
 void HDRBatchWindow::filterTextChanged()
 {
-    if (m_pTextFilterLineEdit->text() == m_strTextFilter)
+    if (!m_pTextFilterLineEdit || m_pTextFilterLineEdit->text() == m_strTextFilter)
         return;
     m_strTextFilter = m_pTextFilterLineEdit->text();
     newScan();
 }
 
-void HDRBatchWindow::matchModeSelected(int) { newScan(); }
+void HDRBatchWindow::matchModeSelected(int)
+{
+    g_iBatchGroupingMode = matchMode();
+    newScan();
+}
 void HDRBatchWindow::recursiveClicked() { newScan(); }
 void HDRBatchWindow::extensionSelected(int) { newScan(); }
 void HDRBatchWindow::reloadClicked() { newScan(); }
@@ -616,8 +722,9 @@ void HDRBatchWindow::scanSourceFolder()
     BatchCore::SScanRequest request;
     request.strFolder = m_strSourcePath;
     request.bRecursive = m_pRecursiveCheckBox->isChecked();
-    request.iTypeBits = m_pFileTypeComboBox->currentData().toInt();
-    request.strTextFilter = m_pTextFilterLineEdit->text();
+    // The video edition takes every picture type and has no text filter.
+    request.iTypeBits = m_pFileTypeComboBox ? m_pFileTypeComboBox->currentData().toInt() : 63;
+    request.strTextFilter = m_pTextFilterLineEdit ? m_pTextFilterLineEdit->text() : QString();
     const BatchCore::SScanResult scan = BatchCore::ScanSourceFolder(request);
     if (scan.eResult == BatchCore::EScan::eRootRefused) {
         m_pStatusLabel->setText(tr("Ein ganzes Laufwerk wird nicht mit Unterverzeichnissen durchsucht."));
@@ -631,7 +738,7 @@ void HDRBatchWindow::scanSourceFolder()
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         return;
     }
-    if (scan.paths.size() >= 250) {
+    if (!m_bVideo && scan.paths.size() >= 250) {
         const int H = m_Host.mainWindowHeight ? m_Host.mainWindowHeight() : 600;
         int height = m_iBrowserMode ? std::max(265, H - 370) : 120;
         if (wideScreen())
@@ -644,7 +751,8 @@ void HDRBatchWindow::scanSourceFolder()
         connect(thread, &QThread::finished, this, &HDRBatchWindow::loadThreadFinished, Qt::QueuedConnection);
         m_vecLoadThreads.append(thread);
     }
-    m_pStatusLabel->setText(tr("Order wird nach Bildmaterial durchsucht..."));
+    m_pStatusLabel->setText(m_bVideo ? tr("Order wird nach Belichtungsreihen durchsucht...")
+                                     : tr("Order wird nach Bildmaterial durchsucht..."));
     m_bLoading = startLoadThreads();
     if (m_bLoading) {
         m_pProgressBar->setValue(0);
@@ -716,7 +824,9 @@ void HDRBatchWindow::removeAllSeriesWidgets()
         }
     }
     m_vecSeriesWidgets.clear();
-    m_pImagesGroupBox->setTitle(tr("Bilder"));
+    m_pImagesGroupBox->setTitle(m_strImagesTitle);
+    ForgetBatchCut();
+    setSeriesButtonsEnabled(false);
 }
 
 void HDRBatchWindow::loadThreadFinished()
@@ -732,7 +842,10 @@ void HDRBatchWindow::loadThreadFinished()
             || !exposure->Prepare(bitmap, thread->m_fTargetLuminance)) {
             delete exposure;
         } else if (matchMode() != 0) {
-            addSeriesWidget(exposure);
+            if (m_bVideo)
+                groupBySize(exposure, bitmap);
+            else
+                addSeriesWidget(exposure);
         } else {
             groupAutomatically(exposure, bitmap);
         }
@@ -758,6 +871,22 @@ void HDRBatchWindow::loadThreadFinished()
                 enableCard(card);
         startPreviews(-1, -1, true);
     }
+}
+
+void HDRBatchWindow::groupBySize(CExposure *exposure, FIBITMAP *bitmap)
+{
+    const int w = int(FreeImage_GetWidth(bitmap)), h = int(FreeImage_GetHeight(bitmap));
+    QVector<BatchCore::SCardShape> shapes(m_vecSeriesWidgets.size());
+    for (int i = 0; i < m_vecSeriesWidgets.size(); ++i) {
+        const HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
+        if (card && card->series())
+            shapes[i] = {card->series()->Count(), card->series()->m_iWidth, card->series()->m_iHeight};
+    }
+    const int chosen = BatchCore::ChooseSeriesBySize(shapes, w, h, matchMode());
+    if (chosen < 0)
+        addSeriesWidget(exposure);
+    else if (!m_vecSeriesWidgets[chosen]->addExposure(exposure))
+        delete exposure;
 }
 
 void HDRBatchWindow::groupAutomatically(CExposure *exposure, FIBITMAP *bitmap)
@@ -790,6 +919,10 @@ void HDRBatchWindow::groupAutomatically(CExposure *exposure, FIBITMAP *bitmap)
 
 void HDRBatchWindow::enableCard(HDRBatchExposureWidget *card)
 {
+    if (m_bVideo) {
+        connectSeriesWidget(card);
+        return;
+    }
     connect(card, &HDRBatchExposureWidget::openSeriesAsProject, this, &HDRBatchWindow::contextMenuOpenSeriesAsProject,
             Qt::UniqueConnection);
     connect(card, &HDRBatchExposureWidget::removeSeries, this, &HDRBatchWindow::contextMenuRemoveSeries,
@@ -800,15 +933,19 @@ void HDRBatchWindow::enableCard(HDRBatchExposureWidget *card)
 HDRBatchExposureWidget *HDRBatchWindow::addSeriesWidget(CExposure *exposure)
 {
     auto *card = new HDRBatchExposureWidget(m_iBrowserMode);
+    if (m_bVideo)
+        card->m_fnCopyOperator = [this](CExposureSeries &series) { copyOperatorInto(series); };
+    // The video edition counts the series shown (the new card is not shown
+    // yet), the image edition every entry.
+    const int count = m_bVideo ? shownCards() + 1 : int(m_vecSeriesWidgets.size()) + 1;
     m_pImagesLayout->addWidget(card);
+    // Shown at once, not by the layout's queued show: whether a card is
+    // shown decides the counts and the run's snapshot.
+    card->show();
     m_vecSeriesWidgets.append(card);
     if (!card->addExposure(exposure))
         delete exposure;
-    {
-        const QSignalBlocker blocker(m_pImagesGroupBox);
-        m_pImagesGroupBox->setTitle(m_strImagesTitle + QStringLiteral(": ") +
-                                    QString::number(m_vecSeriesWidgets.size()));
-    }
+    setImagesTitle(count);
     if (m_vecSeriesWidgets.size() <= 10)
         m_pImagesContainer->adjustSize();
     HideBatchHoverPicture();
@@ -880,8 +1017,11 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
     QMutexLocker locker(&m_Mutex);
     if (m_bLoading)
         return;
-    updateLayoutSize();
+    if (!m_bVideo)
+        updateLayoutSize();
     m_bPreviewRecalculateHDR = recalculateHDR;
+    if (!m_vecSeriesWidgets.isEmpty())
+        setSeriesButtonsEnabled(true);
     if (m_vecSeriesWidgets.isEmpty()) {
         m_pStatusLabel->setText(tr("Der Quellordner enthält keine Bilddateien."));
         m_pProgressBar->setValue(0);
@@ -893,7 +1033,8 @@ void HDRBatchWindow::startPreviews(int indexA, int indexB, bool recalculateHDR)
     stopPreviewsThread();
     m_iPreviewIndexA = indexA;
     m_iPreviewIndexB = indexB;
-    m_pStatusLabel->setText(tr("Previews der gefundenen Bilder werden erzeugt..."));
+    m_pStatusLabel->setText(m_bVideo ? tr("Previews der gefundenen Belichtungsreihen werden erzeugt...")
+                                     : tr("Previews der gefundenen Bilder werden erzeugt..."));
     m_pPreviewsThread = new HDRBatchPreviewsThread(quint32(m_vecSeriesWidgets.size()));
     connect(m_pPreviewsThread, &HDRBatchPreviewsThread::calculatePreview, this, &HDRBatchWindow::calculatePreview,
             Qt::QueuedConnection);
@@ -922,15 +1063,10 @@ void HDRBatchWindow::calculatePreview(quint32 index)
 {
     const int count = int(m_vecSeriesWidgets.size());
     const int i = int(index);
-    if (count < 250 && i < count && m_vecSeriesWidgets[i]
+    // The video edition renders previews however long the list is.
+    if ((m_bVideo || count < 250) && i < count && m_vecSeriesWidgets[i]
         && ((m_iPreviewIndexA == -1 && m_iPreviewIndexB == -1) || i == m_iPreviewIndexA || i == m_iPreviewIndexB)) {
-        const auto copyOperator = [this](CExposureSeries &series) {
-            series.m_strOperatorKernel = m_Host.currentOperatorKernel ? m_Host.currentOperatorKernel() : QString();
-            const std::vector<float> p =
-                m_Host.currentOperatorParameters ? m_Host.currentOperatorParameters() : std::vector<float>();
-            if (p.size() == 11u * 256u)
-                std::copy(p.begin(), p.end(), &series.m_afOperatorParams[0][0]);
-        };
+        const auto copyOperator = [this](CExposureSeries &series) { copyOperatorInto(series); };
         m_vecSeriesWidgets[i]->updatePreview(m_bPreviewRecalculateHDR, copyOperator, presetChain());
     }
     if (count > 0) {
@@ -944,8 +1080,11 @@ void HDRBatchWindow::previewsThreadFinished()
     m_pProgressBar->setValue(m_pProgressBar->maximum());
     m_iPreviewIndexA = -1;
     m_iPreviewIndexB = -1;
-    m_pStatusLabel->setText(m_iBrowserMode ? tr("Bildersuche abgeschlossen")
-                                           : tr("Bilder anpassen oder Berechnung starten"));
+    if (m_iBrowserMode)
+        m_pStatusLabel->setText(tr("Bildersuche abgeschlossen"));
+    else
+        m_pStatusLabel->setText(m_bVideo ? tr("Belichtungsreihen anpassen oder Berechnung starten")
+                                         : tr("Bilder anpassen oder Berechnung starten"));
     QMutexLocker locker(&m_Mutex);
     m_bPreviewsComplete = true;
     if (m_bStartRequested && !m_pProcessThread)
@@ -974,8 +1113,10 @@ void HDRBatchWindow::disableBatchExposure(quint32 index)
     const int i = int(index);
     if (i < 0 || i >= m_vecSeriesWidgets.size() || !m_vecSeriesWidgets[i])
         return;
-    HideBatchHoverPicture();
     HDRBatchExposureWidget *card = m_vecSeriesWidgets[i];
+    if (g_pBatchCutWidget == card)
+        ForgetBatchCut();
+    HideBatchHoverPicture();
     card->setChecked(false);
     card->hide();
     card->releaseSeries();
@@ -987,6 +1128,8 @@ void HDRBatchWindow::removeBatchExposure(quint32 index)
     const int i = int(index);
     if (i < 0 || i >= m_vecSeriesWidgets.size() || !m_vecSeriesWidgets[i])
         return;
+    if (g_pBatchCutWidget == m_vecSeriesWidgets[i])
+        ForgetBatchCut();
     m_pImagesLayout->removeWidget(m_vecSeriesWidgets[i]);
     delete m_vecSeriesWidgets[i];
     m_vecSeriesWidgets[i] = nullptr;
@@ -995,7 +1138,7 @@ void HDRBatchWindow::removeBatchExposure(quint32 index)
 
 void HDRBatchWindow::contextMenuRemoveSeries()
 {
-    const int i = int(m_vecSeriesWidgets.indexOf(qobject_cast<HDRBatchExposureWidget *>(sender())));
+    const int i = senderCardIndex();
     if (i >= 0)
         disableBatchExposure(quint32(i));
 }
@@ -1148,6 +1291,7 @@ void HDRBatchWindow::batchProcessFinished()
 
 void HDRBatchWindow::stopClicked()
 {
+    // enableCard connects all six card signals in the video edition.
     stopLoadThreads();
     for (HDRBatchExposureWidget *card : std::as_const(m_vecSeriesWidgets))
         if (card)

@@ -20,6 +20,7 @@
 
 class CPostProcessing;
 class HDRBatchExposureWidget;
+class HDRExposureLabel;
 class HDRBatchLoadThread;
 class HDRBatchPreviewsThread;
 class HDRBatchProcessThread;
@@ -111,7 +112,13 @@ public:
     GUI::CComboBox *presetComboBox() const { return m_pPresetComboBox; }
     QCheckBox *recursiveCheckBox() const { return m_pRecursiveCheckBox; }
     QPushButton *startButton() const { return m_pStartButton; }
-    QPushButton *prepareButton() const { return m_pPrepareButton; }
+    QPushButton *prepareButton() const { return m_pPrepareButton; } // null in the video edition
+    // The video edition's series buttons: activate all, deactivate all,
+    // remove one-image series (null in the image edition).
+    QPushButton *activateAllButton() const { return m_pActivateAllButton; }
+    QPushButton *deactivateAllButton() const { return m_pDeactivateAllButton; }
+    QPushButton *onePictureButton() const { return m_pOnePictureButton; }
+    GUI::CComboBox *operatorComboBox() const { return m_pOperatorComboBox; }
     QLabel *statusLabel() const { return m_pStatusLabel; }
     QProgressBar *progressBar() const { return m_pProgressBar; }
     QGroupBox *imagesGroupBox() const { return m_pImagesGroupBox; }
@@ -163,9 +170,15 @@ public slots:
     void panoramaModeClicked();
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
+    void onepicSeriesClicked();
+    void contextCreateNewSeries(HDRExposureLabel *thumbnail);
+    void contextMenuCutExposure(HDRExposureLabel *thumbnail);
+    void contextMenuPasteExposure();
+    void contextMenuRemoveExposure(HDRExposureLabel *thumbnail);
 
 private:
     void buildControls();
+    void buildVideoProcessingRows(QVBoxLayout *processing);
     QString tip(const char *key) const;
     void DoShowBatchWindowActions();
     void DoLeaveBatchWindowActions();
@@ -181,6 +194,14 @@ private:
     void startBatch();
     void groupAutomatically(CExposure *exposure, FIBITMAP *bitmap);
     void enableCard(HDRBatchExposureWidget *card);
+    // Connects all six card signals and switches the card's series mode on
+    // (the video edition).
+    void connectSeriesWidget(HDRBatchExposureWidget *card);
+    void groupBySize(CExposure *exposure, FIBITMAP *bitmap);
+    int senderCardIndex() const;
+    void forgetCutOf(HDRBatchExposureWidget *card);
+    void setSeriesButtonsEnabled(bool on);
+    void copyOperatorInto(CExposureSeries &series) const;
     void setImagesTitle(int count);
     int shownCards() const;
     QString userFolder() const;
@@ -198,6 +219,10 @@ private:
     GUI::CLineEdit *m_pSourceLineEdit = nullptr;
     QPushButton *m_pSourceButton = nullptr;
     QPushButton *m_pPrepareButton = nullptr;
+    QPushButton *m_pActivateAllButton = nullptr;
+    QPushButton *m_pDeactivateAllButton = nullptr;
+    QPushButton *m_pOnePictureButton = nullptr;
+    const bool m_bVideo; // built for the video edition
     QString m_strSavedInfoText;
     QString m_strDockSavedText;
     GUI::CComboBox *m_pMatchModeComboBox = nullptr;

@@ -132,6 +132,59 @@ TEST_F(BatchRun, OrderProgressAndNumberedNames)
     EXPECT_EQ(QFileInfo(dir.filePath(QStringLiteral("out/A.tiff"))).size(), before);
 }
 
+// The pixels of a written result, for comparing two runs.
+static QByteArray batchResultPixels(const QString &path)
+{
+    FIBITMAP *bitmap = CImageFile::Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0), path, 0);
+    if (!bitmap)
+        return {};
+    QByteArray bytes;
+    for (unsigned y = 0; y < FreeImage_GetHeight(bitmap); ++y)
+        bytes.append(reinterpret_cast<const char *>(FreeImage_GetScanLine(bitmap, int(y))),
+                     int(FreeImage_GetLine(bitmap)));
+    FreeImage_Unload(bitmap);
+    return bytes;
+}
+
+// A card's whole bracket is loaded. The 32-bit run fuses all three
+// pictures: changing any one of them changes the written result.
+TEST_F(BatchRun, TheThirtyTwoBitResultDependsOnEveryPictureOfTheBracket)
+{
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".pfm"), true);
+    s.cards = {{QStringLiteral("base"), bracket, true}};
+    for (int k = 0; k < 3; ++k) {
+        QStringList changed = bracket;
+        changed[k] = writeTiff(dir.filePath(QStringLiteral("in/changed%1.tif").arg(k)), 800, 600, 4000 + 12000 * k + 3000);
+        s.cards << SBatchCardJob{QStringLiteral("changed%1").arg(k), changed, true};
+    }
+    CRecordingSink sink;
+    ASSERT_EQ(CBatchRunner::Run(s, sink).written.size(), 4);
+    const QByteArray base = batchResultPixels(dir.filePath(QStringLiteral("out/base.pfm")));
+    ASSERT_FALSE(base.isEmpty());
+    for (int k = 0; k < 3; ++k) {
+        const QByteArray other = batchResultPixels(dir.filePath(QStringLiteral("out/changed%1.pfm").arg(k)));
+        ASSERT_EQ(other.size(), base.size()) << k;
+        EXPECT_NE(other, base) << "picture " << k << " left out";
+    }
+}
+
+// The post-processing run tone-maps the bracket's master, chosen among all
+// three pictures as for the card's preview, not the first file: here the
+// middle exposure.
+TEST_F(BatchRun, ThePostProcessedResultComesFromTheBracketsMaster)
+{
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".tiff"), false);
+    s.cards = {{QStringLiteral("bracket"), bracket, true},
+               {QStringLiteral("first"), {bracket[0]}, true},
+               {QStringLiteral("middle"), {bracket[1]}, true}};
+    CRecordingSink sink;
+    ASSERT_EQ(CBatchRunner::Run(s, sink).written.size(), 3);
+    const QByteArray merged = batchResultPixels(dir.filePath(QStringLiteral("out/bracket.tiff")));
+    ASSERT_FALSE(merged.isEmpty());
+    EXPECT_EQ(merged, batchResultPixels(dir.filePath(QStringLiteral("out/middle.tiff"))));
+    EXPECT_NE(merged, batchResultPixels(dir.filePath(QStringLiteral("out/first.tiff"))));
+}
+
 TEST_F(BatchRun, ThirtyTwoBitIsNumberedAndWrittenAsTif)
 {
     SBatchRunSnapshot s = snapshot(QStringLiteral(".tif32"), true);
