@@ -201,21 +201,37 @@ namespace {
 namespace mpjobs {
 
 // Shared state of one MP_runRowPieces call. Wave c covers the rows
-// waveStart(c)..waveEnd[c]; its pieces are numbers firstPiece[c] to
-// firstPiece[c + 1] - 1, each `pieceRows` rows but the last of the wave.
+// waveStart(c)..waveEnd[c]. Rows are handed out in order from `next`, in
+// pieces that never cross the end of a wave: `pieceRows` rows while much is
+// left, fewer towards the end (pieceRowsAt).
 struct PieceRun {
     MP_WorkerFunc worker = nullptr;
     TaskFuncParams job{};
+    int extent = 0;
+    int bands = 1;
     int waves = 0;
     int pieceRows = 1;
-    int totalPieces = 0;
+    int minRows = 1;
     std::unique_ptr<int[]> waveEnd;
-    std::unique_ptr<int[]> firstPiece;
     std::unique_ptr<std::atomic<int>[]> rowsDone; // per wave
-    alignas(64) std::atomic<int> next{0};         // next piece to hand out
+    alignas(64) std::atomic<int> next{0};         // first row not handed out
+    char pad[64 - sizeof(std::atomic<int>)] = {}; // keeps `next` alone on its line
 };
 
 int waveStart(const PieceRun &run, int c) { return c == 0 ? 0 : run.waveEnd[c - 1]; }
+
+// Rows of the piece that starts at row `start`. Once fewer than 2 x bands x
+// pieceRows rows are left, a piece takes a 2 x bands-th of what is left (at
+// least minRows): the workers then run out of rows within a small piece of
+// each other instead of within a whole one, so at the end no worker waits
+// long for the last.
+int pieceRowsAt(const PieceRun &run, int start)
+{
+    const int share = (run.extent - start) / (2 * run.bands);
+    if (share >= run.pieceRows)
+        return run.pieceRows;
+    return share > run.minRows ? share : run.minRows;
+}
 
 // Runs pieces until none is left or the stop flag is set. `afterPiece` is
 // called on the calling thread's own run after each piece.
@@ -224,19 +240,26 @@ template <class AfterPiece> void runPieces(PieceRun &run, int index, AfterPiece 
     TaskFuncParams job = run.job;
     job.index = index;
     int c = 0;
+    int start = run.next.load(std::memory_order_relaxed);
     for (;;) {
         if (MP_UI_GetStopFlag())
             return;
-        const int k = run.next.fetch_add(1, std::memory_order_relaxed);
-        if (k >= run.totalPieces)
-            return;
-        while (run.firstPiece[c + 1] <= k) // pieces are handed out in order
-            ++c;
-        job.ystart = waveStart(run, c) + (k - run.firstPiece[c]) * run.pieceRows;
-        job.yend = job.ystart + run.pieceRows < run.waveEnd[c] ? job.ystart + run.pieceRows : run.waveEnd[c];
+        int end;
+        do {
+            if (start >= run.extent)
+                return;
+            while (run.waveEnd[c] <= start) // rows are handed out in order
+                ++c;
+            end = start + pieceRowsAt(run, start);
+            if (end > run.waveEnd[c])
+                end = run.waveEnd[c];
+        } while (!run.next.compare_exchange_weak(start, end, std::memory_order_relaxed));
+        job.ystart = start;
+        job.yend = end;
         run.worker(job);
-        run.rowsDone[c].fetch_add(job.yend - job.ystart, std::memory_order_release);
+        run.rowsDone[c].fetch_add(end - start, std::memory_order_release);
         afterPiece();
+        start = run.next.load(std::memory_order_relaxed);
     }
 }
 
@@ -262,9 +285,10 @@ void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     run.worker = worker;
     run.job = job;
     run.job.count = bands;
+    run.extent = extent;
+    run.bands = bands;
     run.waves = waves;
     run.waveEnd.reset(new int[std::size_t(waves)]);
-    run.firstPiece.reset(new int[std::size_t(waves) + 1]);
     run.rowsDone.reset(new std::atomic<int>[std::size_t(waves)]);
     // The rows done after each wave, as MP_runBandWaves splits them.
     int start = 0;
@@ -284,12 +308,8 @@ void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     // little, large enough that handing out a piece costs nothing next to it.
     const int perPiece = extent / (bands * 16);
     run.pieceRows = perPiece > 1 ? perPiece : 1;
-    run.firstPiece[0] = 0;
-    for (int c = 0; c < waves; ++c) {
-        const int rows = run.waveEnd[c] - mpjobs::waveStart(run, c);
-        run.firstPiece[c + 1] = run.firstPiece[c] + (rows + run.pieceRows - 1) / run.pieceRows;
-    }
-    run.totalPieces = run.firstPiece[waves];
+    run.minRows = run.pieceRows / 32 > 1 ? run.pieceRows / 32 : 1;
+    const int pieces = (extent + run.pieceRows - 1) / run.pieceRows; // at least
 
     int reported = 0; // waves whose report is made
     auto reportWaves = [&](bool all) {
@@ -306,7 +326,7 @@ void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
     TaskFuncParams task{};
     task.shared = &run;
     task.count = bands;
-    const int helpers = bands - 1 < run.totalPieces ? bands - 1 : run.totalPieces - 1;
+    const int helpers = bands - 1 < pieces ? bands - 1 : pieces - 1;
     for (int i = 1; i <= helpers; ++i) {
         task.index = i;
         runWorkerTask(mpjobs::pieceTask, &task);

@@ -9,6 +9,7 @@
 #include "MP_settings.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
+#include "colour/MP_exposesynth.h"
 
 #include <algorithm>
 #include <cstdarg>
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 namespace mp_kernelrunner {
@@ -120,9 +122,10 @@ cl_kernel createKernel(OpenCLManager *manager, int mode, const char *name, cl_in
     return *err == CL_SUCCESS ? kernel : nullptr;
 }
 
-cl_mem createBuffer(OpenCLManager *manager, int mode, cl_mem_flags flags, std::size_t bytes, cl_int *err)
+cl_mem createBuffer(OpenCLManager *manager, int mode, cl_mem_flags flags, std::size_t bytes, cl_int *err,
+                    void *host = nullptr)
 {
-    cl_mem buffer = manager->clCreateBuffer(manager->getContext(mode), flags, bytes, nullptr, err);
+    cl_mem buffer = manager->clCreateBuffer(manager->getContext(mode), flags, bytes, host, err);
     if (*err == CL_SUCCESS && !buffer)
         *err = CL_MEM_OBJECT_ALLOCATION_FAILURE;
     OpenCLManager::checkErr(*err, "clCreateBuffer");
@@ -144,6 +147,83 @@ bool setKernelArguments(OpenCLManager *manager, cl_kernel kernel, cl_uint sizex,
     ok = OpenCLManager::checkErr(manager->clSetKernelArg(kernel, 3, sizeof(cl_mem), &output), "clSetKernelArg") && ok;
     ok = OpenCLManager::checkErr(manager->clSetKernelArg(kernel, 4, sizeof(cl_mem), &params), "clSetKernelArg") && ok;
     return ok;
+}
+
+// Kernels that read their processor twin's table, passed as argument 5,
+// where evaluating the curve per pixel (a power) would cost a processor
+// device many times the twin's look-up; both then read the same values.
+struct KernelTable {
+    const char *name;
+    int entries;
+    int (*fill)(const MP_Params *, float *);
+};
+const KernelTable kKernelTables[] = {
+    {"MP_calcPixelSyntheticExposePicture", kSyntheticExposeTableSize, MP_fillSyntheticExposeTable},
+};
+
+// For a kernel that reads a table: fills it from the block, copies it to the
+// device and sets it as argument 5; *table receives the buffer, which the
+// caller releases. 0 (at once for kernels without a table), -1 when the host
+// table cannot be allocated, otherwise the device result of the failing call.
+int setKernelTable(OpenCLManager *manager, int mode, const char *name, const MP_Params *params, cl_kernel kernel,
+                   cl_mem *table)
+{
+    *table = nullptr;
+    for (const KernelTable &t : kKernelTables) {
+        if (std::strcmp(t.name, name) != 0)
+            continue;
+        const std::size_t bytes = std::size_t(t.entries) * sizeof(float);
+        std::unique_ptr<float, void (*)(void *)> host(static_cast<float *>(MP_malloc(std::int64_t(bytes))),
+                                                      std::free);
+        if (!host)
+            return -1;
+        if (t.fill(params, host.get()) != 0)
+            return -6;
+        cl_int err = CL_SUCCESS;
+        cl_mem buffer = manager->clCreateBuffer(manager->getContext(mode), CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR,
+                                                bytes, host.get(), &err);
+        if (err == CL_SUCCESS && !buffer)
+            err = CL_MEM_OBJECT_ALLOCATION_FAILURE;
+        if (!OpenCLManager::checkErr(err, "clCreateBuffer"))
+            return deviceResult(err);
+        *table = buffer;
+        if (!OpenCLManager::checkErr(manager->clSetKernelArg(kernel, 5, sizeof(cl_mem), table), "clSetKernelArg"))
+            return -6;
+        return 0;
+    }
+    return 0;
+}
+
+// True when the mode's device works in host memory (a processor device such
+// as PoCL's): buffers over host memory are then used where they lie.
+bool sharesHostMemory(OpenCLManager *manager, int mode)
+{
+    cl_device_id device = manager->getDevice(mode);
+    cl_bool unified = CL_FALSE;
+    return device &&
+           manager->clGetDeviceInfo(device, CL_DEVICE_HOST_UNIFIED_MEMORY, sizeof unified, &unified, nullptr) ==
+               CL_SUCCESS &&
+           unified == CL_TRUE;
+}
+
+bool overlaps(const void *a, std::size_t aBytes, const void *b, std::size_t bBytes)
+{
+    const auto x = reinterpret_cast<std::uintptr_t>(a), y = reinterpret_cast<std::uintptr_t>(b);
+    return x < y + bBytes && y < x + aBytes;
+}
+
+// The kept scratch block as the device's output, `outBytes` long; null when
+// it cannot be had or when a caller's image lies in it (growing it would
+// free that image, and the kernel would write into it).
+unsigned char *keptHostOutput(const void *source, std::size_t inBytes, const void *destination, std::size_t outBytes)
+{
+    const void *current = MP_getScratchBuffer(0);
+    if (current && (overlaps(current, outBytes, source, inBytes) || overlaps(current, outBytes, destination, outBytes)))
+        return nullptr;
+    auto *block = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(outBytes)));
+    if (block && (overlaps(block, outBytes, source, inBytes) || overlaps(block, outBytes, destination, outBytes)))
+        return nullptr;
+    return block;
 }
 
 // Flush and finish; -6 when either fails.
@@ -222,6 +302,9 @@ int runStripes(OpenCLManager *manager, const char *name, int width, int height, 
         if (!kernel)
             result = -6;
     }
+    cl_mem table = nullptr;
+    if (result == 0)
+        result = setKernelTable(manager, mode, name, params, kernel, &table);
     const std::uint32_t slice = std::uint32_t(MP_calcKernelSliceSize(name, params));
 
     const auto *src = reinterpret_cast<const unsigned char *>(source);
@@ -287,6 +370,7 @@ int runStripes(OpenCLManager *manager, const char *name, int width, int height, 
     releaseBuffer(manager, input);
     releaseBuffer(manager, output);
     releaseBuffer(manager, paramBuffer);
+    releaseBuffer(manager, table);
     manager->clearEvents();
     return result;
 }
@@ -472,20 +556,48 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
 
     cl_command_queue queue = nullptr;
     cl_mem paramBuffer = nullptr;
+    cl_mem table = nullptr;
     cl_kernel kernel = nullptr;
+    // A single run (upload and download) on a device that works in host
+    // memory reads the source where it lies and writes into the engine's kept
+    // scratch block (the destination is only written after the whole image
+    // is done, as always). Otherwise the run would copy the source into a
+    // fresh device buffer and write another, whose first touch (page faults,
+    // the runtime clearing them) costs more than the kernel.
+    unsigned char *hostOut = nullptr;
+    if (upload && download && deviceReady(manager, mode) && sharesHostMemory(manager, mode))
+        hostOut = keptHostOutput(source, inBytes, destination, outBytes);
+    if (hostOut)
+        MP_sayVerbose("executeKernel: %s: the device works in host memory, no copy up", name);
+    cl_mem hostIn = nullptr, hostOutBuffer = nullptr;
     if (!deviceReady(manager, mode)) {
         OpenCLManager::checkErr(CL_INVALID_CONTEXT, "OpenCL device not ready");
         result = -6;
     } else {
         queue = manager->getQueue(mode);
-        cl_int err = manager->ensureSlot(in, mode, inBytes);
-        if (err != CL_SUCCESS)
-            result = deviceResult(err);
-        if (result == 0) {
-            err = manager->ensureSlot(out, mode, outBytes);
+        cl_int err = CL_SUCCESS;
+        if (hostOut) {
+            hostIn = createBuffer(manager, mode, CL_MEM_READ_ONLY | CL_MEM_USE_HOST_PTR, inBytes, &err, source);
+            if (!hostIn)
+                result = deviceResult(err);
+            if (result == 0) {
+                hostOutBuffer =
+                    createBuffer(manager, mode, CL_MEM_WRITE_ONLY | CL_MEM_USE_HOST_PTR, outBytes, &err, hostOut);
+                if (!hostOutBuffer)
+                    result = deviceResult(err);
+            }
+        } else {
+            err = manager->ensureSlot(in, mode, inBytes);
             if (err != CL_SUCCESS)
                 result = deviceResult(err);
+            if (result == 0) {
+                err = manager->ensureSlot(out, mode, outBytes);
+                if (err != CL_SUCCESS)
+                    result = deviceResult(err);
+            }
         }
+        cl_mem inBuffer = hostOut ? hostIn : manager->getSlot(in);
+        cl_mem outBuffer = hostOut ? hostOutBuffer : manager->getSlot(out);
         if (result == 0) {
             paramBuffer = createBuffer(manager, mode, CL_MEM_READ_ONLY, kParamsBytes, &err);
             if (!paramBuffer)
@@ -493,8 +605,8 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
         }
         if (result == 0) {
             cl_event events[2] = {nullptr, nullptr};
-            if (doUpload) {
-                err = manager->clEnqueueWriteBuffer(queue, manager->getSlot(in), CL_FALSE, 0, inBytes, source, 0,
+            if (doUpload && !hostOut) {
+                err = manager->clEnqueueWriteBuffer(queue, inBuffer, CL_FALSE, 0, inBytes, source, 0,
                                                     nullptr, &events[0]);
                 if (!OpenCLManager::checkErr(err, "clEnqueueWriteBuffer"))
                     result = -6;
@@ -514,10 +626,12 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
                 result = -6;
         }
         if (result == 0) {
-            if (!setKernelArguments(manager, kernel, cl_uint(width), cl_uint(height), manager->getSlot(in),
-                                    manager->getSlot(out), paramBuffer))
+            if (!setKernelArguments(manager, kernel, cl_uint(width), cl_uint(height), inBuffer, outBuffer,
+                                    paramBuffer))
                 result = -6;
         }
+        if (result == 0)
+            result = setKernelTable(manager, mode, name, params, kernel, &table);
         if (result == 0 &&
             enqueueKernelPacks(manager, kernel, 0, std::uint32_t(width), std::uint32_t(height),
                                std::uint32_t(MP_calcKernelSliceSize(name, params)), queue, progressStep,
@@ -526,7 +640,7 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
         stopped = MP_UI_GetStopFlag() != 0;
         if (result == 0 && !stopped && download) {
             QVector<cl_event> &events = manager->kernelEvents();
-            err = manager->clEnqueueReadBuffer(queue, manager->getSlot(out), CL_FALSE, 0, outBytes, destination,
+            err = manager->clEnqueueReadBuffer(queue, outBuffer, CL_FALSE, 0, outBytes, destination,
                                                cl_uint(events.size()), events.isEmpty() ? nullptr : events.data(),
                                                nullptr);
             if (!OpenCLManager::checkErr(err, "clEnqueueReadBuffer"))
@@ -564,6 +678,9 @@ int runWhole(OpenCLManager *manager, const char *name, int width, unsigned int h
         s_chain.bytes = s_chain.valid ? outBytes : 0;
     }
     releaseBuffer(manager, paramBuffer);
+    releaseBuffer(manager, table);
+    releaseBuffer(manager, hostIn);
+    releaseBuffer(manager, hostOutBuffer);
     manager->clearEvents();
 
     if (stopped) {

@@ -26,6 +26,7 @@ struct State {
     bool brighten = false;
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     const unsigned short *table = nullptr; // ReExpose: 16-bit curve
+    float *power = nullptr;                // SyntheticExpose: the factor table being filled
 };
 
 State s_state;
@@ -36,7 +37,25 @@ void powerTableTask(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     for (int i = job.ystart; i < job.yend; ++i)
-        g_workTable[i] = std::pow(float(i) * kInv65535, st.exponent);
+        st.power[i] = std::pow(float(i) * kInv65535, st.exponent);
+}
+
+// The exponent, lift or cut and direction of p[0][0], as the header says.
+void synthSetup(const MP_Params *params, State &st)
+{
+    const float v = MP_paramValue(params, 0, 0);
+    float x;
+    if (v > 0.5f) {
+        const float d = (v - 0.5f) * 2.0f;
+        x = 1.0f / (1.0f + 2.0f * d);
+        st.offset = d * 0.5f;
+        st.brighten = true;
+    } else {
+        const float d = (0.5f - v) * 2.0f;
+        x = 1.0f + 2.0f * d;
+        st.offset = d * 0.125f;
+    }
+    st.exponent = x - 1.0f;
 }
 
 template <bool Brighten>
@@ -109,19 +128,8 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
         return rc;
     State &st = s_state;
     st = State{};
-    const float v = MP_paramValue(params, 0, 0);
-    float x;
-    if (v > 0.5f) {
-        const float d = (v - 0.5f) * 2.0f;
-        x = 1.0f / (1.0f + 2.0f * d);
-        st.offset = d * 0.5f;
-        st.brighten = true;
-    } else {
-        const float d = (0.5f - v) * 2.0f;
-        x = 1.0f + 2.0f * d;
-        st.offset = d * 0.125f;
-    }
-    st.exponent = x - 1.0f;
+    synthSetup(params, st);
+    st.power = g_workTable;
     st.width = width;
     st.src = src;
     st.dst = dst;
@@ -131,6 +139,18 @@ int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *sr
 
     runTablePass(powerTableTask, &st, params, threadCount());
     runSingleChunk(st.brighten ? synthPixelTask<true> : synthPixelTask<false>, &st, params, width, height);
+    return 0;
+}
+
+int MP_fillSyntheticExposeTable(const MP_Params *params, float *table)
+{
+    using namespace mpexposesynth;
+    if (!params || !table)
+        return -2;
+    State st;
+    synthSetup(params, st);
+    st.power = table;
+    runTablePass(powerTableTask, &st, params, threadCount());
     return 0;
 }
 

@@ -25,5 +25,13 @@
 
 int MP_calcPixelSyntheticExposePicture(int width, int height, unsigned short *src, unsigned short *dst,
                                        int srcBpp, int dstBpp, MP_Params *params);
+// The factor table of MP_calcPixelSyntheticExposePicture for the block's
+// p[0][0]: kSyntheticExposeTableSize floats, entry i = (i / 65535)^(x - 1).
+// The device kernel reads it (its argument 5) where the processor reads the
+// same table, so that both give the same factor. 0, or -2 without a block
+// or table.
+constexpr int kSyntheticExposeTableSize = 65536;
+int MP_fillSyntheticExposeTable(const MP_Params *params, float *table);
+
 int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                 int dstBpp, MP_Params *params);

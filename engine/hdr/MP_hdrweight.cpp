@@ -25,6 +25,7 @@ struct State {
     unsigned short *dst = nullptr;
     unsigned short *table = nullptr; // 65536 weight codes (scratch buffer)
     unsigned short fill = 1;
+    bool stream = false; // write the plane past the cache (mp_hdrweight::writeCodes)
     mp_hdrweight::Common c{};
     mp_hdrweight::LumWeights lum{};
 };
@@ -40,8 +41,8 @@ void MP_MT_FillWeightRows(TaskFuncParams job)
     const State &st = state(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i)
-        st.dst[i] = st.fill;
+    const unsigned short fill = st.fill;
+    mp_hdrweight::writeCodes(st.dst, first, end, st.stream, [fill](std::size_t) { return fill; });
 }
 
 void MP_MT_BuildEntropyWeightTable(TaskFuncParams job)
@@ -103,8 +104,11 @@ void MP_MT_ApplyLumWeightTable(TaskFuncParams job)
     const State &st = state(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i)
-        st.dst[i] = st.table[mp_hdrweight::lumIndex(st.src + i * 3, st.lum)];
+    const unsigned short *src = st.src;
+    const unsigned short *table = st.table;
+    const mp_hdrweight::LumWeights lum = st.lum;
+    mp_hdrweight::writeCodes(st.dst, first, end, st.stream,
+                             [=](std::size_t i) { return table[mp_hdrweight::lumIndex(src + i * 3, lum)]; });
 }
 
 void MP_MT_ApplyMaxWeightTable(TaskFuncParams job)
@@ -112,11 +116,13 @@ void MP_MT_ApplyMaxWeightTable(TaskFuncParams job)
     const State &st = state(job);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *p = st.src + i * 3;
+    const unsigned short *src = st.src;
+    const unsigned short *table = st.table;
+    mp_hdrweight::writeCodes(st.dst, first, end, st.stream, [=](std::size_t i) {
+        const unsigned short *p = src + i * 3;
         const int m = p[0] > p[1] ? (p[0] > p[2] ? p[0] : p[2]) : (p[1] > p[2] ? p[1] : p[2]);
-        st.dst[i] = st.table[m];
-    }
+        return table[m];
+    });
 }
 
 void MP_MT_RGRBGBWeight(TaskFuncParams job)
@@ -125,8 +131,9 @@ void MP_MT_RGRBGBWeight(TaskFuncParams job)
     const std::int64_t kr = st.lum.r, kg = st.lum.g, kb = st.lum.b;
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    for (std::size_t i = first; i < end; ++i) {
-        const unsigned short *p = st.src + i * 3;
+    const unsigned short *src = st.src;
+    mp_hdrweight::writeCodes(st.dst, first, end, st.stream, [=](std::size_t i) {
+        const unsigned short *p = src + i * 3;
         const int R = p[0], G = p[1], B = p[2];
         std::int64_t d = (mp_hdrweight::absi(R - G) * kb + mp_hdrweight::absi(R - B) * kg +
                           mp_hdrweight::absi(G - B) * kr) >> 14;
@@ -136,8 +143,8 @@ void MP_MT_RGRBGBWeight(TaskFuncParams job)
         l = l < 0 ? 0 : (l > 65535 ? 65535 : l);
         // The lower clamp of the weight code also catches a day-night centre
         // outside 0..1, which would otherwise wrap round to a large weight.
-        st.dst[i] = mp_hdrweight::weightCode(s_powB[d] * s_dayNight[l]);
-    }
+        return mp_hdrweight::weightCode(s_powB[d] * s_dayNight[l]);
+    });
 }
 
 void begin(int width, int height, unsigned short *src, unsigned short *dst, const MP_Params *params)
@@ -147,6 +154,7 @@ void begin(int width, int height, unsigned short *src, unsigned short *dst, cons
     st.height = height;
     st.src = src;
     st.dst = dst;
+    st.stream = mp_hdrweight::streamPlane(width, height);
     st.c = mp_hdrweight::readCommon(params);
     st.lum = mp_hdrweight::lumWeights(params, 16383.0f);
 }

@@ -10,7 +10,11 @@
 #include "MP_params.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace mp_hdrweight {
 
@@ -44,6 +48,49 @@ inline unsigned short weightCode(float v)
     if (v > 1.0f)
         v = 1.0f;
     return (unsigned short)int(v * 65534.0f + 1.0f);
+}
+
+// --- plane writing ----------------------------------------------------------------------
+// A weight plane of at least this many bytes is written past the cache: with
+// its source (three times its size) it is far larger than any last-level
+// cache, so nothing of it would still be cached when the merge reads it.
+constexpr std::size_t kStreamPlaneBytes = std::size_t(8) << 20;
+
+inline bool streamPlane(int width, int height)
+{
+    return std::size_t(width) * std::size_t(height) * sizeof(unsigned short) >= kStreamPlaneBytes;
+}
+
+// dst[i] = code(i) for i in first..end - 1. With `stream` the 16-byte
+// aligned middle goes out with streaming stores, which write whole lines
+// without reading them first: the per-pixel members are bound by memory
+// traffic on all cores, and the reads of lines about to be overwritten are a
+// fifth of it. The stored values are the same either way.
+template <class Code>
+inline void writeCodes(unsigned short *dst, std::size_t first, std::size_t end, bool stream, Code &&code)
+{
+    std::size_t i = first;
+#if defined(__SSE2__)
+    if (stream) {
+        for (; i < end && (reinterpret_cast<std::uintptr_t>(dst + i) & 15u) != 0; ++i)
+            dst[i] = code(i);
+        for (; i + 8 <= end; i += 8) {
+            const unsigned short c0 = code(i), c1 = code(i + 1), c2 = code(i + 2), c3 = code(i + 3);
+            const unsigned short c4 = code(i + 4), c5 = code(i + 5), c6 = code(i + 6), c7 = code(i + 7);
+            _mm_stream_si128(reinterpret_cast<__m128i *>(dst + i),
+                             _mm_setr_epi16(short(c0), short(c1), short(c2), short(c3), short(c4), short(c5),
+                                            short(c6), short(c7)));
+        }
+        for (; i < end; ++i)
+            dst[i] = code(i);
+        _mm_sfence(); // the streamed lines are visible before the piece counts as done
+        return;
+    }
+#else
+    (void)stream;
+#endif
+    for (; i < end; ++i)
+        dst[i] = code(i);
 }
 
 // Integer luminance weights int(w x scale) (scale 16383 or 16384), held to

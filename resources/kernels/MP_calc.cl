@@ -743,11 +743,14 @@ ushort MP_exposeStore01(float v)
 }
 
 /* Brightens or darkens along the luminance, keeping the channel ratios:
- * c x (L + 0.001)^(x - 1) plus the lift or minus the cut. The processor
- * reads the power from a table at trunc((L + 0.001) x 65535); the device
- * evaluates it at L + 0.001 itself (held to 0..1, as the table index is). */
+ * c x (L + 0.001)^(x - 1) plus the lift or minus the cut. The power comes
+ * from the processor's own table (argument 5, MP_fillSyntheticExposeTable)
+ * at trunc((L + 0.001) x 65535), held to 0..65535 (NaN reads entry 0): a
+ * look-up per pixel instead of a power, which a processor device evaluates
+ * many times slower. */
 __kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint sizey, __global const ushort *source,
-                                                 __global ushort *dest, STRUCTTYPE const struct Params *params)
+                                                 __global ushort *dest, STRUCTTYPE const struct Params *params,
+                                                 __global const float *power)
 {
     const int x = get_global_id(0);
     const int y = get_global_id(1);
@@ -756,11 +759,11 @@ __kernel void MP_calcPixelSyntheticExposePicture(const uint sizex, const uint si
     const float v = MP_paramClamp(params->p[0][0], 0.0f, 1.0f);
     const int brighten = v > 0.5f;
     const float d = brighten ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
-    const float e = brighten ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d;
     const float offset = brighten ? d * 0.5f : d * 0.125f;
     const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
     const float L = c.x * params->lumr + c.y * params->lumg + c.z * params->lumb;
-    const float f = MYPOW(clamp(L + 0.001f, 0.0f, 1.0f), e - 1.0f);
+    const float t = (L + 0.001f) * 65535.0f;
+    const float f = power[t > 0.0f ? (t >= 65535.0f ? 65535 : (int)t) : 0];
     const float4 r = brighten ? f * c + offset : f * c - offset;
     const size_t at = ((size_t)y * sizex + x) * 3;
     dest[at] = MP_exposeStore01(r.x);

@@ -6,11 +6,13 @@
 
 #include <QThreadPool>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace jobs_test {
@@ -204,6 +206,42 @@ TEST(JobsPieces, EveryRowOnceAndTheReportsOfTheWaveRunner)
         EXPECT_EQ(g_reports, expected);
         g_reports.clear();
     }
+}
+
+// The pieces one worker is handed, in order: the full size while much is
+// left, then smaller ones, so that at the end the workers run out of rows
+// within a small piece of each other; a piece never crosses a wave's end.
+std::mutex g_pieceMutex;
+std::vector<std::pair<int, int>> g_pieces;
+void recordPiece(TaskFuncParams job)
+{
+    std::lock_guard<std::mutex> lock(g_pieceMutex);
+    g_pieces.emplace_back(job.ystart, job.yend);
+}
+
+TEST(JobsPieces, PiecesShrinkTowardsTheEndAndStayInsideTheirWave)
+{
+    StopFlagGuard guard;
+    g_pieces.clear();
+    TaskFuncParams job{};
+    MP_runRowPieces(recordPiece, job, 1600, 1, 3); // pieces of 100 rows, waves end at 533, 1066, 1600
+    ASSERT_FALSE(g_pieces.empty());
+    EXPECT_EQ(g_pieces.front(), std::make_pair(0, 100));
+    EXPECT_EQ(g_pieces.back().second, 1600);
+    int at = 0;
+    int longest = 0;
+    for (const auto &[start, end] : g_pieces) {
+        ASSERT_EQ(start, at);
+        ASSERT_GT(end, start);
+        EXPECT_LE(end - start, 100);
+        for (int waveEnd : {533, 1066})
+            EXPECT_FALSE(start < waveEnd && end > waveEnd) << start << ".." << end;
+        if (start >= 1500)
+            longest = std::max(longest, end - start);
+        at = end;
+    }
+    EXPECT_LE(longest, 50) << "the last hundred rows still go out in whole pieces";
+    EXPECT_LE(g_pieces.back().second - g_pieces.back().first, 3);
 }
 
 // Workers in flight at once and the worker numbers they run under: a number

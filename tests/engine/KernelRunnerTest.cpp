@@ -4,6 +4,7 @@
 // stop flag and the slice size. The stand-in is a vertical box blur under
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
+#include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
@@ -241,6 +242,54 @@ TEST_F(KernelRunner, StripesWholeImageAndProcessorTwinAgree)
         EXPECT_EQ(p.width, kW);
         EXPECT_EQ(p.height, kH);
         EXPECT_GT(p.lx_max, 0);
+    }
+}
+
+// A single whole-image run on a device that works in host memory (PoCL's)
+// reads the source where it lies and writes into the engine's scratch block.
+// In place it still reads only the source; an image that lies in the scratch
+// block itself takes the copying path, so it is neither freed nor
+// overwritten half-way; either way the twin's pixels arrive.
+TEST_F(KernelRunner, SingleRunWorksInHostMemoryUnlessAnImageLiesInTheScratchBlock)
+{
+    const std::vector<unsigned short> src = noise(kW, kH, 12);
+    const std::vector<unsigned short> expected = twinOf(src, kW, kH);
+    const std::size_t bytes = src.size() * sizeof(unsigned short);
+    MP_ClearBuffer();
+    for (int c = 0; c < 4; ++c) {
+        const char *what[] = {"apart", "in place", "destination in the scratch block", "source in the scratch block"};
+        SCOPED_TRACE(what[c]);
+        std::vector<unsigned short> in = src, out(src.size(), 0xABCD);
+        unsigned short *source = in.data(), *destination = out.data();
+        if (c == 1)
+            destination = source;
+        if (c >= 2) {
+            auto *held = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
+            ASSERT_NE(held, nullptr);
+            if (c == 2) {
+                std::fill(held, held + src.size(), 0xABCD);
+                destination = held;
+            } else {
+                std::copy(src.begin(), src.end(), held);
+                source = held;
+            }
+        }
+        MP_Params p = blurParams();
+        MP_UI_SetVerbose(1);
+        CaptureStdout();
+        const int result = run(kStandIn, kW, kH, source, destination, &p);
+        const std::string log = GetCapturedStdout();
+        MP_UI_SetVerbose(0);
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(g_twinCalls, 0) << "fell back to the processor:\n" << log;
+        EXPECT_EQ(log.find("works in host memory") != std::string::npos, c < 2) << log;
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), destination));
+        if (c == 3) {
+            EXPECT_TRUE(std::equal(src.begin(), src.end(), source));
+        }
+        EXPECT_EQ(m.getSlot(0), nullptr);
+        EXPECT_EQ(m.getSlot(1), nullptr);
+        MP_ClearBuffer();
     }
 }
 

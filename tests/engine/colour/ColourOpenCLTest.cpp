@@ -54,7 +54,9 @@ protected:
     }
 
     // Runs kernel `name` over a w x h RGB48 image; returns the device result.
-    Image runKernel(const char *name, const Image &src, const MP_Params &p, int w, int h)
+    // A kernel that reads its twin's table gets `table` as argument 5.
+    Image runKernel(const char *name, const Image &src, const MP_Params &p, int w, int h,
+                    const std::vector<float> *table = nullptr)
     {
         Image out(src.size(), 0);
         cl_int err = CL_SUCCESS;
@@ -67,9 +69,18 @@ protected:
         cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
                                       const_cast<MP_Params *>(&p), &err);
         EXPECT_EQ(err, CL_SUCCESS);
+        cl_mem tab = nullptr;
+        if (table) {
+            tab = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, table->size() * sizeof(float),
+                                   const_cast<float *>(table->data()), &err);
+            EXPECT_EQ(err, CL_SUCCESS);
+        }
         cl_kernel k = m.clCreateKernel(program, name, &err);
         EXPECT_EQ(err, CL_SUCCESS) << name;
         if (k) {
+            if (tab) {
+                EXPECT_EQ(m.clSetKernelArg(k, 5, sizeof(cl_mem), &tab), CL_SUCCESS);
+            }
             const cl_uint sx = cl_uint(w), sy = cl_uint(h);
             EXPECT_EQ(m.clSetKernelArg(k, 0, sizeof sx, &sx), CL_SUCCESS);
             EXPECT_EQ(m.clSetKernelArg(k, 1, sizeof sy, &sy), CL_SUCCESS);
@@ -87,6 +98,8 @@ protected:
         m.clReleaseMemObject(in);
         m.clReleaseMemObject(dst);
         m.clReleaseMemObject(par);
+        if (tab)
+            m.clReleaseMemObject(tab);
         return out;
     }
 
@@ -185,67 +198,45 @@ Image greyAndMidTones(int w, int h)
     return img;
 }
 
-// Codes by which the device may differ from the synthetic-exposure twin at
-// one pixel: the twin reads the power at trunc((L + 0.001) x 65535) / 65535,
-// the device at L + 0.001 itself, so a channel c may move by
-// c x |f(q) - f(q + 1/65535)| x 65535; 2 codes more for the power itself.
-std::vector<int> syntheticBound(const Image &img, const MP_Params &p)
-{
-    float v = p.p[0][0];
-    v = v != v ? 0.0f : std::clamp(v, 0.0f, 1.0f);
-    const float d = v > 0.5f ? (v - 0.5f) * 2.0f : (0.5f - v) * 2.0f;
-    const float e = (v > 0.5f ? 1.0f / (1.0f + 2.0f * d) : 1.0f + 2.0f * d) - 1.0f;
-    std::vector<int> bound(img.size());
-    for (std::size_t i = 0; i < img.size(); i += 3) {
-        const float L = img[i] * kInv * p.lumr + img[i + 1] * kInv * p.lumg + img[i + 2] * kInv * p.lumb;
-        const int q = std::clamp(int((L + 0.001f) * 65535.0f), 0, 65534);
-        const double step = std::fabs(std::pow(q / 65535.0, double(e)) - std::pow((q + 1) / 65535.0, double(e)));
-        for (int c = 0; c < 3; ++c)
-            bound[i + c] = 2 + int(std::ceil(img[i + c] * step));
-    }
-    return bound;
-}
-
-int worstBeyond(const Image &a, const Image &b, const std::vector<int> &bound)
-{
-    int worst = 0;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        worst = std::max(worst, std::abs(int(a[i]) - int(b[i])) - bound[i]);
-    return worst;
-}
 } // namespace
 
 // Built into the program, run by the kernel runner where the speed flag
-// allows: within 2 codes of its twin on grey and mid-tone pixels, and within
-// the twin's quantisation of L + 0.001 elsewhere (dark pixels, where the
-// power is steep).
+// allows. The kernel reads the power from the twin's own table, so on every
+// pixel, dark ones (where the power is steep) included, it gives the twin's
+// codes; one code of difference is left for the device's contraction of
+// products and sums into fused multiply-adds.
 TEST_F(ColourOpenCL, SyntheticExposeKernelAgreesWithItsTwin)
 {
-    EXPECT_EQ(MP_hasOpenCLKernelBody("MP_calcPixelSyntheticExposePicture"), 1);
-    EXPECT_EQ(MP_isCPUOperator("MP_calcPixelSyntheticExposePicture"), 0);
+    const char kName[] = "MP_calcPixelSyntheticExposePicture";
+    EXPECT_EQ(MP_hasOpenCLKernelBody(kName), 1);
+    EXPECT_EQ(MP_isCPUOperator(kName), 0);
     const int w = 64, h = 48;
     const Image mid = greyAndMidTones(w, h);
     const Image full = noiseImage(w, h, 23);
+    std::vector<float> table(kSyntheticExposeTableSize);
     // Sliders in range and out of it: NaN reads 0, the rest is held to 0..1.
     const float sliders[] = {0.0f, 0.2f, 0.45f, 0.5f, 0.55f, 0.8f, 1.0f, std::nanf(""), -3.0f, 7.0f, INFINITY};
     for (float s : sliders) {
         SCOPED_TRACE(s);
         MP_Params p = baseParams();
         p.p[0][0] = s;
-        const Image twinMid = run(MP_calcPixelSyntheticExposePicture, mid, p, w, h);
-        EXPECT_LE(maxDiff(runKernel("MP_calcPixelSyntheticExposePicture", mid, p, w, h), twinMid), 2);
-        const Image twinFull = run(MP_calcPixelSyntheticExposePicture, full, p, w, h);
-        const Image device = runKernel("MP_calcPixelSyntheticExposePicture", full, p, w, h);
-        EXPECT_LE(worstBeyond(device, twinFull, syntheticBound(full, p)), 0);
+        ASSERT_EQ(MP_fillSyntheticExposeTable(&p, table.data()), 0);
+        for (const Image *img : {&mid, &full}) {
+            const Image twin = run(MP_calcPixelSyntheticExposePicture, *img, p, w, h);
+            EXPECT_LE(maxDiff(runKernel(kName, *img, p, w, h, &table), twin), 1);
+        }
     }
     // The fixed points of the twin: black lifted to 32767 at 1, white cut
     // to 57343 at 0.
     MP_Params p = baseParams();
     p.p[0][0] = 1.0f;
-    EXPECT_EQ(runKernel("MP_calcPixelSyntheticExposePicture", flatImage(4, 2, 0, 0, 0), p, 4, 2)[0], 32767);
+    ASSERT_EQ(MP_fillSyntheticExposeTable(&p, table.data()), 0);
+    EXPECT_EQ(runKernel(kName, flatImage(4, 2, 0, 0, 0), p, 4, 2, &table)[0], 32767);
     p.p[0][0] = 0.0f;
-    EXPECT_EQ(runKernel("MP_calcPixelSyntheticExposePicture", flatImage(4, 2, 65535, 65535, 65535), p, 4, 2)[0],
-              57343);
+    ASSERT_EQ(MP_fillSyntheticExposeTable(&p, table.data()), 0);
+    EXPECT_EQ(runKernel(kName, flatImage(4, 2, 65535, 65535, 65535), p, 4, 2, &table)[0], 57343);
+    EXPECT_EQ(MP_fillSyntheticExposeTable(nullptr, table.data()), -2);
+    EXPECT_EQ(MP_fillSyntheticExposeTable(&p, nullptr), -2);
 }
 
 // Built into the program but kept on the processor by the traits: c^k per

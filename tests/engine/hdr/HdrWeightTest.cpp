@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <functional>
@@ -391,6 +392,35 @@ TEST_F(HdrWeight, ResultsDoNotDependOnTheThreadCount)
         const Image seven = run(o.op, w, h, src, p.get());
         EXPECT_EQ(one, seven) << o.name;
         EXPECT_NE(one.back(), 0) << o.name << ": last row unwritten";
+    }
+}
+
+// A plane of 8 MB or more is written past the cache in 16-byte blocks; an
+// odd width and a plane that starts off a 16-byte boundary make every piece
+// begin and end inside a block. Every code must be the one the two halves,
+// small enough for ordinary stores, give on their own.
+TEST_F(HdrWeight, LargePlanesGiveTheCodesOfTheirHalves)
+{
+    const int w = 2051, h = 2048, top = h / 2;
+    const Image src = noiseImage(w, h, 17);
+    const NamedOp pixelOps[] = {{"average", MP_calcPixelHDRaverage},         {"entropy", MP_calcPixelFastHDRentropy},
+                                {"maxentropy", MP_calcPixelFastHDRmaxentropy}, {"absdist", MP_calcPixelFastHDRabsdist},
+                                {"rgbabsdist", MP_calcPixelFastHDRrgbabsdist}, {"distance", MP_calcPixelFastHDRdistance},
+                                {"rgrbgb", MP_calcPixelFastHDRrgrbgb}};
+    MP_resetSettings(7, 1920, 1080);
+    for (const NamedOp &o : pixelOps) {
+        auto p = makeParams(0.0f, 0.4f, 0.7f, 0.5f, 0.9f);
+        Image whole(std::size_t(w) * h + 1, 0);
+        unsigned short *plane = whole.data() + 1; // off the 16-byte grid
+        ASSERT_EQ(o.op(w, h, const_cast<unsigned short *>(src.data()), plane, 6, 2, p.get()), 0) << o.name;
+        Image halves(std::size_t(w) * h, 0);
+        unsigned short *s = const_cast<unsigned short *>(src.data());
+        ASSERT_EQ(o.op(w, top, s, halves.data(), 6, 2, p.get()), 0) << o.name;
+        ASSERT_EQ(o.op(w, h - top, s + std::size_t(w) * top * 3, halves.data() + std::size_t(w) * top, 6, 2, p.get()),
+                  0)
+            << o.name;
+        EXPECT_TRUE(std::equal(halves.begin(), halves.end(), plane)) << o.name;
+        EXPECT_EQ(whole[0], 0) << o.name << ": wrote before the plane";
     }
 }
 
