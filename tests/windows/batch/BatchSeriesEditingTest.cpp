@@ -299,3 +299,20 @@ TEST_F(BatchSeriesEditing, MoveToNewSeriesRemoveImageAndDropOnePictureSeries)
     QTest::mouseClick(m_pWindow->activateAllButton(), Qt::LeftButton);
     EXPECT_TRUE(three->isChecked());
 }
+
+// The cut names a thumbnail slot; when another image leaves the cut card the
+// pictures move between its slots, so the cut ends instead of pasting a
+// different picture later.
+TEST_F(BatchSeriesEditing, RemovingAnotherImageOfTheCutCardEndsTheCut)
+{
+    load({A, A, A, A, A}, 3); // (A, A, A) and (A, A)
+    HDRBatchExposureWidget *three = cardHolding(3);
+    HDRBatchExposureWidget *two = cardHolding(2);
+    ASSERT_TRUE(three && two);
+    menu(three, 2, &HDRBatchExposureWidget::m_pCutAction);
+    menu(three, 0, &HDRBatchExposureWidget::m_pRemoveImageAction);
+    EXPECT_EQ(g_pBatchCutWidget, nullptr);
+    EXPECT_TRUE(three->imageThumbnail(1)->isEnabled());
+    two->prepareMenu(nullptr);
+    EXPECT_FALSE(two->m_pPasteAction->isEnabled());
+}
