@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -315,4 +316,37 @@ TEST_F(BatchSeriesEditing, RemovingAnotherImageOfTheCutCardEndsTheCut)
     EXPECT_TRUE(three->imageThumbnail(1)->isEnabled());
     two->prepareMenu(nullptr);
     EXPECT_FALSE(two->m_pPasteAction->isEnabled());
+}
+
+// The video edition scans without a filter: every picture type in any case
+// of its extension, and nothing else.
+TEST_F(BatchSeriesEditing, TheScanTakesEveryPictureTypeInAnyCase)
+{
+    writeEditImage(in() + QStringLiteral("/upper.TIF"), 200, 150, 6000);
+    QFile text(in() + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    load({}, 1);
+    EXPECT_EQ(shownCounts(), QVector<int>{1});
+
+    const QString texts = m_dir.filePath(QStringLiteral("texts"));
+    QDir().mkpath(texts);
+    QFile::copy(text.fileName(), texts + QStringLiteral("/notes.txt"));
+    m_pWindow->sourceLineEdit()->setText(texts);
+    emit m_pWindow->sourceLineEdit()->SigEditingFinished();
+    EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+}
+
+// In the browser a connected card offers "Als Projekt öffnen" and the image
+// entries, but no series entries.
+TEST_F(BatchSeriesEditing, TheBrowsersCardMenuHasNoSeriesEntries)
+{
+    m_pWindow->setBrowserMode(1);
+    load({A, A}, 2);
+    HDRBatchExposureWidget *c = cardHolding(2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->prepareMenu(c->imageThumbnail(0)),
+              (QList<QAction *>{c->m_pLoadAction, c->m_pNewSeriesAction, c->m_pCutAction, c->m_pPasteAction,
+                                c->m_pRemoveImageAction}));
 }
