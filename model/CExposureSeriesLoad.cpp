@@ -29,7 +29,9 @@ int minimumSide() { return MP_UI_GetVideoEdition() ? 120 : 500; }
 
 bool CExposureSeries::AddExposure(const SExp &entry)
 {
-    if (Count() >= m_iExposureLimit) {
+    // Full at exactly the limit: a batch series assembled beyond the main
+    // window's one exposure still gets the size check below.
+    if (Count() == m_iExposureLimit) {
         ProgressSendMessage(0, tr("Die maximale Anzahl ladbarer Bilddateien ist erreicht."), 1, -1.0f);
         if (entry.bitmap)
             FreeImage_Unload(entry.bitmap);
@@ -57,7 +59,7 @@ bool CExposureSeries::AddExposure(const SExp &entry)
                         exposure->m_iHeight);
         if (exposure->m_iWidth != m_iWidth || exposure->m_iHeight != m_iHeight) {
             refuse(tr("Die geladene Bilddatei hat nicht die passene Auflösung."));
-            return Count() >= m_iExposureLimit;
+            return Count() == m_iExposureLimit;
         }
     } else {
         if (exposure->m_iWidth < seriesload::minimumSide() || exposure->m_iHeight < seriesload::minimumSide()) {
@@ -78,7 +80,7 @@ bool CExposureSeries::AddExposure(const SExp &entry)
             ProgressSendMessage(2, seriesload::noMemoryText(), 2, -1.0f);
         delete exposure;
     }
-    return Count() >= m_iExposureLimit;
+    return Count() == m_iExposureLimit;
 }
 
 void CExposureSeries::LoadExposures(VecSExp &files)

@@ -1,8 +1,10 @@
 #pragma once
 // One series found by the batch window: a checkable group box titled after
-// its first image, fifteen thumbnail slots (a batch series holds at most
-// three images, darkest first), a preview of the processed result and a
-// context menu. The card owns its series.
+// its first image (the video edition: after the series' save name), fifteen
+// thumbnail slots (a batch series holds at most three images, darkest
+// first), a preview of the processed result and a context menu, which in the
+// video edition also moves, cuts, pastes and removes single images. The card
+// owns its series.
 #include "CExposureSeries.h"
 
 #include "info/HDRExposureLabel.h"

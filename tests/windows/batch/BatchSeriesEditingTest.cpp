@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -298,4 +299,54 @@ TEST_F(BatchSeriesEditing, MoveToNewSeriesRemoveImageAndDropOnePictureSeries)
     EXPECT_FALSE(three->isChecked());
     QTest::mouseClick(m_pWindow->activateAllButton(), Qt::LeftButton);
     EXPECT_TRUE(three->isChecked());
+}
+
+// The cut names a thumbnail slot; when another image leaves the cut card the
+// pictures move between its slots, so the cut ends instead of pasting a
+// different picture later.
+TEST_F(BatchSeriesEditing, RemovingAnotherImageOfTheCutCardEndsTheCut)
+{
+    load({A, A, A, A, A}, 3); // (A, A, A) and (A, A)
+    HDRBatchExposureWidget *three = cardHolding(3);
+    HDRBatchExposureWidget *two = cardHolding(2);
+    ASSERT_TRUE(three && two);
+    menu(three, 2, &HDRBatchExposureWidget::m_pCutAction);
+    menu(three, 0, &HDRBatchExposureWidget::m_pRemoveImageAction);
+    EXPECT_EQ(g_pBatchCutWidget, nullptr);
+    EXPECT_TRUE(three->imageThumbnail(1)->isEnabled());
+    two->prepareMenu(nullptr);
+    EXPECT_FALSE(two->m_pPasteAction->isEnabled());
+}
+
+// The video edition scans without a filter: every picture type in any case
+// of its extension, and nothing else.
+TEST_F(BatchSeriesEditing, TheScanTakesEveryPictureTypeInAnyCase)
+{
+    writeEditImage(in() + QStringLiteral("/upper.TIF"), 200, 150, 6000);
+    QFile text(in() + QStringLiteral("/notes.txt"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no picture");
+    text.close();
+    load({}, 1);
+    EXPECT_EQ(shownCounts(), QVector<int>{1});
+
+    const QString texts = m_dir.filePath(QStringLiteral("texts"));
+    QDir().mkpath(texts);
+    QFile::copy(text.fileName(), texts + QStringLiteral("/notes.txt"));
+    m_pWindow->sourceLineEdit()->setText(texts);
+    emit m_pWindow->sourceLineEdit()->SigEditingFinished();
+    EXPECT_EQ(m_pWindow->statusLabel()->text(), QStringLiteral("Der Quellordner enthält keine Bilddateien."));
+}
+
+// In the browser a connected card offers "Als Projekt öffnen" and the image
+// entries, but no series entries.
+TEST_F(BatchSeriesEditing, TheBrowsersCardMenuHasNoSeriesEntries)
+{
+    m_pWindow->setBrowserMode(1);
+    load({A, A}, 2);
+    HDRBatchExposureWidget *c = cardHolding(2);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->prepareMenu(c->imageThumbnail(0)),
+              (QList<QAction *>{c->m_pLoadAction, c->m_pNewSeriesAction, c->m_pCutAction, c->m_pPasteAction,
+                                c->m_pRemoveImageAction}));
 }
