@@ -107,7 +107,8 @@ TEST_F(MainWindowTest, ActionsCarryTheirMemberNamesAndStartWithTheGivenStates)
         "createExposureSeriesAct", "exportExposureSeriesAct",
         "getUndoAct",          "timelineWindowAct",         "sequencePlayerAct",  "postProcessingAct",
         "showInfoAct",         "showExifAct",               "showHistogramAct",   "showFullscreenAct",
-        "showHistogramMenuAct", "homepageAct"}; // no homepage in the test's link settings
+        "showHistogramMenuAct", "homepageAct", // no homepage in the test's link settings
+        "rawModuleAct"};                       // nothing to adjust without a series
     EXPECT_EQ(disabledActions(window), expected);
     // Of the checkable actions only the current style and font size carry a mark.
     for (const QAction *action : window.findChildren<QAction *>()) {

@@ -209,6 +209,26 @@ TEST_F(RawProfileBar, ResetToDefaultsAsksAndKeepsTheProfileHeader)
     EXPECT_FALSE(m_pModule->Controls()->IsGroupMarked(3));
 }
 
+TEST_F(RawProfileBar, ResetToDefaultsWithQueriesSwitchedOffAsksNothing)
+{
+    struct NoQueries : GUI::IQueryOptions {
+        bool AlwaysShowSecurityQueries() const override { return false; }
+        bool AlwaysShowInformation() const override { return true; }
+    } options;
+    moveEv(2);
+    int boxes = 0;
+    GUI::SetModalRunner([&boxes](QDialog &) {
+        ++boxes;
+        return int(QDialog::Rejected);
+    });
+    GUI::SetQueryOptions(&options);
+    bar()->ResetToDefaultsButton()->click();
+    GUI::SetQueryOptions(nullptr);
+    idle();
+    EXPECT_EQ(boxes, 0);
+    EXPECT_TRUE(m_pModule->WorkingData().IsEqual(m_pModule->DefaultData()));
+}
+
 TEST_F(RawProfileBar, ResetToProfileTakesTheSavedValuesAgain)
 {
     moveEv(-4);
