@@ -21,12 +21,11 @@
 #include <cmath>
 #include <cstdio>
 
-namespace rawmoduleimage {
-constexpr QRgb kShadow = 0xFF2E2E2E;
+namespace {
+constexpr QRgb kRawImageShadow = 0xFF2E2E2E;
 
-const CRawModuleControls *columnOf(const CRawModule *dialog) { return dialog ? dialog->Controls() : nullptr; }
-} // namespace rawmoduleimage
-using namespace rawmoduleimage;
+const CRawModuleControls *rawImageColumn(const CRawModule *dialog) { return dialog ? dialog->Controls() : nullptr; }
+} // namespace
 
 CRawModuleImage::CRawModuleImage(QWidget *parent)
     : GUI::CBaseLabel(parent)
@@ -314,7 +313,7 @@ void CRawModuleImage::StartPickingRotate()
     m_eRotateState = 1;
     m_eMode = eMODE_PICK_ROTATE;
     m_HorizonLine = QLineF();
-    const CRawModuleControls *column = columnOf(m_pDialog);
+    const CRawModuleControls *column = rawImageColumn(m_pDialog);
     const auto *picker = column ? column->findChild<CRawModuleRotatePicker *>() : nullptr;
     if (picker && picker->RotationSlider()) {
         const CRawModuleSlider *slider = picker->RotationSlider();
@@ -595,7 +594,7 @@ void CRawModuleImage::DrawGridLines(QPainter &painter, const QColor &color, cons
 
 bool CRawModuleImage::DrawGrid(QPainter &painter)
 {
-    const CRawModuleControls *column = columnOf(m_pDialog);
+    const CRawModuleControls *column = rawImageColumn(m_pDialog);
     const QRect r = contentsRect();
     if (r.isEmpty() || !RawModuleIsGridVisible(column))
         return false;
@@ -608,7 +607,7 @@ bool CRawModuleImage::DrawGrid(QPainter &painter)
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter.setOpacity(opacity);
     DrawCenterCross(painter, Qt::white);
-    DrawGridLines(painter, QColor::fromRgb(kShadow), QPoint(1, 1), cell);
+    DrawGridLines(painter, QColor::fromRgb(kRawImageShadow), QPoint(1, 1), cell);
     DrawGridLines(painter, Qt::white, QPoint(0, 0), cell);
     painter.restore();
     return true;
@@ -616,7 +615,7 @@ bool CRawModuleImage::DrawGrid(QPainter &painter)
 
 bool CRawModuleImage::DrawRotateCircle(QPainter &painter)
 {
-    const CRawModuleControls *column = columnOf(m_pDialog);
+    const CRawModuleControls *column = rawImageColumn(m_pDialog);
     const auto *picker = column ? column->findChild<CRawModuleRotatePicker *>() : nullptr;
     const double length = m_HorizonLine.length();
     if ((picker && !picker->m_bShowAngle) || length < 50.0)
@@ -629,7 +628,7 @@ bool CRawModuleImage::DrawRotateCircle(QPainter &painter)
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor::fromRgb(kShadow), 3));
+    painter.setPen(QPen(QColor::fromRgb(kRawImageShadow), 3));
     painter.drawPie(square, start * 16, 40 * 16);
     painter.setPen(QPen(Qt::white, 1));
     painter.drawPie(square, start * 16, 40 * 16);
@@ -639,13 +638,13 @@ bool CRawModuleImage::DrawRotateCircle(QPainter &painter)
 
 void CRawModuleImage::DrawHorizonLine(QPainter &painter)
 {
-    const CRawModuleControls *column = columnOf(m_pDialog);
+    const CRawModuleControls *column = rawImageColumn(m_pDialog);
     const auto *picker = column ? column->findChild<CRawModuleRotatePicker *>() : nullptr;
     const int w = picker ? picker->m_iLineWidth : 1;
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setPen(QPen(QColor::fromRgb(kShadow), w + 2, Qt::SolidLine));
+    painter.setPen(QPen(QColor::fromRgb(kRawImageShadow), w + 2, Qt::SolidLine));
     painter.drawLine(m_HorizonLine);
     painter.setPen(QPen(m_bRotationInBounds ? QColor(Qt::white) : QColor(Qt::red), w, Qt::SolidLine));
     painter.drawLine(m_HorizonLine);

@@ -21,13 +21,13 @@
 #include <cmath>
 #include <cstdio>
 
-namespace rawmodulepickers {
-using D = SRawModuleData;
+namespace {
+using PickerData = SRawModuleData;
 
-float unit(float f) { return std::clamp(f, 0.0f, 1.0f); }
-bool sameFraction(float a, float b) { return std::fabs(a - b) < 1.1920929e-6f; }
+float pickerUnit(float f) { return std::clamp(f, 0.0f, 1.0f); }
+bool pickerSameFraction(float a, float b) { return std::fabs(a - b) < 1.1920929e-6f; }
 
-GUI::CPushButton *flatButton(QWidget *parent, const QString &icon, const QString &tip, bool checkable, int height = 0)
+GUI::CPushButton *pickerButton(QWidget *parent, const QString &icon, const QString &tip, bool checkable, int height = 0)
 {
     auto *b = new GUI::CPushButton(parent);
     b->setFlat(true);
@@ -39,7 +39,7 @@ GUI::CPushButton *flatButton(QWidget *parent, const QString &icon, const QString
     return b;
 }
 
-QWidget *gap(QWidget *parent, int width)
+QWidget *pickerGap(QWidget *parent, int width)
 {
     auto *w = new QWidget(parent);
     w->setFixedSize(width, 0);
@@ -47,7 +47,7 @@ QWidget *gap(QWidget *parent, int width)
 }
 
 // A checkable button set to `on` without its toggled signal.
-void setCheckedSilently(QPushButton *button, bool on)
+void pickerSetChecked(QPushButton *button, bool on)
 {
     if (button->isChecked() == on)
         return;
@@ -56,16 +56,15 @@ void setCheckedSilently(QPushButton *button, bool on)
 }
 
 // Fraction of a slider's value in the record and back.
-bool storeSlider(const CRawModuleSlider *s, SRawModuleData &data)
+bool pickerStoreSlider(const CRawModuleSlider *s, SRawModuleData &data)
 {
-    const float f = unit(s->GetValueRel());
-    if (sameFraction(unit(data.Get(D::EValueFloat(s->m_iValue))), f))
+    const float f = pickerUnit(s->GetValueRel());
+    if (pickerSameFraction(pickerUnit(data.Get(PickerData::EValueFloat(s->m_iValue))), f))
         return false;
-    data.Set(D::EValueFloat(s->m_iValue), f);
+    data.Set(PickerData::EValueFloat(s->m_iValue), f);
     return true;
 }
-} // namespace rawmodulepickers
-using namespace rawmodulepickers;
+} // namespace
 
 // ---- base and factory ------------------------------------------------------------------------------
 
@@ -144,14 +143,14 @@ CRawModuleColorPicker::CRawModuleColorPicker(QWidget *parent, const CRawModuleVa
     row->setSpacing(0);
     auto *label = new QLabel(tr("Farbe"), this);
     row->addWidget(label, 1, Qt::AlignLeft);
-    m_pPipetteButton = flatButton(this, QStringLiteral("Pipette"),
+    m_pPipetteButton = pickerButton(this, QStringLiteral("Pipette"),
                                   tr("tooltip Raw Adjust Window Weißabgleich Farbe Pipette"), true);
     row->addWidget(m_pPipetteButton, 0, Qt::AlignRight);
-    row->addWidget(gap(this, 22), 0, Qt::AlignRight);
-    m_pResetButton = flatButton(this, QStringLiteral("Reset"),
+    row->addWidget(pickerGap(this, 22), 0, Qt::AlignRight);
+    m_pResetButton = pickerButton(this, QStringLiteral("Reset"),
                                 tr("tooltip Raw Adjust Window Weißabgleich Farbe Zurücksetzen"), false);
     row->addWidget(m_pResetButton, 0, Qt::AlignRight);
-    row->addWidget(gap(this, 10), 0, Qt::AlignRight);
+    row->addWidget(pickerGap(this, 10), 0, Qt::AlignRight);
     for (int id = 1; id <= 3; ++id) {
         const SRawModuleSpinBoxDesc *desc = values ? values->m_SpinBoxDescs.FindDesc(id) : nullptr;
         if (!desc)
@@ -168,7 +167,7 @@ CRawModuleColorPicker::CRawModuleColorPicker(QWidget *parent, const CRawModuleVa
         connect(box, &GUI::CSpinBoxExt::SigValueChanged, this, &CRawModuleColorPicker::OnControlUpdated);
         m_Boxes.append({box, id, int(desc->eValue), desc->iMin, desc->iMax});
     }
-    row->addWidget(gap(this, 5), 0, Qt::AlignRight);
+    row->addWidget(pickerGap(this, 5), 0, Qt::AlignRight);
     m_pSwatch = new QLabel(this);
     const int side = GUI::ScaleForScreen(20);
     m_pSwatch->setFixedSize(side, side);
@@ -194,7 +193,7 @@ GUI::CSpinBoxExt *CRawModuleColorPicker::SpinBox(int controlId) const
 
 void CRawModuleColorPicker::OnPickColor(bool on)
 {
-    setCheckedSilently(m_pPipetteButton, on);
+    pickerSetChecked(m_pPipetteButton, on);
     // Calls relayed by the column only keep the button in step.
     if (sender() == m_pPipetteButton)
         emit SigPickColor(on);
@@ -237,7 +236,7 @@ void CRawModuleColorPicker::RefreshSwatch()
 void CRawModuleColorPicker::UpdateWidgets(const SRawModuleData &data)
 {
     for (const SBox &b : m_Boxes)
-        b.pBox->SetValue(RawModuleStoredToDisplayed(data.Get(D::EValueFloat(b.iValue)), b.iMin, b.iMax), true);
+        b.pBox->SetValue(RawModuleStoredToDisplayed(data.Get(PickerData::EValueFloat(b.iValue)), b.iMin, b.iMax), true);
     RefreshSwatch();
 }
 
@@ -264,8 +263,8 @@ bool CRawModuleColorPicker::StoreValues(SRawModuleData &data) const
     bool changed = false;
     for (const SBox &b : m_Boxes) {
         const float f = RawModuleDisplayedToStored(b.pBox->GetValue(), b.iMin, b.iMax);
-        if (!sameFraction(unit(data.Get(D::EValueFloat(b.iValue))), f)) {
-            data.Set(D::EValueFloat(b.iValue), f);
+        if (!pickerSameFraction(pickerUnit(data.Get(PickerData::EValueFloat(b.iValue))), f)) {
+            data.Set(PickerData::EValueFloat(b.iValue), f);
             changed = true;
         }
     }
@@ -283,19 +282,19 @@ bool CRawModuleColorPicker::IsModified() const
 void CRawModuleColorPicker::SetResetValues(const SRawModuleData &data)
 {
     for (const SBox &b : m_Boxes)
-        b.pBox->SetDefaultValue(RawModuleStoredToDisplayed(data.Get(D::EValueFloat(b.iValue)), b.iMin, b.iMax));
+        b.pBox->SetDefaultValue(RawModuleStoredToDisplayed(data.Get(PickerData::EValueFloat(b.iValue)), b.iMin, b.iMax));
 }
 
 void CRawModuleColorPicker::CopyValues(SRawModuleData &target, const SRawModuleData &source) const
 {
     for (const SBox &b : m_Boxes)
-        target.Set(D::EValueFloat(b.iValue), unit(source.Get(D::EValueFloat(b.iValue))));
+        target.Set(PickerData::EValueFloat(b.iValue), pickerUnit(source.Get(PickerData::EValueFloat(b.iValue))));
 }
 
 bool CRawModuleColorPicker::IsEqualIn(const SRawModuleData &a, const SRawModuleData &b) const
 {
     for (const SBox &x : m_Boxes)
-        if (unit(a.Get(D::EValueFloat(x.iValue))) != unit(b.Get(D::EValueFloat(x.iValue))))
+        if (pickerUnit(a.Get(PickerData::EValueFloat(x.iValue))) != pickerUnit(b.Get(PickerData::EValueFloat(x.iValue))))
             return false;
     return true;
 }
@@ -309,7 +308,7 @@ CRawModuleGridControl::CRawModuleGridControl(QWidget *parent, int group)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     auto *left = new QVBoxLayout;
-    m_pEnableButton = flatButton(this, QStringLiteral("RAWadjust_grid"), tr("tooltip Raw Adjust Window Grid"), true,
+    m_pEnableButton = pickerButton(this, QStringLiteral("RAWadjust_grid"), tr("tooltip Raw Adjust Window Grid"), true,
                                  2 * GUI::ScaleForScreen(26));
     left->addWidget(m_pEnableButton, 0, Qt::AlignLeft | Qt::AlignVCenter);
     row->addLayout(left);
@@ -347,7 +346,7 @@ void CRawModuleGridControl::SetDefaults()
 
 void CRawModuleGridControl::Refresh()
 {
-    setCheckedSilently(m_pEnableButton, m_bGridEnabled);
+    pickerSetChecked(m_pEnableButton, m_bGridEnabled);
     m_pSizeSlider->SetControlsEnabled(m_bGridEnabled);
     m_pOpacitySlider->SetControlsEnabled(m_bGridEnabled);
     m_pSizeSlider->SetValueRel(m_fGridSize, true);
@@ -382,18 +381,18 @@ CRawModuleRotatePicker::CRawModuleRotatePicker(QWidget *parent, const CRawModule
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_pPickButton = flatButton(this, QStringLiteral("RAWhorizon"),
+    m_pPickButton = pickerButton(this, QStringLiteral("RAWhorizon"),
                                tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker"), true);
     row->addWidget(m_pPickButton, 0, Qt::AlignLeft);
-    row->addWidget(gap(this, 15), 0, Qt::AlignLeft);
+    row->addWidget(pickerGap(this, 15), 0, Qt::AlignLeft);
     if (const SRawModuleSliderDesc *desc = values ? values->m_SliderDescs.FindDesc(71) : nullptr) {
         m_pSlider = new CRawModuleSlider(this, *desc, group);
         m_pSlider->m_bActive = true;
         row->addWidget(m_pSlider);
         connect(m_pSlider, &GUI::CSlider::SigValueChanged, this, &CRawModuleRotatePicker::OnControlUpdated);
     }
-    row->addWidget(gap(this, 15), 0, Qt::AlignRight);
-    m_pAngleButton = flatButton(this, QStringLiteral("RAWShowAngle"),
+    row->addWidget(pickerGap(this, 15), 0, Qt::AlignRight);
+    m_pAngleButton = pickerButton(this, QStringLiteral("RAWShowAngle"),
                                 tr("tooltip Raw Adjust Window Verzeichnung Drehung Picker Rotate-Circle"), true);
     row->addWidget(m_pAngleButton, 0, Qt::AlignRight);
     connect(m_pPickButton, &QPushButton::toggled, this, &CRawModuleRotatePicker::OnPickRotate);
@@ -415,14 +414,14 @@ void CRawModuleRotatePicker::SetDefaults()
 
 void CRawModuleRotatePicker::UpdateWidgets(const SRawModuleData &data)
 {
-    setCheckedSilently(m_pAngleButton, m_bShowAngle);
+    pickerSetChecked(m_pAngleButton, m_bShowAngle);
     if (m_pSlider)
-        m_pSlider->SetValueRel(unit(data.Get(D::EValueFloat(m_pSlider->m_iValue))), true);
+        m_pSlider->SetValueRel(pickerUnit(data.Get(PickerData::EValueFloat(m_pSlider->m_iValue))), true);
 }
 
 void CRawModuleRotatePicker::OnPickRotate(bool on)
 {
-    setCheckedSilently(m_pPickButton, on);
+    pickerSetChecked(m_pPickButton, on);
     if (sender() == m_pPickButton)
         emit SigPickRotate(on);
 }
@@ -461,7 +460,7 @@ void CRawModuleRotatePicker::RegisterActive() const
 
 bool CRawModuleRotatePicker::StoreValues(SRawModuleData &data) const
 {
-    return m_pSlider && storeSlider(m_pSlider, data);
+    return m_pSlider && pickerStoreSlider(m_pSlider, data);
 }
 
 bool CRawModuleRotatePicker::IsModified() const { return m_pSlider && !m_pSlider->IsAtReferenceValue(); }
@@ -469,19 +468,19 @@ bool CRawModuleRotatePicker::IsModified() const { return m_pSlider && !m_pSlider
 void CRawModuleRotatePicker::SetResetValues(const SRawModuleData &data)
 {
     if (m_pSlider)
-        m_pSlider->SetDefaultValueRel(unit(data.Get(D::EValueFloat(m_pSlider->m_iValue))));
+        m_pSlider->SetDefaultValueRel(pickerUnit(data.Get(PickerData::EValueFloat(m_pSlider->m_iValue))));
 }
 
 void CRawModuleRotatePicker::CopyValues(SRawModuleData &target, const SRawModuleData &source) const
 {
     if (m_pSlider)
-        target.Set(D::EValueFloat(m_pSlider->m_iValue), unit(source.Get(D::EValueFloat(m_pSlider->m_iValue))));
+        target.Set(PickerData::EValueFloat(m_pSlider->m_iValue), pickerUnit(source.Get(PickerData::EValueFloat(m_pSlider->m_iValue))));
 }
 
 bool CRawModuleRotatePicker::IsEqualIn(const SRawModuleData &a, const SRawModuleData &b) const
 {
     if (!m_pSlider)
         return true;
-    const auto v = D::EValueFloat(m_pSlider->m_iValue);
-    return unit(a.Get(v)) == unit(b.Get(v));
+    const auto v = PickerData::EValueFloat(m_pSlider->m_iValue);
+    return pickerUnit(a.Get(v)) == pickerUnit(b.Get(v));
 }
