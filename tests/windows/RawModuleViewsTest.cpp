@@ -468,6 +468,7 @@ int curvePixels(const QImage &graph, int x0, int x1)
 
 TEST(RawModuleHistogram, CurvesSitWhereTheImageValuesAre)
 {
+    MP_resetSettings(4, 1920, 1080); // the luminance curve needs the engine's weights
     CRawModuleHistogramm view(nullptr, CRawModuleHistogrammAera::DrawingSize(1920, 24));
     EXPECT_EQ(view.DrawingSize(), QSize(396, 158));
     view.ShowEmpty();
