@@ -28,6 +28,10 @@ public:
     }
     // The result commands were just set after a change of the picture.
     virtual void ResultActionsUpdated() {}
+    // The default layout of docks and tool bars was just made.
+    virtual void WindowLayoutReset() {}
+    // The docks and the preview were just hidden (start, project reset).
+    virtual void SubWindowsHidden() {}
 };
 
 // Creates the extension for the window (owned by the window).
