@@ -7,6 +7,7 @@
 #include "CExposureSeries.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
+#include "export/SCropData.h"
 
 #include <FreeImage.h>
 
@@ -227,4 +228,23 @@ TEST_F(VideoStills, RotationsAreRefusedInFilterPluginModeMirrorIsNot)
     w.RotateLeft();
     EXPECT_EQ(w.m_pExposureSeries->m_iWidth, height);
     EXPECT_EQ(w.m_pExposureSeries->m_iHeight, width);
+}
+
+TEST_F(VideoStills, CropsAreWrittenAtTheirOwnSize)
+{
+    HDRMainWindow &w = build();
+    std::vector<std::uint16_t> picture(std::size_t(200) * 150 * 3, 50000);
+    SCropData crop;
+    crop.m_bCropUsed = true;
+    crop.m_sRelativeCrop.Set(0.0f, 0.0f, 0.5f, 0.5f);
+    crop.m_bScaled = true;
+    crop.m_iScaledWidth = 400; // the image edition would scale to this
+    crop.m_iScaledHeight = 300;
+    const QString path = m_Work.filePath("crop.tiff");
+    w.renderResultForSave(path, picture.data(), 100, false, nullptr, 200, 150, QString(), &crop);
+    FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(FreeImage_GetWidth(b), 100u);
+    EXPECT_EQ(FreeImage_GetHeight(b), 75u);
+    FreeImage_Unload(b);
 }

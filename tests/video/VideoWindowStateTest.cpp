@@ -3,7 +3,9 @@
 // whose command-line file is missing while a recovery project exists.
 #include "VideoWindowFixture.h"
 
+#include "CApplicationSettings.h"
 #include "CExposureSeries.h"
+#include "preview/HDRImagePreview.h"
 #include "rawdevelopment/HDRRAWDevelopmentWindow.h"
 
 #include <QAction>
@@ -197,6 +199,33 @@ TEST_F(VideoWindowState, ASeriesIsCreatedWithoutTheRawDevelopmentWindow)
     EXPECT_NE(w.m_pExposureSeries, nullptr);
     EXPECT_TRUE(m_Dialogs.isEmpty());
     MP_UI_SetRawDevelopmentOnImport(0);
+}
+
+TEST_F(VideoWindowState, PreviewHooksWithoutRealTimeRefreshOrExtraRow)
+{
+    HDRMainWindow &w = build();
+    auto *preview = qobject_cast<HDRImagePreview *>(w.m_pImagePreview);
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->realTimeButton(), nullptr);
+    EXPECT_EQ(preview->refreshButton(), nullptr);
+    EXPECT_EQ(preview->extraButton(), nullptr);
+
+    // An outdated result marks the project modified; nothing else to enable.
+    EXPECT_FALSE(w.saveProjectAct->isEnabled());
+    preview->setRecalculationPending(true);
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    EXPECT_FALSE(preview->isRefreshEnabled());
+
+    // The project reset's part: preview mode from the settings, fit and
+    // border pixels off, the border-pixel button hidden.
+    getApplicationSettings()->m_bPreviewMode = true;
+    preview->fitButton()->setChecked(true);
+    preview->borderPixelButton()->setChecked(true);
+    preview->resetButtons();
+    EXPECT_TRUE(preview->isPreviewModeChecked());
+    EXPECT_FALSE(preview->isFitChecked());
+    EXPECT_FALSE(preview->borderPixelButton()->isChecked());
+    EXPECT_EQ(MP_UI_GetShowLimits(), 0);
 }
 
 TEST_F(VideoWindowState, HistoryCommandDoesNothing)
