@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QMutexLocker>
 #include <QPushButton>
 
+#include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRProgressWindow.h"
 #include "ProgressService.h"
@@ -122,6 +124,17 @@ HDRProgressThread::~HDRProgressThread()
     {
         QMutexLocker lock(&m_Mutex);
         waiting = m_bWaitingForContinue;
+    }
+    if (waiting && m_pWindow && GUI::ModalRunnerInstalled()) {
+        // Where the boxes are answered without a user (tests, offscreen
+        // runs), this wait is one of them: a stand-in dialog, child of the
+        // progress window with its log, whose end is "continue".
+        QDialog stand(m_pWindow);
+        stand.setObjectName(QStringLiteral("ProgressContinue"));
+        stand.setWindowTitle(QCoreApplication::translate("HDRProgressWindow",
+                                                         "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren"));
+        GUI::RunModal(stand);
+        continueClicked();
     }
     if (waiting) {
         // The user reads the log and presses "continue"; everything runs now.

@@ -18,6 +18,8 @@ int GUI::RunModal(QDialog &dialog)
     return dialog.exec();
 }
 
+bool GUI::ModalRunnerInstalled() { return bool(g_modalRunner); }
+
 void GUI::SetQueryOptions(const IQueryOptions *options) { g_pQueryOptions = options; }
 
 const GUI::IQueryOptions *GUI::QueryOptions() { return g_pQueryOptions; }

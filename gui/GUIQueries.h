@@ -15,6 +15,10 @@ namespace GUI {
 using ModalRunner = std::function<int(QDialog &dialog)>;
 void SetModalRunner(ModalRunner runner); // an empty runner restores exec()
 int RunModal(QDialog &dialog);
+// Whether a test answers the boxes: waits on the user that are no dialog of
+// their own (the progress window's "continue" after an error) then go
+// through RunModal too.
+bool ModalRunnerInstalled();
 
 // The options window's two switches for optional boxes. It registers itself
 // when it exists; with none registered every box is shown.

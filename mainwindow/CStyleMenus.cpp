@@ -106,8 +106,13 @@ bool CStyleMenus::HandleStyleAction(QObject *action)
     stored.m_iStyleFontSize = StyleFontSizeFromFolderSettings();
     stored.m_strStyleFontFamily = StyleFontFamilyFromFolderSettings();
 
+    // A size or family choice changes only the font: style, colour and the
+    // round-border flag keep their stored values. The interface reset asks
+    // for round borders, the look of the default style.
     SStyleState next = stored;
-    next.m_bStyleBorder = true; // any choice but a preset switches rounded corners on
+    if (m_bRoundedForNextChoice)
+        next.m_bStyleBorder = true;
+    m_bRoundedForNextChoice = false;
 
     if (action) {
         for (int i = 0; i < 7; ++i) {
@@ -175,10 +180,12 @@ void CStyleMenus::resetInterfaceSettings()
     if (m_pHost)
         m_pEngine->setStyleSheetFromCSS(m_pHost->StyledWindow());
     // Font size 3 stores the file again with rounded corners and re-styles everything.
+    m_bRoundedForNextChoice = true;
     if (QAction *fontSize3 = m_Actions.fontSizeActs[2])
         fontSize3->trigger();
     else
         HandleStyleAction(nullptr);
+    m_bRoundedForNextChoice = false;
     if (m_pHost)
         m_pHost->RestoreDefaultWindowState();
 }

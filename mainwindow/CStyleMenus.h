@@ -87,4 +87,6 @@ private:
     CStyleEngine *m_pEngine = nullptr;
     IStyleHost *m_pHost = nullptr;
     SActions m_Actions;
+    // The next choice stores round borders whatever was stored (the reset).
+    bool m_bRoundedForNextChoice = false;
 };

@@ -182,6 +182,9 @@ public:
     bool isProjectModified() const;
     // Whether the font-family menu lists a family of this name.
     static bool isListedFontFamily(const QString &name);
+    // The installed font families the font-family menu is made from; a test
+    // installs its own list (empty function: the system's font database).
+    static void SetFontFamilyQuery(std::function<QStringList()> query);
     // Takes the series over (deleting the previous one) and updates the
     // action states and the title.
     void setExposureSeries(CExposureSeries *series);

@@ -297,6 +297,16 @@ void HDRMainWindow::setEditorNames(const QStringList &names)
             action->setText(m_EditorNames.value(i));
 }
 
+namespace {
+std::function<QStringList()> &mainWindowFontFamilyQuery()
+{
+    static std::function<QStringList()> query;
+    return query;
+}
+} // namespace
+
+void HDRMainWindow::SetFontFamilyQuery(std::function<QStringList()> query) { mainWindowFontFamilyQuery() = std::move(query); }
+
 void HDRMainWindow::createMenus()
 {
     fileMenu = new QMenu(tr("Datei"), this);
@@ -358,7 +368,8 @@ void HDRMainWindow::createMenus()
     fontFamilyMenu->addAction(defaultFont);
     fontFamilyMenu->addSeparator();
     size_t slot = 1;
-    for (const QString &family : QFontDatabase::families()) {
+    const QStringList families = mainWindowFontFamilyQuery() ? mainWindowFontFamilyQuery()() : QFontDatabase::families();
+    for (const QString &family : families) {
         if (slot >= size_t(kFontFamilySlots))
             break;
         if (!isListedFontFamily(family))

@@ -869,6 +869,8 @@ void HDRMainWindow::rawDevelopment()
     auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow);
     if (!dialog)
         return; // built with the main window; absent only while it is being built
+    // Every run starts unconfirmed, as its showing does.
+    dialog->m_bConfirmed = false;
     GUI::RunModal(*dialog);
     // The confirm button, not the result code, tells whether the user confirmed.
     if (MP_UI_GetVerbose() != 0)

@@ -476,7 +476,9 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
     SCropWindowResult crop; // result 1: the crop window was not accepted or not shown
     if (path.isEmpty() && !sendTo) {
         const int lastFormat = FetchLastSavedFormat();
-        if (m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
+        // The video edition never crops a still here (its options have no
+        // such setting).
+        if (MP_UI_GetVideoEdition() == 0 && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
             && filesOptionChecked(&HDROptionsWindow::m_pAutoSaveImageCropWindowCheckBox)) {
             // The crop window (output mode 0): anything but its acceptance
             // ends the slot without saving.

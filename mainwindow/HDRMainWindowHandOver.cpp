@@ -387,7 +387,13 @@ void HDRMainWindow::createExposureSeries(const QString &givenPath)
         return;
     const bool gammaMethod = method == 1;
     const int n = counts[countIndex];
-    const SSeriesRange &range = SeriesRange(rangeIndex);
+    SSeriesRange range = SeriesRange(rangeIndex);
+    // The video edition's exposure method takes the ±2 parameter range for
+    // ±1 as well: the two choices differ only for the gamma method.
+    if (MP_UI_GetVideoEdition() != 0 && rangeIndex == 0) {
+        range.fFractionFrom = SeriesRange(1).fFractionFrom;
+        range.fFractionTo = SeriesRange(1).fFractionTo;
+    }
 
     QString path = givenPath;
     const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();

@@ -251,6 +251,8 @@ void HDRMainWindow::historyShow()
         showFilterPluginModeInfo(3);
         return;
     }
+    if (MP_UI_GetVideoEdition() != 0)
+        return; // the video edition keeps no history to browse
     usageRecord("m_iHistoryBrowserOpened", "0201_HistoryBrowser");
     if (!m_pHistoryViewHost) {
         auto *list = new CHistoryListDialog(this);

@@ -216,10 +216,12 @@ bool HDRMainWindow::applyOperatorToSeries()
     if (!m_pExposureSeries) {
         // With RAW development on import and its box "Fenster immer
         // anzeigen" checked, the modal RAW development dialog runs first and
-        // its confirmed flag becomes the result.
+        // its confirmed flag becomes the result. The video edition never
+        // shows it here: its last confirmation counts.
         auto *dialog = qobject_cast<HDRRAWDevelopmentWindow *>(m_pRAWDevelopmentWindow);
         if (dialog && MP_UI_GetRawDevelopmentOnImport() == 1 && dialog->m_pShowAgainCheckBox->isChecked()) {
-            rawDevelopment();
+            if (MP_UI_GetVideoEdition() == 0)
+                rawDevelopment();
             result = dialog->m_bConfirmed;
         }
         if (operatorDock)

@@ -1,6 +1,7 @@
 // Window state (window.ini), workflow stages, the interface-free full-screen
 // mode, and the commands that open side windows and switch docks.
 #include "HDRMainWindow.h"
+#include "IVideoEdition.h"
 
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
@@ -231,6 +232,8 @@ void HDRMainWindow::restoreDefaultWindowState()
         if (m_pInfoDockWidget)
             tabifyDockWidget(m_pTimelineDock, m_pInfoDockWidget);
     }
+    if (m_pVideoEdition)
+        m_pVideoEdition->WindowLayoutReset();
 }
 
 void HDRMainWindow::resetWindowState()
@@ -256,7 +259,8 @@ void HDRMainWindow::storeOrRestoreWindowState(bool store)
         }
         settings.setValue(QStringLiteral("exifact/checked"), showExifAct->isChecked());
         settings.setValue(QStringLiteral("histogramact/checked"), showHistogramAct->isChecked());
-        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview))
+        // Only a preview with the additional row (image edition) keeps its state.
+        if (auto *preview = qobject_cast<HDRImagePreview *>(m_pImagePreview); preview && preview->extraButton())
             settings.setValue(QStringLiteral("imagepreview/additional/checked"), preview->isExtraChecked());
         settings.setValue(QStringLiteral("comparewindowact/checked"), compareWindowAct->isChecked());
         settings.setValue(QStringLiteral("timelinewindowact/checked"), timelineWindowAct->isChecked());
@@ -331,6 +335,8 @@ void HDRMainWindow::hideAllSubWindows()
     m_pToolBarImage->hide();
     setDockVisible(m_pCompareDock, false);
     setDockVisible(m_pTimelineDock, false);
+    if (m_pVideoEdition)
+        m_pVideoEdition->SubWindowsHidden();
 }
 
 void HDRMainWindow::syncTimelineWindowAct()

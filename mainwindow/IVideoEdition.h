@@ -37,6 +37,10 @@ public:
         (void)registry;
         return false;
     }
+    // The default layout of docks and tool bars was just made.
+    virtual void WindowLayoutReset() {}
+    // The docks and the preview were just hidden (start, project reset).
+    virtual void SubWindowsHidden() {}
 };
 
 // Creates the extension for the window (owned by the window).

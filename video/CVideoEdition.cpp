@@ -1,5 +1,6 @@
 #include "CVideoEdition.h"
 #include "video/mainwindow/CVideoShortcuts.h"
+#include "video/mainwindow/CVideoMenus.h"
 #include "video/mainwindow/CVideoWindowVariant.h"
 
 #include "CTimelineLabel.h"
@@ -100,12 +101,7 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
     m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
     connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
     connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));
-    if (window->fileMenu) {
-        QAction *first = window->fileMenu->actions().value(0, nullptr);
-        window->fileMenu->insertAction(first, m_pLoadVideoAct);
-        window->fileMenu->insertAction(first, m_pSaveVideoAct);
-        window->fileMenu->insertSeparator(first);
-    }
+    VideoMenus::Arrange(*window, m_pLoadVideoAct, m_pSaveVideoAct);
     // The window built its tool bar and result commands before this
     // extension existed: both get the video edition's start state now.
     // (The window learns of this extension only when the factory returns.)
@@ -211,6 +207,16 @@ bool CVideoEdition::SetupMenuShortcuts(CShortcutRegistry &registry)
 {
     VideoShortcuts::SetupMenuShortcuts(*m_pWindow, registry, m_pLoadVideoAct, m_pSaveVideoAct);
     return true;
+}
+
+void CVideoEdition::WindowLayoutReset()
+{
+    ResetVideoDock();
+}
+
+void CVideoEdition::SubWindowsHidden()
+{
+    m_pDock->hide();
 }
 
 void CVideoEdition::ResetVideoDock()

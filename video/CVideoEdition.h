@@ -33,6 +33,9 @@ public:
     bool FillToolBar(bool loaded) override;
     void ResultActionsUpdated() override;
     bool SetupMenuShortcuts(CShortcutRegistry &registry) override;
+    // A layout reset docks the video dock at the bottom; its visibility stays.
+    void WindowLayoutReset() override;
+    void SubWindowsHidden() override;
     // Whether a path ends with one of the sixteen video extensions (any case).
     static bool IsVideoFileName(const QString &path);
 

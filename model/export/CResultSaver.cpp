@@ -86,6 +86,9 @@ SOutputBitmap allocOutputBitmap(FREE_IMAGE_TYPE type, int width, int height, uns
     return out;
 }
 
+// The video edition writes its stills without a source picture's metadata.
+bool stillsWithoutMetadata() { return MP_UI_GetVideoEdition() != 0; }
+
 bool validSize(int width, int height)
 {
     return width >= 1 && height >= 1 && width <= kMaxSide && height <= kMaxSide;
@@ -399,8 +402,11 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
             width = cw;
             height = ch;
         }
+        // The video edition's crop window has no scale-and-save mode: its
+        // crops are written at their own size.
+        const bool scales = MP_UI_GetVideoEdition() == 0;
         const int tw = r.pCropData->m_iScaledWidth, th = r.pCropData->m_iScaledHeight;
-        if (tw >= 1 && th >= 1 && (tw != width || th != height)) {
+        if (scales && tw >= 1 && th >= 1 && (tw != width || th != height)) {
             if (validSize(tw, th))
                 scaled = allocRGB48(tw, th, false);
             if (!scaled
@@ -418,7 +424,9 @@ ESaveResult CResultSaver::RenderResultForSave(const SRenderRequest &r)
         std::printf("CropData=NULL\n");
     }
 
-    Bitmap source(format->metadata ? LoadMetadataSource(r.strMetadataSource) : nullptr);
+    // Stills of the video edition carry no metadata of a source picture
+    // (nor its resolution or the program tags): a frame has none to give.
+    Bitmap source(format->metadata && !stillsWithoutMetadata() ? LoadMetadataSource(r.strMetadataSource) : nullptr);
 
     // 8- and 16-bit targets: every pixel comes from the picture, so their
     // bitmap is not cleared first. A 32-bit target keeps FreeImage's cleared
@@ -545,7 +553,7 @@ ESaveResult CResultSaver::ExportExposureImage(const QString &targetPath, const s
         reportFileError(targetPath);
         return ESaveResult::eInvalidPicture;
     }
-    Bitmap master(LoadMetadataSource(masterPath));
+    Bitmap master(stillsWithoutMetadata() ? nullptr : LoadMetadataSource(masterPath));
     // Every pixel is written below: no cleared bitmap.
     SOutputBitmap output = eight ? allocOutputBitmap(FIT_BITMAP, int(width), int(height), 32)
                                  : allocOutputBitmap(FIT_RGBA16, int(width), int(height), 64);

@@ -2,6 +2,7 @@
 // name without a picture gives an empty icon: a blank button the user has
 // to guess. Later changes are held to the same rule, so the failure lists
 // each missing name with the file that uses it.
+#include "GUIQueries.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
 #include "MainWindowTestSupport.h"
@@ -127,6 +128,8 @@ class StartupWarning : public MainWindowTest
 TEST_F(StartupWarning, TheContinueButtonShowsPictureAndText)
 {
     build(); // sets the program's icon theme, as every start does
+    // The user, not the test's box runner, presses the button here.
+    GUI::SetModalRunner({});
     auto progress = std::make_unique<HDRProgressThread>(1, 0);
     HDRProgressWindow *window = progress->window();
     ProgressAddStep(0);

@@ -36,7 +36,11 @@ protected:
         QDir().mkpath(userFolder());
         // Any unexpected box ends as rejected instead of blocking the test.
         GUI::SetModalRunner([this](QDialog &dialog) {
-            ++m_iBoxes;
+            // The progress window's wait after an error is acknowledged, not asked.
+            if (dialog.objectName() == QLatin1String("ProgressContinue"))
+                ++m_iAcknowledgedErrors;
+            else
+                ++m_iBoxes;
             dialog.reject();
             return int(QDialog::Rejected);
         });
@@ -80,4 +84,5 @@ protected:
     QString m_previousCurrent;
     std::unique_ptr<HDRMainWindow> m_pWindow;
     int m_iBoxes = 0;
+    int m_iAcknowledgedErrors = 0;
 };

@@ -62,22 +62,12 @@ protected:
             paths << path;
         }
         // Loading three files into the one-exposure series ends with a
-        // report the user acknowledges ("fortfahren"); the test does the same.
-        QTimer acknowledge;
-        QObject::connect(&acknowledge, &QTimer::timeout, [this]() {
-            for (QWidget *top : QApplication::topLevelWidgets())
-                if (auto *progress = qobject_cast<HDRProgressWindow *>(top);
-                    progress && !progress->continueButton()->isHidden()) {
-                    ++m_iAcknowledged;
-                    progress->continueButton()->click();
-                }
-        });
-        acknowledge.start(20);
+        // report the user acknowledges ("fortfahren"); the test's box
+        // runner does the same.
         window.loadExposureLatitude(paths, true);
+        EXPECT_EQ(m_iAcknowledgedErrors, 1);
         return window;
     }
-
-    int m_iAcknowledged = 0;
 
     QTemporaryDir m_folder{TestSupport::testHome() + QStringLiteral("/recalc-XXXXXX")};
 };

@@ -340,10 +340,20 @@ TEST_F(StyleSettings, PresetChoiceStoresAndRestylesOnlyOnChange)
     EXPECT_TRUE(actions.styleSheetActs[3]->isChecked());
 }
 
-TEST_F(StyleSettings, SizeAndFamilyChoicesSwitchRoundedCornersOn)
+TEST_F(StyleSettings, SizeAndFamilyChoicesKeepTheStoredBorders)
 {
+    // A fixed style stores square borders; a font choice keeps them.
+    actions.styleSheetActs[2]->trigger();
     actions.fontSizeActs[4]->trigger();
     EXPECT_EQ(stored("stylefontsize").toInt(), 4);
+    EXPECT_EQ(stored("stylecode").toInt(), 2);
+    EXPECT_FALSE(stored("styleborder").toBool());
+    // Round borders chosen in the free style stay through a font choice too.
+    host.pickedColour = 0x102030;
+    host.pickedRounded = true;
+    actions.styleSheetFreeAct->trigger();
+    actions.fontSizeActs[3]->trigger();
+    actions.fontSizeActs[4]->trigger();
     EXPECT_TRUE(stored("styleborder").toBool());
     EXPECT_EQ(engine.resolveStyleTags("STYLE_BORDERRADIUS-1"), "5px");
     EXPECT_TRUE(actions.fontSizeActs[4]->isChecked());

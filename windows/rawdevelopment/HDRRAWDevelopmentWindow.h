@@ -204,8 +204,11 @@ public:
     QPushButton *Typ8Button = nullptr;
     QPushButton *Typ9Button = nullptr;
     QCheckBox *m_pShowAgainCheckBox = nullptr;
-    // Set only by confirmClicked(); cleared on every show.
-    bool m_bConfirmed = false;
+    // Set by confirmClicked(); cleared on every show. Before the first show
+    // it counts as confirmed: the video edition reads it without showing
+    // the window, and a stored "Fenster immer anzeigen" must not stop the
+    // first series.
+    bool m_bConfirmed = true;
 
     // Number of entries of each combo box (the stored index must lie inside).
     static constexpr int kScalingMethods = 6;
