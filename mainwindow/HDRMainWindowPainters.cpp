@@ -6,6 +6,7 @@
 #include "SelectivePainterLink.h"
 
 #include "geometry/CGeometryPainter.h"
+#include "painter/CSePa_SideControls.h"
 #include "painter/CSelectivePainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
@@ -100,6 +101,8 @@ void HDRMainWindow::createPainterWindows()
         selective = new CSelectivePainter(model, this);
         selective->hide();
         m_pSelectivePainter = selective;
+        CSePa_MainControls::SetCollapsibleStore(&HDRMainWindow::fetchCollapsibleState,
+                                                &HDRMainWindow::storeCollapsibleState);
     }
 
     HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, selective, this));
@@ -110,6 +113,7 @@ void HDRMainWindow::createPainterWindows()
         HDRPostProcessingDockWidget::SetGeometryPainter(nullptr);
         HDRPostProcessingDockWidget::SetPainters(nullptr);
         CGeometryPainter::SetImageSource({});
+        CSePa_MainControls::SetCollapsibleStore({}, {});
     });
 }
 
@@ -121,6 +125,8 @@ void HDRMainWindow::setupPainterShortcuts(CShortcutRegistry *registry)
         geometry->SetupShortcuts(*registry);
     if (auto *stencil = qobject_cast<CStencilPainter *>(m_pStencilPainter))
         stencil->CreateShortcuts(*registry);
+    if (auto *selective = qobject_cast<CSelectivePainter *>(m_pSelectivePainter))
+        selective->CreateShortcuts(registry);
 }
 
 void HDRMainWindow::refreshGeometryPainter()

@@ -1,11 +1,15 @@
 #include "CSelectivePainter.h"
 
+#include "CSePa_Radar.h"
+#include "CSePa_SideControls.h"
 #include "CSePa_Widgets.h"
+#include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -30,8 +34,27 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     left->addWidget(m_pPaintControls);
     left->addWidget(m_pImage, 1);
     columns->addLayout(left, 1);
-    columns->addWidget(m_pMaskControls);
-    m_pMaskControls->setFixedWidth(250);
+    // Right-hand column: radar and zoom, mask display, mask controls, close.
+    m_pMainControls = new CSePa_MainControls(model, m_pImage, this);
+    m_pMaskDisplay = new CSePa_MaskDisplayControls(model, this);
+    m_pPageControls = new CSePa_PageControls(this);
+    auto *right = new QVBoxLayout;
+    right->addWidget(m_pMainControls);
+    right->addWidget(m_pMaskDisplay);
+    right->addWidget(m_pMaskControls, 1);
+    right->addWidget(m_pPageControls);
+    columns->addLayout(right);
+    m_pMaskControls->setFixedWidth(SePa_BlockWidth());
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPageControls, &CSePa_PageControls::SigClose, this, &CSelectivePainter::OnClose);
+    // The mask, overlay and brush pictures take the display controls' colour.
+    // The model may outlive the dialog (or go first, with the main window):
+    // without the block it falls back to its own default colour.
+    m_pModel->Masks().SetMaskColorSource([display = QPointer<CSePa_MaskDisplayControls>(m_pMaskDisplay)] {
+        return display ? display->GetMaskColor() : CSePa_MaskDisplayControls::MaskColor(3);
+    });
+    m_pImage->SetMaskOpacitySource([this] { return m_pMaskDisplay->GetDisplayOpacity(); });
 
     connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -45,6 +68,17 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 }
 
 CSelectivePainter::~CSelectivePainter() = default;
+
+void CSelectivePainter::CreateShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    registry->SetGroup(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplay->CreateShortcuts(registry);
+    m_pImage->CreateShortcuts(registry);
+}
+
+void CSelectivePainter::OnClose() { accept(); }
 
 const SSePa_EffectParams &CSelectivePainter::GetEffectParams() const { return m_pModel->Painter().GetEffectParams(); }
 
@@ -65,6 +99,7 @@ bool CSelectivePainter::Init(int typeFlags)
         return false;
     }
     m_pPaintControls->Init();
+    m_pMainControls->Init();
     SSePa_BrushArea whole;
     m_pModel->Painter().CalcResult(whole);
     OnUpdate(kSePa_UpdateImage);
@@ -73,6 +108,8 @@ bool CSelectivePainter::Init(int typeFlags)
 
 void CSelectivePainter::FinishShow()
 {
+    m_pMainControls->StoreRadarState();
+    m_pMainControls->Radar()->Reset();
     m_pPaintControls->OnStopPainting();
     m_pModel->EndSession();
     m_pImage->ReleaseDisplay();
@@ -80,8 +117,10 @@ void CSelectivePainter::FinishShow()
 
 bool CSelectivePainter::Show(int typeFlags)
 {
-    if (!Init(typeFlags))
+    if (!Init(typeFlags)) {
+        m_pMainControls->StoreRadarState();
         return false;
+    }
     const bool byUser = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     FinishShow();
     std::printf("CSelectivePainter::Show() -> Return value: %d\n", byUser ? 1 : 0);
@@ -92,6 +131,7 @@ void CSelectivePainter::Clear()
 {
     m_pPaintControls->OnStopPainting();
     m_pImage->Reset();
+    m_pMaskDisplay->Reset();
     m_pModel->Clear();
     OnUpdate(0);
 }
@@ -103,6 +143,8 @@ void CSelectivePainter::OnUpdate(quint32 flags)
         return;
     m_bUpdating = true;
     m_pImage->Update(flags);
+    m_pMainControls->UpdateControls(flags);
+    m_pMaskDisplay->UpdateControls();
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_bUpdating = false;

@@ -10,7 +10,11 @@
 #include <QSize>
 
 class CSelectivePainterModel;
+class CShortcutRegistry;
 class CSePa_Image;
+class CSePa_MainControls;
+class CSePa_MaskDisplayControls;
+class CSePa_PageControls;
 class CSePa_MaskControls;
 class CSePa_PaintControls;
 struct SSePa_EffectParams;
@@ -37,9 +41,16 @@ public:
     CSePa_Image *View() const { return m_pImage; }
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
+    CSePa_MainControls *MainControls() const { return m_pMainControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplay; }
+    CSePa_PageControls *PageControls() const { return m_pPageControls; }
+
+    // The dialog's keyboard shortcuts, group "SelectivePainter".
+    void CreateShortcuts(CShortcutRegistry *registry);
 
 public slots:
     void OnUpdate(quint32 flags);
+    void OnClose();
     void reject() override;
 
 protected:
@@ -50,5 +61,8 @@ private:
     CSePa_Image *m_pImage;
     CSePa_PaintControls *m_pPaintControls;
     CSePa_MaskControls *m_pMaskControls;
+    CSePa_MainControls *m_pMainControls;
+    CSePa_MaskDisplayControls *m_pMaskDisplay;
+    CSePa_PageControls *m_pPageControls;
     bool m_bUpdating = false;
 };
