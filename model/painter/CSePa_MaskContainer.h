@@ -103,6 +103,8 @@ public:
 
     // Undo (0) and redo (1).
     void ClearUndoRedo(int mode);
+    // Undo and redo forgotten, no copy of the mask stored (a removal).
+    void ForgetUndoRedo() { DropUndoRedo(); }
     void StoreRedoState();
     bool PerformUndoRedo(int mode);
     bool IsUndoRedoAvailable(int mode);

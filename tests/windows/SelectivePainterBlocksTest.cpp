@@ -12,6 +12,8 @@
 #include "HDRCollapsible.h"
 #include "MP_init.h"
 #include "MP_settings.h"
+#include "HDRDialogBases.h"
+#include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"
 #include "painter/CSePa_SideControls.h"
 #include "painter/CSePa_Widgets.h"
@@ -19,8 +21,12 @@
 #include "painter/CSelectivePainterModel.h"
 #include "painter/ISePa_Host.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QInputDialog>
+#include <QMenu>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <vector>
@@ -323,6 +330,245 @@ TEST_F(SPBlocks, TheShortcutGroupSelectivePainter)
     EXPECT_FLOAT_EQ(dialog->MaskDisplayControls()->GetDisplayOpacity(), 0.5f) << "twice restores the slider's";
     emit view[0]->activated();
     EXPECT_NEAR(dialog->View()->GetZoom(), 1.1, 1e-6);
+}
+
+// ---- layer and removal slots, sub-type order and names ------------------------------------
+
+class SPSlots : public SPBlocks
+{
+protected:
+    void SetUp() override
+    {
+        SPBlocks::SetUp();
+        host.SetImage(160, 120);
+        dialog.reset();
+        model = std::make_unique<CSelectivePainterModel>(&host);
+        dialog = std::make_unique<CSelectivePainter>(model.get());
+        GUI::SetModalRunner([this](QDialog &d) {
+            ++queries;
+            if (auto *box = qobject_cast<HDRMessageBox *>(&d))
+                (yes ? box->yesButton() : box->noButton())->click();
+            if (auto *input = qobject_cast<QInputDialog *>(&d)) {
+                preset = input->textValue();
+                if (answer.isNull())
+                    return int(QDialog::Rejected);
+                input->setTextValue(answer);
+            }
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        CSePa_SubTypeMenu::SetMenuRunner({});
+        SPBlocks::TearDown();
+    }
+    CSePa_LayerSlots *layer() const { return dialog->MaskControls()->LayerSlots(); }
+    void SelectType(int type)
+    {
+        QComboBox *types = dialog->MaskControls()->TypeBox();
+        dialog->MaskControls()->OnType(types->findData(type));
+    }
+    TSePa_MaskBuffer &Selected() { return model->Masks().GetBuffer(model->Masks().GetSelectedMask()); }
+    void Activate()
+    {
+        QPushButton *a = dialog->MaskControls()->ActivateButton();
+        if (!a->isChecked())
+            a->click();
+    }
+    // Chooses menu action `action` on `row` of the shown selector.
+    void Menu(int row, int action)
+    {
+        CSePa_SubTypeMenu::SetMenuRunner([action](QMenu &m, const QPoint &) -> QAction * {
+            return m.actions().value(action);
+        });
+        dialog->MaskControls()->SubTypeMenu()->OnSubTypeContextMenu(
+            eMT_COMPOSITE, row, dialog->MaskControls()->SubTypes()->count(), QPoint(100, 100));
+    }
+    QStringList Rows() const
+    {
+        QStringList out;
+        QListWidget *l = dialog->MaskControls()->SubTypes();
+        for (int r = 0; r < l->count(); ++r)
+            out << l->item(r)->text();
+        return out;
+    }
+    bool yes = true;
+    int queries = 0;
+    QString answer, preset;
+};
+
+TEST_F(SPSlots, IntensityAndLayerFXWriteTheSelectedMaskAndRecompute)
+{
+    Open();
+    // The brightening mask, painted everywhere.
+    QListWidget *list = dialog->MaskControls()->SubTypes();
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+            dialog->MaskControls()->SelectRow(r);
+    // Inactive: the layer controls are off, the mark says so.
+    EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
+    EXPECT_FALSE(layer()->IntensitySlider()->IsControlsEnabled());
+    EXPECT_FALSE(dialog->MaskControls()->ActivateButton()->isChecked());
+    std::fill_n(Selected().Data(), Selected().ValueCount(), std::uint16_t(65535));
+    Activate();
+    EXPECT_TRUE(dialog->MaskControls()->ActivateButton()->isChecked());
+    EXPECT_TRUE(layer()->RemoveButton()->isEnabled());
+    EXPECT_TRUE(layer()->IntensitySlider()->IsControlsEnabled());
+    EXPECT_FALSE(layer()->LayerFXSelector()->isVisibleTo(dialog.get())) << "standard masks have no layer FX";
+    auto &work = model->Painter().GetWorkingImage();
+    const std::uint16_t painted = work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1];
+    EXPECT_GT(painted, host.post[(60 * 160 + 80) * 3 + 1]);
+    layer()->IntensitySlider()->SetValueRel(0.0f);
+    EXPECT_EQ(Selected().GetParam()->fIntensityRel, 0.0f);
+    EXPECT_EQ(work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1], host.post[(60 * 160 + 80) * 3 + 1])
+        << "intensity 0 recomputes to the plain image";
+    layer()->IntensitySlider()->SetValueRel(1.0f);
+    EXPECT_EQ(work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1], painted);
+
+    // A composite mask has a layer FX selector; the refresh sets it silently.
+    SelectType(eMT_COMPOSITE);
+    Activate();
+    QComboBox *fx = layer()->LayerFXSelector();
+    EXPECT_TRUE(fx->isVisibleTo(dialog.get()));
+    const int darken = fx->findData(2);
+    ASSERT_GE(darken, 0);
+    fx->setCurrentIndex(darken);
+    EXPECT_EQ(Selected().GetParam()->iLayerFX, 2);
+    Selected().GetParam()->iLayerFX = 99999; // no row carries it
+    dialog->OnUpdate(0);
+    EXPECT_EQ(fx->currentIndex(), darken) << "an unknown value leaves the row";
+    EXPECT_EQ(Selected().GetParam()->iLayerFX, 99999) << "and the refresh writes nothing back";
+}
+
+TEST_F(SPSlots, SmartModeAndDefaultsOfTheStandardPage)
+{
+    Open();
+    dialog->MaskControls()->SelectRow(0); // slot 0: no smart mode
+    Activate();
+    EXPECT_FALSE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    for (int r = 0; r < dialog->MaskControls()->SubTypes()->count(); ++r)
+        if (dialog->MaskControls()->SubTypes()->item(r)->data(Qt::UserRole).toInt() == 1)
+            dialog->MaskControls()->SelectRow(r);
+    Activate();
+    ASSERT_TRUE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(layer()->DefaultsButton()->isEnabled()) << "the values are the defaults";
+    layer()->SmartModeCheckBox()->click();
+    const SSePa_MaskParam &p = model->Masks().GetParam(model->Masks().GetSelectedMask());
+    EXPECT_FALSE(p.bSTD_SmartMode);
+    EXPECT_TRUE(layer()->DefaultsButton()->isEnabled());
+    yes = false;
+    layer()->DefaultsButton()->click();
+    EXPECT_FALSE(p.bSTD_SmartMode) << "no keeps the values";
+    yes = true;
+    layer()->DefaultsButton()->click();
+    EXPECT_TRUE(p.bSTD_SmartMode);
+    EXPECT_TRUE(layer()->SmartModeCheckBox()->isChecked());
+    EXPECT_EQ(queries, 2);
+}
+
+TEST_F(SPSlots, RemovingACompositeMaskPutsBackTheCheckerboardAndKeepsTheRow)
+{
+    Open();
+    SelectType(eMT_COMPOSITE);
+    dialog->MaskControls()->SelectRow(2);
+    const CSePa_MaskDescription d = model->Masks().GetSelectedMask();
+    const int slot = CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType);
+    Activate();
+    TSePa_MaskBuffer &m = Selected();
+    std::fill_n(m.Data(), m.ValueCount(), std::uint16_t(30000));
+    m.GetParam()->fIntensityRel = 0.4f;
+    m.GetParam()->iLayerFX = 2;
+    SSePa_MaskParam &p = model->Masks().GetParam(d);
+    p.strCOM_ImagePath = QStringLiteral("picture.png");
+    p.iCOM_OriginalWidth = 4000;
+    p.fCOM_ZoomRel = 0.9f;
+    model->Images().GetImage(slot).GetParam()->bOccupied = true;
+    dialog->MaskControls()->Button("SP_MaskInvert")->click(); // leaves an undo step
+    ASSERT_TRUE(model->Masks().IsUndoRedoAvailable(0));
+    const std::vector<std::uint16_t> before(m.Data(), m.Data() + m.ValueCount());
+
+    yes = false;
+    layer()->RemoveButton()->click();
+    EXPECT_EQ(std::vector<std::uint16_t>(m.Data(), m.Data() + m.ValueCount()), before) << "no changes nothing";
+    EXPECT_TRUE(m.GetParam()->bActive);
+
+    yes = true;
+    layer()->RemoveButton()->click();
+    EXPECT_FALSE(model->Images().GetImage(slot).GetParam()->bOccupied) << "the checkerboard again";
+    EXPECT_EQ(*std::max_element(m.Data(), m.Data() + m.ValueCount()), 0);
+    EXPECT_FALSE(m.GetParam()->bActive);
+    EXPECT_FALSE(m.GetParam()->bOccupied);
+    EXPECT_FLOAT_EQ(m.GetParam()->fIntensityRel, 1.0f);
+    EXPECT_EQ(m.GetParam()->iLayerFX, 0);
+    EXPECT_TRUE(p.strCOM_ImagePath.isEmpty());
+    EXPECT_EQ(p.iCOM_OriginalWidth, 0);
+    EXPECT_FALSE(model->Masks().IsUndoRedoAvailable(0));
+    EXPECT_EQ(model->Masks().GetSelectedMask(), d) << "the row stays selected";
+    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 2);
+    EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
+}
+
+TEST_F(SPSlots, TheRowMenuMovesAndRenamesCompositeRows)
+{
+    Open();
+    SelectType(eMT_COMPOSITE);
+    CSePa_SubTypeMenu *menu = dialog->MaskControls()->SubTypeMenu();
+    // Enabled actions by row; no menu for the standard type.
+    auto enabled = [&](int row, int count) {
+        std::unique_ptr<QMenu> m(menu->BuildMenu(eMT_COMPOSITE, row, count));
+        QVector<bool> on;
+        for (QAction *a : m->actions())
+            on << a->isEnabled();
+        return on;
+    };
+    EXPECT_EQ(enabled(0, 8), (QVector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(7, 8), (QVector<bool>{true, true, false, false, true}));
+    EXPECT_EQ(enabled(0, 1), (QVector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(std::unique_ptr<QMenu>(menu->BuildMenu(eMT_STANDARD, 0, 12)), nullptr);
+    EXPECT_EQ(std::unique_ptr<QMenu>(menu->BuildMenu(eMT_COMPOSITE, 8, 8)), nullptr);
+
+    Menu(3, 1); // "Position Hoch"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{0, 1, 3, 2, 4, 5, 6, 7}));
+    Menu(5, 0); // "Position Anfang"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 0, 1, 3, 2, 4, 6, 7}));
+    Menu(1, 3); // "Position Ende"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 1, 3, 2, 4, 6, 7, 0}));
+    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 0) << "row 0 after every action";
+    EXPECT_EQ(model->Masks().GetSelectedMask().m_iSubType, CSePa_MaskDescription::sGetSubType(eMT_COMPOSITE, 5));
+    // The painter collects the layers in row order.
+    EXPECT_EQ(model->MapToSubTypeIdx(eMT_COMPOSITE, 7), 0);
+
+    // Rename: the current name is offered; empty or cancelled keeps it.
+    const QStringList rows = Rows();
+    answer = QStringLiteral("Himmel");
+    Menu(1, 4);
+    EXPECT_EQ(preset, rows[1]);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Himmel"));
+    answer = QString();
+    Menu(1, 4);
+    answer = QStringLiteral("");
+    Menu(1, 4);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Himmel"));
+    answer = QStringLiteral("Himmel");
+    Menu(2, 4);
+    EXPECT_EQ(Rows()[2], QStringLiteral("Himmel")) << "names may repeat";
+
+    // Out-of-range requests change nothing.
+    const QVector<unsigned int> order = model->GetOrder(eMT_COMPOSITE);
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_COMPOSITE, 8, -1));
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_COMPOSITE, 0, -1));
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_STANDARD, 2, 1));
+    EXPECT_FALSE(model->SetSubTypeItemPos(eMT_COMPOSITE, -1, 0));
+    EXPECT_FALSE(model->SetSubTypeItemPos(eMT_COMPOSITE, 3, 3));
+    EXPECT_FALSE(model->SetSubTypeName(eMT_COMPOSITE, 8, QStringLiteral("x")));
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), order);
+
+    // The dialog's Clear brings back the order and the names.
+    dialog->Clear();
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    Open();
+    SelectType(eMT_COMPOSITE);
+    EXPECT_EQ(Rows()[1], CSePa_MaskControls::DefaultSubTypeName(eMT_COMPOSITE, 1));
 }
 
 } // namespace sp_blocks_test

@@ -1,6 +1,7 @@
 #include "CSePa_Widgets.h"
 
 #include "CCursors.h"
+#include "CSePa_MaskSlots.h"
 #include "CShortcutRegistry.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
@@ -657,6 +658,20 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *p
     m_pActivate->setCheckable(true);
     m_pActivate->setText(tr("Aktiv"));
     v->addWidget(m_pActivate);
+    // Intensity, layer FX, smart mode, defaults and removal of the mask.
+    m_pLayerSlots = new CSePa_LayerSlots(model, this);
+    v->addWidget(m_pLayerSlots);
+    connect(m_pLayerSlots, &CSePa_LayerSlots::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    // The rows' menu: order and names of the composite, texture and
+    // colourize masks.
+    m_pSubTypeMenu = new CSePa_SubTypeMenu(model, this);
+    m_pSubTypes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pSubTypes, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const int row = m_pSubTypes->row(m_pSubTypes->itemAt(at));
+        m_pSubTypeMenu->OnSubTypeContextMenu(CurrentType(), row, m_pSubTypes->count(),
+                                             m_pSubTypes->viewport()->mapToGlobal(at));
+    });
+    connect(m_pSubTypeMenu, &CSePa_SubTypeMenu::SigChanged, this, &CSePa_MaskControls::ReselectType);
     connect(m_pTypes, &QComboBox::activated, this, &CSePa_MaskControls::OnType);
     connect(m_pSubTypes, &QListWidget::currentRowChanged, this, &CSePa_MaskControls::OnSubType);
     connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
@@ -766,21 +781,31 @@ void CSePa_MaskControls::OnType(int index)
     const QVector<QString> userNames = m_pModel->GetNames(type);
     for (const unsigned int s : RowOrder(type)) {
         const int slot = int(s);
-        QString name;
-        if (type == eMT_STANDARD && slot < 15)
-            name = tr(kStandardNames[slot]);
-        else if (type == eMT_COLORFILTER && slot < 8)
-            name = tr(kColourFilterNames[slot]);
-        else
-            name = tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
-        if (slot < userNames.size() && !userNames[slot].isEmpty())
-            name += QStringLiteral(" - ") + userNames[slot];
+        // A name the user gave replaces the row's own.
+        const QString name = (slot < userNames.size() && !userNames[slot].isEmpty()) ? userNames[slot]
+                                                                                      : DefaultSubTypeName(type, slot);
         auto *item = new QListWidgetItem(name, m_pSubTypes);
         item->setData(Qt::UserRole, slot);
     }
     m_bRefreshing = false;
     if (m_pSubTypes->count() > 0)
         SelectRow(0);
+}
+
+QString CSePa_MaskControls::DefaultSubTypeName(int type, int slot)
+{
+    if (type == eMT_STANDARD && slot >= 0 && slot < 15)
+        return tr(kStandardNames[slot]);
+    if (type == eMT_COLORFILTER && slot >= 0 && slot < 8)
+        return tr(kColourFilterNames[slot]);
+    return tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
+}
+
+void CSePa_MaskControls::ReselectType(int type)
+{
+    const int index = m_pTypes->findData(type);
+    if (index >= 0)
+        OnType(index);
 }
 
 bool CSePa_MaskControls::SelectRow(int row)
@@ -816,7 +841,9 @@ void CSePa_MaskControls::Update()
     m_bRefreshing = true;
     m_pActivate->setEnabled(valid);
     m_pActivate->setChecked(active);
+    m_pActivate->setIcon(QIcon::fromTheme(QLatin1String(active ? "SP_MaskActive" : "SP_MaskInActive")));
     m_bRefreshing = false;
+    m_pLayerSlots->Refresh(CurrentType());
     for (QPushButton *b : std::as_const(m_Buttons))
         b->setEnabled(active);
     // An inactive mask can still be loaded, and pasted into when a copy exists.

@@ -16,6 +16,8 @@
 #include <vector>
 
 class CSelectivePainterModel;
+class CSePa_LayerSlots;
+class CSePa_SubTypeMenu;
 class CShortcutRegistry;
 class QCursor;
 class QButtonGroup;
@@ -180,6 +182,13 @@ public:
     QComboBox *TypeBox() const { return m_pTypes; }
     QListWidget *SubTypes() const { return m_pSubTypes; }
     QPushButton *Button(const char *name) const;
+    QPushButton *ActivateButton() const { return m_pActivate; }
+    CSePa_LayerSlots *LayerSlots() const { return m_pLayerSlots; }
+    CSePa_SubTypeMenu *SubTypeMenu() const { return m_pSubTypeMenu; }
+    // The name a row of the type shows until the user names it.
+    static QString DefaultSubTypeName(int type, int slot);
+    // Selects the type again and its first row (after its lists changed).
+    void ReselectType(int type);
 
 signals:
     void SigUpdate(quint32 flags);
@@ -209,6 +218,8 @@ private:
     QComboBox *m_pTypes;
     QListWidget *m_pSubTypes;
     QPushButton *m_pActivate;
+    CSePa_LayerSlots *m_pLayerSlots;
+    CSePa_SubTypeMenu *m_pSubTypeMenu;
     QVector<QPushButton *> m_Buttons;
     bool m_bRefreshing = false;
 };
