@@ -3,13 +3,21 @@
 // half-size preview, and a project written and read in that state keeps the
 // painted masks.
 #include "RecalcTestSupport.h"
+#include "GUISlider.h"
+#include "HDRCollapsible.h"
+#include "painter/CSePa_MaskSlots.h"
+#include "painter/CSePa_Radar.h"
+#include "painter/CSePa_SideControls.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "painter/CSelectivePainterModel.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "SelectivePainterLink.h"
 
+#include <QDialog>
 #include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -138,6 +146,84 @@ TEST_F(SelectivePainterFlow, MasksPaintedAtFullSizeSurviveAProjectSavedBesideThe
     ASSERT_EQ(QSize(w, h), QSize(160, 120));
     EXPECT_NEAR(reopened[centre], shown[centre], 2);
     EXPECT_GT(reopened[centre], before[centre] + (shown[centre] - before[centre]) / 2);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+// The blocks of the right-hand column inside the running program: the radar
+// shows the image, the intensity of a painted mask and its removal reach the
+// main preview through the chain, the close button ends the session, and
+// the radar section's state goes to "collapsibles.ini".
+TEST_F(SelectivePainterFlow, LayerSlotsAndCloseButtonReachTheMainPreview)
+{
+    // The dialog's shortcut group comes from the program's shortcut file.
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"),
+              "[SelectivePainter]\nzoomIn=Qt::Key_Plus\ntoggleMaskOpacity=Qt::Key_Space\n");
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->View()->findChildren<QShortcut *>().size(), 1);
+    EXPECT_EQ(painter->MaskDisplayControls()->findChildren<QShortcut *>().size(), 2);
+    GUI::SetModalRunner([](QDialog &d) {
+        if (auto *box = qobject_cast<HDRMessageBox *>(&d)) {
+            box->yesButton()->click();
+            return int(QDialog::Accepted);
+        }
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> before = postProcessed(&w, &h);
+    const std::size_t centre = (std::size_t(h / 2) * w + w / 2) * 3 + 1;
+
+    paintStroke(painter);
+    const std::vector<unsigned short> painted = postProcessed(&w, &h);
+    ASSERT_GT(painted[centre], before[centre]);
+
+    // Intensity 0: the stroke no longer shows; the close button ends it.
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        EXPECT_FALSE(painter->MainControls()->Radar()->pixmap().isNull()) << "the radar shows the image";
+        painter->MainControls()->Collapsible()->SetOpened(false);
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+        painter->MaskControls()->LayerSlots()->IntensitySlider()->SetValueRel(0.0f);
+        painter->PageControls()->CloseButton()->click();
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(HDRMainWindow::fetchCollapsibleState(QStringLiteral("SelectivePainter/Radar")));
+    const std::vector<unsigned short> faded = postProcessed(&w, &h);
+    EXPECT_EQ(faded[centre], before[centre]);
+
+    // Full intensity again, then the mask removed: nothing painted remains.
+    ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        EXPECT_FALSE(painter->MainControls()->Collapsible()->IsOpened()) << "as stored";
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+        CSePa_LayerSlots *slotsBlock = painter->MaskControls()->LayerSlots();
+        EXPECT_FLOAT_EQ(slotsBlock->IntensitySlider()->GetValueRel(), 0.0f);
+        slotsBlock->IntensitySlider()->SetValueRel(1.0f);
+        slotsBlock->RemoveButton()->click();
+        painter->PageControls()->CloseButton()->click();
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+    const std::vector<unsigned short> removed = postProcessed(&w, &h);
+    EXPECT_EQ(removed[centre], before[centre]);
 
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSlider>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -313,6 +314,9 @@ TEST_F(SPBlocks, TheShortcutGroupSelectivePainter)
         s.setValue(QStringLiteral("SelectivePainter/toggleMaskOpacity"), QStringLiteral("Qt::Key_Space"));
         s.setValue(QStringLiteral("SelectivePainter/zoomIn"), QStringLiteral("Qt::Key_Plus"));
         s.setValue(QStringLiteral("Other/zoomOut"), QStringLiteral("Qt::Key_Minus"));
+        s.setValue(QStringLiteral("SelectivePainter/paintModeFill"), QStringLiteral("F"));
+        s.setValue(QStringLiteral("SelectivePainter/brushOpacityPlus"), QStringLiteral("O"));
+        s.setValue(QStringLiteral("SelectivePainter/undo"), QStringLiteral("Ctrl+Z"));
     }
     CShortcutRegistry registry(file);
     dialog->CreateShortcuts(nullptr); // nothing
@@ -330,6 +334,25 @@ TEST_F(SPBlocks, TheShortcutGroupSelectivePainter)
     EXPECT_FLOAT_EQ(dialog->MaskDisplayControls()->GetDisplayOpacity(), 0.5f) << "twice restores the slider's";
     emit view[0]->activated();
     EXPECT_NEAR(dialog->View()->GetZoom(), 1.1, 1e-6);
+    // Paint controls and the operations bar.
+    const QList<QShortcut *> paint = dialog->PaintControls()->findChildren<QShortcut *>();
+    QShortcut *fill = nullptr, *opacity = nullptr;
+    for (QShortcut *s : paint) {
+        if (s->key() == QKeySequence(QStringLiteral("F")))
+            fill = s;
+        if (s->key() == QKeySequence(QStringLiteral("O")))
+            opacity = s;
+    }
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(opacity, nullptr);
+    emit fill->activated();
+    EXPECT_EQ(model->Painter().GetMode(), 8);
+    QSlider *o = dialog->PaintControls()->Slider(CSePa_PaintControls::eOpacity);
+    o->setValue(50);
+    const int before = o->value();
+    emit opacity->activated();
+    EXPECT_EQ(o->value(), before + o->singleStep());
+    EXPECT_EQ(dialog->MaskControls()->findChildren<QShortcut *>().size(), 1);
 }
 
 // ---- layer and removal slots, sub-type order and names ------------------------------------

@@ -10,7 +10,10 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -76,6 +79,42 @@ void CSelectivePainter::CreateShortcuts(CShortcutRegistry *registry)
     registry->SetGroup(QStringLiteral("SelectivePainter"));
     m_pMaskDisplay->CreateShortcuts(registry);
     m_pImage->CreateShortcuts(registry);
+    // Paint controls: the mode buttons and single steps of the sliders.
+    static const char *const modes[] = {"paintModeAdd",          "paintModeAddClip", "paintModeSubtract",
+                                        "paintModeSubtractClip", "paintModeSmooth",  "paintModePick",
+                                        "paintModeFill"};
+    for (int id = 0; id < 7; ++id)
+        if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(modes[id]), 0))
+            connect(s, &QShortcut::activated, m_pPaintControls->ModeButton(id), &QPushButton::click);
+    struct SStep {
+        const char *name;
+        int slider;
+        QAbstractSlider::SliderAction action;
+    };
+    const SStep steps[] = {{"brushSizePlusA", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSizeMinusA", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepSub},
+                           {"brushSizePlusB", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSizeMinusB", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepSub},
+                           {"brushOpacityPlus", CSePa_PaintControls::eOpacity, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushOpacityMinus", CSePa_PaintControls::eOpacity, QAbstractSlider::SliderSingleStepSub},
+                           {"brushEdgeDetectPlus", CSePa_PaintControls::eEdgeDetect,
+                            QAbstractSlider::SliderSingleStepAdd},
+                           {"brushEdgeDetectMinus", CSePa_PaintControls::eEdgeDetect,
+                            QAbstractSlider::SliderSingleStepSub},
+                           {"brushSoftnessPlus", CSePa_PaintControls::eSoftness, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSoftnessMinus", CSePa_PaintControls::eSoftness,
+                            QAbstractSlider::SliderSingleStepSub}};
+    for (const SStep &step : steps)
+        if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(step.name), 0)) {
+            QSlider *slider = m_pPaintControls->Slider(step.slider);
+            const QAbstractSlider::SliderAction action = step.action;
+            connect(s, &QShortcut::activated, slider, [slider, action] { slider->triggerAction(action); });
+        }
+    // Mask operations bar: undo and redo.
+    for (const char *name : {"undo", "redo"})
+        if (QShortcut *s = registry->CreateShortcut(m_pMaskControls, QLatin1String(name), 0))
+            connect(s, &QShortcut::activated, m_pMaskControls->Button(qstrcmp(name, "undo") == 0 ? "SP_Undo" : "SP_Redo"),
+                    &QPushButton::click);
 }
 
 void CSelectivePainter::OnClose() { accept(); }
