@@ -204,6 +204,26 @@ TEST_F(SPBlocks, TheViewLaysTheMaskOverTheImageWithTheDisplayOpacity)
     EXPECT_EQ(Shown(masked), tinted);
 }
 
+TEST_F(SPBlocks, TheBrushPictureFollowsTheCursorInTheMaskColour)
+{
+    Open();
+    dialog->MaskControls()->SelectRow(0);
+    dialog->PaintControls()->ModeButton(0)->click();
+    const QPoint at = At(320, 240);
+    Mouse(dialog->View(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(model->Painter().GetBrushArea().IsValid());
+    // The image is grey; only the yellow brush picture brings colour.
+    const QImage shown = dialog->View()->grab().toImage();
+    int coloured = 0;
+    for (int y = at.y() - 15; y <= at.y() + 15; ++y)
+        for (int x = at.x() - 15; x <= at.x() + 15; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            coloured += c.red() - c.blue() > 20 ? 1 : 0;
+        }
+    EXPECT_GT(coloured, 0);
+    dialog->PaintControls()->OnStopPainting();
+}
+
 TEST_F(SPBlocks, RadarShowsTheImageAndMovesTheView)
 {
     Open();

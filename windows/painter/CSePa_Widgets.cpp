@@ -223,6 +223,14 @@ void CSePa_Image::paintEvent(QPaintEvent *)
         p.setBrush(QColor(0x2E, 0x2E, 0x2E));
         p.setOpacity(0.25);
         p.drawEllipse(m_BrushPos, r, r);
+        // The brush picture (the edge-aware footprint in the mask colour)
+        // centred on the cursor at the display's scale.
+        if (!area.picture.isNull()) {
+            const int side = int(std::lround(area.picture.width() * scale));
+            const int half = int(std::lround(area.picture.width() * 0.5 * scale));
+            p.setOpacity(1.0);
+            p.drawImage(QRect(m_BrushPos - QPoint(half, half), QSize(side, side)), area.picture);
+        }
     }
 }
 
