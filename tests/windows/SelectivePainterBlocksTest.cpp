@@ -31,6 +31,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSettings>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSlider>
 #include <QSignalSpy>
@@ -222,6 +223,34 @@ TEST_F(SPBlocks, TheBrushPictureFollowsTheCursorInTheMaskColour)
         }
     EXPECT_GT(coloured, 0);
     dialog->PaintControls()->OnStopPainting();
+}
+
+TEST_F(SPBlocks, MaskControlsRestWhilePickingAMaskAndKeepTheirScrollPosition)
+{
+    Open();
+    CSePa_ScrollArea *scroll = dialog->MaskScrollArea();
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setRange(0, 200);
+    bar->setValue(120);
+    model->Painter().SetActive(7, -1);
+    dialog->OnUpdate(0);
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_FALSE(dialog->PageControls()->isEnabled());
+    EXPECT_EQ(scroll->SavedPosition(), 120);
+    bar->setValue(10);
+    model->Painter().SetActive(0, -1);
+    dialog->OnUpdate(0);
+    EXPECT_TRUE(scroll->isEnabled());
+    EXPECT_TRUE(dialog->PageControls()->isEnabled());
+    EXPECT_EQ(bar->value(), 120) << "the position is back";
+    // A range change while disabled drops the saved position.
+    model->Painter().SetActive(7, -1);
+    dialog->OnUpdate(0);
+    bar->setRange(0, 300);
+    bar->setValue(5);
+    model->Painter().SetActive(0, -1);
+    dialog->OnUpdate(0);
+    EXPECT_EQ(bar->value(), 5);
 }
 
 TEST_F(SPBlocks, RadarShowsTheImageAndMovesTheView)

@@ -13,6 +13,7 @@
 #include <QButtonGroup>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
 
@@ -271,4 +272,39 @@ CSePa_PageControls::CSePa_PageControls(QWidget *parent) : GUI::CGlobalSectionFra
     m_pClose->setToolTip(SideToolTip(tr("tooltip Selective Painter Window Close")));
     column->addWidget(m_pClose, 0, Qt::AlignHCenter);
     connect(m_pClose, &QPushButton::clicked, this, &CSePa_PageControls::SigClose);
+}
+
+// ---- scroll area of the mask controls ------------------------------------------------------
+
+CSePa_ScrollArea::CSePa_ScrollArea(QWidget *parent) : GUI::CScrollArea(parent, true)
+{
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &CSePa_ScrollArea::VerticalRangeChanged);
+}
+
+void CSePa_ScrollArea::VerticalRangeChanged(int, int)
+{
+    std::printf("CSePa_ScrollArea::VerticalRangeChanged()\n");
+    m_iSavedPosition = -1;
+}
+
+void CSePa_ScrollArea::RestoreVisibleRegion()
+{
+    std::printf("CSePa_ScrollArea::RestoreVisibleRegion()\n");
+    QScrollBar *bar = verticalScrollBar();
+    if (m_iSavedPosition >= 0 && m_iSavedPosition >= bar->minimum() && m_iSavedPosition <= bar->maximum() &&
+        m_iSavedPosition != bar->value()) {
+        bar->setValue(m_iSavedPosition);
+        std::printf("CSePa_ScrollArea::RestoreVisibleRegion() -> Vertical scroll position restored.\n");
+    }
+}
+
+void CSePa_ScrollArea::setEnabled(bool on)
+{
+    if (on == isEnabled())
+        return;
+    std::printf("CSePa_ScrollArea::setEnabled(): %d\n", on ? 1 : 0);
+    if (!on)
+        m_iSavedPosition = verticalScrollBar()->value();
+    QWidget::setEnabled(on);
+    RestoreVisibleRegion();
 }

@@ -128,3 +128,24 @@ signals:
 private:
     QPushButton *m_pClose;
 };
+
+// The scroll area of the mask controls: while it is disabled (picking a mask
+// from the image, another page over the painting view) it keeps its vertical
+// position, unless the range changes meanwhile.
+class CSePa_ScrollArea : public GUI::CScrollArea
+{
+    Q_OBJECT
+public:
+    explicit CSePa_ScrollArea(QWidget *parent = nullptr);
+
+    // Hides QWidget::setEnabled: callers use it on the scroll area itself.
+    void setEnabled(bool on);
+    void RestoreVisibleRegion();
+    int SavedPosition() const { return m_iSavedPosition; }
+
+public slots:
+    void VerticalRangeChanged(int minimum, int maximum);
+
+private:
+    int m_iSavedPosition = -1;
+};

@@ -4,6 +4,7 @@
 #include "CSePa_SideControls.h"
 #include "CSePa_Widgets.h"
 #include "CShortcutRegistry.h"
+#include "GUIStyle.h"
 #include "GUIQueries.h"
 #include "painter/CSelectivePainterModel.h"
 
@@ -44,10 +45,15 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     auto *right = new QVBoxLayout;
     right->addWidget(m_pMainControls);
     right->addWidget(m_pMaskDisplay);
-    right->addWidget(m_pMaskControls, 1);
+    m_pMaskScroll = new CSePa_ScrollArea(this);
+    m_pMaskScroll->setWidgetResizable(true);
+    m_pMaskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pMaskScroll->setFixedWidth(SePa_BlockWidth());
+    m_pMaskScroll->setWidget(m_pMaskControls);
+    right->addWidget(m_pMaskScroll, 1);
     right->addWidget(m_pPageControls);
     columns->addLayout(right);
-    m_pMaskControls->setFixedWidth(SePa_BlockWidth());
+    m_pMaskControls->setFixedWidth(SePa_BlockWidth() - GUI::ScaleForScreen(20, 1.0f));
     connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPageControls, &CSePa_PageControls::SigClose, this, &CSelectivePainter::OnClose);
@@ -186,6 +192,11 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pMaskDisplay->UpdateControls();
     m_pPaintControls->Update();
     m_pMaskControls->Update();
+    // While a mask is picked from the image the mask controls and the close
+    // button rest; the mask controls keep their scroll position.
+    const bool free = m_pModel->Painter().GetMode() != 7;
+    m_pMaskScroll->setEnabled(free);
+    m_pPageControls->setEnabled(free);
     m_bUpdating = false;
 }
 

@@ -15,6 +15,7 @@ class CSePa_Image;
 class CSePa_MainControls;
 class CSePa_MaskDisplayControls;
 class CSePa_PageControls;
+class CSePa_ScrollArea;
 class CSePa_MaskControls;
 class CSePa_PaintControls;
 struct SSePa_EffectParams;
@@ -44,6 +45,7 @@ public:
     CSePa_MainControls *MainControls() const { return m_pMainControls; }
     CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplay; }
     CSePa_PageControls *PageControls() const { return m_pPageControls; }
+    CSePa_ScrollArea *MaskScrollArea() const { return m_pMaskScroll; }
 
     // The dialog's keyboard shortcuts, group "SelectivePainter".
     void CreateShortcuts(CShortcutRegistry *registry);
@@ -64,5 +66,6 @@ private:
     CSePa_MainControls *m_pMainControls;
     CSePa_MaskDisplayControls *m_pMaskDisplay;
     CSePa_PageControls *m_pPageControls;
+    CSePa_ScrollArea *m_pMaskScroll;
     bool m_bUpdating = false;
 };
