@@ -8,6 +8,7 @@
 
 #include "engine/MP_settings.h"
 #include "geometry/CGeometryPainter.h"
+#include "painter/CSePa_SideControls.h"
 #include "painter/CSelectivePainter.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
@@ -106,6 +107,8 @@ void HDRMainWindow::createPainterWindows()
         selective->hide();
         m_pSelectivePainter = selective;
         SelectivePainterServices::install(this, selective);
+        CSePa_MainControls::SetCollapsibleStore(&HDRMainWindow::fetchCollapsibleState,
+                                                &HDRMainWindow::storeCollapsibleState);
     }
 
     HDRPostProcessingDockWidget::SetPainters(new CStencilPainterLink(stencil, selective, this));
@@ -116,6 +119,7 @@ void HDRMainWindow::createPainterWindows()
         HDRPostProcessingDockWidget::SetGeometryPainter(nullptr);
         HDRPostProcessingDockWidget::SetPainters(nullptr);
         CGeometryPainter::SetImageSource({});
+        CSePa_MainControls::SetCollapsibleStore({}, {});
     });
 }
 
@@ -128,6 +132,8 @@ void HDRMainWindow::setupPainterShortcuts(CShortcutRegistry *registry)
     // The video edition builds the stencil painter but gives it no keys.
     if (auto *stencil = qobject_cast<CStencilPainter *>(m_pStencilPainter); stencil && MP_UI_GetVideoEdition() == 0)
         stencil->CreateShortcuts(*registry);
+    if (auto *selective = qobject_cast<CSelectivePainter *>(m_pSelectivePainter))
+        selective->CreateShortcuts(registry);
 }
 
 void HDRMainWindow::refreshGeometryPainter()

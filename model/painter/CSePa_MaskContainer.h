@@ -103,6 +103,8 @@ public:
 
     // Undo (0) and redo (1).
     void ClearUndoRedo(int mode);
+    // Undo and redo forgotten, no copy of the mask stored (a removal).
+    void ForgetUndoRedo() { DropUndoRedo(); }
     void StoreRedoState();
     bool PerformUndoRedo(int mode);
     bool IsUndoRedoAvailable(int mode);
@@ -114,7 +116,7 @@ public:
     int UndoCount() const { return int(m_UndoList.size()); }
     int RedoCount() const { return int(m_RedoList.size()); }
 
-    // Project data: the caller has checked the stored size against `expected`
+    // Project data: a stored size must have the proportions of `expected`
     // (0 x 0: not known).
     void tSave(QSettings *settings, const QString &folder);
     void tLoad(QSettings *settings, const QString &folder, const SSePa_DataVersion *version,

@@ -1,8 +1,9 @@
 // The selective painter's project data: "SelectivePainter.ini" and one
 // ".dat" file per occupied mask or composite image in the folder
 // "SelectivePainter" of the project's data folder. Loading trusts nothing
-// in the folder: sizes must be those of the image being edited, every data
-// file must have the length its buffer needs, a linked folder is refused.
+// in the folder: sizes must have the proportions of the image being
+// edited, every data file must have the length its buffer needs, a linked
+// folder is refused.
 #include "CSePa_ImageContainer.h"
 #include "CSePa_MaskContainer.h"
 
@@ -14,14 +15,27 @@
 #include <QSettings>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace sepa_project {
 
 // Image sides the painter accepts from a file.
 constexpr int kMaxSide = 32767;
 
+// Masks and pictures belong to the image when they have its proportions:
+// the dialog paints on the full-size image while the chain (and so a later
+// project load) may see the half-size preview, and the renderer maps masks
+// onto any image size. A pixel of rounding per side of the smaller one.
+bool SameProportions(const QSize &a, const QSize &b)
+{
+    const qint64 cross = qint64(a.width()) * b.height() - qint64(a.height()) * b.width();
+    const QSize &big = qint64(a.width()) * a.height() >= qint64(b.width()) * b.height() ? a : b;
+    return std::llabs(cross) <= qint64(big.width()) + big.height();
+}
+
 // The stored size of a container: 0 x 0 when missing; an error when it is
-// not a size, out of bounds, or not the size of the image being edited.
+// not a size, out of bounds, or not of the proportions of the image being
+// edited.
 QSize ReadResolution(QSettings *settings, const char *key, const QSize &expected)
 {
     const QVariant v = settings->value(QLatin1String(key));
@@ -34,8 +48,8 @@ QSize ReadResolution(QSettings *settings, const char *key, const QSize &expected
         return QSize();
     if (s.width() > kMaxSide || s.height() > kMaxSide)
         throw CSePa_ExceptionInvalidData("The selective painter's stored size is too large.");
-    if (expected.isValid() && !expected.isEmpty() && s != expected)
-        throw CSePa_ExceptionInvalidData("The selective painter's masks do not have the size of the image.");
+    if (expected.isValid() && !expected.isEmpty() && !SameProportions(s, expected))
+        throw CSePa_ExceptionInvalidData("The selective painter's masks do not have the proportions of the image.");
     return s;
 }
 

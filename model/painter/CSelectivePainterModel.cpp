@@ -140,6 +140,50 @@ QVector<QString> CSelectivePainterModel::GetNames(int type) const
     return (type >= 0 && type < kSePa_MaskTypeCount) ? m_Names[type] : QVector<QString>();
 }
 
+bool CSelectivePainterModel::ShiftSubTypeItem(int type, int row, int dir)
+{
+    std::printf("CSePa_MaskControls::ShiftSubTypeItem() - Type idx: %d   SubType idx: %d   Dir: %d\n", type, row, dir);
+    if (type != eMT_COMPOSITE && type != eMT_TEXTURE && type != eMT_COLORIZE)
+        return false;
+    QVector<unsigned int> &o = m_Order[type];
+    if (row < 0 || row >= o.size())
+        return false;
+    if (dir > 0 && row + 1 < o.size()) {
+        std::swap(o[row], o[row + 1]);
+        return true;
+    }
+    if (dir < 0 && row >= 1) {
+        std::swap(o[row - 1], o[row]);
+        return true;
+    }
+    return false;
+}
+
+bool CSelectivePainterModel::SetSubTypeItemPos(int type, int fromRow, int toRow)
+{
+    std::printf("CSePa_MaskControls::SetSubTypeItemPos() - Type idx: %d   Source SubType idx: %d   Dest SubType idx: "
+                "%d\n",
+                type, fromRow, toRow);
+    if (type != eMT_COMPOSITE && type != eMT_TEXTURE && type != eMT_COLORIZE)
+        return false;
+    QVector<unsigned int> &o = m_Order[type];
+    if (fromRow < 0 || fromRow >= o.size() || toRow < 0 || toRow >= o.size() || fromRow == toRow)
+        return false;
+    const unsigned int v = o.takeAt(fromRow);
+    o.insert(toRow, v);
+    return true;
+}
+
+bool CSelectivePainterModel::SetSubTypeName(int type, int slot, const QString &name)
+{
+    if (type != eMT_COMPOSITE && type != eMT_TEXTURE && type != eMT_COLORIZE)
+        return false;
+    if (slot < 0 || slot >= m_Names[type].size() || name.isEmpty())
+        return false;
+    m_Names[type][slot] = name;
+    return true;
+}
+
 QSize CSelectivePainterModel::ExpectedSize() const
 {
     int w = 0, h = 0;

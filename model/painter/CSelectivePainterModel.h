@@ -48,6 +48,13 @@ public:
     int MapToSubTypeIdx(int type, int position) const;
     QVector<unsigned int> GetOrder(int type) const;
     QVector<QString> GetNames(int type) const;
+    // The user's order and names of the composite, texture and colourize
+    // rows: move the entry at `row` one place (dir -1 up, +1 down) or to a
+    // position; name a slot. False (nothing changed) for another type, a
+    // row or slot outside the list, or an empty name.
+    bool ShiftSubTypeItem(int type, int row, int dir);
+    bool SetSubTypeItemPos(int type, int fromRow, int toRow);
+    bool SetSubTypeName(int type, int slot, const QString &name);
 
     // Renders every active layer onto the image (the chain's step). 0 when
     // there is nothing to draw or it was drawn, else the renderer's code.

@@ -713,6 +713,28 @@ def icons():
     s["SP_MaskPaste_MaxSubMin"] = paste + [(seg(5, 9, 11, 9, 1), ORANGE)]
     s["SP_save_mask"] = floppy(BLUE) + [(box(5, 10, 11, 13), GREY)]
     s["SP_load_mask"] = folder(YELLOW) + [(box(6, 8, 11, 12), GREY)]
+    # Selective painter: zoom, mask state, layer slots, the sub-type menu and
+    # the texture thumbnails' small buttons.
+    s["SP_1zu1"] = [(box(1, 3, 15, 13, 1), INK), (box(2, 4, 14, 12), PAPER), (text("1", 2.5, 5.5, 1.0), INK),
+                    (box(7.2, 6.5, 8.8, 7.8), INK), (box(7.2, 9.2, 8.8, 10.5), INK), (text("1", 10, 5.5, 1.0), INK)]
+    s["SP_MaskActive"] = [(disc(8, 8, 6.5), INK), (disc(8, 8, 5.5), GREEN), (disc(6.5, 6.5, 1.5), PAPER)]
+    s["SP_MaskInActive"] = [(ring(8, 8, 5.5, 0.8), GREY)]
+    s["SP_RemoveMask"] = [(box(2, 2, 14, 14, 1), INK), (box(3, 3, 13, 13), GREY), (box(4, 7, 12, 9), RED)]
+    s["SP_ToDefault"] = [(box(2, 2, 14, 14, 1), GREY)] + undo_arrow(RED)
+    s["SP_KontextMenu_First"] = [(box(3, 2, 13, 3.5), INK), (poly([(8, 4), (13, 11), (3, 11)]), BLUE),
+                                 (box(6.5, 10, 9.5, 14.5), BLUE)]
+    s["SP_KontextMenu_Up"] = [(poly([(8, 2), (14, 10), (2, 10)]), BLUE), (box(6, 9, 10, 14.5), BLUE)]
+    s["SP_KontextMenu_Down"] = [(poly([(8, 14), (14, 6), (2, 6)]), BLUE), (box(6, 1.5, 10, 7), BLUE)]
+    s["SP_KontextMenu_Last"] = [(box(3, 12.5, 13, 14), INK), (poly([(8, 12), (13, 5), (3, 5)]), BLUE),
+                                (box(6.5, 1.5, 9.5, 6), BLUE)]
+    s["SP_KontextMenu_Rename"] = [(box(1, 5, 15, 11, 1), INK), (box(2, 6, 14, 10), PAPER),
+                                  (seg(4, 8, 9, 8, 0.8), GREY), (seg(11, 4, 11, 12, 0.7), INK)]
+    s["SP_texture_additional"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (text("+", 6.5, 5.5, 1.0), PAPER)]
+    s["SP_texture_hide"] = [(disc(8, 8, 7), INK), (disc(8, 8, 6), GREY), (box(4.5, 7.2, 11.5, 8.8), PAPER)]
+    s["SP_texture_Load"] = folder(YELLOW)
+    s["SP_texture_Save"] = floppy(BLUE)
+    s["SP_texture_Delete"] = [(box(4, 4, 12, 15, 0.5), GREY), (box(3, 2.5, 13, 4), INK), (seg(6.5, 6, 6.5, 13, 0.6), INK),
+                              (seg(9.5, 6, 9.5, 13, 0.6), INK)]
     return s
 
 

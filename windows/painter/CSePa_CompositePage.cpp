@@ -1,4 +1,5 @@
 #include "CSePa_CompositePage.h"
+#include "CSePa_SideControls.h"
 
 #include "GUIButtons.h"
 #include "GUIQueries.h"
@@ -96,12 +97,7 @@ GUI::CPushButton *ComPageButton(QWidget *parent, QHBoxLayout *row, const char *i
 
 using namespace sepa_compositepage;
 
-int SePa_RadarWidth()
-{
-    const int screen = MP_UI_GetScreenWidth();
-    const int b = screen >= 3840 ? 150 : (screen >= 2560 ? 100 : 50);
-    return b + 300 - GUI::ScaleForScreen(20, 1.0f) - GUI::ScaleForScreen(10, 1.0f);
-}
+int SePa_RadarWidth() { return CSePa_MainControls::RadarWidth(); }
 
 QPushButton *SePa_AddDefaultsButton(QWidget *parent, QBoxLayout *layout)
 {

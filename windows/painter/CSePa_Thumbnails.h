@@ -87,6 +87,7 @@ public:
     bool IsWaiting() const;
     int State() const { return m_iState; }
     QRect Rect() const { return m_Rect; }
+    QRect IconRect() const { return m_IconRect; }
 
 signals:
     void SigPressed();
@@ -123,6 +124,9 @@ public:
     // Hides the five buttons (closed state).
     void HideButtons();
     CSePa_ThumbnailButton *Button(int which) const { return m_Buttons[size_t(which)]; }
+    // The extra buttons count as closed while the close button is neither
+    // shown nor waiting to be.
+    bool ExtraButtonsClosed() const;
 
 signals:
     void SigLoad();
@@ -146,7 +150,6 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    bool ExtraButtonsClosed() const;
 
     std::array<CSePa_ThumbnailButton *, eButtonCount> m_Buttons{};
 };

@@ -1,10 +1,15 @@
 #include "CSePa_Widgets.h"
 
+#include "CCursors.h"
+#include "CSePa_MaskSlots.h"
+#include "CShortcutRegistry.h"
 #include "GUIStyle.h"
+#include "HelperFunctions.h"
 #include "MP_view.h"
 #include "painter/CSelectivePainterModel.h"
 #include "painter/ISePa_Host.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -85,6 +90,7 @@ void CSePa_Image::UpdateDisplayImage()
     MP_convertRGB48ToARGB32(w, h, src, m_Display.data());
     m_DisplayImage = QImage(reinterpret_cast<const uchar *>(m_Display.data()), w, h, 4 * w, QImage::Format_RGB32);
     UpdateGeometry();
+    emit SigSetZoomAera(ZoomArea());
 }
 
 void CSePa_Image::UpdateGeometry()
@@ -118,7 +124,8 @@ double CSePa_Image::GetZoom1To1() const
     if (m_DisplayImage.isNull() || contentsRect().isEmpty())
         return 1.0;
     const QSize fitted = m_DisplayImage.size().scaled(contentsRect().size(), Qt::KeepAspectRatio);
-    return fitted.width() > 0 ? double(m_DisplayImage.width()) / fitted.width() : 1.0;
+    // An image smaller than the view has no 1:1 zoom above the fitted one.
+    return fitted.width() > 0 ? std::max(1.0, double(m_DisplayImage.width()) / fitted.width()) : 1.0;
 }
 
 double CSePa_Image::GetMaxZoom() const { return std::max(1.0, GetZoom1To1() * 10.0); }
@@ -128,6 +135,7 @@ void CSePa_Image::SetZoom(const QPointF &center, double zoom)
     m_Center = center;
     m_dZoom = std::clamp(zoom, 1.0, GetMaxZoom());
     UpdateGeometry();
+    emit SigSetZoomAera(ZoomArea());
     update();
 }
 
@@ -179,6 +187,7 @@ void CSePa_Image::Update(quint32 flags)
         painter.Pick(pixel, true);
     if (flags & kSePa_UpdateImage)
         UpdateDisplayImage();
+    UpdateCursor();
     update();
 }
 
@@ -192,6 +201,18 @@ void CSePa_Image::paintEvent(QPaintEvent *)
         return;
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(m_DisplayRect, m_DisplayImage);
+    // The selected mask in its colour over the image; while picking, the
+    // pick preview on top.
+    CSePa_MaskContainer &masks = m_pModel->Masks();
+    const QImage &maskDisplay = masks.GetMaskDisplayImage();
+    if (!maskDisplay.isNull() && maskDisplay.size() == m_DisplayImage.size()) {
+        p.setOpacity(m_MaskOpacity ? m_MaskOpacity() : 0.5f);
+        p.drawImage(m_DisplayRect, maskDisplay);
+        p.setOpacity(1.0);
+    }
+    const QImage &overlay = masks.GetOverlayDisplayImage();
+    if (m_pModel->Painter().GetMode() == 6 && !overlay.isNull() && overlay.size() == m_DisplayImage.size())
+        p.drawImage(m_DisplayRect, overlay);
     const SSePa_BrushArea &area = m_pModel->Painter().GetBrushArea();
     const int mode = m_pModel->Painter().GetMode();
     if (mode >= 1 && mode <= 5 && area.IsValid() && m_DisplayRect.contains(m_BrushPos)) {
@@ -202,6 +223,14 @@ void CSePa_Image::paintEvent(QPaintEvent *)
         p.setBrush(QColor(0x2E, 0x2E, 0x2E));
         p.setOpacity(0.25);
         p.drawEllipse(m_BrushPos, r, r);
+        // The brush picture (the edge-aware footprint in the mask colour)
+        // centred on the cursor at the display's scale.
+        if (!area.picture.isNull()) {
+            const int side = int(std::lround(area.picture.width() * scale));
+            const int half = int(std::lround(area.picture.width() * 0.5 * scale));
+            p.setOpacity(1.0);
+            p.drawImage(QRect(m_BrushPos - QPoint(half, half), QSize(side, side)), area.picture);
+        }
     }
 }
 
@@ -311,9 +340,139 @@ void CSePa_Image::mouseReleaseEvent(QMouseEvent *event)
     emit SigUpdate(flags);
 }
 
+QRectF CSePa_Image::ZoomArea() const
+{
+    const QRect visible = contentsRect() & m_DisplayRect;
+    if (visible.isEmpty() || m_DisplayRect.isEmpty())
+        return QRectF();
+    const double w = m_DisplayRect.width(), h = m_DisplayRect.height();
+    return QRectF((visible.left() - m_DisplayRect.left()) / w, (visible.top() - m_DisplayRect.top()) / h,
+                  visible.width() / w, visible.height() / h);
+}
+
+QPointF CSePa_Image::MapToImageRel(const QPoint &p) const
+{
+    if (p.x() < 0 || p.y() < 0 || m_DisplayRect.isEmpty() || contentsRect().isEmpty())
+        return QPointF(-1.0, -1.0);
+    return QPointF(double(p.x() - m_DisplayRect.left()) / m_DisplayRect.width(),
+                   double(p.y() - m_DisplayRect.top()) / m_DisplayRect.height());
+}
+
+void CSePa_Image::CreateShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    const std::pair<const char *, void (CSePa_Image::*)()> keys[] = {
+        {"zoomIn", &CSePa_Image::OnZoomIn}, {"zoomOut", &CSePa_Image::OnZoomOut}, {"zoom1To1", &CSePa_Image::OnZoom1To1}};
+    for (const auto &k : keys)
+        if (QShortcut *s = registry->CreateShortcut(this, QLatin1String(k.first), 0))
+            connect(s, &QShortcut::activated, this, k.second);
+}
+
+void CSePa_Image::OnZoomIn()
+{
+    if (isVisible())
+        SetZoom(m_Center, m_dZoom * 1.1);
+}
+
+void CSePa_Image::OnZoomOut()
+{
+    if (isVisible())
+        SetZoom(m_Center, m_dZoom * 0.9090909);
+}
+
+void CSePa_Image::OnZoom1To1()
+{
+    if (!isVisible())
+        return;
+    const bool inside = m_Center.x() >= 0.0 && m_Center.x() < 1.0 && m_Center.y() >= 0.0 && m_Center.y() < 1.0;
+    SetZoom(inside ? m_Center : QPointF(0.5, 0.5), GetZoom1To1());
+}
+
+void CSePa_Image::OnZoomMin() { SetZoom(m_Center, 1.0); }
+
+void CSePa_Image::OnWheel(int delta)
+{
+    if (isVisible())
+        SetZoom(m_Center, m_dZoom * (delta < 0 ? 0.9090909 : 1.1));
+}
+
+void CSePa_Image::OnSetZoomCenter(const QPointF &center)
+{
+    if (isVisible())
+        SetZoom(center, m_dZoom);
+}
+
+void CSePa_Image::OnDoubleClick(const QPointF &rel)
+{
+    if (!isVisible())
+        return;
+    if (!Helper::FuzzyEqual(float(m_dZoom), 1.0f))
+        SetZoom(m_Center, 1.0);
+    else if (rel.x() >= 0.0 && rel.x() < 1.0 && rel.y() >= 0.0 && rel.y() < 1.0)
+        SetZoom(rel, GetZoom1To1());
+}
+
+void CSePa_Image::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // Painting and picking use the left button: only a right double click
+    // zooms there; without a mode and while filling either button does.
+    const int mode = m_pModel->Painter().GetMode();
+    const bool counts = event->button() == Qt::RightButton ||
+                        (event->button() == Qt::LeftButton && (mode == 0 || mode == 8));
+    if (counts)
+        OnDoubleClick(MapToImageRel(event->position().toPoint()));
+    // Then handled as a press: the same-position rule keeps it from opening
+    // a second pick or fill block.
+    mousePressEvent(event);
+}
+
+void CSePa_Image::enterEvent(QEnterEvent *event)
+{
+    QWidget::enterEvent(event);
+    emit SigImageEntered();
+}
+
+void CSePa_Image::hideEvent(QHideEvent *event)
+{
+    RestoreCursor();
+    QWidget::hideEvent(event);
+}
+
+void CSePa_Image::UpdateCursor()
+{
+    const int mode = m_pModel->Painter().GetMode();
+    const bool over = m_BrushPos.x() >= 0 && m_DisplayRect.contains(m_BrushPos);
+    const QCursor *want = nullptr;
+    if ((mode == 6 || mode == 7) && over)
+        want = &g_CursorPipette;
+    else if (mode == 8 && over)
+        want = &g_CursorFill;
+    if (!want) {
+        RestoreCursor();
+        return;
+    }
+    if (m_pOverride == want)
+        return;
+    if (m_pOverride)
+        QApplication::changeOverrideCursor(*want);
+    else
+        QApplication::setOverrideCursor(*want);
+    m_pOverride = want;
+}
+
+void CSePa_Image::RestoreCursor()
+{
+    if (!m_pOverride)
+        return;
+    QApplication::restoreOverrideCursor();
+    m_pOverride = nullptr;
+}
+
 void CSePa_Image::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    RestoreCursor();
     if (m_pModel->Painter().GetMode() == 6)
         m_pModel->Masks().ClearOverlayMask();
     if (m_pModel->Painter().GetBlock() == 1) {
@@ -507,6 +666,20 @@ CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *p
     m_pActivate->setCheckable(true);
     m_pActivate->setText(tr("Aktiv"));
     v->addWidget(m_pActivate);
+    // Intensity, layer FX, smart mode, defaults and removal of the mask.
+    m_pLayerSlots = new CSePa_LayerSlots(model, this);
+    v->addWidget(m_pLayerSlots);
+    connect(m_pLayerSlots, &CSePa_LayerSlots::SigUpdate, this, &CSePa_MaskControls::SigUpdate);
+    // The rows' menu: order and names of the composite, texture and
+    // colourize masks.
+    m_pSubTypeMenu = new CSePa_SubTypeMenu(model, this);
+    m_pSubTypes->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_pSubTypes, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const int row = m_pSubTypes->row(m_pSubTypes->itemAt(at));
+        m_pSubTypeMenu->OnSubTypeContextMenu(CurrentType(), row, m_pSubTypes->count(),
+                                             m_pSubTypes->viewport()->mapToGlobal(at));
+    });
+    connect(m_pSubTypeMenu, &CSePa_SubTypeMenu::SigChanged, this, &CSePa_MaskControls::ReselectType);
     connect(m_pTypes, &QComboBox::activated, this, &CSePa_MaskControls::OnType);
     connect(m_pSubTypes, &QListWidget::currentRowChanged, this, &CSePa_MaskControls::OnSubType);
     connect(m_pActivate, &QPushButton::clicked, this, &CSePa_MaskControls::OnActivate);
@@ -616,21 +789,31 @@ void CSePa_MaskControls::OnType(int index)
     const QVector<QString> userNames = m_pModel->GetNames(type);
     for (const unsigned int s : RowOrder(type)) {
         const int slot = int(s);
-        QString name;
-        if (type == eMT_STANDARD && slot < 15)
-            name = tr(kStandardNames[slot]);
-        else if (type == eMT_COLORFILTER && slot < 8)
-            name = tr(kColourFilterNames[slot]);
-        else
-            name = tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
-        if (slot < userNames.size() && !userNames[slot].isEmpty())
-            name += QStringLiteral(" - ") + userNames[slot];
+        // A name the user gave replaces the row's own.
+        const QString name = (slot < userNames.size() && !userNames[slot].isEmpty()) ? userNames[slot]
+                                                                                      : DefaultSubTypeName(type, slot);
         auto *item = new QListWidgetItem(name, m_pSubTypes);
         item->setData(Qt::UserRole, slot);
     }
     m_bRefreshing = false;
     if (m_pSubTypes->count() > 0)
         SelectRow(0);
+}
+
+QString CSePa_MaskControls::DefaultSubTypeName(int type, int slot)
+{
+    if (type == eMT_STANDARD && slot >= 0 && slot < 15)
+        return tr(kStandardNames[slot]);
+    if (type == eMT_COLORFILTER && slot >= 0 && slot < 8)
+        return tr(kColourFilterNames[slot]);
+    return tr("mask_composite_%1").arg(slot + 1, 0, 10, QLatin1Char(' '));
+}
+
+void CSePa_MaskControls::ReselectType(int type)
+{
+    const int index = m_pTypes->findData(type);
+    if (index >= 0)
+        OnType(index);
 }
 
 bool CSePa_MaskControls::SelectRow(int row)
@@ -666,7 +849,9 @@ void CSePa_MaskControls::Update()
     m_bRefreshing = true;
     m_pActivate->setEnabled(valid);
     m_pActivate->setChecked(active);
+    m_pActivate->setIcon(QIcon::fromTheme(QLatin1String(active ? "SP_MaskActive" : "SP_MaskInActive")));
     m_bRefreshing = false;
+    m_pLayerSlots->Refresh(CurrentType());
     for (QPushButton *b : std::as_const(m_Buttons))
         b->setEnabled(active);
     // An inactive mask can still be loaded, and pasted into when a copy exists.

@@ -8,12 +8,18 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QRectF>
 #include <QVector>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class CSelectivePainterModel;
+class CSePa_LayerSlots;
+class CSePa_SubTypeMenu;
+class CShortcutRegistry;
+class QCursor;
 class QButtonGroup;
 class QComboBox;
 class QLabel;
@@ -60,10 +66,36 @@ public:
     bool IsUnpaintedView() const { return m_bUnpainted; }
     const QImage &DisplayImage() const { return m_DisplayImage; }
 
+    // The part of the image the view shows, relative to the image (0..1).
+    QRectF ZoomArea() const;
+    // Widget point -> position relative to the display rect (not clamped);
+    // (-1, -1) for a negative point or an empty view.
+    QPointF MapToImageRel(const QPoint &p) const;
+    // The opacity with which the selected mask's coloured display lies over
+    // the image (the mask display controls); 0.5 without a source.
+    void SetMaskOpacitySource(std::function<float()> source) { m_MaskOpacity = std::move(source); }
+    // "zoomIn", "zoomOut", "zoom1To1" of the registry's current group.
+    void CreateShortcuts(CShortcutRegistry *registry);
+
 signals:
     void SigUpdate(quint32 flags);
+    void SigSetZoomAera(const QRectF &area);
+    void SigImageEntered();
+
+public slots:
+    void OnZoomIn();
+    void OnZoomOut();
+    void OnZoom1To1();
+    void OnZoomMin();
+    void OnWheel(int delta);
+    void OnSetZoomCenter(const QPointF &center);
+    // Zoom 1 fits again; at zoom 1 a point inside the image is shown 1:1.
+    void OnDoubleClick(const QPointF &rel);
 
 protected:
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
@@ -75,8 +107,14 @@ protected:
 private:
     void UpdateDisplayImage();
     void UpdateGeometry();
+    // The pipette over the image while picking, the fill cursor while
+    // filling; otherwise no override cursor of the view's.
+    void UpdateCursor();
+    void RestoreCursor();
 
     CSelectivePainterModel *m_pModel;
+    std::function<float()> m_MaskOpacity;
+    const QCursor *m_pOverride = nullptr;
     std::vector<unsigned int> m_Display;
     QImage m_DisplayImage;
     QRect m_DisplayRect;
@@ -144,6 +182,13 @@ public:
     QComboBox *TypeBox() const { return m_pTypes; }
     QListWidget *SubTypes() const { return m_pSubTypes; }
     QPushButton *Button(const char *name) const;
+    QPushButton *ActivateButton() const { return m_pActivate; }
+    CSePa_LayerSlots *LayerSlots() const { return m_pLayerSlots; }
+    CSePa_SubTypeMenu *SubTypeMenu() const { return m_pSubTypeMenu; }
+    // The name a row of the type shows until the user names it.
+    static QString DefaultSubTypeName(int type, int slot);
+    // Selects the type again and its first row (after its lists changed).
+    void ReselectType(int type);
 
 signals:
     void SigUpdate(quint32 flags);
@@ -173,6 +218,8 @@ private:
     QComboBox *m_pTypes;
     QListWidget *m_pSubTypes;
     QPushButton *m_pActivate;
+    CSePa_LayerSlots *m_pLayerSlots;
+    CSePa_SubTypeMenu *m_pSubTypeMenu;
     QVector<QPushButton *> m_Buttons;
     bool m_bRefreshing = false;
 };

@@ -4,15 +4,22 @@
 #include "CSePa_CompositePage.h"
 #include "CSePa_TexturePage.h"
 #include "CSePa_TypeControlStack.h"
+#include "CSePa_Radar.h"
+#include "CSePa_SideControls.h"
 #include "CSePa_Widgets.h"
-#include "GUIQueries.h"
+#include "CShortcutRegistry.h"
 #include "GUIStyle.h"
+#include "GUIQueries.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QSlider>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -38,8 +45,20 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     m_pCentral = new CSePa_CentralControls(m_pImage, this);
     left->addWidget(m_pCentral, 1);
     columns->addLayout(left, 1);
+    // Right-hand column: radar and zoom, mask display, mask controls, the
+    // selected type's page, close.
+    m_pMainControls = new CSePa_MainControls(model, m_pImage, this);
+    m_pMaskDisplay = new CSePa_MaskDisplayControls(model, this);
+    m_pPageControls = new CSePa_PageControls(this);
     auto *right = new QVBoxLayout;
-    right->addWidget(m_pMaskControls);
+    right->addWidget(m_pMainControls);
+    right->addWidget(m_pMaskDisplay);
+    m_pMaskScroll = new CSePa_ScrollArea(this);
+    m_pMaskScroll->setWidgetResizable(true);
+    m_pMaskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pMaskScroll->setFixedWidth(SePa_BlockWidth());
+    m_pMaskScroll->setWidget(m_pMaskControls);
+    right->addWidget(m_pMaskScroll, 1);
     // The selected type's page scrolls when the column is too short for it.
     m_pTypeControls = new CSePa_TypeControlStack(model);
     auto *pageScroll = new QScrollArea(this);
@@ -49,12 +68,21 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     pageScroll->setFrameShape(QFrame::NoFrame);
     pageScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    pageScroll->setFixedWidth(SePa_BlockWidth());
     right->addWidget(pageScroll, 1);
+    right->addWidget(m_pPageControls);
     columns->addLayout(right);
-    // The right-hand blocks are as wide as the page thumbnails need.
-    const int rightWidth = SePa_RadarWidth() + GUI::ScaleForScreen(20) + GUI::ScaleForScreen(10);
-    m_pMaskControls->setFixedWidth(rightWidth);
-    pageScroll->setFixedWidth(rightWidth);
+    m_pMaskControls->setFixedWidth(SePa_BlockWidth() - GUI::ScaleForScreen(20, 1.0f));
+    connect(m_pMainControls, &CSePa_MainControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pMaskDisplay, &CSePa_MaskDisplayControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
+    connect(m_pPageControls, &CSePa_PageControls::SigClose, this, &CSelectivePainter::OnClose);
+    // The mask, overlay and brush pictures take the display controls' colour.
+    // The model may outlive the dialog (or go first, with the main window):
+    // without the block it falls back to its own default colour.
+    m_pModel->Masks().SetMaskColorSource([display = QPointer<CSePa_MaskDisplayControls>(m_pMaskDisplay)] {
+        return display ? display->GetMaskColor() : CSePa_MaskDisplayControls::MaskColor(3);
+    });
+    m_pImage->SetMaskOpacitySource([this] { return m_pMaskDisplay->GetDisplayOpacity(); });
 
     connect(m_pImage, &CSePa_Image::SigUpdate, this, &CSelectivePainter::OnUpdate);
     connect(m_pPaintControls, &CSePa_PaintControls::SigUpdate, this, &CSelectivePainter::OnUpdate);
@@ -83,6 +111,53 @@ void CSelectivePainter::SetWindowServices(ISePa_WindowServices *services)
     m_pTypeControls->SetServices(services);
 }
 
+void CSelectivePainter::CreateShortcuts(CShortcutRegistry *registry)
+{
+    if (!registry)
+        return;
+    registry->SetGroup(QStringLiteral("SelectivePainter"));
+    m_pMaskDisplay->CreateShortcuts(registry);
+    m_pImage->CreateShortcuts(registry);
+    // Paint controls: the mode buttons and single steps of the sliders.
+    static const char *const modes[] = {"paintModeAdd",          "paintModeAddClip", "paintModeSubtract",
+                                        "paintModeSubtractClip", "paintModeSmooth",  "paintModePick",
+                                        "paintModeFill"};
+    for (int id = 0; id < 7; ++id)
+        if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(modes[id]), 0))
+            connect(s, &QShortcut::activated, m_pPaintControls->ModeButton(id), &QPushButton::click);
+    struct SStep {
+        const char *name;
+        int slider;
+        QAbstractSlider::SliderAction action;
+    };
+    const SStep steps[] = {{"brushSizePlusA", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSizeMinusA", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepSub},
+                           {"brushSizePlusB", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSizeMinusB", CSePa_PaintControls::eSize, QAbstractSlider::SliderSingleStepSub},
+                           {"brushOpacityPlus", CSePa_PaintControls::eOpacity, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushOpacityMinus", CSePa_PaintControls::eOpacity, QAbstractSlider::SliderSingleStepSub},
+                           {"brushEdgeDetectPlus", CSePa_PaintControls::eEdgeDetect,
+                            QAbstractSlider::SliderSingleStepAdd},
+                           {"brushEdgeDetectMinus", CSePa_PaintControls::eEdgeDetect,
+                            QAbstractSlider::SliderSingleStepSub},
+                           {"brushSoftnessPlus", CSePa_PaintControls::eSoftness, QAbstractSlider::SliderSingleStepAdd},
+                           {"brushSoftnessMinus", CSePa_PaintControls::eSoftness,
+                            QAbstractSlider::SliderSingleStepSub}};
+    for (const SStep &step : steps)
+        if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(step.name), 0)) {
+            QSlider *slider = m_pPaintControls->Slider(step.slider);
+            const QAbstractSlider::SliderAction action = step.action;
+            connect(s, &QShortcut::activated, slider, [slider, action] { slider->triggerAction(action); });
+        }
+    // Mask operations bar: undo and redo.
+    for (const char *name : {"undo", "redo"})
+        if (QShortcut *s = registry->CreateShortcut(m_pMaskControls, QLatin1String(name), 0))
+            connect(s, &QShortcut::activated, m_pMaskControls->Button(qstrcmp(name, "undo") == 0 ? "SP_Undo" : "SP_Redo"),
+                    &QPushButton::click);
+}
+
+void CSelectivePainter::OnClose() { accept(); }
+
 const SSePa_EffectParams &CSelectivePainter::GetEffectParams() const { return m_pModel->Painter().GetEffectParams(); }
 
 bool CSelectivePainter::Init(int typeFlags)
@@ -103,6 +178,7 @@ bool CSelectivePainter::Init(int typeFlags)
         return false;
     }
     m_pPaintControls->Init();
+    m_pMainControls->Init();
     SSePa_BrushArea whole;
     m_pModel->Painter().CalcResult(whole);
     OnUpdate(kSePa_UpdateImage);
@@ -111,6 +187,8 @@ bool CSelectivePainter::Init(int typeFlags)
 
 void CSelectivePainter::FinishShow()
 {
+    m_pMainControls->StoreRadarState();
+    m_pMainControls->Radar()->Reset();
     m_pPaintControls->OnStopPainting();
     m_pModel->EndSession();
     m_pImage->ReleaseDisplay();
@@ -118,8 +196,10 @@ void CSelectivePainter::FinishShow()
 
 bool CSelectivePainter::Show(int typeFlags)
 {
-    if (!Init(typeFlags))
+    if (!Init(typeFlags)) {
+        m_pMainControls->StoreRadarState();
         return false;
+    }
     const bool byUser = GUI::CDialog::Show() != GUI::CDialog::eCONTROLLED_CLOSED;
     FinishShow();
     std::printf("CSelectivePainter::Show() -> Return value: %d\n", byUser ? 1 : 0);
@@ -130,6 +210,7 @@ void CSelectivePainter::Clear()
 {
     m_pPaintControls->OnStopPainting();
     m_pImage->Reset();
+    m_pMaskDisplay->Reset();
     m_pModel->Clear();
     m_pTypeControls->ResetPageThumbnails();
     OnUpdate(0);
@@ -142,14 +223,21 @@ void CSelectivePainter::OnUpdate(quint32 flags)
         return;
     m_bUpdating = true;
     m_pImage->Update(flags);
+    m_pMainControls->UpdateControls(flags);
+    m_pMaskDisplay->UpdateControls();
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_pTypeControls->Update(flags);
-    // While the texture selector or the colour wheel is open the masks stay as they are.
+    // While the texture selector or the colour wheel is open the masks stay
+    // as they are; while a mask is picked from the image the mask controls
+    // and the close button rest (the mask controls keep their scroll position).
     const bool viewShown = m_pCentral->CurrentPage() == CSePa_CentralControls::ePaintingView;
+    const bool free = m_pModel->Painter().GetMode() != 7;
     m_pMaskControls->setEnabled(viewShown);
     m_pPaintControls->setEnabled(viewShown);
-    m_pTypeControls->setEnabled(viewShown);
+    m_pTypeControls->setEnabled(viewShown && free);
+    m_pMaskScroll->setEnabled(free);
+    m_pPageControls->setEnabled(free);
     m_bUpdating = false;
 }
 

@@ -10,7 +10,12 @@
 #include <QSize>
 
 class CSelectivePainterModel;
+class CShortcutRegistry;
 class CSePa_Image;
+class CSePa_MainControls;
+class CSePa_MaskDisplayControls;
+class CSePa_PageControls;
+class CSePa_ScrollArea;
 class CSePa_MaskControls;
 class CSePa_PaintControls;
 class CSePa_CentralControls;
@@ -40,6 +45,13 @@ public:
     CSePa_Image *View() const { return m_pImage; }
     CSePa_PaintControls *PaintControls() const { return m_pPaintControls; }
     CSePa_MaskControls *MaskControls() const { return m_pMaskControls; }
+    CSePa_MainControls *MainControls() const { return m_pMainControls; }
+    CSePa_MaskDisplayControls *MaskDisplayControls() const { return m_pMaskDisplay; }
+    CSePa_PageControls *PageControls() const { return m_pPageControls; }
+    CSePa_ScrollArea *MaskScrollArea() const { return m_pMaskScroll; }
+
+    // The dialog's keyboard shortcuts, group "SelectivePainter".
+    void CreateShortcuts(CShortcutRegistry *registry);
     CSePa_CentralControls *CentralControls() const { return m_pCentral; }
     CSePa_TypeControlStack *TypeControls() const { return m_pTypeControls; }
     // The main window's picture and texture services for the pages and the
@@ -51,6 +63,7 @@ signals:
 
 public slots:
     void OnUpdate(quint32 flags);
+    void OnClose();
     void reject() override;
 
 protected:
@@ -61,6 +74,10 @@ private:
     CSePa_Image *m_pImage;
     CSePa_PaintControls *m_pPaintControls;
     CSePa_MaskControls *m_pMaskControls;
+    CSePa_MainControls *m_pMainControls;
+    CSePa_MaskDisplayControls *m_pMaskDisplay;
+    CSePa_PageControls *m_pPageControls;
+    CSePa_ScrollArea *m_pMaskScroll;
     bool m_bUpdating = false;
     CSePa_CentralControls *m_pCentral;
     CSePa_TypeControlStack *m_pTypeControls;

@@ -603,6 +603,45 @@ TEST_F(SPModel, OlderListTypeNamesReadBack)
     EXPECT_EQ(v.value<QVector<unsigned int>>(), (QVector<unsigned int>{2, 0, 1}));
 }
 
+// The dialog paints on the full-size image, while a project is saved and
+// loaded beside the half-size preview (and the other way round): masks and
+// pictures of the image's proportions load at their own size with their
+// pixels; the chain's record then names them.
+TEST_F(SPModel, MasksOfAnotherSizeOfTheSameImageLoad)
+{
+    for (const QSize &saved : {QSize(96, 64), QSize(24, 16), QSize(97, 65)}) {
+        SCOPED_TRACE(saved.width());
+        Project pr;
+        host.SetImage(saved.width(), saved.height());
+        {
+            CSelectivePainterModel m(&host);
+            m.tBeginSession(63);
+            Paint(m.Masks().GetBuffer(kStd3), 1234);
+            m.Images().GetImage(0).GetParam()->bOccupied = true;
+            std::fill_n(m.Images().GetImage(0).Data(), m.Images().GetImage(0).ValueCount(), std::uint16_t(777));
+            m.EndSession();
+            m.SaveProject(nullptr, pr.dir.path());
+            ASSERT_TRUE(m.LastError().isEmpty());
+        }
+        host.SetImage(48, 32);
+        CSelectivePainterModel m(&host);
+        m.LoadProject(nullptr, pr.dir.path());
+        EXPECT_TRUE(m.LastError().isEmpty()) << qPrintable(m.LastError());
+        EXPECT_EQ(errorBoxes, 0);
+        ASSERT_TRUE(m.Masks().IsCreated());
+        EXPECT_EQ(m.Masks().GetSize(), saved);
+        TSePa_MaskBuffer &b = m.Masks().GetBuffer(kStd3);
+        EXPECT_TRUE(b.GetParam()->bActive);
+        EXPECT_EQ(b.Data()[std::size_t(saved.width()) * saved.height() - 1], 1234);
+        EXPECT_EQ(m.Images().GetSize(), saved);
+        EXPECT_EQ(m.Images().GetImage(0).Data()[5], 777);
+        EXPECT_EQ(m.Painter().GetEffectParams().maskWidth, saved.width());
+        // The chain renders them onto the preview size.
+        std::vector<std::uint16_t> img = host.post;
+        EXPECT_EQ(m.CalcEffects(img.data(), host.w, host.h, host.result.data()), 0);
+    }
+}
+
 // One table of hostile project files: each ends in a clear error (the
 // painter cleared, a message shown) or a default; none crashes.
 TEST_F(SPModel, BadProjectFiles)

@@ -1,0 +1,230 @@
+// The selective painter inside the running main window: the dock opens the
+// dialog on the full-size image (preview off), the chain later runs on the
+// half-size preview, and a project written and read in that state keeps the
+// painted masks.
+#include "RecalcTestSupport.h"
+#include "GUISlider.h"
+#include "HDRCollapsible.h"
+#include "painter/CSePa_MaskSlots.h"
+#include "painter/CSePa_Radar.h"
+#include "painter/CSePa_SideControls.h"
+#include "painter/CSePa_Widgets.h"
+#include "painter/CSelectivePainter.h"
+#include "painter/CSelectivePainterModel.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "SelectivePainterLink.h"
+
+#include <QDialog>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QMouseEvent>
+#include <QSlider>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+class SelectivePainterFlow : public RecalcTest
+{
+protected:
+    HDRPostProcessingDockWidget *dock() const
+    {
+        return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
+    }
+    std::vector<unsigned short> postProcessed(int *w, int *h) const
+    {
+        const unsigned short *image = m_pWindow->getPostProcessedImage(w, h);
+        return image ? std::vector<unsigned short>(image, image + std::size_t(*w) * *h * 3)
+                     : std::vector<unsigned short>();
+    }
+    static void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // Runs `act` once `dialog` is shown (the dock spins the event loop
+    // before it opens the dialog).
+    static void whenShown(QWidget *dialog, std::function<void()> act)
+    {
+        auto *timer = new QTimer(dialog);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, act] {
+            if (!dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start();
+    }
+    // Opens the dialog from the dock and paints one stroke across the middle
+    // of the brightening mask (slot 2).
+    void paintStroke(CSelectivePainter *painter)
+    {
+        bool ran = false;
+        whenShown(painter, [&] {
+            ran = true;
+            QListWidget *list = painter->MaskControls()->SubTypes();
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                    list->setCurrentRow(r);
+            painter->PaintControls()->ModeButton(0)->click();
+            painter->PaintControls()->Slider(CSePa_PaintControls::eOpacity)->setValue(100);
+            painter->PaintControls()->Slider(CSePa_PaintControls::eEdgeDetect)->setValue(0);
+            CSePa_Image *view = painter->View();
+            const QRect r = view->DisplayRect();
+            ASSERT_FALSE(r.isEmpty());
+            const QPoint a(r.left() + r.width() / 4, r.center().y()), b(r.left() + 3 * r.width() / 4, r.center().y());
+            sendMouse(view, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            for (int i = 1; i <= 20; ++i)
+                sendMouse(view, QEvent::MouseMove, a + (b - a) * i / 20, Qt::NoButton, Qt::LeftButton);
+            sendMouse(view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            painter->reject(); // stops painting
+            painter->reject(); // closes
+        });
+        dock()->m_pSelectivePainterOpenButton->click();
+        ASSERT_TRUE(ran);
+    }
+};
+
+} // namespace
+
+TEST_F(SelectivePainterFlow, MasksPaintedAtFullSizeSurviveAProjectSavedBesideThePreview)
+{
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    CSelectivePainterModel *model = SelectivePainterLink::model();
+    ASSERT_NE(model, nullptr);
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> before = postProcessed(&w, &h);
+    ASSERT_EQ(QSize(w, h), QSize(160, 120)) << "the preview is half size";
+
+    paintStroke(painter);
+    ASSERT_TRUE(model->Masks().IsCreated());
+    EXPECT_EQ(model->Masks().GetSize(), QSize(320, 240)) << "painted on the full-size image";
+    const CSePa_MaskDescription brightening(eMT_STANDARD, 2);
+    const std::vector<std::uint16_t> painted(model->Masks().GetBuffer(brightening).Data(),
+                                             model->Masks().GetBuffer(brightening).Data() + 320 * 240);
+    ASSERT_GT(painted[120 * 320 + 160], 0);
+    const std::vector<unsigned short> shown = postProcessed(&w, &h);
+    ASSERT_EQ(QSize(w, h), QSize(160, 120)) << "the preview is on again";
+    const std::size_t centre = (std::size_t(h / 2) * w + w / 2) * 3 + 1;
+    ASSERT_GT(shown[centre], before[centre]);
+
+    // Written and read again while the chain shows the half-size preview.
+    QTemporaryDir work(TestSupport::testHome() + QStringLiteral("/spflow-XXXXXX"));
+    window.m_strProjectPath = work.filePath(QStringLiteral("painted.verdaneProject"));
+    ASSERT_TRUE(window.writeProjectFile());
+    EXPECT_TRUE(QFile::exists(work.filePath(QStringLiteral("painted.verdanedata/SelectivePainter/StandardMask02.dat"))));
+    SelectivePainterLink::clear();
+    ASSERT_FALSE(model->Masks().IsCreated());
+    ASSERT_TRUE(window.readProjectFile());
+    EXPECT_TRUE(model->LastError().isEmpty()) << qPrintable(model->LastError());
+    ASSERT_TRUE(model->Masks().IsCreated()) << "the masks are back";
+    EXPECT_EQ(model->Masks().GetSize(), QSize(320, 240));
+    TSePa_MaskBuffer &back = model->Masks().GetBuffer(brightening);
+    EXPECT_TRUE(back.GetParam()->bActive);
+    EXPECT_EQ(std::vector<std::uint16_t>(back.Data(), back.Data() + 320 * 240), painted);
+
+    // The reopened work shows the painted effect through the chain (the
+    // reread exposures may differ by a code of rounding).
+    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+    window.m_pCurrentPostProcessing->m_bForceUpdate = true;
+    window.updatePostProcessing(window.m_pCurrentPostProcessing, nullptr);
+    const std::vector<unsigned short> reopened = postProcessed(&w, &h);
+    ASSERT_EQ(QSize(w, h), QSize(160, 120));
+    EXPECT_NEAR(reopened[centre], shown[centre], 2);
+    EXPECT_GT(reopened[centre], before[centre] + (shown[centre] - before[centre]) / 2);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+// The blocks of the right-hand column inside the running program: the radar
+// shows the image, the intensity of a painted mask and its removal reach the
+// main preview through the chain, the close button ends the session, and
+// the radar section's state goes to "collapsibles.ini".
+TEST_F(SelectivePainterFlow, LayerSlotsAndCloseButtonReachTheMainPreview)
+{
+    // The dialog's shortcut group comes from the program's shortcut file.
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"),
+              "[SelectivePainter]\nzoomIn=Qt::Key_Plus\ntoggleMaskOpacity=Qt::Key_Space\n");
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    EXPECT_EQ(painter->View()->findChildren<QShortcut *>().size(), 1);
+    EXPECT_EQ(painter->MaskDisplayControls()->findChildren<QShortcut *>().size(), 2);
+    GUI::SetModalRunner([](QDialog &d) {
+        if (auto *box = qobject_cast<HDRMessageBox *>(&d)) {
+            box->yesButton()->click();
+            return int(QDialog::Accepted);
+        }
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+    int w = 0, h = 0;
+    const std::vector<unsigned short> before = postProcessed(&w, &h);
+    const std::size_t centre = (std::size_t(h / 2) * w + w / 2) * 3 + 1;
+
+    paintStroke(painter);
+    const std::vector<unsigned short> painted = postProcessed(&w, &h);
+    ASSERT_GT(painted[centre], before[centre]);
+
+    // Intensity 0: the stroke no longer shows; the close button ends it.
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        EXPECT_FALSE(painter->MainControls()->Radar()->pixmap().isNull()) << "the radar shows the image";
+        painter->MainControls()->Collapsible()->SetOpened(false);
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+        painter->MaskControls()->LayerSlots()->IntensitySlider()->SetValueRel(0.0f);
+        painter->PageControls()->CloseButton()->click();
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+    EXPECT_FALSE(HDRMainWindow::fetchCollapsibleState(QStringLiteral("SelectivePainter/Radar")));
+    const std::vector<unsigned short> faded = postProcessed(&w, &h);
+    EXPECT_EQ(faded[centre], before[centre]);
+
+    // Full intensity again, then the mask removed: nothing painted remains.
+    ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        EXPECT_FALSE(painter->MainControls()->Collapsible()->IsOpened()) << "as stored";
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+        CSePa_LayerSlots *slotsBlock = painter->MaskControls()->LayerSlots();
+        EXPECT_FLOAT_EQ(slotsBlock->IntensitySlider()->GetValueRel(), 0.0f);
+        slotsBlock->IntensitySlider()->SetValueRel(1.0f);
+        slotsBlock->RemoveButton()->click();
+        painter->PageControls()->CloseButton()->click();
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+    const std::vector<unsigned short> removed = postProcessed(&w, &h);
+    EXPECT_EQ(removed[centre], before[centre]);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}

@@ -1,0 +1,646 @@
+// The selective painter's right-hand blocks and what the painting view
+// shows over the image: the radar and zoom controls, the mask display
+// (opacity, override shortcut, colour), the close button, the coloured mask
+// over the image, double-click zoom, override cursors and the dialog's
+// shortcut group.
+#include "TestHome.h"
+
+#include "CCursors.h"
+#include "CShortcutRegistry.h"
+#include "GUIQueries.h"
+#include "GUISlider.h"
+#include "HDRCollapsible.h"
+#include "MP_init.h"
+#include "MP_settings.h"
+#include "HDRDialogBases.h"
+#include "painter/CSePa_MaskSlots.h"
+#include "painter/CSePa_Radar.h"
+#include "painter/CSePa_SideControls.h"
+#include "painter/CSePa_Widgets.h"
+#include "painter/CSelectivePainter.h"
+#include "painter/CSelectivePainterModel.h"
+#include "painter/ISePa_Host.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QInputDialog>
+#include <QMenu>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSettings>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QSlider>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <vector>
+
+namespace sp_blocks_test {
+
+class Host : public ISePa_Host
+{
+public:
+    int w = 0, h = 0;
+    std::vector<std::uint16_t> post;
+    void SetImage(int width, int height)
+    {
+        w = width;
+        h = height;
+        post.assign(std::size_t(w) * h * 3, 0);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 3; ++c)
+                    post[(std::size_t(y) * w + x) * 3 + c] = std::uint16_t(8000 + 50 * x);
+    }
+    std::uint16_t *GetPostProcessedImage(int *width, int *height) override
+    {
+        *width = post.empty() ? 0 : w;
+        *height = post.empty() ? 0 : h;
+        return post.empty() ? nullptr : post.data();
+    }
+    std::uint16_t *GetResultImage(int *width, int *height) override { return GetPostProcessedImage(width, height); }
+    QString SelectImageFile() override { return QString(); }
+    int LoadImageAsMask(const QString &, int, int, std::uint16_t *) override { return -1; }
+    void SaveMaskImage(int, int, const std::uint16_t *) override {}
+};
+
+class SPBlocks : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { MP_UI_InitEngine("", 4, 1920, 1080); }
+    void SetUp() override
+    {
+        MP_resetSettings(4, 1920, 1080);
+        MP_UI_SetVerbose(0);
+        GUI::SetModalRunner([](QDialog &) { return 0; });
+        CSePa_MainControls::SetCollapsibleStore(
+            [this](const QString &key) { return stored.count(key) ? stored[key] : true; },
+            [this](const QString &key, bool open) { stored[key] = open; });
+        host.SetImage(640, 480);
+        model = std::make_unique<CSelectivePainterModel>(&host);
+        dialog = std::make_unique<CSelectivePainter>(model.get());
+    }
+    void TearDown() override
+    {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+        dialog.reset();
+        model.reset();
+        CSePa_MainControls::SetCollapsibleStore({}, {});
+        GUI::SetModalRunner({});
+    }
+    void Open()
+    {
+        ASSERT_TRUE(dialog->Init(63));
+        dialog->show();
+        QApplication::processEvents();
+        ASSERT_FALSE(dialog->View()->DisplayRect().isEmpty());
+    }
+    void Mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
+    {
+        QMouseEvent e(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &e);
+    }
+    QPoint At(int x, int y) const
+    {
+        const QRect r = dialog->View()->DisplayRect();
+        return QPoint(r.left() + int((x + 0.5) * r.width() / host.w), r.top() + int((y + 0.5) * r.height() / host.h));
+    }
+    // A selected standard mask, fully painted over its left half and active.
+    void PaintLeftHalf()
+    {
+        dialog->MaskControls()->SelectRow(0);
+        TSePa_MaskBuffer &b = model->Masks().GetBuffer(model->Masks().GetSelectedMask());
+        for (int y = 0; y < host.h; ++y)
+            for (int x = 0; x < host.w / 2; ++x)
+                b.Data()[std::size_t(y) * host.w + x] = 65535;
+        b.GetParam()->bOccupied = b.GetParam()->bActive = true;
+        model->Masks().UpdateOverlayFull();
+        dialog->OnUpdate(0);
+    }
+    static bool Near(const QColor &a, const QColor &b)
+    {
+        return std::abs(a.red() - b.red()) <= 2 && std::abs(a.green() - b.green()) <= 2 &&
+               std::abs(a.blue() - b.blue()) <= 2;
+    }
+    QRgb Shown(QPoint at) { return dialog->View()->grab().toImage().pixel(at); }
+
+    Host host;
+    std::map<QString, bool> stored;
+    std::unique_ptr<CSelectivePainterModel> model;
+    std::unique_ptr<CSelectivePainter> dialog;
+};
+
+TEST_F(SPBlocks, BlockSizesFollowTheScreenWidth)
+{
+    // 1920 pixels: unit 50, blocks 350 wide.
+    EXPECT_EQ(SePa_BlockWidth(), 350);
+    EXPECT_EQ(dialog->MainControls()->width(), 350);
+    EXPECT_EQ(CSePa_MainControls::RadarWidth(), 320);
+    EXPECT_EQ(dialog->MainControls()->Radar()->size(), QSize(320, 240));
+    EXPECT_EQ(CSePa_MainControls::ZoomSliderWidth(), 278);
+    EXPECT_EQ(CSePa_MaskDisplayControls::OpacitySliderWidth(), 326);
+    EXPECT_EQ(dialog->PageControls()->CloseButton()->size(), QSize(330, 34));
+}
+
+TEST_F(SPBlocks, ClearedDisplayStateAndTheMaskColour)
+{
+    Open();
+    CSePa_MaskDisplayControls *d = dialog->MaskDisplayControls();
+    d->OpacitySlider()->SetValueRel(0.8f);
+    EXPECT_FLOAT_EQ(d->GetOpacity(), 0.8f);
+    d->ColorButton(1)->click();
+    dialog->Clear();
+    EXPECT_FLOAT_EQ(d->OpacitySlider()->GetValueRel(), 0.5f);
+    EXPECT_TRUE(d->ColorButton(3)->isChecked());
+    EXPECT_EQ(d->GetMaskColor(), QColor(224, 224, 32));
+    EXPECT_EQ(CSePa_MaskDisplayControls::MaskColor(9), QColor(Qt::white));
+
+    Open();
+    PaintLeftHalf();
+    // The mask display takes the chosen colour; the same colour again does
+    // nothing.
+    EXPECT_TRUE(Near(model->Masks().GetMaskDisplayImage().pixelColor(10, 10), QColor(224, 224, 32)));
+    QSignalSpy updates(d, &CSePa_MaskDisplayControls::SigUpdate);
+    QTest::mousePress(d->ColorButton(3), Qt::LeftButton);
+    EXPECT_EQ(updates.count(), 0);
+    QTest::mousePress(d->ColorButton(6), Qt::LeftButton);
+    EXPECT_EQ(updates.count(), 1);
+    EXPECT_TRUE(Near(model->Masks().GetMaskDisplayImage().pixelColor(10, 10), QColor(64, 64, 255)));
+}
+
+TEST_F(SPBlocks, TheViewLaysTheMaskOverTheImageWithTheDisplayOpacity)
+{
+    Open();
+    PaintLeftHalf();
+    const QPoint masked = At(80, 240), clear = At(560, 240);
+    const QRgb plainMasked = dialog->View()->DisplayImage().pixel(80, 240);
+    const QRgb tinted = Shown(masked);
+    EXPECT_NE(tinted, plainMasked) << "the yellow mask shows at half opacity";
+    EXPECT_EQ(Shown(clear), dialog->View()->DisplayImage().pixel(560, 240)) << "nothing where the mask is empty";
+
+    // "toggleMaskOpacity": off, then full, then back to the slider's value.
+    CSePa_MaskDisplayControls *d = dialog->MaskDisplayControls();
+    d->OnOpacityOverwriteMin();
+    EXPECT_FLOAT_EQ(d->GetDisplayOpacity(), 0.0f);
+    EXPECT_FALSE(d->OpacitySlider()->IsControlsEnabled());
+    EXPECT_EQ(Shown(masked), plainMasked);
+    d->OnOpacityOverwriteMax();
+    EXPECT_TRUE(d->IsOverwriteOn()) << "the other key switches the override instead of ending it";
+    EXPECT_FLOAT_EQ(d->GetDisplayOpacity(), 1.0f);
+    d->OnOpacityOverwriteMax();
+    EXPECT_FALSE(d->IsOverwriteOn());
+    EXPECT_FLOAT_EQ(d->GetDisplayOpacity(), 0.5f);
+    EXPECT_TRUE(d->OpacitySlider()->IsControlsEnabled());
+    EXPECT_EQ(Shown(masked), tinted);
+}
+
+TEST_F(SPBlocks, TheBrushPictureFollowsTheCursorInTheMaskColour)
+{
+    Open();
+    dialog->MaskControls()->SelectRow(0);
+    dialog->PaintControls()->ModeButton(0)->click();
+    const QPoint at = At(320, 240);
+    Mouse(dialog->View(), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(model->Painter().GetBrushArea().IsValid());
+    // The image is grey; only the yellow brush picture brings colour.
+    const QImage shown = dialog->View()->grab().toImage();
+    int coloured = 0;
+    for (int y = at.y() - 15; y <= at.y() + 15; ++y)
+        for (int x = at.x() - 15; x <= at.x() + 15; ++x) {
+            const QColor c = shown.pixelColor(x, y);
+            coloured += c.red() - c.blue() > 20 ? 1 : 0;
+        }
+    EXPECT_GT(coloured, 0);
+    dialog->PaintControls()->OnStopPainting();
+}
+
+TEST_F(SPBlocks, MaskControlsRestWhilePickingAMaskAndKeepTheirScrollPosition)
+{
+    Open();
+    CSePa_ScrollArea *scroll = dialog->MaskScrollArea();
+    QScrollBar *bar = scroll->verticalScrollBar();
+    bar->setRange(0, 200);
+    bar->setValue(120);
+    model->Painter().SetActive(7, -1);
+    dialog->OnUpdate(0);
+    EXPECT_FALSE(scroll->isEnabled());
+    EXPECT_FALSE(dialog->PageControls()->isEnabled());
+    EXPECT_EQ(scroll->SavedPosition(), 120);
+    bar->setValue(10);
+    model->Painter().SetActive(0, -1);
+    dialog->OnUpdate(0);
+    EXPECT_TRUE(scroll->isEnabled());
+    EXPECT_TRUE(dialog->PageControls()->isEnabled());
+    EXPECT_EQ(bar->value(), 120) << "the position is back";
+    // A range change while disabled drops the saved position.
+    model->Painter().SetActive(7, -1);
+    dialog->OnUpdate(0);
+    bar->setRange(0, 300);
+    bar->setValue(5);
+    model->Painter().SetActive(0, -1);
+    dialog->OnUpdate(0);
+    EXPECT_EQ(bar->value(), 5);
+}
+
+TEST_F(SPBlocks, RadarShowsTheImageAndMovesTheView)
+{
+    Open();
+    CSePa_Radar *radar = dialog->MainControls()->Radar();
+    ASSERT_FALSE(radar->pixmap().isNull()) << "the first update pass after showing builds the thumbnail";
+    EXPECT_EQ(radar->pixmap().size(), QSize(320, 240));
+    EXPECT_TRUE(radar->DrawsFrame());
+    CSePa_Image *view = dialog->View();
+    view->SetZoom(QPointF(0.5, 0.5), view->GetMaxZoom());
+    EXPECT_LT(radar->ZoomArea().width(), 0.2);
+    // A press in the radar's right part moves the view's centre there.
+    const QRect p = radar->UpdatePixmapRect();
+    Mouse(radar, QEvent::MouseButtonPress, QPoint(p.left() + p.width() * 3 / 4, p.center().y()), Qt::LeftButton,
+          Qt::LeftButton);
+    Mouse(radar, QEvent::MouseButtonRelease, QPoint(p.left() + p.width() * 3 / 4, p.center().y()), Qt::LeftButton,
+          Qt::NoButton);
+    EXPECT_NEAR(view->GetCenter().x(), 0.75, 0.02);
+    // The zoom slider follows the view; its 1:1 button is off at 1:1.
+    dialog->OnUpdate(0);
+    EXPECT_NEAR(dialog->MainControls()->ZoomSlider()->GetValueRel(), 1.0f, 0.01f);
+    view->SetZoom(view->GetCenter(), view->GetZoom1To1());
+    dialog->OnUpdate(0);
+    EXPECT_FALSE(dialog->MainControls()->ZoomOneToOneButton()->isEnabled());
+    dialog->MainControls()->ZoomSlider()->SetValueRel(0.0f);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.0);
+    dialog->OnUpdate(0);
+    EXPECT_TRUE(dialog->MainControls()->ZoomOneToOneButton()->isEnabled());
+    QTest::mousePress(dialog->MainControls()->ZoomOneToOneButton(), Qt::LeftButton);
+    EXPECT_NEAR(view->GetZoom(), view->GetZoom1To1(), 1e-6);
+
+    // A zoom area under 5 x 5 radar pixels is drawn as a cross.
+    radar->OnSetZoomAera(QRectF(0.5, 0.5, 0.005, 0.005));
+    EXPECT_FALSE(radar->DrawsFrame());
+    // Thumbnails of nothing or of an extreme shape are empty, not an error.
+    radar->UpdatePixmap(nullptr, 0, 0);
+    EXPECT_TRUE(radar->pixmap().isNull());
+    std::vector<std::uint16_t> strip(std::size_t(20000) * 3, 1000);
+    radar->UpdatePixmap(strip.data(), 20000, 1);
+    EXPECT_TRUE(radar->pixmap().isNull());
+    radar->UpdatePixmapRect();
+    EXPECT_EQ(radar->MapToImageRel(QPoint(5, 5)), QPointF(-1, -1));
+}
+
+TEST_F(SPBlocks, TheRadarSectionStateIsKeptAtClose)
+{
+    stored[QStringLiteral("SelectivePainter/Radar")] = false;
+    Open();
+    HDRCollapsible *c = dialog->MainControls()->Collapsible();
+    EXPECT_FALSE(c->IsOpened());
+    c->SetOpened(true);
+    dialog->FinishShow();
+    EXPECT_TRUE(stored[QStringLiteral("SelectivePainter/Radar")]);
+    EXPECT_TRUE(dialog->MainControls()->Radar()->pixmap().isNull());
+    // A failed opening stores it too.
+    c->SetOpened(false);
+    host.post.clear();
+    EXPECT_FALSE(dialog->Show(63));
+    EXPECT_FALSE(stored[QStringLiteral("SelectivePainter/Radar")]);
+}
+
+TEST_F(SPBlocks, DoubleClickZoomsByModeAndTheCloseButtonAccepts)
+{
+    Open();
+    CSePa_Image *view = dialog->View();
+    const QPoint at = At(480, 120);
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_NEAR(view->GetZoom(), view->GetZoom1To1(), 1e-6) << "no mode: a left double click shows 1:1";
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, view->rect().center());
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.0) << "and again fits the image";
+    dialog->PaintControls()->ModeButton(0)->click();
+    QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_DOUBLE_EQ(view->GetZoom(), 1.0) << "painting: the left button paints";
+    QTest::mouseDClick(view, Qt::RightButton, Qt::NoModifier, at);
+    EXPECT_NEAR(view->GetZoom(), view->GetZoom1To1(), 1e-6);
+    dialog->PaintControls()->OnStopPainting();
+
+    dialog->PageControls()->CloseButton()->click();
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(dialog->result(), int(QDialog::Accepted));
+}
+
+TEST_F(SPBlocks, PickAndFillSetTheirCursorsOverTheImageOnly)
+{
+    Open();
+    CSePa_Image *view = dialog->View();
+    dialog->PaintControls()->ModeButton(5)->click(); // pick
+    Mouse(view, QEvent::MouseMove, At(50, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->pixmap().cacheKey(), g_CursorPipette.pixmap().cacheKey());
+    dialog->PaintControls()->ModeButton(6)->click(); // fill
+    Mouse(view, QEvent::MouseMove, At(60, 50), Qt::NoButton, Qt::NoButton);
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->pixmap().cacheKey(), g_CursorFill.pixmap().cacheKey());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(view, &leave);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    dialog->PaintControls()->OnStopPainting();
+    Mouse(view, QEvent::MouseMove, At(60, 50), Qt::NoButton, Qt::NoButton);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(SPBlocks, TheShortcutGroupSelectivePainter)
+{
+    QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/sc-XXXXXX"));
+    const QString file = folder.filePath(QStringLiteral("shortcuts.ini"));
+    {
+        QSettings s(file, QSettings::IniFormat);
+        s.setValue(QStringLiteral("SelectivePainter/toggleMaskOpacity"), QStringLiteral("Qt::Key_Space"));
+        s.setValue(QStringLiteral("SelectivePainter/zoomIn"), QStringLiteral("Qt::Key_Plus"));
+        s.setValue(QStringLiteral("Other/zoomOut"), QStringLiteral("Qt::Key_Minus"));
+        s.setValue(QStringLiteral("SelectivePainter/paintModeFill"), QStringLiteral("F"));
+        s.setValue(QStringLiteral("SelectivePainter/brushOpacityPlus"), QStringLiteral("O"));
+        s.setValue(QStringLiteral("SelectivePainter/undo"), QStringLiteral("Ctrl+Z"));
+    }
+    CShortcutRegistry registry(file);
+    dialog->CreateShortcuts(nullptr); // nothing
+    dialog->CreateShortcuts(&registry);
+    const QList<QShortcut *> display = dialog->MaskDisplayControls()->findChildren<QShortcut *>();
+    ASSERT_EQ(display.size(), 2);
+    EXPECT_EQ(display[0]->key(), QKeySequence(Qt::Key_Space));
+    EXPECT_EQ(display[1]->key(), QKeySequence(Qt::SHIFT | Qt::Key_Space));
+    const QList<QShortcut *> view = dialog->View()->findChildren<QShortcut *>();
+    ASSERT_EQ(view.size(), 1) << "zoomOut lives in another group";
+    Open();
+    emit display[0]->activated();
+    EXPECT_FLOAT_EQ(dialog->MaskDisplayControls()->GetDisplayOpacity(), 0.0f);
+    emit display[0]->activated();
+    EXPECT_FLOAT_EQ(dialog->MaskDisplayControls()->GetDisplayOpacity(), 0.5f) << "twice restores the slider's";
+    emit view[0]->activated();
+    EXPECT_NEAR(dialog->View()->GetZoom(), 1.1, 1e-6);
+    // Paint controls and the operations bar.
+    const QList<QShortcut *> paint = dialog->PaintControls()->findChildren<QShortcut *>();
+    QShortcut *fill = nullptr, *opacity = nullptr;
+    for (QShortcut *s : paint) {
+        if (s->key() == QKeySequence(QStringLiteral("F")))
+            fill = s;
+        if (s->key() == QKeySequence(QStringLiteral("O")))
+            opacity = s;
+    }
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(opacity, nullptr);
+    emit fill->activated();
+    EXPECT_EQ(model->Painter().GetMode(), 8);
+    QSlider *o = dialog->PaintControls()->Slider(CSePa_PaintControls::eOpacity);
+    o->setValue(50);
+    const int before = o->value();
+    emit opacity->activated();
+    EXPECT_EQ(o->value(), before + o->singleStep());
+    EXPECT_EQ(dialog->MaskControls()->findChildren<QShortcut *>().size(), 1);
+}
+
+// ---- layer and removal slots, sub-type order and names ------------------------------------
+
+class SPSlots : public SPBlocks
+{
+protected:
+    void SetUp() override
+    {
+        SPBlocks::SetUp();
+        host.SetImage(160, 120);
+        dialog.reset();
+        model = std::make_unique<CSelectivePainterModel>(&host);
+        dialog = std::make_unique<CSelectivePainter>(model.get());
+        GUI::SetModalRunner([this](QDialog &d) {
+            ++queries;
+            if (auto *box = qobject_cast<HDRMessageBox *>(&d))
+                (yes ? box->yesButton() : box->noButton())->click();
+            if (auto *input = qobject_cast<QInputDialog *>(&d)) {
+                preset = input->textValue();
+                if (answer.isNull())
+                    return int(QDialog::Rejected);
+                input->setTextValue(answer);
+            }
+            return int(QDialog::Accepted);
+        });
+    }
+    void TearDown() override
+    {
+        CSePa_SubTypeMenu::SetMenuRunner({});
+        SPBlocks::TearDown();
+    }
+    CSePa_LayerSlots *layer() const { return dialog->MaskControls()->LayerSlots(); }
+    void SelectType(int type)
+    {
+        QComboBox *types = dialog->MaskControls()->TypeBox();
+        dialog->MaskControls()->OnType(types->findData(type));
+    }
+    TSePa_MaskBuffer &Selected() { return model->Masks().GetBuffer(model->Masks().GetSelectedMask()); }
+    void Activate()
+    {
+        QPushButton *a = dialog->MaskControls()->ActivateButton();
+        if (!a->isChecked())
+            a->click();
+    }
+    // Chooses menu action `action` on `row` of the shown selector.
+    void Menu(int row, int action)
+    {
+        CSePa_SubTypeMenu::SetMenuRunner([action](QMenu &m, const QPoint &) -> QAction * {
+            return m.actions().value(action);
+        });
+        dialog->MaskControls()->SubTypeMenu()->OnSubTypeContextMenu(
+            eMT_COMPOSITE, row, dialog->MaskControls()->SubTypes()->count(), QPoint(100, 100));
+    }
+    QStringList Rows() const
+    {
+        QStringList out;
+        QListWidget *l = dialog->MaskControls()->SubTypes();
+        for (int r = 0; r < l->count(); ++r)
+            out << l->item(r)->text();
+        return out;
+    }
+    bool yes = true;
+    int queries = 0;
+    QString answer, preset;
+};
+
+TEST_F(SPSlots, IntensityAndLayerFXWriteTheSelectedMaskAndRecompute)
+{
+    Open();
+    // The brightening mask, painted everywhere.
+    QListWidget *list = dialog->MaskControls()->SubTypes();
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+            dialog->MaskControls()->SelectRow(r);
+    // Inactive: the layer controls are off, the mark says so.
+    EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
+    EXPECT_FALSE(layer()->IntensitySlider()->IsControlsEnabled());
+    EXPECT_FALSE(dialog->MaskControls()->ActivateButton()->isChecked());
+    std::fill_n(Selected().Data(), Selected().ValueCount(), std::uint16_t(65535));
+    Activate();
+    EXPECT_TRUE(dialog->MaskControls()->ActivateButton()->isChecked());
+    EXPECT_TRUE(layer()->RemoveButton()->isEnabled());
+    EXPECT_TRUE(layer()->IntensitySlider()->IsControlsEnabled());
+    EXPECT_FALSE(layer()->LayerFXSelector()->isVisibleTo(dialog.get())) << "standard masks have no layer FX";
+    auto &work = model->Painter().GetWorkingImage();
+    const std::uint16_t painted = work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1];
+    EXPECT_GT(painted, host.post[(60 * 160 + 80) * 3 + 1]);
+    layer()->IntensitySlider()->SetValueRel(0.0f);
+    EXPECT_EQ(Selected().GetParam()->fIntensityRel, 0.0f);
+    EXPECT_EQ(work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1], host.post[(60 * 160 + 80) * 3 + 1])
+        << "intensity 0 recomputes to the plain image";
+    layer()->IntensitySlider()->SetValueRel(1.0f);
+    EXPECT_EQ(work.HandleClearPolicy()[(60 * 160 + 80) * 3 + 1], painted);
+
+    // A composite mask has a layer FX selector; the refresh sets it silently.
+    SelectType(eMT_COMPOSITE);
+    Activate();
+    QComboBox *fx = layer()->LayerFXSelector();
+    EXPECT_TRUE(fx->isVisibleTo(dialog.get()));
+    const int darken = fx->findData(2);
+    ASSERT_GE(darken, 0);
+    fx->setCurrentIndex(darken);
+    EXPECT_EQ(Selected().GetParam()->iLayerFX, 2);
+    Selected().GetParam()->iLayerFX = 99999; // no row carries it
+    dialog->OnUpdate(0);
+    EXPECT_EQ(fx->currentIndex(), darken) << "an unknown value leaves the row";
+    EXPECT_EQ(Selected().GetParam()->iLayerFX, 99999) << "and the refresh writes nothing back";
+}
+
+TEST_F(SPSlots, SmartModeAndDefaultsOfTheStandardPage)
+{
+    Open();
+    dialog->MaskControls()->SelectRow(0); // slot 0: no smart mode
+    Activate();
+    EXPECT_FALSE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    for (int r = 0; r < dialog->MaskControls()->SubTypes()->count(); ++r)
+        if (dialog->MaskControls()->SubTypes()->item(r)->data(Qt::UserRole).toInt() == 1)
+            dialog->MaskControls()->SelectRow(r);
+    Activate();
+    ASSERT_TRUE(layer()->SmartModeArea()->isVisibleTo(dialog.get()));
+    EXPECT_FALSE(layer()->DefaultsButton()->isEnabled()) << "the values are the defaults";
+    layer()->SmartModeCheckBox()->click();
+    const SSePa_MaskParam &p = model->Masks().GetParam(model->Masks().GetSelectedMask());
+    EXPECT_FALSE(p.bSTD_SmartMode);
+    EXPECT_TRUE(layer()->DefaultsButton()->isEnabled());
+    yes = false;
+    layer()->DefaultsButton()->click();
+    EXPECT_FALSE(p.bSTD_SmartMode) << "no keeps the values";
+    yes = true;
+    layer()->DefaultsButton()->click();
+    EXPECT_TRUE(p.bSTD_SmartMode);
+    EXPECT_TRUE(layer()->SmartModeCheckBox()->isChecked());
+    EXPECT_EQ(queries, 2);
+}
+
+TEST_F(SPSlots, RemovingACompositeMaskPutsBackTheCheckerboardAndKeepsTheRow)
+{
+    Open();
+    SelectType(eMT_COMPOSITE);
+    dialog->MaskControls()->SelectRow(2);
+    const CSePa_MaskDescription d = model->Masks().GetSelectedMask();
+    const int slot = CSePa_MaskDescription::sGetIndex(d.m_iType, d.m_iSubType);
+    Activate();
+    TSePa_MaskBuffer &m = Selected();
+    std::fill_n(m.Data(), m.ValueCount(), std::uint16_t(30000));
+    m.GetParam()->fIntensityRel = 0.4f;
+    m.GetParam()->iLayerFX = 2;
+    SSePa_MaskParam &p = model->Masks().GetParam(d);
+    p.strCOM_ImagePath = QStringLiteral("picture.png");
+    p.iCOM_OriginalWidth = 4000;
+    p.fCOM_ZoomRel = 0.9f;
+    model->Images().GetImage(slot).GetParam()->bOccupied = true;
+    dialog->MaskControls()->Button("SP_MaskInvert")->click(); // leaves an undo step
+    ASSERT_TRUE(model->Masks().IsUndoRedoAvailable(0));
+    const std::vector<std::uint16_t> before(m.Data(), m.Data() + m.ValueCount());
+
+    yes = false;
+    layer()->RemoveButton()->click();
+    EXPECT_EQ(std::vector<std::uint16_t>(m.Data(), m.Data() + m.ValueCount()), before) << "no changes nothing";
+    EXPECT_TRUE(m.GetParam()->bActive);
+
+    yes = true;
+    layer()->RemoveButton()->click();
+    EXPECT_FALSE(model->Images().GetImage(slot).GetParam()->bOccupied) << "the checkerboard again";
+    EXPECT_EQ(*std::max_element(m.Data(), m.Data() + m.ValueCount()), 0);
+    EXPECT_FALSE(m.GetParam()->bActive);
+    EXPECT_FALSE(m.GetParam()->bOccupied);
+    EXPECT_FLOAT_EQ(m.GetParam()->fIntensityRel, 1.0f);
+    EXPECT_EQ(m.GetParam()->iLayerFX, 0);
+    EXPECT_TRUE(p.strCOM_ImagePath.isEmpty());
+    EXPECT_EQ(p.iCOM_OriginalWidth, 0);
+    EXPECT_FALSE(model->Masks().IsUndoRedoAvailable(0));
+    EXPECT_EQ(model->Masks().GetSelectedMask(), d) << "the row stays selected";
+    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 2);
+    EXPECT_FALSE(layer()->RemoveButton()->isEnabled());
+}
+
+TEST_F(SPSlots, TheRowMenuMovesAndRenamesCompositeRows)
+{
+    Open();
+    SelectType(eMT_COMPOSITE);
+    CSePa_SubTypeMenu *menu = dialog->MaskControls()->SubTypeMenu();
+    // Enabled actions by row; no menu for the standard type.
+    auto enabled = [&](int row, int count) {
+        std::unique_ptr<QMenu> m(menu->BuildMenu(eMT_COMPOSITE, row, count));
+        QVector<bool> on;
+        for (QAction *a : m->actions())
+            on << a->isEnabled();
+        return on;
+    };
+    EXPECT_EQ(enabled(0, 8), (QVector<bool>{false, false, true, true, true}));
+    EXPECT_EQ(enabled(7, 8), (QVector<bool>{true, true, false, false, true}));
+    EXPECT_EQ(enabled(0, 1), (QVector<bool>{false, false, false, false, true}));
+    EXPECT_EQ(std::unique_ptr<QMenu>(menu->BuildMenu(eMT_STANDARD, 0, 12)), nullptr);
+    EXPECT_EQ(std::unique_ptr<QMenu>(menu->BuildMenu(eMT_COMPOSITE, 8, 8)), nullptr);
+
+    Menu(3, 1); // "Position Hoch"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{0, 1, 3, 2, 4, 5, 6, 7}));
+    Menu(5, 0); // "Position Anfang"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 0, 1, 3, 2, 4, 6, 7}));
+    Menu(1, 3); // "Position Ende"
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{5, 1, 3, 2, 4, 6, 7, 0}));
+    EXPECT_EQ(dialog->MaskControls()->SubTypes()->currentRow(), 0) << "row 0 after every action";
+    EXPECT_EQ(model->Masks().GetSelectedMask().m_iSubType, CSePa_MaskDescription::sGetSubType(eMT_COMPOSITE, 5));
+    // The painter collects the layers in row order.
+    EXPECT_EQ(model->MapToSubTypeIdx(eMT_COMPOSITE, 7), 0);
+
+    // Rename: the current name is offered; empty or cancelled keeps it.
+    const QStringList rows = Rows();
+    answer = QStringLiteral("Himmel");
+    Menu(1, 4);
+    EXPECT_EQ(preset, rows[1]);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Himmel"));
+    answer = QString();
+    Menu(1, 4);
+    answer = QStringLiteral("");
+    Menu(1, 4);
+    EXPECT_EQ(Rows()[1], QStringLiteral("Himmel"));
+    answer = QStringLiteral("Himmel");
+    Menu(2, 4);
+    EXPECT_EQ(Rows()[2], QStringLiteral("Himmel")) << "names may repeat";
+
+    // Out-of-range requests change nothing.
+    const QVector<unsigned int> order = model->GetOrder(eMT_COMPOSITE);
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_COMPOSITE, 8, -1));
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_COMPOSITE, 0, -1));
+    EXPECT_FALSE(model->ShiftSubTypeItem(eMT_STANDARD, 2, 1));
+    EXPECT_FALSE(model->SetSubTypeItemPos(eMT_COMPOSITE, -1, 0));
+    EXPECT_FALSE(model->SetSubTypeItemPos(eMT_COMPOSITE, 3, 3));
+    EXPECT_FALSE(model->SetSubTypeName(eMT_COMPOSITE, 8, QStringLiteral("x")));
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), order);
+
+    // The dialog's Clear brings back the order and the names.
+    dialog->Clear();
+    EXPECT_EQ(model->GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{0, 1, 2, 3, 4, 5, 6, 7}));
+    Open();
+    SelectType(eMT_COMPOSITE);
+    EXPECT_EQ(Rows()[1], CSePa_MaskControls::DefaultSubTypeName(eMT_COMPOSITE, 1));
+}
+
+} // namespace sp_blocks_test
