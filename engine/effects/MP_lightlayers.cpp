@@ -315,6 +315,57 @@ int startTextureLight(MP_LightState &st, LightBuffers &b, const Slot &slot, std:
     return 0;
 }
 
+// What the glow and the light border set for their shared course.
+struct AuraLight {
+    int texture = 0;            // slot number
+    float turn = 0.0f;          // turn of the texture
+    int hueRow = 0, satRow = 0; // recolouring rows
+    float strength = 0.0f;      // the sharp pass (a)
+    int blurSize = 0;           // the aura's blur kernel size and shape
+    int blurShape = 0;
+    float auraStrength = 0.0f;  // the blurred pass, by the normal method
+    bool auraAtComboOpacity = false; // else at full opacity
+    bool fault = false;         // fault exposure: its own placing, single-threaded passes
+};
+
+// The course of the glow and the light border: the turned slot texture is
+// placed over the window that `window` sets for its size, added sharp by the
+// combo's method and opacity, then blurred and added again as the aura.
+template <class Window>
+int auraLight(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, const AuraLight &o,
+              Window window)
+{
+    Slot slot;
+    if (!textureSlot(o.texture, 3, 1, 1, kMaxLightSide, slot))
+        return -1;
+    LightBuffers b;
+    MP_LightState &st = g_light;
+    if (startTextureLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, o.turn,
+                          o.hueRow, o.satRow, o.strength))
+        return -1;
+    // The passes overwrite the state's method and opacity.
+    const int comboMethod = st.layerMethod;
+    const float comboOpacity = st.opacity;
+    runTable(&MP_calcLightMaskPowerTables, st);
+
+    int first = 0, last = 0;
+    window(st, first, last);
+    runSinglePass(o.fault ? &faultPlaceTask : &MP_placeLightTexture, st, first, last);
+    MP_reportOperatorProgress(0.25f);
+
+    const bool full = needsBlend(st);
+    lightPass(st, full, src, b.scratch, o.strength, comboMethod, comboOpacity, o.fault);
+    MP_reportOperatorProgress(0.5f);
+    if (MP_MT_BlurRGB48BufferKernelSize(o.blurSize, o.blurShape, width, height, b.layer, b.layer, 6, 6) != 0)
+        return -1;
+    MP_reportOperatorProgress(0.75f);
+    lightPass(st, full, b.scratch, b.scratch, o.auraStrength, 0, o.auraAtComboOpacity ? comboOpacity : 1.0f,
+              o.fault);
+    MP_reportOperatorProgress(1.0f);
+    st.destination = dst;
+    return finishLight(st, b.scratch);
+}
+
 // Light border and fault exposure: the texture stretched over the centred
 // window z times the image, added sharp at strength a and blurred at the
 // aura strength b (normal method, full opacity).
@@ -322,42 +373,23 @@ int borderLight(int width, int height, unsigned short *src, unsigned short *dst,
 {
     if (const int rc = check(width, height, src, dst, params))
         return rc;
-    const int n = fault ? 680 + int(slider(params, 0) * 9.0f + 0.05f) : 630 + int(slider(params, 0) * 23.0f + 0.05f);
     const float z = MP_clampf(slider(params, 1) * 0.5f + 1.0f, 1.0f, 1.5f);
-    const float turn = 0.5f - slider(params, 2);
-    const float a = slider(params, 3);
-    const float aura = slider(params, 4) * 3.0f;
-    Slot slot;
-    if (!textureSlot(n, 3, 1, 1, kMaxLightSide, slot))
-        return -1;
-    LightBuffers b;
-    MP_LightState &st = g_light;
-    if (startTextureLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, turn,
-                          5, 6, a))
-        return -1;
-    const int comboMethod = st.layerMethod;
-    const float comboOpacity = st.opacity;
-    runTable(&MP_calcLightMaskPowerTables, st);
-
-    const float hw = float(st.tw) * 0.5f * (float(width) * z / float(st.tw));
-    const float hh = float(st.th) * 0.5f * (float(height) * z / float(st.th));
-    int first = 0, last = 0;
-    setLightWindow(st, float(width) * 0.5f - hw, hw + float(width) * 0.5f, float(height) * 0.5f - hh,
-              hh + float(height) * 0.5f, first, last);
-    runSinglePass(fault ? &faultPlaceTask : &MP_placeLightTexture, st, first, last);
-    MP_reportOperatorProgress(0.25f);
-
-    const bool full = needsBlend(st);
-    lightPass(st, full, src, b.scratch, a, comboMethod, comboOpacity, fault);
-    MP_reportOperatorProgress(0.5f);
-    const int size = int(MP_minf(float(width), float(height)) * 0.3f * 0.5f * aura);
-    if (MP_MT_BlurRGB48BufferKernelSize(size, 4, width, height, b.layer, b.layer, 6, 6) != 0)
-        return -1;
-    MP_reportOperatorProgress(0.75f);
-    lightPass(st, full, b.scratch, b.scratch, aura, 0, 1.0f, fault);
-    MP_reportOperatorProgress(1.0f);
-    st.destination = dst;
-    return finishLight(st, b.scratch);
+    AuraLight o;
+    o.texture = fault ? 680 + int(slider(params, 0) * 9.0f + 0.05f) : 630 + int(slider(params, 0) * 23.0f + 0.05f);
+    o.turn = 0.5f - slider(params, 2);
+    o.hueRow = 5;
+    o.satRow = 6;
+    o.strength = slider(params, 3);
+    o.auraStrength = slider(params, 4) * 3.0f;
+    o.blurSize = int(MP_minf(float(width), float(height)) * 0.3f * 0.5f * o.auraStrength);
+    o.blurShape = 4;
+    o.fault = fault;
+    return auraLight(width, height, src, dst, params, o, [&](MP_LightState &st, int &first, int &last) {
+        const float hw = float(st.tw) * 0.5f * (float(width) * z / float(st.tw));
+        const float hh = float(st.th) * 0.5f * (float(height) * z / float(st.th));
+        setLightWindow(st, float(width) * 0.5f - hw, hw + float(width) * 0.5f, float(height) * 0.5f - hh,
+                       hh + float(height) * 0.5f, first, last);
+    });
 }
 
 } // namespace lightlayers
@@ -417,45 +449,27 @@ int MP_calcPixelStructureGlow(int width, int height, unsigned short *src, unsign
 {
     if (const int rc = check(width, height, src, dst, params))
         return rc;
-    const int n = 600 + int(slider(params, 0) * 23.0f + 0.05f);
     const float z = slider(params, 1) * 2.49f + 0.01f;
-    const float turn = 1.0f - slider(params, 2);
-    const float a = slider(params, 3);
     const float px = slider(params, 6, 0), py = slider(params, 6, 1);
-    Slot slot;
-    if (!textureSlot(n, 3, 1, 1, kMaxLightSide, slot))
-        return -1;
-    LightBuffers b;
-    MP_LightState &st = g_light;
-    if (startTextureLight(st, b, slot, std::int64_t(slot.width) * slot.height, width, height, src, dst, params, turn,
-                          4, 5, a))
-        return -1;
-    const int comboMethod = st.layerMethod;
-    const float comboOpacity = st.opacity;
-    runTable(&MP_calcLightMaskPowerTables, st);
-
-    // Centred on the position, z times the longer side wide, in its own aspect.
-    const float M0 = float(MP_max(width, height));
-    const float k = M0 * z / float(st.tw);
-    const float hw = float(st.tw) * 0.5f * k, hh = float(st.th) * 0.5f * k;
-    int first = 0, last = 0;
-    setLightWindow(st, float(width) * px - hw, hw + float(width) * px, float(height) * py - hh, hh + float(height) * py,
-              first, last);
-    runSinglePass(&MP_placeLightTexture, st, first, last);
-    MP_reportOperatorProgress(0.25f);
-
-    const bool full = needsBlend(st);
-    lightPass(st, full, src, b.scratch, a, comboMethod, comboOpacity, false);
-    MP_reportOperatorProgress(0.5f);
-    const int size = int(MP_minf(float(width), float(height)) * 0.48f);
-    if (MP_MT_BlurRGB48BufferKernelSize(size, 3, width, height, b.layer, b.layer, 6, 6) != 0)
-        return -1;
-    MP_reportOperatorProgress(0.75f);
+    AuraLight o;
+    o.texture = 600 + int(slider(params, 0) * 23.0f + 0.05f);
+    o.turn = 1.0f - slider(params, 2);
+    o.hueRow = 4;
+    o.satRow = 5;
+    o.strength = slider(params, 3);
+    o.blurSize = int(MP_minf(float(width), float(height)) * 0.48f);
+    o.blurShape = 3;
     // The aura: normal method, but at the combo's opacity.
-    lightPass(st, full, b.scratch, b.scratch, a, 0, comboOpacity, false);
-    MP_reportOperatorProgress(1.0f);
-    st.destination = dst;
-    return finishLight(st, b.scratch);
+    o.auraStrength = o.strength;
+    o.auraAtComboOpacity = true;
+    return auraLight(width, height, src, dst, params, o, [&](MP_LightState &st, int &first, int &last) {
+        // Centred on the position, z times the longer side wide, in its own aspect.
+        const float M0 = float(MP_max(width, height));
+        const float k = M0 * z / float(st.tw);
+        const float hw = float(st.tw) * 0.5f * k, hh = float(st.th) * 0.5f * k;
+        setLightWindow(st, float(width) * px - hw, hw + float(width) * px, float(height) * py - hh,
+                       hh + float(height) * py, first, last);
+    });
 }
 
 int MP_calcPixelStructureSpot(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -73,7 +73,7 @@ int run(MP_WorkerFunc worker, int passes, int width, int height, unsigned short 
     if (!mask)
         return -2;
     if (width <= 0 || height <= 0)
-        return 249;
+        return -7;
     const std::int64_t bytes = std::int64_t(width) * height * 2;
     auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(bytes));
     if (!copy)

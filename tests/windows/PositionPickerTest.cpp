@@ -243,7 +243,13 @@ TEST_F(PositionPicker, ClickingTheActivePickButtonEndsThePick)
     frame.show();
     QPushButton *button = picker.m_pPositionButton;
     const QPoint centre = button->rect().center();
+    // The pick buttons ask whether the pointer is over them, which they learn
+    // from an enter event. Arrive from elsewhere in this frame, so the enter
+    // does not depend on where an earlier test's window left the pointer.
+    QTest::mouseMove(&frame, QPoint(390, 390));
+    ASSERT_FALSE(button->underMouse());
     QTest::mouseMove(button, centre);
+    ASSERT_TRUE(button->underMouse());
     QTest::mouseClick(button, Qt::LeftButton, {}, centre);
     ASSERT_TRUE(CGlobalState::IsRunning());
     EXPECT_EQ(g_iPickKind, 0);

@@ -91,6 +91,9 @@ TEST_F(StyleSelectWindow, DiscardKeepsWhatWasHandedIn)
     window.m_pBorderCheckBox->click();
     EXPECT_TRUE(window.m_bPendingRoundBorder);
     QTest::mousePress(window.m_pColorField, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    // Released as a user would before the next click: QTest keeps a held
+    // button for every later test of the program.
+    QTest::mouseRelease(window.m_pColorField, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     window.m_pDiscardButton->click();
     EXPECT_EQ(window.m_iStyleColor, 0x123456);
     EXPECT_FALSE(window.m_bRoundBorder);

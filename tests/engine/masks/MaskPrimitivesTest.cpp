@@ -284,11 +284,29 @@ TEST_F(MaskPrimitives, MedianRemovesASpeckAndErodeDarkensTowardsNeighbours)
     EXPECT_EQ(e[11], (40000 + 0) >> 1); // its only darker neighbour is 0
     EXPECT_EQ(e[0], 40000);
 
-    Plane keep(25, 7);
-    EXPECT_EQ(MP_MT_CalcSPGrey16Median(1, 0, h, keep.data()), 249);
-    EXPECT_EQ(MP_MT_CalcSPGrey16Erode(1, w, -3, keep.data()), 249);
-    EXPECT_EQ(MP_MT_CalcSPGrey16Median(1, w, h, nullptr), -2);
-    EXPECT_EQ(keep, Plane(25, 7));
+}
+
+// Bad sizes answer the engine's -7 like every other operator (a code a caller
+// testing for a negative result sees), a missing mask -2; the mask stays.
+TEST_F(MaskPrimitives, MedianAndErodeRejectBadInput)
+{
+    const struct {
+        int width, height;
+        bool mask;
+        int result;
+    } table[] = {
+        {0, 5, true, -7}, {5, 0, true, -7}, {-1, 5, true, -7}, {5, -3, true, -7},
+        {5, 5, false, -2}, {0, 0, false, -2},
+    };
+    for (auto *op : {&MP_MT_CalcSPGrey16Median, &MP_MT_CalcSPGrey16Erode})
+        for (const auto &c : table) {
+            Plane keep(25, 7);
+            keep[12] = 60000;
+            const Plane before = keep;
+            EXPECT_EQ(op(1, c.width, c.height, c.mask ? keep.data() : nullptr), c.result)
+                << c.width << " x " << c.height << (c.mask ? "" : " without a mask");
+            EXPECT_EQ(keep, before);
+        }
 }
 
 // --- luminance plane and pre-smoothing --------------------------------------------------

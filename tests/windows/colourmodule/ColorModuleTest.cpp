@@ -374,6 +374,9 @@ TEST_F(ColorCircle, DoubleClickInsideTheSectorOpensTheSaturationWindow)
     const QPoint inside = circle->PointAt(0.0f, circle->SatToRadius(0.9f)).toPoint();
     QTest::mouseMove(circle, inside);
     QTest::mouseDClick(circle, Qt::LeftButton, {}, inside);
+    // The double click's own release: Qt 6.4's QTest leaves the button held
+    // after mouseDClick on a widget, which every later test would inherit.
+    QTest::mouseRelease(circle, Qt::LeftButton, {}, inside);
     EXPECT_NEAR(s().m_fSrcSatMin, 0.1f, 1e-6f);
     EXPECT_NEAR(s().m_fSrcSatMax, 1.0f, 1e-6f);
 }
