@@ -35,32 +35,6 @@ protected:
     {
         return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
     }
-    std::vector<unsigned short> postProcessed(int *w, int *h) const
-    {
-        const unsigned short *image = m_pWindow->getPostProcessedImage(w, h);
-        return image ? std::vector<unsigned short>(image, image + std::size_t(*w) * *h * 3)
-                     : std::vector<unsigned short>();
-    }
-    void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
-    // Runs `act` once `dialog` is shown (the dock may spin the event loop
-    // before it opens the dialog).
-    static void whenShown(QWidget *dialog, std::function<void()> act)
-    {
-        auto *timer = new QTimer(dialog);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, act] {
-            if (!dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act();
-        });
-        timer->start();
-    }
 };
 
 } // namespace

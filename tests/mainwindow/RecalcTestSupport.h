@@ -19,10 +19,13 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 
 class RecalcTest : public MainWindowTest
 {
@@ -42,6 +45,34 @@ protected:
     }
 
     // One exposure with a diagonal gradient (preview half the size).
+    // A copy of the main window's post-processed picture (empty without one).
+    std::vector<unsigned short> postProcessed(int *w, int *h) const
+    {
+        const unsigned short *image = m_pWindow->getPostProcessedImage(w, h);
+        return image ? std::vector<unsigned short>(image, image + std::size_t(*w) * *h * 3)
+                     : std::vector<unsigned short>();
+    }
+    static void sendMouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button,
+                          Qt::MouseButtons held)
+    {
+        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
+        QApplication::sendEvent(target, &event);
+    }
+    // Runs `act` once `dialog` is shown (a dialog's Show runs its own event
+    // loop, so the test acts from inside it).
+    static void whenShown(QWidget *dialog, std::function<void()> act)
+    {
+        auto *timer = new QTimer(dialog);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, act] {
+            if (!dialog->isVisible())
+                return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start();
+    }
     static CExposure *gradientExposure(int w, int h)
     {
         auto *e = new CExposure;

@@ -42,30 +42,6 @@ protected:
     {
         return qobject_cast<HDRPostProcessingDockWidget *>(m_pWindow->m_pPostProcessingDockWidget);
     }
-    std::vector<unsigned short> postProcessed(int *w, int *h) const
-    {
-        const unsigned short *image = m_pWindow->getPostProcessedImage(w, h);
-        return image ? std::vector<unsigned short>(image, image + std::size_t(*w) * *h * 3)
-                     : std::vector<unsigned short>();
-    }
-    static void send(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held)
-    {
-        QMouseEvent event(type, at, target->mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(target, &event);
-    }
-    static void whenShown(QWidget *dialog, std::function<void()> act)
-    {
-        auto *timer = new QTimer(dialog);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, dialog, [timer, dialog, act] {
-            if (!dialog->isVisible())
-                return;
-            timer->stop();
-            timer->deleteLater();
-            act();
-        });
-        timer->start();
-    }
 };
 
 TEST_F(SelectivePainterPagesFlow, APictureInTheFirstCompositeSlotShowsInTheChainsOutput)
@@ -111,10 +87,10 @@ TEST_F(SelectivePainterPagesFlow, APictureInTheFirstCompositeSlotShowsInTheChain
         const QRect r = view->DisplayRect();
         ASSERT_FALSE(r.isEmpty());
         const QPoint a(r.left() + r.width() / 4, r.center().y()), b(r.left() + 3 * r.width() / 4, r.center().y());
-        send(view, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
         for (int i = 1; i <= 20; ++i)
-            send(view, QEvent::MouseMove, a + (b - a) * i / 20, Qt::NoButton, Qt::LeftButton);
-        send(view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            sendMouse(view, QEvent::MouseMove, a + (b - a) * i / 20, Qt::NoButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
         painter->reject(); // stops painting
 
         // The painted mask is active: its page shows and takes the picture.
