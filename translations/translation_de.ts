@@ -6177,6 +6177,14 @@
         <source>Bitte laden Sie nur Videodateien ein.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

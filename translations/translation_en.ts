@@ -6201,6 +6201,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Bitte laden Sie nur Videodateien ein.</source>
         <translation>Please load video files only.</translation>
     </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Load video...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Save video...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

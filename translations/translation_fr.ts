@@ -6201,6 +6201,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Bitte laden Sie nur Videodateien ein.</source>
         <translation>Veuillez ne charger que des fichiers vidéo.</translation>
     </message>
+    <message>
+        <source>Video einladen...</source>
+        <translation>Charger une vidéo...</translation>
+    </message>
+    <message>
+        <source>Video speichern...</source>
+        <translation>Enregistrer la vidéo...</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>

@@ -95,9 +95,12 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
 
     // The open and export commands, in the file menu until the video
     // edition's own tool bar places them.
-    m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo")), tr("Video laden"), window);
+    // Texts in the window's context, next to the other commands' texts.
+    m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo"), QIcon()),
+                                  HDRMainWindow::tr("Video einladen..."), window);
     m_pLoadVideoAct->setObjectName(QStringLiteral("loadVideoAct"));
-    m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveResultVideo")), tr("Video speichern"), window);
+    m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveVideo"), QIcon()),
+                                  HDRMainWindow::tr("Video speichern..."), window);
     m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
     connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
     connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));

@@ -577,7 +577,7 @@ def icons():
             [(box(x, 3.6, x + 1, 4.4), PAPER) for x in (2.5, 6.5, 10.5)] + \
             [(box(x, 11.6, x + 1, 12.4), PAPER) for x in (2.5, 6.5, 10.5)]
     s["loadVideo"] = film() + [(poly([(6, 6), (11, 8), (6, 10)]), GREEN)]
-    s["saveResultVideo"] = film(BLUE) + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
+    s["saveVideo"] = film(BLUE) + [(box(8, 8, 15, 15, 1), BLUE), (box(10, 8, 13, 10.5), PAPER)]
     s["VideoUI_Play"] = [(poly([(4, 2), (13, 8), (4, 14)]), GREEN)]
     s["VideoUI_PlayResult"] = [(poly([(3, 2), (12, 8), (3, 14)]), BLUE), (disc(13, 13, 2.5), GREEN)]
     s["VideoUI_Audio"] = [(box(2, 6, 5, 10), INK), (poly([(5, 6), (9, 2.5), (9, 13.5), (5, 10)]), INK),
