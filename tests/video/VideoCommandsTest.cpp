@@ -139,6 +139,11 @@ TEST_F(VideoCommandsTest, BatchStackingAndSequencePlayerAreReached)
         } else if (QString(c.command) == "exposureSeriesBrowseAct") {
             ASSERT_TRUE(w.exposureSeriesBrowseAct->isEnabled());
             w.exposureSeriesBrowseAct->trigger();
+        } else if (QString(c.command).startsWith(QLatin1String("batchProcessing"))) {
+            // The File menu's entries, as a user reaches them.
+            QAction *entry = QString(c.command) == "batchProcessing" ? w.batchProcessingAct : w.batchProcessingHDR32Act;
+            ASSERT_TRUE(w.fileMenu->actions().contains(entry));
+            entry->trigger();
         } else {
             ASSERT_TRUE(QMetaObject::invokeMethod(&w, c.command));
         }

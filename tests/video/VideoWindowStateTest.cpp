@@ -134,6 +134,8 @@ TEST_F(VideoWindowState, MenuBarOfTheVideoEdition)
     const QString save = m_pEdition->SaveVideoAction()->text();
     EXPECT_EQ(entries(w.fileMenu), (QStringList{w.newProjectAct->text(), "|", load, "|",
                                                 "[" + w.sendResultImageToAct->text() + "]", save, "|",
+                                                w.exposureSeriesBrowseAct->text(), w.batchProcessingAct->text(),
+                                                w.batchProcessingHDR32Act->text(), "|",
                                                 "[Projekte...]", "|",
                                                 w.exitAct->text()}));
     EXPECT_FALSE(w.sendResultImageToAct->isVisible());

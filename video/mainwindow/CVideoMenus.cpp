@@ -46,6 +46,12 @@ void Arrange(HDRMainWindow &w, QAction *loadVideo, QAction *saveVideo)
         }
         add(file, saveVideo);
         file->addSeparator();
+        // The video edition's batch window works on exposure series; without
+        // these entries nothing in Cinavo would open it.
+        add(file, w.exposureSeriesBrowseAct);
+        add(file, w.batchProcessingAct);
+        add(file, w.batchProcessingHDR32Act);
+        file->addSeparator();
         addSubMenu(file, w.projectMenu);
         file->addSeparator();
         add(file, w.exitAct);
