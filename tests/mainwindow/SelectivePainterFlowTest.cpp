@@ -292,7 +292,7 @@ TEST_F(SelectivePainterFlow, BrushAndPickModesThroughButtonsAndShortcuts)
         sendMouse(view, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
         sendMouse(view, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
         CSelectivePainterModel *m = SelectivePainterLink::model();
-        const TSePa_MaskBuffer &mask = m->Masks().GetBuffer(m->Masks().GetSelectedMask());
+        TSePa_MaskBuffer &mask = m->Masks().GetBuffer(m->Masks().GetSelectedMask());
         const QPoint at = view->MapToImagePixel(centre);
         ASSERT_TRUE(mask.IsValid());
         EXPECT_GT(mask.Data()[std::size_t(at.y()) * mask.Width() + at.x()], 0) << "the picked point";
