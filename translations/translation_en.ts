@@ -3374,6 +3374,22 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Softness</source>
         <translation>Softness</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Brush mode: fill</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Brush mode: ray casting</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Pick mode: by colour</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Pick mode: by luminance</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Selector</name>

@@ -3374,6 +3374,22 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Softness</source>
         <translation>Douceur</translation>
     </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Fill</source>
+        <translation>Mode de pinceau : remplissage</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Brush Mode Raycast</source>
+        <translation>Mode de pinceau : lancer de rayons</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Color</source>
+        <translation>Mode de sélection : par couleur</translation>
+    </message>
+    <message>
+        <source>tooltip Selective Painter Window Pick Mode Luminanz</source>
+        <translation>Mode de sélection : par luminance</translation>
+    </message>
 </context>
 <context>
     <name>CSePa_Selector</name>

@@ -666,6 +666,16 @@ def icons():
     s["SP_paint_pick"] = [(seg(3, 13, 10, 6, 1.2), INK), (disc(11.5, 4.5, 2.5), INK), (disc(3, 13, 1.3), ORANGE)]
     s["SP_paint_fill"] = [(poly([(2, 8), (8, 2), (14, 8), (8, 14)]), GREY), (poly([(4, 9), (12, 9), (8, 13)]), BLUE),
                           (disc(14, 13, 1.6), BLUE)]
+    # Selective painter: brush modes (fill, raycast) and pick modes (colour, luminance).
+    s["SP_mode_fill"] = [(disc(8, 8, 5.5), BLUE), (ring(8, 8, 6.5, 0.8), INK)]
+    s["SP_mode_raycast"] = [(disc(8, 8, 1.8), ORANGE), (seg(8, 1, 8, 5, 0.8), INK), (seg(8, 11, 8, 15, 0.8), INK),
+                            (seg(1, 8, 5, 8, 0.8), INK), (seg(11, 8, 15, 8, 0.8), INK),
+                            (seg(3, 3, 5.5, 5.5, 0.8), INK), (seg(10.5, 10.5, 13, 13, 0.8), INK),
+                            (seg(13, 3, 10.5, 5.5, 0.8), INK), (seg(5.5, 10.5, 3, 13, 0.8), INK)]
+    s["SP_create_fromcolor"] = [(arc(8, 8, 5, 2.4, 0, 120), RED), (arc(8, 8, 5, 2.4, 120, 240), GREEN),
+                                (arc(8, 8, 5, 2.4, 240, 360), BLUE), (seg(9, 9, 15, 15, 1.0), INK)]
+    s["SP_create_fromluminance"] = [(box(1, 5, 8, 11), INK), (box(8, 5, 15, 11), PAPER), (frame(1, 5, 15, 11, 0.6), INK),
+                                    (disc(8, 8, 1.6), YELLOW)]
     # Selective painter: composite picture buttons, the colour wheel's grating,
     # the texture database and the texture thumbnails' small buttons.
     s["SP_Tiling"] = [(box(1, 1, 7.5, 7.5), BLUE), (box(8.5, 1, 15, 7.5), TEAL), (box(1, 8.5, 7.5, 15), TEAL),

@@ -3,6 +3,7 @@
 // half-size preview, and a project written and read in that state keeps the
 // painted masks.
 #include "RecalcTestSupport.h"
+#include "GUIHideCapsule.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "painter/CSePa_MaskSlots.h"
@@ -197,6 +198,97 @@ TEST_F(SelectivePainterFlow, LayerSlotsAndCloseButtonReachTheMainPreview)
     ASSERT_TRUE(ran);
     const std::vector<unsigned short> removed = postProcessed(&w, &h);
     EXPECT_EQ(removed[centre], before[centre]);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+// The brush-mode and pick-mode buttons inside the running program: their
+// shortcuts come from the program's shortcut file, each writes the selected
+// mask's record, a pick in luminance mode fills the mask at the pressed
+// point, and the records keep their modes when the dialog opens again.
+TEST_F(SelectivePainterFlow, BrushAndPickModesThroughButtonsAndShortcuts)
+{
+    writeFile(settingsFolder() + QStringLiteral("shortcuts.ini"),
+              "[SelectivePainter]\nbrushModeFill=F\nbrushModeRaycast=R\n");
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    CSePa_PaintControls *pc = painter->PaintControls();
+    QShortcut *fill = nullptr, *raycast = nullptr;
+    for (QShortcut *s : pc->findChildren<QShortcut *>()) {
+        if (s->key() == QKeySequence(QStringLiteral("F")))
+            fill = s;
+        if (s->key() == QKeySequence(QStringLiteral("R")))
+            raycast = s;
+    }
+    ASSERT_NE(fill, nullptr);
+    ASSERT_NE(raycast, nullptr);
+    GUI::SetModalRunner([](QDialog &d) {
+        d.reject();
+        return int(QDialog::Rejected);
+    });
+    auto chain = std::make_unique<CPostProcessing>();
+    chain->m_bForceUpdate = true;
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+
+    auto selectSlot2 = [painter] {
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        for (int r = 0; r < list->count(); ++r)
+            if (list->item(r)->data(Qt::UserRole).toInt() == 2)
+                list->setCurrentRow(r);
+    };
+    auto record = [] {
+        CSelectivePainterModel *m = SelectivePainterLink::model();
+        return m->GetPaintParam(m->Masks().GetSelectedMask());
+    };
+    bool ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        selectSlot2();
+        pc->ModeButton(0)->click();
+        emit raycast->activated();
+        EXPECT_TRUE(pc->BrushModeButton(1)->isChecked());
+        EXPECT_TRUE(record()->m_Values.m_bRayCastEnabled);
+        emit fill->activated();
+        EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
+        EXPECT_FALSE(record()->m_Values.m_bRayCastEnabled);
+
+        pc->ModeButton(5)->click();
+        EXPECT_EQ(pc->ModeCapsule(1)->currentWidget(), pc->PickModeButton(1));
+        pc->PickModeButton(1)->click();
+        EXPECT_TRUE(record()->m_Values.m_bPickLuminanceEnabled);
+        CSePa_Image *view = painter->View();
+        const QPoint centre = view->DisplayRect().center();
+        sendMouse(view, QEvent::MouseButtonPress, centre, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(view, QEvent::MouseButtonRelease, centre, Qt::LeftButton, Qt::NoButton);
+        CSelectivePainterModel *m = SelectivePainterLink::model();
+        TSePa_MaskBuffer &mask = m->Masks().GetBuffer(m->Masks().GetSelectedMask());
+        const QPoint at = view->MapToImagePixel(centre);
+        ASSERT_TRUE(mask.IsValid());
+        EXPECT_GT(mask.Data()[std::size_t(at.y()) * mask.Width() + at.x()], 0) << "the picked point";
+        painter->reject(); // stops painting
+        painter->reject(); // closes
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
+
+    // The records keep their modes across openings.
+    ran = false;
+    whenShown(painter, [&] {
+        ran = true;
+        selectSlot2();
+        pc->ModeButton(0)->click();
+        EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
+        pc->ModeButton(5)->click();
+        EXPECT_TRUE(pc->PickModeButton(1)->isChecked());
+        painter->reject();
+        painter->reject();
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    ASSERT_TRUE(ran);
 
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);

@@ -7,6 +7,7 @@
 #include "CCursors.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
+#include "GUIStyle.h"
 #include "MP_init.h"
 #include "MP_settings.h"
 #include "painter/CSePa_CentralControls.h"
@@ -793,6 +794,44 @@ TEST_F(SPColorWheel, APickEmitsTheOpaqueColourAndThenCloses)
     QApplication::sendEvent(label(), &pressOut);
     EXPECT_EQ(picked.count(), 1);
     EXPECT_EQ(closed.count(), 1);
+}
+
+} // namespace sp_pages_test
+
+namespace sp_pages_test {
+namespace sp_pages_background {
+QString BoxColours(const QString &templ)
+{
+    if (templ == QLatin1String("STYLE_BOXCOLOR+1"))
+        return QStringLiteral("000000");
+    if (templ == QLatin1String("STYLE_BOXCOLOR"))
+        return QStringLiteral("c8c8c8");
+    return templ;
+}
+QString NoColours(const QString &templ) { return templ == QLatin1String("STYLE_BOXCOLOR") ? QStringLiteral("none") : templ; }
+} // namespace sp_pages_background
+
+// A type page continues the box gradient behind it (darkened); page 0 and a
+// style whose box colours are not numbers leave the sheets as they are.
+TEST_F(SPPages, TypePagesContinueTheBoxGradientBehindThem)
+{
+    CSePa_TypeControlStack stack(model.get());
+    stack.resize(100, 200);
+    auto *page = static_cast<CSePa_TypeControlStack::CNestedTypeControl *>(stack.widget(1));
+    page->setGeometry(0, 0, 100, 50); // the top quarter of the stack
+    GUI::SetStyleResolver(&sp_pages_background::NoColours);
+    page->UpdateBackground();
+    EXPECT_TRUE(page->styleSheet().isEmpty());
+    GUI::SetStyleResolver(&sp_pages_background::BoxColours);
+    page->UpdateBackground();
+    const QString end = QColor(50, 50, 50).darker(115).name().mid(1); // 200 x 0.25
+    EXPECT_EQ(page->styleSheet(), QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, "
+                                                 "y2: 1, stop: 0 #000000, stop: 1 #%1); }")
+                                      .arg(end));
+    auto *empty = static_cast<CSePa_TypeControlStack::CNestedTypeControl *>(stack.widget(0));
+    empty->UpdateBackground();
+    EXPECT_TRUE(empty->styleSheet().isEmpty()) << "page 0 has no content widget";
+    GUI::SetStyleResolver(nullptr);
 }
 
 } // namespace sp_pages_test

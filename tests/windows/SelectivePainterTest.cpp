@@ -4,6 +4,7 @@
 // rules of the operations bar, and bad input that must change nothing.
 #include "TestHome.h"
 
+#include "GUIHideCapsule.h"
 #include "GUIQueries.h"
 #include "MP_init.h"
 #include "MP_settings.h"
@@ -17,6 +18,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTimer>
 #include <QWheelEvent>
@@ -307,6 +309,74 @@ TEST_F(SPDialog, PaintRecordsFollowTheSelectedMask)
     EXPECT_EQ(model->Painter().GetMode(), 0);
     dialog->reject();
     EXPECT_FALSE(dialog->isVisible());
+}
+
+// The brush-mode and pick-mode buttons share two places: brush modes while
+// a brush is active, pick modes while picking, nothing otherwise. Each
+// writes the selected mask's own record.
+TEST_F(SPDialog, BrushAndPickModeButtonsEditTheSelectedMasksRecord)
+{
+    Open();
+    CSePa_PaintControls *pc = dialog->PaintControls();
+    QSignalSpy updates(pc, &CSePa_PaintControls::SigUpdate);
+    dialog->MaskControls()->SelectRow(0);
+    auto record = [&] { return model->GetPaintParam(model->Masks().GetSelectedMask()); };
+    auto shown = [&](int capsule) { return pc->ModeCapsule(capsule)->currentWidget(); };
+
+    struct SState {
+        int button; // paint-mode button, -1 none
+        bool brush, pick;
+    };
+    const SState states[] = {{-1, false, false}, {0, true, false}, {4, true, false},
+                             {5, false, true},   {6, false, false}};
+    for (const SState &st : states) {
+        if (st.button >= 0)
+            pc->ModeButton(st.button)->click();
+        else
+            pc->OnStopPainting();
+        for (int c = 0; c < 2; ++c) {
+            QWidget *expected = st.brush ? pc->BrushModeButton(c) : st.pick ? pc->PickModeButton(c) : nullptr;
+            if (expected) {
+                EXPECT_EQ(shown(c), expected) << st.button;
+                EXPECT_TRUE(expected->isEnabled()) << st.button;
+            } else {
+                EXPECT_EQ(pc->ModeCapsule(c)->currentIndex(), 0) << "placeholder, mode button " << st.button;
+            }
+        }
+    }
+
+    pc->ModeButton(0)->click(); // add: brush state
+    updates.clear();
+    pc->BrushModeButton(1)->click();
+    EXPECT_TRUE(record()->m_Values.m_bRayCastEnabled);
+    EXPECT_EQ(record()->GetBrushSettings().iBrushShape, 1);
+    pc->BrushModeButton(0)->click();
+    EXPECT_FALSE(record()->m_Values.m_bRayCastEnabled);
+    EXPECT_EQ(record()->GetBrushSettings().iBrushShape, 2);
+    ASSERT_EQ(updates.size(), 2);
+    EXPECT_EQ(updates[1][0].toUInt(), kSePa_UpdateBrush);
+    EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
+    EXPECT_FALSE(pc->BrushModeButton(1)->isChecked()) << "exclusive";
+
+    // Another mask shows its own record; coming back shows mask 0's again.
+    dialog->MaskControls()->SelectRow(3);
+    EXPECT_TRUE(record()->m_Values.m_bRayCastEnabled);
+    EXPECT_TRUE(pc->BrushModeButton(1)->isChecked());
+    dialog->MaskControls()->SelectRow(0);
+    EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
+
+    pc->ModeButton(5)->click(); // pick state
+    updates.clear();
+    pc->PickModeButton(1)->click();
+    EXPECT_TRUE(record()->m_Values.m_bPickLuminanceEnabled);
+    EXPECT_EQ(record()->GetBrushSettings().iPickMode, 2);
+    ASSERT_EQ(updates.size(), 1);
+    EXPECT_EQ(updates[0][0].toUInt(), 0u);
+    pc->PickModeButton(0)->click();
+    EXPECT_FALSE(record()->m_Values.m_bPickLuminanceEnabled);
+    EXPECT_EQ(record()->GetBrushSettings().iPickMode, 1);
+    EXPECT_FALSE(record()->m_Values.m_bRayCastEnabled) << "the brush mode stays";
+    EXPECT_EQ(model->Painter().GetMode(), 6) << "the pick mode leaves the painter's mode";
 }
 
 TEST_F(SPDialog, OperationsBarEnablesByMaskState)

@@ -5,7 +5,10 @@
 #include "painter/CSelectivePainterModel.h"
 
 #include "GUIQueries.h"
+#include "GUIStyle.h"
+#include "HelperFunctions.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QVBoxLayout>
 
@@ -17,7 +20,8 @@ CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QW
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     for (int page = 0; page <= kSePa_MaskTypeCount; ++page) {
-        auto *w = new QWidget(this);
+        // The type pages continue the stack's own background.
+        auto *w = new CNestedTypeControl(page == 0 ? nullptr : this, this);
         w->setObjectName(QStringLiteral("TypeControl"));
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
@@ -33,6 +37,45 @@ CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QW
     connect(m_pTexture, &CSePa_TexturePage::SigSelectTexture, this, &CSePa_TypeControlStack::SigSelectTexture);
     connect(m_pComposite, &CSePa_CompositePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
     connect(m_pTexture, &CSePa_TexturePage::SigDefaults, this, &CSePa_TypeControlStack::Common_OnDefaults);
+}
+
+CSePa_TypeControlStack::CNestedTypeControl::CNestedTypeControl(QWidget *content, QWidget *parent)
+    : QWidget(parent), m_pContent(content)
+{
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::UpdateBackground()
+{
+    if (!m_pContent)
+        return;
+    const float h = float(m_pContent->height());
+    if (h <= 0.0f)
+        return;
+    const float y0 = float(mapTo(m_pContent, QPoint(0, 0)).y());
+    const float t0 = y0 / h, t1 = (y0 + float(height())) / h;
+    QColor top, bottom;
+    if (!GUI::ResolveTokenColor(QStringLiteral("STYLE_BOXCOLOR+1"), &top) ||
+        !GUI::ResolveTokenColor(QStringLiteral("STYLE_BOXCOLOR"), &bottom))
+        return;
+    const QColor start = Helper::InterpolateColor(top, bottom, t0).darker(115);
+    const QColor end = Helper::InterpolateColor(top, bottom, t1).darker(115);
+    const QString sheet = QStringLiteral("#TypeControl { background: qlineargradient(x1: 0, y1: 0, x2: 0, y2: 1, "
+                                         "stop: 0 #%1, stop: 1 #%2); }")
+                              .arg(start.name().mid(1), end.name().mid(1));
+    if (sheet != styleSheet())
+        setStyleSheet(sheet);
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::resizeEvent(QResizeEvent *event)
+{
+    UpdateBackground();
+    QWidget::resizeEvent(event);
+}
+
+void CSePa_TypeControlStack::CNestedTypeControl::showEvent(QShowEvent *event)
+{
+    UpdateBackground();
+    QWidget::showEvent(event);
 }
 
 void CSePa_TypeControlStack::Common_OnDefaults()

@@ -14,6 +14,23 @@ class CSePa_TypeControlStack : public QStackedWidget
 {
     Q_OBJECT
 public:
+    // A page painted with the stretch of the box colours' vertical gradient
+    // that lies behind it in its content widget, so that it looks like part
+    // of that widget; no background without a content widget.
+    class CNestedTypeControl : public QWidget
+    {
+    public:
+        CNestedTypeControl(QWidget *content, QWidget *parent);
+        void UpdateBackground();
+
+    protected:
+        void resizeEvent(QResizeEvent *event) override;
+        void showEvent(QShowEvent *event) override;
+
+    private:
+        QWidget *m_pContent;
+    };
+
     CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent = nullptr);
 
     void SetServices(ISePa_WindowServices *services);

@@ -3,6 +3,7 @@
 #include "CCursors.h"
 #include "CSePa_MaskSlots.h"
 #include "CShortcutRegistry.h"
+#include "GUIHideCapsule.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
 #include "MP_view.h"
@@ -492,7 +493,8 @@ int CSePa_PaintControls::ModeOfButton(int id)
 }
 
 CSePa_PaintControls::CSePa_PaintControls(CSelectivePainterModel *model, QWidget *parent)
-    : QWidget(parent), m_pModel(model), m_pModes(new QButtonGroup(this)), m_pEscape(new QShortcut(Qt::Key_Escape, this))
+    : QWidget(parent), m_pModel(model), m_pModes(new QButtonGroup(this)), m_pBrushModes(new QButtonGroup(this)),
+      m_pPickModes(new QButtonGroup(this)), m_pEscape(new QShortcut(Qt::Key_Escape, this))
 {
     auto *row = new QHBoxLayout(this);
     m_pEscape->setEnabled(false);
@@ -527,6 +529,39 @@ CSePa_PaintControls::CSePa_PaintControls(CSelectivePainterModel *model, QWidget 
                 b->setChecked(false);
         OnEdit(on ? id : -1);
     });
+    row->addSpacing(20);
+    // Brush mode (fill, raycast) while a brush is active and pick mode
+    // (colour, luminance) while picking share the same two places.
+    const QString brushTips[] = {tr("tooltip Selective Painter Window Brush Mode Fill"),
+                                 tr("tooltip Selective Painter Window Brush Mode Raycast")};
+    const QString pickTips[] = {tr("tooltip Selective Painter Window Pick Mode Color"),
+                                tr("tooltip Selective Painter Window Pick Mode Luminanz")};
+    static const char *const brushIcons[] = {"SP_mode_fill", "SP_mode_raycast"};
+    static const char *const pickIcons[] = {"SP_create_fromcolor", "SP_create_fromluminance"};
+    auto makeButton = [this, side](const char *icon, const QString &tip) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(icon));
+        b->setIcon(QIcon::fromTheme(QString::fromLatin1(icon)));
+        b->setToolTip(ToolTip(tip));
+        b->setFixedSize(side, side);
+        b->setCheckable(true);
+        return b;
+    };
+    m_pBrushModes->setExclusive(true);
+    m_pPickModes->setExclusive(true);
+    for (int id = 0; id < 2; ++id) {
+        m_Capsules[id] = new GUI::CPushButtonHideCapsule(this);
+        m_BrushButtons[id] = makeButton(brushIcons[id], brushTips[id]);
+        m_PickButtons[id] = makeButton(pickIcons[id], pickTips[id]);
+        m_pBrushModes->addButton(m_BrushButtons[id], id);
+        m_pPickModes->addButton(m_PickButtons[id], id);
+        m_iBrushIdx = m_Capsules[id]->AddObject(m_BrushButtons[id]);
+        m_iPickIdx = m_Capsules[id]->AddObject(m_PickButtons[id]);
+        m_Capsules[id]->ShowObject(-1);
+        row->addWidget(m_Capsules[id], 0, Qt::AlignVCenter);
+    }
+    connect(m_pBrushModes, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnBrushMode);
+    connect(m_pPickModes, &QButtonGroup::idPressed, this, &CSePa_PaintControls::OnPickMode);
     row->addSpacing(20);
     const QString titles[] = {tr("Size"), tr("Toleranz"), tr("Opacity"), tr("Edgedetect"), tr("Softness")};
     for (int i = 0; i < eSliderCount; ++i) {
@@ -577,6 +612,22 @@ void CSePa_PaintControls::OnStopPainting()
     OnEdit(-1);
 }
 
+void CSePa_PaintControls::OnBrushMode(int id)
+{
+    std::printf("CSePa_PaintControls::OnBrushMode()\n");
+    if (CSePa_PaintParam *pp = m_pModel->GetPaintParam(m_pModel->Masks().GetSelectedMask()))
+        pp->m_Values.m_bRayCastEnabled = id == 1;
+    emit SigUpdate(kSePa_UpdateBrush);
+}
+
+void CSePa_PaintControls::OnPickMode(int id)
+{
+    std::printf("CSePa_PaintControls::OnPickMode()\n");
+    if (CSePa_PaintParam *pp = m_pModel->GetPaintParam(m_pModel->Masks().GetSelectedMask()))
+        pp->m_Values.m_bPickLuminanceEnabled = id == 1;
+    emit SigUpdate(0);
+}
+
 void CSePa_PaintControls::OnSlider(int which, int value)
 {
     if (m_bRefreshing)
@@ -609,6 +660,11 @@ void CSePa_PaintControls::Update()
     m_bRefreshing = false;
     const int mode = m_pModel->Painter().GetMode();
     const bool brush = mode >= 1 && mode <= 5, pick = mode == 6, fill = mode == 8;
+    // The exclusive groups uncheck the other button; no slot runs.
+    m_BrushButtons[v.m_bRayCastEnabled ? 1 : 0]->setChecked(true);
+    m_PickButtons[v.m_bPickLuminanceEnabled ? 1 : 0]->setChecked(true);
+    for (GUI::CPushButtonHideCapsule *capsule : m_Capsules)
+        capsule->ShowObject(brush ? m_iBrushIdx : pick ? m_iPickIdx : -1);
     m_SliderBoxes[eSize]->setVisible(brush);
     m_SliderBoxes[eTolerance]->setVisible(pick);
     m_SliderBoxes[eOpacity]->setVisible(brush || fill);

@@ -26,6 +26,9 @@ class QLabel;
 class QListWidget;
 class QShortcut;
 class QSlider;
+namespace GUI {
+class CPushButtonHideCapsule;
+}
 
 // Update flags of SigUpdate.
 constexpr quint32 kSePa_UpdateImage = 0x01;
@@ -141,6 +144,11 @@ public:
     // Button id 0..6 -> painter mode (1..5 brush, 6 pick, 8 fill); -1: none.
     static int ModeOfButton(int id);
     QPushButton *ModeButton(int id) const;
+    // Brush mode 0 fill, 1 raycast; pick mode 0 colour, 1 luminance. The
+    // brush button and the pick button of one id share capsule `id`.
+    QPushButton *BrushModeButton(int id) const { return (id == 0 || id == 1) ? m_BrushButtons[id] : nullptr; }
+    QPushButton *PickModeButton(int id) const { return (id == 0 || id == 1) ? m_PickButtons[id] : nullptr; }
+    GUI::CPushButtonHideCapsule *ModeCapsule(int i) const { return (i == 0 || i == 1) ? m_Capsules[i] : nullptr; }
     QSlider *Slider(int i) const { return m_Sliders.value(i); }
     QWidget *SliderBox(int i) const { return m_SliderBoxes.value(i); }
 
@@ -152,6 +160,8 @@ signals:
 public slots:
     void OnEdit(int id);
     void OnStopPainting();
+    void OnBrushMode(int id);
+    void OnPickMode(int id);
 
 private:
     void OnSlider(int which, int value);
@@ -159,6 +169,13 @@ private:
     CSelectivePainterModel *m_pModel;
     QButtonGroup *m_pModes;
     QVector<QPushButton *> m_ModeButtons;
+    QButtonGroup *m_pBrushModes;
+    QButtonGroup *m_pPickModes;
+    QPushButton *m_BrushButtons[2] = {};
+    QPushButton *m_PickButtons[2] = {};
+    GUI::CPushButtonHideCapsule *m_Capsules[2] = {};
+    int m_iBrushIdx = -1;
+    int m_iPickIdx = -1;
     QVector<QSlider *> m_Sliders;
     QVector<QWidget *> m_SliderBoxes;
     QShortcut *m_pEscape;

@@ -125,6 +125,11 @@ void CSelectivePainter::CreateShortcuts(CShortcutRegistry *registry)
     for (int id = 0; id < 7; ++id)
         if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(modes[id]), 0))
             connect(s, &QShortcut::activated, m_pPaintControls->ModeButton(id), &QPushButton::click);
+    // Brush mode buttons: fill and raycast.
+    static const char *const brushModes[] = {"brushModeFill", "brushModeRaycast"};
+    for (int id = 0; id < 2; ++id)
+        if (QShortcut *s = registry->CreateShortcut(m_pPaintControls, QLatin1String(brushModes[id]), 0))
+            connect(s, &QShortcut::activated, m_pPaintControls->BrushModeButton(id), &QPushButton::click);
     struct SStep {
         const char *name;
         int slider;
