@@ -88,11 +88,13 @@ struct SSePa_MaskParam : public SSePa_ParamBase {
 // The absolute value of a relative one within its range, clamped.
 float SePa_FromRel(float rel, float min, float max);
 
+// Starts as the general defaults: fill brush, pick by colour, every slider
+// in its middle (the size slider shows 50).
 struct SSePa_PaintValues {
-    bool m_bRayCastEnabled = true;
+    bool m_bRayCastEnabled = false;
     bool m_bPickLuminanceEnabled = false;
-    float m_fBrushSizeRel = 0.5f;
-    float m_fOpacityRel = 1.0f;
+    float m_fBrushSizeRel = 0.4950505f;
+    float m_fOpacityRel = 0.5f;
     float m_fEdgeDetectRel = 0.5f;
     float m_fSoftnessRel = 0.5f;
     float m_fToleranceRel = 0.5f;

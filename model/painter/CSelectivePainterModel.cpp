@@ -102,12 +102,36 @@ std::uint16_t *CSelectivePainterModel::PostProcessedImage(int *width, int *heigh
     return m_pHost ? m_pHost->GetPostProcessedImage(width, height) : nullptr;
 }
 
+namespace {
+// The paint defaults a mask slot starts with: the red-eye and beauty masks
+// and the composite masks start with brushes that suit them.
+SSePa_PaintValues PaintDefaults(int kind, int index)
+{
+    SSePa_PaintValues v;
+    if (kind == 7 + eMT_STANDARD && index == 12) { // "mask_standard_redeyes"
+        v.m_fBrushSizeRel = 0.14151515f;
+        v.m_fOpacityRel = 0.75f;
+        v.m_fEdgeDetectRel = 0.0f;
+        v.m_fToleranceRel = 0.505f;
+    } else if (kind == 7 + eMT_STANDARD && index == 13) { // "mask_standard_beauty"
+        v.m_fBrushSizeRel = 0.74757576f;
+        v.m_fEdgeDetectRel = 0.65f;
+        v.m_fSoftnessRel = 1.0f;
+    } else if (kind == 7 + eMT_COMPOSITE) {
+        v.m_fBrushSizeRel = 1.0f;
+        v.m_fOpacityRel = 1.0f;
+        v.m_fSoftnessRel = 0.75f;
+    }
+    return v;
+}
+} // namespace
+
 void CSelectivePainterModel::ResetPaintAndLists()
 {
     for (auto &v : m_PaintParams)
         for (auto &p : v) {
             const int kind = p->iKind, idx = p->iIdx;
-            *p = CSePa_PaintParam(kind, idx);
+            *p = CSePa_PaintParam(kind, idx, PaintDefaults(kind, idx));
         }
     for (int t : kListTypes) {
         const int n = CSePa_MaskDescription::sGetSubTypeListSize(t);

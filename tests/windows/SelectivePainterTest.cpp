@@ -360,10 +360,14 @@ TEST_F(SPDialog, BrushAndPickModeButtonsEditTheSelectedMasksRecord)
 
     // Another mask shows its own record; coming back shows mask 0's again.
     dialog->MaskControls()->SelectRow(3);
+    EXPECT_FALSE(record()->m_Values.m_bRayCastEnabled) << "every mask starts with the fill brush";
+    pc->BrushModeButton(1)->click();
     EXPECT_TRUE(record()->m_Values.m_bRayCastEnabled);
-    EXPECT_TRUE(pc->BrushModeButton(1)->isChecked());
     dialog->MaskControls()->SelectRow(0);
     EXPECT_TRUE(pc->BrushModeButton(0)->isChecked());
+    dialog->MaskControls()->SelectRow(3);
+    EXPECT_TRUE(pc->BrushModeButton(1)->isChecked());
+    dialog->MaskControls()->SelectRow(0);
 
     pc->ModeButton(5)->click(); // pick state
     updates.clear();

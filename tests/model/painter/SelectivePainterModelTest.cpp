@@ -805,4 +805,37 @@ TEST_F(SPModel, LinkedFolderIsRefused)
     EXPECT_FALSE(m.LastError().isEmpty());
 }
 
+TEST_F(SPModel, PaintRecordsStartWithTheirMasksDefaults)
+{
+    CSelectivePainterModel m(&host);
+    struct Case {
+        CSePa_MaskDescription mask;
+        float size, opacity, edge, softness, tolerance;
+    };
+    const Case cases[] = {
+        {kStd3, 0.4950505f, 0.5f, 0.5f, 0.5f, 0.5f},
+        {CSePa_MaskDescription(eMT_STANDARD, 12), 0.14151515f, 0.75f, 0.0f, 0.5f, 0.505f}, // red eyes
+        {CSePa_MaskDescription(eMT_STANDARD, 13), 0.74757576f, 0.5f, 0.65f, 1.0f, 0.5f},  // beauty
+        {kCom0, 1.0f, 1.0f, 0.5f, 0.75f, 0.5f},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.mask.m_iSubType);
+        CSePa_PaintParam *pp = m.GetPaintParam(c.mask);
+        ASSERT_NE(pp, nullptr);
+        // Changed values go back to the mask's own defaults on a reset.
+        pp->m_Values.m_fOpacityRel = 0.1f;
+        pp->m_Values.m_bRayCastEnabled = true;
+        m.Clear();
+        pp = m.GetPaintParam(c.mask);
+        const SSePa_PaintValues &v = pp->m_Values;
+        EXPECT_FALSE(v.m_bRayCastEnabled);
+        EXPECT_FALSE(v.m_bPickLuminanceEnabled);
+        EXPECT_FLOAT_EQ(v.m_fBrushSizeRel, c.size);
+        EXPECT_FLOAT_EQ(v.m_fOpacityRel, c.opacity);
+        EXPECT_FLOAT_EQ(v.m_fEdgeDetectRel, c.edge);
+        EXPECT_FLOAT_EQ(v.m_fSoftnessRel, c.softness);
+        EXPECT_FLOAT_EQ(v.m_fToleranceRel, c.tolerance);
+    }
+}
+
 } // namespace sp_model_test
