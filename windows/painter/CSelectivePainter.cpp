@@ -70,6 +70,9 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     pageScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     pageScroll->setFixedWidth(SePa_BlockWidth());
     right->addWidget(pageScroll, 1);
+    // Standard masks have no page: the mask controls then take the height.
+    m_pPageScroll = pageScroll;
+    pageScroll->hide();
     right->addWidget(m_pPageControls);
     columns->addLayout(right);
     m_pMaskControls->setFixedWidth(SePa_BlockWidth() - GUI::ScaleForScreen(20, 1.0f));
@@ -233,6 +236,7 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_pTypeControls->Update(flags);
+    m_pPageScroll->setVisible(m_pTypeControls->currentIndex() != 0);
     // While the texture selector or the colour wheel is open the masks stay
     // as they are; while a mask is picked from the image the mask controls
     // and the close button rest (the mask controls keep their scroll position).
