@@ -236,7 +236,9 @@ void CSelectivePainter::OnUpdate(quint32 flags)
     m_pPaintControls->Update();
     m_pMaskControls->Update();
     m_pTypeControls->Update(flags);
-    m_pPageScroll->setVisible(m_pTypeControls->currentIndex() != 0);
+    // Only the composite and texture types have a page of their own.
+    const int page = m_pTypeControls->currentIndex();
+    m_pPageScroll->setVisible(page == eMT_COMPOSITE + 1 || page == eMT_TEXTURE + 1);
     // While the texture selector or the colour wheel is open the masks stay
     // as they are; while a mask is picked from the image the mask controls
     // and the close button rest (the mask controls keep their scroll position).
