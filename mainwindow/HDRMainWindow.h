@@ -880,6 +880,7 @@ private:
     // Runs the batch window in a mode, then opens the series chosen there or
     // starts a new project. False when there is no batch window.
     bool runBatchWindow(bool browser, bool hdr32);
+    void startBatchProcessing(bool hdr32);
     void createImagePreview();
     void createShortCuts();
     void setupSideWindowShortcuts(CShortcutRegistry *registry);

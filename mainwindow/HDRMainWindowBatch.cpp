@@ -154,19 +154,13 @@ bool HDRMainWindow::runBatchWindow(bool browser, bool hdr32)
     return true;
 }
 
-void HDRMainWindow::batchProcessing()
-{
-    if (isFilterPluginMode()) {
-        showFilterPluginModeInfo(2);
-        return;
-    }
-    if (m_pExposureSeries && !newProject())
-        return;
-    usageRecord("m_iBatchProcessingOpened", "0203_BatchProcessing");
-    runBatchWindow(false, false);
-}
+void HDRMainWindow::batchProcessing() { startBatchProcessing(false); }
 
-void HDRMainWindow::batchProcessingHDR32()
+void HDRMainWindow::batchProcessingHDR32() { startBatchProcessing(true); }
+
+// Both batch commands: refused in filter plug-in mode, the current project
+// closed first (the user may keep it), then the window in its mode.
+void HDRMainWindow::startBatchProcessing(bool hdr32)
 {
     if (isFilterPluginMode()) {
         showFilterPluginModeInfo(2);
@@ -175,7 +169,7 @@ void HDRMainWindow::batchProcessingHDR32()
     if (m_pExposureSeries && !newProject())
         return;
     usageRecord("m_iBatchProcessingOpened", "0203_BatchProcessing");
-    runBatchWindow(false, true);
+    runBatchWindow(false, hdr32);
 }
 
 void HDRMainWindow::exposureSeriesBrowse()
