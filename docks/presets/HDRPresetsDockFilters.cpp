@@ -189,7 +189,10 @@ void HDRPresetsDockWidget::FillFilterTagComboBoxFromPresets()
     m_pFilterTagComboBox->clear();
     m_pFilterTagComboBox->addItem(tr("SearchTag Benutzer"));
     m_pFilterTagComboBox->addItem(tr("SearchTag leer"));
-    static const QRegularExpression separators(QStringLiteral("\\W+"));
+    // Word characters of every script: the tags are German, French and
+    // English words, whose umlauts and accents belong to the word.
+    static const QRegularExpression separators(QStringLiteral("\\W+"),
+                                               QRegularExpression::UseUnicodePropertiesOption);
     for (HDRPresetGroupBox *tile : m_vecPresetGroupBoxes) {
         const QString tag = tile->GetPostProcessing()->GetCategoryText();
         if (tag.isEmpty())

@@ -121,6 +121,22 @@ TEST_F(PresetsTest, SearchTagGivesTheWholeTagAndItsParts)
     EXPECT_TRUE(dock.SearchLineEdit()->text().isEmpty());
 }
 
+// The tags are German in the source and French or English when translated:
+// a word keeps its umlauts and accents instead of falling apart at them.
+TEST_F(PresetsTest, SearchTagPartsKeepLettersBeyondAscii)
+{
+    PresetSpec spec;
+    spec.searchTag = QStringLiteral("Künstlerisch, kräftig, Schwarzweiß");
+    writeSystem(QStringLiteral("a"), spec);
+    spec.searchTag = QStringLiteral("naturel, équilibré");
+    writeSystem(QStringLiteral("b"), spec);
+    HDRPresetsDockWidget &dock = build();
+    EXPECT_EQ(dock.SearchTexts(), (QStringList{QString(), QString(), QStringLiteral("Künstlerisch, kräftig, Schwarzweiß"),
+                                               QStringLiteral("Künstlerisch"), QStringLiteral("kräftig"),
+                                               QStringLiteral("Schwarzweiß"), QStringLiteral("naturel, équilibré"),
+                                               QStringLiteral("naturel"), QStringLiteral("équilibré")}));
+}
+
 TEST_F(PresetsTest, TypingSwitchesToAllAndKeepsTheSelection)
 {
     const char *names[] = {"Landhaus", "Stadt", "Inland", "Meer"};
