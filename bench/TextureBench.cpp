@@ -1,12 +1,21 @@
-// The system texture set as the build generates it beside the programs:
-// every group switched on, loaded from the program folder's small compressed
-// pictures and stretched to the slots' sizes. Two cases: every slot of the
-// set requested (the worst case, what a full set of texture operators would
-// ask for) and the slots requested by the loader itself plus those of the
-// texture sliders of the built-in definitions so far. The texture memory
-// afterwards is reported as the counter "MB". Also the seamless texture
-// creation of one 1024 x 1024 user texture by its two quick methods.
+// The system texture set as the build draws it beside the programs (one
+// picture per file at its slot's size), every group switched on, loaded
+// through the loader's own path. Three cases: every slot of the set
+// requested (the worst case); the slots the loader marks itself plus those
+// of the texture sliders of the first definitions (68..99, 660..677,
+// 950..979), as measured before; and the load with the first picture, the
+// slots the post-processing dock requests for the built-in definitions
+// (every texture slider of a definition it accepts) plus those the loader
+// marks itself. The texture memory afterwards is reported as the counter
+// "MB", the slots that hold a picture as "slots", the processor time of the
+// whole process (all threads) as "cpu_ms". VERDANE_BENCH_PROGRAM_FOLDER
+// names the program folder of another set (an earlier build's, to compare).
+// Also the seamless texture creation of one 1024 x 1024 user texture by its
+// two quick methods.
+#include "BenchCpu.h"
 #include "BenchHome.h"
+
+#include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include "engine/MP_buffers.h"
 #include "engine/MP_init.h"
@@ -18,6 +27,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDomDocument>
+#include <QFile>
 #include <QThread>
 
 #include <random>
@@ -34,16 +45,40 @@ TextureFiles::STextureGroups AllGroups()
     return g;
 }
 
-void LoadSet(benchmark::State &state, bool everySlot)
+// The slots of every texture slider of the definitions the dock accepts.
+std::vector<int> DockRequestedSlots()
 {
+    std::vector<int> wanted;
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
+        return wanted;
+    CPPOperatorDefinitionReader reader;
+    for (const SPPOperatorDefinition &def : reader.Read(document, nullptr))
+        for (const SPPControl &c : def.Controls[SPPControl::eSlider])
+            if (c.bHasTexture)
+                for (int s = std::max(0, c.iMin); s <= std::min(c.iMax, 1279); ++s)
+                    wanted.push_back(s);
+    return wanted;
+}
+
+enum class Requested { EverySlot, SlidersSoFar, FirstPicture };
+
+void LoadSet(benchmark::State &state, Requested requested)
+{
+    const std::vector<int> dockSlots = DockRequestedSlots();
+    bench::CpuClock clock;
     const TextureFiles::STextureFolders folders{QDir::currentPath() + QStringLiteral("/user/"), g_programFolder};
     for (auto _ : state) {
         state.PauseTiming();
         MP_UI_FreeTextureSlots();
         MP_UI_InitTextureSlots();
-        if (everySlot) {
+        if (requested == Requested::EverySlot) {
             for (const TextureFiles::STextureEntry &e : TextureFiles::SystemTextureSet())
                 MP_UI_SetTextureSlotRequested(e.slot, 1);
+        } else if (requested == Requested::FirstPicture) {
+            for (int s : dockSlots)
+                MP_UI_SetTextureSlotRequested(s, 1);
         } else {
             // The texture sliders of the built-in definitions so far.
             for (int s = 68; s <= 99; ++s)
@@ -54,13 +89,21 @@ void LoadSet(benchmark::State &state, bool everySlot)
                 MP_UI_SetTextureSlotRequested(s, 1);
         }
         state.ResumeTiming();
+        clock.start();
         TextureFiles::LoadSystemTextures(folders, AllGroups(), 0);
+        clock.stop();
     }
+    clock.report(state);
     state.counters["MB"] = MP_UI_GetTextureMemory() / 1048576.0;
+    int filled = 0;
+    for (int s = 0; s < 1280; ++s)
+        filled += MP_UI_GetTextureSlotBuffer(s) ? 1 : 0;
+    state.counters["slots"] = filled;
 }
 
-void BM_LoadWholeSet(benchmark::State &state) { LoadSet(state, true); }
-void BM_LoadRequestedSlots(benchmark::State &state) { LoadSet(state, false); }
+void BM_LoadWholeSet(benchmark::State &state) { LoadSet(state, Requested::EverySlot); }
+void BM_LoadRequestedSlots(benchmark::State &state) { LoadSet(state, Requested::SlidersSoFar); }
+void BM_LoadWithFirstPicture(benchmark::State &state) { LoadSet(state, Requested::FirstPicture); }
 
 void Match(benchmark::State &state, int method)
 {
@@ -86,14 +129,17 @@ void BM_SeamlessRadial(benchmark::State &state) { Match(state, SeamlessTexture::
 
 BENCHMARK(BM_LoadWholeSet)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_LoadRequestedSlots)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_LoadWithFirstPicture)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_SeamlessSymmetry)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SeamlessRadial)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char **argv)
 {
-    // The program folder of the generated set, fixed before the private home
-    // becomes the working folder.
-    g_programFolder = QStringLiteral(VERDANE_PROGRAM_BIN);
+    // The program folder of the set, fixed before the private home becomes
+    // the working folder.
+    g_programFolder = qEnvironmentVariableIsSet("VERDANE_BENCH_PROGRAM_FOLDER")
+                          ? qEnvironmentVariable("VERDANE_BENCH_PROGRAM_FOLDER")
+                          : QStringLiteral(VERDANE_PROGRAM_BIN);
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
     if (!bench::usePrivateHome(home))
         return 1;

@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -115,24 +117,32 @@ TEST_F(TextureFilesTest, SetHoldsItsTable)
     }
 }
 
-// The set the build generates beside the programs: one small compressed
-// picture per table row, all of them readable.
+// The set the build draws beside the programs: one picture per table row,
+// readable, at least half the slot's side in both directions (so that the
+// stretch does not blur it into blocks), lossless where an operator tests
+// exact values, and the whole set well within its disk budget.
 TEST_F(TextureFilesTest, GeneratedSetCoversTheTable)
 {
     const QString folder = QStringLiteral(VERDANE_PROGRAM_BIN) + "/textures/";
+    const QSet<QString> exact = {"2d_cubes", "2d_bubble", "an_Staub", "an_Bokeh", "li_bokeh", "2d_pbrush",
+                                 "2d_Aquarell", "nat_snow", "2d_harmonic"};
     qint64 bytes = 0;
     for (const STextureEntry &e : SystemTextureSet()) {
-        const QString path = folder + e.fileName.chopped(4) + ".tif";
-        FIBITMAP *b = FreeImage_Load(FIF_TIFF, QFile::encodeName(path).constData(), 0);
+        const QString path = ChooseTextureFile({QString(), QStringLiteral(VERDANE_PROGRAM_BIN)}, e.fileName);
+        ASSERT_FALSE(path.isEmpty()) << e.fileName.toStdString();
+        EXPECT_TRUE(path.startsWith(folder)) << path.toStdString();
+        const QString base = e.fileName.chopped(4);
+        const bool lossless = std::any_of(exact.begin(), exact.end(), [&](const QString &p) { return base.startsWith(p); });
+        EXPECT_EQ(path.endsWith(".tif"), lossless) << path.toStdString();
+        FIBITMAP *b = FreeImage_Load(FreeImage_GetFileType(QFile::encodeName(path).constData(), 0),
+                                     QFile::encodeName(path).constData(), 0);
         ASSERT_NE(b, nullptr) << path.toStdString();
-        EXPECT_LE(FreeImage_GetWidth(b), 256u);
-        EXPECT_LE(FreeImage_GetHeight(b), 256u);
-        // The picture keeps the slot's aspect (within a pixel).
-        EXPECT_NEAR(double(FreeImage_GetWidth(b)) / FreeImage_GetHeight(b), double(e.width) / e.height, 0.05);
+        EXPECT_GE(2 * int(FreeImage_GetWidth(b)), e.width) << path.toStdString();
+        EXPECT_GE(2 * int(FreeImage_GetHeight(b)), e.height) << path.toStdString();
         FreeImage_Unload(b);
         bytes += QFileInfo(path).size();
     }
-    EXPECT_LT(bytes, 60ll * 1024 * 1024);
+    EXPECT_LT(bytes, 200ll * 1024 * 1024);
 }
 
 TEST_F(TextureFilesTest, FolderSearchOrder)
@@ -299,6 +309,145 @@ TEST_F(TextureFilesTest, ImagesIntoBuffers)
     EXPECT_EQ(plane[0], 2);     // (1 + 2 + 3) / 3
     EXPECT_EQ(plane[1], 30001); // (30000 + 30001 + 30002) / 3
     EXPECT_EQ(LoadImageToGrey16Buffer(m_Dir.filePath("none.tif"), 2, 1, plane.data()), -1);
+}
+
+
+// A picture at the slot's size goes into the slot directly; its values are
+// those of the general path: the picture read as RGB48 (8-bit values as the
+// high byte) and, for an 8-bit slot, the high bytes kept.
+TEST_F(TextureFilesTest, DirectFillGivesTheGeneralPathsValues)
+{
+    const int w = 37, h = 23;
+    struct SCase { const char *name; int bpp; FREE_IMAGE_FORMAT fif; bool eight; };
+    const SCase cases[] = {
+        {"grey.jpg", 8, FIF_JPEG, true},        {"greyWide.jpg", 8, FIF_JPEG, false}, {"rgb.jpg", 24, FIF_JPEG, true},
+        {"rgba.tif", 32, FIF_TIFF, true},       {"rgbWide.tif", 24, FIF_TIFF, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        FIBITMAP *b = FreeImage_Allocate(w, h, c.bpp);
+        ASSERT_NE(b, nullptr);
+        if (c.bpp == 8) {
+            RGBQUAD *palette = FreeImage_GetPalette(b);
+            for (int i = 0; i < 256; ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+        }
+        for (int y = 0; y < h; ++y) {
+            BYTE *line = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < w * c.bpp / 8; ++x)
+                line[x] = BYTE((x * 7 + y * 13) & 0xff);
+        }
+        const QString path = program(QString::fromLatin1(c.name));
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(FreeImage_Save(c.fif, b, QFile::encodeName(path).constData(), c.fif == FIF_JPEG ? 95 : 0));
+        FreeImage_Unload(b);
+
+        std::vector<quint16> expected(std::size_t(w) * h * 3);
+        ASSERT_EQ(LoadImageToBuffer(path, w, h, expected.data(), nullptr, nullptr, false), 0);
+        MP_UI_SetTextureSlotRequested(12, 1);
+        const QString dat = QString::fromLatin1(c.name).section('.', 0, 0) + ".dat";
+        LoadTextureFile(folders, dat, 12, w, h, 1, c.eight);
+        ASSERT_EQ(MP_UI_GetTextureSlotChannels(12), c.eight ? 3 : 6);
+        EXPECT_EQ(MP_UI_GetTextureSlotFormat(12), 1);
+        const unsigned char *slot = MP_UI_GetTextureSlotBuffer(12);
+        ASSERT_NE(slot, nullptr);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const int got = c.eight ? slot[i] : reinterpret_cast<const quint16 *>(slot)[i];
+            const int want = c.eight ? expected[i] >> 8 : expected[i];
+            ASSERT_EQ(got, want) << "value " << i;
+        }
+    }
+}
+
+// The set loads its files side by side; the slots end exactly as when the
+// files are loaded one after the other in the table's order (later groups
+// replacing earlier ones), whatever path each file takes.
+TEST_F(TextureFilesTest, ParallelLoadEqualsTheOrderedLoad)
+{
+    // An RGB picture at the slot's size, a grey one, one to stretch, raw
+    // pixels, a missing file and two groups naming the same slots.
+    const auto picture = [&](const QString &path, int w, int h, int bpp, int seed) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        FIBITMAP *b = FreeImage_Allocate(w, h, bpp);
+        if (bpp == 8) {
+            RGBQUAD *palette = FreeImage_GetPalette(b);
+            for (int i = 0; i < 256; ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+        }
+        for (int y = 0; y < h; ++y) {
+            BYTE *line = FreeImage_GetScanLine(b, y);
+            for (int x = 0; x < w * bpp / 8; ++x)
+                line[x] = BYTE((x * seed + y * 3) & 0xff);
+        }
+        ASSERT_TRUE(FreeImage_Save(path.endsWith(".jpg") ? FIF_JPEG : FIF_TIFF, b, QFile::encodeName(path).constData(), 0));
+        FreeImage_Unload(b);
+    };
+    picture(program("2d_paper01.jpg"), 512, 512, 24, 5);
+    picture(program("an_paper01.jpg"), 512, 512, 8, 7);
+    picture(program("an_paper02.tif"), 100, 80, 24, 11);
+    writeBytes(program("an_Staub01.dat"), datOf(512 * 512 * 3, 0x4321));
+    picture(program("2d_structure.tif"), 993, 993, 24, 3);
+    picture(program("nat_fog01.jpg"), 512, 512, 8, 9);
+
+    const std::vector<int> asked = {2, 18, 19, 20, 61, 520, 521};
+    const auto request = [&] {
+        MP_UI_FreeTextureSlots();
+        MP_UI_InitTextureSlots();
+        for (int s : asked)
+            MP_UI_SetTextureSlotRequested(s, 1);
+    };
+    STextureGroups groups;
+    groups.g2d = groups.an = groups.nat = true;
+
+    // One after the other, as the table orders them.
+    request();
+    for (const char *group : {"2d", "an", "nat"}) {
+        if (QLatin1String(group) == QLatin1String("2d"))
+            MP_UI_SetTextureSlotRequested(2, 1);
+        for (const STextureEntry &e : SystemTextureSet())
+            if (QLatin1String(e.group) == QLatin1String(group))
+                LoadTextureFile(folders, e.fileName, e.slot, e.width, e.height, e.format, e.reduceTo8Bit);
+    }
+    struct SSlot { int w, h, channels, format; QByteArray bytes; };
+    std::map<int, SSlot> ordered;
+    for (int s = 0; s < 1280; ++s)
+        if (const unsigned char *b = MP_UI_GetTextureSlotBuffer(s)) {
+            const int n = MP_UI_GetTextureSlotWidth(s) * MP_UI_GetTextureSlotHeight(s) * MP_UI_GetTextureSlotChannels(s);
+            ordered[s] = {MP_UI_GetTextureSlotWidth(s), MP_UI_GetTextureSlotHeight(s), MP_UI_GetTextureSlotChannels(s),
+                          MP_UI_GetTextureSlotFormat(s), QByteArray(reinterpret_cast<const char *>(b), n)};
+        }
+
+    request();
+    LoadSystemTextures(folders, groups, 0);
+    std::map<int, SSlot> parallel;
+    for (int s = 0; s < 1280; ++s)
+        if (const unsigned char *b = MP_UI_GetTextureSlotBuffer(s)) {
+            const int n = MP_UI_GetTextureSlotWidth(s) * MP_UI_GetTextureSlotHeight(s) * MP_UI_GetTextureSlotChannels(s);
+            parallel[s] = {MP_UI_GetTextureSlotWidth(s), MP_UI_GetTextureSlotHeight(s), MP_UI_GetTextureSlotChannels(s),
+                           MP_UI_GetTextureSlotFormat(s), QByteArray(reinterpret_cast<const char *>(b), n)};
+        }
+
+    // The fixed slots of the groups (1, 3, 32, 40..45) are requested by the
+    // set's load only.
+    for (int s : {1, 3, 32, 40, 41, 42, 43, 44, 45})
+        parallel.erase(s);
+    ASSERT_EQ(parallel.size(), ordered.size());
+    for (const auto &[slot, a] : ordered) {
+        SCOPED_TRACE(slot);
+        ASSERT_TRUE(parallel.count(slot));
+        const SSlot &b = parallel.at(slot);
+        EXPECT_EQ(a.w, b.w);
+        EXPECT_EQ(a.h, b.h);
+        EXPECT_EQ(a.channels, b.channels);
+        EXPECT_EQ(a.format, b.format);
+        EXPECT_TRUE(a.bytes == b.bytes);
+    }
+    // The later group's file in the shared slot; the stretched picture and
+    // the raw pixels arrived.
+    EXPECT_EQ(MP_UI_GetTextureSlotBuffer(18)[0], MP_UI_GetTextureSlotBuffer(18)[1]); // the grey "an" paper
+    EXPECT_EQ(MP_UI_GetTextureSlotWidth(19), 512);
+    EXPECT_EQ(MP_UI_GetTextureSlotChannels(61), 6);
+    EXPECT_EQ(reinterpret_cast<const quint16 *>(MP_UI_GetTextureSlotBuffer(61))[100], 0x4321);
 }
 
 } // namespace texture_files_test

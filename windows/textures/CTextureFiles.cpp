@@ -1,4 +1,5 @@
 #include "CTextureFiles.h"
+#include "CTextureTable.h"
 
 #include "CExposureDecode.h"
 #include "CImageFile.h"
@@ -13,8 +14,12 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <cstdint>
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,78 +27,18 @@
 #include <memory>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace TextureFiles {
 
 namespace {
 namespace texture_files {
 
-struct SRun
-{
-    const char *group;
-    int firstSlot;
-    const char *prefix; // the whole base name when count is 0
-    int count;          // 0: one file named prefix + ".dat"
-    int digits;
-    int width;
-    int height;
-    int format;
-    bool eightBit;
-};
-
-// Loading order within each group, as the operators' slots expect them.
-const SRun kRuns[] = {
-    {"2d", 2, "2d_structure", 0, 0, 993, 993, 0, false},
-    {"2d", 3, "2d_cubes", 0, 0, 512, 512, 0, false},
-    {"2d", 4, "2d_Fabric", 7, 2, 512, 512, 0, true},
-    {"2d", 11, "2d_crack", 7, 2, 512, 512, 0, true},
-    {"2d", 18, "2d_paper", 7, 2, 512, 512, 0, true},
-    {"2d", 25, "2d_metal", 7, 2, 512, 512, 0, true},
-    {"2d", 33, "2d_puzzle1", 0, 0, 1024, 768, 0, true},
-    {"2d", 34, "2d_puzzle2", 0, 0, 768, 1024, 0, true},
-    {"2d", 35, "2d_puzzle3", 0, 0, 512, 512, 0, true},
-    {"2d", 36, "2d_puzzle4", 0, 0, 1024, 1024, 0, true},
-    {"2d", 37, "2d_puzzle5", 0, 0, 1024, 768, 0, true},
-    {"2d", 38, "2d_puzzle6", 0, 0, 768, 1024, 0, true},
-    {"2d", 39, "2d_puzzle7", 0, 0, 512, 512, 0, true},
-    {"2d", 40, "2d_bubble", 6, 1, 128, 128, 0, false},
-    {"2d", 46, "2d_linen", 7, 2, 512, 512, 0, true},
-    {"2d", 400, "2d_wave", 4, 2, 1024, 1024, 0, true},
-    {"2d", 440, "2d_pbrush", 32, 2, 64, 64, 0, false},
-    {"2d", 510, "2d_chalk", 4, 2, 512, 512, 1, true},
-    {"2d", 540, "2d_theme", 4, 2, 384, 384, 1, false},
-    {"2d", 770, "2d_Aquarell", 16, 2, 128, 128, 0, false},
-    {"2d", 950, "2d_harmonic", 30, 2, 50, 50, 1, false},
-    {"cd0", 360, "cd0_flag", 32, 2, 1024, 768, 1, true},
-    {"cd0", 420, "cd0_motiv_", 10, 2, 1024, 768, 1, true},
-    {"cd2", 480, "cd2_hwmotiv", 18, 2, 1024, 1024, 1, true},
-    {"an", 18, "an_paper", 7, 2, 512, 512, 0, true},
-    {"an", 680, "an_lierr", 10, 2, 1024, 1024, 1, true},
-    {"an", 200, "an_stone", 28, 2, 512, 512, 0, true},
-    {"an", 61, "an_Staub", 7, 2, 512, 512, 0, false},
-    {"an", 68, "an_Bokeh", 32, 2, 64, 64, 0, false},
-    {"an", 110, "an_light", 30, 2, 512, 512, 1, false},
-    {"an", 140, "an_tone", 32, 2, 128, 128, 1, false},
-    {"an", 240, "an_vignette", 21, 2, 320, 320, 1, true},
-    {"an", 280, "an_double", 12, 2, 768, 768, 2, true},
-    {"an", 300, "an_frame", 30, 2, 1024, 1024, 1, true},
-    {"an", 340, "an_obscura", 6, 2, 1024, 1024, 3, true},
-    {"nat", 32, "nat_snow", 0, 0, 576, 640, 1, false},
-    {"nat", 1, "nat_moon", 0, 0, 1000, 1000, 0, true},
-    {"nat", 520, "nat_fog", 8, 2, 512, 512, 1, true},
-    {"li", 600, "li_glow", 24, 2, 1000, 1000, 1, true},
-    {"li", 630, "li_border", 24, 2, 1000, 1000, 1, true},
-    {"li", 660, "li_bokeh", 18, 2, 64, 64, 0, false},
-    {"li", 680, "li_lierr", 10, 2, 1024, 1024, 1, true},
-    {"li", 720, "li_firework", 18, 2, 512, 512, 1, true},
-    {"li", 740, "li_spot", 24, 2, 600, 600, 1, true},
-    {"li", 790, "li_window", 10, 2, 1000, 1000, 1, true},
-    {"li", 930, "li_laser", 12, 2, 1000, 1000, 1, true},
-};
-
 std::vector<STextureEntry> BuildSet()
 {
     std::vector<STextureEntry> set;
-    for (const SRun &r : kRuns) {
+    for (const STextureRun &r : kTextureRuns) {
         if (r.count == 0) {
             set.push_back({r.group, r.firstSlot, QLatin1String(r.prefix) + QLatin1String(".dat"), r.width, r.height,
                            r.format, r.eightBit});
@@ -136,6 +81,176 @@ void ReportSlotProgress()
 }
 
 QString ProgressTitle(const char *text) { return QCoreApplication::translate("ProgressWindowTitle", text); }
+
+// Memory for a slot that is written at once: the set is hundreds of
+// megabytes, and page by page the first write of so much costs more than
+// reading the files. Blocks of a large page or more are aligned to it and
+// marked for large pages, and every block is faulted in by one call where the
+// system offers it (else page by page on the first write, as any block).
+// Freed with std::free like every slot buffer.
+unsigned char *AllocateSlotMemory(std::int64_t bytes)
+{
+    constexpr std::size_t kLargePage = std::size_t(2) << 20;
+    void *block = nullptr;
+    if (bytes <= 0)
+        return nullptr;
+    if (std::size_t(bytes) >= kLargePage) {
+        if (posix_memalign(&block, kLargePage, std::size_t(bytes)) != 0)
+            return nullptr;
+#ifdef MADV_HUGEPAGE
+        madvise(block, std::size_t(bytes) & ~(kLargePage - 1), MADV_HUGEPAGE);
+#endif
+    } else {
+        block = std::malloc(std::size_t(bytes));
+        if (!block)
+            return nullptr;
+    }
+#ifdef MADV_POPULATE_WRITE
+    const std::uintptr_t page = std::uintptr_t(sysconf(_SC_PAGESIZE));
+    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(block) + page - 1) & ~(page - 1);
+    const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(block) + std::uintptr_t(bytes)) & ~(page - 1);
+    if (to > from)
+        madvise(reinterpret_cast<void *>(from), to - from, MADV_POPULATE_WRITE); // a hint: failure is harmless
+#endif
+    return static_cast<unsigned char *>(block);
+}
+
+// The high byte of every 16-bit value, as the reduction to 8 bits keeps it.
+void HighBytes(const unsigned short *wide, unsigned char *narrow, std::size_t values)
+{
+    for (std::size_t i = 0; i < values; ++i)
+        narrow[i] = static_cast<unsigned char>(wide[i] >> 8);
+}
+
+// Puts an 8-bit copy of a 16-bit slot in its place; the slot keeps its
+// 16-bit data when the copy cannot be had.
+void ReduceSlot(int slot, int width, int height)
+{
+    unsigned char *wide = MP_UI_GetTextureSlotBuffer(slot);
+    if (!wide)
+        return;
+    unsigned char *narrow = AllocateSlotMemory(qint64(width) * height * 3);
+    if (!narrow)
+        return;
+    HighBytes(reinterpret_cast<const unsigned short *>(wide), narrow, std::size_t(width) * std::size_t(height) * 3);
+    // Swap the buffer only: freeing the slot would drop its format code.
+    MP_UI_SetTextureSlot(slot, width, height, narrow, 3);
+    std::free(wide);
+}
+
+// A slot of width x height pixels of `channels` bytes with its format code
+// and a buffer from AllocateSlotMemory. Null (the slot as it was) when the
+// memory cannot be had.
+unsigned char *NewSlotBuffer(int slot, int width, int height, int channels, int format)
+{
+    unsigned char *buffer = AllocateSlotMemory(qint64(width) * height * channels);
+    if (!buffer)
+        return nullptr;
+    // A one-pixel slot carries the format code; its buffer is then swapped.
+    if (MP_UI_AllocTextureSlot(slot, 1, 1, channels, format) != 0) {
+        std::free(buffer);
+        return nullptr;
+    }
+    std::free(MP_UI_GetTextureSlotBuffer(slot));
+    MP_UI_SetTextureSlot(slot, width, height, buffer, channels);
+    return buffer;
+}
+
+// A picture at the slot's own size with 8 bits a channel (grey or RGB) goes
+// straight into the slot: its values are those the general path gives (the
+// byte as the high byte of a 16-bit slot, the byte itself in an 8-bit slot).
+bool FillFromBitmap(FIBITMAP *bitmap, int slot, int width, int height, int format, bool reduceTo8Bit)
+{
+    if (!bitmap || FreeImage_GetImageType(bitmap) != FIT_BITMAP || int(FreeImage_GetWidth(bitmap)) != width ||
+        int(FreeImage_GetHeight(bitmap)) != height)
+        return false;
+    const unsigned bpp = FreeImage_GetBPP(bitmap);
+    const FREE_IMAGE_COLOR_TYPE colour = FreeImage_GetColorType(bitmap);
+    const bool grey = bpp == 8 && colour == FIC_MINISBLACK;
+    const bool rgb = (bpp == 24 || bpp == 32) && (colour == FIC_RGB || colour == FIC_RGBALPHA);
+    if (!grey && !rgb)
+        return false;
+    unsigned char *buffer = NewSlotBuffer(slot, width, height, reduceTo8Bit ? 3 : 6, format);
+    if (!buffer)
+        return false;
+    const int step = int(bpp / 8);
+    for (int y = 0; y < height; ++y) {
+        const BYTE *p = FreeImage_GetScanLine(bitmap, height - 1 - y);
+        const std::size_t row = std::size_t(y) * std::size_t(width) * 3;
+        if (reduceTo8Bit) {
+            unsigned char *o = buffer + row;
+            if (grey)
+                for (int x = 0; x < width; ++x, o += 3)
+                    o[0] = o[1] = o[2] = p[x];
+            else
+                for (int x = 0; x < width; ++x, p += step, o += 3) {
+                    o[0] = p[FI_RGBA_RED];
+                    o[1] = p[FI_RGBA_GREEN];
+                    o[2] = p[FI_RGBA_BLUE];
+                }
+        } else {
+            auto *o = reinterpret_cast<unsigned short *>(buffer) + row;
+            for (int x = 0; x < width; ++x, p += step, o += 3) {
+                o[0] = static_cast<unsigned short>((grey ? p[0] : p[FI_RGBA_RED]) << 8);
+                o[1] = static_cast<unsigned short>((grey ? p[0] : p[FI_RGBA_GREEN]) << 8);
+                o[2] = static_cast<unsigned short>((grey ? p[0] : p[FI_RGBA_BLUE]) << 8);
+            }
+        }
+    }
+    return true;
+}
+
+// Fills a requested slot from raw pixels or a picture at the slot's size.
+// Touches nothing but its own slot and its file, so it may run beside
+// others; false (the slot as it was) when the file needs the general path.
+bool FillSlotDirect(const QString &path, int slot, int width, int height, int format, bool reduceTo8Bit)
+{
+    const qint64 bytes = qint64(width) * height * 6;
+    if (path.isEmpty() || path.endsWith(QLatin1String(".dat"))) {
+        unsigned char *buffer = NewSlotBuffer(slot, width, height, 6, format);
+        if (!buffer) {
+            MP_UI_FreeTextureSlot(slot); // empty, as the general path leaves it
+            return true;
+        }
+        qint64 filled = 0;
+        QFile file(path);
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            // Never more than the slot holds, whatever the file's size.
+            while (filled < bytes) {
+                const qint64 got = file.read(reinterpret_cast<char *>(buffer) + filled, bytes - filled);
+                if (got <= 0)
+                    break;
+                filled += got;
+            }
+        }
+        if (filled < bytes)
+            std::memset(buffer + filled, 0, size_t(bytes - filled));
+        if (reduceTo8Bit)
+            ReduceSlot(slot, width, height);
+        return true;
+    }
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(path, nullptr);
+    const bool done = FillFromBitmap(bitmap, slot, width, height, format, reduceTo8Bit);
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    return done;
+}
+
+// The general path: any picture, stretched to the slot, through the
+// loader's image reader (which also updates process-wide image settings, so
+// it runs on one thread only).
+void FillSlotGeneral(const QString &path, int slot, int width, int height, int format, bool reduceTo8Bit)
+{
+    MP_UI_AllocTextureSlot(slot, width, height, 6, format);
+    unsigned char *buffer = MP_UI_GetTextureSlotBuffer(slot);
+    if (!buffer)
+        return;
+    const qint64 bytes = qint64(width) * height * 6;
+    if (LoadImageToBuffer(path, width, height, reinterpret_cast<unsigned short *>(buffer), nullptr, nullptr, false) != 0)
+        std::memset(buffer, 0, size_t(bytes));
+    if (reduceTo8Bit)
+        ReduceSlot(slot, width, height);
+}
 
 } // namespace texture_files
 } // namespace
@@ -254,51 +369,32 @@ void LoadTextureFile(const STextureFolders &folders, const QString &fileName, in
 {
     if (!MP_UI_GetTextureSlotRequested(slot))
         return;
-    MP_UI_AllocTextureSlot(slot, width, height, 6, format);
-    unsigned char *buffer = MP_UI_GetTextureSlotBuffer(slot);
-    const qint64 bytes = qint64(width) * height * 6;
-    if (buffer) {
-        const QString path = ChooseTextureFile(folders, fileName);
-        qint64 filled = 0;
-        if (path.endsWith(QLatin1String(".dat"))) {
-            QFile file(path);
-            if (file.open(QIODevice::ReadOnly)) {
-                // Never more than the slot holds, whatever the file's size.
-                while (filled < bytes) {
-                    const qint64 got = file.read(reinterpret_cast<char *>(buffer) + filled, bytes - filled);
-                    if (got <= 0)
-                        break;
-                    filled += got;
-                }
-            }
-        } else if (!path.isEmpty()) {
-            if (LoadImageToBuffer(path, width, height, reinterpret_cast<unsigned short *>(buffer), nullptr, nullptr,
-                                  false) == 0)
-                filled = bytes;
-        }
-        if (filled < bytes)
-            std::memset(buffer + filled, 0, size_t(bytes - filled));
-        if (reduceTo8Bit) {
-            auto *small = static_cast<unsigned char *>(MP_malloc(qint64(width) * height * 3));
-            if (small) {
-                MP_convertRGB48ToRGB24(width, height, width, height, reinterpret_cast<unsigned short *>(buffer), small);
-                // Swap the buffer only: freeing the slot would drop its format code.
-                MP_UI_SetTextureSlot(slot, width, height, small, 3);
-                std::free(buffer);
-            }
-        }
-    }
+    const QString path = ChooseTextureFile(folders, fileName);
+    if (!FillSlotDirect(path, slot, width, height, format, reduceTo8Bit))
+        FillSlotGeneral(path, slot, width, height, format, reduceTo8Bit);
     ReportSlotProgress();
 }
 
 void LoadSystemTextures(const STextureFolders &folders, const STextureGroups &groups, int progressDelayMs)
 {
+    // Pending events may ask for the set again while it loads (the loop
+    // below serves them); the first load finishes it.
+    static bool s_loading = false;
+    if (s_loading)
+        return;
+    s_loading = true;
     QCoreApplication::processEvents();
     HDRProgressThread progress(1, progressDelayMs);
     ProgressAddStep(1, 0);
     ProgressSetTitle(ProgressTitle("Systemtexturen werden geladen..."));
     ProgressSetValue(1, 0.f);
     const double stamp = MP_getTimeStamp();
+
+    // Which file ends up in which slot: the groups in their order, each file
+    // of a switched-on group whose slot is requested; where two groups name
+    // the same slot the later one's file stays, so only that one is read.
+    std::vector<int> order;                  // slots in the order of their first file
+    std::vector<const STextureEntry *> plan(1280, nullptr);
     static const char *const kOrder[] = {"2d", "cd0", "cd2", "an", "nat", "li"};
     for (const char *group : kOrder) {
         if (!GroupOn(groups, group))
@@ -309,14 +405,69 @@ void LoadSystemTextures(const STextureFolders &folders, const STextureGroups &gr
         if (std::strcmp(group, "nat") == 0)
             for (int slot : {32, 1})
                 MP_UI_SetTextureSlotRequested(slot, 1);
-        for (const STextureEntry &e : SystemTextureSet())
-            if (std::strcmp(e.group, group) == 0)
-                LoadTextureFile(folders, e.fileName, e.slot, e.width, e.height, e.format, e.reduceTo8Bit);
+        for (const STextureEntry &e : SystemTextureSet()) {
+            if (std::strcmp(e.group, group) != 0 || e.slot < 0 || e.slot >= 1280 || !MP_UI_GetTextureSlotRequested(e.slot))
+                continue;
+            if (!plan[std::size_t(e.slot)])
+                order.push_back(e.slot);
+            plan[std::size_t(e.slot)] = &e;
+        }
+    }
+
+    // Progress as the share of requested slots that hold a picture.
+    int requested = 0, holding = 0;
+    for (int n = 0; n < 1280; ++n) {
+        requested += MP_UI_GetTextureSlotRequested(n) != 0 ? 1 : 0;
+        holding += MP_UI_GetTextureSlotBuffer(n) ? 1 : 0;
+    }
+    std::vector<char> heldBefore(order.size()), direct(order.size(), 0);
+    for (std::size_t i = 0; i < order.size(); ++i)
+        heldBefore[i] = MP_UI_GetTextureSlotBuffer(order[i]) ? 1 : 0;
+    const auto report = [&](std::size_t i) {
+        holding += heldBefore[i] ? 0 : 1;
+        ProgressSetValue(1, float(holding) / float(std::max(1, requested)));
+    };
+
+    // Files that go straight into their slots load side by side; each task
+    // touches only its own slot. The rest (pictures to stretch, other pixel
+    // types) follow one by one through the general path.
+    QThreadPool pool;
+    pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
+    QSemaphore finished;
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const STextureEntry &e = *plan[std::size_t(order[i])];
+        char *flag = &direct[i];
+        pool.start([&folders, &e, flag, &finished] {
+            *flag = FillSlotDirect(ChooseTextureFile(folders, e.fileName), e.slot, e.width, e.height, e.format,
+                                   e.reduceTo8Bit)
+                        ? 1
+                        : 0;
+            finished.release();
+        });
+    }
+    for (std::size_t done = 0; done < order.size();) {
+        // The window stays responsive while the files load.
+        if (finished.tryAcquire(1, 20))
+            ++done;
+        QCoreApplication::processEvents();
+    }
+    pool.waitForDone();
+    for (std::size_t i = 0; i < order.size(); ++i)
+        if (direct[i])
+            report(i);
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (direct[i])
+            continue;
+        const STextureEntry &e = *plan[std::size_t(order[i])];
+        FillSlotGeneral(ChooseTextureFile(folders, e.fileName), e.slot, e.width, e.height, e.format, e.reduceTo8Bit);
+        report(i);
+        QCoreApplication::processEvents();
     }
     if (MP_UI_GetVerbose())
         std::printf("%d ms - LoadAllTextures - Texture Memory: %g MB\n", int(MP_getElapsedMs(stamp)),
                     MP_UI_GetTextureMemory() / 1048576.0);
     ProgressSetValue(1, 1.f);
+    s_loading = false;
 }
 
 } // namespace TextureFiles
