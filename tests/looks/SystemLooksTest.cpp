@@ -1,0 +1,151 @@
+// The looks that ship with both editions, judged on the reference scenes by
+// the figures the looks tool writes: every preset valid for the presets
+// dock, none clipping what the scene kept, the natural ones keeping the
+// strength of the colours and the greys grey, every two of an edition clearly
+// different, and their names and search tags translated.
+#include "LookRunner.h"
+
+#include "CPostProcessing.h"
+#include "PostProcessedPreview.h"
+#include "engine/MP_buffers.h"
+
+#include <FreeImage.h>
+
+#include <QDomDocument>
+#include <QFile>
+#include <QSet>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+namespace system_looks_test {
+
+using namespace Looks;
+
+constexpr double kMaxClipped = 0.005;       // of the pixels, per scene
+constexpr double kMaxNaturalChromaLoss = 0.10;
+// How far a grey patch may turn from grey (CIEDE2000 at its new lightness):
+// a natural look may brighten or darken, but greys stay grey.
+constexpr double kMaxNaturalGreyCast = 2.0;
+constexpr double kMinPairDifference = 3.0;   // mean CIEDE2000 over the scenes
+
+class SystemLooks : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        FreeImage_Initialise();
+        StartEngine(QThread::idealThreadCount());
+        LoadAllTextures(QStringLiteral(VERDANE_PROGRAM_BIN));
+        s_presets = new std::vector<SPreset>(ReadSystemPresets(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets")));
+        s_scenes = new std::vector<SScene>(ReferenceScenes(300, 200));
+        s_figures = new std::vector<SFigures>(Measure(*s_presets, *s_scenes));
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_figures;
+        delete s_scenes;
+        delete s_presets;
+        freePreviewBuffers();
+        MP_UI_FreeTextureSlots();
+    }
+    static inline std::vector<SPreset> *s_presets = nullptr;
+    static inline std::vector<SScene> *s_scenes = nullptr;
+    static inline std::vector<SFigures> *s_figures = nullptr;
+};
+
+TEST_F(SystemLooks, BothEditionsOfferEnoughLooksInEveryCategory)
+{
+    std::map<QString, int> verdane;
+    int cinavo = 0;
+    for (const SPreset &p : *s_presets) {
+        if (p.edition == QLatin1String("cinavo"))
+            ++cinavo;
+        else
+            ++verdane[p.category];
+        EXPECT_FALSE(p.displayName.isEmpty()) << p.fileName.toStdString();
+        EXPECT_FALSE(p.searchTag.isEmpty()) << p.fileName.toStdString();
+    }
+    int total = 0;
+    for (const char *key : {"natural", "surreal", "landscape", "architecture", "portrait", "artistic"}) {
+        EXPECT_GE(verdane[QLatin1String(key)], 6) << key;
+        total += verdane[QLatin1String(key)];
+    }
+    EXPECT_EQ(total, int(s_presets->size()) - cinavo) << "a category key outside the six";
+    EXPECT_GE(total, 36);
+    EXPECT_GE(cinavo, 12);
+}
+
+TEST_F(SystemLooks, EveryPresetIsValidForTheDockAndRuns)
+{
+    for (const SPreset &p : *s_presets)
+        EXPECT_TRUE(p.problems.isEmpty()) << p.fileName.toStdString() << ": "
+                                          << p.problems.join(QStringLiteral("; ")).toStdString();
+}
+
+TEST_F(SystemLooks, NoLookClipsWhatTheSceneKept)
+{
+    for (std::size_t i = 0; i < s_presets->size(); ++i) {
+        const SFigures &f = (*s_figures)[i];
+        SCOPED_TRACE((*s_presets)[i].fileName.toStdString() + " on " + f.worstClipScene.toStdString());
+        EXPECT_LE(f.clipBlack, kMaxClipped);
+        EXPECT_LE(f.clipWhite, kMaxClipped);
+    }
+}
+
+TEST_F(SystemLooks, NaturalLooksKeepColourAndGreys)
+{
+    int natural = 0;
+    for (std::size_t i = 0; i < s_presets->size(); ++i) {
+        if ((*s_presets)[i].category != QLatin1String("natural"))
+            continue;
+        ++natural;
+        const SFigures &f = (*s_figures)[i];
+        SCOPED_TRACE((*s_presets)[i].fileName.toStdString());
+        EXPECT_LE(f.chromaLoss, kMaxNaturalChromaLoss) << "on " << f.worstChromaScene.toStdString();
+        EXPECT_LE(f.neutralCast, kMaxNaturalGreyCast);
+    }
+    EXPECT_GT(natural, 0);
+}
+
+TEST_F(SystemLooks, EveryTwoLooksOfAnEditionDiffer)
+{
+    for (std::size_t i = 0; i < s_presets->size(); ++i)
+        EXPECT_GE((*s_figures)[i].nearestDeltaE, kMinPairDifference)
+            << (*s_presets)[i].fileName.toStdString() << " and " << (*s_figures)[i].nearest.toStdString();
+}
+
+// Every name and search tag has a finished English and French translation
+// in the contexts the chains translate them in.
+TEST_F(SystemLooks, NamesAndSearchTagsAreTranslated)
+{
+    for (const char *language : {"en", "fr"}) {
+        QFile file(QStringLiteral(VERDANE_SOURCE_DIR "/translations/translation_%1.ts").arg(QLatin1String(language)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QDomDocument ts;
+        ASSERT_TRUE(ts.setContent(&file));
+        std::map<QString, QSet<QString>> finished;
+        const QDomNodeList contexts = ts.elementsByTagName(QStringLiteral("context"));
+        for (int c = 0; c < contexts.size(); ++c) {
+            const QDomElement context = contexts.at(c).toElement();
+            const QString name = context.firstChildElement(QStringLiteral("name")).text();
+            for (QDomElement m = context.firstChildElement(QStringLiteral("message")); !m.isNull();
+                 m = m.nextSiblingElement(QStringLiteral("message"))) {
+                const QDomElement translation = m.firstChildElement(QStringLiteral("translation"));
+                if (!translation.text().isEmpty() && !translation.hasAttribute(QStringLiteral("type")))
+                    finished[name].insert(m.firstChildElement(QStringLiteral("source")).text());
+            }
+        }
+        for (const SPreset &p : *s_presets) {
+            EXPECT_TRUE(finished[QStringLiteral("PPPreset")].contains(p.displayName))
+                << language << ": " << p.displayName.toStdString();
+            EXPECT_TRUE(finished[QStringLiteral("PPPresetCategory")].contains(p.searchTag))
+                << language << ": " << p.searchTag.toStdString();
+        }
+    }
+}
+
+} // namespace system_looks_test
+} // namespace

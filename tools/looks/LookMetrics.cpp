@@ -1,0 +1,175 @@
+#include "LookMetrics.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace Looks {
+
+namespace {
+namespace metrics {
+
+constexpr double kPi = 3.14159265358979323846;
+
+// sRGB decoding of every 16-bit code, computed once.
+const std::array<double, 65536> &linearTable()
+{
+    static const std::array<double, 65536> table = [] {
+        std::array<double, 65536> t{};
+        for (int i = 0; i < 65536; ++i) {
+            const double s = double(i) / 65535.0;
+            t[std::size_t(i)] = s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        }
+        return t;
+    }();
+    return table;
+}
+
+double labF(double t) { return t > 216.0 / 24389.0 ? std::cbrt(t) : (24389.0 / 27.0 * t + 16.0) / 116.0; }
+
+double degrees(double radians) { return radians * 180.0 / kPi; }
+double radians(double degrees) { return degrees * kPi / 180.0; }
+
+bool black(const std::uint16_t *p) { return (p[0] >> 8) == 0 && (p[1] >> 8) == 0 && (p[2] >> 8) == 0; }
+bool white(const std::uint16_t *p) { return (p[0] >> 8) == 255 && (p[1] >> 8) == 255 && (p[2] >> 8) == 255; }
+
+} // namespace metrics
+} // namespace
+
+using namespace metrics;
+
+SLab LabFromRGB16(std::uint16_t r, std::uint16_t g, std::uint16_t b)
+{
+    const auto &lin = linearTable();
+    const double R = lin[r], G = lin[g], B = lin[b];
+    // sRGB primaries, D65 white.
+    const double X = 0.4124564 * R + 0.3575761 * G + 0.1804375 * B;
+    const double Y = 0.2126729 * R + 0.7151522 * G + 0.0721750 * B;
+    const double Z = 0.0193339 * R + 0.1191920 * G + 0.9503041 * B;
+    const double fx = labF(X / 0.95047), fy = labF(Y), fz = labF(Z / 1.08883);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+double DeltaE2000(const SLab &x, const SLab &y)
+{
+    const double C1 = std::hypot(x.a, x.b), C2 = std::hypot(y.a, y.b);
+    const double Cbar7 = std::pow((C1 + C2) * 0.5, 7.0);
+    const double G = 0.5 * (1.0 - std::sqrt(Cbar7 / (Cbar7 + std::pow(25.0, 7.0))));
+    const double a1 = (1.0 + G) * x.a, a2 = (1.0 + G) * y.a;
+    const double Cp1 = std::hypot(a1, x.b), Cp2 = std::hypot(a2, y.b);
+    const auto hue = [](double b, double a) {
+        if (b == 0.0 && a == 0.0)
+            return 0.0;
+        double h = degrees(std::atan2(b, a));
+        return h < 0.0 ? h + 360.0 : h;
+    };
+    const double h1 = hue(x.b, a1), h2 = hue(y.b, a2);
+    const double dL = y.L - x.L, dC = Cp2 - Cp1;
+    double dh = 0.0;
+    if (Cp1 * Cp2 != 0.0) {
+        dh = h2 - h1;
+        if (dh > 180.0)
+            dh -= 360.0;
+        else if (dh < -180.0)
+            dh += 360.0;
+    }
+    const double dH = 2.0 * std::sqrt(Cp1 * Cp2) * std::sin(radians(dh) * 0.5);
+    const double Lbar = (x.L + y.L) * 0.5, Cbar = (Cp1 + Cp2) * 0.5;
+    double hbar = h1 + h2;
+    if (Cp1 * Cp2 != 0.0) {
+        if (std::fabs(h1 - h2) <= 180.0)
+            hbar = (h1 + h2) * 0.5;
+        else if (h1 + h2 < 360.0)
+            hbar = (h1 + h2 + 360.0) * 0.5;
+        else
+            hbar = (h1 + h2 - 360.0) * 0.5;
+    }
+    const double T = 1.0 - 0.17 * std::cos(radians(hbar - 30.0)) + 0.24 * std::cos(radians(2.0 * hbar)) +
+                     0.32 * std::cos(radians(3.0 * hbar + 6.0)) - 0.20 * std::cos(radians(4.0 * hbar - 63.0));
+    const double dTheta = 30.0 * std::exp(-std::pow((hbar - 275.0) / 25.0, 2.0));
+    const double Cbar7p = std::pow(Cbar, 7.0);
+    const double RC = 2.0 * std::sqrt(Cbar7p / (Cbar7p + std::pow(25.0, 7.0)));
+    const double SL = 1.0 + 0.015 * (Lbar - 50.0) * (Lbar - 50.0) / std::sqrt(20.0 + (Lbar - 50.0) * (Lbar - 50.0));
+    const double SC = 1.0 + 0.045 * Cbar, SH = 1.0 + 0.015 * Cbar * T;
+    const double RT = -std::sin(radians(2.0 * dTheta)) * RC;
+    const double l = dL / SL, c = dC / SC, h = dH / SH;
+    return std::sqrt(std::max(0.0, l * l + c * c + h * h + RT * c * h));
+}
+
+SClipping NewlyClipped(const std::vector<std::uint16_t> &before, const std::vector<std::uint16_t> &after)
+{
+    SClipping out;
+    const std::size_t n = std::min(before.size(), after.size()) / 3;
+    if (n == 0)
+        return out;
+    std::size_t blacks = 0, whites = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint16_t *b = &before[i * 3], *a = &after[i * 3];
+        blacks += metrics::black(a) && !metrics::black(b) ? 1 : 0;
+        whites += metrics::white(a) && !metrics::white(b) ? 1 : 0;
+    }
+    out.black = double(blacks) / double(n);
+    out.white = double(whites) / double(n);
+    return out;
+}
+
+double MeanChroma(const std::vector<std::uint16_t> &pixels)
+{
+    const std::size_t n = pixels.size() / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SLab lab = LabFromRGB16(pixels[i * 3], pixels[i * 3 + 1], pixels[i * 3 + 2]);
+        sum += std::hypot(lab.a, lab.b);
+    }
+    return sum / double(n);
+}
+
+double MeanDeltaE(const std::vector<std::uint16_t> &x, const std::vector<std::uint16_t> &y)
+{
+    const std::size_t n = std::min(x.size(), y.size()) / 3;
+    if (n == 0)
+        return 0.0;
+    double sum = 0.0;
+    for (std::size_t i = 0; i < n; ++i)
+        sum += DeltaE2000(LabFromRGB16(x[i * 3], x[i * 3 + 1], x[i * 3 + 2]),
+                          LabFromRGB16(y[i * 3], y[i * 3 + 1], y[i * 3 + 2]));
+    return sum / double(n);
+}
+
+SLab MeanLab(const std::vector<std::uint16_t> &pixels, int width, const QRect &area)
+{
+    // The mean is taken in linear light, as a meter would see the patch.
+    const auto &lin = linearTable();
+    double r = 0.0, g = 0.0, b = 0.0;
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const std::size_t i = (std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3;
+            if (i + 2 >= pixels.size())
+                continue;
+            r += lin[pixels[i]];
+            g += lin[pixels[i + 1]];
+            b += lin[pixels[i + 2]];
+            ++count;
+        }
+    if (count == 0)
+        return {};
+    const auto code = [&](double v) {
+        v /= double(count);
+        const double s = v <= 0.0031308 ? v * 12.92 : 1.055 * std::pow(v, 1.0 / 2.4) - 0.055;
+        return std::uint16_t(std::lround(std::clamp(s, 0.0, 1.0) * 65535.0));
+    };
+    return LabFromRGB16(code(r), code(g), code(b));
+}
+
+SPatchShift PatchShift(const SLab &before, const SLab &after)
+{
+    SPatchShift s;
+    s.whole = DeltaE2000(before, after);
+    s.cast = DeltaE2000({after.L, before.a, before.b}, after);
+    return s;
+}
+
+} // namespace Looks

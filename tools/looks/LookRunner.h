@@ -1,0 +1,66 @@
+#pragma once
+// Runs the system presets on the reference scenes and measures them: the
+// presets of a settings folder are read as the presets dock reads them,
+// checked against the operator definitions the post-processing dock accepts,
+// and run through the chain run on each scene as if the scene were a picture
+// of the edition's nominal size shown at the scene's size.
+#include "LookScenes.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class CPostProcessing;
+
+namespace Looks {
+
+struct SPreset
+{
+    QString fileName;   // "verdanepp_v2_....ini"
+    QString edition;    // "verdane" or "cinavo"
+    QString displayName;
+    QString category;
+    QString searchTag;
+    std::shared_ptr<CPostProcessing> chain;
+    // What makes the tile invalid or feeds an operator wrong rows.
+    QStringList problems;
+    std::vector<std::vector<std::uint16_t>> results; // one per scene
+};
+
+// The system presets of both editions in `folder`, in file-name order
+// within each edition, checked against the built-in operator definitions.
+std::vector<SPreset> ReadSystemPresets(const QString &folder);
+
+// The engine on the processor with `threads` threads, quiet.
+void StartEngine(int threads);
+// Every file of the system texture set from `programFolder` + "/textures",
+// all groups on, every slot requested (as with the system-textures add-on
+// imported and every texture operator offered).
+void LoadAllTextures(const QString &programFolder);
+
+// The nominal picture size the edition's looks are made for.
+QSize NominalSize(const QString &edition);
+
+// Runs the chain on a copy of the scene; the result has the scene's size.
+// The run's result code goes to `code` when given.
+std::vector<std::uint16_t> RunOnScene(CPostProcessing &chain, const SScene &scene, const QSize &nominal,
+                                      int *code = nullptr);
+
+struct SFigures
+{
+    double clipBlack = 0.0;   // worst scene, fraction of pixels
+    double clipWhite = 0.0;
+    double chromaLoss = 0.0;  // worst scene, fraction of the scene's mean chroma lost (negative: gained)
+    double neutralWhole = 0.0; // largest CIEDE2000 shift of a grey patch
+    double neutralCast = 0.0;  // largest colour-only shift of a grey patch
+    double nearestDeltaE = 0.0; // smallest mean CIEDE2000 to another preset of the same edition
+    QString nearest;            // that preset's file name
+    QString worstClipScene, worstChromaScene, worstNeutralScene;
+};
+
+// Runs every preset on every scene (filling `results`) and measures them.
+std::vector<SFigures> Measure(std::vector<SPreset> &presets, const std::vector<SScene> &scenes);
+
+} // namespace Looks

@@ -1,0 +1,28 @@
+#pragma once
+// The reference scenes the looks are judged on, drawn by the project itself:
+// a high-dynamic-range interior, a landscape with sky, a chart of skin-tone
+// patches, a night scene, a low-contrast fog scene and a colour chart. Each
+// is an RGB48 picture (sRGB-encoded, rows packed) of any requested size; the
+// same size gives the same pixels on every run.
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace Looks {
+
+struct SScene
+{
+    QString key;   // "interior", "landscape", "skin", "night", "fog", "chart"
+    QString title; // shown on the contact sheet
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint16_t> pixels;
+    // Patches that are grey in the scene (inner parts, clear of their edges).
+    std::vector<QRect> neutralPatches;
+};
+
+std::vector<SScene> ReferenceScenes(int width, int height);
+
+} // namespace Looks
