@@ -16949,42 +16949,410 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Architektur Details</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Portrait sanft</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Künstlerisch kräftig</source>
+        <source>Natürlich kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich mit tiefem Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Natürlich weich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HDR Effekt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neonträume</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino Blockbuster</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Abendrot Farbschema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Morgennebel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur Struktur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Architektur Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Matte Fassaden</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alte Stadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High-Key</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Portrait Film</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Low-Key Portrait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kreide auf Tafel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Barockes Gemälde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vintage Foto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rot bleibt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video natürlich</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dokumentarisch matt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino Teal &amp; Orange</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pastellvideo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino Nacht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grüne Natur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Film Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super 8</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stummfilm</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
-        <source>Natürlich, ausgewogen</source>
+        <source>natürlich, ausgewogen</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Surreal, leuchtend</source>
+        <source>natürlich, kräftig, Kontrast</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Landschaft, klar</source>
+        <source>natürlich, klar, Details</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Architektur, Details</source>
+        <source>natürlich, hell</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Portrait, sanft</source>
+        <source>natürlich, Himmel, Blau</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Künstlerisch, kräftig</source>
+        <source>natürlich, Grün</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>natürlich, weich, Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Leuchten, Traum, kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details, dramatisch, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neon, Nacht, Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traum, weich, Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino, Kontrast, warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Traum, warm, Textur</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>klar, Himmel, kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>golden, warm, Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dramatisch, Himmel, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich, kühl, Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grün, kräftig, Licht</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Traum, Leuchten</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Details, Struktur, klar</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kühl, klar, Stadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Kontrast, dramatisch</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nacht, Stadt, Neon</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>matt, Film, Stadt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Papier</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>weich, Haut, warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hell, weich, Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Haut, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>warm, Licht, Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Film, Körnung, Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dunkel, dramatisch, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malerei, Textur, kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malerei, Papier, Pastell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnung, dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zeichnung, Papier, Schwarzweiß</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Malerei, warm, dunkel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retro, Film, Rahmen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retro, kräftig, Vignette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, dramatisch, Pop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, natürlich, ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, matt, ausgewogen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino, warm, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, Pastell, hell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino, Nacht, kühl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino, Film, Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kino, warm, Haut</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, golden, warm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Video, Grün, kräftig</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Film, Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Retro, Film, Körnung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Vignette</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

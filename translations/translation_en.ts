@@ -17065,51 +17065,419 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Natural balanced</translation>
     </message>
     <message>
+        <source>Natürlich kräftig</source>
+        <translation>Natural vivid</translation>
+    </message>
+    <message>
+        <source>Natürlich klar</source>
+        <translation>Natural clear</translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation>Natural bright</translation>
+    </message>
+    <message>
+        <source>Natürlich mit tiefem Himmel</source>
+        <translation>Natural with deep sky</translation>
+    </message>
+    <message>
+        <source>Natürlich grün</source>
+        <translation>Natural green</translation>
+    </message>
+    <message>
+        <source>Natürlich weich</source>
+        <translation>Natural soft</translation>
+    </message>
+    <message>
         <source>Surreal leuchtend</source>
         <translation>Surreal glowing</translation>
+    </message>
+    <message>
+        <source>HDR Effekt</source>
+        <translation>HDR effect</translation>
+    </message>
+    <message>
+        <source>Neonträume</source>
+        <translation>Neon dreams</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Dream world</translation>
+    </message>
+    <message>
+        <source>Kino Blockbuster</source>
+        <translation>Blockbuster</translation>
+    </message>
+    <message>
+        <source>Abendrot Farbschema</source>
+        <translation>Sunset colour scheme</translation>
     </message>
     <message>
         <source>Landschaft klar</source>
         <translation>Clear landscape</translation>
     </message>
     <message>
-        <source>Architektur Details</source>
-        <translation>Architecture details</translation>
+        <source>Goldene Stunde</source>
+        <translation>Golden hour</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Dramatic sky</translation>
+    </message>
+    <message>
+        <source>Morgennebel</source>
+        <translation>Morning mist</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Lush green</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiß</source>
+        <translation>Infrared monochrome</translation>
+    </message>
+    <message>
+        <source>Architektur Struktur</source>
+        <translation>Architecture structure</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Cool modern</translation>
+    </message>
+    <message>
+        <source>Architektur Schwarzweiß</source>
+        <translation>Architecture monochrome</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>City at night</translation>
+    </message>
+    <message>
+        <source>Matte Fassaden</source>
+        <translation>Matte facades</translation>
+    </message>
+    <message>
+        <source>Alte Stadt</source>
+        <translation>Old town</translation>
     </message>
     <message>
         <source>Portrait sanft</source>
         <translation>Soft portrait</translation>
     </message>
     <message>
-        <source>Künstlerisch kräftig</source>
-        <translation>Strong artistic</translation>
+        <source>High-Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Monochrome portrait</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Warm light</translation>
+    </message>
+    <message>
+        <source>Portrait Film</source>
+        <translation>Film portrait</translation>
+    </message>
+    <message>
+        <source>Low-Key Portrait</source>
+        <translation>Low key portrait</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Oil painting</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Watercolour</translation>
+    </message>
+    <message>
+        <source>Kreide auf Tafel</source>
+        <translation>Chalk on a board</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Pencil drawing</translation>
+    </message>
+    <message>
+        <source>Barockes Gemälde</source>
+        <translation>Baroque painting</translation>
+    </message>
+    <message>
+        <source>Vintage Foto</source>
+        <translation>Vintage photo</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Rot bleibt</source>
+        <translation>Red stays</translation>
+    </message>
+    <message>
+        <source>Video natürlich</source>
+        <translation>Natural video</translation>
+    </message>
+    <message>
+        <source>Video kräftig</source>
+        <translation>Vivid video</translation>
+    </message>
+    <message>
+        <source>Dokumentarisch matt</source>
+        <translation>Matte documentary</translation>
+    </message>
+    <message>
+        <source>Kino Teal &amp; Orange</source>
+        <translation>Cinema teal and orange</translation>
+    </message>
+    <message>
+        <source>Pastellvideo</source>
+        <translation>Pastel video</translation>
+    </message>
+    <message>
+        <source>Kino Nacht</source>
+        <translation>Cinema night</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Bleach bypass</translation>
+    </message>
+    <message>
+        <source>Kino warm</source>
+        <translation>Warm cinema</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Sunset</translation>
+    </message>
+    <message>
+        <source>Grüne Natur</source>
+        <translation>Green nature</translation>
+    </message>
+    <message>
+        <source>Film Schwarzweiß</source>
+        <translation>Monochrome film</translation>
+    </message>
+    <message>
+        <source>Super 8</source>
+        <translation>Super 8</translation>
+    </message>
+    <message>
+        <source>Stummfilm</source>
+        <translation>Silent film</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
-        <source>Natürlich, ausgewogen</source>
-        <translation>Natural, balanced</translation>
+        <source>natürlich, ausgewogen</source>
+        <translation>natural, balanced</translation>
     </message>
     <message>
-        <source>Surreal, leuchtend</source>
-        <translation>Surreal, glowing</translation>
+        <source>natürlich, kräftig, Kontrast</source>
+        <translation>natural, vivid, contrast</translation>
     </message>
     <message>
-        <source>Landschaft, klar</source>
-        <translation>Landscape, clear</translation>
+        <source>natürlich, klar, Details</source>
+        <translation>natural, clear, details</translation>
     </message>
     <message>
-        <source>Architektur, Details</source>
-        <translation>Architecture, details</translation>
+        <source>natürlich, hell</source>
+        <translation>natural, bright</translation>
     </message>
     <message>
-        <source>Portrait, sanft</source>
-        <translation>Portrait, soft</translation>
+        <source>natürlich, Himmel, Blau</source>
+        <translation>natural, sky, blue</translation>
     </message>
     <message>
-        <source>Künstlerisch, kräftig</source>
-        <translation>Artistic, strong</translation>
+        <source>natürlich, Grün</source>
+        <translation>natural, green</translation>
+    </message>
+    <message>
+        <source>natürlich, weich, Haut</source>
+        <translation>natural, soft, skin</translation>
+    </message>
+    <message>
+        <source>Leuchten, Traum, kräftig</source>
+        <translation>glow, dream, vivid</translation>
+    </message>
+    <message>
+        <source>Details, dramatisch, Kontrast</source>
+        <translation>details, dramatic, contrast</translation>
+    </message>
+    <message>
+        <source>Neon, Nacht, Pop</source>
+        <translation>neon, night, pop</translation>
+    </message>
+    <message>
+        <source>Traum, weich, Pastell</source>
+        <translation>dream, soft, pastel</translation>
+    </message>
+    <message>
+        <source>Kino, Kontrast, warm</source>
+        <translation>cinema, contrast, warm</translation>
+    </message>
+    <message>
+        <source>Traum, warm, Textur</source>
+        <translation>dream, warm, texture</translation>
+    </message>
+    <message>
+        <source>klar, Himmel, kräftig</source>
+        <translation>clear, sky, vivid</translation>
+    </message>
+    <message>
+        <source>golden, warm, Licht</source>
+        <translation>golden, warm, light</translation>
+    </message>
+    <message>
+        <source>dramatisch, Himmel, Kontrast</source>
+        <translation>dramatic, sky, contrast</translation>
+    </message>
+    <message>
+        <source>weich, kühl, Licht</source>
+        <translation>soft, cool, light</translation>
+    </message>
+    <message>
+        <source>Grün, kräftig, Licht</source>
+        <translation>green, vivid, light</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Traum, Leuchten</source>
+        <translation>monochrome, dream, glow</translation>
+    </message>
+    <message>
+        <source>Details, Struktur, klar</source>
+        <translation>details, structure, clear</translation>
+    </message>
+    <message>
+        <source>kühl, klar, Stadt</source>
+        <translation>cool, clear, city</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Kontrast, dramatisch</source>
+        <translation>monochrome, contrast, dramatic</translation>
+    </message>
+    <message>
+        <source>Nacht, Stadt, Neon</source>
+        <translation>night, city, neon</translation>
+    </message>
+    <message>
+        <source>matt, Film, Stadt</source>
+        <translation>matte, film, city</translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Papier</source>
+        <translation>sepia, retro, paper</translation>
+    </message>
+    <message>
+        <source>weich, Haut, warm</source>
+        <translation>soft, skin, warm</translation>
+    </message>
+    <message>
+        <source>hell, weich, Haut</source>
+        <translation>bright, soft, skin</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Haut, Kontrast</source>
+        <translation>monochrome, skin, contrast</translation>
+    </message>
+    <message>
+        <source>warm, Licht, Haut</source>
+        <translation>warm, light, skin</translation>
+    </message>
+    <message>
+        <source>Film, Körnung, Haut</source>
+        <translation>film, grain, skin</translation>
+    </message>
+    <message>
+        <source>dunkel, dramatisch, Kontrast</source>
+        <translation>dark, dramatic, contrast</translation>
+    </message>
+    <message>
+        <source>Malerei, Textur, kräftig</source>
+        <translation>painting, texture, vivid</translation>
+    </message>
+    <message>
+        <source>Malerei, Papier, Pastell</source>
+        <translation>painting, paper, pastel</translation>
+    </message>
+    <message>
+        <source>Zeichnung, dunkel</source>
+        <translation>drawing, dark</translation>
+    </message>
+    <message>
+        <source>Zeichnung, Papier, Schwarzweiß</source>
+        <translation>drawing, paper, monochrome</translation>
+    </message>
+    <message>
+        <source>Malerei, warm, dunkel</source>
+        <translation>painting, warm, dark</translation>
+    </message>
+    <message>
+        <source>Retro, Film, Rahmen</source>
+        <translation>retro, film, frame</translation>
+    </message>
+    <message>
+        <source>Retro, kräftig, Vignette</source>
+        <translation>retro, vivid, vignette</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, dramatisch, Pop</source>
+        <translation>monochrome, dramatic, pop</translation>
+    </message>
+    <message>
+        <source>Video, natürlich, ausgewogen</source>
+        <translation>video, natural, balanced</translation>
+    </message>
+    <message>
+        <source>Video, kräftig</source>
+        <translation>video, vivid</translation>
+    </message>
+    <message>
+        <source>Video, matt, ausgewogen</source>
+        <translation>video, matte, balanced</translation>
+    </message>
+    <message>
+        <source>Kino, warm, Kontrast</source>
+        <translation>cinema, warm, contrast</translation>
+    </message>
+    <message>
+        <source>Video, Pastell, hell</source>
+        <translation>video, pastel, bright</translation>
+    </message>
+    <message>
+        <source>Kino, Nacht, kühl</source>
+        <translation>cinema, night, cool</translation>
+    </message>
+    <message>
+        <source>Kino, Film, Kontrast</source>
+        <translation>cinema, film, contrast</translation>
+    </message>
+    <message>
+        <source>Kino, warm, Haut</source>
+        <translation>cinema, warm, skin</translation>
+    </message>
+    <message>
+        <source>Video, golden, warm</source>
+        <translation>video, golden, warm</translation>
+    </message>
+    <message>
+        <source>Video, Grün, kräftig</source>
+        <translation>video, green, vivid</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Film, Körnung</source>
+        <translation>monochrome, film, grain</translation>
+    </message>
+    <message>
+        <source>Retro, Film, Körnung</source>
+        <translation>retro, film, grain</translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Vignette</source>
+        <translation>sepia, retro, vignette</translation>
     </message>
 </context>
 <context>

@@ -17065,51 +17065,419 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Naturel équilibré</translation>
     </message>
     <message>
+        <source>Natürlich kräftig</source>
+        <translation>Naturel vif</translation>
+    </message>
+    <message>
+        <source>Natürlich klar</source>
+        <translation>Naturel clair</translation>
+    </message>
+    <message>
+        <source>Natürlich hell</source>
+        <translation>Naturel lumineux</translation>
+    </message>
+    <message>
+        <source>Natürlich mit tiefem Himmel</source>
+        <translation>Naturel, ciel profond</translation>
+    </message>
+    <message>
+        <source>Natürlich grün</source>
+        <translation>Naturel vert</translation>
+    </message>
+    <message>
+        <source>Natürlich weich</source>
+        <translation>Naturel doux</translation>
+    </message>
+    <message>
         <source>Surreal leuchtend</source>
         <translation>Surréaliste lumineux</translation>
     </message>
     <message>
-        <source>Landschaft klar</source>
-        <translation>Paysage net</translation>
+        <source>HDR Effekt</source>
+        <translation>Effet HDR</translation>
     </message>
     <message>
-        <source>Architektur Details</source>
-        <translation>Détails d&apos;architecture</translation>
+        <source>Neonträume</source>
+        <translation>Rêves néon</translation>
+    </message>
+    <message>
+        <source>Traumwelt</source>
+        <translation>Monde de rêve</translation>
+    </message>
+    <message>
+        <source>Kino Blockbuster</source>
+        <translation>Superproduction</translation>
+    </message>
+    <message>
+        <source>Abendrot Farbschema</source>
+        <translation>Palette coucher de soleil</translation>
+    </message>
+    <message>
+        <source>Landschaft klar</source>
+        <translation>Paysage clair</translation>
+    </message>
+    <message>
+        <source>Goldene Stunde</source>
+        <translation>Heure dorée</translation>
+    </message>
+    <message>
+        <source>Dramatischer Himmel</source>
+        <translation>Ciel dramatique</translation>
+    </message>
+    <message>
+        <source>Morgennebel</source>
+        <translation>Brume matinale</translation>
+    </message>
+    <message>
+        <source>Sattes Grün</source>
+        <translation>Vert intense</translation>
+    </message>
+    <message>
+        <source>Infrarot Schwarzweiß</source>
+        <translation>Infrarouge monochrome</translation>
+    </message>
+    <message>
+        <source>Architektur Struktur</source>
+        <translation>Architecture structure</translation>
+    </message>
+    <message>
+        <source>Kühle Moderne</source>
+        <translation>Moderne froide</translation>
+    </message>
+    <message>
+        <source>Architektur Schwarzweiß</source>
+        <translation>Architecture monochrome</translation>
+    </message>
+    <message>
+        <source>Stadt bei Nacht</source>
+        <translation>Ville la nuit</translation>
+    </message>
+    <message>
+        <source>Matte Fassaden</source>
+        <translation>Façades mates</translation>
+    </message>
+    <message>
+        <source>Alte Stadt</source>
+        <translation>Vieille ville</translation>
     </message>
     <message>
         <source>Portrait sanft</source>
         <translation>Portrait doux</translation>
     </message>
     <message>
-        <source>Künstlerisch kräftig</source>
-        <translation>Artistique intense</translation>
+        <source>High-Key</source>
+        <translation>High key</translation>
+    </message>
+    <message>
+        <source>Portrait Schwarzweiß</source>
+        <translation>Portrait monochrome</translation>
+    </message>
+    <message>
+        <source>Warmes Licht</source>
+        <translation>Lumière chaude</translation>
+    </message>
+    <message>
+        <source>Portrait Film</source>
+        <translation>Portrait argentique</translation>
+    </message>
+    <message>
+        <source>Low-Key Portrait</source>
+        <translation>Portrait low key</translation>
+    </message>
+    <message>
+        <source>Ölgemälde</source>
+        <translation>Peinture à l&apos;huile</translation>
+    </message>
+    <message>
+        <source>Aquarell</source>
+        <translation>Aquarelle</translation>
+    </message>
+    <message>
+        <source>Kreide auf Tafel</source>
+        <translation>Craie sur tableau</translation>
+    </message>
+    <message>
+        <source>Bleistiftzeichnung</source>
+        <translation>Dessin au crayon</translation>
+    </message>
+    <message>
+        <source>Barockes Gemälde</source>
+        <translation>Peinture baroque</translation>
+    </message>
+    <message>
+        <source>Vintage Foto</source>
+        <translation>Photo vintage</translation>
+    </message>
+    <message>
+        <source>Lomo</source>
+        <translation>Lomo</translation>
+    </message>
+    <message>
+        <source>Rot bleibt</source>
+        <translation>Le rouge reste</translation>
+    </message>
+    <message>
+        <source>Video natürlich</source>
+        <translation>Vidéo naturelle</translation>
+    </message>
+    <message>
+        <source>Video kräftig</source>
+        <translation>Vidéo vive</translation>
+    </message>
+    <message>
+        <source>Dokumentarisch matt</source>
+        <translation>Documentaire mat</translation>
+    </message>
+    <message>
+        <source>Kino Teal &amp; Orange</source>
+        <translation>Cinéma bleu canard et orange</translation>
+    </message>
+    <message>
+        <source>Pastellvideo</source>
+        <translation>Vidéo pastel</translation>
+    </message>
+    <message>
+        <source>Kino Nacht</source>
+        <translation>Cinéma nuit</translation>
+    </message>
+    <message>
+        <source>Bleach Bypass</source>
+        <translation>Sans blanchiment</translation>
+    </message>
+    <message>
+        <source>Kino warm</source>
+        <translation>Cinéma chaud</translation>
+    </message>
+    <message>
+        <source>Sonnenuntergang</source>
+        <translation>Coucher de soleil</translation>
+    </message>
+    <message>
+        <source>Grüne Natur</source>
+        <translation>Nature verte</translation>
+    </message>
+    <message>
+        <source>Film Schwarzweiß</source>
+        <translation>Film monochrome</translation>
+    </message>
+    <message>
+        <source>Super 8</source>
+        <translation>Super 8</translation>
+    </message>
+    <message>
+        <source>Stummfilm</source>
+        <translation>Film muet</translation>
     </message>
 </context>
 <context>
     <name>PPPresetCategory</name>
     <message>
-        <source>Natürlich, ausgewogen</source>
-        <translation>Naturel, équilibré</translation>
+        <source>natürlich, ausgewogen</source>
+        <translation>naturel, équilibré</translation>
     </message>
     <message>
-        <source>Surreal, leuchtend</source>
-        <translation>Surréaliste, lumineux</translation>
+        <source>natürlich, kräftig, Kontrast</source>
+        <translation>naturel, vif, contraste</translation>
     </message>
     <message>
-        <source>Landschaft, klar</source>
-        <translation>Paysage, net</translation>
+        <source>natürlich, klar, Details</source>
+        <translation>naturel, clair, détails</translation>
     </message>
     <message>
-        <source>Architektur, Details</source>
-        <translation>Architecture, détails</translation>
+        <source>natürlich, hell</source>
+        <translation>naturel, lumineux</translation>
     </message>
     <message>
-        <source>Portrait, sanft</source>
-        <translation>Portrait, doux</translation>
+        <source>natürlich, Himmel, Blau</source>
+        <translation>naturel, ciel, bleu</translation>
     </message>
     <message>
-        <source>Künstlerisch, kräftig</source>
-        <translation>Artistique, intense</translation>
+        <source>natürlich, Grün</source>
+        <translation>naturel, vert</translation>
+    </message>
+    <message>
+        <source>natürlich, weich, Haut</source>
+        <translation>naturel, doux, peau</translation>
+    </message>
+    <message>
+        <source>Leuchten, Traum, kräftig</source>
+        <translation>lueur, rêve, vif</translation>
+    </message>
+    <message>
+        <source>Details, dramatisch, Kontrast</source>
+        <translation>détails, dramatique, contraste</translation>
+    </message>
+    <message>
+        <source>Neon, Nacht, Pop</source>
+        <translation>néon, nuit, pop</translation>
+    </message>
+    <message>
+        <source>Traum, weich, Pastell</source>
+        <translation>rêve, doux, pastel</translation>
+    </message>
+    <message>
+        <source>Kino, Kontrast, warm</source>
+        <translation>cinéma, contraste, chaud</translation>
+    </message>
+    <message>
+        <source>Traum, warm, Textur</source>
+        <translation>rêve, chaud, texture</translation>
+    </message>
+    <message>
+        <source>klar, Himmel, kräftig</source>
+        <translation>clair, ciel, vif</translation>
+    </message>
+    <message>
+        <source>golden, warm, Licht</source>
+        <translation>doré, chaud, lumière</translation>
+    </message>
+    <message>
+        <source>dramatisch, Himmel, Kontrast</source>
+        <translation>dramatique, ciel, contraste</translation>
+    </message>
+    <message>
+        <source>weich, kühl, Licht</source>
+        <translation>doux, froid, lumière</translation>
+    </message>
+    <message>
+        <source>Grün, kräftig, Licht</source>
+        <translation>vert, vif, lumière</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Traum, Leuchten</source>
+        <translation>monochrome, rêve, lueur</translation>
+    </message>
+    <message>
+        <source>Details, Struktur, klar</source>
+        <translation>détails, structure, clair</translation>
+    </message>
+    <message>
+        <source>kühl, klar, Stadt</source>
+        <translation>froid, clair, ville</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Kontrast, dramatisch</source>
+        <translation>monochrome, contraste, dramatique</translation>
+    </message>
+    <message>
+        <source>Nacht, Stadt, Neon</source>
+        <translation>nuit, ville, néon</translation>
+    </message>
+    <message>
+        <source>matt, Film, Stadt</source>
+        <translation>mat, film, ville</translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Papier</source>
+        <translation>sépia, rétro, papier</translation>
+    </message>
+    <message>
+        <source>weich, Haut, warm</source>
+        <translation>doux, peau, chaud</translation>
+    </message>
+    <message>
+        <source>hell, weich, Haut</source>
+        <translation>lumineux, doux, peau</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Haut, Kontrast</source>
+        <translation>monochrome, peau, contraste</translation>
+    </message>
+    <message>
+        <source>warm, Licht, Haut</source>
+        <translation>chaud, lumière, peau</translation>
+    </message>
+    <message>
+        <source>Film, Körnung, Haut</source>
+        <translation>film, grain, peau</translation>
+    </message>
+    <message>
+        <source>dunkel, dramatisch, Kontrast</source>
+        <translation>sombre, dramatique, contraste</translation>
+    </message>
+    <message>
+        <source>Malerei, Textur, kräftig</source>
+        <translation>peinture, texture, vif</translation>
+    </message>
+    <message>
+        <source>Malerei, Papier, Pastell</source>
+        <translation>peinture, papier, pastel</translation>
+    </message>
+    <message>
+        <source>Zeichnung, dunkel</source>
+        <translation>dessin, sombre</translation>
+    </message>
+    <message>
+        <source>Zeichnung, Papier, Schwarzweiß</source>
+        <translation>dessin, papier, monochrome</translation>
+    </message>
+    <message>
+        <source>Malerei, warm, dunkel</source>
+        <translation>peinture, chaud, sombre</translation>
+    </message>
+    <message>
+        <source>Retro, Film, Rahmen</source>
+        <translation>rétro, film, cadre</translation>
+    </message>
+    <message>
+        <source>Retro, kräftig, Vignette</source>
+        <translation>rétro, vif, vignette</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, dramatisch, Pop</source>
+        <translation>monochrome, dramatique, pop</translation>
+    </message>
+    <message>
+        <source>Video, natürlich, ausgewogen</source>
+        <translation>vidéo, naturel, équilibré</translation>
+    </message>
+    <message>
+        <source>Video, kräftig</source>
+        <translation>vidéo, vif</translation>
+    </message>
+    <message>
+        <source>Video, matt, ausgewogen</source>
+        <translation>vidéo, mat, équilibré</translation>
+    </message>
+    <message>
+        <source>Kino, warm, Kontrast</source>
+        <translation>cinéma, chaud, contraste</translation>
+    </message>
+    <message>
+        <source>Video, Pastell, hell</source>
+        <translation>vidéo, pastel, lumineux</translation>
+    </message>
+    <message>
+        <source>Kino, Nacht, kühl</source>
+        <translation>cinéma, nuit, froid</translation>
+    </message>
+    <message>
+        <source>Kino, Film, Kontrast</source>
+        <translation>cinéma, film, contraste</translation>
+    </message>
+    <message>
+        <source>Kino, warm, Haut</source>
+        <translation>cinéma, chaud, peau</translation>
+    </message>
+    <message>
+        <source>Video, golden, warm</source>
+        <translation>vidéo, doré, chaud</translation>
+    </message>
+    <message>
+        <source>Video, Grün, kräftig</source>
+        <translation>vidéo, vert, vif</translation>
+    </message>
+    <message>
+        <source>Schwarzweiß, Film, Körnung</source>
+        <translation>monochrome, film, grain</translation>
+    </message>
+    <message>
+        <source>Retro, Film, Körnung</source>
+        <translation>rétro, film, grain</translation>
+    </message>
+    <message>
+        <source>Sepia, Retro, Vignette</source>
+        <translation>sépia, rétro, vignette</translation>
     </message>
 </context>
 <context>

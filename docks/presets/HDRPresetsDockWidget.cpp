@@ -1,6 +1,7 @@
 // Construction, tiles, selection, arrangement and the tile pictures of the
 // presets dock.
 #include "HDRPresetsDockWidget.h"
+#include "SystemPresetTexts.h" // the system presets' names and search tags, for lupdate
 
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
@@ -40,23 +41,6 @@ HDRPresetsDockWidget::FatalExit g_fatalExit;
 HDRPresetsDockWidget::Clock g_clock;
 constexpr int kPreviewIntervalMs = 20;
 
-// Names and search tags of the system presets shipped in
-// resources/presets, for the translation files (the chains translate them
-// in these contexts when they show them).
-[[maybe_unused]] const char *const kSystemPresetTexts[] = {
-    QT_TRANSLATE_NOOP("PPPreset", "Natürlich ausgewogen"),
-    QT_TRANSLATE_NOOP("PPPreset", "Surreal leuchtend"),
-    QT_TRANSLATE_NOOP("PPPreset", "Landschaft klar"),
-    QT_TRANSLATE_NOOP("PPPreset", "Architektur Details"),
-    QT_TRANSLATE_NOOP("PPPreset", "Portrait sanft"),
-    QT_TRANSLATE_NOOP("PPPreset", "Künstlerisch kräftig"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Natürlich, ausgewogen"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Surreal, leuchtend"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Landschaft, klar"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Architektur, Details"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Portrait, sanft"),
-    QT_TRANSLATE_NOOP("PPPresetCategory", "Künstlerisch, kräftig"),
-};
 constexpr double kStopWaitMs = 2000.0;
 
 void timingLine(double stamp, const char *text)

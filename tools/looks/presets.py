@@ -1,0 +1,456 @@
+"""The system presets of both editions, as make_presets.py writes them.
+
+A preset is a dict: "key" (part of the file name), "category" (one of the
+six keys the presets dock filters by), "name" (German display name, the
+source text) with its "en" and "fr" translations, "tags" (search tag words,
+German, translated word by word through TAGS) and "ops", the chain: a list of
+(kernel, {control: value}) in run order, where a control is named as in
+PPOperators.xml (or by its index when the name repeats) and only values that
+differ from the definition's defaults are given. Slider values are the
+slider's relative position 0..1; curves are six (x, y) points; colours
+(r, g, b); positions (x, y); combos (layer mode, opacity).
+
+Verdane's looks are made for photographs (a chain within about a second on a
+24-megapixel picture), Cinavo's for video frames (within 40 ms on a full-HD
+frame): they keep to point operators and cheap neighbourhoods.
+"""
+
+TIME_STAMP = 1765900800
+
+# Search tag words: German source, English, French. A preset's tag is its
+# words joined by ", "; the presets dock offers the whole tag and each word.
+TAGS = {
+    "natürlich": ("natural", "naturel"),
+    "ausgewogen": ("balanced", "équilibré"),
+    "kräftig": ("vivid", "vif"),
+    "klar": ("clear", "clair"),
+    "Details": ("details", "détails"),
+    "weich": ("soft", "doux"),
+    "warm": ("warm", "chaud"),
+    "kühl": ("cool", "froid"),
+    "Kontrast": ("contrast", "contraste"),
+    "matt": ("matte", "mat"),
+    "Film": ("film", "film"),
+    "Körnung": ("grain", "grain"),
+    "Schwarzweiß": ("monochrome", "monochrome"),
+    "Sepia": ("sepia", "sépia"),
+    "Leuchten": ("glow", "lueur"),
+    "Himmel": ("sky", "ciel"),
+    "Haut": ("skin", "peau"),
+    "Nacht": ("night", "nuit"),
+    "Vignette": ("vignette", "vignette"),
+    "Textur": ("texture", "texture"),
+    "Papier": ("paper", "papier"),
+    "Malerei": ("painting", "peinture"),
+    "Zeichnung": ("drawing", "dessin"),
+    "Retro": ("retro", "rétro"),
+    "Licht": ("light", "lumière"),
+    "dramatisch": ("dramatic", "dramatique"),
+    "golden": ("golden", "doré"),
+    "Traum": ("dream", "rêve"),
+    "Neon": ("neon", "néon"),
+    "Kino": ("cinema", "cinéma"),
+    "Video": ("video", "vidéo"),
+    "hell": ("bright", "lumineux"),
+    "dunkel": ("dark", "sombre"),
+    "Stadt": ("city", "ville"),
+    "Grün": ("green", "vert"),
+    "Blau": ("blue", "bleu"),
+    "Pastell": ("pastel", "pastel"),
+    "Struktur": ("structure", "structure"),
+    "Pop": ("pop", "pop"),
+    "Rahmen": ("frame", "cadre"),
+}
+
+
+def tag_text(words, lang):
+    if lang == "de":
+        return ", ".join(words)
+    index = 0 if lang == "en" else 1
+    return ", ".join(TAGS[w][index] for w in words)
+
+
+# ---- building blocks --------------------------------------------------------------------
+
+FULL = [(0.0, 1.0), (0.2, 1.0), (0.4, 1.0), (0.6, 1.0), (0.8, 1.0), (1.0, 1.0)]
+
+
+def points(*ys):
+    """A curve through the six x positions of the spline picker."""
+    return [(0.2 * i, y) for i, y in enumerate(ys)]
+
+
+IDENTITY = points(0.0, 0.2, 0.4, 0.6, 0.8, 1.0)
+
+
+def shade(curve, dy):
+    """The curve moved by dy per point (a list of six offsets or one)."""
+    if not isinstance(dy, (list, tuple)):
+        dy = [dy] * 6
+    return [(x, max(0.0, min(1.0, y + d))) for (x, y), d in zip(curve, dy)]
+
+
+def tone(*ys):
+    return ("MP_calcPixelGradationLagrange", {"Gradation": points(*ys)})
+
+
+def channels(red, green, blue):
+    return ("MP_calcPixelColorGradation", {"Rot": red, "Grün": green, "Blau": blue})
+
+
+def vibrance(amount, smart=True):
+    kernel = "MP_calcPixelSmartColorVibrance" if smart else "MP_calcPixelColorVibrance"
+    return (kernel, {"Farbdynamik": amount, "Maskierung": FULL})
+
+
+def intensity(amount):
+    return ("MP_calcPixelColorIntensity", {"Stärke": amount, "Maskierung": FULL})
+
+
+def soft_contrast(smooth, strength):
+    return ("MP_calcPixelSoftContrast", {"Glättung": smooth, "Stärke": strength, "Maskierung": FULL})
+
+
+def luminance_contrast(strength, size, brightness=0.5):
+    return ("MP_calcPixelLuminanceContrast",
+            {"Stärke": strength, "Detailgröße": size, "Helligkeit": brightness, "Maskierung": FULL})
+
+
+def vignette(amount, sharpness=0.1, aspect=0.5, colour=(1.0, 1.0, 1.0)):
+    return ("MP_calcPixelVignette", {"Intensität": amount, "Schärfe": sharpness, "Seitenverhältnis": aspect,
+                                     "Farbton": colour})
+
+
+def grain(amount, smooth=0.1):
+    return ("MP_calcPixelAddGrain", {"Körnung": amount, "Glättung": smooth, "Maskierung": FULL})
+
+
+def temperature(position):
+    return ("MP_calcPixelColorTemperature", {"Temperatur": position, "Maskierung": FULL})
+
+
+def balance(cyan_red=0.5, magenta_green=0.5, yellow_blue=0.5):
+    return ("MP_calcPixelColorBalance", {"Cyan-Rot": cyan_red, "Magenta-Grün": magenta_green,
+                                         "Gelb-Blau": yellow_blue})
+
+
+def tint_lights_shadows(lights, shadows):
+    return ("MP_calcPixelColorLightShadow", {"Lichter färben": lights, "Schatten färben": shadows})
+
+
+def light_shadow(lights=0.5, shadows=0.5):
+    return ("MP_calcPixelLightShadow", {"Lichter": lights, "Schatten": shadows})
+
+
+def hue_expose(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
+    return ("MP_calcPixelHueExpose", {"Rot": red, "Gelb": yellow, "Grün": green, "Cyan": cyan, "Blau": blue,
+                                      "Violett": violet})
+
+
+def palette(red=0.5, orange=0.5, yellow=0.5, green=0.5, sky=0.5, royal=0.5, lilac=0.5, magenta=0.5):
+    return ("MP_calcPixelColorPalette", {"Rot": red, "Orange": orange, "Gelb": yellow, "Grün": green,
+                                         "Himmelblau": sky, "Königsblau": royal, "Lila": lilac,
+                                         "Magenta": magenta})
+
+
+def greyscale(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
+    return ("MP_calcPixelGreyscale", {"Rotanteil": red, "Gelbanteil": yellow, "Grünanteil": green,
+                                      "Cyananteil": cyan, "Blauanteil": blue, "Violettanteil": violet})
+
+
+def sepia(colour):
+    return ("MP_calcPixelSepia", {"Maskierung": FULL, "Farbton": colour})
+
+
+def bleach(strength, desaturation):
+    return ("MP_calcPixelBleachBypass", {"Stärke": strength, "Entfärbung": desaturation, "Maskierung": FULL})
+
+
+def glow(smooth, amount):
+    return ("MP_calcPixelSoftRGBContrast", {"Glättung": smooth, "Leuchten": amount, "Maskierung": FULL})
+
+
+def aura(radius, amount, darken):
+    return ("MP_calcPixelGaussAura", {"Radius": radius, "Leuchten": amount, "Abdunkeln": darken})
+
+
+def paper(kind, fineness, emboss, colour=(1.0, 1.0, 1.0)):
+    return ("MP_calcPixelStructurePaper", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
+                                           "Farbton": colour})
+
+
+def linen(kind, fineness, emboss, blur=0.1):
+    return ("MP_calcPixelStructureLinen", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
+                                           "Unschärfe": blur})
+
+
+def texture_vignette(kind, amount, rounding=0.0):
+    return ("MP_calcPixelStructureVignette", {"Typ": kind / 20.0, "Vignette": amount, "Rundung": rounding})
+
+
+def dust(kind, density, size, amount):
+    return ("MP_calcPixelStructureDust", {"Typ": kind / 6.0, "Dichte": density, "Größe": size,
+                                          "Intensität": amount})
+
+
+def film_frame(kind, amount):
+    return ("MP_calcPixelStructureFilmframe", {"Typ": kind / 29.0, "Intensität": amount})
+
+
+def mood(kind, amount, brightness=0.5, contrast=0.5, colour=0.5):
+    return ("MP_calcPixelColorHarmonic", {"Typ": kind / 29.0, "Intensität": amount, "Helligkeit": brightness,
+                                          "Kontrast": contrast, "Farbe": colour})
+
+
+def hue_shift(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
+    return ("MP_calcPixelHueShift", {"Rot": red, "Gelb": yellow, "Grün": green, "Cyan": cyan, "Blau": blue,
+                                     "Violett": violet})
+
+
+def op(kernel, **values):
+    return ("MP_calcPixel" + kernel, values)
+
+
+def preset(key, category, name, en, fr, tags, ops):
+    return {"key": key, "category": category, "name": name, "en": en, "fr": fr, "tags": tags, "ops": ops}
+
+
+# ---- Verdane ------------------------------------------------------------------------------
+
+PRESETS = {"verdane": [], "cinavo": []}
+
+S_GENTLE = points(0.0, 0.18, 0.39, 0.62, 0.83, 1.0)
+S_STRONG = points(0.0, 0.14, 0.36, 0.66, 0.87, 1.0)
+LIFT = points(0.0, 0.24, 0.45, 0.65, 0.84, 1.0)
+BRIGHT = points(0.0, 0.26, 0.49, 0.69, 0.86, 1.0)
+DARK = points(0.0, 0.15, 0.33, 0.52, 0.74, 0.97)
+MATTE = points(0.0, 0.23, 0.42, 0.6, 0.78, 0.93)
+
+def soft_detail(smooth, amount):
+    return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": FULL})
+
+
+def smooth_layer(radius, mode, opacity):
+    """The picture blurred and laid over itself: screen (9) glows, soft
+    light (12) and overlay (30) add depth, lighten (1) a soft halo."""
+    return ("MP_calcPixelGaussSmooth", {"Radius": radius, 1: (mode, opacity)})
+
+
+def stone(kind, fineness, emboss):
+    return ("MP_calcPixelStructureStone", {"Typ": kind / 27.0, "Feinheit": fineness, "Prägung": emboss})
+
+
+def cloth(kind, fineness, emboss, blur=0.1):
+    return ("MP_calcPixelStructureCloth", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
+                                           "Unschärfe": blur})
+
+
+PRESETS["verdane"] = [
+    # -- natural: greys stay grey and colours keep their strength; tone,
+    #    saturation, single colour families and fine detail change --
+    preset("natural_balanced", "natural", "Natürlich ausgewogen", "Natural balanced", "Naturel équilibré",
+           ["natürlich", "ausgewogen"],
+           [tone(0.0, 0.19, 0.4, 0.61, 0.82, 1.0), soft_detail(0.3, 0.55), vibrance(0.64)]),
+    preset("natural_vivid", "natural", "Natürlich kräftig", "Natural vivid", "Naturel vif",
+           ["natürlich", "kräftig", "Kontrast"],
+           [tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), vibrance(0.66, smart=False), intensity(0.55)]),
+    preset("natural_clear", "natural", "Natürlich klar", "Natural clear", "Naturel clair",
+           ["natürlich", "klar", "Details"],
+           [tone(0.0, 0.3, 0.49, 0.65, 0.82, 0.99), soft_detail(0.2, 0.6), vibrance(0.6)]),
+    preset("natural_bright", "natural", "Natürlich hell", "Natural bright", "Naturel lumineux",
+           ["natürlich", "hell"],
+           [tone(0.0, 0.26, 0.53, 0.74, 0.89, 1.0), vibrance(0.58)]),
+    preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
+           "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
+           [palette(sky=0.85, royal=0.8), hue_expose(blue=0.38, cyan=0.43),
+            tone(0.0, 0.15, 0.34, 0.56, 0.79, 1.0), vibrance(0.6)]),
+    preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
+           ["natürlich", "Grün"],
+           [palette(green=1.0, yellow=0.88, sky=0.6), hue_shift(yellow=0.45), tone(0.0, 0.16, 0.36, 0.6, 0.82, 1.0),
+            vibrance(0.62)]),
+    preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
+           ["natürlich", "weich", "Haut"],
+           [smooth_layer(0.25, 1, 60), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
+
+    # -- surreal --
+    preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
+           ["Leuchten", "Traum", "kräftig"],
+           [smooth_layer(0.35, 9, 35), vibrance(0.8, smart=False), intensity(0.56)]),
+    preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
+           ["Details", "dramatisch", "Kontrast"],
+           [luminance_contrast(0.65, 0.5, 0.3), vibrance(0.85, smart=False)]),
+    preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
+           ["Neon", "Nacht", "Pop"],
+           [channels(points(0.0, 0.23, 0.44, 0.63, 0.82, 1.0), points(0.0, 0.16, 0.36, 0.57, 0.79, 0.98),
+                     points(0.0, 0.27, 0.49, 0.67, 0.84, 1.0)),
+            vibrance(0.74, smart=False)]),
+    preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
+           ["Traum", "weich", "Pastell"],
+           [smooth_layer(0.45, 9, 55), channels(shade(LIFT, [0, 0.03, 0.03, 0.02, 0.01, 0]), LIFT,
+                                               shade(LIFT, [0, 0.04, 0.04, 0.02, 0.01, 0])), vibrance(0.4)]),
+    preset("surreal_blockbuster", "surreal", "Kino Blockbuster", "Blockbuster", "Superproduction",
+           ["Kino", "Kontrast", "warm"],
+           [channels(shade(S_GENTLE, [0, -0.04, -0.02, 0.03, 0.04, 0]), S_GENTLE,
+                     shade(S_GENTLE, [0, 0.06, 0.03, -0.03, -0.06, 0])), vibrance(0.7)]),
+    preset("surreal_sunset_mood", "surreal", "Abendrot Farbschema", "Sunset colour scheme",
+           "Palette coucher de soleil", ["Traum", "warm", "Textur"],
+           [smooth_layer(0.3, 9, 30), mood(0, 0.55)]),
+
+    # -- landscape --
+    preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
+           ["klar", "Himmel", "kräftig"],
+           [tone(0.0, 0.16, 0.37, 0.61, 0.84, 1.0), luminance_contrast(0.25, 0.45, 0.44), hue_expose(blue=0.35),
+            palette(green=0.66, sky=0.75), vibrance(0.68)]),
+    preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
+           ["golden", "warm", "Licht"],
+           [temperature(0.6), channels(shade(IDENTITY, [0, 0.01, 0.03, 0.04, 0.03, 0]), IDENTITY,
+                                       shade(IDENTITY, [0, -0.01, -0.03, -0.05, -0.04, 0])),
+            smooth_layer(0.3, 9, 35), vibrance(0.62)]),
+    preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
+           ["dramatisch", "Himmel", "Kontrast"],
+           [tone(0.0, 0.14, 0.34, 0.63, 0.86, 1.0), palette(sky=0.8, royal=0.75), hue_expose(blue=0.4),
+            vignette(0.44, 0.15)]),
+    preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
+           ["weich", "kühl", "Licht"],
+           [smooth_layer(0.5, 9, 50), channels(shade(IDENTITY, [0, -0.01, -0.02, -0.02, -0.01, 0]), IDENTITY,
+                                              shade(IDENTITY, [0, 0.03, 0.03, 0.02, 0.01, 0])), vibrance(0.42)]),
+    preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
+           ["Grün", "kräftig", "Licht"],
+           [palette(green=1.0, yellow=0.85), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.84, 1.0),
+            vibrance(0.72)]),
+    preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
+           "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
+           [greyscale(red=0.6, yellow=0.8, green=0.85, cyan=0.3, blue=0.15, violet=0.3), smooth_layer(0.35, 9, 35)]),
+
+    # -- architecture --
+    preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
+           "Architecture structure", ["Details", "Struktur", "klar"],
+           [soft_detail(0.25, 0.8), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98), vibrance(0.44)]),
+    preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
+           ["kühl", "klar", "Stadt"],
+           [temperature(0.28), tone(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), vibrance(0.45)]),
+    preset("architecture_bw", "architecture", "Architektur Schwarzweiß", "Architecture monochrome",
+           "Architecture monochrome", ["Schwarzweiß", "Kontrast", "dramatisch"],
+           [greyscale(red=0.55, yellow=0.6, green=0.5, cyan=0.3, blue=0.2, violet=0.3),
+            tone(0.0, 0.13, 0.33, 0.64, 0.86, 0.98), soft_detail(0.25, 0.58)]),
+    preset("architecture_night", "architecture", "Stadt bei Nacht", "City at night", "Ville la nuit",
+           ["Nacht", "Stadt", "Neon"],
+           [tone(0.0, 0.26, 0.46, 0.64, 0.83, 1.0),
+            channels(shade(IDENTITY, [0, -0.03, -0.01, 0.02, 0.03, 0]), IDENTITY,
+                     shade(IDENTITY, [0, 0.05, 0.02, -0.02, -0.04, 0])), vibrance(0.68)]),
+    preset("architecture_matte", "architecture", "Matte Fassaden", "Matte facades", "Façades mates",
+           ["matt", "Film", "Stadt"],
+           [tone(0.0, 0.23, 0.42, 0.6, 0.78, 0.94), bleach(0.25, 0.3),
+            channels(IDENTITY, shade(IDENTITY, [0, 0.02, 0.01, 0, 0, 0]), shade(IDENTITY, [0, 0.03, 0.01, 0, -0.02, 0]))]),
+    preset("architecture_old_town", "architecture", "Alte Stadt", "Old town", "Vieille ville",
+           ["Sepia", "Retro", "Papier"],
+           [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), paper(2, 0.1, 0.35, (1.0, 0.95, 0.85))]),
+
+    # -- portrait --
+    preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
+           ["weich", "Haut", "warm"],
+           [smooth_layer(0.35, 1, 70), temperature(0.46), tone(0.0, 0.22, 0.43, 0.61, 0.79, 0.97),
+            palette(orange=0.7, red=0.62), vibrance(0.48)]),
+    preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
+           ["hell", "weich", "Haut"],
+           [tone(0.0, 0.3, 0.54, 0.73, 0.88, 0.99), vibrance(0.42), smooth_layer(0.3, 1, 50)]),
+    preset("portrait_bw", "portrait", "Portrait Schwarzweiß", "Monochrome portrait", "Portrait monochrome",
+           ["Schwarzweiß", "Haut", "Kontrast"],
+           [greyscale(red=0.7, yellow=0.62, green=0.45, cyan=0.4, blue=0.35, violet=0.45),
+            tone(0.0, 0.23, 0.45, 0.65, 0.84, 0.99), vignette(0.44, 0.05)]),
+    preset("portrait_warm", "portrait", "Warmes Licht", "Warm light", "Lumière chaude",
+           ["warm", "Licht", "Haut"],
+           [temperature(0.63), channels(shade(IDENTITY, [0, 0.02, 0.02, 0.01, 0, 0]), IDENTITY, IDENTITY),
+            vignette(0.45, 0.1)]),
+    preset("portrait_film", "portrait", "Portrait Film", "Film portrait", "Portrait argentique",
+           ["Film", "Körnung", "Haut"],
+           [channels(shade(MATTE, [0, -0.01, 0.0, 0.02, 0.02, 0.02]), shade(MATTE, [0, 0.01, 0.01, 0.01, 0.0, 0.0]),
+                     shade(MATTE, [0, 0.03, 0.01, -0.01, -0.03, -0.02])), vibrance(0.45), grain(0.35)]),
+    preset("portrait_lowkey", "portrait", "Low-Key Portrait", "Low key portrait", "Portrait low key",
+           ["dunkel", "dramatisch", "Kontrast"],
+           [tone(0.0, 0.13, 0.31, 0.53, 0.77, 0.98), soft_contrast(0.3, 0.53), vignette(0.42, 0.1)]),
+
+    # -- artistic --
+    preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
+           ["Malerei", "Textur", "kräftig"],
+           [op("Oilpaint", Radius=0.5), vibrance(0.7), linen(1, 0.15, 0.2)]),
+    preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
+           ["Malerei", "Papier", "Pastell"],
+           [op("AquaPaintbrush"), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98), vibrance(0.4), paper(3, 0.12, 0.45)]),
+    preset("artistic_chalk", "artistic", "Kreide auf Tafel", "Chalk on a board", "Craie sur tableau",
+           ["Zeichnung", "dunkel"],
+           [op("ChalkPaint", Details=0.95, Blenden=0.3)]),
+    preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
+           ["Zeichnung", "Papier", "Schwarzweiß"],
+           [op("PencilPaint"), tone(0.0, 0.2, 0.4, 0.6, 0.79, 0.95), paper(1, 0.1, 0.3)]),
+    preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
+           ["Malerei", "warm", "dunkel"],
+           [op("Oelbild"), channels(shade(DARK, [0, 0.02, 0.03, 0.03, 0.02, 0]), DARK,
+                                    shade(DARK, [0, -0.02, -0.04, -0.05, -0.04, -0.02])), vignette(0.44, 0.1)]),
+    preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
+           ["Retro", "Film", "Rahmen"],
+           [channels(shade(MATTE, [0, 0.02, 0.03, 0.03, 0.02, 0]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
+                     shade(MATTE, [0, 0.02, -0.01, -0.04, -0.05, -0.04])),
+            vibrance(0.3), grain(0.4), dust(0, 0.3, 0.2, 0.8), film_frame(3, 0.8)]),
+    preset("artistic_lomo", "artistic", "Lomo", "Lomo", "Lomo",
+           ["Retro", "kräftig", "Vignette"],
+           [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, 0]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, 0]),
+                     shade(S_GENTLE, [0, 0.05, 0.02, -0.03, -0.05, -0.03])),
+            vibrance(0.82, smart=False), vignette(0.38, 0.05)]),
+    preset("artistic_red_accent", "artistic", "Rot bleibt", "Red stays", "Le rouge reste",
+           ["Schwarzweiß", "dramatisch", "Pop"],
+           [op("SinCity", Gradationskurve=points(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), Farbton=(1.0, 0.0, 0.0)),
+            vignette(0.42, 0.1)]),
+]
+
+# ---- Cinavo ---------------------------------------------------------------------------------
+# Point operators and the cheap vignette and grain only: a full-HD frame in
+# well under 40 ms.
+
+PRESETS["cinavo"] = [
+    preset("video_natural", "natural", "Video natürlich", "Natural video", "Vidéo naturelle",
+           ["Video", "natürlich", "ausgewogen"],
+           [tone(0.0, 0.19, 0.39, 0.61, 0.82, 1.0), vibrance(0.62)]),
+    preset("video_vivid", "natural", "Video kräftig", "Vivid video", "Vidéo vive",
+           ["Video", "kräftig"],
+           [tone(0.0, 0.17, 0.38, 0.62, 0.84, 1.0), vibrance(0.72, smart=False), intensity(0.6)]),
+    preset("video_documentary", "natural", "Dokumentarisch matt", "Matte documentary", "Documentaire mat",
+           ["Video", "matt", "ausgewogen"],
+           [tone(0.0, 0.25, 0.43, 0.59, 0.76, 0.92), vibrance(0.35)]),
+    preset("video_teal_orange", "surreal", "Kino Teal & Orange", "Cinema teal and orange",
+           "Cinéma bleu canard et orange", ["Kino", "warm", "Kontrast"],
+           [channels(shade(S_GENTLE, [0, -0.05, -0.02, 0.03, 0.05, 0]), S_GENTLE,
+                     shade(S_GENTLE, [0, 0.07, 0.03, -0.03, -0.07, 0])), vibrance(0.72)]),
+    preset("video_pastel", "surreal", "Pastellvideo", "Pastel video", "Vidéo pastel",
+           ["Video", "Pastell", "hell"],
+           [channels(shade(BRIGHT, [0, 0.02, 0.02, 0.01, 0, 0]), BRIGHT, shade(BRIGHT, [0, 0.04, 0.03, 0.01, 0, 0])),
+            vibrance(0.32)]),
+    preset("video_night", "architecture", "Kino Nacht", "Cinema night", "Cinéma nuit",
+           ["Kino", "Nacht", "kühl"],
+           [channels(shade(DARK, [0, -0.02, -0.03, -0.03, -0.02, 0]), DARK, shade(DARK, [0, 0.04, 0.05, 0.04, 0.02, 0])),
+            vignette(0.44, 0.1)]),
+    preset("video_bleach", "architecture", "Bleach Bypass", "Bleach bypass", "Sans blanchiment",
+           ["Kino", "Film", "Kontrast"],
+           [bleach(0.35, 0.4), tone(0.0, 0.18, 0.39, 0.62, 0.84, 1.0)]),
+    preset("video_warm", "portrait", "Kino warm", "Warm cinema", "Cinéma chaud",
+           ["Kino", "warm", "Haut"],
+           [channels(shade(IDENTITY, [0, 0.02, 0.03, 0.03, 0.02, 0]), IDENTITY,
+                     shade(IDENTITY, [0, -0.02, -0.03, -0.04, -0.03, 0])), vibrance(0.58)]),
+    preset("video_sunset", "landscape", "Sonnenuntergang", "Sunset", "Coucher de soleil",
+           ["Video", "golden", "warm"],
+           [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
+    preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
+           ["Video", "Grün", "kräftig"],
+           [palette(green=1.0, yellow=0.85), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
+    preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
+           ["Schwarzweiß", "Film", "Körnung"],
+           [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
+            tone(0.0, 0.16, 0.38, 0.63, 0.85, 1.0), grain(0.3)]),
+    preset("video_super8", "artistic", "Super 8", "Super 8", "Super 8",
+           ["Retro", "Film", "Körnung"],
+           [channels(shade(MATTE, [0, 0.03, 0.04, 0.04, 0.03, 0.02]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
+                     shade(MATTE, [0, 0.0, -0.02, -0.04, -0.05, -0.04])), grain(0.45), vignette(0.42, 0.05)]),
+    preset("video_silent_film", "artistic", "Stummfilm", "Silent film", "Film muet",
+           ["Sepia", "Retro", "Vignette"],
+           [sepia((0.9, 0.72, 0.5)), tone(0.0, 0.17, 0.38, 0.63, 0.85, 1.0), vignette(0.44, 0.08), grain(0.4)]),
+]
