@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -143,6 +144,33 @@ TEST_F(TextureFilesTest, GeneratedSetCoversTheTable)
         bytes += QFileInfo(path).size();
     }
     EXPECT_LT(bytes, 200ll * 1024 * 1024);
+}
+
+// The generator draws the same bytes on every run and with any number of
+// threads, each file at its slot's size.
+TEST_F(TextureFilesTest, GeneratorIsDeterministic)
+{
+    const QStringList names = {"an_paper01", "li_glow03", "2d_bubble2", "nat_snow", "2d_metal05"};
+    const auto draw = [&](const QString &folder, int threads) {
+        QProcess process;
+        process.start(QStringLiteral(VERDANE_MAKE_TEXTURES), QStringList{folder, QString::number(threads)} + names);
+        return process.waitForFinished(120000) && process.exitStatus() == QProcess::NormalExit &&
+               process.exitCode() == 0;
+    };
+    ASSERT_TRUE(draw(m_Dir.filePath("one"), 1));
+    ASSERT_TRUE(draw(m_Dir.filePath("three"), 3));
+    EXPECT_FALSE(QFileInfo::exists(m_Dir.filePath("one/textures.stamp"))); // a part of the set only
+    const QStringList files = QDir(m_Dir.filePath("one")).entryList(QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), names.size());
+    for (const QString &file : files) {
+        SCOPED_TRACE(file.toStdString());
+        QFile a(m_Dir.filePath("one/" + file)), b(m_Dir.filePath("three/" + file));
+        ASSERT_TRUE(a.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(b.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(a.readAll() == b.readAll());
+    }
+    EXPECT_TRUE(files.contains("2d_bubble2.tif")); // sprites keep their exact zeros
+    EXPECT_TRUE(files.contains("an_paper01.jpg"));
 }
 
 TEST_F(TextureFilesTest, FolderSearchOrder)

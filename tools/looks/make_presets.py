@@ -202,34 +202,32 @@ def escape(text):
             .replace("'", "&apos;"))
 
 
-def fill_translations():
-    """Rewrites the contexts "PPPreset" and "PPPresetCategory" of the English
-    and French translation files with the table's texts, in the layout
-    lupdate writes; names and tags no preset carries any more go."""
-    for lang, path in TS_FILES.items():
-        entries = {"PPPreset": [], "PPPresetCategory": []}
-        for edition in ("verdane", "cinavo"):
-            for p in table.PRESETS[edition]:
-                pairs = [("PPPreset", p["name"], p[lang]),
-                         ("PPPresetCategory", table.tag_text(p["tags"], "de"), table.tag_text(p["tags"], lang))]
-                for context, source, translation in pairs:
-                    if source not in [s for s, _ in entries[context]]:
-                        entries[context].append((source, translation))
-        text = open(path, encoding="utf-8").read()
-        for context, messages in entries.items():
-            block = ["<context>", "    <name>%s</name>" % context]
-            for source, translation in messages:
-                block += ["    <message>", "        <source>%s</source>" % escape(source),
-                          "        <translation>%s</translation>" % escape(translation), "    </message>"]
-            block.append("</context>")
-            marker = "<context>\n    <name>%s</name>\n" % context
-            at = text.find(marker)
-            if at < 0:
-                sys.exit("%s has no context %s (run the update_translations target first)" % (path, context))
-            end = text.index("</context>", at) + len("</context>")
-            text = text[:at] + "\n".join(block) + text[end:]
-        with open(path, "w", encoding="utf-8") as f:
-            f.write(text)
+def translated_ts(path, lang):
+    """The translation file with its contexts "PPPreset" and "PPPresetCategory"
+    holding the table's texts, in the layout lupdate writes; names and tags no
+    preset carries any more go."""
+    entries = {"PPPreset": [], "PPPresetCategory": []}
+    for edition in ("verdane", "cinavo"):
+        for p in table.PRESETS[edition]:
+            pairs = [("PPPreset", p["name"], p[lang]),
+                     ("PPPresetCategory", table.tag_text(p["tags"], "de"), table.tag_text(p["tags"], lang))]
+            for context, source, translation in pairs:
+                if source not in [s for s, _ in entries[context]]:
+                    entries[context].append((source, translation))
+    text = open(path, encoding="utf-8").read()
+    for context, messages in entries.items():
+        block = ["<context>", "    <name>%s</name>" % context]
+        for source, translation in messages:
+            block += ["    <message>", "        <source>%s</source>" % escape(source),
+                      "        <translation>%s</translation>" % escape(translation), "    </message>"]
+        block.append("</context>")
+        marker = "<context>\n    <name>%s</name>\n" % context
+        at = text.find(marker)
+        if at < 0:
+            sys.exit("%s has no context %s (run the update_translations target first)" % (path, context))
+        end = text.index("</context>", at) + len("</context>")
+        text = text[:at] + "\n".join(block) + text[end:]
+    return text
 
 
 def main():
@@ -242,6 +240,8 @@ def main():
     existing = {os.path.join(PRESETS, f) for f in os.listdir(PRESETS) if f.endswith(".ini")}
     stale = sorted(existing - set(files))
     if args.check:
+        for lang, path in TS_FILES.items():
+            files[path] = translated_ts(path, lang)
         outdated = [p for p, t in files.items() if not os.path.exists(p) or open(p, encoding="utf-8").read() != t]
         if outdated or stale:
             print("out of date: %s" % ", ".join(os.path.relpath(p, ROOT) for p in outdated + stale))
@@ -253,7 +253,10 @@ def main():
         with open(path, "w", encoding="utf-8") as f:
             f.write(text)
     if args.translations:
-        fill_translations()
+        for lang, path in TS_FILES.items():
+            text = translated_ts(path, lang)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
     return 0
 
 

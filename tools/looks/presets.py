@@ -270,7 +270,7 @@ PRESETS["verdane"] = [
             vibrance(0.62)]),
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
-           [smooth_layer(0.25, 1, 60), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
+           [soft_detail(0.6, 0.36), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
 
     # -- surreal --
     preset("surreal_glow", "surreal", "Surreal leuchtend", "Surreal glowing", "Surréaliste lumineux",
@@ -349,7 +349,7 @@ PRESETS["verdane"] = [
     # -- portrait --
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
-           [smooth_layer(0.35, 1, 70), temperature(0.46), tone(0.0, 0.22, 0.43, 0.61, 0.79, 0.97),
+           [soft_detail(0.6, 0.32), temperature(0.46), tone(0.0, 0.22, 0.43, 0.61, 0.79, 0.97),
             palette(orange=0.7, red=0.62), vibrance(0.48)]),
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
@@ -373,10 +373,10 @@ PRESETS["verdane"] = [
     # -- artistic --
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [op("Oilpaint", Radius=0.5), vibrance(0.7), linen(1, 0.15, 0.2)]),
+           [op("Oilpaint", Radius=0.5), linen(1, 0.15, 0.2)]),
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [op("AquaPaintbrush"), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98), vibrance(0.4), paper(3, 0.12, 0.45)]),
+           [op("AquaPaintbrush"), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98), paper(3, 0.12, 0.45)]),
     preset("artistic_chalk", "artistic", "Kreide auf Tafel", "Chalk on a board", "Craie sur tableau",
            ["Zeichnung", "dunkel"],
            [op("ChalkPaint", Details=0.95, Blenden=0.3)]),
@@ -441,7 +441,7 @@ PRESETS["cinavo"] = [
            [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [palette(green=1.0, yellow=0.85), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
+           [palette(green=1.0, yellow=0.85), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),

@@ -5,12 +5,13 @@
 // exact values (transparent zeros, a white "nothing here") are written as
 // Deflate TIFF, which loses nothing.
 //
-// usage: make_textures OUTPUT_FOLDER [THREADS]
+// usage: make_textures OUTPUT_FOLDER [THREADS [BASE_NAME...]]
 // Every picture depends only on its file name and size, so the output is the
 // same on every run and with any thread count. A file is written under a
 // temporary name and renamed; the other kind of the same name is removed, so
 // that no picture of an earlier run shadows the new one. "textures.stamp"
-// marks a complete set.
+// marks a complete set; given base names ("an_paper01"), only those files
+// are drawn and no stamp is written.
 #include "TexturePainters.h"
 #include "windows/textures/CTextureTable.h"
 
@@ -189,8 +190,8 @@ bool writeFile(const SFile &f, const std::filesystem::path &folder)
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: make_textures OUTPUT_FOLDER [THREADS]\n");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: make_textures OUTPUT_FOLDER [THREADS [BASE_NAME...]]\n");
         return 2;
     }
     const std::filesystem::path folder(argv[1]);
@@ -200,12 +201,26 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "make_textures: cannot create %s\n", folder.string().c_str());
         return 1;
     }
-    std::filesystem::remove(folder / "textures.stamp", error);
-    unsigned threads = argc == 3 ? unsigned(std::atoi(argv[2])) : std::thread::hardware_concurrency();
+    unsigned threads = argc >= 3 ? unsigned(std::atoi(argv[2])) : std::thread::hardware_concurrency();
     threads = threads == 0 ? 1 : threads;
 
     FreeImage_Initialise(FALSE);
-    const std::vector<SFile> files = expandTable();
+    std::vector<SFile> files = expandTable();
+    const bool subset = argc > 3;
+    if (subset) {
+        std::vector<SFile> chosen;
+        for (int a = 3; a < argc; ++a)
+            for (const SFile &f : files)
+                if (f.base == argv[a])
+                    chosen.push_back(f);
+        if (chosen.size() != std::size_t(argc - 3)) {
+            std::fprintf(stderr, "make_textures: a base name is not in the table\n");
+            return 2;
+        }
+        files = chosen;
+    } else {
+        std::filesystem::remove(folder / "textures.stamp", error);
+    }
     // The largest pictures first, so that no thread is left with a big one at the end.
     std::vector<std::size_t> order(files.size());
     for (std::size_t i = 0; i < order.size(); ++i)
@@ -229,6 +244,8 @@ int main(int argc, char **argv)
     FreeImage_DeInitialise();
     if (failures > 0)
         return 1;
+    if (subset)
+        return 0;
     std::ofstream stamp(folder / "textures.stamp", std::ios::trunc);
     stamp << files.size() << "\n";
     return stamp ? 0 : 1;
