@@ -1,0 +1,147 @@
+// The looks that ship with the program, in the running window: every one a
+// valid tile, enough of them in every category, their search tags in the
+// search, and a look with a texture drawn with the system textures once the
+// system-textures add-on is imported.
+#include "RecalcTestSupport.h"
+
+#include "GUIComboBox.h"
+#include "GUILineEdit.h"
+#include "info/HDRExposureLabel.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "presets/HDRPresetsDockWidget.h"
+#include "engine/MP_buffers.h"
+
+#include <FreeImage.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+
+#include <map>
+
+namespace {
+namespace system_presets_flow {
+
+class SystemPresetsFlowTest : public RecalcTest
+{
+protected:
+    void SetUp() override
+    {
+        RecalcTest::SetUp();
+        ASSERT_TRUE(m_images.isValid());
+        MP_UI_InitTextureSlots();
+        // Only the shipped presets beside the program.
+        QFile::remove(settingsFolder() + QStringLiteral("verdanepp_v2_test.ini"));
+        const QDir shipped(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+        m_files = shipped.entryList({QStringLiteral("verdanepp_v2_*.ini")}, QDir::Files, QDir::Name);
+        for (const QString &file : m_files)
+            ASSERT_TRUE(QFile::copy(shipped.filePath(file), settingsFolder() + file));
+    }
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        HDRMainWindow::SetOpenFilesDialog({});
+        MP_UI_FreeTextureSlots();
+        RecalcTest::TearDown();
+    }
+    HDRPresetsDockWidget *dock() const { return qobject_cast<HDRPresetsDockWidget *>(m_pWindow->m_pPresetsDockWidget); }
+    HDRPresetGroupBox *tile(const QString &name) const
+    {
+        for (int i = 0; i < dock()->GetPresetCount(); ++i)
+            if (dock()->GetPresetGroupBox(i)->GetPostProcessing()->m_strDisplayName == name)
+                return dock()->GetPresetGroupBox(i);
+        return nullptr;
+    }
+    // A 16-bit TIFF of coloured stripes for the load with a first picture.
+    QString picture()
+    {
+        const QString path = m_images.filePath(QStringLiteral("stripes.tif"));
+        FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, 240, 160);
+        for (int y = 0; y < 160; ++y) {
+            auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, y));
+            for (int x = 0; x < 240; ++x)
+                line[x] = FIRGB16{WORD(20000 + x * 150), WORD(15000 + y * 200), WORD(30000)};
+        }
+        EXPECT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE));
+        FreeImage_Unload(b);
+        return path;
+    }
+
+    QTemporaryDir m_images;
+    QStringList m_files;
+};
+
+TEST_F(SystemPresetsFlowTest, ShippedLooksFillTheDockAndTheSearch)
+{
+    HDRMainWindow &window = buildWithSeries();
+    window.postProcessingAct->trigger();
+    QApplication::processEvents();
+    HDRPresetsDockWidget *presets = dock();
+    ASSERT_EQ(presets->GetPresetCount(), m_files.size());
+    std::map<QString, int> perCategory;
+    for (int i = 0; i < presets->GetPresetCount(); ++i) {
+        const HDRPresetGroupBox *t = presets->GetPresetGroupBox(i);
+        EXPECT_FALSE(t->m_bInvalid) << t->GetPostProcessing()->m_strDisplayName.toStdString();
+        ++perCategory[t->GetPostProcessing()->m_strCategory];
+    }
+    // The six category toggles each find enough looks.
+    const QList<_QPushButton *> &toggles = presets->FilterButtons();
+    for (int i = 2; i < toggles.size(); ++i) {
+        EXPECT_TRUE(toggles.at(i)->isEnabled()) << toggles.at(i)->m_strKey.toStdString();
+        EXPECT_GE(perCategory[toggles.at(i)->m_strKey], 6) << toggles.at(i)->m_strKey.toStdString();
+    }
+    // The default look is the first and is applied when the stage opens.
+    EXPECT_EQ(presets->GetPresetGroupBox(0)->GetPostProcessing()->m_strDisplayName,
+              QStringLiteral("Natürlich ausgewogen"));
+    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
+
+    // A word of the tags offered by the combo box shows several looks.
+    const int entry = presets->SearchTagComboBox()->findText(QStringLiteral("Schwarzweiß"));
+    ASSERT_GE(entry, 2);
+    presets->SearchTagComboBox()->setCurrentIndex(entry);
+    EXPECT_EQ(presets->SearchLineEdit()->text(), QStringLiteral("Schwarzweiß"));
+    int visible = 0;
+    for (int i = 0; i < presets->GetPresetCount(); ++i)
+        visible += presets->GetPresetGroupBox(i)->m_bVisible ? 1 : 0;
+    EXPECT_GE(visible, 3);
+    EXPECT_LT(visible, presets->GetPresetCount());
+}
+
+TEST_F(SystemPresetsFlowTest, ALookWithATextureUsesTheSystemTexturesOfTheAddon)
+{
+    ASSERT_TRUE(QFile::link(QStringLiteral(VERDANE_PROGRAM_BIN "/textures"), m_programFolder.filePath("textures")));
+    {
+        HDRMainWindow &first = build();
+        HDRMainWindow::SetOpenFilesDialog([](QWidget *, const QString &, const QString &, const QString &, QString *,
+                                             bool) {
+            return QStringList{QStringLiteral(VERDANE_PROGRAM_BIN "/addons/verdane_systemtextures.praddon")};
+        });
+        GUI::SetModalRunner([](QDialog &dialog) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        first.findChild<QAction *>(QStringLiteral("importAddonAct"))->trigger();
+    }
+    HDRMainWindow &window = build(); // the restart that switches the add-on on
+    window.loadImage(picture(), true);
+    ASSERT_TRUE(window.systemTexturesLoaded());
+    QApplication::processEvents();
+    HDRPresetGroupBox *vintage = tile(QStringLiteral("Vintage Foto"));
+    ASSERT_NE(vintage, nullptr);
+    QTest::mouseClick(vintage->GetLabel(), Qt::LeftButton);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, vintage->GetPostProcessing());
+    // The film frame, the chain's last operator, darkens the border of the
+    // picture: it ran, with its texture.
+    int w = 0, h = 0;
+    const std::vector<unsigned short> result = postProcessed(&w, &h);
+    ASSERT_GT(w, 20);
+    const auto luminance = [&](int x, int y) {
+        const unsigned short *p = &result[(std::size_t(y) * w + x) * 3];
+        return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2];
+    };
+    EXPECT_LT(luminance(1, h / 2), 0.3 * luminance(w / 2, h / 2));
+}
+
+} // namespace system_presets_flow
+} // namespace
