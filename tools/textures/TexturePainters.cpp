@@ -189,7 +189,8 @@ Canvas stone(const TextureRequest &r)
         const float g = PeriodicNoise::fbm(grain, u, v), c = PeriodicNoise::fbm(coarse, u, v);
         switch (type) {
         case 0: // granite: speckled grains
-            return g * 0.5f + (small.at(u, v).id % 7 == 0 ? 0.4f : 0.0f) + c * 0.2f;
+            return g * 0.5f + (Random(small.at(u, v).id * 2654435761ull + r.seed).uniform() < 0.15f ? 0.4f : 0.0f) +
+                   c * 0.2f;
         case 1: // slate: layered sheets
             return PeriodicNoise::fbm(grain, u * 0.25f, v * 2.0f) * 0.7f + std::fabs(std::sin((v + c * 0.3f) * kPi * 8.0f)) * 0.3f;
         case 2: { // cobbles: rounded stones in dark joints
@@ -335,7 +336,9 @@ Canvas waves(const TextureRequest &r)
             s += std::sin((u * w.fx + v * w.fy) * 2.0f * kPi + w.phase) * w.amp;
         return s + (PeriodicNoise::fbm(detail, u, v) - 0.5f) * 0.02f;
     });
-    return normalMap(r.width, r.height, h, 60.0f, false);
+    // Gentle slopes: the operator multiplies them by 16 and shifts the
+    // picture by up to 256 pixels along them.
+    return normalMap(r.width, r.height, h, 1.5f, false);
 }
 
 // ---- shapes on black (sprites, apertures, brushes) ---------------------------------------
@@ -950,24 +953,27 @@ Canvas snow(const TextureRequest &r)
     for (int level = 0; level < 10; ++level) {
         const float border = float(std::min(31, 3 * level));
         const float radius = std::max(1.5f, (32.0f - border) * 0.8f);
+        // Far flakes (higher levels) are small and faint, near ones large.
+        const float bright = 0.95f - 0.06f * float(level);
         for (int s = 0; s < 8; ++s) {
             const float cx = float(64 * s) + 32.0f, cy = float(64 * level) + 32.0f;
             if (s < 4) {
-                c.addDisc(cx, cy, radius * (0.6f + 0.1f * float(s)), radius * 0.3f, grey(1.0f));
+                c.addDisc(cx, cy, radius * (0.6f + 0.1f * float(s)), radius * 0.45f, grey(bright));
             } else { // six-armed flakes
                 const float turn = random.range(0.0f, kPi / 3.0f);
                 for (int arm = 0; arm < 6; ++arm) {
                     const float a = turn + float(arm) * kPi / 3.0f;
-                    c.addLine(cx, cy, cx + std::cos(a) * radius, cy + std::sin(a) * radius, std::max(0.8f, radius * 0.12f), grey(0.9f));
+                    c.addLine(cx, cy, cx + std::cos(a) * radius, cy + std::sin(a) * radius, std::max(0.8f, radius * 0.12f),
+                              grey(bright * 0.9f));
                 }
-                c.addDisc(cx, cy, radius * 0.25f, radius * 0.1f, grey(1.0f));
+                c.addDisc(cx, cy, radius * 0.25f, radius * 0.1f, grey(bright));
             }
         }
         const auto noise = PeriodicNoise::octaves(r.seed + std::uint64_t(level), 3, 3);
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x)
                 c.set(512 + x, level * 64 + y,
-                      grey(0.5f + 0.5f * PeriodicNoise::fbm(noise, float(x) / 64.0f, float(y) / 64.0f)));
+                      grey(0.25f + 0.6f * PeriodicNoise::fbm(noise, float(x) / 64.0f, float(y) / 64.0f)));
     }
     for (int y = 0; y < r.height; ++y)
         for (int x = 0; x < r.width; ++x) {
