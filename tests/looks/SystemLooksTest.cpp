@@ -3,6 +3,7 @@
 // dock, none clipping what the scene kept, the natural ones keeping the
 // strength of the colours and the greys grey, every two of an edition clearly
 // different, and their names and search tags translated.
+#include "LookMetrics.h"
 #include "LookRunner.h"
 
 #include "CPostProcessing.h"
@@ -115,6 +116,35 @@ TEST_F(SystemLooks, EveryTwoLooksOfAnEditionDiffer)
     for (std::size_t i = 0; i < s_presets->size(); ++i)
         EXPECT_GE((*s_figures)[i].nearestDeltaE, kMinPairDifference)
             << (*s_presets)[i].fileName.toStdString() << " and " << (*s_figures)[i].nearest.toStdString();
+}
+
+// The look the dock applies first must not wash out a strongly coloured
+// picture: saturated reds, greens and blues keep their chroma.
+TEST_F(SystemLooks, TheFirstLookKeepsStrongColours)
+{
+    const SPreset &first = s_presets->front();
+    ASSERT_EQ(first.displayName, QStringLiteral("Natürlich ausgewogen"));
+    SScene strong;
+    strong.width = 90;
+    strong.height = 60;
+    for (int y = 0; y < strong.height; ++y)
+        for (int x = 0; x < strong.width; ++x) {
+            const int band = x * 3 / strong.width;
+            // Rows from deep to light colours.
+            const std::uint16_t hi = std::uint16_t(40000 + y * 420), lo = std::uint16_t(2000 + y * 380);
+            strong.pixels.insert(strong.pixels.end(), {band == 0 ? hi : lo, band == 1 ? hi : lo, band == 2 ? hi : lo});
+        }
+    const std::vector<std::uint16_t> out = RunOnScene(*first.chain, strong, NominalSize(first.edition));
+    ASSERT_EQ(out.size(), strong.pixels.size());
+    // Row by row: a brightening that clips the strong channel of light
+    // colours washes them out while it deepens the dark ones.
+    const std::size_t row = std::size_t(strong.width) * 3;
+    for (int y = 0; y < strong.height; ++y) {
+        const auto part = [&](const std::vector<std::uint16_t> &v) {
+            return std::vector<std::uint16_t>(v.begin() + std::ptrdiff_t(row * y), v.begin() + std::ptrdiff_t(row * (y + 1)));
+        };
+        EXPECT_GE(MeanChroma(part(out)), 0.9 * MeanChroma(part(strong.pixels))) << "row " << y;
+    }
 }
 
 // Every name and search tag has a finished English and French translation
