@@ -62,6 +62,45 @@ void writeTiff(const QString &path, int w, int h, F fill)
     FreeImage_Unload(b);
 }
 
+// An 8-bit picture (grey when `bpp` is 8) of a seeded pattern, as JPEG or TIFF.
+void writePicture(const QString &path, int w, int h, int bpp, int seed)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    FIBITMAP *b = FreeImage_Allocate(w, h, bpp);
+    ASSERT_NE(b, nullptr);
+    if (bpp == 8) {
+        RGBQUAD *palette = FreeImage_GetPalette(b);
+        for (int i = 0; i < 256; ++i)
+            palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+    }
+    for (int y = 0; y < h; ++y) {
+        BYTE *line = FreeImage_GetScanLine(b, y);
+        for (int x = 0; x < w * bpp / 8; ++x)
+            line[x] = BYTE((x * seed + y * 13) & 0xff);
+    }
+    const bool jpeg = path.endsWith(QLatin1String(".jpg"));
+    ASSERT_TRUE(FreeImage_Save(jpeg ? FIF_JPEG : FIF_TIFF, b, QFile::encodeName(path).constData(), jpeg ? 95 : 0));
+    FreeImage_Unload(b);
+}
+
+// Every slot that holds a picture: its size, depth, format code and bytes.
+struct SSlot
+{
+    int w, h, channels, format;
+    QByteArray bytes;
+};
+std::map<int, SSlot> slotSnapshot()
+{
+    std::map<int, SSlot> held;
+    for (int s = 0; s < 1280; ++s)
+        if (const unsigned char *b = MP_UI_GetTextureSlotBuffer(s)) {
+            const int n = MP_UI_GetTextureSlotWidth(s) * MP_UI_GetTextureSlotHeight(s) * MP_UI_GetTextureSlotChannels(s);
+            held[s] = {MP_UI_GetTextureSlotWidth(s), MP_UI_GetTextureSlotHeight(s), MP_UI_GetTextureSlotChannels(s),
+                        MP_UI_GetTextureSlotFormat(s), QByteArray(reinterpret_cast<const char *>(b), n)};
+        }
+    return held;
+}
+
 class TextureFilesTest : public ::testing::Test
 {
 protected:
@@ -346,29 +385,15 @@ TEST_F(TextureFilesTest, ImagesIntoBuffers)
 TEST_F(TextureFilesTest, DirectFillGivesTheGeneralPathsValues)
 {
     const int w = 37, h = 23;
-    struct SCase { const char *name; int bpp; FREE_IMAGE_FORMAT fif; bool eight; };
+    struct SCase { const char *name; int bpp; bool eight; };
     const SCase cases[] = {
-        {"grey.jpg", 8, FIF_JPEG, true},        {"greyWide.jpg", 8, FIF_JPEG, false}, {"rgb.jpg", 24, FIF_JPEG, true},
-        {"rgba.tif", 32, FIF_TIFF, true},       {"rgbWide.tif", 24, FIF_TIFF, false},
+        {"grey.jpg", 8, true}, {"greyWide.jpg", 8, false}, {"rgb.jpg", 24, true}, {"rgba.tif", 32, true},
+        {"rgbWide.tif", 24, false},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
-        FIBITMAP *b = FreeImage_Allocate(w, h, c.bpp);
-        ASSERT_NE(b, nullptr);
-        if (c.bpp == 8) {
-            RGBQUAD *palette = FreeImage_GetPalette(b);
-            for (int i = 0; i < 256; ++i)
-                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
-        }
-        for (int y = 0; y < h; ++y) {
-            BYTE *line = FreeImage_GetScanLine(b, y);
-            for (int x = 0; x < w * c.bpp / 8; ++x)
-                line[x] = BYTE((x * 7 + y * 13) & 0xff);
-        }
         const QString path = program(QString::fromLatin1(c.name));
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        ASSERT_TRUE(FreeImage_Save(c.fif, b, QFile::encodeName(path).constData(), c.fif == FIF_JPEG ? 95 : 0));
-        FreeImage_Unload(b);
+        writePicture(path, w, h, c.bpp, 7);
 
         std::vector<quint16> expected(std::size_t(w) * h * 3);
         ASSERT_EQ(LoadImageToBuffer(path, w, h, expected.data(), nullptr, nullptr, false), 0);
@@ -394,28 +419,12 @@ TEST_F(TextureFilesTest, ParallelLoadEqualsTheOrderedLoad)
 {
     // An RGB picture at the slot's size, a grey one, one to stretch, raw
     // pixels, a missing file and two groups naming the same slots.
-    const auto picture = [&](const QString &path, int w, int h, int bpp, int seed) {
-        QDir().mkpath(QFileInfo(path).absolutePath());
-        FIBITMAP *b = FreeImage_Allocate(w, h, bpp);
-        if (bpp == 8) {
-            RGBQUAD *palette = FreeImage_GetPalette(b);
-            for (int i = 0; i < 256; ++i)
-                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
-        }
-        for (int y = 0; y < h; ++y) {
-            BYTE *line = FreeImage_GetScanLine(b, y);
-            for (int x = 0; x < w * bpp / 8; ++x)
-                line[x] = BYTE((x * seed + y * 3) & 0xff);
-        }
-        ASSERT_TRUE(FreeImage_Save(path.endsWith(".jpg") ? FIF_JPEG : FIF_TIFF, b, QFile::encodeName(path).constData(), 0));
-        FreeImage_Unload(b);
-    };
-    picture(program("2d_paper01.jpg"), 512, 512, 24, 5);
-    picture(program("an_paper01.jpg"), 512, 512, 8, 7);
-    picture(program("an_paper02.tif"), 100, 80, 24, 11);
+    writePicture(program("2d_paper01.jpg"), 512, 512, 24, 5);
+    writePicture(program("an_paper01.jpg"), 512, 512, 8, 7);
+    writePicture(program("an_paper02.tif"), 100, 80, 24, 11);
     writeBytes(program("an_Staub01.dat"), datOf(512 * 512 * 3, 0x4321));
-    picture(program("2d_structure.tif"), 993, 993, 24, 3);
-    picture(program("nat_fog01.jpg"), 512, 512, 8, 9);
+    writePicture(program("2d_structure.tif"), 993, 993, 24, 3);
+    writePicture(program("nat_fog01.jpg"), 512, 512, 8, 9);
 
     const std::vector<int> asked = {2, 18, 19, 20, 61, 520, 521};
     const auto request = [&] {
@@ -436,24 +445,11 @@ TEST_F(TextureFilesTest, ParallelLoadEqualsTheOrderedLoad)
             if (QLatin1String(e.group) == QLatin1String(group))
                 LoadTextureFile(folders, e.fileName, e.slot, e.width, e.height, e.format, e.reduceTo8Bit);
     }
-    struct SSlot { int w, h, channels, format; QByteArray bytes; };
-    std::map<int, SSlot> ordered;
-    for (int s = 0; s < 1280; ++s)
-        if (const unsigned char *b = MP_UI_GetTextureSlotBuffer(s)) {
-            const int n = MP_UI_GetTextureSlotWidth(s) * MP_UI_GetTextureSlotHeight(s) * MP_UI_GetTextureSlotChannels(s);
-            ordered[s] = {MP_UI_GetTextureSlotWidth(s), MP_UI_GetTextureSlotHeight(s), MP_UI_GetTextureSlotChannels(s),
-                          MP_UI_GetTextureSlotFormat(s), QByteArray(reinterpret_cast<const char *>(b), n)};
-        }
+    const std::map<int, SSlot> ordered = slotSnapshot();
 
     request();
     LoadSystemTextures(folders, groups, 0);
-    std::map<int, SSlot> parallel;
-    for (int s = 0; s < 1280; ++s)
-        if (const unsigned char *b = MP_UI_GetTextureSlotBuffer(s)) {
-            const int n = MP_UI_GetTextureSlotWidth(s) * MP_UI_GetTextureSlotHeight(s) * MP_UI_GetTextureSlotChannels(s);
-            parallel[s] = {MP_UI_GetTextureSlotWidth(s), MP_UI_GetTextureSlotHeight(s), MP_UI_GetTextureSlotChannels(s),
-                           MP_UI_GetTextureSlotFormat(s), QByteArray(reinterpret_cast<const char *>(b), n)};
-        }
+    std::map<int, SSlot> parallel = slotSnapshot();
 
     // The fixed slots of the groups (1, 3, 32, 40..45) are requested by the
     // set's load only.

@@ -147,8 +147,30 @@ struct SPatchGrid
 // clear of full black and white).
 const int kGreys[6] = {236, 196, 158, 121, 86, 52};
 
-// Eighteen skin tones, light to deep, over a row of greys; a slight mottle
-// on each patch as skin has.
+// Eighteen colour patches in three rows over a row of six greys, whose
+// inner parts are the scene's grey patches; `mottle` gives each colour patch
+// a slight unevenness, as skin has.
+SScene patchChart(const char *key, const char *title, int w, int h, std::uint64_t seed, const int (&colours)[18][3],
+                  const Colour &background, bool mottle)
+{
+    const SPatchGrid grid{6, 4, 0.04f, 0.05f, 0.96f, 0.95f, 0.025f};
+    const auto unevenness = PeriodicNoise::octaves(seed, 24, 3);
+    SScene s = paintScene(key, title, w, h, seed, [&](float u, float v) {
+        int c = 0, r = 0;
+        if (!grid.at(u, v, c, r))
+            return background;
+        if (r == 3)
+            return fromSrgb(kGreys[c], kGreys[c], kGreys[c]);
+        const int *t = colours[r * 6 + c];
+        const float f = mottle ? 0.97f + 0.06f * PeriodicNoise::fbm(unevenness, u, v) : 1.0f;
+        return fromSrgb(t[0], t[1], t[2]) * f;
+    });
+    for (int c = 0; c < 6; ++c)
+        s.neutralPatches.push_back(grid.patch(w, h, c, 3, 0.6f));
+    return s;
+}
+
+// Eighteen skin tones, light to deep.
 SScene skinChart(int w, int h)
 {
     static const int tones[18][3] = {
@@ -156,20 +178,7 @@ SScene skinChart(int w, int h)
         {206, 156, 124}, {198, 142, 106}, {188, 136, 100}, {176, 122, 88},  {164, 112, 80},  {150, 100, 70},
         {136, 90, 62},   {120, 78, 54},   {104, 68, 48},   {90, 58, 42},    {74, 48, 36},    {60, 40, 32},
     };
-    const SPatchGrid grid{6, 4, 0.04f, 0.05f, 0.96f, 0.95f, 0.025f};
-    const auto mottle = PeriodicNoise::octaves(31, 24, 3);
-    SScene s = paintScene("skin", "Hauttöne", w, h, 103, [&](float u, float v) {
-        int c = 0, r = 0;
-        if (!grid.at(u, v, c, r))
-            return fromSrgb(40, 40, 40);
-        if (r == 3)
-            return fromSrgb(kGreys[c], kGreys[c], kGreys[c]);
-        const int *t = tones[r * 6 + c];
-        return fromSrgb(t[0], t[1], t[2]) * (0.97f + 0.06f * PeriodicNoise::fbm(mottle, u, v));
-    });
-    for (int c = 0; c < 6; ++c)
-        s.neutralPatches.push_back(grid.patch(w, h, c, 3, 0.6f));
-    return s;
+    return patchChart("skin", "Hauttöne", w, h, 103, tones, fromSrgb(40, 40, 40), true);
 }
 
 // Night street: dark sky, buildings with lit windows, street lights with
@@ -235,7 +244,7 @@ SScene fog(int w, int h)
     });
 }
 
-// A chart of our own: saturated and natural colours over six greys.
+// A chart of our own: saturated and natural colours.
 SScene colourChart(int w, int h)
 {
     static const int colours[18][3] = {
@@ -243,19 +252,7 @@ SScene colourChart(int w, int h)
         {180, 40, 140},  {110, 60, 160}, {95, 155, 220}, {90, 110, 50},  {205, 150, 125}, {120, 80, 60},
         {220, 150, 150}, {160, 200, 140}, {150, 170, 210}, {200, 190, 140}, {130, 150, 150}, {170, 120, 170},
     };
-    const SPatchGrid grid{6, 4, 0.04f, 0.05f, 0.96f, 0.95f, 0.025f};
-    SScene s = paintScene("chart", "Farbtafel", w, h, 106, [&](float u, float v) {
-        int c = 0, r = 0;
-        if (!grid.at(u, v, c, r))
-            return fromSrgb(30, 30, 30);
-        if (r == 3)
-            return fromSrgb(kGreys[c], kGreys[c], kGreys[c]);
-        const int *t = colours[r * 6 + c];
-        return fromSrgb(t[0], t[1], t[2]);
-    });
-    for (int c = 0; c < 6; ++c)
-        s.neutralPatches.push_back(grid.patch(w, h, c, 3, 0.6f));
-    return s;
+    return patchChart("chart", "Farbtafel", w, h, 106, colours, fromSrgb(30, 30, 30), false);
 }
 
 } // namespace scenes

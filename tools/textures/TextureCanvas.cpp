@@ -153,7 +153,7 @@ void Canvas::add(int x, int y, Colour c)
     p[2] += c.b;
 }
 
-void Canvas::addDisc(float cx, float cy, float radius, float softness, Colour c)
+void Canvas::disc(float cx, float cy, float radius, float softness, Colour c, bool over)
 {
     const float reach = radius + softness + 1.0f;
     const int x0 = std::max(0, int(cx - reach)), x1 = std::min(m_Width - 1, int(cx + reach));
@@ -162,22 +162,12 @@ void Canvas::addDisc(float cx, float cy, float radius, float softness, Colour c)
         for (int x = x0; x <= x1; ++x) {
             const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
             const float w = 1.0f - smooth(radius - softness, radius + softness, d);
-            if (w > 0.0f)
-                add(x, y, c * w);
-        }
-}
-
-void Canvas::overDisc(float cx, float cy, float radius, float softness, Colour c)
-{
-    const float reach = radius + softness + 1.0f;
-    const int x0 = std::max(0, int(cx - reach)), x1 = std::min(m_Width - 1, int(cx + reach));
-    const int y0 = std::max(0, int(cy - reach)), y1 = std::min(m_Height - 1, int(cy + reach));
-    for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-            const float d = std::hypot(float(x) + 0.5f - cx, float(y) + 0.5f - cy);
-            const float w = 1.0f - smooth(radius - softness, radius + softness, d);
-            if (w > 0.0f)
+            if (!(w > 0.0f))
+                continue;
+            if (over)
                 set(x, y, mix(get(x, y), c, w));
+            else
+                add(x, y, c * w);
         }
 }
 

@@ -101,9 +101,9 @@ public:
                 set(x, y, f(x, y, (float(x) + 0.5f) / float(m_Width), v));
         }
     }
-    // A soft disc of the given colour added or laid over (weight) the picture.
-    void addDisc(float cx, float cy, float radius, float softness, Colour c);
-    void overDisc(float cx, float cy, float radius, float softness, Colour c);
+    // A soft disc of the given colour added to or laid over the picture.
+    void addDisc(float cx, float cy, float radius, float softness, Colour c) { disc(cx, cy, radius, softness, c, false); }
+    void overDisc(float cx, float cy, float radius, float softness, Colour c) { disc(cx, cy, radius, softness, c, true); }
     // A soft line from (x0, y0) to (x1, y1), added.
     void addLine(float x0, float y0, float x1, float y1, float width, Colour c);
     // A box blur of the given radius in pixels, run twice (close to a Gauss).
@@ -112,6 +112,8 @@ public:
     const std::vector<float> &data() const { return m_Data; }
 
 private:
+    void disc(float cx, float cy, float radius, float softness, Colour c, bool over);
+
     int m_Width, m_Height;
     std::vector<float> m_Data;
 };
