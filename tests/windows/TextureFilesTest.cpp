@@ -381,19 +381,25 @@ TEST_F(TextureFilesTest, ImagesIntoBuffers)
 
 // A picture at the slot's size goes into the slot directly; its values are
 // those of the general path: the picture read as RGB48 (8-bit values as the
-// high byte) and, for an 8-bit slot, the high bytes kept.
+// high byte) and, for an 8-bit slot, the high bytes kept. A JPEG cut short
+// ends as the image reader leaves it, not as a decoder that stops early.
 TEST_F(TextureFilesTest, DirectFillGivesTheGeneralPathsValues)
 {
     const int w = 37, h = 23;
-    struct SCase { const char *name; int bpp; bool eight; };
+    struct SCase { const char *name; int bpp; bool eight; bool cut; };
     const SCase cases[] = {
-        {"grey.jpg", 8, true}, {"greyWide.jpg", 8, false}, {"rgb.jpg", 24, true}, {"rgba.tif", 32, true},
-        {"rgbWide.tif", 24, false},
+        {"grey.jpg", 8, true, false}, {"greyWide.jpg", 8, false, false}, {"rgb.jpg", 24, true, false},
+        {"rgbWide.jpg", 24, false, false}, {"rgba.tif", 32, true, false}, {"rgbWide.tif", 24, false, false},
+        {"cut.jpg", 24, true, true},
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
         const QString path = program(QString::fromLatin1(c.name));
         writePicture(path, w, h, c.bpp, 7);
+        if (c.cut) {
+            QFile file(path);
+            ASSERT_TRUE(file.resize(file.size() * 2 / 3));
+        }
 
         std::vector<quint16> expected(std::size_t(w) * h * 3);
         ASSERT_EQ(LoadImageToBuffer(path, w, h, expected.data(), nullptr, nullptr, false), 0);

@@ -19,14 +19,15 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdint>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
 
+#include <jpeglib.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -138,22 +139,130 @@ void ReduceSlot(int slot, int width, int height)
     std::free(wide);
 }
 
+// Gives a buffer from AllocateSlotMemory to a slot of width x height pixels
+// of `channels` bytes with its format code. False (the buffer freed, the
+// slot as it was) when the slot cannot be had.
+bool AttachSlotBuffer(int slot, int width, int height, int channels, int format, unsigned char *buffer)
+{
+    // A one-pixel slot carries the format code; its buffer is then swapped.
+    if (MP_UI_AllocTextureSlot(slot, 1, 1, channels, format) != 0) {
+        std::free(buffer);
+        return false;
+    }
+    std::free(MP_UI_GetTextureSlotBuffer(slot));
+    MP_UI_SetTextureSlot(slot, width, height, buffer, channels);
+    return true;
+}
+
 // A slot of width x height pixels of `channels` bytes with its format code
 // and a buffer from AllocateSlotMemory. Null (the slot as it was) when the
 // memory cannot be had.
 unsigned char *NewSlotBuffer(int slot, int width, int height, int channels, int format)
 {
     unsigned char *buffer = AllocateSlotMemory(qint64(width) * height * channels);
-    if (!buffer)
+    if (!buffer || !AttachSlotBuffer(slot, width, height, channels, format, buffer))
         return nullptr;
-    // A one-pixel slot carries the format code; its buffer is then swapped.
-    if (MP_UI_AllocTextureSlot(slot, 1, 1, channels, format) != 0) {
-        std::free(buffer);
-        return nullptr;
-    }
-    std::free(MP_UI_GetTextureSlotBuffer(slot));
-    MP_UI_SetTextureSlot(slot, width, height, buffer, channels);
     return buffer;
+}
+
+struct SJpegError
+{
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void JpegFail(j_common_ptr info)
+{
+    std::longjmp(reinterpret_cast<SJpegError *>(info->err)->jump, 1);
+}
+
+void JpegQuiet(j_common_ptr) {}
+
+// Decodes a JPEG of exactly width x height pixels (grey or colour, without
+// an EXIF block, whose orientation the image reader would apply) into `out`:
+// RGB with 8 bits a channel, or 16 bits with the byte as the high byte. The
+// decoder runs with the image reader's settings (accurate DCT, smooth
+// upsampling), so the values are the same. False for anything else, and for
+// a file with a warning (a damaged or short file), which the image reader's
+// path then judges. No C++ object lives across the jump target.
+bool DecodeJpegInto(std::FILE *file, int width, int height, bool eightBit, unsigned char *out, unsigned char *row)
+{
+    jpeg_decompress_struct info;
+    SJpegError error;
+    info.err = jpeg_std_error(&error.manager);
+    error.manager.error_exit = JpegFail;
+    error.manager.output_message = JpegQuiet;
+    if (setjmp(error.jump)) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_stdio_src(&info, file);
+    jpeg_save_markers(&info, JPEG_APP0 + 1, 0xffff);
+    bool suitable = jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && int(info.image_width) == width &&
+                    int(info.image_height) == height &&
+                    ((info.num_components == 1 && info.jpeg_color_space == JCS_GRAYSCALE) ||
+                     (info.num_components == 3 && (info.jpeg_color_space == JCS_YCbCr || info.jpeg_color_space == JCS_RGB)));
+    for (jpeg_saved_marker_ptr m = info.marker_list; suitable && m; m = m->next)
+        suitable = !(m->data_length >= 4 && std::memcmp(m->data, "Exif", 4) == 0);
+    if (!suitable) {
+        jpeg_destroy_decompress(&info);
+        return false;
+    }
+    const bool grey = info.num_components == 1;
+    info.out_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
+    info.dct_method = JDCT_ISLOW;
+    info.do_fancy_upsampling = TRUE;
+    jpeg_start_decompress(&info);
+    const std::size_t rowValues = std::size_t(width) * 3;
+    while (info.output_scanline < info.output_height) {
+        const std::size_t y = info.output_scanline;
+        // Colour rows of an 8-bit slot are decoded in place.
+        JSAMPROW line = eightBit && !grey ? out + y * rowValues : row;
+        if (jpeg_read_scanlines(&info, &line, 1) != 1)
+            break;
+        if (eightBit && grey) {
+            unsigned char *o = out + y * rowValues;
+            for (int x = 0; x < width; ++x, o += 3)
+                o[0] = o[1] = o[2] = row[x];
+        } else if (!eightBit) {
+            auto *o = reinterpret_cast<unsigned short *>(out) + y * rowValues;
+            if (grey)
+                for (int x = 0; x < width; ++x, o += 3)
+                    o[0] = o[1] = o[2] = static_cast<unsigned short>(row[x] << 8);
+            else
+                for (std::size_t i = 0; i < rowValues; ++i)
+                    o[i] = static_cast<unsigned short>(row[i] << 8);
+        }
+    }
+    const bool complete = info.output_scanline == info.output_height;
+    if (complete)
+        jpeg_finish_decompress(&info);
+    const bool clean = complete && error.manager.num_warnings == 0;
+    jpeg_destroy_decompress(&info);
+    return clean;
+}
+
+// A JPEG of the slot's size decoded straight into a new slot buffer: no
+// decoded bitmap to clear, copy and give back, which costs more than the
+// decoding when hundreds of files load at once. False (the slot as it was)
+// when the file needs the image reader.
+bool FillFromJpeg(const QString &path, int slot, int width, int height, int format, bool reduceTo8Bit)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "rb");
+    if (!file)
+        return false;
+    const int channels = reduceTo8Bit ? 3 : 6;
+    unsigned char *buffer = AllocateSlotMemory(qint64(width) * height * channels);
+    auto *row = static_cast<unsigned char *>(std::malloc(std::size_t(width) * 3));
+    const bool decoded = buffer && row && DecodeJpegInto(file, width, height, reduceTo8Bit, buffer, row);
+    std::free(row);
+    std::fclose(file);
+    if (!decoded) {
+        std::free(buffer);
+        return false;
+    }
+    return AttachSlotBuffer(slot, width, height, channels, format, buffer);
 }
 
 // A picture at the slot's own size with 8 bits a channel (grey or RGB) goes
@@ -229,6 +338,9 @@ bool FillSlotDirect(const QString &path, int slot, int width, int height, int fo
             ReduceSlot(slot, width, height);
         return true;
     }
+    if ((path.endsWith(QLatin1String(".jpg")) || path.endsWith(QLatin1String(".jpeg"))) &&
+        FillFromJpeg(path, slot, width, height, format, reduceTo8Bit))
+        return true;
     FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(path, nullptr);
     const bool done = FillFromBitmap(bitmap, slot, width, height, format, reduceTo8Bit);
     if (bitmap)
@@ -445,16 +557,19 @@ void LoadSystemTextures(const STextureFolders &folders, const STextureGroups &gr
             finished.release();
         });
     }
-    for (std::size_t done = 0; done < order.size();) {
-        // The window stays responsive while the files load.
-        if (finished.tryAcquire(1, 20))
-            ++done;
-        QCoreApplication::processEvents();
+    // While the tasks write the slots no event is handled here: a preset
+    // preview or a recalculation would read a slot that is being filled. The
+    // progress window has a thread of its own and follows the files.
+    for (std::size_t done = 0; done < order.size(); ++done) {
+        finished.acquire();
+        ProgressSetValue(1, std::min(1.f, float(holding + int(done) + 1) / float(std::max(1, requested))));
     }
     pool.waitForDone();
     for (std::size_t i = 0; i < order.size(); ++i)
         if (direct[i])
-            report(i);
+            holding += heldBefore[i] ? 0 : 1;
+    ProgressSetValue(1, float(holding) / float(std::max(1, requested)));
+    QCoreApplication::processEvents();
     for (std::size_t i = 0; i < order.size(); ++i) {
         if (direct[i])
             continue;
