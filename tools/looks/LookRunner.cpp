@@ -158,6 +158,8 @@ void LoadAllTextures(const QString &programFolder)
 
 QSize NominalSize(const QString &edition)
 {
+    // Both at the scenes' 3:2 shape: a 24-megapixel photograph, and a video
+    // frame as wide as a full-HD one.
     return edition == QLatin1String("cinavo") ? QSize(1920, 1280) : QSize(6000, 4000);
 }
 
