@@ -19,8 +19,8 @@
 #include "MP_buffers.h"
 
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>

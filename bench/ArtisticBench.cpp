@@ -8,8 +8,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>

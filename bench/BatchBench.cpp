@@ -14,7 +14,8 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_tables.h"
 #include "batch/CBatchRunner.h"
 

@@ -5,7 +5,7 @@
 #include "MP_dispatch.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 
 #include <benchmark/benchmark.h>

@@ -8,7 +8,7 @@
 // message. Runs offscreen under a private HOME.
 #include "BenchHome.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 #include "benchmark/HDRBenchmarkWindow.h"
 

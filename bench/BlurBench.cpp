@@ -1,8 +1,7 @@
 // Box blur of a 24-megapixel RGB48 image on all cores, for a few sizes; the
 // running sums should make the cost independent of the radius.
 #include "MP_blur.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>

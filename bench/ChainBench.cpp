@@ -5,7 +5,7 @@
 // comes with the first chain operator that has one.
 #include "CPostProcessing.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "PostProcessedPreview.h"
 
 #include <QCoreApplication>

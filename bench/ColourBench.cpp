@@ -2,7 +2,7 @@
 // greyscale, colour temperature, RGB transform and HSL, each with settings
 // that change every pixel (fast worker: no layer mode, no geometry).
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colour/MP_colourmix.h"
 #include "colour/MP_greyscale.h"
 #include "colour/MP_hsl.h"

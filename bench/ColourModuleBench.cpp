@@ -5,7 +5,7 @@
 // With "--apply in.rgb48 out.rgb48 [width height]" the program instead reads
 // a raw rgb48le frame, applies the same six layers and writes the result: the
 // whole process that colourmodule_vs_ffmpeg.sh times against ffmpeg.
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colourmodule/MP_colourmodule.h"
 
 #include <benchmark/benchmark.h>

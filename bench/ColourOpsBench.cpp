@@ -9,7 +9,8 @@
 // processes against ImageMagick and ffmpeg on the same file.
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "colour/MP_dither.h"
 #include "colour/MP_grain.h"
 #include "colour/MP_localwhitebalance.h"

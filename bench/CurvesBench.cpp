@@ -7,7 +7,7 @@
 // skipped with a message.
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 #include "curves/MP_bwcomposites.h"
 #include "curves/MP_colorgradation.h"

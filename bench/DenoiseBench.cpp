@@ -10,7 +10,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "denoise/MP_adaptivesharpen.h"
 #include "denoise/MP_dnaverage.h"
 #include "denoise/MP_dngapfill.h"

@@ -5,6 +5,7 @@
 #include "BenchOperator.h"
 
 #include "MP_init.h"
+#include "engine/MP_limits.h"
 
 #include <benchmark/benchmark.h>
 

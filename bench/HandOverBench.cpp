@@ -4,7 +4,7 @@
 // 16-bit TIFF, on all cores. With HANDOVER_BENCH_TIFF set, the source is
 // also written there as a 16-bit TIFF for the ImageMagick comparison
 // (bench/handover_gamma_vs_imagemagick.sh).
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "export/CHandOver.h"
 #include "export/CResultSaver.h"
 

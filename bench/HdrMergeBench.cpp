@@ -8,7 +8,7 @@
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "hdr/MP_hdrcalc.h"
 

@@ -4,8 +4,7 @@
 #include "CCubeLUTFile.h"
 #include "CLUTFromImage.h"
 #include "MP_lut.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>

@@ -12,8 +12,7 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
-#include "MP_settings.h"
-
+#include "MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>

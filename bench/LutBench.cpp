@@ -1,7 +1,6 @@
 // 33-node 3D LUT applied to a 24-megapixel RGB48 image on all cores.
 #include "MP_lut.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>

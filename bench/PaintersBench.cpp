@@ -3,7 +3,7 @@
 // stencil painter's 200 stencils applied to a 24-megapixel RGB48 image (as
 // the post-processing chain applies them, source and destination the same).
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 #include "hdr/MP_stencil.h"
 

@@ -1,7 +1,7 @@
 // The panorama viewer's picture: a perspective view of a 6000 x 3000
 // equirectangular RGB48 image rendered into the 2304 x 1152 picture of a
 // 2560-pixel screen, on all cores, as every animation step draws it.
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 
 #include <benchmark/benchmark.h>

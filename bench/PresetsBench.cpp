@@ -12,7 +12,7 @@
 // same picture (bench/gallery_jpeg_vs_imagemagick.sh).
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "export/CResultSaver.h"
 #include "info/HDRExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"

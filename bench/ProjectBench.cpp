@@ -14,8 +14,8 @@
 #include "HDRMainWindow.h"
 #include "IProject.h"
 #include "MP_init.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // grid over it) and the histogram of a 6000 x 4000 RGB48 picture. Runs
 // under a private HOME.
 #include "BenchHome.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "rawmodule/CRawModuleHistogram.h"

@@ -6,7 +6,7 @@
 // grey16 (the peer script's input) and exits.
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/MP_maskrender.h"
 #include "painter/MP_selectivepainter.h"
 

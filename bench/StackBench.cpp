@@ -5,7 +5,7 @@
 // STACK_BENCH_DIR when set, so that bench/stack_vs_imagemagick.sh can hand
 // the same files to ImageMagick.
 #include "CImageStacking.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_stacking.h"
 
 #include <FreeImage.h>

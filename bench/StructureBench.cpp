@@ -6,6 +6,7 @@
 #include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
+#include "engine/MP_limits.h"
 
 #include <QThread>
 

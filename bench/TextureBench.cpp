@@ -10,7 +10,7 @@
 
 #include "engine/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "windows/textures/CSeamlessTexture.h"
 #include "windows/textures/CTextureFiles.h"
 

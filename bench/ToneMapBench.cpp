@@ -9,7 +9,7 @@
 #include "BenchCpu.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <benchmark/benchmark.h>

@@ -4,7 +4,7 @@
 // letterboxed into 1600 x 900 with a diagonal split, on all cores.
 // Runs offscreen under a private HOME.
 #include "BenchHome.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 #include "views/HDRAlgorithmBrowser.h"
 

@@ -2,7 +2,7 @@
 // their 3 % margin cut (argument 1; 0 = none), letterboxed into 800 x 600,
 // written as JPEG with a burnt-in subtitle by the result writer, and packed
 // into the QuickTime container. One iteration is one whole movie.
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "export/CResultSaver.h"
 #include "export/CWebAnimation.h"
 #include "export/SCropData.h"

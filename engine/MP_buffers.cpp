@@ -1,7 +1,6 @@
 #include "MP_buffers.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>

@@ -3,8 +3,8 @@
 #include "OpenCLManager.h"
 
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <QFile>
 #include <QtGlobal>
 

@@ -2,8 +2,7 @@
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -24,8 +24,8 @@
 #include "benchmark/HDRBenchmarkWindow.h"
 #include "rawmodule/CRawModule.h"
 #include "addons/CAddonManager.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QPointer>
 
 #include <memory>

@@ -5,7 +5,8 @@
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 
 #include <QDir>

@@ -4,7 +4,8 @@
 #include "CExposureDecode.h"
 #include "CWorkerWait.h"
 #include "CImageFile.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 
 #include <FreeImage.h>

@@ -1,7 +1,6 @@
 #include "CPPOperatorDefinitions.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_system.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>

@@ -13,8 +13,8 @@
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QHBoxLayout>

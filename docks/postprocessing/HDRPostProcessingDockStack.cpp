@@ -12,8 +12,8 @@
 #include "HDRPostProcessLists.h"
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>

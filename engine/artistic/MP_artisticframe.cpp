@@ -1,8 +1,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 
 namespace mp_artistic {

@@ -8,8 +8,8 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

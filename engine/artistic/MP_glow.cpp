@@ -10,7 +10,8 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "curves/MP_relief.h"
 #include "neighbourhood/MP_nbhframe.h"
 

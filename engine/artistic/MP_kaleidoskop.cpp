@@ -9,7 +9,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_bwcomposites.h"
 
 #include <cmath>

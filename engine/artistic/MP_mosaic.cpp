@@ -9,6 +9,7 @@
 #include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
+#include "MP_limits.h"
 
 #include <climits>
 #include <cmath>

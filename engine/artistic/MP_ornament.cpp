@@ -6,7 +6,8 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "curves/MP_lensframe.h"
 
 #include <atomic>

@@ -7,7 +7,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "geometry/MP_effectblend.h"
 
 #include <cmath>

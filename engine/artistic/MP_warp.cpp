@@ -6,7 +6,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 

@@ -7,7 +7,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_lensframe.h"
 #include "curves/MP_relief.h"
 #include "neighbourhood/MP_nbhtoolkit.h"

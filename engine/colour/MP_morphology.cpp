@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_colourbands.h"
 

@@ -4,7 +4,7 @@
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"

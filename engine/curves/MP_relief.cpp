@@ -3,8 +3,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_lensframe.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

@@ -7,7 +7,6 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>

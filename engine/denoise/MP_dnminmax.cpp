@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 

@@ -5,7 +5,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 

@@ -6,6 +6,7 @@
 // does not depend on the band count.
 #include "MP_brushstrokes.h"
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_structureframe.h"
 
 #include "MP_buffers.h"

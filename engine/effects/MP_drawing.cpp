@@ -7,8 +7,7 @@
 
 #include "MP_buffers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

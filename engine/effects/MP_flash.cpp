@@ -2,6 +2,7 @@
 // with a random zigzag, side branches that split off recursively, and an
 // aura made by blurring the streaks. Streaks accumulate in a float image.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_blur.h"

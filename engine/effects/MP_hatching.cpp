@@ -4,6 +4,8 @@
 // task; the ones crossing a border afterwards by one task, so the overlap
 // order (and the picture) depends on the number of drawing bands.
 #include "MP_effectframe.h"
+#include "MP_system.h"
+#include "MP_limits.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"

@@ -5,8 +5,7 @@
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstring>
 

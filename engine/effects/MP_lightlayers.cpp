@@ -16,6 +16,7 @@
 #include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
+#include "MP_system.h"
 
 #include <cmath>
 #include <cstdint>

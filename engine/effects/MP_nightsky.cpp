@@ -1,6 +1,8 @@
 // Night sky: twinkling stars over the sky part of the picture, and a
 // textured, phase-shaded moon disc with its glow.
 #include "MP_effectframe.h"
+#include "MP_system.h"
+#include "MP_limits.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"

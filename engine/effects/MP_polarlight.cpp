@@ -1,6 +1,7 @@
 // Polar light: an aurora curtain of short vertical rays hanging from a wavy
 // version of a baseline, with random frequencies from a seeded generator.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"

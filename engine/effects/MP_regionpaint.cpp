@@ -11,8 +11,7 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>

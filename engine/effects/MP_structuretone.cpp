@@ -6,6 +6,7 @@
 #include "MP_buffers.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
+#include "MP_system.h"
 
 #include <cmath>
 #include <cstdlib>

@@ -4,6 +4,7 @@
 // blend is needed. Random placement happens on the calling thread; drawing
 // tasks never write the same pixels at the same time.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"

@@ -7,8 +7,8 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdlib>
 

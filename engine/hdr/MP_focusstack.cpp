@@ -7,8 +7,7 @@
 #include "MP_hdrweightframe.h"
 #include "MP_math.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>

@@ -6,7 +6,8 @@
 #include "MP_hdrweightframe.h"
 #include "MP_jobs.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_statistics.h"
 
 #include <algorithm>

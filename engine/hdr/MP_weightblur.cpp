@@ -2,8 +2,7 @@
 #include "MP_weightblur.h"
 #include "MP_operatorhelpers.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

@@ -8,7 +8,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <cmath>

@@ -12,7 +12,7 @@
 #include "MP_nbhsmoothing.h"
 #include "MP_smoothcontrast.h"
 #include "MP_sourceluminanceplane.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 #include "MP_tables.h"
 #include "curves/MP_lensframe.h"

@@ -4,7 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>

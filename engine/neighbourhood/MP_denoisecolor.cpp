@@ -6,7 +6,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_lensframe.h"
 
 #include <cstdlib>

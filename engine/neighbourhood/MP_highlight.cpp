@@ -6,7 +6,7 @@
 #include "MP_init.h"
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "colour/MP_colourbands.h"
 #include "curves/MP_lensframe.h"

@@ -5,7 +5,7 @@
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"

@@ -6,7 +6,7 @@
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
 #include "MP_nbhsmoothing.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"
 #include "MP_tables.h"

@@ -1,8 +1,7 @@
 #include "MP_nbhframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 MP_FamilyState MP_familyState;
 
 namespace mp_nbh {

@@ -5,7 +5,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tmframe.h"
 #include "MP_tonemapping.h"
 #include "MP_retinex.h"

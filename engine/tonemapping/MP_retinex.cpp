@@ -6,7 +6,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tmframe.h" // the tone mappers' shared masking table
 
 #include <cmath>

@@ -11,7 +11,9 @@
 #include "MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 #include "hdr/MP_hdrcalc.h"
 

@@ -2,8 +2,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>

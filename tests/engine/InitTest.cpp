@@ -1,8 +1,8 @@
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -9,7 +9,7 @@
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 #include "colour/MP_exposesynth.h"

@@ -2,7 +2,7 @@
 // creation, whole-image slots and the OpenCLCheck helper. Tests that need a
 // device run on the machine's OpenCL platform (PoCL in CI); they skip only
 // when the machine has no OpenCL platform at all.
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>

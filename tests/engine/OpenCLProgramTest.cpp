@@ -6,7 +6,7 @@
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>

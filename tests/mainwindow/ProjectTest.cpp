@@ -6,6 +6,7 @@
 #include "CAlignmentThread.h"
 #include "CProjectFolders.h"
 #include "engine/hdr/MP_imagecodec.h"
+#include "engine/MP_preferences.h"
 
 #include <QAction>
 #include <QDockWidget>

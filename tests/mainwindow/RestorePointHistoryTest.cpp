@@ -10,6 +10,7 @@
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "views/HDRHistoryView.h"
+#include "engine/MP_preferences.h"
 
 #include <QAction>
 #include <QComboBox>

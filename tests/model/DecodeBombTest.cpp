@@ -5,7 +5,7 @@
 #include "CExposureEnvironment.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "ProgressLog.h"
 #include "TestHome.h"
 

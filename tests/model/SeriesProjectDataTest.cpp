@@ -1,6 +1,6 @@
 // The series' keys and data files in a project, and bad project input.
 #include "CExposureSeries.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "TestHome.h"
 
 #include <QDir>

@@ -3,8 +3,7 @@
 #include "VideoHelpers.h"
 
 #include "GUIQueries.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

@@ -11,7 +11,7 @@
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "HDRDialogBases.h"
 #include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"

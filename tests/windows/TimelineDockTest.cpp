@@ -2,7 +2,6 @@
 // folders: titles, tool tips, notes, loading and deleting.
 #include "TestHome.h"
 #include "GUIQueries.h"
-#include "engine/MP_settings.h"
 #include "info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 #include "windows/timeline/IRestorePointStore.h"

@@ -4,7 +4,7 @@
 #include "GUIStyle.h"
 #include "info/HDRExposureLabel.h"
 #include "IRestorePointStore.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 
 #include <QCloseEvent>

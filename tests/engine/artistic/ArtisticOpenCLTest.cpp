@@ -8,7 +8,7 @@
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 

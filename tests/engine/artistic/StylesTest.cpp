@@ -3,7 +3,7 @@
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 #include "artistic/MP_styles.h"
 

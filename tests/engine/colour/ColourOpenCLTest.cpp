@@ -11,6 +11,7 @@
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_exposesynth.h"
 #include "colour/MP_greyscale.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

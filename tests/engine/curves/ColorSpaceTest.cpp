@@ -7,6 +7,7 @@
 #include "MP_speedtest.h"
 #include "OpenCLManager.h"
 #include "curves/MP_colorspace.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,6 +6,7 @@
 
 #include "MP_sampling.h"
 #include "OpenCLManager.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 

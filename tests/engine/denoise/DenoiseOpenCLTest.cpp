@@ -17,6 +17,7 @@
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

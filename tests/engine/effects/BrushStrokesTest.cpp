@@ -4,6 +4,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_brushstrokes.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 #include <cstring>

@@ -3,8 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

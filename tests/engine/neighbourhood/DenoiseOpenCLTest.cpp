@@ -9,6 +9,7 @@
 #include "MP_kernelrunner.h"
 #include "MP_sampling.h"
 #include "OpenCLManager.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_localcontrast.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"

@@ -8,8 +8,7 @@
 #include "MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
