@@ -16,7 +16,7 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "GUISlider.h"
 #include "options/HDROptionsWindow.h"
 
@@ -81,8 +81,7 @@ int HDRMainWindow::undoAmountLimit() const
 
 double HDRMainWindow::undoSafetyReserve() const
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pUndoSafetySpinBox ? g_pOptionsWindow->m_pUndoSafetySpinBox->value()
-                                                                      : 0.0;
+    return g_pOptionsWindow ? g_pOptionsWindow->preferences().dUndoSafetyGB : 0.0;
 }
 
 int HDRMainWindow::countExcessUndoLevels() const

@@ -6,6 +6,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "CPPOperatorDefinitions.h"
+#include "GUIComboBox.h"
 #include "GUILineEdit.h"
 #include "GUIQueries.h"
 #include "GUIStyle.h"
@@ -14,7 +15,9 @@
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 
 #include <QCheckBox>
@@ -171,6 +174,25 @@ HDRPostProcessingDockWidget::HDRPostProcessingDockWidget(const QString &title, Q
             std::fflush(stdout);
         }
     }
+    pushRunSettingsOnChange();
+}
+
+void HDRPostProcessingDockWidget::pushRunSettingsOnChange()
+{
+    // The film type and the LUT are values of every chain run: each change
+    // is pushed into the run values that runs of other threads take.
+    const auto push = [] { PostProcessingLinks::refreshRunSettings(); };
+    QList<HDRSlider *> sliders = lutSliders();
+    sliders << m_pFilmTypIntensitySlider << m_pFilmTypGrainingSlider;
+    for (HDRSlider *slider : std::as_const(sliders))
+        if (slider)
+            connect(slider, &HDRSlider::valueUpdated, this, push);
+    if (m_pLUTActiveButton)
+        connect(m_pLUTActiveButton, &QPushButton::toggled, this, push);
+    for (QComboBox *combo : {static_cast<QComboBox *>(m_pLUTLayerComboBox), m_pFilmTypComboBox})
+        if (combo)
+            connect(combo, &QComboBox::currentIndexChanged, this, push);
+    push();
 }
 
 HDRPostProcessingDockWidget::~HDRPostProcessingDockWidget()

@@ -479,6 +479,7 @@ public slots:
 private:
     // Construction steps.
     void NoWork();
+    void pushRunSettingsOnChange();
     void ClearData();
     void InitializeEditingMode();
     void InitializeExportArea();

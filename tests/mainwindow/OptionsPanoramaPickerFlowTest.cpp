@@ -15,6 +15,7 @@
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
+#include "engine/MP_limits.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -192,8 +193,14 @@ TEST_F(OptionsPanoramaPickerFlow, LuminanceWeightsReachTheEngineFromWorkerThread
         std::thread worker([caller] {
             if (caller == 0)
                 ExposureApplyLuminanceWeights();
-            else
-                PostProcessingLinks::host()->ApplyLuminanceWeights();
+            else {
+                // A run in another thread takes the weights the options
+                // window pushed into the run values.
+                const SChainRunSettings run = PostProcessingLinks::runSettings();
+                if (run.bLuminanceWeights)
+                    MP_UI_SetLuminanceWeights(run.afLuminanceWeights[0], run.afLuminanceWeights[1],
+                                              run.afLuminanceWeights[2]);
+            }
         });
         worker.join();
         float r = 0, g = 0, b = 0;

@@ -10,9 +10,12 @@
 #include "HDRSlider.h"
 #include "PlatformFiles.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -22,6 +25,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSettings>
@@ -369,6 +373,19 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
             group->setFixedWidth(width);
     }
 
+    // Every change of a control renews the preferences others read.
+    for (QCheckBox *box : findChildren<QCheckBox *>())
+        connect(box, &QCheckBox::toggled, this, &HDROptionsWindow::syncSharedValues);
+    for (QComboBox *combo : findChildren<QComboBox *>())
+        connect(combo, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::syncSharedValues);
+    for (QLineEdit *edit : findChildren<QLineEdit *>())
+        connect(edit, &QLineEdit::textChanged, this, &HDROptionsWindow::syncSharedValues);
+    for (QDoubleSpinBox *spin : findChildren<QDoubleSpinBox *>())
+        connect(spin, &QDoubleSpinBox::valueChanged, this, &HDROptionsWindow::syncSharedValues);
+    for (HDRSlider *slider : findChildren<HDRSlider *>())
+        connect(slider, &HDRSlider::valueUpdated, this, &HDROptionsWindow::syncSharedValues);
+    syncSharedValues();
+
     g_pOptionsWindow = this;
     GUI::SetQueryOptions(this);
 
@@ -531,7 +548,6 @@ void HDROptionsWindow::buildProgramPage()
         m_pProgressBarComboBox->setToolTip(tip(QT_TR_NOOP("tooltip ProgressBar ComboBox")));
         m_pProgressBarComboBox->setCurrentIndex(3);
         connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::anythingChanged);
-        connect(m_pProgressBarComboBox, &QComboBox::currentIndexChanged, this, &HDROptionsWindow::syncSharedValues);
         row->addWidget(m_pProgressBarLabel);
         row->addWidget(m_pProgressBarComboBox);
     }
@@ -551,7 +567,6 @@ void HDROptionsWindow::buildProgramPage()
         m_pMultithreadCompressionCheckBox->setToolTip(tip(QT_TR_NOOP("Tooltip MultithreadCompressionCheckBox")));
         connect(m_pMultithreadCompressionCheckBox, &QCheckBox::clicked, this, &HDROptionsWindow::anythingChanged);
         // Code sets it too (defaults); the worker threads' copy follows every change.
-        connect(m_pMultithreadCompressionCheckBox, &QCheckBox::toggled, this, &HDROptionsWindow::syncSharedValues);
         row->addWidget(m_pMultithreadCompressionCheckBox);
         row->addSpacing(110);
         group->hide();
@@ -1016,14 +1031,48 @@ void HDROptionsWindow::syncSharedValues()
 {
     if (!m_pApplyButton)
         return;
-    m_aiProgressBarIndex.store(m_pProgressBarComboBox->currentIndex());
-    m_abMultithreadCompression.store(m_pMultithreadCompressionCheckBox->isChecked());
-    m_abGammaView.store(m_pGammaViewCheckBox->isChecked());
-    if (m_pLuminanceRSlider) {
-        m_afLuminance[0].store(m_pLuminanceRSlider->getValueRel());
-        m_afLuminance[1].store(m_pLuminanceGSlider->getValueRel());
-        m_afLuminance[2].store(m_pLuminanceBSlider->getValueRel());
+    SOptionsPreferences p;
+    for (int i = 0; i < kFolderCount; ++i)
+        p.astrFolders[i] = m_pPathLineEdit[i]->text();
+    p.bUseOriginalPath = m_pUseOriginalPathCheckBox->isChecked();
+    p.iExportFormat = m_pExportFormatComboBox->currentIndex();
+    p.strExportPrefix = m_pExportPrefixLineEdit->text();
+    p.strExportSuffix = m_pExportSuffixLineEdit->text();
+    p.bGammaView = m_pGammaViewCheckBox->isChecked();
+    p.bMultithreadCompression = m_pMultithreadCompressionCheckBox->isChecked();
+    p.iUndoAmountIndex = m_pUndoMaxAmount->currentIndex();
+    p.dUndoSafetyGB = m_pUndoSafetySpinBox->value();
+    p.bToolTips = m_pToolTipsCheckBox->isChecked();
+    p.iProgressBarIndex = m_pProgressBarComboBox->currentIndex();
+    p.fJpegQualityRel = m_pFFjpgQualitySlider->getValueRel();
+    p.bJpegProgressive = m_pFFjpgProgressiveCheckBox->isChecked();
+    p.bJpegOptimize = m_pFFjpgOptimizeCheckBox->isChecked();
+    p.iTiffCompression = m_pFFtifCompressionComboBox->currentIndex();
+    p.iPngCompression = m_pFFpngCompressionComboBox->currentIndex();
+    p.bPngInterlaced = m_pFFpngInterlaceCheckBox->isChecked();
+    p.bAlwaysShowSecurityQueries = m_pAutoSafeBoxCheckBox->isChecked();
+    p.bAlwaysShowInformation = m_pAutoInfoBoxCheckBox->isChecked();
+    p.bAutoUndoRAW = m_pAutoUndoRAWCheckBox->isChecked();
+    p.bAutoRawDevOnImport = m_pAutoRawDevOnImportCheckBox->isChecked();
+    // The video edition has neither box: its crop window never opens on saving.
+    p.bAutoSaveImageCropWindow = m_pAutoSaveImageCropWindowCheckBox && m_pAutoSaveImageCropWindowCheckBox->isChecked();
+    p.bBatchRecursive = m_pBatchRecsursiveCheckBox && m_pBatchRecsursiveCheckBox->isChecked();
+    p.bBatchAutoLoad = m_pBatchAutoLoadCheckBox && m_pBatchAutoLoadCheckBox->isChecked();
+    p.afLuminanceWeights[0] = m_pLuminanceRSlider->getValueRel();
+    p.afLuminanceWeights[1] = m_pLuminanceGSlider->getValueRel();
+    p.afLuminanceWeights[2] = m_pLuminanceBSlider->getValueRel();
+    {
+        const QMutexLocker lock(&m_PreferencesLock);
+        m_Preferences = p;
     }
+    if (m_fnPreferencesChanged)
+        m_fnPreferencesChanged();
+}
+
+SOptionsPreferences HDROptionsWindow::preferences() const
+{
+    const QMutexLocker lock(&m_PreferencesLock);
+    return m_Preferences;
 }
 
 void HDROptionsWindow::updateExternalCheckBoxes()
@@ -1675,7 +1724,8 @@ void HDROptionsWindow::luminanceUpdated()
 
 void HDROptionsWindow::applyLuminanceWeights() const
 {
-    MP_UI_SetLuminanceWeights(m_afLuminance[0].load(), m_afLuminance[1].load(), m_afLuminance[2].load());
+    const SOptionsPreferences p = preferences();
+    MP_UI_SetLuminanceWeights(p.afLuminanceWeights[0], p.afLuminanceWeights[1], p.afLuminanceWeights[2]);
 }
 
 void HDROptionsWindow::setLuminanceWeights(float red, float green, float blue)
@@ -1693,21 +1743,21 @@ QString HDROptionsWindow::folderPath(int index) const
 {
     if (index < 0 || index >= kFolderCount)
         return QString();
-    const QString text = m_pPathLineEdit[index]->text();
+    const QString text = preferences().astrFolders[index];
     return QDir(text).exists() ? text : QDir::currentPath();
 }
 
-QString HDROptionsWindow::exportPrefix() const { return m_pExportPrefixLineEdit->text(); }
+QString HDROptionsWindow::exportPrefix() const { return preferences().strExportPrefix; }
 
-QString HDROptionsWindow::exportSuffix() const { return m_pExportSuffixLineEdit->text(); }
+QString HDROptionsWindow::exportSuffix() const { return preferences().strExportSuffix; }
 
 int HDROptionsWindow::undoAmount() const
 {
     static const int amounts[] = {1, 5, 10, 20, 50, 134217727};
-    const int index = m_pUndoMaxAmount->currentIndex();
+    const int index = preferences().iUndoAmountIndex;
     return (index >= 0 && index < 6) ? amounts[index] : 1;
 }
 
-bool HDROptionsWindow::AlwaysShowSecurityQueries() const { return m_pAutoSafeBoxCheckBox->isChecked(); }
+bool HDROptionsWindow::AlwaysShowSecurityQueries() const { return preferences().bAlwaysShowSecurityQueries; }
 
-bool HDROptionsWindow::AlwaysShowInformation() const { return m_pAutoInfoBoxCheckBox->isChecked(); }
+bool HDROptionsWindow::AlwaysShowInformation() const { return preferences().bAlwaysShowInformation; }
