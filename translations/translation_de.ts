@@ -7770,6 +7770,14 @@
         <source>PATH_RESULTVIDEOS</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -7894,6 +7894,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>PATH_RESULTVIDEOS</source>
         <translation>Folder in which result videos are saved</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -7894,6 +7894,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>PATH_RESULTVIDEOS</source>
         <translation>Dossier dans lequel les vidéos finales sont enregistrées</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n'a pas pu être créé</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>

@@ -1,11 +1,13 @@
 #include "CApplicationSettings.h"
+#include "FileSizeLimit.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
 #include "GUIMainWindowHost.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "HDRSlider.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "windows/options/HDROptionsWindow.h"
 
 #include <QCheckBox>
@@ -236,6 +238,38 @@ TEST_F(OptionsWindow, ValuesSurviveApplyAndRestart)
     EXPECT_TRUE(w->m_pBatchRecsursiveCheckBox->isChecked());
     EXPECT_FALSE(w->AlwaysShowInformation());
     EXPECT_TRUE(w->AlwaysShowSecurityQueries());
+}
+
+// A disk that takes no more bytes: the stored file stays as it was, the user
+// reads the writers' "Dateifehler" message and Apply stays enabled, so the
+// change can still be applied once there is room again.
+TEST_F(OptionsWindow, AnApplyThatCannotWriteSaysSoAndStaysEnabled)
+{
+    HDROptionsWindow *w = start();
+    QFile file(HDROptionsWindow::optionsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    recordBoxes();
+    w->m_pExportPrefixLineEdit->setText(QStringLiteral("voll"));
+    ASSERT_TRUE(w->m_pApplyButton->isEnabled());
+    {
+        TestSupport::FileSizeLimit full(64);
+        ASSERT_TRUE(full.active());
+        w->m_pApplyButton->click();
+    }
+    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + HDROptionsWindow::optionsFilePath()
+                                      + QStringLiteral(" konnte nicht erstellt werden")});
+    EXPECT_TRUE(w->m_pApplyButton->isEnabled());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    m_Messages.clear();
+    w->m_pApplyButton->click();
+    EXPECT_TRUE(m_Messages.isEmpty());
+    EXPECT_FALSE(w->m_pApplyButton->isEnabled());
+    EXPECT_EQ(rawEntry(QStringLiteral("external"), QStringLiteral("exportprefix")), QStringLiteral("voll"));
 }
 
 TEST_F(OptionsWindow, MissingKeysFollowTheirReadingRule)

@@ -1290,9 +1290,16 @@ void HDROptionsWindow::applyClicked()
     else
         s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
     s.sync();
-    if (s.status() != QSettings::NoError)
+    if (s.status() != QSettings::NoError) {
+        // The old file is still there, but it does not hold what the user
+        // sees: say so, and leave Apply enabled for another try.
         GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + optionsFilePath()
                                  + QStringLiteral(" could not be written"));
+        warn(tr("Dateifehler:") + QLatin1Char(' ') + optionsFilePath() + QLatin1Char(' ')
+             + tr("konnte nicht erstellt werden"));
+        m_pApplyButton->setEnabled(true);
+        return;
+    }
     m_pApplyButton->setEnabled(false);
 }
 
