@@ -1,11 +1,12 @@
 #include "MP_jobs.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#include "PlatformThreadMarks.h"
 
 #include <atomic>
 #include <cstdio>
@@ -92,6 +93,28 @@ JobGroup s_groups[MP_JOB_GROUPS];
 
 bool validGroup(int group) { return group >= 0 && group < MP_JOB_GROUPS; }
 
+#if defined(__SANITIZE_THREAD__)
+// The pool hands a task over and reports it finished through Qt's own
+// mutexes, which the thread sanitizer does not see (the library is not
+// instrumented). These marks tell it what the hand-over guarantees: a task
+// sees what its starter wrote before starting it, and the waiter sees what
+// every task of the group wrote. Two tasks of a pass are not ordered.
+char s_startMark[MP_JOB_GROUPS];
+char s_endMark[MP_JOB_GROUPS];
+
+struct MarkedTask {
+    MP_WorkerFunc worker;
+    TaskFuncParams job;
+    int group;
+    void operator()() const
+    {
+        Platform::ThreadMarkAcquire(&s_startMark[group]);
+        worker(job);
+        Platform::ThreadMarkRelease(&s_endMark[group]);
+    }
+};
+#endif
+
 void startTask(MP_WorkerFunc worker, const TaskFuncParams *job, int group)
 {
     if (MP_UI_GetStopFlag())
@@ -105,7 +128,20 @@ void startTask(MP_WorkerFunc worker, const TaskFuncParams *job, int group)
         worker(copy);
         return;
     }
+#if defined(__SANITIZE_THREAD__)
+    Platform::ThreadMarkRelease(&s_startMark[group]);
+    s_groups[group].append(QtConcurrent::run(QThreadPool::globalInstance(), MarkedTask{worker, copy, group}));
+#else
     s_groups[group].append(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
+#endif
+}
+
+void waitGroup(int group)
+{
+    s_groups[group].waitAll();
+#if defined(__SANITIZE_THREAD__)
+    Platform::ThreadMarkAcquire(&s_endMark[group]);
+#endif
 }
 
 } // namespace mpjobs
@@ -118,12 +154,12 @@ void runWorkerTaskInGroup(MP_WorkerFunc worker, const TaskFuncParams *job, int g
     mpjobs::startTask(worker, job, group);
 }
 
-void waitWorkerTasks() { mpjobs::s_groups[0].waitAll(); }
+void waitWorkerTasks() { mpjobs::waitGroup(0); }
 
 void waitWorkerTaskGroup(int group)
 {
     if (mpjobs::validGroup(group))
-        mpjobs::s_groups[group].waitAll();
+        mpjobs::waitGroup(group);
 }
 
 void finishWorkerTaskGroup(int group) { waitWorkerTaskGroup(group); }
