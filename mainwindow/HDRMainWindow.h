@@ -15,6 +15,7 @@
 #include "CRestorePoints.h"
 #include "CrashRescue.h"
 #include "GUIMainWindowHost.h"
+#include "HDRMainWindowTypes.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -53,9 +54,6 @@ class CComboBox;
 class HDRPresetGroupBox;
 class IExposure;
 class QPixmap;
-// Replaces out with the picture of an RGB48 array when data is given and both
-// sizes are positive; otherwise out stays as it is.
-void setPixmapFromRGB48(QPixmap &out, const unsigned short *data, int w, int h);
 // ---- end recalc
 
 // ---- files: forward declarations
@@ -76,16 +74,6 @@ struct STextureGroups;
 // ---- commands: forward declarations
 struct SCropData;
 // ---- end commands
-
-// Which stage docks are shown: exposures with the operator (1, 2), presets
-// with post-processing (3, 4). Other values act like eNONE.
-enum EWorkflowStage : int {
-    eNONE = 0,
-    eEXPOSURES = 1,
-    eHDR = 2,
-    ePRESETS = 3,
-    ePOSTPROCESSING = 4,
-};
 
 class HDRMainWindow : public QMainWindow,
                       public GUI::IMainWindowHost,
