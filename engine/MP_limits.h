@@ -4,8 +4,9 @@
 // settings and the flags of the run in progress; what operators and
 // calculations read at their start. Each value has one getter and one
 // setter; written between operator runs, only read by the tasks of a pass.
-// The luminance weights are the exception: several threads hand them on,
-// so they are stored and read under a lock.
+// Two values are written by several threads at once and stored whole: the
+// luminance weights (the three under one lock) and the preview scaling
+// factor (parallel alignment jobs crop their exposures).
 
 #define MP_CALCMODE_NONE 0
 #define MP_CALCMODE_CPU 1

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -31,7 +32,6 @@ struct Settings {
     int prePassFlags = 0;
     float gamma = 0;
     float previewMegapixelLimit = 0;
-    float previewScalingFactor = 1.0f;
     int sizeReductionFactor = 0;
     int panoramaMode = 0;
     int seriesPanoramaMode = 0;
@@ -134,6 +134,10 @@ struct LuminanceWeights {
 };
 LuminanceWeights g_luminance;
 
+// Written by the crops of parallel alignment jobs as well (each exposure's
+// preview size); every writer stores a whole value.
+std::atomic<float> g_previewScalingFactor{1.0f};
+
 unsigned int g_randomSeed = 2134756169u;
 unsigned int g_randomSeeds[1024] = {};
 std::int64_t g_timerStart = 0;
@@ -165,6 +169,7 @@ void MP_resetSettings(int threadCount, int screenWidth, int screenHeight)
     s.unitKernelMultiplier = 0.5f;
     s.loopstepMultiplier = 0.65f;
     g_luminance.set(0.3333f, 0.3334f, 0.3333f);
+    g_previewScalingFactor.store(1.0f, std::memory_order_relaxed);
     s.gamma = 2.2f;
     s.previewMegapixelLimit = 1.0f;
     s.sizeReductionFactor = 1;
@@ -281,8 +286,11 @@ void MP_UI_SetLuminanceWeights(float r, float g, float b)
 float MP_UI_GetGamma() { return s.gamma; }
 void MP_UI_SetGamma(float gamma) { s.gamma = clampTo(gamma, 0.01f, 9.99f); }
 float MP_UI_GetPreviewMegapixelLimit() { return s.previewMegapixelLimit; }
-float MP_UI_GetPreviewScalingFactor() { return s.previewScalingFactor; }
-void MP_UI_SetPreviewScalingFactor(float f) { s.previewScalingFactor = clampTo(f, 0.0f, 1.0f); }
+float MP_UI_GetPreviewScalingFactor() { return g_previewScalingFactor.load(std::memory_order_relaxed); }
+void MP_UI_SetPreviewScalingFactor(float f)
+{
+    g_previewScalingFactor.store(clampTo(f, 0.0f, 1.0f), std::memory_order_relaxed);
+}
 int MP_UI_GetSizeReductionFactor() { return s.sizeReductionFactor; }
 int MP_UI_GetPanoramaMode() { return s.panoramaMode; }
 void MP_UI_SetPanoramaMode(int mode) { s.panoramaMode = mode; }
