@@ -9,6 +9,7 @@
 #include "MP_resample.h"
 #include "MP_limits.h"
 #include "MP_preferences.h"
+#include "PlatformThreadMarks.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_brightness.h"
 #include "hdr/MP_deghost.h"
@@ -143,6 +144,7 @@ void CAlignmentThread::loadExposureData()
 
 void CAlignmentThread::run()
 {
+    const Platform::ThreadMarkOnExit finished(static_cast<QThread *>(this));
     switch (m_iJob) {
     case eJOB_ALIGN_SCROLL:
         m_iLeft = 0;

@@ -20,4 +20,15 @@ inline void ThreadMarkRelease(void *) {}
 inline void ThreadMarkAcquire(void *) {}
 #endif
 
+// Releases the mark when it goes out of scope: at the top of a worker
+// thread's run(), with the thread as the mark, it tells what the thread
+// wrote to whoever acquires the thread's mark after waiting for it.
+struct ThreadMarkOnExit {
+    explicit ThreadMarkOnExit(void *mark) : m_pMark(mark) {}
+    ~ThreadMarkOnExit() { ThreadMarkRelease(m_pMark); }
+    ThreadMarkOnExit(const ThreadMarkOnExit &) = delete;
+    ThreadMarkOnExit &operator=(const ThreadMarkOnExit &) = delete;
+    void *m_pMark;
+};
+
 } // namespace Platform

@@ -22,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::internal::CaptureStdout;
@@ -695,10 +696,8 @@ TEST_F(ChainRun, BatchThreadRunPostsTheWindowBookkeepingToTheGuiThread)
     // The values a run in another thread takes were assembled here.
     PostProcessingLinks::refreshRunSettings();
     MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
-    QThread *worker = QThread::create([&chain] { chain.Process(8, 6, false); });
-    worker->start();
-    ASSERT_TRUE(worker->wait(10000));
-    delete worker;
+    std::thread worker([&chain] { chain.Process(8, 6, false); });
+    worker.join();
     EXPECT_EQ(Recorder::calls.size(), 1u);
     float r = 0, g = 0, b = 0;
     MP_UI_GetLuminanceWeights(&r, &g, &b); // handed on in the run's own thread

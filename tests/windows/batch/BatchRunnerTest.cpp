@@ -15,12 +15,14 @@
 #include <FreeImage.h>
 
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -346,16 +348,19 @@ TEST_F(BatchRun, ADockChangeDuringTheRunReachesNoPictureOfIt)
 
     CRecordingSink sink;
     SBatchRunResult result;
-    QThread *worker = QThread::create([&] { result = CBatchRunner::Run(s, sink); });
-    worker->start();
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        result = CBatchRunner::Run(s, sink);
+        done = true;
+    });
     // The dock changes and pushes its values, over and over, while the run goes on.
-    for (int step = 0; !worker->isFinished(); ++step) {
+    for (int step = 0; !done; ++step) {
         lut.setInverting(step % 2 != 0);
         lut.active = step % 3 != 0;
         PostProcessingLinks::refreshRunSettings();
-        worker->wait(5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    delete worker;
+    worker.join();
     PostProcessingLinks::setLUTState(nullptr);
     ASSERT_EQ(result.written.size(), 3);
 
