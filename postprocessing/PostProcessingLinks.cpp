@@ -147,7 +147,7 @@ SChainRunSettings refreshRunSettings()
 SChainRunSettings runSettings()
 {
     if (pplinks::onGuiThread())
-        return refreshRunSettings();
+        return assembleRunSettings();
     const QMutexLocker lock(&pplinks::s_settingsLock);
     return pplinks::s_settings;
 }

@@ -141,12 +141,12 @@ void setKernelRunner(KernelRunner runner);
 KernelRunner kernelRunner();
 
 // The values of a run. In the GUI thread (or without an application) the
-// value is assembled anew from the dock, the LUT state and the host and kept;
-// any other thread gets the value of the last assembly.
+// value is assembled anew from the dock, the LUT state and the host; any
+// other thread gets the value the docks pushed last.
 SChainRunSettings runSettings();
-// GUI thread: assembles the value anew and keeps it for the runs of other
-// threads. The docks and the options window call it when a value of a run
-// changes.
+// GUI thread: assembles the value anew and keeps it, with its own copy of
+// the LUT tables, for the runs of other threads. The docks and the options
+// window call it when a value of a run changes.
 SChainRunSettings refreshRunSettings();
 // The value assembled from the installed interfaces, kept nowhere.
 SChainRunSettings assembleRunSettings();
