@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -270,6 +271,32 @@ TEST_F(OptionsWindow, AnApplyThatCannotWriteSaysSoAndStaysEnabled)
     EXPECT_TRUE(m_Messages.isEmpty());
     EXPECT_FALSE(w->m_pApplyButton->isEnabled());
     EXPECT_EQ(rawEntry(QStringLiteral("external"), QStringLiteral("exportprefix")), QStringLiteral("voll"));
+}
+
+// What other components read is one value the window renews on every
+// change of a control, Apply or not; a worker thread reads a copy of it.
+TEST_F(OptionsWindow, PreferencesFollowTheControlsAndAreReadInAnyThread)
+{
+    HDROptionsWindow *w = start();
+    w->m_pPathLineEdit[1]->setText(QStringLiteral("/series"));
+    w->m_pUseOriginalPathCheckBox->setChecked(false);
+    w->m_pExportFormatComboBox->setCurrentIndex(1);
+    w->m_pFFtifCompressionComboBox->setCurrentIndex(3);
+    w->m_pAutoUndoRAWCheckBox->setChecked(true);
+    w->m_pUndoSafetySpinBox->setValue(7.0);
+    w->m_pLuminancePresetsComboBox->setCurrentIndex(3); // "HDTV"
+    SOptionsPreferences seen;
+    std::thread reader([w, &seen] { seen = w->preferences(); });
+    reader.join();
+    EXPECT_EQ(seen.astrFolders[1], QStringLiteral("/series"));
+    EXPECT_FALSE(seen.bUseOriginalPath);
+    EXPECT_EQ(seen.iExportFormat, 1);
+    EXPECT_EQ(seen.iTiffCompression, 3);
+    EXPECT_TRUE(seen.bAutoUndoRAW);
+    EXPECT_DOUBLE_EQ(seen.dUndoSafetyGB, 7.0);
+    EXPECT_EQ(seen.afLuminanceWeights[0], w->m_pLuminanceRSlider->getValueRel());
+    EXPECT_EQ(seen.afLuminanceWeights[1], w->m_pLuminanceGSlider->getValueRel());
+    EXPECT_GT(seen.afLuminanceWeights[1], seen.afLuminanceWeights[0]); // HDTV weighs green most
 }
 
 TEST_F(OptionsWindow, MissingKeysFollowTheirReadingRule)

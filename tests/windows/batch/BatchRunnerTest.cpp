@@ -10,11 +10,11 @@
 #include "MP_limits.h"
 #include "FileSizeLimit.h"
 #include "PostProcessingLinks.h"
+#include "../../postprocessing/PostProcessingTestSupport.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -288,57 +288,14 @@ TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
     EXPECT_EQ(outFiles(), QStringList{"B.jpg"});
 }
 
-namespace {
-namespace batchrunnertest {
-
-// The dock's LUT as the chain run sees it: a table of side 2, inverting or
-// the identity, with neutral adjustments.
-class CStubLUT : public PostProcessingLinks::ILUTState
-{
-public:
-    explicit CStubLUT(bool invert) { setInverting(invert); }
-    void setInverting(bool invert)
-    {
-        for (int i = 0; i < 24; ++i) {
-            const int corner = i / 3, channel = i % 3;
-            const float v = float((corner >> channel) & 1);
-            data[std::size_t(i)] = invert ? 1.0f - v : v;
-        }
-    }
-    bool IsLUTActive() const override { return active; }
-    int GetLUTSize() const override { return 2; }
-    const float *GetLUTData() const override { return data.data(); }
-    float *GetLUTCalcData() override { return calc.data(); }
-    float GetLUTIntensity() const override { return 1.0f; }
-    float GetLUTBrightness() const override { return 0.5f; }
-    float GetLUTContrast() const override { return 0.5f; }
-    float GetLUTSaturation() const override { return 0.5f; }
-    float GetLUTBalanceShadows() const override { return 0.5f; }
-    float GetLUTBalanceLights() const override { return 0.5f; }
-    float GetLUTBalanceRed() const override { return 0.5f; }
-    float GetLUTBalanceGreen() const override { return 0.5f; }
-    float GetLUTBalanceBlue() const override { return 0.5f; }
-    float GetLUTProtectLights() const override { return 0.0f; }
-    float GetLUTProtectShadows() const override { return 0.0f; }
-    float GetLUTProtectSaturation() const override { return 0.0f; }
-    float GetLUTProtectSkin() const override { return 0.0f; }
-    float GetLUTProtectSky() const override { return 0.0f; }
-    int GetLUTLayerMethod() const override { return 0; }
-    bool active = true;
-    std::array<float, 24> data{};
-    std::array<float, 24> calc{};
-};
-
-} // namespace batchrunnertest
-} // namespace
-
 // The run takes the chain's values (here the dock's LUT) once, in the GUI
 // thread, when it starts. The user goes on in the dock while the run works
 // in its own thread: every picture of the run still gets the LUT it started
 // with, and neither thread reads what the other writes.
 TEST_F(BatchRun, ADockChangeDuringTheRunReachesNoPictureOfIt)
 {
-    CStubLUT lut(true);
+    pptest::StubLUT lut;
+    lut.invertingTable(2);
     PostProcessingLinks::setLUTState(&lut);
     SBatchRunSnapshot s = snapshot(QStringLiteral(".tiff"), false);
     s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, true},
@@ -355,7 +312,7 @@ TEST_F(BatchRun, ADockChangeDuringTheRunReachesNoPictureOfIt)
     });
     // The dock changes and pushes its values, over and over, while the run goes on.
     for (int step = 0; !done; ++step) {
-        lut.setInverting(step % 2 != 0);
+        lut.invertingTable(step % 2 != 0 ? 2 : 3);
         lut.active = step % 3 != 0;
         PostProcessingLinks::refreshRunSettings();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -365,7 +322,7 @@ TEST_F(BatchRun, ADockChangeDuringTheRunReachesNoPictureOfIt)
     ASSERT_EQ(result.written.size(), 3);
 
     // Against a run of one card with the LUT that was there at the start.
-    lut.setInverting(true);
+    lut.invertingTable(2);
     lut.active = true;
     PostProcessingLinks::setLUTState(&lut);
     SBatchRunSnapshot single = snapshot(QStringLiteral(".tiff"), false);
