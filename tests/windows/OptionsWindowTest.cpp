@@ -283,7 +283,9 @@ TEST_F(OptionsWindow, PreferencesFollowTheControlsAndAreReadInAnyThread)
     w->m_pExportFormatComboBox->setCurrentIndex(1);
     w->m_pFFtifCompressionComboBox->setCurrentIndex(3);
     w->m_pAutoUndoRAWCheckBox->setChecked(true);
-    w->m_pUndoSafetySpinBox->setValue(7.0);
+    auto *reserve = w->m_pUndoSafetySpinBox;
+    const double target = reserve->value() == reserve->minimum() ? reserve->maximum() : reserve->minimum();
+    reserve->setValue(target);
     w->m_pLuminancePresetsComboBox->setCurrentIndex(3); // "HDTV"
     SOptionsPreferences seen;
     std::thread reader([w, &seen] { seen = w->preferences(); });
@@ -293,7 +295,7 @@ TEST_F(OptionsWindow, PreferencesFollowTheControlsAndAreReadInAnyThread)
     EXPECT_EQ(seen.iExportFormat, 1);
     EXPECT_EQ(seen.iTiffCompression, 3);
     EXPECT_TRUE(seen.bAutoUndoRAW);
-    EXPECT_DOUBLE_EQ(seen.dUndoSafetyGB, 7.0);
+    EXPECT_DOUBLE_EQ(seen.dUndoSafetyGB, target);
     EXPECT_EQ(seen.afLuminanceWeights[0], w->m_pLuminanceRSlider->getValueRel());
     EXPECT_EQ(seen.afLuminanceWeights[1], w->m_pLuminanceGSlider->getValueRel());
     EXPECT_GT(seen.afLuminanceWeights[1], seen.afLuminanceWeights[0]); // HDTV weighs green most
