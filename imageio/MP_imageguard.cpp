@@ -637,8 +637,11 @@ bool MP_exrHeaderSound(const QByteArray &data)
 
 bool MP_imageFileIncomplete(int fif, const QString &path)
 {
-    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && fif != FIF_PBMRAW && fif != FIF_PGMRAW &&
-        fif != FIF_PPMRAW)
+    // FreeImage names a binary PNM file by its ASCII sibling (P6 as
+    // FIF_PBM): for every PNM name the file's own magic decides.
+    const bool pnm = fif == FIF_PBM || fif == FIF_PBMRAW || fif == FIF_PGM || fif == FIF_PGMRAW || fif == FIF_PPM ||
+                     fif == FIF_PPMRAW;
+    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && !pnm)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

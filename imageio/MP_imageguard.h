@@ -25,7 +25,8 @@ bool MP_exrHeaderSound(const QString &path);
 bool MP_exrHeaderSound(const QByteArray &file);
 
 // FreeImage format numbers the completeness check knows (FIF_JPEG, FIF_BMP,
-// FIF_TARGA, FIF_PBMRAW, FIF_PGMRAW, FIF_PPMRAW). True when the file
+// FIF_TARGA and the six PNM formats, which are told apart by the file's own
+// magic: only the binary P4, P5 and P6 are checked). True when the file
 // certainly ends before the picture data its header announces: a JPEG
 // without an end marker after its first scan, an uncompressed BMP, TGA or
 // binary PNM shorter than its pixel rows. False when it is complete, for

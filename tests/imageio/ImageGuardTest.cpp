@@ -205,14 +205,14 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
         int flags;
     };
     for (const Form form : {Form{FIF_JPEG, 90}, Form{FIF_BMP, 0}, Form{FIF_TARGA, 0}, Form{FIF_PPMRAW, 0},
-                            Form{FIF_PGMRAW, 0}}) {
+                            Form{FIF_PGMRAW, 0}, Form{FIF_PBMRAW, 0}}) {
         SCOPED_TRACE(FreeImage_GetFormatFromFIF(form.fif));
-        const int bpp = form.fif == FIF_PGMRAW ? 8 : 24;
+        const int bpp = form.fif == FIF_PGMRAW ? 8 : (form.fif == FIF_PBMRAW ? 1 : 24);
         FIBITMAP *b = FreeImage_Allocate(64, 48, bpp);
-        if (bpp == 8) {
+        if (bpp <= 8) {
             RGBQUAD *palette = FreeImage_GetPalette(b);
-            for (int i = 0; i < 256; ++i)
-                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+            for (int i = 0; i < (1 << bpp); ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i * 255 / ((1 << bpp) - 1));
         }
         for (int y = 0; y < 48; ++y) {
             BYTE *line = FreeImage_GetScanLine(b, y);
@@ -228,6 +228,9 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
             SCOPED_TRACE(keep);
             writeAll(cut, bytes.left(keep));
             EXPECT_TRUE(MP_imageFileIncomplete(form.fif, cut));
+            // Also under the format FreeImage finds in the contents (for a
+            // binary PNM file the name of its ASCII sibling).
+            EXPECT_TRUE(MP_imageFileIncomplete(FreeImage_GetFileType(QFile::encodeName(cut).constData(), 0), cut));
         }
     }
     // Formats the check does not know are never called incomplete.

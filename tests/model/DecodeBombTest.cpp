@@ -273,5 +273,38 @@ TEST_F(DecodeBomb, AnIncompleteFileLoadsWithAWarning)
         << log.lines().join(QLatin1Char('\n')).toStdString();
 }
 
+TEST_F(DecodeBomb, CutBinaryPnmFilesLoadWithAWarning)
+{
+    // FreeImage names the format of a binary PNM file by its ASCII sibling
+    // (P6 as FIF_PBM): the file's own magic decides.
+    struct Form {
+        FREE_IMAGE_FORMAT fif;
+        int bpp;
+        const char *name;
+    };
+    for (const Form &form : {Form{FIF_PBMRAW, 1, "cut.pbm"}, Form{FIF_PGMRAW, 8, "cut.pgm"}, Form{FIF_PPMRAW, 24, "cut.ppm"}}) {
+        SCOPED_TRACE(form.name);
+        FIBITMAP *b = FreeImage_Allocate(64, 48, form.bpp);
+        if (form.bpp <= 8) {
+            RGBQUAD *palette = FreeImage_GetPalette(b);
+            for (int i = 0; i < (1 << form.bpp); ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i * 255 / ((1 << form.bpp) - 1));
+        }
+        const QString path = saved(b, form.fif, form.name);
+        const QByteArray whole = readAll(path);
+        int error = -1;
+        b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eOK);
+        FreeImage_Unload(b);
+        writeAll(path, whole.left(whole.size() * 2 / 3));
+        b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eINCOMPLETE);
+        EXPECT_EQ(FreeImage_GetWidth(b), 64u);
+        FreeImage_Unload(b);
+    }
+}
+
 } // namespace decodebombtest
 } // namespace
