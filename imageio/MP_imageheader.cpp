@@ -252,25 +252,118 @@ bool readSgi(const uchar *d, qint64 n, SDeclaredImage *out)
 
 // --- IFF ----------------------------------------------------------------------------------
 
+// FreeImage walks the chunks (odd sizes padded) up to BODY, whatever the FORM
+// size says, and never ends when the file ends first: every chunk before
+// BODY must lie within the file, one bitmap header among them.
 bool readIff(const uchar *d, qint64 n, SDeclaredImage *out)
 {
     if (n < 12 || !is(d, "FORM") || (!is(d + 8, "ILBM") && !is(d + 8, "PBM ")))
         return false;
-    qint64 pos = 12;
-    for (int chunks = 0; chunks < 4096 && pos + 8 <= n; ++chunks) {
+    SDeclaredImage header;
+    for (qint64 pos = 12; pos + 8 <= n;) {
         const qint64 size = be32(d + pos + 4);
-        if (is(d + pos, "BMHD")) {
-            if (size < 20 || pos + 8 + 20 > n)
+        if (is(d + pos, "BODY")) {
+            if (header.width == 0)
                 return false;
-            const uchar *h = d + pos + 8;
-            const unsigned planes = h[8];
-            return found(out, be16(h), be16(h + 2), planes <= 8 ? 8 : (planes > 24 ? 32 : 24));
+            *out = header;
+            return true;
         }
-        if (is(d + pos, "BODY"))
-            return false; // pixels before the header
+        if (pos + 8 + size > n)
+            return false;
+        if (is(d + pos, "BMHD")) {
+            const uchar *h = d + pos + 8;
+            const unsigned planes = size >= 20 ? h[8] : 0;
+            if (header.width != 0 || size < 20 ||
+                !found(&header, be16(h), be16(h + 2), planes <= 8 ? 8 : (planes > 24 ? 32 : 24)))
+                return false;
+        }
         pos += 8 + size + (size & 1);
     }
     return false;
+}
+
+// --- PSD ----------------------------------------------------------------------------------
+
+// A PSD or PSB file's sections, each within the file, its image resources
+// as a list of blocks within their section, and its merged picture: raw, or
+// run-length rows of which each unpacks to exactly one row (FreeImage's
+// decoder writes past its row on any other).
+bool readPsd(const uchar *d, qint64 n, SDeclaredImage *out)
+{
+    if (n < 26 + 4 || !is(d, "8BPS"))
+        return false;
+    const unsigned version = be16(d + 4), channels = be16(d + 12), depth = be16(d + 22);
+    const quint64 height = be32(d + 14), width = be32(d + 18);
+    const bool big = version == 2;
+    if ((version != 1 && !big) || channels < 1 || channels > 56 ||
+        (depth != 1 && depth != 8 && depth != 16 && depth != 32) || width > (big ? 300000u : 30000u) ||
+        height > (big ? 300000u : 30000u))
+        return false;
+    qint64 pos = 26;
+    // Colour mode data, then image resources.
+    for (int section = 0; section < 2; ++section) {
+        if (pos + 4 > n)
+            return false;
+        const qint64 length = be32(d + pos);
+        pos += 4;
+        if (pos + length > n)
+            return false;
+        // A resource: signature, number, a name padded to even length, its
+        // size and data, padded to even length.
+        for (qint64 block = pos, end = pos + length; section == 1 && block < end;) {
+            if (block + 7 > end)
+                return false;
+            const qint64 name = 1 + d[block + 6];
+            const qint64 sizeAt = block + 6 + name + (name & 1);
+            if (sizeAt + 4 > end || sizeAt + 4 + qint64(be32(d + sizeAt)) > end)
+                return false;
+            const qint64 size = be32(d + sizeAt);
+            block = sizeAt + 4 + size + (size & 1);
+        }
+        pos += length;
+    }
+    // Layers and masks (their length is 8 bytes wide in PSB).
+    const int lengthBytes = big ? 8 : 4;
+    if (pos + lengthBytes > n)
+        return false;
+    const quint64 layers = big ? (quint64(be32(d + pos)) << 32) | be32(d + pos + 4) : be32(d + pos);
+    if (layers > quint64(n - pos - lengthBytes))
+        return false;
+    pos += lengthBytes + qint64(layers);
+    if (pos + 2 > n)
+        return false;
+    const unsigned compression = be16(d + pos);
+    pos += 2;
+    if (compression > 1)
+        return false;
+    const qint64 rowBytes = qint64((width * depth + 7) / 8), rows = qint64(height) * channels;
+    if (compression == 1) {
+        const int countBytes = big ? 4 : 2;
+        if (rows > (n - pos) / countBytes)
+            return false;
+        qint64 data = pos + rows * countBytes;
+        for (qint64 row = 0; row < rows; ++row) {
+            const uchar *c = d + pos + row * countBytes;
+            const qint64 count = big ? be32(c) : be16(c);
+            if (data + count > n)
+                return false;
+            qint64 in = 0, unpacked = 0;
+            while (in < count) {
+                const int header = qint8(d[data + in++]);
+                if (header == -128)
+                    return false;
+                const qint64 units = header >= 0 ? header + 1 : 1 - header;
+                in += header >= 0 ? units : 1;
+                unpacked += units;
+                if (in > count || unpacked > rowBytes)
+                    return false;
+            }
+            if (unpacked != rowBytes)
+                return false;
+            data += count;
+        }
+    }
+    return found(out, width, height, std::max(8u, channels * depth));
 }
 
 // --- PICT ---------------------------------------------------------------------------------
@@ -712,6 +805,7 @@ bool read(int fif, const uchar *d, qint64 n, SDeclaredImage *out)
     case FIF_GIF: return readGif(d, n, out);
     case FIF_SGI: return readSgi(d, n, out);
     case FIF_IFF: return readIff(d, n, out);
+    case FIF_PSD: return readPsd(d, n, out);
     case FIF_PICT: return CPict(d, n).read(out);
     case FIF_KOALA: return found(out, 320, 200, 4); // a Commodore 64 screen, always
     case FIF_DDS: return readDds(d, n, out);
@@ -729,7 +823,7 @@ bool MP_declaredImageKnown(int fif)
 {
     switch (fif) {
     case FIF_HDR: case FIF_J2K: case FIF_JP2: case FIF_GIF: case FIF_SGI: case FIF_IFF: case FIF_PICT:
-    case FIF_KOALA: case FIF_DDS: case FIF_MNG: case FIF_XBM: case FIF_WBMP:
+    case FIF_PSD: case FIF_KOALA: case FIF_DDS: case FIF_MNG: case FIF_XBM: case FIF_WBMP:
         return true;
     default:
         return false;

@@ -9,9 +9,11 @@
 // - Radiance RGBE (.hdr): FreeImage's header reader takes any number on the
 //   resolution line and crashes on huge or negative sides, so the header is
 //   checked here before FreeImage sees the file at all;
-// - XBM: FreeImage's reader never ends on a bits array with fewer values
-//   than the picture needs or with a token it does not know, so the whole
-//   array is checked here.
+// - files FreeImage's readers loop on forever or decode past their buffers,
+//   checked here as far as that takes: XBM (the whole bits array: a short
+//   or garbled one never ends), IFF (every chunk up to the pixels within the
+//   file), PICT (the rows of the first pixel opcode) and PSD (its sections
+//   and resources, and every run-length row of the picture).
 // A header that cannot be read, or that FreeImage's reader would read
 // otherwise than here, is refused.
 #include <QString>

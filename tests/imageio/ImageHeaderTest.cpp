@@ -89,8 +89,8 @@ TEST(ImageHeader, DeclaredSizesMatchWhatFreeImageDecodes)
         FreeImage_Unload(b);
     }
     // A sample of every format read here.
-    for (const int fif : {FIF_HDR, FIF_J2K, FIF_JP2, FIF_GIF, FIF_SGI, FIF_IFF, FIF_PICT, FIF_KOALA, FIF_DDS, FIF_MNG,
-                          FIF_XBM, FIF_WBMP})
+    for (const int fif : {FIF_HDR, FIF_J2K, FIF_JP2, FIF_GIF, FIF_SGI, FIF_IFF, FIF_PICT, FIF_PSD, FIF_KOALA, FIF_DDS,
+                          FIF_MNG, FIF_XBM, FIF_WBMP})
         EXPECT_TRUE(formats.count(fif)) << FreeImage_GetFormatFromFIF(FREE_IMAGE_FORMAT(fif));
     EXPECT_FALSE(MP_declaredImageKnown(FIF_PNG));
 }
@@ -110,6 +110,12 @@ TEST(ImageHeader, HeadersAreReadAsTheyClaimOrRefused)
     ASSERT_GT(siz, 8);
     ASSERT_GT(gifImage, 5);
     ASSERT_EQ(pict.at(firstRow), char(15)); // a literal run of the whole row
+    // The first run-length row of the PSD: after the row counts of its three
+    // channels of 12 rows (compression 1 before them).
+    const QByteArray psd = readAll(sample("sample.psd"));
+    const qsizetype psdRows = psd.size() - 3 * 12 * 17;
+    ASSERT_EQ(psd.mid(psdRows - 3 * 12 * 2 - 2, 4), QByteArray("\0\x01\0\x11", 4));
+    ASSERT_EQ(psd.at(psdRows), char(15));
 
     struct Case {
         const char *what;
@@ -155,6 +161,16 @@ TEST(ImageHeader, HeadersAreReadAsTheyClaimOrRefused)
         {"sgi unknown storage", FIF_SGI, "sample.sgi", [](QByteArray b) { b[2] = 2; return b; }, 0, 0},
         {"iff 20000 square", FIF_IFF, "sample-rle.lbm", [](QByteArray b) { putBE16(b, 20, 20000); putBE16(b, 22, 20000); return b; }, 20000, 20000},
         {"iff pixels before the header", FIF_IFF, "sample.iff", [](QByteArray b) { return replaced(b, "BMHD", "XXXX"); }, 0, 0},
+        {"iff ends before its pixels", FIF_IFF, "sample.iff", [](QByteArray b) { return b.left(b.indexOf("BODY")); }, 0, 0},
+        {"iff chunk past the end", FIF_IFF, "sample.iff", [](QByteArray b) { putBE32(b, b.indexOf("CMAP") + 4, 0xfffffff0); return b; }, 0, 0},
+        {"iff two headers", FIF_IFF, "sample.iff", [](QByteArray b) { return b.insert(12, b.mid(12, 28)); }, 0, 0},
+        {"iff odd chunk before the pixels", FIF_IFF, "sample.iff", [](QByteArray b) { return b.insert(b.indexOf("BODY"), QByteArray("ANNO\0\0\0\x03" "abc\0", 12)); }, 16, 12},
+        // PSD: sections and resources within the file, run-length rows of one row each.
+        {"psd 20000 wide, rows of 16", FIF_PSD, "sample.psd", [](QByteArray b) { putBE32(b, 18, 20000); return b; }, 0, 0},
+        {"psd run past its row", FIF_PSD, "sample.psd", [psdRows](QByteArray b) { b[psdRows] = char(0x81); return b; }, 0, 0},
+        {"psd row counts cut", FIF_PSD, "sample.psd", [psdRows](QByteArray b) { return b.left(psdRows - 10); }, 0, 0},
+        {"psd resource past its section", FIF_PSD, "sample.psd", [](QByteArray b) { putBE32(b, b.indexOf("8BIM") + 8, 5000); return b; }, 0, 0},
+        {"psd uncompressed, 20000 square", FIF_PSD, "sample.psd", [psdRows](QByteArray b) { putBE32(b, 14, 20000); putBE32(b, 18, 20000); b[psdRows - 3 * 12 * 2 - 1] = 0; return b; }, 20000, 20000},
         {"dds 20000 square", FIF_DDS, "sample-dxt1.dds", [](QByteArray b) { putLE32(b, 12, 20000); putLE32(b, 16, 20000); return b; }, 20000, 20000},
         {"dds header of another size", FIF_DDS, "sample.dds", [](QByteArray b) { putLE32(b, 4, 100); return b; }, 0, 0},
         {"mng picture 20000 square", FIF_MNG, "sample.mng", [](QByteArray b) { const qsizetype at = b.indexOf("IHDR") + 4; putBE32(b, at, 20000); putBE32(b, at + 4, 20000); return b; }, 20000, 20000},

@@ -5,6 +5,7 @@
 #include "CExposureEnvironment.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
+#include "MP_imageheader.h"
 #include "MP_settings.h"
 #include "ProgressLog.h"
 #include "TestHome.h"
@@ -142,8 +143,8 @@ TEST_F(DecodeBomb, HeadersClaimingFarMoreThanTheFileHoldsAreRefusedAtOnce)
 TEST_F(DecodeBomb, EveryFormatIsMeasuredBeforeItIsDecoded)
 {
     // Samples of the formats FreeImage decodes in full before their size is
-    // known, and of Radiance HDR: each loads, and each is refused from its
-    // header when memory is short (loaded directly, too).
+    // known, and of PFM, PSD and Radiance HDR: each loads, and each is
+    // refused from its header when memory is short (loaded directly, too).
     const QDir dir(QStringLiteral(VERDANE_SAMPLE_IMAGES));
     int measured = 0;
     for (const QString &name : dir.entryList({QStringLiteral("sample*")}, QDir::Files)) {
@@ -151,8 +152,6 @@ TEST_F(DecodeBomb, EveryFormatIsMeasuredBeforeItIsDecoded)
         const QString path = dir.filePath(name);
         const int format = CImageFile::ReadableFormat(path);
         ASSERT_NE(format, CImageFile::kFifUnknown);
-        if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format)) && format != FIF_HDR)
-            continue;
         ++measured;
         CImageFile::SetLoadMemoryLimit(0);
         int error = -1;
@@ -164,9 +163,12 @@ TEST_F(DecodeBomb, EveryFormatIsMeasuredBeforeItIsDecoded)
         CImageFile::SetLoadMemoryLimit(need - 1);
         EXPECT_EQ(CImageFile::LoadImageToFiBitmap(path, nullptr, &error), nullptr);
         EXPECT_EQ(error, CImageFile::eTOO_LARGE);
-        EXPECT_EQ(CImageFile::Load(format, path, 0), nullptr);
+        // Formats FreeImage decodes in full are refused by the direct load, too.
+        if (MP_declaredImageKnown(format)) {
+            EXPECT_EQ(CImageFile::Load(format, path, 0), nullptr);
+        }
     }
-    EXPECT_GE(measured, 12);
+    EXPECT_GE(measured, 15);
 }
 
 TEST_F(DecodeBomb, HostileRadianceResolutionLinesAreRefusedWithoutACrash)
