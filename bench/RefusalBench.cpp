@@ -9,7 +9,6 @@
 #include "CImageFile.h"
 
 #include <FreeImage.h>
-#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -107,13 +106,4 @@ BENCHMARK(BM_RefuseDeclaredBomb)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond
 
 } // namespace
 
-int main(int argc, char **argv)
-{
-    QCoreApplication app(argc, argv);
-    FreeImage_Initialise();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    FreeImage_DeInitialise();
-    return 0;
-}
+BENCHMARK_MAIN();

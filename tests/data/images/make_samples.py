@@ -53,13 +53,29 @@ def ilbm(compress):
     form = b'ILBM' + chunk(b'BMHD', bmhd) + chunk(b'CMAP', cmap) + chunk(b'BODY', body)
     return b'FORM' + struct.pack('>I', len(form)) + form
 
-# PICT version 2: an 8-bit PackBitsRect with its colour table
-def pict():
-    def rect(t, l, b, r): return struct.pack('>hhhh', t, l, b, r)
+def rect(t, l, b, r):
+    return struct.pack('>hhhh', t, l, b, r)
+
+# A PICT file around its opcodes: the 512-byte file header, the picture's
+# size and frame; version 2 opcodes end on an even offset and with OpEndPic.
+def pict_file(ops, w, version2=True):
+    if version2:
+        if len(ops) % 2:
+            ops += b'\0'
+        ops += struct.pack('>H', 0x00FF)
+    body = rect(0, 0, H, w) + ops
+    return b'\0' * 512 + struct.pack('>H', (len(body) + 2) & 0xffff) + body
+
+# Version 2 opening: version, header (-2: extended, 72 dpi), the given
+# opcodes and the clip region.
+def pict_v2_opening(more=b''):
     ops = struct.pack('>HH', 0x0011, 0x02FF)
     ops += struct.pack('>H', 0x0C00) + struct.pack('>hHii', -2, 0, 0x00480000, 0x00480000) + rect(0, 0, H, W) + b'\0' * 4
-    ops += struct.pack('>H', 0x001E)
-    ops += struct.pack('>HH', 0x0001, 10) + rect(0, 0, H, W)
+    return ops + more + struct.pack('>HH', 0x0001, 10) + rect(0, 0, H, W)
+
+# PICT version 2: an 8-bit PackBitsRect with its colour table
+def pict():
+    ops = pict_v2_opening(struct.pack('>H', 0x001E)) # with DefHilite
     ops += struct.pack('>H', 0x0098)
     ops += struct.pack('>H', 0x8000 | W) + rect(0, 0, H, W)
     ops += struct.pack('>hhiiihhhhiii', 0, 0, 0, 0x00480000, 0x00480000, 0, 8, 1, 8, 0, 0, 0)
@@ -68,18 +84,11 @@ def pict():
     for y in range(H):
         row = bytes([W - 1]) + bytes(px(x, y, 0) for x in range(W))
         ops += bytes([len(row)]) + row
-    if len(ops) % 2:
-        ops += b'\0'
-    ops += struct.pack('>H', 0x00FF)
-    body = rect(0, 0, H, W) + ops
-    return b'\0' * 512 + struct.pack('>H', (len(body) + 2) & 0xffff) + body
+    return pict_file(ops, W)
 
 # PICT version 2: a 32-bit DirectBitsRect, rows packed component by component
 def pict_direct():
-    def rect(t, l, b, r): return struct.pack('>hhhh', t, l, b, r)
-    ops = struct.pack('>HH', 0x0011, 0x02FF)
-    ops += struct.pack('>H', 0x0C00) + struct.pack('>hHii', -2, 0, 0x00480000, 0x00480000) + rect(0, 0, H, W) + b'\0' * 4
-    ops += struct.pack('>HH', 0x0001, 10) + rect(0, 0, H, W)
+    ops = pict_v2_opening()
     ops += struct.pack('>HHH', 0x00A1, 100, 4) + b'note'
     ops += struct.pack('>H', 0x009A) + struct.pack('>I', 0xFF)
     ops += struct.pack('>H', 0x8000 | (W * 4)) + rect(0, 0, H, W)
@@ -89,15 +98,10 @@ def pict_direct():
         planes = b''.join(bytes(px(x, y, c) for x in range(W)) for c in range(3))
         row = bytes([len(planes) - 1]) + planes
         ops += bytes([len(row)]) + row
-    if len(ops) % 2:
-        ops += b'\0'
-    ops += struct.pack('>H', 0x00FF)
-    body = rect(0, 0, H, W) + ops
-    return b'\0' * 512 + struct.pack('>H', (len(body) + 2) & 0xffff) + body
+    return pict_file(ops, W)
 
 # PICT version 1: one-byte opcodes, a 1-bit PackBitsRect 64 pixels wide
 def pict_v1():
-    def rect(t, l, b, r): return struct.pack('>hhhh', t, l, b, r)
     w, rowbytes = 64, 8
     ops = b'\x11\x01' + b'\x01' + struct.pack('>H', 10) + rect(0, 0, H, w)
     ops += b'\xa0\x00\x82'
@@ -105,9 +109,7 @@ def pict_v1():
     for y in range(H):
         row = bytes([rowbytes - 1]) + bytes(px(x, y, 0) for x in range(rowbytes))
         ops += bytes([len(row)]) + row
-    ops += b'\xff'
-    body = rect(0, 0, H, w) + ops
-    return b'\0' * 512 + struct.pack('>H', (len(body) + 2) & 0xffff) + body
+    return pict_file(ops + b'\xff', w, version2=False)
 
 # DDS: uncompressed 32-bit and DXT1
 def dds(dxt1):
