@@ -11,9 +11,14 @@
 //                         per reader)
 //   VERDANE_FUZZ_IMAGES   1 adds the image readers (see kImageReadersClean)
 //
+// A reader may also start from inputs it once failed on (SReader::kept in
+// FuzzReader.h); the image format targets live in ImageFormatFuzz.cpp.
+//
 // A failing input is written to "fuzz-failure-<reader>.bin" in the current
 // folder when the sanitizer ends the run, and the output names the reader and
 // the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
+#include "FuzzReader.h"
+
 #include "CDataBuffer.h"
 #include "CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
@@ -55,15 +60,6 @@ namespace {
 // and unsound EXR headers from the header alone, and reads TIFF IPTC blocks
 // within their bounds. False would leave them to VERDANE_FUZZ_IMAGES=1.
 constexpr bool kImageReadersClean = true;
-
-struct SReader {
-    const char *name;
-    bool image;
-    // Valid inputs the reader must accept.
-    std::function<std::vector<QByteArray>(const QString &work)> seeds;
-    // Reads one input; true when it was accepted.
-    std::function<bool(const QString &work, const QByteArray &input)> read;
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -383,7 +379,10 @@ std::vector<SReader> readers()
                             FreeImage_Unload(bitmap);
                         QFile::remove(work + "/" + file);
                         return bitmap != nullptr;
-                    }});
+                    },
+                    radianceResolutionMutations});
+    for (SReader &reader : imageFormatReaders())
+        list.push_back(std::move(reader));
     return list;
 }
 
@@ -435,11 +434,19 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
         ::close(devNull);
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    Mutator mutator(fixedSeed(reader.name), seeds);
+    g_currentReader = reader.name;
+    std::vector<QByteArray> start = seeds;
+    if (reader.kept) {
+        for (const QByteArray &input : reader.kept(seeds)) {
+            g_currentBytes = &input;
+            reader.read(work.path(), input);
+            start.push_back(input);
+        }
+    }
+    Mutator mutator(fixedSeed(reader.name), start);
     QElapsedTimer clock;
     clock.start();
     long inputs = 0, accepted = 0;
-    g_currentReader = reader.name;
     while (clock.elapsed() < budgetMs) {
         const QByteArray input = mutator.next();
         g_currentInput = inputs;
