@@ -9,8 +9,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -144,6 +147,84 @@ TEST_F(FileDownload, AnOversizedBodyIsStoppedAndDropped)
         EXPECT_TRUE(d.downloadedData().isEmpty());
         EXPECT_TRUE(d.failed());
         EXPECT_TRUE(d.errorString().contains("larger than 65536")) << d.errorString().toStdString();
+    }
+}
+
+// A deflate stream (zlib layout) of `bytes` zero bytes, made piece by piece:
+// a few hundred kilobytes that would inflate to the whole size.
+QByteArray zeroBomb(qint64 bytes)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
+    const QByteArray zeros(1 << 20, '\0');
+    QByteArray out;
+    char chunk[1 << 16];
+    for (qint64 left = bytes; left > 0 || z.avail_in > 0;) {
+        if (z.avail_in == 0) {
+            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
+            z.avail_in = uInt(std::min<qint64>(left, zeros.size()));
+            left -= z.avail_in;
+        }
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(chunk);
+            z.avail_out = sizeof chunk;
+            deflate(&z, Z_NO_FLUSH);
+            out.append(chunk, int(sizeof chunk - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef *>(chunk);
+        z.avail_out = sizeof chunk;
+        result = deflate(&z, Z_FINISH);
+        out.append(chunk, int(sizeof chunk - z.avail_out));
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The request asks for the file as it is; an encoded answer, or one whose
+// body the network layer could not take, is a failed download with no data,
+// never a server answer. Nothing is inflated, so a small compressed answer
+// cannot grow the process by hundreds of megabytes.
+TEST_F(FileDownload, EncodedAnswersFailWithoutInflating)
+{
+    const QByteArray text("[Verdane]\nmajor=1\n");
+    const QByteArray zlibText = qCompress(text).mid(4);
+    const QByteArray bomb = zeroBomb(qint64(512) << 20);
+    struct Case {
+        const char *what;
+        const char *encoding;
+        QByteArray body;
+    };
+    const std::vector<Case> cases = {
+        {"valid deflate", "deflate", zlibText},
+        {"broken gzip", "gzip", QByteArray("\x1f\x8b\x08\x00garbage that inflates to nothing", 40)},
+        {"deflate bomb of 512 MB", "deflate", bomb},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalHttpServer server;
+        ASSERT_TRUE(server.start());
+        server.response = QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: ") +
+                          c.encoding + "\r\nContent-Length: " + QByteArray::number(c.body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + c.body;
+        const long peakBefore = peakKilobytes();
+        FileDownloader d(server.url("/version.txt"));
+        QSignalSpy spy(&d, &FileDownloader::downloaded);
+        waitForDownload(d, spy);
+        EXPECT_TRUE(d.failed());
+        EXPECT_TRUE(d.downloadedData().isEmpty()) << d.downloadedData().left(40).toStdString();
+        EXPECT_TRUE(server.buffer.toLower().contains("\r\naccept-encoding: identity\r\n"))
+            << server.buffer.toStdString();
+        EXPECT_LT(peakKilobytes() - peakBefore, 64 * 1024) << "kilobytes more at the peak";
     }
 }
 
