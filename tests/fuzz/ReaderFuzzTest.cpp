@@ -15,6 +15,7 @@
 // folder when the sanitizer ends the run, and the output names the reader and
 // the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
 #include "CDataBuffer.h"
+#include "FuzzBudget.h"
 #include "CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
 #include "CImageFile.h"
@@ -408,13 +409,7 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
     const SReader &reader = all.at(std::size_t(GetParam()));
     if (reader.image && !imagesWanted())
         GTEST_SKIP() << "image readers join with VERDANE_FUZZ_IMAGES=1";
-    int enabled = 0;
-    for (const SReader &r : all)
-        enabled += !r.image || imagesWanted();
-    const double total = qEnvironmentVariableIsSet("VERDANE_FUZZ_SECONDS")
-                             ? qEnvironmentVariable("VERDANE_FUZZ_SECONDS").toDouble()
-                             : 0.5 * enabled;
-    const qint64 budgetMs = qint64(1000.0 * total / std::max(enabled, 1));
+    const qint64 budgetMs = FuzzReaderBudgetMs();
 
     // Thousands of small files: in memory where the machine has a tmpfs.
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")

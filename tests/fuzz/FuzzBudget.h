@@ -1,0 +1,32 @@
+#pragma once
+// The time each fuzzed reader gets. VERDANE_FUZZ_SECONDS is the budget of
+// the whole pass (default: half a second per reader); it is shared by every
+// reader of every fuzz suite in the binary, so that adding readers in
+// another file does not lengthen the pass.
+#include <QString>
+#include <QtGlobal>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+inline int FuzzReaderCount()
+{
+    const testing::UnitTest &unit = *testing::UnitTest::GetInstance();
+    int count = 0;
+    for (int i = 0; i < unit.total_test_suite_count(); ++i) {
+        const testing::TestSuite &suite = *unit.GetTestSuite(i);
+        if (std::strstr(suite.name(), "Fuzz") != nullptr)
+            count += suite.total_test_count();
+    }
+    return std::max(count, 1);
+}
+
+inline qint64 FuzzReaderBudgetMs()
+{
+    const int readers = FuzzReaderCount();
+    const double total = qEnvironmentVariableIsSet("VERDANE_FUZZ_SECONDS")
+                             ? qEnvironmentVariable("VERDANE_FUZZ_SECONDS").toDouble()
+                             : 0.5 * readers;
+    return qint64(1000.0 * total / readers);
+}
