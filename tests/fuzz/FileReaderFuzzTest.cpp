@@ -11,7 +11,7 @@
 // file left there is the failing input. Such an input goes into the reader's
 // seed folder once the fault is mended (a seed the reader refuses is allowed
 // there only as "crash-*": it must not crash, but need not be accepted).
-#include "FuzzBudget.h"
+#include "FuzzSupport.h"
 
 #include "CCubeLUTFile.h"
 #include "CExposureSeries.h"
@@ -388,15 +388,6 @@ std::vector<SFileReader> readers()
     return list;
 }
 
-// The same inputs on every machine: FNV-1a of the reader's name.
-std::uint64_t fixedSeed(const char *name)
-{
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char *p = name; *p; ++p)
-        h = (h ^ std::uint8_t(*p)) * 0x100000001b3ULL;
-    return h;
-}
-
 // Readers print diagnostics for every refused file; they would drown the
 // output. Standard output goes to /dev/null while the object lives.
 class CQuietStdout
@@ -464,7 +455,7 @@ TEST_P(FileReaderFuzz, SurvivesMutatedFiles)
     QElapsedTimer clock;
     {
         const CQuietStdout quiet;
-        CTextMutator mutator(fixedSeed(reader.name), corpus, reader.dictionary);
+        CTextMutator mutator(FuzzFixedSeed(reader.name), corpus, reader.dictionary);
         clock.start();
         while (clock.elapsed() < budgetMs) {
             writeBytes(inputPath(work.path()), mutator.next());

@@ -15,7 +15,7 @@
 // folder when the sanitizer ends the run, and the output names the reader and
 // the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
 #include "CDataBuffer.h"
-#include "FuzzBudget.h"
+#include "FuzzSupport.h"
 #include "CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
 #include "CImageFile.h"
@@ -388,15 +388,6 @@ std::vector<SReader> readers()
     return list;
 }
 
-// The same inputs on every machine: FNV-1a of the reader's name.
-std::uint64_t fixedSeed(const char *name)
-{
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char *p = name; *p; ++p)
-        h = (h ^ std::uint8_t(*p)) * 0x100000001b3ULL;
-    return h;
-}
-
 bool imagesWanted() { return kImageReadersClean || qEnvironmentVariableIntValue("VERDANE_FUZZ_IMAGES") == 1; }
 
 class ReaderFuzz : public ::testing::TestWithParam<int>
@@ -430,7 +421,7 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
         ::close(devNull);
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    Mutator mutator(fixedSeed(reader.name), seeds);
+    Mutator mutator(FuzzFixedSeed(reader.name), seeds);
     QElapsedTimer clock;
     clock.start();
     long inputs = 0, accepted = 0;

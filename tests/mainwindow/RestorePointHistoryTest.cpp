@@ -28,6 +28,20 @@ class RestorePointTest : public ProjectWindowTest
 {
 protected:
     QString level(int n) const { return userFolder() + QStringLiteral("temp%1").arg(n); }
+
+    // A loaded series with three restore points, saved with its levels as
+    // <name>.verdaneProject in the work folder; returns the data folder.
+    QString saveWithThreeLevels(HDRMainWindow &w, CFakeTimeline &timeline, const QString &name)
+    {
+        w.setRestorePointTimeline(&timeline);
+        loadSeries(w);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(w.saveUndoLevel());
+        MP_UI_SetSaveUndoWithProject(1);
+        m_saveAnswer = m_work.path() + QLatin1Char('/') + name + QStringLiteral(".verdaneProject");
+        w.saveProjectAs();
+        return m_work.path() + QLatin1Char('/') + name + QStringLiteral(".verdanedata");
+    }
 };
 
 TEST(RestorePointRules, CanvasAndFittedPicture)
@@ -222,14 +236,7 @@ TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePo
 {
     HDRMainWindow &w = window();
     CFakeTimeline timeline;
-    w.setRestorePointTimeline(&timeline);
-    loadSeries(w);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(w.saveUndoLevel());
-    MP_UI_SetSaveUndoWithProject(1);
-    m_saveAnswer = m_work.path() + QStringLiteral("/levels.verdaneProject");
-    w.saveProjectAs();
-    const QString data = m_work.path() + QStringLiteral("/levels.verdanedata");
+    const QString data = saveWithThreeLevels(w, timeline, QStringLiteral("levels"));
     EXPECT_EQ(QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).value(QStringLiteral("undolevel")).toInt(), 2);
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("/temp2/undo.verdaneProject")).isFile());
 
@@ -282,15 +289,8 @@ TEST_F(RestorePointTest, LinkedLevelsAreNeitherOpenedNorSaved)
 {
     HDRMainWindow &w = window();
     CFakeTimeline timeline;
-    w.setRestorePointTimeline(&timeline);
-    loadSeries(w);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(w.saveUndoLevel());
-    MP_UI_SetSaveUndoWithProject(1);
-    m_saveAnswer = m_work.path() + QStringLiteral("/linked.verdaneProject");
-    w.saveProjectAs();
+    const QString data = saveWithThreeLevels(w, timeline, QStringLiteral("linked"));
     ASSERT_TRUE(w.lastProjectError().isEmpty());
-    const QString data = m_work.path() + QStringLiteral("/linked.verdanedata");
     const QString pristine = m_work.path() + QStringLiteral("/pristine");
     ASSERT_TRUE(ProjectFolders::CopyDir(data, pristine, true));
     const QString outside = m_work.path() + QStringLiteral("/outside");

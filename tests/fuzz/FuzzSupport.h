@@ -1,5 +1,6 @@
 #pragma once
-// The time each fuzzed reader gets. VERDANE_FUZZ_SECONDS is the budget of
+// What every fuzz suite of the reader fuzzing shares: the fixed seeds and
+// the time each fuzzed reader gets. VERDANE_FUZZ_SECONDS is the budget of
 // the whole pass (default: half a second per reader); it is shared by every
 // reader of every fuzz suite in the binary, so that adding readers in
 // another file does not lengthen the pass.
@@ -8,7 +9,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
+
+// The same inputs on every machine: FNV-1a of the reader's name.
+inline std::uint64_t FuzzFixedSeed(const char *name)
+{
+    std::uint64_t h = 0xcbf29ce484222325ULL;
+    for (const char *p = name; *p; ++p)
+        h = (h ^ std::uint8_t(*p)) * 0x100000001b3ULL;
+    return h;
+}
 
 inline int FuzzReaderCount()
 {
