@@ -213,12 +213,12 @@ void CAddonManager::removeUnusedAddonFiles()
         }
     }
     for (const QString &path : candidates) {
-        m_Host.Log(QStringLiteral(" Removing: ") + path);
         // Only a regular file of our own goes: a link (and whatever it points
         // at) stays where it is.
         const QFileInfo info(path);
         if (info.isSymLink() || !info.isFile() || !IsInsideFolder(path, root))
             continue;
+        m_Host.Log(QStringLiteral(" Removing: ") + path);
         QFile::remove(path);
     }
     m_Host.Log(QStringLiteral("Removing unused Addon directories..."));
