@@ -150,19 +150,26 @@ TEST_F(FileDownload, AnOversizedBodyIsStoppedAndDropped)
     }
 }
 
-// A deflate stream (zlib layout) of `bytes` zero bytes, made piece by piece:
-// a few hundred kilobytes that would inflate to the whole size.
-QByteArray zeroBomb(qint64 bytes)
+// A deflate stream (zlib layout) of `bytes` bytes, made piece by piece. With
+// gap 0 every byte is zero (a few hundred kilobytes for hundreds of
+// megabytes); otherwise every gap-th byte varies, which keeps the ratio low
+// enough that the network layer's own bomb check does not fire.
+QByteArray deflated(qint64 bytes, int gap)
 {
     z_stream z{};
-    EXPECT_EQ(deflateInit(&z, 9), Z_OK);
-    const QByteArray zeros(1 << 20, '\0');
+    EXPECT_EQ(deflateInit(&z, gap == 0 ? 9 : 1), Z_OK);
+    QByteArray pattern(1 << 20, '\0');
+    quint32 state = 12345;
+    for (qsizetype i = 0; gap > 0 && i < pattern.size(); i += gap) {
+        state = state * 1664525u + 1013904223u;
+        pattern[i] = char(1 + (state >> 24) % 255);
+    }
     QByteArray out;
     char chunk[1 << 16];
     for (qint64 left = bytes; left > 0 || z.avail_in > 0;) {
         if (z.avail_in == 0) {
-            z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(zeros.constData()));
-            z.avail_in = uInt(std::min<qint64>(left, zeros.size()));
+            z.next_in = reinterpret_cast<Bytef *>(pattern.data());
+            z.avail_in = uInt(std::min<qint64>(left, pattern.size()));
             left -= z.avail_in;
         }
         do {
@@ -198,7 +205,6 @@ TEST_F(FileDownload, EncodedAnswersFailWithoutInflating)
 {
     const QByteArray text("[Verdane]\nmajor=1\n");
     const QByteArray zlibText = qCompress(text).mid(4);
-    const QByteArray bomb = zeroBomb(qint64(512) << 20);
     struct Case {
         const char *what;
         const char *encoding;
@@ -207,7 +213,8 @@ TEST_F(FileDownload, EncodedAnswersFailWithoutInflating)
     const std::vector<Case> cases = {
         {"valid deflate", "deflate", zlibText},
         {"broken gzip", "gzip", QByteArray("\x1f\x8b\x08\x00garbage that inflates to nothing", 40)},
-        {"deflate bomb of 512 MB", "deflate", bomb},
+        {"deflate bomb of 512 MB", "deflate", deflated(qint64(512) << 20, 0)},
+        {"384 MB deflated 29-fold", "deflate", deflated(qint64(384) << 20, 100)},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

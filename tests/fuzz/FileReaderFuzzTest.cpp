@@ -3,7 +3,7 @@
 // files, add-on descriptions and file lists, and the series part of a
 // project file. Each reader starts from the seed files in seeds/<reader>/
 // (which it must accept) and is fed line- and token-wise mutations of them
-// for its share of the pass's budget (FuzzBudget.h). The inputs are the same
+// for its share of the pass's budget (FuzzSupport.h). The inputs are the same
 // on every run.
 //
 // Every input is written to "input" in the reader's work folder before it is
