@@ -57,30 +57,30 @@ void SetRenameProbe(RenameProbe probe) { g_renameProbe = std::move(probe); }
 
 bool CopyDir(const QString &source, const QString &destination, bool overwrite)
 {
-    const QDir src(source);
-    if (!QFileInfo(source).isDir())
+    // Links are never followed, neither the source itself nor anything in
+    // it: a link would pull its target into the copy.
+    const QFileInfo top(source);
+    if (top.isSymLink() || !top.isDir())
         return false;
     if (!QDir().mkpath(destination))
         return false;
     bool ok = true;
-    const QStringList folders = src.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                              QDir::Unsorted);
-    for (const QString &name : folders) {
-        const QString target = destination + QLatin1Char('/') + name;
-        if (!QDir().mkpath(target) || !CopyDir(source + QLatin1Char('/') + name, target, overwrite))
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink()) {
             ok = false;
-    }
-    const QFileInfoList files = src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QFileInfo &file : files) {
-        if (file.isDir())
-            continue;
-        const QString target = destination + QLatin1Char('/') + src.relativeFilePath(file.filePath());
-        if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
+        } else if (entry.isDir()) {
+            if (!CopyDir(entry.filePath(), target, overwrite))
+                ok = false;
+        } else if (!entry.isFile()) {
+            ok = false; // a pipe or device: reading it could block forever
+        } else if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
             ok = false;
-            continue;
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            ok = false;
         }
-        if (!QFile::copy(file.filePath(), target))
-            ok = false;
     }
     return ok;
 }
@@ -198,10 +198,17 @@ void CAtomicProjectWriter::Fail(const QString &reason)
 
 void CAtomicProjectWriter::CarryOverSubfolders(const std::function<bool(const QString &)> &keep)
 {
-    if (m_bFailed || m_strFolder.isEmpty() || !QFileInfo(m_strFolder).isDir())
+    if (m_bFailed || m_strFolder.isEmpty())
         return;
-    const QStringList folders =
-        QDir(m_strFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    if (QFileInfo(m_strFolder).isSymLink()) {
+        Fail(QStringLiteral("the data folder is a link"));
+        return;
+    }
+    if (!QFileInfo(m_strFolder).isDir())
+        return;
+    // Linked sub-folders are listed too: CopyDir refuses them, so a kept one
+    // fails the write instead of vanishing from the project unnoticed.
+    const QStringList folders = QDir(m_strFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : folders) {
         const QString target = m_strStagingFolder + QLatin1Char('/') + name;
         if (QFileInfo::exists(target) || (keep && !keep(name)))

@@ -18,7 +18,10 @@ namespace ProjectFolders {
 // Copies the tree below source into destination (created with its parents).
 // An existing target file is replaced only with overwrite; otherwise it makes
 // that copy fail. The walk goes on after a failure. True when every folder
-// and file was copied; false for a missing source (nothing is created then).
+// and file was copied; false for a missing or linked source (nothing is
+// created then). No link is followed at any depth: a linked file or folder
+// inside is left out and makes the copy fail, as does anything that is
+// neither a folder nor a regular file.
 bool CopyDir(const QString &source, const QString &destination, bool overwrite);
 // Deletes the folder with everything in it; true when it is gone or never
 // existed. Stops at the first entry that cannot be removed.
@@ -58,7 +61,8 @@ public:
 
     // Copies each sub-folder of the current data folder that the staging
     // folder does not hold yet and that keep() accepts. A failed copy fails
-    // the write.
+    // the write, and so does a data folder that is a link (its target would
+    // become part of the project).
     void CarryOverSubfolders(const std::function<bool(const QString &name)> &keep);
 
     // Renames into place (folder first, file last) and removes the old

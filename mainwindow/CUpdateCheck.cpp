@@ -282,11 +282,15 @@ void CUpdateCheck::getDownloadedWelcomeText()
 {
     if (!m_pWelcomeDownloader)
         return;
-    HandleWelcomeText(QString::fromUtf8(m_pWelcomeDownloader->downloadedData()));
+    HandleWelcomeText(QString::fromUtf8(m_pWelcomeDownloader->downloadedData()), !m_pWelcomeDownloader->failed());
 }
 
-bool CUpdateCheck::HandleWelcomeText(const QString &text)
+bool CUpdateCheck::HandleWelcomeText(const QString &text, bool usable)
 {
+    if (!usable) {
+        GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window skipped (download failed)"));
+        return false;
+    }
     const bool always = m_pHost && m_pHost->WelcomeAlwaysShow();
     if (!always && IsLate()) {
         GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));

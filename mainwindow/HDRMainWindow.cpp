@@ -51,6 +51,7 @@ namespace {
 namespace main_window {
 
 HDRMainWindow::UrlOpener g_urlOpener;
+HDRMainWindow::ReceivedMessageProbe g_receivedMessageProbe;
 
 quint32 utcSeconds() { return quint32(QDateTime::currentSecsSinceEpoch()); }
 
@@ -479,10 +480,18 @@ bool HDRMainWindow::OpenUrl(const QUrl &url)
     return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
 }
 
-void HDRMainWindow::receiveMessage(const QString &text)
+void HDRMainWindow::SetReceivedMessageProbe(ReceivedMessageProbe probe) { g_receivedMessageProbe = std::move(probe); }
+
+void HDRMainWindow::receiveMessage(const QString &message)
 {
+    // A message is a command line: whatever lies beyond the longest one is
+    // cut, without splitting a character.
+    QString text = message.left(kMaxReceivedMessageChars);
+    if (text.size() < message.size() && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
     say(QStringLiteral("HDRMainWindow::receiveMessage() -> \"%1\"").arg(text));
-    m_ReceivedMessages.append(text);
+    if (g_receivedMessageProbe)
+        g_receivedMessageProbe(text);
     InterpretReceivedMessage(text, false);
     if (isVisible()) {
         if (isMinimized())

@@ -646,7 +646,9 @@ bool HDRMainWindow::readProjectFile()
     if (m_pVideoEdition)
         m_pVideoEdition->ProjectLoaded(m_bVideoLoaded);
     saveProjectAct->setEnabled(false);
-    if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")))
+    // The levels of a linked data folder live somewhere else: none is taken
+    // into the user folder (each level that is a link is left out when copied).
+    if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")) && !QFileInfo(dataFolder).isSymLink())
         restoreLevelsFromProject(dataFolder);
     updateWindowTitle();
     return true;

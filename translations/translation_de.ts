@@ -864,6 +864,10 @@
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6199,6 +6203,10 @@
     </message>
     <message>
         <source>Video speichern...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -880,6 +880,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Which kind of images do you want to stack?</translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation>The data files do not match the stated image size</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6224,6 +6228,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>Video speichern...</source>
         <translation>Save video...</translation>
+    </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation>This add-on contains linked files and was not imported.</translation>
     </message>
 </context>
 <context>

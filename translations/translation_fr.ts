@@ -880,6 +880,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation>Les fichiers de données ne correspondent pas à la taille d&apos;image indiquée</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6224,6 +6228,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Video speichern...</source>
         <translation>Enregistrer la vidéo...</translation>
+    </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation>Ce module contient des fichiers liés et n&apos;a pas été importé.</translation>
     </message>
 </context>
 <context>

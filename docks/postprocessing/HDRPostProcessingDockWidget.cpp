@@ -622,7 +622,7 @@ void HDRPostProcessingDockWidget::ReadEmbeddedDefinitions()
     if (file.open(QIODevice::ReadOnly)) {
         QString message;
         int line = 0, column = 0;
-        if (!document.setContent(&file, &message, &line, &column))
+        if (!PPOperatorDefinitions::ParseDocument(&file, document, &message, &line, &column))
             std::printf("ERROR in PPOperators.xml: %s at line %d column %d\n", message.toLocal8Bit().constData(),
                         line, column);
         file.close();
@@ -650,7 +650,7 @@ void HDRPostProcessingDockWidget::ReadAddonDefinitions()
         QDomDocument document;
         QString message;
         int line = 0, column = 0;
-        if (document.setContent(&file, &message, &line, &column))
+        if (PPOperatorDefinitions::ParseDocument(&file, document, &message, &line, &column))
             std::printf("Addon XML %s successful\n", path.toLocal8Bit().constData());
         else
             std::printf("ERROR in %s: %s at line %d column %d\n", path.toLocal8Bit().constData(),

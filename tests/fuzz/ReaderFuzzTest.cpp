@@ -20,6 +20,7 @@
 #include "FuzzReader.h"
 
 #include "CDataBuffer.h"
+#include "FuzzSupport.h"
 #include "CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
 #include "CImageFile.h"
@@ -386,15 +387,6 @@ std::vector<SReader> readers()
     return list;
 }
 
-// The same inputs on every machine: FNV-1a of the reader's name.
-std::uint64_t fixedSeed(const char *name)
-{
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char *p = name; *p; ++p)
-        h = (h ^ std::uint8_t(*p)) * 0x100000001b3ULL;
-    return h;
-}
-
 bool imagesWanted() { return kImageReadersClean || qEnvironmentVariableIntValue("VERDANE_FUZZ_IMAGES") == 1; }
 
 class ReaderFuzz : public ::testing::TestWithParam<int>
@@ -407,13 +399,10 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
     const SReader &reader = all.at(std::size_t(GetParam()));
     if (reader.image && !imagesWanted())
         GTEST_SKIP() << "image readers join with VERDANE_FUZZ_IMAGES=1";
-    int enabled = 0;
+    int skipped = 0;
     for (const SReader &r : all)
-        enabled += !r.image || imagesWanted();
-    const double total = qEnvironmentVariableIsSet("VERDANE_FUZZ_SECONDS")
-                             ? qEnvironmentVariable("VERDANE_FUZZ_SECONDS").toDouble()
-                             : 0.5 * enabled;
-    const qint64 budgetMs = qint64(1000.0 * total / std::max(enabled, 1));
+        skipped += r.image && !imagesWanted();
+    const qint64 budgetMs = FuzzReaderBudgetMs(skipped);
 
     // Thousands of small files: in memory where the machine has a tmpfs.
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
@@ -443,7 +432,7 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
             start.push_back(input);
         }
     }
-    Mutator mutator(fixedSeed(reader.name), start);
+    Mutator mutator(FuzzFixedSeed(reader.name), start);
     QElapsedTimer clock;
     clock.start();
     long inputs = 0, accepted = 0;

@@ -1,6 +1,7 @@
 #include "TestHome.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -128,6 +129,132 @@ TEST(OperatorDefinitionReader, BadInputIsRefusedOrReadAsZero)
         if (QLatin1String(c.name) == QLatin1String("more controls than parameter rows")) {
             EXPECT_TRUE(log.contains(QStringLiteral("12 controls, at most 11"))) << log.toStdString();
         }
+    }
+}
+
+// Nested definitions: each operator element is a definition in document
+// order, and its controls are all its descendants, those of nested operators
+// included, so an outer operator can exceed the row limit while the inner
+// ones stay within it.
+TEST(OperatorDefinitionReader, NestedOperatorsTakeEveryDescendantControl)
+{
+    const QString slider = QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"%1\" max=\"100\"/>");
+    const QString nested = QStringLiteral("<operators>") +
+                           op(QStringLiteral("MP_calcPixelA"), QStringLiteral("type=\"mask\""),
+                              slider.arg(1) +
+                                  op(QStringLiteral("MP_calcPixelB"), QStringLiteral("type=\"color\""),
+                                     slider.arg(2) + QStringLiteral("<position visible=\"1\" version=\"0\"/>")) +
+                                  slider.arg(3)) +
+                           op(QStringLiteral("MP_calcPixelC"), QStringLiteral("type=\"mask\""), slider.arg(4)) +
+                           QStringLiteral("</operators>");
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(nested));
+    CPPOperatorDefinitionReader reader;
+    QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr);
+    const auto mins = [](const SPPOperatorDefinition &d) {
+        QList<int> out;
+        for (const SPPControl &c : d.Controls[SPPControl::eSlider])
+            out << c.iMin;
+        return out;
+    };
+    ASSERT_EQ(defs.size(), 3);
+    EXPECT_EQ(defs[0].strKernel, QStringLiteral("MP_calcPixelA"));
+    EXPECT_EQ(mins(defs[0]), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(defs[0].Controls[SPPControl::ePosition].size(), 1);
+    EXPECT_EQ(mins(defs[1]), (QList<int>{2}));
+    EXPECT_EQ(defs[1].Controls[SPPControl::ePosition].size(), 1);
+    EXPECT_EQ(mins(defs[2]), (QList<int>{4}));
+
+    // A deep chain: operator i holds one slider and operator i + 1, so it
+    // owns depth - i sliders; only the innermost eleven fit the rows.
+    const int depth = 400;
+    QString chain;
+    for (int i = 0; i < depth; ++i)
+        chain += QStringLiteral("<operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelD%1\" type=\"mask\">")
+                     .arg(i) +
+                 slider.arg(i);
+    for (int i = 0; i < depth; ++i)
+        chain += QStringLiteral("</operator>");
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<operators>%1</operators>").arg(chain)));
+    SPPReadSummary summary;
+    defs = CPPOperatorDefinitionReader().Read(doc, &summary);
+    EXPECT_EQ(summary.iOperatorElements, depth);
+    ASSERT_EQ(defs.size(), PPOperatorDefinitions::kMaxControls);
+    for (int k = 0; k < defs.size(); ++k) {
+        const int i = depth - PPOperatorDefinitions::kMaxControls + k;
+        EXPECT_EQ(defs[k].strKernel, QStringLiteral("MP_calcPixelD%1").arg(i));
+        QList<int> expected;
+        for (int j = i; j < depth; ++j)
+            expected << j;
+        EXPECT_EQ(mins(defs[k]), expected);
+    }
+}
+
+// The definition files' own parser gives the reader what the DOM's parser
+// gives it: the same definitions, and on malformed XML the same fault and
+// every element read before it.
+TEST(OperatorDefinitionReader, OwnParserReadsAsTheDomParser)
+{
+    const QString every = op(QStringLiteral("MP_calcPixelE"), QStringLiteral("type=\"color\" pano=\"1\""),
+                             QStringLiteral("<!-- c --><slider visible=\"1\" version=\"0\" name=\"a &amp; b\" "
+                                            "min=\"-5\" max=\"5\" default=\"0.25\">text<![CDATA[<x/>]]></slider>"
+                                            "<position type=\"3\" x=\"0.5\"/><combo/><geometry/>"));
+    const struct {
+        const char *what;
+        QByteArray xml;
+    } cases[] = {
+        {"well-formed", ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE operators [<!ENTITY k "
+                         "\"MP_calcPixelK\">]>\n<operators>" + every +
+                         "<operator visible=\"1\" version=\"0\" kernel=\"&k;\" type=\"mask\"/></operators>")
+                            .toUtf8()},
+        {"nested", ("<operators>" + op(QStringLiteral("MP_calcPixelO"), QStringLiteral("type=\"mask\""), every) +
+                    "</operators>")
+                       .toUtf8()},
+        {"cut inside an operator", ("<operators>" + every + "<operator visible=\"1\" version=\"0\" kernel=\"MP_"
+                                    "calcPixelCut\" type=\"mask\"><slider/><slid")
+                                       .toUtf8()},
+        {"second root", ("<operators>" + every + "</operators><operators>" + every + "</operators>").toUtf8()},
+        {"unclosed nesting", ("<operators>" + op(QStringLiteral("MP_calcPixelO"), QStringLiteral("type=\"mask\""),
+                                                 QStringLiteral("<slider/><operator visible=\"1\" version=\"0\" "
+                                                                "kernel=\"MP_calcPixelI\"><slider/></operators>")))
+                                 .toUtf8()},
+        {"undeclared entity", ("<operators>" + every + "<operator kernel=\"&nix;\"/></operators>").toUtf8()},
+        {"not XML", QByteArray("\x00\xff garbage", 10)},
+        {"empty", QByteArray()},
+    };
+    const auto summary = [](const QList<SPPOperatorDefinition> &defs) {
+        QStringList out;
+        for (const SPPOperatorDefinition &d : defs) {
+            QString line = d.strKernel + QLatin1Char(' ') + d.strName + QLatin1Char(' ') + QString::number(d.iCategory);
+            for (const QList<SPPControl> &kind : d.Controls) {
+                line += QStringLiteral(" %1").arg(kind.size());
+                for (const SPPControl &c : kind)
+                    line += QStringLiteral("/%1,%2,%3,%4").arg(c.strName).arg(c.iMin).arg(c.fDefault).arg(c.uPointType);
+            }
+            out << line;
+        }
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDomDocument dom;
+        QString domMessage;
+        int domLine = 0, domColumn = 0;
+        const bool domOk = dom.setContent(c.xml, &domMessage, &domLine, &domColumn);
+        QBuffer buffer;
+        buffer.setData(c.xml);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QDomDocument own;
+        QString ownMessage;
+        int ownLine = 0, ownColumn = 0;
+        const bool ownOk = PPOperatorDefinitions::ParseDocument(&buffer, own, &ownMessage, &ownLine, &ownColumn);
+        EXPECT_EQ(ownOk, domOk);
+        EXPECT_EQ(ownMessage, domMessage);
+        EXPECT_EQ(ownLine, domLine);
+        EXPECT_EQ(ownColumn, domColumn);
+        const QStringList expected = summary(CPPOperatorDefinitionReader().Read(dom, nullptr));
+        EXPECT_EQ(summary(CPPOperatorDefinitionReader().Read(own, nullptr)), expected);
+        EXPECT_EQ(expected.isEmpty(), QByteArray(c.what) == "not XML" || QByteArray(c.what) == "empty");
     }
 }
 
