@@ -489,7 +489,7 @@ void HDRMainWindow::receiveMessage(const QString &message)
     QString text = message.left(kMaxReceivedMessageChars);
     if (text.size() < message.size() && !text.isEmpty() && text.back().isHighSurrogate())
         text.chop(1);
-    say(QStringLiteral("HDRMainWindow::receiveMessage() -> \"%1\"").arg(text));
+    say(QStringLiteral("Message received: ") + text);
     if (g_receivedMessageProbe)
         g_receivedMessageProbe(text);
     InterpretReceivedMessage(text, false);
