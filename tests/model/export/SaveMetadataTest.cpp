@@ -10,10 +10,12 @@
 #include "MP_imageguard.h"
 #include "MP_settings.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -170,6 +172,66 @@ TEST_F(SaveMetadata, TheIccProfileIsCopiedByteForByte)
         ASSERT_EQ(int(p->size), icc.size());
         EXPECT_EQ(QByteArray(static_cast<const char *>(p->data), int(p->size)), icc);
         FreeImage_Unload(b);
+    }
+}
+
+// The profile of a PNG file's "iCCP" chunk, read from the file itself
+// (FreeImage's reader leaves some sound profiles out); empty without one.
+QByteArray pngProfile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray png = file.readAll();
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray body = png.mid(at + 8, qsizetype(length));
+        if (png.mid(at + 4, 4) == "iCCP") {
+            // Name, its zero, the compression method, then the zlib stream.
+            const qsizetype zero = body.indexOf('\0');
+            QByteArray stream(4, '\0');
+            qToBigEndian<quint32>(1u << 20, stream.data());
+            return qUncompress(stream + body.mid(zero + 2));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return QByteArray();
+}
+
+// The PNG writer refuses a profile its library finds broken; the picture is
+// saved all the same, without the profile. A sound profile goes in whole.
+TEST_F(SaveMetadata, PngsTakeASoundProfileAndAreSavedWithoutABrokenOne)
+{
+    const QByteArray sound = QColorSpace(QColorSpace::SRgb).iccProfile();
+    ASSERT_GT(sound.size(), 128);
+    const QString soundSource = dir.path() + QStringLiteral("/sound.jpg");
+    {
+        FIBITMAP *b = FreeImage_Allocate(8, 8, 24);
+        ASSERT_NE(FreeImage_CreateICCProfile(b, const_cast<char *>(sound.constData()), long(sound.size())), nullptr);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(soundSource).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    struct SCase {
+        const char *name;
+        QString source;
+        QByteArray profile; // what the saved file carries
+    };
+    const SCase cases[] = {
+        {"broken.png", source, QByteArray()},  {"broken.pn8", source, QByteArray()},
+        {"sound.png", soundSource, sound},     {"sound.pn8", soundSource, sound},
+        {"none.png", QString(), QByteArray()},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.reports.clear();
+        const QString file = save(QLatin1String(c.name), c.source);
+        FIBITMAP *b = load(file);
+        ASSERT_NE(b, nullptr);
+        FreeImage_Unload(b);
+        EXPECT_EQ(typeOf(file), FIF_PNG);
+        EXPECT_TRUE(reporter.Succeeded());
+        EXPECT_FALSE(reporter.HasError());
+        EXPECT_EQ(pngProfile(file), c.profile);
     }
 }
 
