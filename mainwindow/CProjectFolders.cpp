@@ -265,4 +265,85 @@ void CAtomicProjectWriter::Abort()
     m_bDone = true;
 }
 
+// ---- leftovers of a save that never ended ------------------------------------------------------
+
+namespace {
+
+// The names the writer gives its staging and set-aside entries: the
+// target's name, a dot, the kind and the six characters of QTemporaryFile
+// and QTemporaryDir.
+QRegularExpression leftoverPattern(const QString &targetName, const char *kinds)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(targetName) + QStringLiteral("\\.(")
+                              + QLatin1String(kinds) + QStringLiteral(")-[A-Za-z0-9]{6}$"));
+}
+
+QFileInfoList entriesBeside(const QString &target)
+{
+    return QFileInfo(target).absoluteDir().entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
+{
+    const QString file = QDir::fromNativeSeparators(filePath);
+    const QString folder = QDir::fromNativeSeparators(dataFolder);
+    bool ok = true;
+    if (!QFileInfo(file).fileName().isEmpty()) {
+        const QRegularExpression staging = leftoverPattern(QFileInfo(file).fileName(), "staging");
+        for (const QFileInfo &entry : entriesBeside(file)) {
+            if (entry.isSymLink() || !entry.isFile() || !staging.match(entry.fileName()).hasMatch())
+                continue;
+            const bool removed = QFile::remove(entry.absoluteFilePath());
+            ok = ok && removed;
+            std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n",
+                        removed ? "removed" : "cannot remove", qPrintable(entry.absoluteFilePath()));
+        }
+    }
+    if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty())
+        return ok;
+
+    const QRegularExpression pattern = leftoverPattern(QFileInfo(folder).fileName(), "staging|old");
+    QFileInfoList staged, aside;
+    for (const QFileInfo &entry : entriesBeside(folder)) {
+        if (entry.isSymLink() || !entry.isDir())
+            continue;
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (match.hasMatch())
+            (match.captured(1) == QLatin1String("old") ? aside : staged).append(entry);
+    }
+    const QFileInfo data(folder);
+    if (!data.exists() && !data.isSymLink() && !aside.isEmpty()) {
+        // The newest folder set aside is the data of the project file in place.
+        auto newest = aside.begin();
+        for (auto it = aside.begin(); it != aside.end(); ++it)
+            if (it->lastModified() > newest->lastModified())
+                newest = it;
+        const QString from = newest->absoluteFilePath();
+        const bool restored = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s -> %s\n",
+                    restored ? "restored" : "cannot restore", qPrintable(from), qPrintable(folder));
+        if (!restored)
+            return false; // nothing set aside goes while it may hold the only copy
+        aside.erase(newest);
+    }
+    if (!QFileInfo(folder).isDir() && !aside.isEmpty()) {
+        // Kept: without the data folder they may be all there is.
+        for (const QFileInfo &entry : std::as_const(aside))
+            std::printf("ProjectFolders::CleanUpInterruptedSave() -> kept %s\n", qPrintable(entry.absoluteFilePath()));
+        aside.clear();
+        ok = false;
+    }
+    for (const QFileInfoList *list : {&staged, &aside})
+        for (const QFileInfo &entry : *list) {
+            const bool removed = RemoveDir(entry.absoluteFilePath());
+            ok = ok && removed;
+            std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n",
+                        removed ? "removed" : "cannot remove", qPrintable(entry.absoluteFilePath()));
+        }
+    return ok;
+}
+
 } // namespace ProjectFolders
