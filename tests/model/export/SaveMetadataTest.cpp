@@ -9,6 +9,7 @@
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
 #include "MP_settings.h"
+#include "SyntheticDng.h"
 
 #include <QColorSpace>
 #include <QFile>
@@ -338,6 +339,25 @@ TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
             EXPECT_EQ(exifValue(b, FIMD_EXIF_EXIF, "FNumber"), QStringLiteral("F5.6"));
             FreeImage_Unload(b);
         }
+}
+
+// A RAW source whose preview names no camera: the saved result names the
+// camera of the RAW file's own tags.
+TEST_F(SaveMetadata, AResultOfARawFileNamesItsCamera)
+{
+    TestSupport::SDngScene scene;
+    scene.make = "Verdane";
+    scene.model = "Synthetic RGGB";
+    const QString dng = dir.path() + QStringLiteral("/roh.dng");
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    for (const char *name : {"r.jpg", "r.tif"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = LoadMetadataSource(save(QLatin1String(name), dng));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Verdane"));
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Synthetic RGGB"));
+        FreeImage_Unload(b);
+    }
 }
 
 TEST(SaveMetadataRules, DotsPerMetreAndTags)
