@@ -291,19 +291,27 @@ bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
     const QString file = QDir::fromNativeSeparators(filePath);
     const QString folder = QDir::fromNativeSeparators(dataFolder);
     bool ok = true;
+    auto report = [](const char *what, const QString &path) {
+        std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n", what, qPrintable(path));
+    };
+    QFileInfoList stagedFiles;
     if (!QFileInfo(file).fileName().isEmpty()) {
         const QRegularExpression staging = leftoverPattern(QFileInfo(file).fileName(), "staging");
-        for (const QFileInfo &entry : entriesBeside(file)) {
-            if (entry.isSymLink() || !entry.isFile() || !staging.match(entry.fileName()).hasMatch())
-                continue;
+        for (const QFileInfo &entry : entriesBeside(file))
+            if (!entry.isSymLink() && entry.isFile() && staging.match(entry.fileName()).hasMatch())
+                stagedFiles.append(entry);
+    }
+    auto removeStagedFiles = [&] {
+        for (const QFileInfo &entry : std::as_const(stagedFiles)) {
             const bool removed = QFile::remove(entry.absoluteFilePath());
             ok = ok && removed;
-            std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n",
-                        removed ? "removed" : "cannot remove", qPrintable(entry.absoluteFilePath()));
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
         }
-    }
-    if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty())
+    };
+    if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty()) {
+        removeStagedFiles();
         return ok;
+    }
 
     const QRegularExpression pattern = leftoverPattern(QFileInfo(folder).fileName(), "staging|old");
     QFileInfoList staged, aside;
@@ -314,25 +322,55 @@ bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
         if (match.hasMatch())
             (match.captured(1) == QLatin1String("old") ? aside : staged).append(entry);
     }
-    const QFileInfo data(folder);
-    if (!data.exists() && !data.isSymLink() && !aside.isEmpty()) {
-        // The newest folder set aside is the data of the project file in place.
+    // The newest folder set aside is the data of the project file in place.
+    auto newestAside = [&aside] {
         auto newest = aside.begin();
         for (auto it = aside.begin(); it != aside.end(); ++it)
             if (it->lastModified() > newest->lastModified())
                 newest = it;
+        return newest;
+    };
+    const QFileInfo data(folder);
+    if (!data.exists() && !data.isSymLink() && !aside.isEmpty()) {
+        const auto newest = newestAside();
         const QString from = newest->absoluteFilePath();
         const bool restored = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
-        std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s -> %s\n",
-                    restored ? "restored" : "cannot restore", qPrintable(from), qPrintable(folder));
-        if (!restored)
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            removeStagedFiles();
             return false; // nothing set aside goes while it may hold the only copy
+        }
         aside.erase(newest);
+    } else if (data.isDir() && !data.isSymLink() && !aside.isEmpty() && staged.isEmpty() && !stagedFiles.isEmpty()) {
+        // The stop fell between the renames of the data folder and of the
+        // file: the new data stand beside the old file. As a failed commit
+        // does, the new data go and the old come back, so that file and
+        // data belong together again.
+        const auto newest = newestAside();
+        const QString from = newest->absoluteFilePath();
+        const QString out = makeSiblingFolder(folder, "staging");
+        const bool moved = !out.isEmpty() && std::rename(QFile::encodeName(folder).constData(),
+                                                         QFile::encodeName(out).constData()) == 0;
+        const bool restored =
+            moved && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        if (moved && !restored)
+            std::rename(QFile::encodeName(out).constData(), QFile::encodeName(folder).constData());
+        else if (!moved && !out.isEmpty())
+            QDir().rmdir(out);
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            // Both copies stay: neither is known to be expendable.
+            removeStagedFiles();
+            return false;
+        }
+        aside.erase(newest);
+        staged.append(QFileInfo(out));
     }
+    removeStagedFiles();
     if (!QFileInfo(folder).isDir() && !aside.isEmpty()) {
         // Kept: without the data folder they may be all there is.
         for (const QFileInfo &entry : std::as_const(aside))
-            std::printf("ProjectFolders::CleanUpInterruptedSave() -> kept %s\n", qPrintable(entry.absoluteFilePath()));
+            report("kept", entry.absoluteFilePath());
         aside.clear();
         ok = false;
     }
@@ -340,8 +378,7 @@ bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
         for (const QFileInfo &entry : *list) {
             const bool removed = RemoveDir(entry.absoluteFilePath());
             ok = ok && removed;
-            std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n",
-                        removed ? "removed" : "cannot remove", qPrintable(entry.absoluteFilePath()));
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
         }
     return ok;
 }

@@ -85,7 +85,10 @@ private:
 // six-character suffix. Nothing else is touched. While the data folder is
 // missing, the newest folder set aside holds the project's only copy of its
 // data (the stop fell between the two renames of a commit): it is renamed
-// back first. The other leftovers are removed. Every step is printed.
+// back first. When the stop fell after the data folder's rename and before
+// the file's, the new data stand beside the old file: as a failed commit
+// does, the old data come back in their place. The other leftovers are
+// removed. Every step is printed.
 // Returns false when a leftover could not be removed or restored.
 bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder);
 

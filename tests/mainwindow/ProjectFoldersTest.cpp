@@ -154,7 +154,7 @@ TEST(ProjectFolders, AnInterruptedSaveIsCleanedUpAndSetAsideDataComesBack)
         {nullptr, "old data"},
         {"folder-aside", "old data"},
         {"folder-in", "old data"}, // the data folder was missing: restored
-        {"file-in", "new data"},   // the new folder was in place already
+        {"file-in", "old data"},   // new data beside the old file: the old come back
     };
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.stopAt ? c.stopAt : "writing");
