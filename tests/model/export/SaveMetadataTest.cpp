@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 namespace savemetadatatest {
@@ -225,7 +226,10 @@ TEST_F(SaveMetadata, PngsTakeASoundProfileAndAreSavedWithoutABrokenOne)
     for (const SCase &c : cases) {
         SCOPED_TRACE(c.name);
         reporter.reports.clear();
+        testing::internal::CaptureStdout();
         const QString file = save(QLatin1String(c.name), c.source);
+        std::fflush(stdout);
+        const std::string log = testing::internal::GetCapturedStdout();
         FIBITMAP *b = load(file);
         ASSERT_NE(b, nullptr);
         FreeImage_Unload(b);
@@ -233,6 +237,8 @@ TEST_F(SaveMetadata, PngsTakeASoundProfileAndAreSavedWithoutABrokenOne)
         EXPECT_TRUE(reporter.Succeeded());
         EXPECT_FALSE(reporter.HasError());
         EXPECT_EQ(pngProfile(file), c.profile);
+        // The log says when the picture went without its profile.
+        EXPECT_EQ(log.find("refused the ICC profile") != std::string::npos, c.source == source) << log;
     }
 }
 
