@@ -272,4 +272,122 @@ void CAtomicProjectWriter::Abort()
     m_bDone = true;
 }
 
+// ---- leftovers of a save that never ended ------------------------------------------------------
+
+namespace {
+
+// The names the writer gives its staging and set-aside entries: the
+// target's name, a dot, the kind and the six characters of QTemporaryFile
+// and QTemporaryDir.
+QRegularExpression leftoverPattern(const QString &targetName, const char *kinds)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(targetName) + QStringLiteral("\\.(")
+                              + QLatin1String(kinds) + QStringLiteral(")-[A-Za-z0-9]{6}$"));
+}
+
+QFileInfoList entriesBeside(const QString &target)
+{
+    return QFileInfo(target).absoluteDir().entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
+{
+    const QString file = QDir::fromNativeSeparators(filePath);
+    const QString folder = QDir::fromNativeSeparators(dataFolder);
+    bool ok = true;
+    auto report = [](const char *what, const QString &path) {
+        std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n", what, qPrintable(path));
+    };
+    QFileInfoList stagedFiles;
+    if (!QFileInfo(file).fileName().isEmpty()) {
+        const QRegularExpression staging = leftoverPattern(QFileInfo(file).fileName(), "staging");
+        for (const QFileInfo &entry : entriesBeside(file))
+            if (!entry.isSymLink() && entry.isFile() && staging.match(entry.fileName()).hasMatch())
+                stagedFiles.append(entry);
+    }
+    auto removeStagedFiles = [&] {
+        for (const QFileInfo &entry : std::as_const(stagedFiles)) {
+            const bool removed = QFile::remove(entry.absoluteFilePath());
+            ok = ok && removed;
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+        }
+    };
+    if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty()) {
+        removeStagedFiles();
+        return ok;
+    }
+
+    const QRegularExpression pattern = leftoverPattern(QFileInfo(folder).fileName(), "staging|old");
+    QFileInfoList staged, aside;
+    for (const QFileInfo &entry : entriesBeside(folder)) {
+        if (entry.isSymLink() || !entry.isDir())
+            continue;
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (match.hasMatch())
+            (match.captured(1) == QLatin1String("old") ? aside : staged).append(entry);
+    }
+    // The newest folder set aside is the data of the project file in place.
+    auto newestAside = [&aside] {
+        auto newest = aside.begin();
+        for (auto it = aside.begin(); it != aside.end(); ++it)
+            if (it->lastModified() > newest->lastModified())
+                newest = it;
+        return newest;
+    };
+    const QFileInfo data(folder);
+    if (!data.exists() && !data.isSymLink() && !aside.isEmpty()) {
+        const auto newest = newestAside();
+        const QString from = newest->absoluteFilePath();
+        const bool restored = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            removeStagedFiles();
+            return false; // nothing set aside goes while it may hold the only copy
+        }
+        aside.erase(newest);
+    } else if (data.isDir() && !data.isSymLink() && !aside.isEmpty() && staged.isEmpty() && !stagedFiles.isEmpty()) {
+        // The stop fell between the renames of the data folder and of the
+        // file: the new data stand beside the old file. As a failed commit
+        // does, the new data go and the old come back, so that file and
+        // data belong together again.
+        const auto newest = newestAside();
+        const QString from = newest->absoluteFilePath();
+        const QString out = makeSiblingFolder(folder, "staging");
+        const bool moved = !out.isEmpty() && std::rename(QFile::encodeName(folder).constData(),
+                                                         QFile::encodeName(out).constData()) == 0;
+        const bool restored =
+            moved && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        if (moved && !restored)
+            std::rename(QFile::encodeName(out).constData(), QFile::encodeName(folder).constData());
+        else if (!moved && !out.isEmpty())
+            QDir().rmdir(out);
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            // Both copies stay: neither is known to be expendable.
+            removeStagedFiles();
+            return false;
+        }
+        aside.erase(newest);
+        staged.append(QFileInfo(out));
+    }
+    removeStagedFiles();
+    if (!QFileInfo(folder).isDir() && !aside.isEmpty()) {
+        // Kept: without the data folder they may be all there is.
+        for (const QFileInfo &entry : std::as_const(aside))
+            report("kept", entry.absoluteFilePath());
+        aside.clear();
+        ok = false;
+    }
+    for (const QFileInfoList *list : {&staged, &aside})
+        for (const QFileInfo &entry : *list) {
+            const bool removed = RemoveDir(entry.absoluteFilePath());
+            ok = ok && removed;
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+        }
+    return ok;
+}
+
 } // namespace ProjectFolders

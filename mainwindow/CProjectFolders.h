@@ -83,6 +83,19 @@ private:
     bool m_bDone = false;
 };
 
+// What a save that never ended (the program stopped half-way) left beside
+// the project: staging files named after the project file, staging folders
+// and folders set aside named after its data folder, each with the writer's
+// six-character suffix. Nothing else is touched. While the data folder is
+// missing, the newest folder set aside holds the project's only copy of its
+// data (the stop fell between the two renames of a commit): it is renamed
+// back first. When the stop fell after the data folder's rename and before
+// the file's, the new data stand beside the old file: as a failed commit
+// does, the old data come back in their place. The other leftovers are
+// removed. Every step is printed.
+// Returns false when a leftover could not be removed or restored.
+bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder);
+
 // Test seam: called before each rename of a commit with the step's name
 // ("folder-aside", "folder-in", "file-in"); returning false makes that rename
 // fail as the file system would.

@@ -492,6 +492,9 @@ bool HDRMainWindow::writeProjectFile()
     ProgressSetValue(9, 0.001f);
 
     const QString dataFolder = projectDataFolder();
+    // A save that stopped half-way must not leave its traces for ever, nor
+    // be mistaken for the project's data.
+    ProjectFolders::CleanUpInterruptedSave(m_strProjectPath, dataFolder);
     ProjectFolders::CAtomicProjectWriter writer(m_strProjectPath, dataFolder);
     if (!writer.Begin()) {
         reportProjectFileError(m_strProjectPath);
@@ -568,6 +571,8 @@ void HDRMainWindow::showProjectWarning(const QString &text)
 bool HDRMainWindow::readProjectFile()
 {
     const QString dataFolder = projectDataFolder();
+    // A save that stopped between its renames may have set the data aside.
+    ProjectFolders::CleanUpInterruptedSave(m_strProjectPath, dataFolder);
     if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir()) {
         showProjectWarning(tr("Projektdateien unvollständig."));
         m_strProjectPath.clear();

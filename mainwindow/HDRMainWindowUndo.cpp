@@ -19,6 +19,7 @@
 #include "engine/MP_preferences.h"
 #include "GUISlider.h"
 #include "options/HDROptionsWindow.h"
+#include "timeline/RestorePointNote.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -345,8 +346,7 @@ void HDRMainWindow::restoreLevelsFromProject(const QString &dataFolder)
         m_pRestorePointTimeline->clearEntries();
         for (int i = 0; i <= m_iUndoLevel; ++i) {
             const QString level = dataFolder + QString::asprintf("/temp%d", i);
-            const QString note =
-                QSettings(level + QStringLiteral("/datetime.ini"), QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+            const QString note = ReadRestorePointNote(level);
             m_pRestorePointTimeline->addEntry(RestorePoints::ReadThumbnail(level), i, note, i == m_iUndoLevel);
             ProgressSetValue(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }

@@ -17073,6 +17073,38 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>tooltip Spiegelung</source>
         <translation>Turns the projected picture upside down and left to right, as through a pinhole</translation>
     </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iterative tone mapping (contrast)</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iterative tone mapping (brilliance)</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Tone-maps the image in several gentle passes that bring out local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Tone-maps the image in several gentle passes that bring out brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly the brightest areas are compressed</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Coarse detail of the tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Fine detail of the tone mapping</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -17073,6 +17073,38 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>tooltip Spiegelung</source>
         <translation>Retourne l&apos;image projetée de haut en bas et de gauche à droite, comme à travers un sténopé</translation>
     </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappage tonal itératif (contraste)</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappage tonal itératif (brillance)</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Réduit la dynamique de l&apos;image en plusieurs passes douces qui font ressortir le contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Réduit la dynamique de l&apos;image en plusieurs passes douces qui font ressortir la brillance</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Force de la compression des zones les plus claires</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Détails grossiers du mappage tonal</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Détails fins du mappage tonal</translation>
+    </message>
 </context>
 <context>
     <name>PPPreset</name>

@@ -202,4 +202,96 @@ TEST(ProjectFolders, WriterAloneReplacesAFileWhole)
     EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOther);
 }
 
+// The program stops inside a save: no destructor runs (the writer is left
+// undestroyed on purpose) and the stop comes out of the rename seam at the
+// given step, or before the commit while the staging is being written.
+struct SStop {
+};
+
+void interruptedSave(const QString &file, const QString &data, const char *stopAt)
+{
+    auto *writer = new ProjectFolders::CAtomicProjectWriter(file, data); // never deleted: a crash
+    ASSERT_TRUE(writer->Begin());
+    put(writer->StagingFile(), "new file");
+    put(writer->StagingFolder() + QStringLiteral("/side.dat"), "new data");
+    if (!stopAt)
+        return;
+    ProjectFolders::SetRenameProbe([stopAt](const char *step) {
+        if (qstrcmp(step, stopAt) == 0)
+            throw SStop{};
+        return true;
+    });
+    EXPECT_THROW(writer->Commit(), SStop);
+    ProjectFolders::SetRenameProbe({});
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.staging-*"), QStringLiteral("*.old-*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+TEST(ProjectFolders, AnInterruptedSaveIsCleanedUpAndSetAsideDataComesBack)
+{
+    struct SCase {
+        const char *stopAt;     // null: while the staging was written
+        const char *dataAfter;  // what the data folder holds after the clean-up
+    };
+    const SCase cases[] = {
+        {nullptr, "old data"},
+        {"folder-aside", "old data"},
+        {"folder-in", "old data"}, // the data folder was missing: restored
+        {"file-in", "old data"},   // new data beside the old file: the old come back
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.stopAt ? c.stopAt : "writing");
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/p.verdaneProject");
+        const QString data = dir.path() + QStringLiteral("/p.verdanedata");
+        put(file, "old file");
+        put(data + QStringLiteral("/side.dat"), "old data");
+        // Entries of the user's that only look similar stay.
+        const QStringList own = {QStringLiteral("p.verdanedata.old"), QStringLiteral("p.verdanedata.old-1234567"),
+                                 QStringLiteral("q.verdanedata.old-abc123"), QStringLiteral("p.verdaneProject.staging")};
+        for (const QString &name : own)
+            put(dir.path() + QLatin1Char('/') + name + QStringLiteral("/x"), "mine");
+        interruptedSave(file, data, c.stopAt);
+        EXPECT_FALSE(leftovers(dir.path()).isEmpty());
+        if (c.stopAt && qstrcmp(c.stopAt, "folder-in") == 0) {
+            EXPECT_FALSE(QFileInfo::exists(data)) << "the stop fell between the renames";
+        }
+
+        EXPECT_TRUE(ProjectFolders::CleanUpInterruptedSave(file, data));
+        EXPECT_EQ(get(file), "old file");
+        EXPECT_EQ(get(data + QStringLiteral("/side.dat")), c.dataAfter);
+        QStringList expected = own;
+        expected << QStringLiteral("p.verdanedata") << QStringLiteral("p.verdaneProject");
+        QStringList found = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found, expected);
+        // Nothing more to do the next time.
+        EXPECT_TRUE(ProjectFolders::CleanUpInterruptedSave(file, data));
+        EXPECT_EQ(get(data + QStringLiteral("/side.dat")), c.dataAfter);
+    }
+}
+
+TEST(ProjectFolders, SetAsideDataStaysWhileItCannotBeRestored)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/p.verdaneProject");
+    const QString data = dir.path() + QStringLiteral("/p.verdanedata");
+    put(file, "old file");
+    put(data + QStringLiteral("/side.dat"), "old data");
+    interruptedSave(file, data, "folder-in");
+    // Something that is no folder stands where the data folder belongs.
+    put(data + QStringLiteral("x"), "");
+    ASSERT_TRUE(QFile::rename(data + QStringLiteral("x"), data));
+    ASSERT_TRUE(QFileInfo(data).isFile());
+    EXPECT_FALSE(ProjectFolders::CleanUpInterruptedSave(file, data));
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("p.verdanedata.old-*")}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(get(dir.path() + QLatin1Char('/') + aside.first() + QStringLiteral("/side.dat")), "old data");
+}
+
 } // namespace
