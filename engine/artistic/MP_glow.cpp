@@ -1219,3 +1219,25 @@ int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short
 {
     return mpglow::smoke(width, height, src, dst, srcBpp, dstBpp, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_glow()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKirlian", .run = MP_calcPixelKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelFire", .run = MP_calcPixelFire, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25),
+         .geometryRow = 9},
+        {.name = "MP_calcPixelSmoke", .run = MP_calcPixelSmoke, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelSoftKirlian", .run = MP_calcPixelSoftKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
+        {.name = "MP_calcPixelFluidKirlian", .run = MP_calcPixelFluidKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
+    };
+    return kOperators;
+}

@@ -765,3 +765,37 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short *src, un
         nextShare();
     return c.finish(5, 6);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_styles()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAging", .run = MP_calcPixelAging, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelStyleIndianSummer", .run = MP_calcPixelStyleIndianSummer, .halo = MP_haloScaled(500),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelStyleButtercream", .run = MP_calcPixelStyleButtercream, .halo = MP_haloScaled(50),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleHolga", .run = MP_calcPixelStyleHolga, .halo = MP_haloScaled(80),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleOrton", .run = MP_calcPixelStyleOrton, .halo = MP_haloScaled(100),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelStyleLomo", .run = MP_calcPixelStyleLomo, .halo = MP_haloScaled(100), .geometryRow = 5},
+        {.name = "MP_calcPixelStyleDragan", .run = MP_calcPixelStyleDragan, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleLithPrint", .run = MP_calcPixelStyleLithPrint, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleInfrared", .run = MP_calcPixelStyleInfrared, .halo = MP_haloScaled(500),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelStyleHighKey", .run = MP_calcPixelStyleHighKey, .halo = MP_haloScaled(500),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelStyleLowKey", .run = MP_calcPixelStyleLowKey, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleCross", .run = MP_calcPixelStyleCross, .halo = MP_haloScaled(500),
+         .geometryRow = 7},
+    };
+    return kOperators;
+}

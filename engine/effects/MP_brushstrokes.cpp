@@ -296,3 +296,19 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
     paintLayers<true>(st, layers, brushPreviewScale(params), e, G);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_brushstrokes()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPaintbrush", .run = MP_calcPixelPaintbrush, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(5), .geometryRow = 8},
+        {.name = "MP_calcPixelAquaPaintbrush", .run = MP_calcPixelAquaPaintbrush, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(5), .geometryRow = 8},
+    };
+    return kOperators;
+}

@@ -285,3 +285,17 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
     release();
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_chalk()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChalkPaint", .run = MP_calcPixelChalkPaint, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
+}

@@ -222,3 +222,18 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
     std::free(work);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_daytime()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDaytime", .run = MP_calcPixelDaytime, .halo = MP_haloFixed(0), .splineRow = 1,
+         .geometryRow = 3},
+        {.name = "MP_calcPixelYeartime", .run = MP_calcPixelYeartime, .halo = MP_haloFixed(0), .geometryRow = 2},
+    };
+    return kOperators;
+}

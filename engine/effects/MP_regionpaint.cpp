@@ -403,3 +403,18 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     std::free(copy);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_regionpaint()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelOelbild", .run = MP_calcPixelOelbild, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(50), .geometryRow = 5},
+        {.name = "MP_calcPixelPainting", .run = MP_calcPixelPainting, .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
+}

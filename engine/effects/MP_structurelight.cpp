@@ -214,3 +214,19 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
         std::memcpy(dst, out, std::size_t(bytes));
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_structurelight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStructureLight", .run = MP_calcPixelStructureLight, .halo = MP_haloFixed(0),
+         .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelStructureDouble", .run = MP_calcPixelStructureDouble, .halo = MP_haloFixed(0),
+         .splineRow = 5, .geometryRow = 7},
+    };
+    return kOperators;
+}
