@@ -11,6 +11,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_sampling.h"
+#include "artistic/MP_artistic.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 
@@ -236,8 +237,7 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short *src, unsigned 
         w.p[3][0] = 0.0f;
         w.p[3][1] = relief * 100.0f;
         std::memcpy(w.p[4], params->p[8], sizeof(w.p[4]));
-        if (MP_OperatorFunc wax = MP_getKernelOperator("MP_calcPixelWaxPaint"))
-            wax(width, height, dst, dst, 6, 6, &w);
+        MP_calcPixelWaxPaint(width, height, dst, dst, 6, 6, &w);
     }
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_settings.h"
+#include "artistic/MP_artistic.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -397,8 +398,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
         copy->p[3][0] = float(st.layerMethod);
         copy->p[3][1] = st.opacity * 100.0f;
         std::memcpy(copy->p[4], geometryRow, sizeof geometryRow);
-        if (MP_OperatorFunc wax = MP_getKernelOperator("MP_calcPixelWaxPaint"))
-            wax(width, height, dst, dst, 6, 6, copy);
+        MP_calcPixelWaxPaint(width, height, dst, dst, 6, 6, copy);
     }
     std::free(copy);
     return 0;
