@@ -44,4 +44,3 @@ void MP_crossChannelTilts(float red, float green, float blue, float k[3]);
 // False (colour untouched) for blue, grey and near-black colours, which the
 // pass copies as they are.
 bool MP_indianSummerColour(float rgb[3], float strength, float valueOffset, float saturationOffset);
-

@@ -279,7 +279,6 @@ TEST_F(Glow, SmokePatternDoesNotDependOnTheWaveTable)
 TEST_F(Glow, OneAndEightThreadsGiveIdenticalPictures)
 {
     MP_setChainStepHook(&copyStep);
-    MP_setChainStepHook(&copyStep);
     const int w = 70, h = 50;
     const Image src = shapes(w, h);
     for (const char *k : kGlow) {
