@@ -309,7 +309,8 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, uns
 
 MP_OperatorList MP_operators_lightshadow()
 {
-    static constexpr MP_NeutralCondition kLightShadowOff[] = {MP_neutralFull(0), MP_neutralZero(1), MP_neutralCentre(2, 3), MP_neutralZero(4)};
+    static constexpr MP_NeutralCondition kLightShadowOff[] = {MP_neutralFull(0), MP_neutralZero(1),
+                                                              MP_neutralCentre(2, 3), MP_neutralZero(4)};
     static constexpr MP_NeutralRule kLightShadowOffRule{2, kLightShadowOff};
     static constexpr MP_NeutralCondition kColorLightShadowOff[] = {MP_neutralCentre(0, 1), MP_neutralZero(2)};
     static constexpr MP_NeutralRule kColorLightShadowOffRule{11, kColorLightShadowOff};
