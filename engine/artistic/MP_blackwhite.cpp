@@ -160,3 +160,17 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     std::free(columns);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_blackwhite()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBlackWhite", .run = MP_calcPixelBlackWhite, .halo = MP_haloRadius(500),
+         .geometryRow = 4},
+    };
+    return kOperators;
+}

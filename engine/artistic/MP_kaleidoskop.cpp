@@ -229,3 +229,19 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
     std::free(B);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_kaleidoskop()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKaleidoskop", .run = MP_calcPixelKaleidoskop, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelPointilize", .run = MP_calcPixelPointilize, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
+}

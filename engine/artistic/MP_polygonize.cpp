@@ -490,3 +490,17 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
     MP_reportOperatorProgress(1.0f);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_polygonize()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPolygonize", .run = MP_calcPixelPolygonize, .halo = MP_haloRadius(50),
+         .geometryRow = 9},
+    };
+    return kOperators;
+}

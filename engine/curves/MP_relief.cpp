@@ -420,3 +420,21 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
     MP_familyState.floatPlane = nullptr;
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_relief()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightTuner", .run = MP_calcPixelLightTuner, .halo = MP_haloRadius(50),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSoftRelief", .run = MP_calcPixelSoftRelief, .halo = MP_haloRadius(50),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelAddReflector", .run = MP_calcPixelAddReflector, .halo = MP_haloScaled(25),
+         .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

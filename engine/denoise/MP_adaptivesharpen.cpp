@@ -194,3 +194,17 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
     st = MP_SharpenState{};
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_adaptivesharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelGradientSharpen", .run = MP_calcPixelGradientSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 7},
+    };
+    return kOperators;
+}

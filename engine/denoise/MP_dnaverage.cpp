@@ -248,3 +248,18 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, un
     finishFromResult(width, height, result, dst);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnaverage()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseAverage", .run = MP_calcPixelDeNoiseAverage, .halo = MP_haloFixed(2),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelSubDeNoiseAverage", .run = MP_calcPixelSubDeNoiseAverage, .halo = MP_haloFixed(2)},
+    };
+    return kOperators;
+}

@@ -151,3 +151,17 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsign
 {
     return mp_dn::deNoiseMinMax(width, height, src, dst, params, 1.0f);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnminmax()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseMinMax", .run = MP_calcPixelDeNoiseMinMax, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+    };
+    return kOperators;
+}

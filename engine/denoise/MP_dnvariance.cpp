@@ -265,3 +265,19 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
     MP_setProgressRange(offset, scale * 2.0f);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnvariance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseVariance", .run = MP_calcPixelDeNoiseVariance, .halo = MP_haloRadius(50),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseIterative", .run = MP_calcPixelDeNoiseIterative, .halo = MP_haloRadius(50),
+         .splineRow = 3, .geometryRow = 5},
+    };
+    return kOperators;
+}

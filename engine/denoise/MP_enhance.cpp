@@ -145,3 +145,17 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
     st.luminance = nullptr;
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_enhance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelEnhance", .run = MP_calcPixelEnhance, .halo = MP_haloRadius(500), .splineRow = 3,
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -702,3 +702,21 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, u
     st = MP_SharpenState{};
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_kernelsharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKernelSharpen", .run = MP_calcPixelKernelSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelKernelRGBSharpen", .run = MP_calcPixelKernelRGBSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelLocalKernelSharpen", .run = MP_calcPixelLocalKernelSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 5},
+    };
+    return kOperators;
+}

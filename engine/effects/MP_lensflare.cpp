@@ -247,3 +247,17 @@ int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned sh
     }
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lensflare()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLensFlare", .run = MP_calcPixelLensFlare, .halo = MP_haloFixed(0), .geometryRow = 8},
+        {.name = "MP_calcPixelLensGlow", .run = MP_calcPixelLensGlow, .halo = MP_haloFixed(0), .geometryRow = 8},
+    };
+    return kOperators;
+}

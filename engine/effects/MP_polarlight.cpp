@@ -155,3 +155,16 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short *src, unsigned 
     }
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_polarlight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPolarLight", .run = MP_calcPixelPolarLight, .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
+}

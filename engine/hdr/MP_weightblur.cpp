@@ -110,3 +110,16 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, uns
     }
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_weightblur()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHDRlinBlurHorVer", .run = MP_calcPixelHDRlinBlurHorVer, .halo = MP_haloRawRadius()},
+    };
+    return kOperators;
+}

@@ -278,3 +278,20 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     mp_lens::runPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bloom()
+{
+    static constexpr MP_NeutralCondition kImageBloomOff[] = {MP_neutralZero(1), MP_neutralZero(4)};
+    static constexpr MP_NeutralRule kImageBloomOffRule{13, kImageBloomOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelImageBloom", .run = MP_calcPixelImageBloom, .halo = MP_haloRadius(500),
+         .splineRow = 3, .geometryRow = 5, .neutral = &kImageBloomOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelNeonLight", .run = MP_calcPixelNeonLight, .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
+}

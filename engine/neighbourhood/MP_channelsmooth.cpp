@@ -130,3 +130,17 @@ int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsign
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_channelsmooth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChannelSmooth", .run = MP_calcPixelChannelSmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -160,3 +160,18 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
     mp_lens::finishFromScratch(result, dst, width, height);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_chromaticaberration()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChromaticAberration", .run = MP_calcPixelChromaticAberration,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(30), .geometryRow = 3,
+         .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -252,3 +252,19 @@ int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short *src, unsig
     return mpcolorclouds::run(width, height, src, dst, params, &MP_MT_CalcDeNoiseBandingTables,
                               &MP_MT_CalcDeNoiseBandingMasked, &MP_MT_CalcDeNoiseBandingPlain);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorclouds()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorClouds", .run = MP_calcPixelColorClouds, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseBanding", .run = MP_calcPixelDeNoiseBanding, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

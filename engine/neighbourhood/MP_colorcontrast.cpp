@@ -189,3 +189,17 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsign
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorContrast", .run = MP_calcPixelColorContrast, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

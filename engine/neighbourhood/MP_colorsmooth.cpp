@@ -155,3 +155,17 @@ int MP_calcPixelColorSmooth(int width, int height, unsigned short *src, unsigned
 
 // The sky smoothing's plain worker is this template too.
 template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const TaskFuncParams &job);
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorsmooth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorSmooth", .run = MP_calcPixelColorSmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -140,3 +140,17 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
                             height, true);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_denoiseflatten()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseFlatten", .run = MP_calcPixelDeNoiseFlatten, .halo = MP_haloRadius(50),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

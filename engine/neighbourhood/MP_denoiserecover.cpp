@@ -140,3 +140,17 @@ int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsig
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_denoiserecover()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseRecover", .run = MP_calcPixelDeNoiseRecover, .flags = MP_OP_ORIGINAL,
+         .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4},
+    };
+    return kOperators;
+}

@@ -282,3 +282,19 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
         mp_nbh::runPassSchedule(&MP_MT_CalcHighlightProtect, params, height, false);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_highlight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHighlightProtect", .run = MP_calcPixelHighlightProtect, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelHighlightRecover", .run = MP_calcPixelHighlightRecover, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+    };
+    return kOperators;
+}

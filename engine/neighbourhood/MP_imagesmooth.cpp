@@ -166,3 +166,19 @@ int MP_calcPixelImageSmooth(int width, int height, unsigned short *src, unsigned
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_imagesmooth()
+{
+    static constexpr MP_NeutralCondition kImageSmoothOff[] = {MP_neutralZero(1), MP_neutralZero(3)};
+    static constexpr MP_NeutralRule kImageSmoothOffRule{16, kImageSmoothOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelImageSmooth", .run = MP_calcPixelImageSmooth, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &kImageSmoothOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

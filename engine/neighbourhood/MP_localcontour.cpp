@@ -122,3 +122,17 @@ int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigne
                             true);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_localcontour()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLocalContour", .run = MP_calcPixelLocalContour, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -305,3 +305,17 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_localcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLocalContrast", .run = MP_calcPixelLocalContrast, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

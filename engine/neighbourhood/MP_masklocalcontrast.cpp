@@ -179,3 +179,17 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
     }
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_masklocalcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelMaskLocalContrast", .run = MP_calcPixelMaskLocalContrast, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 9},
+    };
+    return kOperators;
+}

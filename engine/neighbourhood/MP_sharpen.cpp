@@ -229,3 +229,18 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
                      height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_sharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSharpen", .run = MP_calcPixelSharpen, .halo = MP_haloFixed(1), .splineRow = 1,
+         .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSubSharpen", .run = MP_calcPixelSubSharpen, .halo = MP_haloFixed(1)},
+    };
+    return kOperators;
+}

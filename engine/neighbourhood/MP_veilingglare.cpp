@@ -152,3 +152,17 @@ int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigne
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_veilingglare()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelVeilingGlare", .run = MP_calcPixelVeilingGlare, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

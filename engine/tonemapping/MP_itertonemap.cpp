@@ -470,3 +470,21 @@ int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsi
 {
     return MP_calcIterativeTonemapping(width, height, src, dst, srcBpp, dstBpp, params, 1, 0, 0);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_itertonemap()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMitercontrast", .run = MP_calcPixelTMitercontrast,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7},
+        {.name = "MP_calcPixelTMiterbrillance", .run = MP_calcPixelTMiterbrillance,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7},
+    };
+    return kOperators;
+}
