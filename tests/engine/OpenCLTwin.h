@@ -42,6 +42,23 @@ struct HostBuffer {
     std::size_t bytes;
 };
 
+// Opens the machine's OpenCL processor device (mode 2) in `m`, quietly; the
+// calling test is skipped without an OpenCL library or platform and fails
+// without a usable processor device. Callers return when the test is
+// skipped or has failed.
+inline void openProcessorDevice(OpenCLManager &m)
+{
+    MP_UI_SetVerbose(0);
+    if (!m.loadLibrary())
+        GTEST_SKIP() << "no OpenCL library on this machine";
+    cl_uint platforms = 0;
+    if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
+        GTEST_SKIP() << "no OpenCL platform on this machine";
+    ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
+    ASSERT_GT(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0) << "no OpenCL processor device";
+    ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+}
+
 // The engine as the twin tests run it: started once for the suite with four
 // threads (its start-up lines kept off the output), its settings reset
 // before each test and its scratch buffer released after it.
@@ -70,15 +87,9 @@ protected:
         Base::SetUp();
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_GT(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0) << "no OpenCL processor device";
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        openProcessorDevice(m);
+        if (this->IsSkipped() || this->HasFatalFailure())
+            return;
         const ProgramText text = programText();
         if (text.atSetUp)
             buildProgram(text);
