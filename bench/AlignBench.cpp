@@ -374,5 +374,5 @@ int main(int argc, char **argv)
             return ok ? 0 : 1;
         }
     }
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -148,5 +148,5 @@ int main(int argc, char **argv)
     if (!bench::usePrivateHome(home))
         return 1;
     initEngine(QThread::idealThreadCount());
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -5,13 +5,16 @@
 
 namespace bench {
 
-// Runs the benchmarks the command line selects; 1 for an argument the
-// benchmark library does not know (a misspelt filter would otherwise run
-// everything).
-inline int runBenchmarks(int argc, char **argv)
+// What becomes of a command-line argument the benchmark library does not
+// know (or whose value it cannot read): passed over, or the end of the run
+// with 1 (a misspelt filter would otherwise run everything).
+enum class UnknownArguments { Pass, Reject };
+
+// Runs the benchmarks the command line selects.
+inline int runBenchmarks(int argc, char **argv, UnknownArguments unknown = UnknownArguments::Pass)
 {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (unknown == UnknownArguments::Reject && benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

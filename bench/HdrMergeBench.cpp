@@ -318,5 +318,5 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-tiffs") == 0)
         return writeTiffs(argv[2]);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -175,5 +175,5 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-pfm") == 0)
         return writePfm(argv[2]);
-    return bench::runBenchmarks(argc, argv);
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }
