@@ -90,6 +90,9 @@ protected:
         openProcessorDevice(m);
         if (this->IsSkipped() || this->HasFatalFailure())
             return;
+        // Runs through the kernel runner use the processor device.
+        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
+        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
         const ProgramText text = programText();
         if (text.atSetUp)
             buildProgram(text);
@@ -103,6 +106,7 @@ protected:
         MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, gpuLimit);
+        MP_UI_SetUnitKernelMultiplier(unit);
         Base::TearDown();
     }
 
@@ -172,9 +176,11 @@ protected:
 
     // Operator `name` through the kernel runner (whole image and buffers
     // up to `limit` bytes on the device), or forced onto the processor when
-    // `device` is false; the destination starts at 4321.
+    // `device` is false; the destination starts at 4321. The runner takes
+    // the kernel unit from the engine: it gets the block's.
     Image runThroughRunner(const char *name, int w, int h, const Image &src, MP_Params p, bool device, double limit)
     {
+        MP_UI_SetUnitKernelMultiplier(p.unit_kernel_multiplier);
         MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
         MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
         Image in = src, out(src.size(), 4321);
@@ -186,6 +192,7 @@ protected:
 
     double cpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
     double gpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
+    float unit = MP_UI_GetUnitKernelMultiplier();
     OpenCLManager m;
     cl_program program = nullptr;
 

@@ -71,18 +71,6 @@ double meanDiff(const Image &a, const Image &b)
 class PaintingOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    void SetUp() override
-    {
-        OpenCLTwinTest::SetUp();
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_UI_SetUnitKernelMultiplier(0.4f);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    }
-    void TearDown() override
-    {
-        OpenCLTwinTest::TearDown();
-        MP_UI_SetUnitKernelMultiplier(unit);
-    }
     // Only the test of the guarded kernels needs a program of its own.
     cl_twin::ProgramText programText() const override { return {{}, {}, false}; }
 
@@ -90,8 +78,6 @@ protected:
     {
         return runThroughRunner(name, kW, kH, src, *paramsOf(name), device, limit);
     }
-
-    float unit = MP_UI_GetUnitKernelMultiplier();
 };
 
 TEST_F(PaintingOpenCL, PencilRunsOnTheDeviceWholeAndInStripesCloseToItsTwin)
