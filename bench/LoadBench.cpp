@@ -8,6 +8,7 @@
 // FreeImage alone, and a result TIFF written through the checked writer
 // (every write checked, flushed to the disk, read back, renamed) against
 // FreeImage_Save alone.
+#include "BenchMain.h"
 #include "CExposure.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
@@ -136,8 +137,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

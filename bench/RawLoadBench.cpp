@@ -8,6 +8,7 @@
 //   RawLoadBench --write-dng OUT         writes the test DNG and ends
 //   RawLoadBench --load IN [--threads N] loads IN once (whole process, for
 //                                        bench/rawload_vs_dcraw_emu.sh)
+#include "BenchMain.h"
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
@@ -134,8 +135,5 @@ int main(int argc, char **argv)
         return 0;
     }
     prepareEngine(QThread::idealThreadCount());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

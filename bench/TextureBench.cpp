@@ -6,6 +6,7 @@
 // texture sliders of the built-in definitions so far. The texture memory
 // afterwards is reported as the counter "MB". Also the seamless texture
 // creation of one 1024 x 1024 user texture by its two quick methods.
+#include "BenchMain.h"
 #include "BenchHome.h"
 
 #include "engine/MP_buffers.h"
@@ -102,9 +103,7 @@ int main(int argc, char **argv)
     FreeImage_Initialise();
     MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
     MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = bench::runBenchmarks(argc, argv);
     MP_UI_FreeTextureSlots();
-    return 0;
+    return rc;
 }

@@ -9,6 +9,7 @@
 #include "MP_limits.h"
 #include "MP_tables.h"
 #include "colour/MP_colourbands.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>
@@ -95,21 +96,9 @@ void MP_MT_CalcHighlightRecover(TaskFuncParams job)
 void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, mp_nbh::readPixel(st.result + at * 3), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
+        return mp_nbh::readPixel(st.result + at * 3);
+    });
 }
 
 int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,

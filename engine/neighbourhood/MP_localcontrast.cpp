@@ -168,11 +168,13 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     mp_nbh::boundHalfWidths(st, params);
 
+    // The main pass reports into the second half of the range (the
+    // precalculated variant reports nothing of its own).
+    if (!precalc)
+        mp_nbh::narrowProgressToSecondHalf();
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
-                            height, false);
-    if (!precalc)
-        mp_nbh::reportProgress(progressOffset, progressScale, 1.0f);
+                            height, !precalc);
 
     std::free(luminance);
     freeOwn();

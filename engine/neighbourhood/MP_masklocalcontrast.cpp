@@ -163,6 +163,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
     st.maskPlane = b.mask;
     st.preSmoothed = smoothed;
     st.geometryRow = kGeometryRow;
+    mp_nbh::narrowProgressToSecondHalf();
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcMaskLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
                             height, true);

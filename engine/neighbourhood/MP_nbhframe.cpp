@@ -96,4 +96,12 @@ void reportProgress(float offset, float scale, float fraction)
     callback(step, offset + fraction * scale);
 }
 
+void narrowProgressToSecondHalf()
+{
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    const float half = scale * 0.5f;
+    MP_setProgressRange(offset + half, half);
+}
+
 } // namespace mp_nbh
