@@ -77,14 +77,11 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
     : QObject(nullptr)
     , m_pWindow(window)
 {
+    // Built first in the window's construction: the movie handling and the
+    // two commands, which the window's tool bar already shows. The dock
+    // comes with CreateDock().
     m_pMovieHandling = new CMovieHandling(this);
     m_pMovieHandling->SetFrameProcessor(this);
-    m_pDock = new CVideoDockWidget(HDRMainWindow::tr("Videoeinstellungen"), window, m_pMovieHandling, this);
-    m_pDock->setObjectName(QStringLiteral("video_window"));
-    connect(m_pDock, &CVideoDockWidget::SigSave, this, qOverload<>(&CVideoEdition::saveVideo));
-    m_pDock->setFloating(false);
-    window->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
-    m_pDock->hide();
 
     m_strVideoFileFilter = HDRMainWindow::tr("Alle Dateien") + QStringLiteral(" (*.*)")
                            + QStringLiteral(";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)") + QStringLiteral(";;WMV (*.wmv)")
@@ -93,8 +90,6 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
                            + QStringLiteral(";;DivX (*.divx)") + QStringLiteral(";;Quicktime (*.mov)")
                            + QStringLiteral(";;Matroska (*.mkv)") + QStringLiteral(";;MXF (*.mxf)");
 
-    // The open and export commands, in the file menu until the video
-    // edition's own tool bar places them.
     // Texts in the window's context, next to the other commands' texts.
     m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo"), QIcon()),
                                   HDRMainWindow::tr("Video einladen..."), window);
@@ -102,13 +97,23 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
     m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveVideo"), QIcon()),
                                   HDRMainWindow::tr("Video speichern..."), window);
     m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
+    m_pSaveVideoAct->setEnabled(false);
     connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
     connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));
-    VideoMenus::Arrange(*window, m_pLoadVideoAct, m_pSaveVideoAct);
-    // The window built its tool bar and result commands before this
-    // extension existed: both get the video edition's start state now.
-    // (The window learns of this extension only when the factory returns.)
-    m_pSaveVideoAct->setEnabled(false);
+}
+
+void CVideoEdition::CreateDock()
+{
+    if (m_pDock)
+        return;
+    m_pDock = new CVideoDockWidget(HDRMainWindow::tr("Videoeinstellungen"), m_pWindow, m_pMovieHandling, this);
+    m_pDock->setObjectName(QStringLiteral("video_window"));
+    connect(m_pDock, &CVideoDockWidget::SigSave, this, qOverload<>(&CVideoEdition::saveVideo));
+    m_pDock->setFloating(false);
+    m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
+    m_pDock->hide();
+    // The window's menus are complete now: the commands take their places.
+    VideoMenus::Arrange(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct);
     FillToolBar(false);
     ResultActionsUpdated();
 }
@@ -132,14 +137,15 @@ QWidget *CVideoEdition::LockedWidget()
 
 void CVideoEdition::ProjectReset()
 {
-    m_pDock->hide();
+    if (m_pDock)
+        m_pDock->hide();
     ResultActionsUpdated();
 }
 
 void CVideoEdition::ProjectLoaded(bool videoLoaded)
 {
     ResultActionsUpdated();
-    if (videoLoaded) {
+    if (videoLoaded && m_pDock) {
         m_pDock->show();
         m_pDock->raise();
     }
@@ -219,17 +225,22 @@ void CVideoEdition::WindowLayoutReset()
 
 void CVideoEdition::SubWindowsHidden()
 {
-    m_pDock->hide();
+    if (m_pDock)
+        m_pDock->hide();
 }
 
 void CVideoEdition::ResetVideoDock()
 {
+    if (!m_pDock)
+        return;
     m_pDock->setFloating(false);
     m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
 }
 
 void CVideoEdition::ShowVideoDock(bool show)
 {
+    if (!m_pDock)
+        return;
     m_pDock->setVisible(show);
     if (show)
         m_pDock->raise();
