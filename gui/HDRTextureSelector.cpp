@@ -2,6 +2,7 @@
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
+#include "HDRSlider.h"
 #include "engine/MP_settings.h"
 
 #include <QAbstractSlider>
@@ -115,6 +116,8 @@ int CTextureSelector::SelectTexture(QAbstractSlider *slider)
     GUI::RunModal(*this);
     return m_iSelected;
 }
+
+int CTextureSelector::SelectForSlider(HDRSlider *slider) { return SelectTexture(slider); }
 
 void CTextureSelector::OnTextureSelected(int slot)
 {
