@@ -293,3 +293,28 @@ TEST_F(SelectivePainterFlow, BrushAndPickModesThroughButtonsAndShortcuts)
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);
 }
+
+// A look chosen, the painter opened, a stroke painted and the painter closed:
+// the preparations of the painter's effect data read the parameters only of
+// the masks that exist, so the mask container never falls back.
+TEST_F(SelectivePainterFlow, OpeningAndPaintingAsksForNoMaskThatDoesNotExist)
+{
+    testing::internal::CaptureStdout();
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    window.postProcessingAct->trigger();
+    auto chain = std::make_unique<CPostProcessing>();
+    window.updatePostProcessing(chain.get(), nullptr);
+    paintStroke(painter);
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_NE(log.find("CSePa_Painter::PrepareData() -> Prepared for internal use."), std::string::npos);
+    ASSERT_NE(log.find("CSePa_Painter::PrepareData() -> Prepared for external use."), std::string::npos);
+    int fallbacks = 0;
+    for (std::size_t at = log.find("Parameter of selected mask are not available"); at != std::string::npos;
+         at = log.find("Parameter of selected mask are not available", at + 1))
+        ++fallbacks;
+    EXPECT_EQ(fallbacks, 0);
+}
