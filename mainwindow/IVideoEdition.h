@@ -3,8 +3,8 @@
 // commands, per-frame processing) live in the video library. That library
 // registers a factory before the window is built; the window creates the
 // extension once, first thing in its construction, when the engine runs as
-// the video edition (the extension then holds its movie handling and its
-// commands), has it build its dock after the last side window, and tells it
+// the video edition (the extension then holds its movie handling), has it
+// build its dock and commands after the last side window, and tells it
 // about project resets and loads.
 #include <functional>
 
@@ -17,8 +17,9 @@ class IVideoEdition
 public:
     virtual ~IVideoEdition() = default;
     // The window's side windows, menus and tool bars exist: the video dock
-    // is built and the commands take their places. Called once; the other
-    // calls below may come before it (the dock then does not exist yet).
+    // and the video commands are built and take their places. Called once;
+    // the other calls below may come before it (nothing of the extension's
+    // is there yet: the tool bar keeps the window's own set).
     virtual void CreateDock() = 0;
     // The project reset forgot the loaded clip.
     virtual void ProjectReset() = 0;

@@ -77,9 +77,8 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
     : QObject(nullptr)
     , m_pWindow(window)
 {
-    // Built first in the window's construction: the movie handling and the
-    // two commands, which the window's tool bar already shows. The dock
-    // comes with CreateDock().
+    // Built first in the window's construction: the movie handling. The dock
+    // and the two commands come with CreateDock().
     m_pMovieHandling = new CMovieHandling(this);
     m_pMovieHandling->SetFrameProcessor(this);
 
@@ -89,17 +88,6 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
                            + QStringLiteral(";;AVI (*.avi)") + QStringLiteral(";;FLV (*.flv)")
                            + QStringLiteral(";;DivX (*.divx)") + QStringLiteral(";;Quicktime (*.mov)")
                            + QStringLiteral(";;Matroska (*.mkv)") + QStringLiteral(";;MXF (*.mxf)");
-
-    // Texts in the window's context, next to the other commands' texts.
-    m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo"), QIcon()),
-                                  HDRMainWindow::tr("Video einladen..."), window);
-    m_pLoadVideoAct->setObjectName(QStringLiteral("loadVideoAct"));
-    m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveVideo"), QIcon()),
-                                  HDRMainWindow::tr("Video speichern..."), window);
-    m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
-    m_pSaveVideoAct->setEnabled(false);
-    connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
-    connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));
 }
 
 void CVideoEdition::CreateDock()
@@ -112,8 +100,21 @@ void CVideoEdition::CreateDock()
     m_pDock->setFloating(false);
     m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
     m_pDock->hide();
-    // The window's menus are complete now: the commands take their places.
+
+    // The open and export commands, now that the window's icon theme, menus
+    // and tool bar exist. Texts in the window's context, next to the other
+    // commands' texts.
+    m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo"), QIcon()),
+                                  HDRMainWindow::tr("Video einladen..."), m_pWindow);
+    m_pLoadVideoAct->setObjectName(QStringLiteral("loadVideoAct"));
+    m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveVideo"), QIcon()),
+                                  HDRMainWindow::tr("Video speichern..."), m_pWindow);
+    m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
+    m_pSaveVideoAct->setEnabled(false);
+    connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
+    connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));
     VideoMenus::Arrange(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct);
+    // The window filled its tool bar before the commands existed.
     FillToolBar(false);
     ResultActionsUpdated();
 }
@@ -203,6 +204,8 @@ bool CVideoEdition::HandleDrop(QDropEvent *event)
 
 bool CVideoEdition::FillToolBar(bool loaded)
 {
+    if (!m_pLoadVideoAct)
+        return false;
     VideoWindowVariant::FillToolBar(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct, loaded);
     return true;
 }

@@ -7,10 +7,10 @@
 #include "painter/CSePa_MaskDescription.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QRectF>
 #include <QVector>
-#include <QPointer>
 #include <QWidget>
 
 #include <functional>
