@@ -74,11 +74,13 @@ TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchText)
     QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/labels-XXXXXX"));
     const QString picture = folder.filePath(QStringLiteral("bild.tif"));
     ASSERT_TRUE(ProjectTestSupport::writeTiff16(picture, 120, 80, 1));
-    for (const char *language : {"en", "fr"}) {
-        SCOPED_TRACE(language);
+    // The catalogues as the program finds them for these locales.
+    for (const char *locale : {"en_GB", "fr_FR"}) {
+        SCOPED_TRACE(locale);
         QTranslator catalogue;
-        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(language),
+        ASSERT_TRUE(catalogue.load(QStringLiteral("translation_") + QLatin1String(locale),
                                    QStringLiteral(VERDANE_QM_DIR)));
+        ASSERT_NE(catalogue.translate("HDRImagePreview", "kleiner"), QString()) << "a catalogue of its own";
         QCoreApplication::installTranslator(&catalogue);
         HDRMainWindow &window = build();
         window.show();
