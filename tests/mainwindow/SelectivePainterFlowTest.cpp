@@ -4,6 +4,7 @@
 // painted masks.
 #include "RecalcTestSupport.h"
 #include "GUIHideCapsule.h"
+#include "PaintSpy.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "painter/CSePa_MaskSlots.h"
@@ -20,7 +21,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -333,15 +333,7 @@ TEST_F(SelectivePainterFlow, RowsFollowTheOrderListAndABrushMoveRepaintsOnlyArou
     dock()->SetPostProcessing(chain.get());
     window.updatePostProcessing(chain.get(), nullptr);
 
-    struct PaintSpy : QObject {
-        QVector<QRegion> regions;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint)
-                regions << static_cast<QPaintEvent *>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     bool ran = false;
     QPoint brush;
     QSize viewSize;

@@ -3,6 +3,7 @@
 // (opacity, override shortcut, colour), the close button, the coloured mask
 // over the image, double-click zoom, override cursors and the dialog's
 // shortcut group.
+#include "PaintSpy.h"
 #include "TestHome.h"
 
 #include "CCursors.h"
@@ -227,16 +228,7 @@ TEST_F(SPBlocks, TheBrushPictureFollowsTheCursorInTheMaskColour)
 
 TEST_F(SPBlocks, ABrushMoveRepaintsOnlyTheBrushRectanglesAtOnce)
 {
-    // Records the region of every paint event of the view.
-    struct PaintSpy : QObject {
-        QVector<QRegion> regions;
-        bool eventFilter(QObject *, QEvent *e) override
-        {
-            if (e->type() == QEvent::Paint)
-                regions << static_cast<QPaintEvent *>(e)->region();
-            return false;
-        }
-    } spy;
+    PaintSpy spy;
     Open();
     dialog->MaskControls()->SelectRow(0);
     dialog->PaintControls()->ModeButton(0)->click();
