@@ -2,7 +2,9 @@
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
+#include "HDRSlider.h"
 #include "engine/MP_preferences.h"
+
 #include <QAbstractSlider>
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -114,6 +116,8 @@ int CTextureSelector::SelectTexture(QAbstractSlider *slider)
     GUI::RunModal(*this);
     return m_iSelected;
 }
+
+int CTextureSelector::SelectForSlider(HDRSlider *slider) { return SelectTexture(slider); }
 
 void CTextureSelector::OnTextureSelected(int slot)
 {

@@ -95,6 +95,11 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     // Project participants hand their raw data blocks to the parallel transfer.
     SProjectDataBlockList::SetDataBufferFunctions(MT_SaveDataBuffer, MT_LoadDataBuffer);
 
+    // The video edition's movie handling comes first; its dock follows the
+    // side windows.
+    if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
+        timed("Create MovieHandling", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
+
     // 4.-6.
     timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
     timed("LoadAllLinkIniInformation", [this] { LoadAllLinkIniInformation(); });
@@ -141,11 +146,11 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     timed("createInfoDock", [this] { createInfoDock(); });
     timed("createInfoDockStart", [this] { createInfoDockStart(); });
     createSideWindows();
+    if (m_pVideoEdition)
+        timed("createVideoDock", [this] { m_pVideoEdition->CreateDock(); });
 
     // 18.-21.
     timed("createImagePreview", [this] { createImagePreview(); });
-    if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
-        timed("createVideoEdition", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
     timed("createShortCuts", [this] { createShortCuts(); });
     setRadarToolTip();
     buildFileFilters();

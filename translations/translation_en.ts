@@ -8484,7 +8484,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-processing filters</translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>gewählte Filter</source>

@@ -5273,11 +5273,11 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -8484,7 +8484,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -11855,7 +11855,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Lichter begrenzen</source>
-        <translation>Limiter les hautes lumières</translation>
+        <translation>Limiter les lumières</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -13511,15 +13511,15 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation>hautes lumières sombres</translation>
+        <translation>lumières sombres</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation>tons moyens sombres</translation>
+        <translation>mi-tons sombres</translation>
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation>hautes lumières claires</translation>
+        <translation>lumières claires</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>

@@ -418,10 +418,6 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
                     texture->setVisible(c.bShown);
-                    // Choosing a texture for a slider needs the texture
-                    // selector's slider mode, which this program lacks.
-                    texture->setEnabled(false);
-                    texture->setToolTip(missing);
                     connect(texture, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
                     row->addWidget(texture);
                     page.TextureButtons.append(texture);

@@ -299,6 +299,41 @@ TEST_F(ProjectTest, MissingTopLevelKeysReadAsVersionZeroModeThreeAndTheHdrStage)
     EXPECT_EQ(ProjectImageSaveMode(), MP_PROJECT_IMAGE_SAVE_MODE);
 }
 
+// The way into the HDR stage: a project saved in it opens in it through
+// "Projekt öffnen..."; "Tonemapping/Post-Processing" leads on to the presets
+// stage and "Startseite" hides every stage dock.
+TEST_F(ProjectTest, AProjectOfTheHdrStageOpensInItThroughTheOpenCommand)
+{
+    HDRMainWindow &w = window();
+    w.show();
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/hdr.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    EXPECT_TRUE(QSettings(m_saveAnswer, QSettings::IniFormat).value(QStringLiteral("PostProcessing")).toBool())
+        << "a picture is worked on in the post-processing stage";
+    QSettings(m_saveAnswer, QSettings::IniFormat).setValue(QStringLiteral("PostProcessing"), false);
+    const auto stageDocks = [&w] {
+        return QList<bool>{w.m_pExposureSeriesDock->isVisible(), w.m_pHDROperatorDock->isVisible(),
+                           w.m_pPresetsDockWidget->isVisible(), w.m_pPostProcessingDockWidget->isVisible(),
+                           w.postProcessingAct->isChecked()};
+    };
+
+    ASSERT_TRUE(w.newProjectFromAction());
+    m_projectOpenAnswer = m_saveAnswer;
+    w.openProjectAct->trigger();
+    ASSERT_EQ(m_iOpenDialogs, 1);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(stageDocks(), (QList<bool>{true, true, false, false, false}));
+
+    w.postProcessingAct->trigger();
+    EXPECT_EQ(stageDocks(), (QList<bool>{false, false, true, true, true}));
+
+    w.newProjectAct->trigger();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(stageDocks(), (QList<bool>{false, false, false, false, false}));
+}
+
 TEST_F(ProjectTest, ProjectNamesGetTheExtensionExactlyOnce)
 {
     HDRMainWindow &w = window();
