@@ -333,8 +333,9 @@ TEST_F(AddonManagerTest, CleanUpNeverFollowsLinks)
             EXPECT_TRUE(QFile::exists(target + "/b.ini"));
         }
         EXPECT_TRUE(QFileInfo(link).isSymLink());
-        if (QString(c.link) != "Addons/textures")
+        if (QString(c.link) != "Addons/textures") {
             EXPECT_FALSE(QFile::exists(addons() + "textures/stale.dat"));
+        }
     }
 
     // The whole "Addons" folder a link: nothing of its target is deleted.
