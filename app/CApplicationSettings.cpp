@@ -1,7 +1,6 @@
 #include "CApplicationSettings.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>

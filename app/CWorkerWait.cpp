@@ -1,5 +1,7 @@
 #include "CWorkerWait.h"
 
+#include "PlatformThreadMarks.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QMutex>
@@ -31,10 +33,12 @@ void WaitForWorkerThread(QThread *thread)
     const QCoreApplication *app = QCoreApplication::instance();
     if (!app || QThread::currentThread() != app->thread()) {
         thread->wait();
-        return;
+    } else {
+        while (!thread->wait(QDeadlineTimer(5))) {
+            if (const std::function<void()> serve = workerwait::service())
+                serve();
+        }
     }
-    while (!thread->wait(QDeadlineTimer(5))) {
-        if (const std::function<void()> serve = workerwait::service())
-            serve();
-    }
+    // What the thread wrote is the waiter's now (see ThreadMarkOnExit).
+    Platform::ThreadMarkAcquire(thread);
 }

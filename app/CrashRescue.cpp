@@ -1,7 +1,6 @@
 #include "CrashRescue.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMessageBox>

@@ -3,12 +3,25 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include <algorithm>
+
 namespace {
 bool usableAddress(const QUrl &url)
 {
     return url.isValid() && !url.host().isEmpty() &&
            (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
 }
+
+// The request asks for the file as it is; a body in any other encoding is
+// not that file.
+bool encodedReply(const QNetworkReply *reply)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    return !encoding.isEmpty() && encoding != "identity";
+}
+
+// Bytes the network layer may hold for us before we read them.
+constexpr qint64 kReadBufferBytes = 64 * 1024;
 } // namespace
 
 FileDownloader::FileDownloader(const QUrl &url, QObject *parent, qint64 maxBytes, int timeoutMs)
@@ -26,7 +39,12 @@ FileDownloader::FileDownloader(const QUrl &url, QObject *parent, qint64 maxBytes
     // Every redirect is checked here: the body of another server is never
     // taken for the configured server's file.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    // No compressed transfer: the network layer would inflate a small reply
+    // into any size before the size limit could see it. Asking for the plain
+    // file keeps every byte of a download under that limit.
+    request.setRawHeader("Accept-Encoding", "identity");
     m_pReply = m_NetworkAccess.get(request);
+    m_pReply->setReadBufferSize(std::min(m_iMaxBytes + 1, kReadBufferBytes));
     m_bRequestStarted = true;
 
     connect(m_pReply, &QNetworkReply::redirected, this, [this, url](const QUrl &target) {
@@ -47,6 +65,9 @@ FileDownloader::FileDownloader(const QUrl &url, QObject *parent, qint64 maxBytes
         const QVariant length = m_pReply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_iMaxBytes)
             stop(QStringLiteral("reply larger than %1 bytes").arg(m_iMaxBytes));
+        else if (encodedReply(m_pReply))
+            stop(QStringLiteral("reply encoded as %1, not the plain file")
+                     .arg(QString::fromLatin1(m_pReply->rawHeader("Content-Encoding"))));
     });
     connect(m_pReply, &QNetworkReply::readyRead, this, &FileDownloader::readAvailable);
     // The transfer time-out only watches for silence; this one bounds the whole request.
@@ -97,15 +118,17 @@ void FileDownloader::fileDownloaded(QNetworkReply *reply)
     if (!m_bStopped)
         m_Received += reply->readAll();
     const QNetworkReply::NetworkError error = reply->error();
-    const bool httpAnswer = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
-    // Errors from 200 on are answers of the server (such as 404 with its
-    // page); below that the connection failed or was cut, and a partial body
-    // is no file.
-    if (m_bStopped || (error != QNetworkReply::NoError && !(httpAnswer && error >= 200))) {
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    // Only a server's error status (such as 404 with its page) makes its body
+    // an answer worth keeping. Any other error - the connection failed or was
+    // cut, or the body of a good status could not be taken (a content error
+    // such as a failed decompression) - leaves no file.
+    const bool serverAnswer = status >= 400 && error >= QNetworkReply::ContentAccessDenied;
+    if (m_bStopped || encodedReply(reply) || (error != QNetworkReply::NoError && !serverAnswer)) {
         m_Received.clear();
         m_bFailed = true;
         if (m_sError.isEmpty())
-            m_sError = reply->errorString();
+            m_sError = encodedReply(reply) ? QStringLiteral("reply encoded, not the plain file") : reply->errorString();
     } else if (error != QNetworkReply::NoError) {
         m_bFailed = true;
         m_sError = reply->errorString();

@@ -34,10 +34,11 @@ public:
                             int timeoutMs = kDefaultTimeoutMs);
     ~FileDownloader() override;
 
-    // The reply body: empty until the reply finished. After an HTTP error the
-    // server's error page is kept (the receiver decides from the content);
-    // after a network failure, a stop for size or time, or a body cut short,
-    // it is empty.
+    // The reply body: empty until the reply finished. After an HTTP error
+    // status the server's error page is kept (the receiver decides from the
+    // content); after a network failure, a stop for size or time, a body cut
+    // short or one the network layer could not take, and a body sent encoded
+    // (the request asks for the plain file), it is empty.
     QByteArray downloadedData() const;
 
     bool requestStarted() const { return m_bRequestStarted; }

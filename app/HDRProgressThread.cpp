@@ -10,14 +10,16 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+
+#include <chrono>
 #include <QPushButton>
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "HDRProgressWindow.h"
 #include "ProgressService.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 namespace {
 
 // Guards the active progress object against its end while another thread
@@ -122,7 +124,7 @@ HDRProgressThread::~HDRProgressThread()
 
     bool waiting;
     {
-        QMutexLocker lock(&m_Mutex);
+        const std::lock_guard<std::mutex> lock(m_Mutex);
         waiting = m_bWaitingForContinue;
     }
     if (waiting && m_pWindow && GUI::ModalRunnerInstalled()) {
@@ -140,9 +142,9 @@ HDRProgressThread::~HDRProgressThread()
         // The user reads the log and presses "continue"; everything runs now.
         while (isRunning()) {
             {
-                QMutexLocker lock(&m_Mutex);
+                std::unique_lock<std::mutex> lock(m_Mutex);
                 if (m_bWaitingForContinue)
-                    m_WaitCondition.wait(&m_Mutex, 50);
+                    m_WaitCondition.wait_for(lock, std::chrono::milliseconds(50));
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents);
         }
@@ -176,10 +178,10 @@ void HDRProgressThread::finishProgress()
         QCoreApplication::sendPostedEvents(m_pWindow, QEvent::MetaCall);
     const bool error = m_pWindow && m_pWindow->highestLevel() >= 2;
     {
-        QMutexLocker lock(&m_Mutex);
+        const std::lock_guard<std::mutex> lock(m_Mutex);
         m_bFinished = true;
         m_bWaitingForContinue = error;
-        m_WaitCondition.wakeAll();
+        m_WaitCondition.notify_all();
     }
     // Outside the lock: the error note processes events.
     if (error)
@@ -190,31 +192,31 @@ void HDRProgressThread::continueClicked()
 {
     if (!m_bActive)
         return;
-    QMutexLocker lock(&m_Mutex);
+    const std::lock_guard<std::mutex> lock(m_Mutex);
     m_bWaitingForContinue = false;
-    m_WaitCondition.wakeAll();
+    m_WaitCondition.notify_all();
 }
 
 void HDRProgressThread::run()
 {
     if (!m_bActive)
         return;
-    QMutexLocker lock(&m_Mutex);
+    std::unique_lock<std::mutex> lock(m_Mutex);
     if (m_bFinished && !m_bWaitingForContinue)
         return;
     const QDeadlineTimer showAt(std::max(0, m_iShowDelay));
     while (!m_bFinished && !showAt.hasExpired())
-        m_WaitCondition.wait(&m_Mutex, showAt);
+        m_WaitCondition.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(0, showAt.remainingTime())));
     if (m_bFinished && !m_bWaitingForContinue)
         return; // the work ended before the window was due
     lock.unlock();
     if (m_pWindow)
         emit showWindow();
-    lock.relock();
+    lock.lock();
     while (!m_bFinished)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        m_WaitCondition.wait_for(lock, std::chrono::milliseconds(250));
     while (m_bWaitingForContinue)
-        m_WaitCondition.wait(&m_Mutex, 250);
+        m_WaitCondition.wait_for(lock, std::chrono::milliseconds(250));
 }
 
 float HDRProgressThread::overallFraction() const

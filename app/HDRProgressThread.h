@@ -4,9 +4,10 @@
 // reports of the progress service to the window. Create it on the stack in
 // the GUI thread; its destructor ends the progress.
 #include <QList>
-#include <QMutex>
 #include <QThread>
-#include <QWaitCondition>
+
+#include <condition_variable>
+#include <mutex>
 
 #include "SMessage.h"
 
@@ -64,11 +65,13 @@ private:
     QList<SStep> m_Steps;
     int m_iExpectedSteps = 1;
     int m_iStepLock = 0;
-    QMutex m_Mutex;
+    // Standard mutex and condition (not Qt's): the thread sanitizer sees
+    // every lock and unlock of them, also inside the waits.
+    std::mutex m_Mutex;
     bool m_bFinished = false;
     bool m_bWaitingForContinue = false;
     int m_iShowDelay = 0;
-    QWaitCondition m_WaitCondition;
+    std::condition_variable m_WaitCondition;
     HDRProgressWindow *m_pWindow = nullptr;
 
     bool m_bActive = false;

@@ -15,8 +15,9 @@
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "ProgressService.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 namespace {
 
 HDRProgressWindow::ElapsedClock g_ProgressElapsedClock;

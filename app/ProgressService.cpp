@@ -4,8 +4,7 @@
 
 #include "SMessage.h"
 #include "engine/MP_dispatch.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 namespace {
 
 std::function<int()> &progressOptionReader()

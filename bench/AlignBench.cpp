@@ -13,14 +13,15 @@
 // aligners, bench/align_vs_hugin.sh) and ends; `--align-files MASTER
 // EXPOSURE` loads two files through the program's loader and aligns them,
 // the whole process that the script times.
+#include "BenchMain.h"
 #include "hdr/MP_align.h"
 
 #include "BenchExposures.h"
 #include "MP_buffers.h"
 
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <benchmark/benchmark.h>
 
 #include <FreeImage.h>
@@ -373,10 +374,5 @@ int main(int argc, char **argv)
             return ok ? 0 : 1;
         }
     }
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

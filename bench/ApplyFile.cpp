@@ -23,7 +23,8 @@
 #include "MP_init.h"
 #include "MP_jobs.h"
 #include "MP_lut.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
 

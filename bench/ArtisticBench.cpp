@@ -2,21 +2,11 @@
 // Pop-Art, Psycho, frame, solarisation, wax paint, foil, warp, polygon
 // mosaic, halftone, photo mosaic, kaleidoscope) on a 24-megapixel RGB48
 // image on all cores, each at the defaults of its operator definition.
-#include "BenchPicture.h"
+#include "BenchOperator.h"
 #include "MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "MP_settings.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 #include <vector>
 
 namespace {
@@ -24,53 +14,12 @@ namespace {
 constexpr int kWidth = bench::kPictureWidth;
 constexpr int kHeight = bench::kPictureHeight;
 
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 5);
-    return img;
-}
-
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
-
-MP_Params block(void (*defaults)(MP_Params &))
-{
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.width = kWidth;
-    p.height = kHeight;
-    defaults(p);
-    return p;
-}
-
+// The gradient picture of seed 5 and the plain block: these operators read
+// no window.
 void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
-    std::vector<unsigned short> src = image();
-    std::vector<unsigned short> dst(src.size());
-    const MP_Params p = block(defaults);
-    for (auto _ : state) {
-        MP_Params copy = p;
-        if (MP_calcKernelCPU(name, kWidth, kHeight, src.data(), dst.data(), 6, 6, &copy, -1,
-                             0.0f, 1.0f) != 0)
-            state.SkipWithError("operator failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
-    state.counters["threads"] = MP_UI_GetThreadCount();
+    bench::useEngine();
+    bench::timeOperator(state, name, bench::plainBlock(defaults, kWidth, kHeight), bench::picture(5), kWidth, kHeight);
 }
 
 void BM_UnderWater(benchmark::State &state)
@@ -242,7 +191,7 @@ void BM_Kaleidoskop(benchmark::State &state)
 // (opaque, shading rising to the right) stands in for the system texture.
 void BM_Cubify(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     if (MP_UI_AllocTextureSlot(3, 512, 512, 6, 0) != 0) {
         state.SkipWithError("no texture slot");
         return;

@@ -9,12 +9,14 @@
 //                                    one run as a whole process, for
 //                                    bench/batch_vs_enfuse.sh; exit 0 only
 //                                    when the result was written
+#include "BenchMain.h"
 #include "BenchHome.h"
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_tables.h"
 #include "batch/CBatchRunner.h"
 
@@ -147,10 +149,5 @@ int main(int argc, char **argv)
     if (!bench::usePrivateHome(home))
         return 1;
     initEngine(QThread::idealThreadCount());
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// Private per-user folders for the benchmarks that run the real main window:
-// HOME, the XDG folders and the working folder point into `home`, never at the
-// real ones, and one system preset lies beside the program, without which the
-// presets dock stops the start with its modal notice.
+// Private per-user folders for the benchmarks that touch the user's files or
+// run the real main window: HOME, the XDG folders and the working folder
+// point into `home`, never at the real ones; for the main window one system
+// preset lies beside the program, without which the presets dock stops the
+// start with its modal notice.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -12,8 +13,9 @@
 
 namespace bench {
 
-// False when a folder or the preset cannot be written.
-inline bool usePrivateHome(const QTemporaryDir &home)
+// HOME, the XDG folders (owner only) and the working folder in `home`;
+// false when a folder cannot be made.
+inline bool usePrivateFolders(const QTemporaryDir &home)
 {
     if (!home.isValid())
         return false;
@@ -28,7 +30,14 @@ inline bool usePrivateHome(const QTemporaryDir &home)
         setenv(var, dir.constData(), 1);
     }
     QDir::setCurrent(home.path()); // no link settings or shortcut file of a real installation
-    if (!QDir().mkpath(home.path() + QStringLiteral("/settings")))
+    return true;
+}
+
+// The private folders and one system preset; false when a folder or the
+// preset cannot be written.
+inline bool usePrivateHome(const QTemporaryDir &home)
+{
+    if (!usePrivateFolders(home) || !QDir().mkpath(home.path() + QStringLiteral("/settings")))
         return false;
     QFile preset(home.path() + QStringLiteral("/settings/verdanepp_v2_bench.ini"));
     return preset.open(QIODevice::WriteOnly)

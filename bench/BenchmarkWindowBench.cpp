@@ -6,9 +6,10 @@
 // selects the device: 0 the processor bands, 1 the OpenCL processor device
 // (PoCL); without an OpenCL platform the device runs are skipped with a
 // message. Runs offscreen under a private HOME.
+#include "BenchMain.h"
 #include "BenchHome.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 #include "benchmark/HDRBenchmarkWindow.h"
 
@@ -83,8 +84,5 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
     MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,8 +1,8 @@
 // Box blur of a 24-megapixel RGB48 image on all cores, for a few sizes; the
 // running sums should make the cost independent of the radius.
+#include "BenchPicture.h"
 #include "MP_blur.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -15,15 +15,7 @@ namespace {
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
-std::vector<unsigned short> makeImage()
-{
-    std::vector<unsigned short> image(std::size_t(kWidth) * kHeight * 3);
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> d(0, 65535);
-    for (auto &v : image)
-        v = (unsigned short)d(rng);
-    return image;
-}
+std::vector<unsigned short> makeImage() { return bench::noisePicture(kWidth, kHeight, 7); }
 
 // The member operators call: one pass of radius `size`, in place, with the
 // temporary image allocated per call.

@@ -3,9 +3,10 @@
 // 24-megapixel image on the processor, through the chain run. None of these
 // operators has an OpenCL body yet, so the device variant of this benchmark
 // comes with the first chain operator that has one.
+#include "BenchMain.h"
 #include "CPostProcessing.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "PostProcessedPreview.h"
 
 #include <QCoreApplication>
@@ -77,8 +78,5 @@ BENCHMARK(BM_FiveOperatorChain)->Unit(benchmark::kMillisecond)->UseRealTime()->I
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

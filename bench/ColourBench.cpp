@@ -1,8 +1,9 @@
 // Point colour operators on a 24-megapixel RGB48 image on all cores:
 // greyscale, colour temperature, RGB transform and HSL, each with settings
 // that change every pixel (fast worker: no layer mode, no geometry).
+#include "BenchPicture.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colour/MP_colourmix.h"
 #include "colour/MP_greyscale.h"
 #include "colour/MP_hsl.h"
@@ -24,14 +25,7 @@ using OpFn = int (*)(int, int, unsigned short *, unsigned short *, int, int, MP_
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(42);
-        std::uniform_int_distribution<int> d(0, 65535);
-        for (auto &x : v)
-            x = (unsigned short)d(rng);
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::noisePicture(kWidth, kHeight, 42);
     return img;
 }
 

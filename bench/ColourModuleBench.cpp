@@ -5,7 +5,8 @@
 // With "--apply in.rgb48 out.rgb48 [width height]" the program instead reads
 // a raw rgb48le frame, applies the same six layers and writes the result: the
 // whole process that colourmodule_vs_ffmpeg.sh times against ffmpeg.
-#include "MP_settings.h"
+#include "BenchMain.h"
+#include "MP_limits.h"
 #include "colourmodule/MP_colourmodule.h"
 
 #include <benchmark/benchmark.h>
@@ -136,8 +137,5 @@ int main(int argc, char **argv)
 {
     if (argc > 1 && std::strcmp(argv[1], "--apply") == 0)
         return applyFile(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

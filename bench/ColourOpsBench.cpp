@@ -7,9 +7,11 @@
 // PPM, runs one operator (Erode, DitherFS, FractalGrain, LocalWhitebalance)
 // and writes the result, so that bench/colourops_vs_peers.sh can time whole
 // processes against ImageMagick and ffmpeg on the same file.
+#include "BenchMain.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "colour/MP_dither.h"
 #include "colour/MP_grain.h"
 #include "colour/MP_localwhitebalance.h"
@@ -222,8 +224,5 @@ int main(int argc, char **argv)
                      argv[2], MP_getElapsedMs(t1) - MP_getElapsedMs(t2), MP_getElapsedMs(t2));
         return written ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -5,9 +5,10 @@
 // point, histogram equalisation and the polarising filter. Source to a separate destination, no
 // layer mode, no geometry. Without an OpenCL device the device benchmark is
 // skipped with a message.
+#include "BenchPicture.h"
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 #include "curves/MP_bwcomposites.h"
 #include "curves/MP_colorgradation.h"
@@ -34,14 +35,7 @@ using OpFn = int (*)(int, int, unsigned short *, unsigned short *, int, int, MP_
 
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(42);
-        std::uniform_int_distribution<int> d(0, 65535);
-        for (auto &x : v)
-            x = (unsigned short)d(rng);
-        return v;
-    }();
+    static const std::vector<unsigned short> img = bench::noisePicture(kWidth, kHeight, 42);
     return img;
 }
 

@@ -6,11 +6,13 @@
 //
 // --write-frame FILE writes the bench image as raw little-endian RGB48 for
 // bench/denoise_vs_ffmpeg.sh and bench/sharpen_vs_imagemagick.sh.
+#include "BenchMain.h"
+#include "BenchOperator.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "denoise/MP_adaptivesharpen.h"
 #include "denoise/MP_dnaverage.h"
 #include "denoise/MP_dngapfill.h"
@@ -23,49 +25,18 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QThread>
-
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
-// A smooth gradient with blocks and seeded noise.
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(3);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight,
-                                     ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
-    return img;
-}
-
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
+// The gradient picture of seed 3.
+const std::vector<unsigned short> &image() { return bench::picture(3); }
 
 std::unique_ptr<MP_Params> base()
 {
@@ -79,19 +50,11 @@ std::unique_ptr<MP_Params> base()
     return p;
 }
 
-void flatCurve(MP_Params &p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
-}
-
 using Op = int (*)(int, int, unsigned short *, unsigned short *, int, int, MP_Params *);
 
 void runOp(benchmark::State &state, Op op, const MP_Params &params)
 {
-    setup();
+    bench::useEngine();
     std::vector<unsigned short> img = image();
     for (auto _ : state) {
         state.PauseTiming();
@@ -109,7 +72,7 @@ void BM_DeNoiseLumHD(benchmark::State &state)
     auto p = base();
     p->p[0][0] = 0.3f;
     p->p[1][0] = 0.223f; // patch radius 2, search radius 3
-    flatCurve(*p, 2);
+    bench::openMaskCurve(*p, 2);
     p->p[3][1] = 100.0f;
     runOp(state, MP_calcPixelDeNoiseLumHD, *p);
 }
@@ -119,7 +82,7 @@ void BM_HDLumSharpen(benchmark::State &state)
     auto p = base();
     p->p[0][0] = 0.5f;
     p->p[1][0] = 0.223f;
-    flatCurve(*p, 2);
+    bench::openMaskCurve(*p, 2);
     p->p[3][1] = 100.0f;
     runOp(state, MP_calcPixelHDLumSharpen, *p);
 }
@@ -158,7 +121,7 @@ void BM_DeNoiseMedian(benchmark::State &state)
 {
     auto p = base();
     p->p[0][0] = 1.0f;
-    flatCurve(*p, 1);
+    bench::openMaskCurve(*p, 1);
     p->p[2][1] = 100.0f;
     runOp(state, MP_calcPixelDeNoiseMedian, *p);
 }
@@ -167,7 +130,7 @@ void BM_DeNoiseAverage(benchmark::State &state)
 {
     auto p = base();
     p->p[0][0] = 0.1f;
-    flatCurve(*p, 1);
+    bench::openMaskCurve(*p, 1);
     p->p[2][1] = 100.0f;
     runOp(state, MP_calcPixelDeNoiseAverage, *p);
 }
@@ -184,7 +147,7 @@ void BM_DeNoiseMinMax(benchmark::State &state)
 {
     auto p = base();
     p->p[0][0] = 0.5f;
-    flatCurve(*p, 1);
+    bench::openMaskCurve(*p, 1);
     p->p[2][1] = 100.0f;
     runOp(state, MP_calcPixelDeNoiseMinMax, *p);
 }
@@ -196,7 +159,7 @@ void BM_Enhance(benchmark::State &state)
     p->p[0][0] = 0.1f;
     p->p[1][0] = 0.6f;
     p->p[2][0] = 0.1f;
-    flatCurve(*p, 3);
+    bench::openMaskCurve(*p, 3);
     p->p[4][1] = 100.0f;
     p->unit_kernel_multiplier = 1.0f;
     p->cpu_loopstep_mulitplier = 10.0f;
@@ -210,7 +173,7 @@ void BM_DeNoiseVariance(benchmark::State &state)
     auto p = base();
     p->p[0][0] = 0.2f;
     p->p[1][0] = 0.25f;
-    flatCurve(*p, 2);
+    bench::openMaskCurve(*p, 2);
     p->p[3][1] = 100.0f;
     p->unit_kernel_multiplier = 1.0f;
     MP_calcKernelWidths(10, p.get());
@@ -223,7 +186,7 @@ void BM_DeNoiseGapfill(benchmark::State &state)
     auto p = base();
     p->p[0][0] = 0.25f;
     p->p[1][0] = 0.30f;
-    flatCurve(*p, 3);
+    bench::openMaskCurve(*p, 3);
     p->p[4][1] = 100.0f;
     runOp(state, MP_calcPixelDeNoiseGapfill, *p);
 }
@@ -276,8 +239,5 @@ int main(int argc, char **argv)
         const bool ok = std::fwrite(img.data(), 2, img.size(), f) == img.size();
         return std::fclose(f) == 0 && ok ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

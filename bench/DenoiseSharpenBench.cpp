@@ -6,43 +6,28 @@
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
 #include "BenchOperator.h"
-#include "MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
 #include "MP_kernelrunner.h"
-#include "MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "MP_settings.h"
-#include "MP_traits.h"
 #include "OpenCLManager.h"
 
-#include <benchmark/benchmark.h>
-
 #include <QFile>
-#include <QThread>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <memory>
-#include <random>
-#include <vector>
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 // The frame named by DENOISE_BENCH_FRAME (raw little-endian RGB48 of
-// 6000 x 4000, as the comparison script writes it), or a smooth two-colour
-// gradient with a checker of flat areas and seeded noise: a noisy
-// photograph's mix of flat areas and edges.
+// 6000 x 4000, as the comparison script writes it), or the gradient picture
+// of seed 3: a noisy photograph's mix of flat areas and edges.
 const std::vector<unsigned short> &image()
 {
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
+    static const std::vector<unsigned short> frame = [] {
+        std::vector<unsigned short> v;
         if (const char *path = std::getenv("DENOISE_BENCH_FRAME")) {
+            v.resize(std::size_t(kWidth) * kHeight * 3);
             QFile file(QString::fromLocal8Bit(path));
             const qint64 bytes = qint64(v.size() * sizeof(unsigned short));
             if (file.open(QIODevice::ReadOnly) && file.read(reinterpret_cast<char *>(v.data()), bytes) == bytes)
@@ -50,38 +35,12 @@ const std::vector<unsigned short> &image()
             std::fprintf(stderr, "DENOISE_BENCH_FRAME: cannot read %lld bytes from %s\n", (long long)bytes, path);
             std::exit(2);
         }
-        std::mt19937 rng(3);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
         return v;
     }();
-    return img;
+    return frame.empty() ? bench::picture(3) : frame;
 }
 
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
-
-void fullMask(MP_Params &p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
-}
+using bench::openMaskCurve;
 
 std::unique_ptr<MP_Params> block(const char *name, void (*defaults)(MP_Params &))
 {
@@ -90,7 +49,7 @@ std::unique_ptr<MP_Params> block(const char *name, void (*defaults)(MP_Params &)
 
 void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
+    bench::useEngine();
     bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
 }
 
@@ -98,7 +57,7 @@ void colorCloudsDefaults(MP_Params &p)
 {
     p.p[0][0] = 0.5f;
     p.p[1][0] = 0.5f;
-    fullMask(p, 2);
+    openMaskCurve(p, 2);
     p.p[3][1] = 100.0f;
 }
 
@@ -112,7 +71,7 @@ void BM_DeNoiseBanding(benchmark::State &state)
     runOperator(state, "MP_calcPixelDeNoiseBanding", [](MP_Params &p) {
         p.p[0][0] = 1.0f;
         p.p[1][0] = 0.5f;
-        fullMask(p, 2);
+        openMaskCurve(p, 2);
         p.p[3][1] = 100.0f;
     });
 }
@@ -123,7 +82,7 @@ void BM_DeNoiseColor(benchmark::State &state)
     runOperator(state, "MP_calcPixelDeNoiseColor", [](MP_Params &p) {
         p.p[0][0] = 1.0f;
         p.p[1][0] = 1.0f;
-        fullMask(p, 2);
+        openMaskCurve(p, 2);
         p.p[3][1] = 100.0f;
     });
 }
@@ -132,7 +91,7 @@ void BM_Sharpen(benchmark::State &state)
 {
     runOperator(state, "MP_calcPixelSharpen", [](MP_Params &p) {
         p.p[0][0] = 0.5f;
-        fullMask(p, 1);
+        openMaskCurve(p, 1);
         p.p[2][1] = 100.0f;
     });
 }
@@ -170,7 +129,7 @@ struct Device {
 
 void BM_ColorCloudsDevice(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     static Device device;
     if (!device.ready) {
         state.SkipWithError("no OpenCL device");

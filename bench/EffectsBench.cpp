@@ -2,50 +2,31 @@
 // picture on all cores, at the defaults of their definitions. The texture
 // slots they read (snow atlas, chalk texture) are filled synthetically.
 #include "BenchOperator.h"
-#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-
-#include <QThread>
-
-#include <algorithm>
-#include <random>
+#include "engine/MP_limits.h"
 
 namespace {
 
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
-
-const std::vector<unsigned short> &image()
+// The texture slots the operators read, filled once after the engine starts.
+void textures()
 {
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 7);
-    return img;
+    // Snow atlas (16-bit, 576 x 640) and chalk texture (8-bit).
+    MP_UI_AllocTextureSlot(32, 576, 640, 6, 0);
+    auto *atlas = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(32));
+    for (int i = 0; i < 576 * 640 * 3; ++i)
+        atlas[i] = (unsigned short)((i * 2654435761u) >> 16);
+    MP_UI_AllocTextureSlot(510, 512, 512, 3, 0);
+    unsigned char *chalk = MP_UI_GetTextureSlotBuffer(510);
+    for (int i = 0; i < 512 * 512 * 3; ++i)
+        chalk[i] = (unsigned char)(128 + (i * 37) % 128);
 }
 
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        // Snow atlas (16-bit, 576 x 640) and chalk texture (8-bit).
-        MP_UI_AllocTextureSlot(32, 576, 640, 6, 0);
-        auto *atlas = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(32));
-        for (int i = 0; i < 576 * 640 * 3; ++i)
-            atlas[i] = (unsigned short)((i * 2654435761u) >> 16);
-        MP_UI_AllocTextureSlot(510, 512, 512, 3, 0);
-        unsigned char *chalk = MP_UI_GetTextureSlotBuffer(510);
-        for (int i = 0; i < 512 * 512 * 3; ++i)
-            chalk[i] = (unsigned char)(128 + (i * 37) % 128);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
-
+// The gradient picture of seed 7.
 void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
-    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+    bench::useEngine(textures);
+    bench::runOperator(state, name, 7u, defaults);
 }
 
 void BM_Oilpaint(benchmark::State &state)

@@ -10,8 +10,8 @@
 #include "MP_params.h"
 #include "hdr/MP_hdrweight.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <QThread>
 #include <benchmark/benchmark.h>
 

@@ -1,77 +1,32 @@
 // Rotate (30 degrees), Twirl, LensCorrection, WaveDistort, Dissolve and the
 // luminance mask on a 24-megapixel RGB48 image on all cores, each at the
 // defaults of its operator definition (Rotate's angle set to 30 degrees).
+#include "BenchOperator.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
-
-#include <QThread>
 
 #include <algorithm>
 #include <cstring>
-#include <random>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
-// A smooth gradient with a checker and seeded noise.
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(5);
-        std::uniform_int_distribution<int> noise(-2000, 2000);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
-                const int base[3] = {x * 60000 / kWidth, y * 60000 / kHeight, ((x / 200 + y / 200) % 2) ? 50000 : 8000};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = (unsigned short)std::min(65535, std::max(0, base[c] + noise(rng)));
-            }
-        return v;
-    }();
-    return img;
-}
-
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
-
-MP_Params block(void (*defaults)(MP_Params &))
-{
-    MP_Params p;
-    std::memset(&p, 0, sizeof p);
-    p.loopstep = 1;
-    p.lumr = 0.299f;
-    p.lumg = 0.587f;
-    p.lumb = 0.114f;
-    p.previewscalingfactor = 1.0f;
-    p.width = kWidth;
-    p.height = kHeight;
-    defaults(p);
-    return p;
-}
+// The gradient picture of seed 5.
+const std::vector<unsigned short> &image() { return bench::picture(5); }
 
 void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &), bool mask = false)
 {
-    setup();
+    bench::useEngine();
     std::vector<unsigned short> src = image();
     std::vector<unsigned short> dst(src.size());
-    const MP_Params p = block(defaults);
+    const MP_Params p = bench::plainBlock(defaults, kWidth, kHeight);
     for (auto _ : state) {
         if (mask) {
             state.PauseTiming();

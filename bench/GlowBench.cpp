@@ -4,20 +4,14 @@
 // the kernel runner prepares it.
 #include "BenchOperator.h"
 
-#include "MP_init.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QThread>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = 6000;
-constexpr int kHeight = 4000;
+constexpr int kWidth = bench::kPictureWidth;
+constexpr int kHeight = bench::kPictureHeight;
 
 // Soft gradients with discs and bars: structures whose edges send streaks,
 // flat areas that do not (as in a photograph, where most pixels are calm).
@@ -39,17 +33,6 @@ const std::vector<unsigned short> &image()
         return v;
     }();
     return img;
-}
-
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
 }
 
 void kirlianDefaults(MP_Params &p)
@@ -109,7 +92,7 @@ void agingDefaults(MP_Params &p)
 
 template <void (*Defaults)(MP_Params &)> void run(benchmark::State &state, const char *name)
 {
-    setup();
+    bench::useEngine();
     bench::runOperator(state, name, Defaults, image(), kWidth, kHeight);
 }
 

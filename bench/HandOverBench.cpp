@@ -4,7 +4,9 @@
 // 16-bit TIFF, on all cores. With HANDOVER_BENCH_TIFF set, the source is
 // also written there as a 16-bit TIFF for the ImageMagick comparison
 // (bench/handover_gamma_vs_imagemagick.sh).
-#include "engine/MP_settings.h"
+#include "BenchHome.h"
+#include "BenchMain.h"
+#include "engine/MP_limits.h"
 #include "export/CHandOver.h"
 #include "export/CResultSaver.h"
 
@@ -95,25 +97,13 @@ BENCHMARK(BM_GammaSeriesFiveTiffs)->Unit(benchmark::kMillisecond)->UseRealTime()
 int main(int argc, char **argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateFolders(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
     g_folder = home.path();
-    QDir::setCurrent(home.path());
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
     MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = bench::runBenchmarks(argc, argv);
     FreeImage_DeInitialise();
-    return 0;
+    return rc;
 }

@@ -6,9 +6,11 @@
 // `HdrMergeBench --write-tiffs DIR` writes the same three exposures as
 // uncompressed 16-bit RGB TIFF files exposure0.tif .. exposure2.tif into DIR
 // and exits (bench/merge_vs_enfuse.sh hands them to enfuse).
+#include "BenchMain.h"
+#include "BenchOperator.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "hdr/MP_hdrcalc.h"
 
@@ -139,13 +141,7 @@ void mergeRowsInBands(SHDRCalcData &d)
 
 void setUpEngine()
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
+    bench::useEngine();
     MP_UI_SetExposureMergeFactor(0.0f);
     MP_UI_SetFloatMergeWeightType(0);
     MP_buildSignedContrastTable(0.5f);
@@ -322,10 +318,5 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-tiffs") == 0)
         return writeTiffs(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -1,11 +1,11 @@
 // The LUT workshop's table work at the largest size, N = 64: a `.cube` file
 // written and read, the fourteen-slider adjustment of a table and a table
 // built from a 1000 x 1000 reference picture.
+#include "BenchPicture.h"
 #include "CCubeLUTFile.h"
 #include "CLUTFromImage.h"
 #include "MP_lut.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
@@ -94,11 +94,7 @@ void BM_PictureLUT64(benchmark::State &state)
 {
     MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
     const int pixels = LUTFromImage::kWorkSide * LUTFromImage::kWorkSide;
-    std::vector<std::uint16_t> picture(std::size_t(pixels) * 3);
-    std::mt19937 rng(7);
-    std::uniform_int_distribution<int> d(0, 65535);
-    for (auto &v : picture)
-        v = std::uint16_t(d(rng));
+    const std::vector<std::uint16_t> picture = bench::noisePicture(LUTFromImage::kWorkSide, LUTFromImage::kWorkSide, 7);
     std::vector<float> table(CubeLUT::kTableFloats);
     const int type = int(state.range(0));
     for (auto _ : state) {

@@ -2,44 +2,17 @@
 // 24-megapixel RGB48 image on all cores, each with the defaults of its
 // operator definition and the parameter block the kernel runner prepares
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
-#include "BenchPicture.h"
+#include "BenchOperator.h"
 #include "MP_buffers.h"
-#include "MP_dispatch.h"
-#include "MP_init.h"
-#include "MP_operatorhelpers.h"
-#include "MP_params.h"
-#include "MP_settings.h"
-#include "MP_traits.h"
-
-#include <benchmark/benchmark.h>
-
-#include <QThread>
-
-#include <cstring>
-#include <memory>
-#include <random>
-#include <vector>
 
 namespace {
 
 constexpr int kWidth = bench::kPictureWidth;
 constexpr int kHeight = bench::kPictureHeight;
 
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 3);
-    return img;
-}
-
 void setup()
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
+    bench::useEngine();
     // The bokeh aperture: a disc of 64 x 64 pixels.
     if (!MP_UI_GetTextureSlotBuffer(68)) {
         MP_UI_AllocTextureSlot(68, 64, 64, 6, 0);
@@ -54,41 +27,11 @@ void setup()
     }
 }
 
-std::unique_ptr<MP_Params> block(const char *name, void (*defaults)(MP_Params &))
-{
-    auto p = std::make_unique<MP_Params>();
-    std::memset(p.get(), 0, sizeof(MP_Params));
-    p->loopstep = 1;
-    p->lumr = 0.299f;
-    p->lumg = 0.587f;
-    p->lumb = 0.114f;
-    p->previewscalingfactor = 1.0f;
-    p->kernel_exponent = 2.0f;
-    p->unit_kernel_multiplier = 0.5f;
-    p->cpu_loopstep_mulitplier = 0.65f * 17.5f;
-    p->gpu_loopstep_mulitplier = p->cpu_loopstep_mulitplier;
-    p->width = kWidth;
-    p->height = kHeight;
-    defaults(*p);
-    const int halo = int(float(MP_getKernelBorder(name, p.get())) * p->unit_kernel_multiplier);
-    MP_calcKernelWidths(halo < 1 ? 1 : halo, p.get());
-    return p;
-}
-
+// The gradient picture of seed 3.
 void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
     setup();
-    std::vector<unsigned short> src = image();
-    std::vector<unsigned short> dst(src.size());
-    auto p = block(name, defaults);
-    for (auto _ : state) {
-        MP_Params copy = *p;
-        if (MP_calcKernelCPU(name, kWidth, kHeight, src.data(), dst.data(), 6, 6, &copy, -1, 0.0f, 1.0f) != 0)
-            state.SkipWithError("operator failed");
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * std::int64_t(kWidth) * kHeight);
-    state.counters["threads"] = MP_UI_GetThreadCount();
+    bench::runOperator(state, name, defaults, bench::picture(3), kWidth, kHeight);
 }
 
 void line(MP_Params &p, int row, float x1, float y1, float x2, float y2)
@@ -97,14 +40,6 @@ void line(MP_Params &p, int row, float x1, float y1, float x2, float y2)
     p.p[row][1] = y1;
     p.p[row][2] = x2;
     p.p[row][3] = y2;
-}
-
-void fullMask(MP_Params &p, int row)
-{
-    for (int i = 0; i < 6; ++i) {
-        p.p[row][2 * i] = 0.2f * float(i);
-        p.p[row][2 * i + 1] = 1.0f;
-    }
 }
 
 void BM_Focus(benchmark::State &state)
@@ -147,7 +82,7 @@ void BM_DirBlur(benchmark::State &state)
     runOperator(state, "MP_calcPixelDirBlur", [](MP_Params &p) {
         p.p[0][0] = 0.8f;
         line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f);
-        fullMask(p, 2);
+        bench::openMaskCurve(p, 2);
         p.p[3][1] = 100.0f;
     });
 }

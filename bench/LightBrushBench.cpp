@@ -4,26 +4,15 @@
 // round brushes, 1000 x 1000 glow and border shapes, 600 x 600 spots,
 // 512 x 512 firework bursts and 1024 x 1024 fault-exposure leaks (8-bit).
 #include "BenchOperator.h"
-#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-
-#include <QThread>
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>
 #include <random>
 
 namespace {
-
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
-
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 23);
-    return img;
-}
 
 // A soft disc with some grain: 1 in the middle, 0 outside the circle.
 float shape(int x, int y, int w, int h, std::mt19937 &rng)
@@ -51,28 +40,23 @@ void texture(int slot, int w, int h, int bytesPerTexel)
         }
 }
 
-void setup()
+// The texture slots the operators read, filled once after the engine starts.
+void textures()
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        texture(440, 64, 64, 6);
-        texture(770, 128, 128, 6);
-        texture(600, 1000, 1000, 3);
-        texture(740, 600, 600, 3);
-        texture(720, 512, 512, 3);
-        texture(630, 1000, 1000, 3);
-        texture(680, 1024, 1024, 3);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
+    texture(440, 64, 64, 6);
+    texture(770, 128, 128, 6);
+    texture(600, 1000, 1000, 3);
+    texture(740, 600, 600, 3);
+    texture(720, 512, 512, 3);
+    texture(630, 1000, 1000, 3);
+    texture(680, 1024, 1024, 3);
 }
 
+// The gradient picture of seed 23.
 void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
-    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+    bench::useEngine(textures);
+    bench::runOperator(state, name, 23u, defaults);
 }
 
 void BM_Paintbrush(benchmark::State &state)

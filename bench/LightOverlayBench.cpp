@@ -4,25 +4,11 @@
 // sizes (1024 x 1024 frames and scenes, 1000 x 1000 light shapes; 512 x 512
 // for the micro-structure group, which no loader fills).
 #include "BenchOperator.h"
-#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-
-#include <QThread>
-
-#include <algorithm>
-#include <random>
+#include "engine/MP_limits.h"
 
 namespace {
-
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
-
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 11);
-    return img;
-}
 
 // Grain for the micro-structure: hashed noise.
 void noiseTexture(int slot, int side)
@@ -48,27 +34,22 @@ void smoothTexture(int slot, int side)
         }
 }
 
-void setup()
+// The texture slots the operators read, filled once after the engine starts.
+void textures()
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        smoothTexture(300, 1024);
-        smoothTexture(340, 1024);
-        smoothTexture(790, 1000);
-        smoothTexture(930, 1000);
-        for (int slot = 1000; slot <= 1006; ++slot)
-            noiseTexture(slot, 512);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
+    smoothTexture(300, 1024);
+    smoothTexture(340, 1024);
+    smoothTexture(790, 1000);
+    smoothTexture(930, 1000);
+    for (int slot = 1000; slot <= 1006; ++slot)
+        noiseTexture(slot, 512);
 }
 
+// The gradient picture of seed 11.
 void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
-    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+    bench::useEngine(textures);
+    bench::runOperator(state, name, 11u, defaults);
 }
 
 void BM_StructureFilmframe(benchmark::State &state)

@@ -8,12 +8,12 @@
 // FreeImage alone, and a result TIFF written through the checked writer
 // (every write checked, flushed to the disk, read back, renamed) against
 // FreeImage_Save alone.
+#include "BenchMain.h"
 #include "CExposure.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
-#include "MP_settings.h"
-
+#include "MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>
@@ -137,8 +137,5 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

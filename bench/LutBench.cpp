@@ -1,7 +1,7 @@
 // 33-node 3D LUT applied to a 24-megapixel RGB48 image on all cores.
+#include "BenchPicture.h"
 #include "MP_lut.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -33,15 +33,7 @@ std::vector<float> makeTable()
     return t;
 }
 
-std::vector<unsigned short> makeImage()
-{
-    std::vector<unsigned short> img(std::size_t(kWidth) * kHeight * 3);
-    std::mt19937 rng(42);
-    std::uniform_int_distribution<int> d(0, 65535);
-    for (auto &v : img)
-        v = (unsigned short)d(rng);
-    return img;
-}
+std::vector<unsigned short> makeImage() { return bench::noisePicture(kWidth, kHeight, 42); }
 
 void BM_LUTtoImage(benchmark::State &state)
 {

@@ -2,8 +2,9 @@
 // geometry painter's view with 32 sets on a 3840 x 2160 view, and the
 // stencil painter's 200 stencils applied to a 24-megapixel RGB48 image (as
 // the post-processing chain applies them, source and destination the same).
+#include "BenchOperator.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 #include "hdr/MP_stencil.h"
 
@@ -32,19 +33,9 @@ std::vector<unsigned short> gradient()
     return v;
 }
 
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-}
-
 void BM_RenderGeometryView32Sets(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     const std::vector<unsigned short> image = gradient();
     // 32 sets spread over the image, positive and negative, all shapes.
     std::vector<float> row(256, 0.0f);
@@ -71,7 +62,7 @@ BENCHMARK(BM_RenderGeometryView32Sets)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_ApplyStencils200(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     std::vector<unsigned short> image = gradient();
     // 200 stencils of the largest radius (0.05 of the shorter side: 200
     // pixels), destinations on a grid, sources beside them.

@@ -1,7 +1,8 @@
 // The panorama viewer's picture: a perspective view of a 6000 x 3000
 // equirectangular RGB48 image rendered into the 2304 x 1152 picture of a
 // 2560-pixel screen, on all cores, as every animation step draws it.
-#include "MP_settings.h"
+#include "BenchPicture.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 
 #include <benchmark/benchmark.h>
@@ -20,14 +21,7 @@ constexpr int kViewHeight = 1152;
 
 const std::vector<unsigned short> &sourceImage()
 {
-    static const std::vector<unsigned short> image = [] {
-        std::vector<unsigned short> v(std::size_t(kSourceWidth) * kSourceHeight * 3);
-        std::mt19937 rng(11);
-        std::uniform_int_distribution<int> d(0, 65535);
-        for (auto &x : v)
-            x = (unsigned short)d(rng);
-        return v;
-    }();
+    static const std::vector<unsigned short> image = bench::noisePicture(kSourceWidth, kSourceHeight, 11);
     return image;
 }
 

@@ -4,6 +4,7 @@
 // run on a 6000 x 4000 image (full-size mode) and the new preview pixmap.
 //
 // The real main window runs offscreen under a private HOME, on all cores.
+#include "BenchMain.h"
 #include "BenchHome.h"
 #include "BenchSeries.h"
 #include "CApplicationSettings.h"
@@ -12,7 +13,7 @@
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "preview/HDRImagePreview.h"
@@ -145,10 +146,8 @@ int main(int argc, char **argv)
         window->setExposureSeries(series);
         window->m_pImagePreview->show();
         g_window = window.get();
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        const int rc = bench::runBenchmarks(argc, argv);
         g_window = nullptr;
+        return rc;
     }
-    return 0;
 }

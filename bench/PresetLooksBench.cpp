@@ -14,6 +14,7 @@
 // name.
 #include "BenchCpu.h"
 #include "BenchHome.h"
+#include "BenchMain.h"
 
 #include "CPostProcessing.h"
 #include "LookRunner.h"
@@ -21,7 +22,7 @@
 #include "PostProcessedPreview.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
@@ -123,10 +124,8 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMillisecond)
             ->UseRealTime()
             ->Iterations(3);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = bench::runBenchmarks(argc, argv);
     freePreviewBuffers();
     MP_UI_FreeTextureSlots();
-    return 0;
+    return result;
 }

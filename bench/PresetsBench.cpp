@@ -10,9 +10,11 @@
 // environment variable PRESETS_BENCH_TIFF set, the gallery picture is also
 // written there as a 16-bit TIFF first, so that a peer tool can encode the
 // same picture (bench/gallery_jpeg_vs_imagemagick.sh).
+#include "BenchHome.h"
+#include "BenchMain.h"
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "export/CResultSaver.h"
 #include "info/HDRExposureLabel.h"
 #include "presets/HDRPresetGroupBox.h"
@@ -185,19 +187,9 @@ BENCHMARK(BM_GalleryJpegFullSize)->Unit(benchmark::kMillisecond)->UseRealTime();
 int main(int argc, char **argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateFolders(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
     g_folder = home.path();
-    QDir::setCurrent(home.path());
     // One system preset (the dock needs one) and two user presets.
     QDir().mkpath(home.path() + QStringLiteral("/settings"));
     QDir().mkpath(home.path() + QStringLiteral("/Verdane 1"));
@@ -216,8 +208,5 @@ int main(int argc, char **argv)
     MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0 * 8);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

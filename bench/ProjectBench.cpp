@@ -7,6 +7,7 @@
 // the project stores (the three RGB48 images and their signed weight maps,
 // one after the other) to that file, so that bench/project_vs_zstd_gzip.sh
 // can run general-purpose compressors on the same bytes.
+#include "BenchMain.h"
 #include "BenchHome.h"
 #include "CApplicationSettings.h"
 #include "CDataBuffer.h"
@@ -14,8 +15,8 @@
 #include "HDRMainWindow.h"
 #include "IProject.h"
 #include "MP_init.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include <FreeImage.h>
 #include <benchmark/benchmark.h>
 
@@ -184,10 +185,8 @@ int main(int argc, char **argv)
         if (const QByteArray raw = qgetenv("VERDANE_PROJECT_BENCH_RAW"); !raw.isEmpty())
             writeRaw(QString::fromLocal8Bit(raw), *series);
         g_window = &window;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        const int rc = bench::runBenchmarks(argc, argv);
         g_window = nullptr;
+        return rc;
     }
-    return 0;
 }

@@ -7,11 +7,12 @@
 //   RawAdjustBench --decode IN.dng OUT.tiff    decode through FreeImage/LibRaw, save 16-bit TIFF
 //   RawAdjustBench --develop IN.tiff OUT.tiff  the five steps on a 16-bit TIFF
 // Each mode's exit status is 0 only when its output was written.
+#include "BenchMain.h"
 #include "BenchPicture.h"
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "SyntheticDng.h"
 #include "rawadjust/RawAdjustChain.h"
 
@@ -147,8 +148,5 @@ int main(int argc, char **argv)
         return decode(argv[2], argv[3]);
     if (argc == 4 && std::strcmp(argv[1], "--develop") == 0)
         return develop(argv[2], argv[3]);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -8,11 +8,13 @@
 //   RawLoadBench --write-dng OUT         writes the test DNG and ends
 //   RawLoadBench --load IN [--threads N] loads IN once (whole process, for
 //                                        bench/rawload_vs_dcraw_emu.sh)
+#include "BenchMain.h"
 #include "BenchExposures.h"
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "SyntheticDng.h"
 
 #include <FreeImage.h>
@@ -133,8 +135,5 @@ int main(int argc, char **argv)
         return 0;
     }
     prepareEngine(QThread::idealThreadCount());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -3,8 +3,10 @@
 // brightness table over every view pixel when the gamma is not 1, the help
 // grid over it) and the histogram of a 6000 x 4000 RGB48 picture. Runs
 // under a private HOME.
+#include "BenchPicture.h"
+#include "BenchMain.h"
 #include "BenchHome.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "rawmodule/CRawModuleHistogram.h"
@@ -26,14 +28,7 @@ constexpr int kImageHeight = 4000;
 
 const std::vector<unsigned short> &noise()
 {
-    static const std::vector<unsigned short> v = [] {
-        std::vector<unsigned short> n(std::size_t(kImageWidth) * kImageHeight * 3);
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<int> d(0, 65535);
-        for (auto &x : n)
-            x = (unsigned short)d(rng);
-        return n;
-    }();
+    static const std::vector<unsigned short> v = bench::noisePicture(kImageWidth, kImageHeight, 7);
     return v;
 }
 
@@ -89,8 +84,5 @@ int main(int argc, char **argv)
     if (!bench::usePrivateHome(home))
         return 1;
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

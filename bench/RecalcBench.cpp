@@ -10,6 +10,7 @@
 // The real main window runs offscreen under a private HOME. Arg 1: preview
 // mode (the merge works on the preview image, the usual case while the user
 // drags a slider); arg 0: full-size mode (full and preview pass).
+#include "BenchMain.h"
 #include "CApplicationSettings.h"
 #include "BenchHome.h"
 #include "BenchSeries.h"
@@ -18,7 +19,7 @@
 #include "HDRMainWindow.h"
 #include "HDRSlider.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "operator/HDROperatorDockWidget.h"
 #include "operator/_QListWidgetWithContextMenu.h"
 #include "postprocessing/HDRPostProcessLists.h"
@@ -161,10 +162,8 @@ int main(int argc, char **argv)
         window.m_pImagePreview->show();
         window.updateDockWidgets(eHDR);
         g_window = &window;
-        benchmark::Initialize(&argc, argv);
-        benchmark::RunSpecifiedBenchmarks();
-        benchmark::Shutdown();
+        const int rc = bench::runBenchmarks(argc, argv);
         g_window = nullptr;
+        return rc;
     }
-    return 0;
 }

@@ -1,9 +1,9 @@
 // Resampling of a 24-megapixel RGB48 image on all cores: a reduction to a
 // quarter of each side (area average) as the previews and exports use it,
 // and, for comparison, a reduction by 1.5 (bilinear) and a band-parallel copy.
+#include "BenchPicture.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <benchmark/benchmark.h>
 
 #include <QThread>
@@ -18,14 +18,7 @@ constexpr int kHeight = 4000;
 
 const std::vector<unsigned short> &sourceImage()
 {
-    static const std::vector<unsigned short> image = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        std::mt19937 rng(7);
-        std::uniform_int_distribution<int> d(0, 65535);
-        for (auto &x : v)
-            x = (unsigned short)d(rng);
-        return v;
-    }();
+    static const std::vector<unsigned short> image = bench::noisePicture(kWidth, kHeight, 7);
     return image;
 }
 

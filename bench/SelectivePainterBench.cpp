@@ -4,9 +4,11 @@
 // the whole-mask erode, dilate and median passes of a grey16 mask.
 // `--write-mask <file>` writes the benchmark's mask as raw little-endian
 // grey16 (the peer script's input) and exits.
+#include "BenchMain.h"
+#include "BenchOperator.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/MP_maskrender.h"
 #include "painter/MP_selectivepainter.h"
 
@@ -50,17 +52,6 @@ std::vector<std::uint16_t> mask(int seed)
     return m;
 }
 
-void setup()
-{
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
-}
-
 struct Scene {
     std::vector<std::uint16_t> unprocessed = image(), source = image(), target = image();
     std::vector<std::uint16_t> masks[3] = {mask(0), mask(1), mask(2)};
@@ -97,7 +88,7 @@ struct Scene {
 
 void BM_SPEffectsSixStandardOneComposite(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     Scene s;
     for (auto _ : state) {
         const int r = MP_UI_CalcSPEffects(&s.p, 63);
@@ -109,7 +100,7 @@ BENCHMARK(BM_SPEffectsSixStandardOneComposite)->Unit(benchmark::kMillisecond)->U
 
 void BM_SPStampWithAreaRecompute(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     Scene s;
     MP_UI_CalcSPEffects(&s.p, 63);
     std::vector<std::uint16_t> &m = s.masks[0];
@@ -134,7 +125,7 @@ BENCHMARK(BM_SPStampWithAreaRecompute)->Unit(benchmark::kMillisecond)->UseRealTi
 // quality (one sample) and at quality 2 (nine samples).
 void BM_SPTextureLayer(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     constexpr int kSlot = 1279, kTex = 512;
     MP_UI_AllocTextureSlot(kSlot, kTex, kTex, 3, 0);
     unsigned char *t = MP_UI_GetTextureSlotBuffer(kSlot);
@@ -165,7 +156,7 @@ BENCHMARK(BM_SPTextureLayer)->Arg(0)->Arg(2)->Unit(benchmark::kMillisecond)->Use
 // The whole-mask display redraw (selection, whole-mask operations).
 void BM_SPMaskDisplayRender(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     const std::vector<std::uint16_t> m = mask(0);
     std::vector<unsigned int> out(std::size_t(kWidth) * kHeight);
     for (auto _ : state)
@@ -177,7 +168,7 @@ BENCHMARK(BM_SPMaskDisplayRender)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 template <int (*Op)(int, int, int, std::uint16_t *)> void BM_Morph(benchmark::State &state)
 {
-    setup();
+    bench::useEngine();
     const std::vector<std::uint16_t> base = mask(0);
     std::vector<std::uint16_t> m = base;
     for (auto _ : state) {
@@ -207,8 +198,5 @@ int main(int argc, char **argv)
         }
         return std::fclose(f) == 0 ? 0 : 1;
     }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -1,12 +1,12 @@
 // A series of three 24-megapixel 16-bit TIFF exposures (-2, 0, +2 EV of one
 // scene, written once into a private folder): loading into the series, and
 // the merge with both its preview and full passes.
+#include "BenchMain.h"
 #include "CApplicationSettings.h"
 #include "CExposure.h"
 #include "CExposureSeries.h"
 #include "MP_init.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <FreeImage.h>
 #include <QApplication>
 #include <QFile>
@@ -93,8 +93,5 @@ int main(int argc, char **argv)
     MP_UI_SetVerbose(0);
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0 * 8);
     MP_UI_SetCalcMode(MP_CALCMODE_CPU);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

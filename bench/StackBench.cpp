@@ -4,8 +4,9 @@
 // cores. The files are written once into a private folder, or into
 // STACK_BENCH_DIR when set, so that bench/stack_vs_imagemagick.sh can hand
 // the same files to ImageMagick.
+#include "BenchMain.h"
 #include "CImageStacking.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_stacking.h"
 
 #include <FreeImage.h>
@@ -103,9 +104,6 @@ int main(int argc, char **argv)
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
     MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    benchmark::Initialize(&argc, argv);
     files();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

@@ -3,25 +3,11 @@
 // synthetic 512 x 512 textures (16-bit for light, tone and dust, 8-bit for
 // the others).
 #include "BenchOperator.h"
-#include "BenchPicture.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-
-#include <QThread>
-
-#include <algorithm>
-#include <random>
+#include "engine/MP_limits.h"
 
 namespace {
-
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
-
-const std::vector<unsigned short> &image()
-{
-    static const std::vector<unsigned short> img = bench::gradientPicture(kWidth, kHeight, 11);
-    return img;
-}
 
 void texture(int slot, int bytesPerTexel)
 {
@@ -31,25 +17,20 @@ void texture(int slot, int bytesPerTexel)
         t[i] = (unsigned char)((unsigned(i) * 2654435761u) >> 24);
 }
 
-void setup()
+// The texture slots the operators read, filled once after the engine starts.
+void textures()
 {
-    static bool done = false;
-    if (!done) {
-        MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
-        for (int slot : {61, 110, 140})
-            texture(slot, 6);
-        for (int slot : {4, 11, 18, 25, 33, 46, 200, 240, 281, 400})
-            texture(slot, 3);
-        done = true;
-    }
-    MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    MP_UI_SetVerbose(0);
+    for (int slot : {61, 110, 140})
+        texture(slot, 6);
+    for (int slot : {4, 11, 18, 25, 33, 46, 200, 240, 281, 400})
+        texture(slot, 3);
 }
 
+// The gradient picture of seed 11.
 void run(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
 {
-    setup();
-    bench::runOperator(state, name, defaults, image(), kWidth, kHeight);
+    bench::useEngine(textures);
+    bench::runOperator(state, name, 11u, defaults);
 }
 
 void BM_StructureTone(benchmark::State &state)

@@ -13,13 +13,14 @@
 // Also the seamless texture creation of one 1024 x 1024 user texture by its
 // two quick methods.
 #include "BenchCpu.h"
+#include "BenchMain.h"
 #include "BenchHome.h"
 
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 
 #include "engine/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "windows/textures/CSeamlessTexture.h"
 #include "windows/textures/CTextureFiles.h"
 
@@ -148,9 +149,7 @@ int main(int argc, char **argv)
     FreeImage_Initialise();
     MP_UI_InitEngine("", QThread::idealThreadCount(), 1920, 1080);
     MP_UI_SetVerbose(0);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = bench::runBenchmarks(argc, argv);
     MP_UI_FreeTextureSlots();
-    return 0;
+    return rc;
 }

@@ -6,10 +6,11 @@
 // `ToneMapBench --write-pfm FILE` writes the same scene as a linear float
 // PFM (code / 65535) and exits, so that other tone mappers can be timed on
 // identical input (bench/tonemap_vs_pfstmo.sh).
+#include "BenchMain.h"
 #include "BenchCpu.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "tonemapping/MP_tonemapping.h"
 
 #include <benchmark/benchmark.h>
@@ -174,10 +175,5 @@ int main(int argc, char **argv)
 {
     if (argc == 3 && std::strcmp(argv[1], "--write-pfm") == 0)
         return writePfm(argv[2]);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv, bench::UnknownArguments::Reject);
 }

@@ -11,7 +11,7 @@
 
 #include "CMovieHandling.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_video.h"
 #include "MP_view.h"
 #include "colour/MP_colourmix.h"

@@ -3,8 +3,10 @@
 // 60 Hz), and the compare dock's picture of two 6000 x 4000 RGB48 images
 // letterboxed into 1600 x 900 with a diagonal split, on all cores.
 // Runs offscreen under a private HOME.
+#include "BenchPicture.h"
+#include "BenchMain.h"
 #include "BenchHome.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_view.h"
 #include "views/HDRAlgorithmBrowser.h"
 
@@ -23,15 +25,7 @@ constexpr int kImageHeight = 4000;
 constexpr int kViewWidth = 1600;
 constexpr int kViewHeight = 900;
 
-std::vector<unsigned short> noise(unsigned seed)
-{
-    std::vector<unsigned short> v(std::size_t(kImageWidth) * kImageHeight * 3);
-    std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> d(0, 65535);
-    for (auto &x : v)
-        x = (unsigned short)d(rng);
-    return v;
-}
+std::vector<unsigned short> noise(unsigned seed) { return bench::noisePicture(kImageWidth, kImageHeight, seed); }
 
 // Items are view pixels.
 void BM_CompareView(benchmark::State &state)
@@ -94,8 +88,5 @@ int main(int argc, char **argv)
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return bench::runBenchmarks(argc, argv);
 }

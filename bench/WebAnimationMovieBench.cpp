@@ -2,7 +2,9 @@
 // their 3 % margin cut (argument 1; 0 = none), letterboxed into 800 x 600,
 // written as JPEG with a burnt-in subtitle by the result writer, and packed
 // into the QuickTime container. One iteration is one whole movie.
-#include "engine/MP_settings.h"
+#include "BenchHome.h"
+#include "BenchMain.h"
+#include "engine/MP_limits.h"
 #include "export/CResultSaver.h"
 #include "export/CWebAnimation.h"
 #include "export/SCropData.h"
@@ -87,28 +89,16 @@ BENCHMARK(BM_WebAnimationMovie)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->
 int main(int argc, char **argv)
 {
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/verdane-bench-XXXXXX"));
-    if (!home.isValid())
+    if (!bench::usePrivateFolders(home))
         return 1;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    setenv("HOME", homePath.constData(), 1);
-    for (const char *var : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_RUNTIME_DIR"}) {
-        const QByteArray dir = homePath + "/" + var;
-        QDir().mkpath(QString::fromLocal8Bit(dir));
-        QFile::setPermissions(QString::fromLocal8Bit(dir),
-                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        setenv(var, dir.constData(), 1);
-    }
     g_folder = home.path();
-    QDir::setCurrent(home.path());
     // The subtitle is painted with Qt's text engine.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     FreeImage_Initialise();
     MP_resetSettings(QThread::idealThreadCount(), 1920, 1080);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int rc = bench::runBenchmarks(argc, argv);
     FreeImage_DeInitialise();
-    return 0;
+    return rc;
 }

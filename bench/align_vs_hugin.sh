@@ -14,26 +14,16 @@
 # Usage: bench/align_vs_hugin.sh [path/to/AlignBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-align/bench/AlignBench "$here"/../build-bench/bench/AlignBench \
-                   "$here"/../build/bench/AlignBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "AlignBench not found; build it with -DVERDANE_BUILD_BENCH=ON and pass its path" >&2; exit 2; }
+peer_program AlignBench "${1:-}"
 ais=$(command -v align_image_stack) || {
   echo "align_image_stack not found; install it with: apt-get install --no-install-recommends hugin-tools" >&2
   exit 2
 }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/alignbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
-mkdir -m 700 "$work/home"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+peer_workdir alignbench home
 
 "$bench" --write-pair "$work"
 

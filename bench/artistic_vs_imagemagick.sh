@@ -26,23 +26,12 @@
 # Usage: bench/artistic_vs_imagemagick.sh [path/to/ArtisticBench]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-utils/bench/ArtisticBench "$here"/../build/bench/ArtisticBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "ArtisticBench not found; build it and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
-if ! convert=$(command -v convert) || ! "$convert" -version 2>/dev/null | grep -q ImageMagick; then
-  echo "ImageMagick (convert) not found on PATH: skipping the artistic comparisons"
-  exit 0
-fi
+source "$(dirname "$0")/peers.sh"
+peer_program ArtisticBench "${1:-}"
+peer_python
+peer_imagemagick "the artistic comparisons"
 gmic=$(command -v gmic || true)
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/artisticbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir artisticbench
 
 width=6000
 height=4000
@@ -67,54 +56,21 @@ PY
 "$convert" -size "${width}x${height}" -depth 16 -endian LSB "rgb:$work/input.rgb48" "$work/input.miff"
 "$convert" "$work/input.miff" -depth 16 "$work/input.tif"
 
-# Our rate of one benchmark, in pixels per second (the JSON goes to a file:
-# the engine prints its start-up lines on standard output).
-ours() {
-  "$bench" --benchmark_filter="^$1(/|\$)" --benchmark_out="$work/$1.json" --benchmark_out_format=json >/dev/null 2>&1
-  "$python" -c "import json,sys; print(json.load(open(sys.argv[1]))['benchmarks'][0]['items_per_second'])" "$work/$1.json"
-}
-
-# A tool's time for reading the picture and running the operator `times`
-# times, less the time for reading it alone; the rate counts every run. A
-# cheap operator runs several times so that its time stands above the
-# spread of the reading time.
-rate() {
-  local times=$1 start mid end
-  shift
-  start=$(date +%s.%N)
-  "$@"
-  mid=$(date +%s.%N)
-  "${load[@]}"
-  end=$(date +%s.%N)
-  "$python" -c "import sys; a,b,c=map(float,sys.argv[1:]); print($times*$width*$height/max((b-a)-(c-b),1e-9))" "$start" "$mid" "$end"
-}
-
-# magick_rate times operator-arguments...: the operator repeated in one run.
-magick_rate() {
-  local times=$1 args=() i
-  shift
-  for ((i = 0; i < times; ++i)); do args+=("$@"); done
-  load=("$convert" -limit thread "$threads" "$work/input.miff" null:)
-  rate "$times" "$convert" -limit thread "$threads" "$work/input.miff" "${args[@]}" null:
-}
+magick_input=("$work/input.miff")
 
 gmic_rate() {
   load=(env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif")
-  rate 1 env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif" "$@"
-}
-
-report() {
-  "$python" -c "import sys; o,t=float(sys.argv[2]),float(sys.argv[3]); print('%-48s ours %8.2f  theirs %8.2f Mpixel/s  ratio %6.2f' % (sys.argv[1], o/1e6, t/1e6, o/t))" "$@"
+  peer_net_rate 1 env OMP_NUM_THREADS="$threads" "$gmic" -v -1 "$work/input.tif" "$@"
 }
 
 echo "threads: $threads"
-report "WaxPaint (radius 25) vs -shade 135x30" "$(ours BM_WaxPaint)" "$(magick_rate 1 -shade 135x30)"
-report "Posterize vs -posterize 4" "$(ours BM_Posterize)" "$(magick_rate 4 -posterize 4)"
-report "ColorSolarize vs -solarize 50%" "$(ours BM_ColorSolarize)" "$(magick_rate 8 -solarize 50%)"
-report "Halftone vs -ordered-dither h6x6a" "$(ours BM_Halftone)" "$(magick_rate 4 -ordered-dither h6x6a)"
+peer_report "WaxPaint (radius 25) vs -shade 135x30" "$(peer_ours BM_WaxPaint)" "$(peer_magick_rate 1 -shade 135x30)"
+peer_report "Posterize vs -posterize 4" "$(peer_ours BM_Posterize)" "$(peer_magick_rate 4 -posterize 4)"
+peer_report "ColorSolarize vs -solarize 50%" "$(peer_ours BM_ColorSolarize)" "$(peer_magick_rate 8 -solarize 50%)"
+peer_report "Halftone vs -ordered-dither h6x6a" "$(peer_ours BM_Halftone)" "$(peer_magick_rate 4 -ordered-dither h6x6a)"
 if [[ -z "$gmic" ]]; then
   echo "G'MIC (gmic) not found on PATH: skipping polygonize and cubism"
   exit 0
 fi
-report "Polygonize vs gmic polygonize 300,10" "$(ours BM_Polygonize)" "$(gmic_rate polygonize 300,10)"
-report "Cubify vs gmic cubism 50,10" "$(ours BM_Cubify)" "$(gmic_rate cubism 50,10)"
+peer_report "Polygonize vs gmic polygonize 300,10" "$(peer_ours BM_Polygonize)" "$(gmic_rate polygonize 300,10)"
+peer_report "Cubify vs gmic cubism 50,10" "$(peer_ours BM_Cubify)" "$(gmic_rate cubism 50,10)"

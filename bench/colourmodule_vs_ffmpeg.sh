@@ -16,19 +16,19 @@
 #
 # Usage: bench/colourmodule_vs_ffmpeg.sh [path/to/build/bench] [runs]
 set -euo pipefail
-here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-$here/../build/bench}
+
+source "$(dirname "$0")/peers.sh"
+bin=${1:-$peer_root/build/bench}
 runs=${2:-3}
 ours=$bin/ColourModuleBench
 [[ -x "$ours" ]] || { echo "ColourModuleBench not found in $bin: build it" >&2; exit 2; }
 ffmpeg=$(command -v ffmpeg) || { echo "skipped: ffmpeg not found on PATH (for this measurement only: sudo apt-get install ffmpeg)"; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 cores=$(nproc)
 width=6000
 height=4000
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/colourmodule.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir colourmodule
 
 "$python" - "$work/input.rgb48" $((width * height * 6)) <<'PY'
 import random, sys

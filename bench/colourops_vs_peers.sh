@@ -11,22 +11,15 @@
 # Usage: bench/colourops_vs_peers.sh [path/to/ColourOpsBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/ColourOpsBench "$here"/../build-utils/bench/ColourOpsBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "ColourOpsBench not found; build it and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_program ColourOpsBench "${1:-}"
+peer_python
 magick=$(command -v magick || command -v convert || true)
 ffmpeg=$(command -v ffmpeg || true)
 threads=$(nproc)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/colourops.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir colourops
 "$bench" --write-ppm "$work/in.ppm"
 
 "$python" - "$runs" "$threads" "$work" "$bench" "$magick" "$ffmpeg" <<'PY'

@@ -13,36 +13,21 @@
 # Usage: bench/compare_vs_ffmpeg.sh [path/to/ViewsBench] [frames]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 frames=${2:-20}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-bench/bench/ViewsBench "$here"/../build/bench/ViewsBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "ViewsBench not found; build it and pass its path" >&2; exit 2; }
+peer_program ViewsBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/comparebench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_python
+peer_workdir comparebench
 
 width=6000
 height=4000
 view_w=1600
 view_h=900
 threads=$(nproc)
-"$python" -c "import os,sys; open(sys.argv[1],'wb').write(os.urandom($width*$height*6))" "$work/input.rgb48"
-
-ffmpeg_rtime() {
-  "$ffmpeg" -hide_banner -nostdin -benchmark -filter_threads "$threads" \
-    -f rawvideo -pix_fmt rgb48le -s "${width}x${height}" -i "$work/input.rgb48" \
-    -vf "loop=loop=$((frames - 1)):size=1:start=0$1" -f null - 2>&1 \
-    | sed -n 's/.*rtime=\([0-9.]*\)s.*/\1/p' | tail -n 1
-}
-base=$(ffmpeg_rtime "")
-scaled=$(ffmpeg_rtime ",scale=1350:900:flags=area,pad=$view_w:$view_h:125:0,format=bgra")
+peer_noise_picture "$work/input.rgb48"
+base=$(peer_ffmpeg_rtime "$work/input.rgb48" "")
+scaled=$(peer_ffmpeg_rtime "$work/input.rgb48" ",scale=1350:900:flags=area,pad=$view_w:$view_h:125:0,format=bgra")
 
 "$bench" --benchmark_filter=BM_CompareView --benchmark_format=json --benchmark_min_time=2 2>/dev/null >"$work/ours.json"
 

@@ -10,20 +10,13 @@
 # Usage: bench/cubefile_vs_ffmpeg.sh [path/to/LUTWorkshopBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-9}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/LUTWorkshopBench "$here"/../build-bench/bench/LUTWorkshopBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "LUTWorkshopBench not found; pass its path" >&2; exit 2; }
+peer_program LUTWorkshopBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipped" >&2; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/cubebench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir cubebench
 
 # The table of LUTWorkshopBench, written as our writer writes it.
 "$python" - "$work/table64.cube" <<'PY'

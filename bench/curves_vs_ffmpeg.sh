@@ -18,36 +18,21 @@
 # Usage: bench/curves_vs_ffmpeg.sh [path/to/CurvesBench] [frames]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 frames=${2:-10}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-bench/bench/CurvesBench "$here"/../build/bench/CurvesBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "CurvesBench not found; build it and pass its path" >&2; exit 2; }
+peer_program CurvesBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/curvesbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_python
+peer_workdir curvesbench
 
 width=6000
 height=4000
 threads=$(nproc)
-"$python" -c "import os,sys; open(sys.argv[1],'wb').write(os.urandom($width*$height*6))" "$work/input.rgb48"
-
-ffmpeg_rtime() {
-  "$ffmpeg" -hide_banner -nostdin -benchmark -filter_threads "$threads" \
-    -f rawvideo -pix_fmt rgb48le -s "${width}x${height}" -i "$work/input.rgb48" \
-    -vf "loop=loop=$((frames - 1)):size=1:start=0$1" -f null - 2>&1 \
-    | sed -n 's/.*rtime=\([0-9.]*\)s.*/\1/p' | tail -n 1
-}
-base=$(ffmpeg_rtime "")
-curves=$(ffmpeg_rtime ",curves=r='0/0 0.2/0.25 0.4/0.45 0.6/0.65 0.8/0.85 1/1':b='0/0 0.2/0.15 0.4/0.35 0.6/0.55 0.8/0.75 1/1'")
-mixer=$(ffmpeg_rtime ",colorchannelmixer=rr=1.34:rg=-0.21:rb=-0.13:gr=0:gg=1:gb=0:br=0:bg=-0.04:bb=1.04")
-histeq=$(ffmpeg_rtime ",histeq=strength=1")
+peer_noise_picture "$work/input.rgb48"
+base=$(peer_ffmpeg_rtime "$work/input.rgb48" "")
+curves=$(peer_ffmpeg_rtime "$work/input.rgb48" ",curves=r='0/0 0.2/0.25 0.4/0.45 0.6/0.65 0.8/0.85 1/1':b='0/0 0.2/0.15 0.4/0.35 0.6/0.55 0.8/0.75 1/1'")
+mixer=$(peer_ffmpeg_rtime "$work/input.rgb48" ",colorchannelmixer=rr=1.34:rg=-0.21:rb=-0.13:gr=0:gg=1:gb=0:br=0:bg=-0.04:bb=1.04")
+histeq=$(peer_ffmpeg_rtime "$work/input.rgb48" ",histeq=strength=1")
 
 "$bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null >"$work/ours.json"
 

@@ -30,8 +30,8 @@
 # renames it over the target; ffmpeg does none of these.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-$here/../build/bench}
+source "$(dirname "$0")/peers.sh"
+bin=${1:-$peer_root/build/bench}
 runs=${2:-3}
 shift 2 || true
 cases=("$@")
@@ -39,16 +39,13 @@ cases=("$@")
 apply=$bin/ApplyFile
 [[ -x "$apply" ]] || { echo "ApplyFile not found in $bin: build it (-DVERDANE_BUILD_BENCH=ON)" >&2; exit 2; }
 ffmpeg=$(command -v ffmpeg) || { echo "skipped: ffmpeg not found on PATH (for this measurement only: sudo apt-get install ffmpeg)"; exit 0; }
-[[ -x /usr/bin/time ]] || { echo "skipped: /usr/bin/time not found (sudo apt-get install time)"; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_time_available
+peer_python
 cores=$(nproc)
 width=6000
 height=4000
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/fileops.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
-mkdir -m 700 "$work/home"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+peer_workdir fileops home
 
 # The input: seeded noise as an uncompressed 16-bit RGB TIFF, written by
 # ffmpeg (one strip a row), which both sides read.
@@ -97,48 +94,28 @@ peer_filter() {
   esac
 }
 
-# One timed process: wall seconds and peak resident kilobytes into $work/times.
-timed() { # label, command...
-  local label=$1
-  shift
-  rm -f -- "$work/out.tiff"
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/err.txt" ||
-    { echo "$label failed:" >&2; tail -5 "$work/err.txt" >&2; exit 1; }
-  [[ -s "$work/out.tiff" ]] || { echo "$label wrote no result" >&2; exit 1; }
-  "$python" - "$label" "$work/time.txt" >>"$work/times" <<'PY'
-import re, sys
-text = open(sys.argv[2]).read()
-wall = re.search(r"Elapsed \(wall clock\) time .*: (.*)", text).group(1)
-seconds = 0.0
-for part in wall.split(":"):
-    seconds = seconds * 60 + float(part)
-rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
-print(sys.argv[1], seconds, rss)
-PY
-}
-
+out=$work/out.tiff
 for c in "${cases[@]}"; do
   op=$(ours_op "$c")
   filter=$(peer_filter "$c")
   for ((i = 0; i < runs; ++i)); do
-    timed "$c:ours-all" "$apply" "$work/out.tiff" "$input" "$op"
-    timed "$c:ffmpeg-all" "$ffmpeg" -hide_banner -loglevel error -nostdin -threads "$cores" \
-      -filter_threads "$cores" -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$work/out.tiff"
-    timed "$c:ours-one" taskset -c 0 "$apply" --threads 1 "$work/out.tiff" "$input" "$op"
-    timed "$c:ffmpeg-one" taskset -c 0 "$ffmpeg" -hide_banner -loglevel error -nostdin -threads 1 \
-      -filter_threads 1 -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$work/out.tiff"
+    peer_timed "$c:ours-all" "$out" "$apply" "$out" "$input" "$op"
+    peer_timed "$c:ffmpeg-all" "$out" "$ffmpeg" -hide_banner -loglevel error -nostdin -threads "$cores" \
+      -filter_threads "$cores" -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$out"
+    peer_timed "$c:ours-one" "$out" taskset -c 0 "$apply" --threads 1 "$out" "$input" "$op"
+    peer_timed "$c:ffmpeg-one" "$out" taskset -c 0 "$ffmpeg" -hide_banner -loglevel error -nostdin -threads 1 \
+      -filter_threads 1 -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$out"
   done
 done
 
-"$python" - "$work/times" "$cores" "$runs" "${cases[@]}" <<'PY'
-import statistics, sys
-times, cores, runs, cases = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
-rows = {}
-for line in open(times):
-    label, seconds, rss = line.split()
-    rows.setdefault(label, []).append((float(seconds), int(rss)))
-med = {k: statistics.median(s for s, _ in v) for k, v in rows.items()}
-peak = {k: max(r for _, r in v) / 1024.0 for k, v in rows.items()}
+peer_medians >"$work/medians"
+"$python" - "$work/medians" "$cores" "$runs" "${cases[@]}" <<'PY'
+import sys
+medians, cores, runs, cases = sys.argv[1], sys.argv[2], sys.argv[3], sys.argv[4:]
+med, peak = {}, {}
+for line in open(medians):
+    label, seconds, mb = line.split()
+    med[label], peak[label] = float(seconds), float(mb)
 print("whole process, one 6000 x 4000 16-bit TIFF in, one uncompressed 16-bit TIFF out; median of %s runs" % runs)
 print("%-14s %12s %12s %10s %10s %12s %12s %8s" % ("case", "ours %s thr" % cores, "ffmpeg", "ratio", "ours 1 thr",
                                                  "ffmpeg", "ratio", "peak MB"))

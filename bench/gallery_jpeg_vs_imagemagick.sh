@@ -9,24 +9,17 @@
 # Usage: bench/gallery_jpeg_vs_imagemagick.sh [path/to/PresetsBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-5}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/PresetsBench "$here"/../build-bench/bench/PresetsBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "PresetsBench not found; build it and pass its path" >&2; exit 2; }
+peer_program PresetsBench "${1:-}"
 im=$(command -v magick || command -v convert || true)
 if [[ -z "$im" ]]; then
   echo "ImageMagick (magick or convert) not found on PATH: comparison skipped"
   exit 0
 fi
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/gallerybench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir gallerybench
 threads=$(nproc)
 
 # The program prints its own diagnostic lines: the figures go to a file.
@@ -38,18 +31,8 @@ runs = [b['real_time'] for b in json.load(open(sys.argv[1]))['benchmarks'] if b.
 print(sorted(runs)[len(runs) // 2])" "$work/ours.json")
 [[ -s "$work/picture.tif" ]] || { echo "PresetsBench wrote no TIFF" >&2; exit 2; }
 
-# Median wall time in milliseconds of an ImageMagick command.
-im_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$im" -limit thread "$threads" "$@"
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
-}
+# Median wall time in whole milliseconds of an ImageMagick command.
+im_ms() { peer_seconds "$runs" median "$im" -limit thread "$threads" "$@" | awk '{ printf "%d\n", $1 * 1000 }'; }
 with_jpeg=$(im_ms "$work/picture.tif" -quality 90 -sampling-factor 4:2:0 "$work/im.jpg")
 read_only=$(im_ms "$work/picture.tif" null:)
 

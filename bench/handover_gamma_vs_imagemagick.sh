@@ -16,24 +16,17 @@
 # Usage: bench/handover_gamma_vs_imagemagick.sh [path/to/HandOverBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/HandOverBench "$here"/../build-bench/bench/HandOverBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "HandOverBench not found; build it and pass its path" >&2; exit 2; }
+peer_program HandOverBench "${1:-}"
 im=$(command -v magick || command -v convert || true)
 if [[ -z "$im" ]]; then
   echo "ImageMagick (magick or convert) not found on PATH: comparison skipped"
   exit 0
 fi
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/handoverbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir handoverbench
 threads=$(nproc)
 
 HANDOVER_BENCH_TIFF="$work/picture.tif" "$bench" --benchmark_filter=BM_GammaSeriesFiveTiffs \
@@ -56,17 +49,8 @@ for i in 0 1 2 3 4; do
 done
 args+=(null:)
 
-im_ms() {
-  local times=()
-  for _ in $(seq "$runs"); do
-    local start end
-    start=$(date +%s%N)
-    "$im" -limit thread "$threads" "$@"
-    end=$(date +%s%N)
-    times+=($(( (end - start) / 1000000 )))
-  done
-  printf '%s\n' "${times[@]}" | sort -n | sed -n "$(( (runs + 1) / 2 ))p"
-}
+# Median wall time in whole milliseconds of an ImageMagick command.
+im_ms() { peer_seconds "$runs" median "$im" -limit thread "$threads" "$@" | awk '{ printf "%d\n", $1 * 1000 }'; }
 whole=$(im_ms "${args[@]}")
 read_only=$(im_ms "$work/picture.tif" null:)
 

@@ -16,41 +16,25 @@
 # Usage: bench/hddenoise_vs_ffmpeg.sh [path/to/DenoiseBench] [frames]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 frames=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-bench/bench/DenoiseBench "$here"/../build/bench/DenoiseBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "DenoiseBench not found; build it with -DVERDANE_BUILD_BENCH=ON and pass its path" >&2; exit 2; }
+peer_program DenoiseBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/denoisebench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_python
+peer_workdir denoisebench
 
 width=6000
 height=4000
 threads=$(nproc)
 "$bench" --write-frame "$work/frame.rgb48"
 
-# Real time of ffmpeg on `frames` repeats of the frame, less the same run
-# without the filter (reading and repeating the frame).
-ffmpeg_rtime() {
-  "$ffmpeg" -hide_banner -nostdin -benchmark -filter_threads "$threads" \
-    -f rawvideo -pix_fmt rgb48le -s "${width}x${height}" -i "$work/frame.rgb48" \
-    -vf "loop=loop=$((frames - 1)):size=1:start=0$1" -f null - 2>&1 \
-    | sed -n 's/.*rtime=\([0-9.]*\)s.*/\1/p' | tail -n 1
-}
 # Both filters work on planar formats, and Debian's nlmeans on 8-bit planes
 # only: each run converts the frame first (nlmeans to 8-bit, median to
 # 16-bit planar RGB), and a run with the conversion alone is taken off.
-without8=$(ffmpeg_rtime ",format=gbrp")
-without16=$(ffmpeg_rtime ",format=gbrp16le")
-nlmeans=$(ffmpeg_rtime ",format=gbrp,nlmeans=s=3:p=5:r=7")
-median=$(ffmpeg_rtime ",format=gbrp16le,median=radius=1")
+without8=$(peer_ffmpeg_rtime "$work/frame.rgb48" ",format=gbrp")
+without16=$(peer_ffmpeg_rtime "$work/frame.rgb48" ",format=gbrp16le")
+nlmeans=$(peer_ffmpeg_rtime "$work/frame.rgb48" ",format=gbrp,nlmeans=s=3:p=5:r=7")
+median=$(peer_ffmpeg_rtime "$work/frame.rgb48" ",format=gbrp16le,median=radius=1")
 
 # The engine prints its settings on standard output: the figures go to a file.
 "$bench" --benchmark_min_time=1 --benchmark_filter='BM_DeNoiseLumHD|BM_DeNoiseMedian' \

@@ -14,36 +14,21 @@
 # Usage: bench/panorama_vs_ffmpeg.sh [path/to/PanoramaBench] [frames]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 frames=${2:-20}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-bench/bench/PanoramaBench "$here"/../build/bench/PanoramaBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "PanoramaBench not found; build it and pass its path" >&2; exit 2; }
+peer_program PanoramaBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/panoramabench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_python
+peer_workdir panoramabench
 
 width=6000
 height=3000
 view_w=2304
 view_h=1152
 threads=$(nproc)
-"$python" -c "import os,sys; open(sys.argv[1],'wb').write(os.urandom($width*$height*6))" "$work/input.gbrp16"
-
-ffmpeg_rtime() {
-  "$ffmpeg" -hide_banner -nostdin -benchmark -filter_threads "$threads" \
-    -f rawvideo -pix_fmt gbrp16le -s "${width}x${height}" -i "$work/input.gbrp16" \
-    -vf "loop=loop=$((frames - 1)):size=1:start=0$1" -f null - 2>&1 \
-    | sed -n 's/.*rtime=\([0-9.]*\)s.*/\1/p' | tail -n 1
-}
-base=$(ffmpeg_rtime "")
-v360=$(ffmpeg_rtime ",v360=input=e:output=flat:h_fov=90:v_fov=60:w=$view_w:h=$view_h:interp=near:yaw=-90:pitch=6")
+peer_noise_picture "$work/input.gbrp16"
+base=$(peer_ffmpeg_rtime "$work/input.gbrp16" "" gbrp16le)
+v360=$(peer_ffmpeg_rtime "$work/input.gbrp16" ",v360=input=e:output=flat:h_fov=90:v_fov=60:w=$view_w:h=$view_h:interp=near:yaw=-90:pitch=6" gbrp16le)
 
 "$bench" --benchmark_format=json --benchmark_min_time=2 2>/dev/null >"$work/ours.json"
 

@@ -8,20 +8,13 @@
 # Usage: bench/project_vs_zstd_gzip.sh [path/to/ProjectBench]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/ProjectBench "$here"/../build-bench/bench/ProjectBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "ProjectBench not found; build it (target ProjectBench) and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+source "$(dirname "$0")/peers.sh"
+peer_program ProjectBench "${1:-}"
+peer_python
 zstd=$(command -v zstd) || { echo "zstd not found on PATH: skipping the comparison" >&2; exit 0; }
 gzip=$(command -v gzip) || { echo "gzip not found on PATH: skipping the comparison" >&2; exit 0; }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/projectbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir projectbench
 
 # The program's own diagnostic lines go to standard output; the figures to a file.
 VERDANE_PROJECT_BENCH_RAW="$work/raw.bin" "$bench" --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1

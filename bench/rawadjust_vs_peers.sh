@@ -19,19 +19,12 @@
 # Usage: bench/rawadjust_vs_peers.sh [path/to/RawAdjustBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/RawAdjustBench "$here"/../build-utils/bench/RawAdjustBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "RawAdjustBench not found; build it and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_program RawAdjustBench "${1:-}"
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/rawadjustbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir rawadjustbench
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

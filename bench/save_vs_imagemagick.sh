@@ -21,8 +21,8 @@
 # flushing to the system.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bin=${1:-$here/../build/bench}
+source "$(dirname "$0")/peers.sh"
+bin=${1:-$peer_root/build/bench}
 runs=${2:-3}
 other=${3:-}
 save=$bin/SaveFile
@@ -35,66 +35,28 @@ for c in /usr/bin/convert-im6.q16 /usr/bin/convert "$(command -v convert || true
   if [[ -n "$c" && -x "$c" ]] && "$c" -version 2>/dev/null | grep -q ImageMagick; then convert=$c; break; fi
 done
 [[ -n "$convert" ]] || { echo "skipped: ImageMagick's convert not found (for this measurement only: sudo apt-get install imagemagick)"; exit 0; }
-[[ -x /usr/bin/time ]] || { echo "skipped: /usr/bin/time not found (sudo apt-get install time)"; exit 0; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_time_available
+peer_python
 cores=$(nproc)
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/save.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
-mkdir -m 700 "$work/home"
-export HOME=$work/home XDG_CONFIG_HOME=$work/home/.config XDG_DATA_HOME=$work/home/.local/share
+peer_workdir save home
 
 "$writer" --write-tiffs "$work" >/dev/null
 rm -f -- "$work/exposure0.tif" "$work/exposure2.tif"
 input=$work/exposure1.tif
 cat "$input" >/dev/null # into the page cache
 
-# One timed process: wall seconds and peak resident kilobytes into $work/times.
-timed() { # label, command...
-  local label=$1
-  shift
-  rm -f -- "$work/out.tiff"
-  /usr/bin/time -v -o "$work/time.txt" "$@" >/dev/null 2>"$work/err.txt" ||
-    { echo "$label failed:" >&2; tail -5 "$work/err.txt" >&2; exit 1; }
-  [[ -s "$work/out.tiff" ]] || { echo "$label wrote no result" >&2; exit 1; }
-  "$python" - "$label" "$work/time.txt" >>"$work/times" <<'PY'
-import re, sys
-text = open(sys.argv[2]).read()
-wall = re.search(r"Elapsed \(wall clock\) time .*: (.*)", text).group(1)
-seconds = 0.0
-for part in wall.split(":"):
-    seconds = seconds * 60 + float(part)
-rss = int(re.search(r"Maximum resident set size \(kbytes\): (\d+)", text).group(1))
-print(sys.argv[1], seconds, rss)
-PY
-}
-
+out=$work/out.tiff
 for ((i = 0; i < runs; ++i)); do
-  timed ours-all "$save" "$work/out.tiff" "$input"
-  [[ -n "$other" ]] && timed other-all "$other" "$work/out.tiff" "$input"
-  timed convert-all "$convert" -limit thread "$cores" "$input" -compress none "$work/out.tiff"
-  timed ours-one taskset -c 0 "$save" --threads 1 "$work/out.tiff" "$input"
-  [[ -n "$other" ]] && timed other-one taskset -c 0 "$other" --threads 1 "$work/out.tiff" "$input"
-  timed convert-one taskset -c 0 "$convert" -limit thread 1 "$input" -compress none "$work/out.tiff"
+  peer_timed ours-all "$out" "$save" "$out" "$input"
+  [[ -n "$other" ]] && peer_timed other-all "$out" "$other" "$out" "$input"
+  peer_timed convert-all "$out" "$convert" -limit thread "$cores" "$input" -compress none "$out"
+  peer_timed ours-one "$out" taskset -c 0 "$save" --threads 1 "$out" "$input"
+  [[ -n "$other" ]] && peer_timed other-one "$out" taskset -c 0 "$other" --threads 1 "$out" "$input"
+  peer_timed convert-one "$out" taskset -c 0 "$convert" -limit thread 1 "$input" -compress none "$out"
 done
 
-"$python" - "$work/times" "$cores" "$runs" <<'PY'
-import statistics, sys
-rows = {}
-for line in open(sys.argv[1]):
-    label, seconds, rss = line.split()
-    rows.setdefault(label, []).append((float(seconds), int(rss)))
-med = {k: statistics.median(s for s, _ in v) for k, v in rows.items()}
-peak = {k: max(r for _, r in v) / 1024.0 for k, v in rows.items()}
-print("whole process, one 6000 x 4000 16-bit TIFF in, one uncompressed 16-bit TIFF out; median of %s runs" % sys.argv[3])
-print("%-12s %8s %8s %12s" % ("", "threads", "wall s", "peak MB"))
-for label, threads in (("ours-all", sys.argv[2]), ("other-all", sys.argv[2]), ("convert-all", sys.argv[2]),
-                       ("ours-one", "1"), ("other-one", "1"), ("convert-one", "1")):
-    if label in med:
-        print("%-12s %8s %8.2f %12.0f" % (label, threads, med[label], peak[label]))
-print("ratio convert / ours, all cores: %.2f" % (med["convert-all"] / med["ours-all"]))
-print("ratio convert / ours, one core:  %.2f" % (med["convert-one"] / med["ours-one"]))
-if "other-all" in med:
-    print("ratio other / ours, all cores: %.2f, one core: %.2f"
-          % (med["other-all"] / med["ours-all"], med["other-one"] / med["ours-one"]))
-PY
+peer_median_table "whole process, one 6000 x 4000 16-bit TIFF in, one uncompressed 16-bit TIFF out; median of $runs runs" \
+  ours-all="$cores" other-all="$cores" convert-all="$cores" ours-one=1 other-one=1 convert-one=1 -- \
+  "ratio convert / ours, all cores:=convert-all/ours-all" "ratio convert / ours, one core: =convert-one/ours-one" \
+  "ratio other / ours, all cores:=other-all/ours-all" "ratio other / ours, one core: =other-one/ours-one"

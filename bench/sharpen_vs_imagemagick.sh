@@ -20,15 +20,9 @@
 # Usage: bench/sharpen_vs_imagemagick.sh [path/to/DenoiseBench]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-utils/bench/DenoiseBench "$here"/../build/bench/DenoiseBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "DenoiseBench not found; build it and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+source "$(dirname "$0")/peers.sh"
+peer_program DenoiseBench "${1:-}"
+peer_python
 convert=$(command -v convert || true)
 gmic=$(command -v gmic || true)
 if [[ -z "$convert" && -z "$gmic" ]]; then
@@ -36,8 +30,7 @@ if [[ -z "$convert" && -z "$gmic" ]]; then
   exit 0
 fi
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/sharpenbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir sharpenbench
 
 width=6000
 height=4000
@@ -60,47 +53,26 @@ with open(dst, 'wb') as f:
     f.write(a.tobytes())
 PY
 
-# Our rate of one benchmark on that picture, in pixels per second (the JSON
-# goes to a file: the engine prints its start-up lines on standard output).
-ours() {
-  "$bench" --benchmark_filter="^$1/" --benchmark_min_time=1x --benchmark_out="$work/$1.json" \
-    --benchmark_out_format=json >/dev/null 2>&1
-  "$python" -c "import json,sys; print(json.load(open(sys.argv[1]))['benchmarks'][0]['items_per_second'])" "$work/$1.json"
-}
-
-# Wall time in seconds of one process.
-seconds() {
-  "$python" - "$@" <<'PY'
-import subprocess, sys, time
-t = time.perf_counter()
-subprocess.run(sys.argv[1:], check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-print(time.perf_counter() - t)
-PY
-}
-
-# A peer's rate: pixels over (time with the filter - time without it).
-rate() {
-  "$python" -c "import sys; print($width*$height/max(float(sys.argv[1])-float(sys.argv[2]),1e-9))" "$1" "$2"
-}
-
-report() {
-  "$python" -c "import sys; o,t=float(sys.argv[2]),float(sys.argv[3]); print('%-52s ours %8.2f  theirs %8.2f Mpixel/s  ratio %6.2f' % (sys.argv[1], o/1e6, t/1e6, o/t))" "$@"
-}
+# Our rates on that picture; a peer's rate is the pixels over its time with
+# the filter less its time without it, one process each.
+peer_label_width=52
+ours() { peer_ours "$1" --benchmark_min_time=1x; }
+seconds() { peer_seconds 1 min "$@"; }
 
 echo "threads: $threads"
 if [[ -n "$convert" ]]; then
   plain=$(seconds "$convert" "$work/input.ppm" "$work/out.ppm")
-  report "GradientSharpen vs ImageMagick -adaptive-sharpen" "$(ours BM_GradientSharpen)" \
-    "$(rate "$(seconds "$convert" "$work/input.ppm" -adaptive-sharpen 0x2 "$work/out.ppm")" "$plain")"
-  report "DeNoiseGapfill vs ImageMagick -despeckle" "$(ours BM_DeNoiseGapfill)" \
-    "$(rate "$(seconds "$convert" "$work/input.ppm" -despeckle "$work/out.ppm")" "$plain")"
+  peer_report "GradientSharpen vs ImageMagick -adaptive-sharpen" "$(ours BM_GradientSharpen)" \
+    "$(peer_pixel_rate "$(seconds "$convert" "$work/input.ppm" -adaptive-sharpen 0x2 "$work/out.ppm")" "$plain")"
+  peer_report "DeNoiseGapfill vs ImageMagick -despeckle" "$(ours BM_DeNoiseGapfill)" \
+    "$(peer_pixel_rate "$(seconds "$convert" "$work/input.ppm" -despeckle "$work/out.ppm")" "$plain")"
 else
   echo "ImageMagick (convert) not found on PATH: skipping -adaptive-sharpen and -despeckle"
 fi
 if [[ -n "$gmic" ]]; then
   plain=$(seconds "$gmic" -v -1 "$work/input.ppm" -o "$work/out.ppm")
-  report "KernelSharpen vs G'MIC deblur_richardsonlucy" "$(ours BM_KernelSharpen)" \
-    "$(rate "$(seconds "$gmic" -v -1 "$work/input.ppm" -deblur_richardsonlucy 2,10,1 -o "$work/out.ppm")" "$plain")"
+  peer_report "KernelSharpen vs G'MIC deblur_richardsonlucy" "$(ours BM_KernelSharpen)" \
+    "$(peer_pixel_rate "$(seconds "$gmic" -v -1 "$work/input.ppm" -deblur_richardsonlucy 2,10,1 -o "$work/out.ppm")" "$plain")"
 else
   echo "G'MIC (gmic) not found on PATH: skipping the Richardson-Lucy deblur"
 fi

@@ -17,24 +17,17 @@
 # Usage: bench/stack_vs_imagemagick.sh [path/to/StackBench] [runs]
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build/bench/StackBench "$here"/../build-bench/bench/StackBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "StackBench not found; build it and pass its path" >&2; exit 2; }
+peer_program StackBench "${1:-}"
 im=$(command -v magick || command -v convert || true)
 if [[ -z "$im" ]]; then
   echo "ImageMagick (magick or convert) not found on PATH: comparison skipped"
   exit 0
 fi
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_python
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/stackbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir stackbench
 threads=$(nproc)
 
 # StackBench writes the twenty frames into the folder, then stacks them.

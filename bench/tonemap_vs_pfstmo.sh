@@ -18,22 +18,15 @@
 # Every time is the best of `runs` runs.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-bench=${1:-}
+source "$(dirname "$0")/peers.sh"
 runs=${2:-3}
-if [[ -z "$bench" ]]; then
-  for candidate in "$here"/../build-tm/bench/ToneMapBench "$here"/../build/bench/ToneMapBench; do
-    if [[ -x "$candidate" ]]; then bench=$candidate; break; fi
-  done
-fi
-[[ -x "$bench" ]] || { echo "ToneMapBench not found; build it with -DVERDANE_BUILD_BENCH=ON and pass its path" >&2; exit 2; }
-python=$(command -v python3) || { echo "python3 not found on PATH" >&2; exit 2; }
+peer_program ToneMapBench "${1:-}"
+peer_python
 for tool in pfsin pfsclamp pfstmo_fattal02 pfstmo_reinhard05; do
   command -v "$tool" >/dev/null || { echo "skipped: $tool not found (for this measurement only: sudo apt-get install pfstools pfstmo)"; exit 0; }
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tonemapbench.XXXXXXXX")
-trap 'rm -rf -- "$work"' EXIT
+peer_workdir tonemapbench
 
 "$bench" --write-pfm "$work/scene.pfm" >/dev/null
 pfsin "$work/scene.pfm" >"$work/scene.pfs"

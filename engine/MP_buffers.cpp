@@ -1,7 +1,6 @@
 #include "MP_buffers.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -180,8 +179,12 @@ void MP_ClearBuffer()
 
 void MP_UI_InitTextureSlots()
 {
-    for (mpbuf::TextureSlot &slot : mpbuf::s_slots)
+    // A second engine start without an exit finds the textures of the
+    // first one: the slots own them, so they go here.
+    for (mpbuf::TextureSlot &slot : mpbuf::s_slots) {
+        std::free(slot.buffer);
         slot = mpbuf::TextureSlot();
+    }
 }
 
 void MP_UI_SetTextureSlotRequested(int n, int flag)

@@ -61,6 +61,8 @@ void MP_ClearBuffer();
 // --- texture slots --------------------------------------------------------------------
 // Slots 0..MP_TEXTURE_SLOTS-1 hold 8-bit interleaved textures. Setters ignore
 // an index outside the table; getters answer null, -1 or 0 for it.
+// Frees every buffer the slots hold and marks them all empty (width and
+// height -1, no request).
 void MP_UI_InitTextureSlots();
 void MP_UI_SetTextureSlotRequested(int n, int flag);
 int MP_UI_GetTextureSlotRequested(int n);

@@ -3,7 +3,8 @@
 
 #include "MP_buffers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "MP_statistics.h"
 #include "MP_view.h"
 

@@ -45,8 +45,9 @@ void MP_getProgressContext(int *step, float *offset, float *scale);
 void MP_setProgressRange(float offset, float scale);
 
 // --- dispatch table -----------------------------------------------------------------
-// The table holds every kernel name in a fixed order; an operator family plugs
-// in by putting its function into its row of the table in MP_dispatch.cpp.
+// The table holds every kernel name in a fixed order. The operator of a name
+// is the function that the operator's descriptor names (MP_operatordescriptor.h,
+// declared at the end of the operator's source file).
 int MP_getKernelCount();
 const char *MP_getKernelName(int index); // null outside 0..count-1
 int MP_getKernelIndex(const char *name); // -1 when unknown
@@ -55,21 +56,6 @@ int MP_isKernelBuilt(const char *name);
 MP_OperatorFunc MP_getKernelOperator(const char *name);
 // Replaces the operator of a row (null takes it out); for tests and tools
 // that need a stand-in operator. Returns 0, or -2 for an unknown name.
+// Operators that call another operator call it directly, so a stand-in
+// reaches only the runs that go through the dispatcher.
 int MP_setKernelOperator(const char *name, MP_OperatorFunc op);
-
-// --- operators with their own call shape ------------------------------------------
-// Frees the shared image and masks so that the next mask operator starts from
-// a full mask again; the images are not touched. Returns 0.
-int MP_calcPixelMaskRemove(int width, int height, unsigned short *src, unsigned short *dst);
-
-// Operators that take one leading integer before the common arguments (the
-// Gauss aura takes 4). Their row holds MP_withLeadingInt<operator, value>.
-using MP_LeadingIntOperatorFunc = int (*)(int lead, int width, int height, unsigned short *src,
-                                          unsigned short *dst, int srcBpp, int dstBpp, MP_Params *params);
-
-template <MP_LeadingIntOperatorFunc Op, int Lead>
-int MP_withLeadingInt(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp, int dstBpp,
-                      MP_Params *params)
-{
-    return Op(Lead, width, height, src, dst, srcBpp, dstBpp, params);
-}

@@ -12,8 +12,9 @@
 #include "hdr/MP_stencil.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdio>
 #include <cstring>

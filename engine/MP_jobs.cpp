@@ -1,11 +1,14 @@
 #include "MP_jobs.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QFuture>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
+
+#if defined(__SANITIZE_THREAD__)
+#include <thread>
+#endif
 
 #include <atomic>
 #include <cstdio>
@@ -15,6 +18,32 @@
 
 namespace {
 namespace mpjobs {
+
+#if defined(__SANITIZE_THREAD__)
+// The thread sanitizer does not see the mutexes inside Qt's thread pool (the
+// library is not instrumented), nor the task records QtConcurrent builds in
+// our code before the pool takes them: it would report the pool's own
+// hand-overs. In that build every band runs on a thread of its own, started
+// and joined here, so that what it checks is the bands' work and the
+// engine's state between passes, with every hand-over visible to it.
+using Handle = std::thread;
+Handle startHandle(MP_WorkerFunc worker, const TaskFuncParams &job) { return std::thread(worker, job); }
+void finishHandle(Handle &handle)
+{
+    if (handle.joinable())
+        handle.join();
+}
+#else
+using Handle = QFuture<void>;
+Handle startHandle(MP_WorkerFunc worker, const TaskFuncParams &job)
+{
+    return QtConcurrent::run(QThreadPool::globalInstance(), worker, job);
+}
+// A task that no pool thread has picked up yet is run by the waiting thread
+// itself (QFuture steals it from the pool's queue), so waiting from a pool
+// thread cannot starve.
+void finishHandle(Handle &handle) { handle.waitForFinished(); }
+#endif
 
 // Task handles of one job group. The first 256 live in place so that an
 // ordinary pass allocates nothing; beyond that the capacity doubles on the
@@ -36,28 +65,26 @@ public:
 
     // Throws std::bad_alloc when the heap storage cannot grow; the engine
     // does not catch it, the application's last-resort handler does.
-    void append(QFuture<void> &&handle)
+    void append(Handle &&handle)
     {
         if (m_size == m_capacity)
             grow();
-        new (m_data + m_size) QFuture<void>(std::move(handle));
+        new (m_data + m_size) Handle(std::move(handle));
         ++m_size;
     }
 
-    // Waits in the order the tasks were started. A task that no pool thread
-    // has picked up yet is run by the waiting thread itself (QFuture steals
-    // it from the pool's queue), so waiting from a pool thread cannot starve.
+    // Waits in the order the tasks were started.
     void waitAll()
     {
         for (int i = 0; i < m_size; ++i)
-            m_data[i].waitForFinished();
+            finishHandle(m_data[i]);
         clear();
     }
 
     void clear()
     {
         for (int i = 0; i < m_size; ++i)
-            m_data[i].~QFuture<void>();
+            m_data[i].~Handle();
         m_size = 0;
     }
 
@@ -65,16 +92,16 @@ public:
     int capacity() const { return m_capacity; }
 
 private:
-    QFuture<void> *inPlace() { return reinterpret_cast<QFuture<void> *>(m_storage); }
+    Handle *inPlace() { return reinterpret_cast<Handle *>(m_storage); }
 
     void grow()
     {
         const int capacity = m_capacity * 2;
-        const std::size_t bytes = sizeof(QFuture<void>) * std::size_t(capacity);
-        auto *data = static_cast<QFuture<void> *>(::operator new(bytes));
+        const std::size_t bytes = sizeof(Handle) * std::size_t(capacity);
+        auto *data = static_cast<Handle *>(::operator new(bytes));
         for (int i = 0; i < m_size; ++i) {
-            new (data + i) QFuture<void>(std::move(m_data[i]));
-            m_data[i].~QFuture<void>();
+            new (data + i) Handle(std::move(m_data[i]));
+            m_data[i].~Handle();
         }
         if (m_data != inPlace())
             ::operator delete(m_data);
@@ -82,8 +109,8 @@ private:
         m_capacity = capacity;
     }
 
-    alignas(QFuture<void>) unsigned char m_storage[kInPlace * sizeof(QFuture<void>)];
-    QFuture<void> *m_data = inPlace();
+    alignas(Handle) unsigned char m_storage[kInPlace * sizeof(Handle)];
+    Handle *m_data = inPlace();
     int m_size = 0;
     int m_capacity = kInPlace;
 };
@@ -91,6 +118,7 @@ private:
 JobGroup s_groups[MP_JOB_GROUPS];
 
 bool validGroup(int group) { return group >= 0 && group < MP_JOB_GROUPS; }
+
 
 void startTask(MP_WorkerFunc worker, const TaskFuncParams *job, int group)
 {
@@ -105,8 +133,10 @@ void startTask(MP_WorkerFunc worker, const TaskFuncParams *job, int group)
         worker(copy);
         return;
     }
-    s_groups[group].append(QtConcurrent::run(QThreadPool::globalInstance(), worker, copy));
+    s_groups[group].append(startHandle(worker, copy));
 }
+
+void waitGroup(int group) { s_groups[group].waitAll(); }
 
 } // namespace mpjobs
 } // namespace
@@ -118,12 +148,12 @@ void runWorkerTaskInGroup(MP_WorkerFunc worker, const TaskFuncParams *job, int g
     mpjobs::startTask(worker, job, group);
 }
 
-void waitWorkerTasks() { mpjobs::s_groups[0].waitAll(); }
+void waitWorkerTasks() { mpjobs::waitGroup(0); }
 
 void waitWorkerTaskGroup(int group)
 {
     if (mpjobs::validGroup(group))
-        mpjobs::s_groups[group].waitAll();
+        mpjobs::waitGroup(group);
 }
 
 void finishWorkerTaskGroup(int group) { waitWorkerTaskGroup(group); }

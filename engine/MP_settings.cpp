@@ -1,12 +1,15 @@
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "PlatformSystem.h"
 
 #include <QString>
 
+#include <atomic>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -27,10 +30,8 @@ struct Settings {
     float tmEdgeProtectExp = 1.0f;
     float tmEdgeProtectMul = 0;
     int prePassFlags = 0;
-    float lum[3] = {0, 0, 0};
     float gamma = 0;
     float previewMegapixelLimit = 0;
-    float previewScalingFactor = 1.0f;
     int sizeReductionFactor = 0;
     int panoramaMode = 0;
     int seriesPanoramaMode = 0;
@@ -109,6 +110,34 @@ struct Settings {
 
 Settings s;
 
+// The luminance weights are handed to the engine by the image load threads,
+// the batch thread and the RAW adjustment's calculation thread as well as the
+// GUI thread; the three shares are stored and read together.
+struct LuminanceWeights {
+    std::mutex lock;
+    float w[3] = {0, 0, 0};
+
+    void set(float r, float g, float b)
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        w[0] = r;
+        w[1] = g;
+        w[2] = b;
+    }
+    void get(float out[3])
+    {
+        const std::lock_guard<std::mutex> guard(lock);
+        out[0] = w[0];
+        out[1] = w[1];
+        out[2] = w[2];
+    }
+};
+LuminanceWeights g_luminance;
+
+// Written by the crops of parallel alignment jobs as well (each exposure's
+// preview size); every writer stores a whole value.
+std::atomic<float> g_previewScalingFactor{1.0f};
+
 unsigned int g_randomSeed = 2134756169u;
 unsigned int g_randomSeeds[1024] = {};
 std::int64_t g_timerStart = 0;
@@ -139,9 +168,8 @@ void MP_resetSettings(int threadCount, int screenWidth, int screenHeight)
     s.kernelExponent = 4.0f;
     s.unitKernelMultiplier = 0.5f;
     s.loopstepMultiplier = 0.65f;
-    s.lum[0] = 0.3333f;
-    s.lum[1] = 0.3334f;
-    s.lum[2] = 0.3333f;
+    g_luminance.set(0.3333f, 0.3334f, 0.3333f);
+    g_previewScalingFactor.store(1.0f, std::memory_order_relaxed);
     s.gamma = 2.2f;
     s.previewMegapixelLimit = 1.0f;
     s.sizeReductionFactor = 1;
@@ -239,9 +267,11 @@ int MP_UI_GetPrePassFlags() { return s.prePassFlags; }
 void MP_UI_SetPrePassFlags(int flags) { s.prePassFlags = flags; }
 void MP_UI_GetLuminanceWeights(float *r, float *g, float *b)
 {
-    if (r) *r = s.lum[0];
-    if (g) *g = s.lum[1];
-    if (b) *b = s.lum[2];
+    float w[3];
+    g_luminance.get(w);
+    if (r) *r = w[0];
+    if (g) *g = w[1];
+    if (b) *b = w[2];
 }
 void MP_UI_SetLuminanceWeights(float r, float g, float b)
 {
@@ -251,15 +281,16 @@ void MP_UI_SetLuminanceWeights(float r, float g, float b)
         g /= sum;
         b /= sum;
     }
-    s.lum[0] = r;
-    s.lum[1] = g;
-    s.lum[2] = b;
+    g_luminance.set(r, g, b);
 }
 float MP_UI_GetGamma() { return s.gamma; }
 void MP_UI_SetGamma(float gamma) { s.gamma = clampTo(gamma, 0.01f, 9.99f); }
 float MP_UI_GetPreviewMegapixelLimit() { return s.previewMegapixelLimit; }
-float MP_UI_GetPreviewScalingFactor() { return s.previewScalingFactor; }
-void MP_UI_SetPreviewScalingFactor(float f) { s.previewScalingFactor = clampTo(f, 0.0f, 1.0f); }
+float MP_UI_GetPreviewScalingFactor() { return g_previewScalingFactor.load(std::memory_order_relaxed); }
+void MP_UI_SetPreviewScalingFactor(float f)
+{
+    g_previewScalingFactor.store(clampTo(f, 0.0f, 1.0f), std::memory_order_relaxed);
+}
 int MP_UI_GetSizeReductionFactor() { return s.sizeReductionFactor; }
 int MP_UI_GetPanoramaMode() { return s.panoramaMode; }
 void MP_UI_SetPanoramaMode(int mode) { s.panoramaMode = mode; }

@@ -2,7 +2,7 @@
 
 #include "MP_jobs.h"
 #include "MP_math.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 

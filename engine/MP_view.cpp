@@ -4,7 +4,8 @@
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "MP_tables.h"
 
 #include <algorithm>

@@ -2,15 +2,19 @@
 // contexts, queues and the program built from the embedded kernel text.
 #include "OpenCLManager.h"
 
+#include "MP_dispatch.h"
+#include "MP_operatordescriptor.h"
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <QFile>
 #include <QtGlobal>
 
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 OpenCLManager *g_OpenCLManager = nullptr;
 
@@ -59,77 +63,57 @@ const char *const kPrependedDefines[] = {
 constexpr int kPrependedDefineCount = int(sizeof(kPrependedDefines) / sizeof(kPrependedDefines[0]));
 static_assert(kPrependedDefineCount == 56);
 
-// Kernels of the program text in text order, with their guard and whether the
-// build keeps them. `body` marks the kernels whose device body the text
-// carries: a body comes together with its processor operator.
+// The kernels of the program text, gathered on first use from the operator
+// descriptors that name an OpenCL body, in the order of the dispatch table:
+// each with its guard and whether the build keeps it.
 struct KernelInfo {
     const char *name;
-    const char *guard; // null: no guard
+    std::string guard; // empty: no guard
     bool kept;
-    bool body;
 };
 
-#define KEPT(n, g) {"MP_calcPixel" n, g, true, false}
-#define LEFT(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, false}
-// Left out by the build, but the text carries the body (tested with the
-// guard lifted against its processor twin).
-#define LEFTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, false, true}
-// Kept by the build, with its body.
-#define KEPTBODY(n) {"MP_calcPixel" n, "CL_DISABLE_Pixel" n, true, true}
-#define TM(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, false}
-#define TMBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_TONEMAPPING", false, true}
-// Inside an algorithm switch that the build leaves off, with the body in the
-// text (compiled with the switch on by the twin tests).
-#define HDRBODY(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_HDR", false, true}
-#define FOCUS(n) {"MP_calcPixel" n, "CL_COMPILE_ALG_FOCUS", false, true}
-const KernelInfo kKernels[] = {
-    {"MP_calcPixelColorSpaceConversion", nullptr, true, true}, // body beside its processor twin
-    {"MP_calcPixelSyntheticExposePicture", nullptr, true, true}, // body beside its processor twin
-    {"MP_calcPixelReExposePicture", nullptr, true, true},
-    {"MP_calcPixelbwpoint", nullptr, true, true}, // body beside its processor twin
-    // Bodies beside their processor twins (neighbourhood denoise family).
-    {"MP_calcPixelChromaticAberration", "CL_DISABLE_PixelChromaticAberration", true, true},
-    {"MP_calcPixelColorClouds", "CL_DISABLE_PixelColorClouds", true, true},
-    {"MP_calcPixelDeNoiseBanding", "CL_DISABLE_PixelDeNoiseBanding", true, true},
-    KEPTBODY("Plastics"),
-    KEPTBODY("Warp"),
-    {"MP_calcPixelHDRaverage", nullptr, true, true}, // body beside its processor twin
-    LEFTBODY("Enhance"), LEFTBODY("ColorEnhance"), LEFTBODY("ArtworkEnhance"),
-    // Light, weather, painting and drawing: one block of the text.
-    KEPTBODY("PencilPaint"), LEFTBODY("ColorPencilPaint"), LEFTBODY("Oilpaint"), LEFTBODY("ComicPaint"),
-    // Denoise, sharpen and edges: one block of the text.
-    KEPTBODY("DeNoiseLumHD"), LEFTBODY("DeNoiseLumIterHD"), LEFTBODY("DeNoiseLumUHD"),
-    LEFTBODY("DeNoiseLumU2HD"), KEPTBODY("HDLumSharpen"), LEFTBODY("UHDLumSharpen"), KEPTBODY("U2HDLumSharpen"),
-    LEFTBODY("DeNoiseHD"), LEFTBODY("DeNoiseUHD"), LEFTBODY("DeNoiseU2HD"), LEFTBODY("HDSharpen"),
-    LEFTBODY("DeNoiseMedian"),
-    LEFTBODY("DeNoiseVariance"),
-    // Bodies in the text, left out of the build by their prepended guards.
-    {"MP_calcPixelLocalWhitebalance", "CL_DISABLE_PixelLocalWhitebalance", false, true},
-    {"MP_calcPixelColorIntensity", "CL_DISABLE_PixelColorIntensity", false, true},
-    LEFTBODY("ChannelSmooth"), LEFTBODY("ImageSmooth"), LEFTBODY("VeilingGlare"), LEFTBODY("LocalContrast"),
-    LEFTBODY("BalanceChroma"), LEFTBODY("LocalContour"), LEFTBODY("ColorContrast"), LEFTBODY("DeNoiseColor"),
-    LEFTBODY("DeNoiseFlatten"), LEFTBODY("ColorSmooth"), LEFTBODY("SkySmooth"), LEFTBODY("ImageBloom"),
-    LEFTBODY("Sharpen"), LEFTBODY("Focus"),
-    LEFTBODY("TiltShift"), LEFTBODY("LightTuner"), LEFTBODY("WaxPaint"), LEFTBODY("AddReflector"),
-    LEFTBODY("Rotate"), LEFTBODY("DirBlur"), LEFTBODY("DirSharpen"), LEFTBODY("RadialBlur"),
-    TMBODY("TMmeandiff"), TMBODY("TMmeanlog"), TMBODY("TMmeanlin"), TMBODY("TMmeanexp"), TMBODY("TMfattal"),
-    TMBODY("TMintense"), TMBODY("TMgradlum"), TMBODY("TMconstgradlum"), TMBODY("TMsigmoid"), TMBODY("TMlummeangrad"),
-    HDRBODY("FastHDRentropy"), HDRBODY("FastHDRmaxentropy"), HDRBODY("FastHDRabsdist"), HDRBODY("FastHDRrgbabsdist"),
-    HDRBODY("HDRlinear"), HDRBODY("FastHDRrgrbgb"), HDRBODY("HDRlumrgb"), HDRBODY("HDRloglinear"),
-    HDRBODY("HDRquadriclinear"), HDRBODY("HDRsatlig"), HDRBODY("HDRlumentropy"), HDRBODY("FastHDRdistance"),
-    FOCUS("HDRfocusstacklin"), FOCUS("HDRfocusstacklum"), FOCUS("HDRfocusstackrgb"),
-    FOCUS("HDRfocusstackvar"), FOCUS("HDRfocusstackmse"), FOCUS("HDRfocusstackmce"),
-};
-#undef KEPT
-#undef LEFT
-#undef LEFTBODY
-#undef KEPTBODY
-#undef TM
-#undef TMBODY
-#undef HDRBODY
-#undef FOCUS
-constexpr int kKernelCount = int(sizeof(kKernels) / sizeof(kKernels[0]));
-static_assert(kKernelCount == 82);
+bool isPrepended(const std::string &define)
+{
+    for (const char *d : kPrependedDefines)
+        if (define == d)
+            return true;
+    return false;
+}
+
+KernelInfo kernelInfo(const MP_OperatorDescriptor &d)
+{
+    switch (d.openCL) {
+    case MP_OpenCLBody::OwnGuard: {
+        std::string guard = std::string("CL_DISABLE_Pixel") + (d.name + std::strlen("MP_calcPixel"));
+        const bool kept = !isPrepended(guard);
+        return {d.name, std::move(guard), kept};
+    }
+    case MP_OpenCLBody::ToneMapping:
+        return {d.name, "CL_COMPILE_ALG_TONEMAPPING", false};
+    case MP_OpenCLBody::HDR:
+        return {d.name, "CL_COMPILE_ALG_HDR", false};
+    case MP_OpenCLBody::Focus:
+        return {d.name, "CL_COMPILE_ALG_FOCUS", false};
+    case MP_OpenCLBody::None:
+    case MP_OpenCLBody::Unguarded:
+        break;
+    }
+    return {d.name, std::string(), true};
+}
+
+const std::vector<KernelInfo> &kernels()
+{
+    static const std::vector<KernelInfo> list = [] {
+        std::vector<KernelInfo> out;
+        for (int i = 0; i < MP_getKernelCount(); ++i) {
+            const MP_OperatorDescriptor *d = MP_findOperatorDescriptor(MP_getKernelName(i));
+            if (d && d->openCL != MP_OpenCLBody::None)
+                out.push_back(kernelInfo(*d));
+        }
+        return out;
+    }();
+    return list;
+}
 
 int s_allowProcessorDevice = -1; // -1: not set, read the environment
 
@@ -760,26 +744,28 @@ QString getOpenCLVersionText() { return g_OpenCLManager ? g_OpenCLManager->getOp
 // Kernel table
 // ---------------------------------------------------------------------------------
 
-int MP_getOpenCLKernelCount() { return kKernelCount; }
+int MP_getOpenCLKernelCount() { return int(kernels().size()); }
 
 const char *MP_getOpenCLKernelName(int index)
 {
-    return index >= 0 && index < kKernelCount ? kKernels[index].name : nullptr;
+    return index >= 0 && index < MP_getOpenCLKernelCount() ? kernels()[std::size_t(index)].name : nullptr;
 }
 
 const char *MP_getOpenCLKernelGuard(int index)
 {
-    return index >= 0 && index < kKernelCount ? kKernels[index].guard : nullptr;
+    if (index < 0 || index >= MP_getOpenCLKernelCount())
+        return nullptr;
+    const std::string &guard = kernels()[std::size_t(index)].guard;
+    return guard.empty() ? nullptr : guard.c_str();
 }
 
-int MP_isOpenCLKernelKept(int index) { return index >= 0 && index < kKernelCount && kKernels[index].kept ? 1 : 0; }
+int MP_isOpenCLKernelKept(int index)
+{
+    return index >= 0 && index < MP_getOpenCLKernelCount() && kernels()[std::size_t(index)].kept ? 1 : 0;
+}
 
 int MP_hasOpenCLKernelBody(const char *name)
 {
-    if (!name)
-        return 0;
-    for (const KernelInfo &k : kKernels)
-        if (std::strcmp(k.name, name) == 0)
-            return k.body ? 1 : 0;
-    return 0;
+    const MP_OperatorDescriptor *d = MP_findOperatorDescriptor(name);
+    return d && d->openCL != MP_OpenCLBody::None ? 1 : 0;
 }

@@ -224,7 +224,8 @@ void calculatePixelPerKernelPack();
 // The version text of the instance (empty without one).
 QString getOpenCLVersionText();
 
-// Kernels of the OpenCL program text, in text order (82).
+// Kernels of the OpenCL program text (82), in the order of the dispatch table:
+// the operators whose descriptor names an OpenCL body.
 int MP_getOpenCLKernelCount();
 const char *MP_getOpenCLKernelName(int index); // null outside 0..count-1
 // The guard that leaves the kernel out ("CL_DISABLE_Pixel..." or one of the
@@ -232,7 +233,6 @@ const char *MP_getOpenCLKernelName(int index); // null outside 0..count-1
 const char *MP_getOpenCLKernelGuard(int index);
 // 1 when the build keeps the kernel (14 kernels), else 0.
 int MP_isOpenCLKernelKept(int index);
-// 1 when the program text carries the kernel's body (only kernels whose
-// processor twin exists have one): a built program holds it unless its guard
-// leaves it out.
+// 1 when the program text carries the kernel's body (its descriptor says so):
+// a built program holds it unless its guard leaves it out.
 int MP_hasOpenCLKernelBody(const char *name);

@@ -2,8 +2,7 @@
 
 #include "GUIDiagnosticLine.h"
 #include "HDRDialogBases.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 namespace {
 GUI::ModalRunner g_modalRunner;
 const GUI::IQueryOptions *g_pQueryOptions = nullptr;

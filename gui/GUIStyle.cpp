@@ -1,7 +1,6 @@
 #include "GUIStyle.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QColor>
 
 namespace {

@@ -2,7 +2,8 @@
 
 #include "GUISlider.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_system.h"
 #include "helper/HelperFunctions.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,8 @@
 
 #include "GUIQueries.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
+#include "HDRSlider.h"
+#include "engine/MP_preferences.h"
 
 #include <QAbstractSlider>
 #include <QButtonGroup>
@@ -115,6 +116,8 @@ int CTextureSelector::SelectTexture(QAbstractSlider *slider)
     GUI::RunModal(*this);
     return m_iSelected;
 }
+
+int CTextureSelector::SelectForSlider(HDRSlider *slider) { return SelectTexture(slider); }
 
 void CTextureSelector::OnTextureSelected(int slot)
 {

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+class HDRSlider;
 class QAbstractSlider;
 class QButtonGroup;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     // Shows the selector for the slider's range and returns the chosen slot;
     // the slider's value when closed without a choice or when the range is invalid.
     int SelectTexture(QAbstractSlider *slider);
+    // The same for the composite slider of a parameter page.
+    int SelectForSlider(HDRSlider *slider);
 
     void CalcLayouts();
     void ResetButtons();

@@ -404,7 +404,9 @@ constexpr quint16 kIccTag = 34675;
 struct STiffIptc {
     qint64 valueAt = -1;      // the first directory's block
     qint64 bytes = 0;
-    std::vector<qint64> entries; // file offsets of every IPTC entry FreeImage would read
+    // File offsets of the entries hidden from FreeImage: every IPTC entry
+    // it would read, and the first directory's ICC profile.
+    std::vector<qint64> entries;
     qint64 iccAt = -1;        // the first directory's ICC profile
     qint64 iccBytes = 0;
 };
@@ -498,10 +500,12 @@ private:
                     found.valueAt = valueAt;
                     found.bytes = bytes;
                 }
-            } else if (tag == kIccTag && first && (type == 1 || type == 7) && bytes > 0 &&
-                       valueAt + bytes <= m_dev.size()) {
-                found.iccAt = valueAt;
-                found.iccBytes = bytes;
+            } else if (tag == kIccTag && first) {
+                found.entries.push_back(entryAt);
+                if ((type == 1 || type == 7) && bytes > 0 && valueAt + bytes <= m_dev.size()) {
+                    found.iccAt = valueAt;
+                    found.iccBytes = bytes;
+                }
             } else if (tag == 330 && subs && (unit == 4 || unit == 8) && bytes > 0 && n <= 16 &&
                        valueAt + bytes <= m_dev.size()) {
                 QByteArray values(int(bytes), '\0');
@@ -637,8 +641,11 @@ bool MP_exrHeaderSound(const QByteArray &data)
 
 bool MP_imageFileIncomplete(int fif, const QString &path)
 {
-    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && fif != FIF_PBMRAW && fif != FIF_PGMRAW &&
-        fif != FIF_PPMRAW)
+    // FreeImage names a binary PNM file by its ASCII sibling (P6 as
+    // FIF_PBM): for every PNM name the file's own magic decides.
+    const bool pnm = fif == FIF_PBM || fif == FIF_PBMRAW || fif == FIF_PGM || fif == FIF_PGMRAW || fif == FIF_PPM ||
+                     fif == FIF_PPMRAW;
+    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && !pnm)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -674,9 +681,9 @@ namespace {
 namespace imageguard {
 
 // FreeImage takes a TIFF's ICC profile from libtiff's first directory after
-// it has read the EXIF directory, which frees that storage: a file with both
-// loads with a profile whose first bytes are whatever the heap put there (a
-// profile PNG's writer then refuses). The profile is set again from the file.
+// it has read the EXIF directory, which frees that storage: it would copy
+// freed memory (a profile PNG's writer then refuses). The profile's entry is
+// hidden from FreeImage and the profile set from the file's own bytes.
 void takeTiffIccProfile(FIBITMAP *bitmap, const QString &path, const STiffIptc &found)
 {
     if (!bitmap || found.iccAt < 0 || found.iccBytes <= 0 || found.iccBytes > (qint64(1) << 24))
@@ -701,18 +708,16 @@ FIBITMAP *MP_loadTiff(const QString &path, int flags)
     STiffIptc found;
     {
         QFile file(path);
-        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty()) {
-            FIBITMAP *bitmap = FreeImage_Load(FIF_TIFF, native.constData(), flags);
-            imageguard::takeTiffIccProfile(bitmap, path, found);
-            return bitmap;
-        }
+        if (!file.open(QIODevice::ReadOnly) || !findTiffIptc(file, found) || found.entries.empty())
+            return FreeImage_Load(FIF_TIFF, native.constData(), flags);
     }
     SPatchedFile handle;
     handle.file = std::fopen(native.constData(), "rb");
     if (!handle.file)
         return nullptr;
     // Type 0 is no TIFF type: libtiff drops the entry with a warning, and
-    // FreeImage never sees an IPTC block (nor that of the thumbnail).
+    // FreeImage never sees an IPTC block (nor that of the thumbnail) nor the
+    // picture's ICC profile.
     for (const qint64 entry : found.entries)
         handle.zeroPairs.push_back(entry + 2);
     FreeImageIO io{};

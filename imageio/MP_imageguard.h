@@ -11,7 +11,9 @@
 //   passes the block's length in 32-bit words where libtiff counts bytes),
 //   and its reader copies four times the bytes libtiff read, past the end
 //   of libtiff's buffer. TIFF files are therefore loaded with the IPTC entry
-//   hidden from FreeImage, and the block is read and written here.
+//   hidden from FreeImage, and the block is read and written here; so is
+//   the ICC profile, which FreeImage reads from freed memory in a file with
+//   an EXIF directory.
 #include <QByteArray>
 #include <QString>
 
@@ -25,7 +27,8 @@ bool MP_exrHeaderSound(const QString &path);
 bool MP_exrHeaderSound(const QByteArray &file);
 
 // FreeImage format numbers the completeness check knows (FIF_JPEG, FIF_BMP,
-// FIF_TARGA, FIF_PBMRAW, FIF_PGMRAW, FIF_PPMRAW). True when the file
+// FIF_TARGA and the six PNM formats, which are told apart by the file's own
+// magic: only the binary P4, P5 and P6 are checked). True when the file
 // certainly ends before the picture data its header announces: a JPEG
 // without an end marker after its first scan, an uncompressed BMP, TGA or
 // binary PNM shorter than its pixel rows. False when it is complete, for
@@ -38,8 +41,11 @@ bool MP_imageFileIncomplete(int fif, const QString &path);
 QByteArray MP_readTiffIptcBlock(const QString &path);
 
 // FreeImage_Load for a TIFF file (any flags, FIF_LOAD_NOPIXELS included)
-// with its IPTC entry hidden from FreeImage; the IPTC tags are then set from
-// the block read with bounds. The caller owns the bitmap; null on failure.
+// with its IPTC entries and its ICC profile hidden from FreeImage (which
+// reads the profile after libtiff freed it when the file has an EXIF
+// directory); the IPTC tags are then set from the block read with bounds and
+// the profile from the file's bytes. The caller owns the bitmap; null on
+// failure.
 FIBITMAP *MP_loadTiff(const QString &path, int flags);
 
 // The bitmap's IPTC tags (FIMD_IPTC) as an IPTC-NAA block, encoded the way

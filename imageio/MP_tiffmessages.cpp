@@ -1,7 +1,6 @@
 #include "MP_tiffmessages.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <dlfcn.h>
 
 #include <cstdarg>

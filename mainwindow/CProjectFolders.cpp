@@ -57,30 +57,30 @@ void SetRenameProbe(RenameProbe probe) { g_renameProbe = std::move(probe); }
 
 bool CopyDir(const QString &source, const QString &destination, bool overwrite)
 {
-    const QDir src(source);
-    if (!QFileInfo(source).isDir())
+    // Links are never followed, neither the source itself nor anything in
+    // it: a link would pull its target into the copy.
+    const QFileInfo top(source);
+    if (top.isSymLink() || !top.isDir())
         return false;
     if (!QDir().mkpath(destination))
         return false;
     bool ok = true;
-    const QStringList folders = src.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks,
-                                              QDir::Unsorted);
-    for (const QString &name : folders) {
-        const QString target = destination + QLatin1Char('/') + name;
-        if (!QDir().mkpath(target) || !CopyDir(source + QLatin1Char('/') + name, target, overwrite))
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QFileInfo &entry : entries) {
+        const QString target = destination + QLatin1Char('/') + entry.fileName();
+        if (entry.isSymLink()) {
             ok = false;
-    }
-    const QFileInfoList files = src.entryInfoList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
-    for (const QFileInfo &file : files) {
-        if (file.isDir())
-            continue;
-        const QString target = destination + QLatin1Char('/') + src.relativeFilePath(file.filePath());
-        if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
+        } else if (entry.isDir()) {
+            if (!CopyDir(entry.filePath(), target, overwrite))
+                ok = false;
+        } else if (!entry.isFile()) {
+            ok = false; // a pipe or device: reading it could block forever
+        } else if (overwrite && QFileInfo::exists(target) && !QFile::remove(target)) {
             ok = false;
-            continue;
+        } else if (!QFile::copy(entry.filePath(), target)) {
+            ok = false;
         }
-        if (!QFile::copy(file.filePath(), target))
-            ok = false;
     }
     return ok;
 }
@@ -198,10 +198,17 @@ void CAtomicProjectWriter::Fail(const QString &reason)
 
 void CAtomicProjectWriter::CarryOverSubfolders(const std::function<bool(const QString &)> &keep)
 {
-    if (m_bFailed || m_strFolder.isEmpty() || !QFileInfo(m_strFolder).isDir())
+    if (m_bFailed || m_strFolder.isEmpty())
         return;
-    const QStringList folders =
-        QDir(m_strFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks, QDir::Name);
+    if (QFileInfo(m_strFolder).isSymLink()) {
+        Fail(QStringLiteral("the data folder is a link"));
+        return;
+    }
+    if (!QFileInfo(m_strFolder).isDir())
+        return;
+    // Linked sub-folders are listed too: CopyDir refuses them, so a kept one
+    // fails the write instead of vanishing from the project unnoticed.
+    const QStringList folders = QDir(m_strFolder).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QString &name : folders) {
         const QString target = m_strStagingFolder + QLatin1Char('/') + name;
         if (QFileInfo::exists(target) || (keep && !keep(name)))
@@ -263,6 +270,124 @@ void CAtomicProjectWriter::Abort()
     if (!m_strStagingFolder.isEmpty() && m_strStagingFolder != m_strFolder)
         RemoveDir(m_strStagingFolder);
     m_bDone = true;
+}
+
+// ---- leftovers of a save that never ended ------------------------------------------------------
+
+namespace {
+
+// The names the writer gives its staging and set-aside entries: the
+// target's name, a dot, the kind and the six characters of QTemporaryFile
+// and QTemporaryDir.
+QRegularExpression leftoverPattern(const QString &targetName, const char *kinds)
+{
+    return QRegularExpression(QStringLiteral("^") + QRegularExpression::escape(targetName) + QStringLiteral("\\.(")
+                              + QLatin1String(kinds) + QStringLiteral(")-[A-Za-z0-9]{6}$"));
+}
+
+QFileInfoList entriesBeside(const QString &target)
+{
+    return QFileInfo(target).absoluteDir().entryInfoList(
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
+{
+    const QString file = QDir::fromNativeSeparators(filePath);
+    const QString folder = QDir::fromNativeSeparators(dataFolder);
+    bool ok = true;
+    auto report = [](const char *what, const QString &path) {
+        std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n", what, qPrintable(path));
+    };
+    QFileInfoList stagedFiles;
+    if (!QFileInfo(file).fileName().isEmpty()) {
+        const QRegularExpression staging = leftoverPattern(QFileInfo(file).fileName(), "staging");
+        for (const QFileInfo &entry : entriesBeside(file))
+            if (!entry.isSymLink() && entry.isFile() && staging.match(entry.fileName()).hasMatch())
+                stagedFiles.append(entry);
+    }
+    auto removeStagedFiles = [&] {
+        for (const QFileInfo &entry : std::as_const(stagedFiles)) {
+            const bool removed = QFile::remove(entry.absoluteFilePath());
+            ok = ok && removed;
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+        }
+    };
+    if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty()) {
+        removeStagedFiles();
+        return ok;
+    }
+
+    const QRegularExpression pattern = leftoverPattern(QFileInfo(folder).fileName(), "staging|old");
+    QFileInfoList staged, aside;
+    for (const QFileInfo &entry : entriesBeside(folder)) {
+        if (entry.isSymLink() || !entry.isDir())
+            continue;
+        const QRegularExpressionMatch match = pattern.match(entry.fileName());
+        if (match.hasMatch())
+            (match.captured(1) == QLatin1String("old") ? aside : staged).append(entry);
+    }
+    // The newest folder set aside is the data of the project file in place.
+    auto newestAside = [&aside] {
+        auto newest = aside.begin();
+        for (auto it = aside.begin(); it != aside.end(); ++it)
+            if (it->lastModified() > newest->lastModified())
+                newest = it;
+        return newest;
+    };
+    const QFileInfo data(folder);
+    if (!data.exists() && !data.isSymLink() && !aside.isEmpty()) {
+        const auto newest = newestAside();
+        const QString from = newest->absoluteFilePath();
+        const bool restored = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            removeStagedFiles();
+            return false; // nothing set aside goes while it may hold the only copy
+        }
+        aside.erase(newest);
+    } else if (data.isDir() && !data.isSymLink() && !aside.isEmpty() && staged.isEmpty() && !stagedFiles.isEmpty()) {
+        // The stop fell between the renames of the data folder and of the
+        // file: the new data stand beside the old file. As a failed commit
+        // does, the new data go and the old come back, so that file and
+        // data belong together again.
+        const auto newest = newestAside();
+        const QString from = newest->absoluteFilePath();
+        const QString out = makeSiblingFolder(folder, "staging");
+        const bool moved = !out.isEmpty() && std::rename(QFile::encodeName(folder).constData(),
+                                                         QFile::encodeName(out).constData()) == 0;
+        const bool restored =
+            moved && std::rename(QFile::encodeName(from).constData(), QFile::encodeName(folder).constData()) == 0;
+        if (moved && !restored)
+            std::rename(QFile::encodeName(out).constData(), QFile::encodeName(folder).constData());
+        else if (!moved && !out.isEmpty())
+            QDir().rmdir(out);
+        report(restored ? "restored" : "cannot restore", from + QStringLiteral(" -> ") + folder);
+        if (!restored) {
+            // Both copies stay: neither is known to be expendable.
+            removeStagedFiles();
+            return false;
+        }
+        aside.erase(newest);
+        staged.append(QFileInfo(out));
+    }
+    removeStagedFiles();
+    if (!QFileInfo(folder).isDir() && !aside.isEmpty()) {
+        // Kept: without the data folder they may be all there is.
+        for (const QFileInfo &entry : std::as_const(aside))
+            report("kept", entry.absoluteFilePath());
+        aside.clear();
+        ok = false;
+    }
+    for (const QFileInfoList *list : {&staged, &aside})
+        for (const QFileInfo &entry : *list) {
+            const bool removed = RemoveDir(entry.absoluteFilePath());
+            ok = ok && removed;
+            report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+        }
+    return ok;
 }
 
 } // namespace ProjectFolders

@@ -18,7 +18,10 @@ namespace ProjectFolders {
 // Copies the tree below source into destination (created with its parents).
 // An existing target file is replaced only with overwrite; otherwise it makes
 // that copy fail. The walk goes on after a failure. True when every folder
-// and file was copied; false for a missing source (nothing is created then).
+// and file was copied; false for a missing or linked source (nothing is
+// created then). No link is followed at any depth: a linked file or folder
+// inside is left out and makes the copy fail, as does anything that is
+// neither a folder nor a regular file.
 bool CopyDir(const QString &source, const QString &destination, bool overwrite);
 // Deletes the folder with everything in it; true when it is gone or never
 // existed. Stops at the first entry that cannot be removed.
@@ -58,7 +61,8 @@ public:
 
     // Copies each sub-folder of the current data folder that the staging
     // folder does not hold yet and that keep() accepts. A failed copy fails
-    // the write.
+    // the write, and so does a data folder that is a link (its target would
+    // become part of the project).
     void CarryOverSubfolders(const std::function<bool(const QString &name)> &keep);
 
     // Renames into place (folder first, file last) and removes the old
@@ -78,6 +82,19 @@ private:
     bool m_bBegun = false;
     bool m_bDone = false;
 };
+
+// What a save that never ended (the program stopped half-way) left beside
+// the project: staging files named after the project file, staging folders
+// and folders set aside named after its data folder, each with the writer's
+// six-character suffix. Nothing else is touched. While the data folder is
+// missing, the newest folder set aside holds the project's only copy of its
+// data (the stop fell between the two renames of a commit): it is renamed
+// back first. When the stop fell after the data folder's rename and before
+// the file's, the new data stand beside the old file: as a failed commit
+// does, the old data come back in their place. The other leftovers are
+// removed. Every step is printed.
+// Returns false when a leftover could not be removed or restored.
+bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder);
 
 // Test seam: called before each rename of a commit with the step's name
 // ("folder-aside", "folder-in", "file-in"); returning false makes that rename

@@ -3,8 +3,7 @@
 #include "CApplicationSettings.h"
 #include "GUIDiagnosticLine.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>

@@ -6,8 +6,9 @@
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 #include "PlatformFiles.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -281,11 +282,15 @@ void CUpdateCheck::getDownloadedWelcomeText()
 {
     if (!m_pWelcomeDownloader)
         return;
-    HandleWelcomeText(QString::fromUtf8(m_pWelcomeDownloader->downloadedData()));
+    HandleWelcomeText(QString::fromUtf8(m_pWelcomeDownloader->downloadedData()), !m_pWelcomeDownloader->failed());
 }
 
-bool CUpdateCheck::HandleWelcomeText(const QString &text)
+bool CUpdateCheck::HandleWelcomeText(const QString &text, bool usable)
 {
+    if (!usable) {
+        GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window skipped (download failed)"));
+        return false;
+    }
     const bool always = m_pHost && m_pHost->WelcomeAlwaysShow();
     if (!always && IsLate()) {
         GUI::WriteDiagnosticLine(QStringLiteral("Welcome Window skipped (2000ms elapsed)"));

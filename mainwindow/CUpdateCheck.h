@@ -84,8 +84,9 @@ public:
     // stored file and builds the update message and the news text.
     void HandleVersionText(const QByteArray &data, bool usable);
     // A welcome text: remembers its digest in "welcome.ini" when it is new
-    // (or always shown). Returns whether the digest was written.
-    bool HandleWelcomeText(const QString &text);
+    // (or always shown). Returns whether the digest was written. A failed
+    // download (usable false) is no welcome text and changes nothing.
+    bool HandleWelcomeText(const QString &text, bool usable);
 
     QString versionText() const { return m_strVersionText; }
     QString updateMessage() const { return m_strUpdateMessage; }

@@ -21,7 +21,9 @@
 #include "preview/HDRImagePreview.h"
 #include "ProgressService.h"
 #include "SThreadSafePixmap.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/OpenCLManager.h"
 #include "statistics/HDRStatistic.h"
 #include "style/HDRStyleSelectWindow.h"
@@ -49,6 +51,7 @@ namespace {
 namespace main_window {
 
 HDRMainWindow::UrlOpener g_urlOpener;
+HDRMainWindow::ReceivedMessageProbe g_receivedMessageProbe;
 
 quint32 utcSeconds() { return quint32(QDateTime::currentSecsSinceEpoch()); }
 
@@ -91,6 +94,11 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     SetRecoveryProjectWriter(this);
     // Project participants hand their raw data blocks to the parallel transfer.
     SProjectDataBlockList::SetDataBufferFunctions(MT_SaveDataBuffer, MT_LoadDataBuffer);
+
+    // The video edition's movie handling comes first; its dock follows the
+    // side windows.
+    if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
+        timed("Create MovieHandling", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
 
     // 4.-6.
     timed("LoadAllProductSeriesIniInformation", [this] { LoadAllProductSeriesIniInformation(); });
@@ -138,11 +146,11 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     timed("createInfoDock", [this] { createInfoDock(); });
     timed("createInfoDockStart", [this] { createInfoDockStart(); });
     createSideWindows();
+    if (m_pVideoEdition)
+        timed("createVideoDock", [this] { m_pVideoEdition->CreateDock(); });
 
     // 18.-21.
     timed("createImagePreview", [this] { createImagePreview(); });
-    if (MP_UI_GetVideoEdition() != 0 && GetVideoEditionFactory())
-        timed("createVideoEdition", [this] { m_pVideoEdition = GetVideoEditionFactory()(this); });
     timed("createShortCuts", [this] { createShortCuts(); });
     setRadarToolTip();
     buildFileFilters();
@@ -477,10 +485,18 @@ bool HDRMainWindow::OpenUrl(const QUrl &url)
     return g_urlOpener ? g_urlOpener(url) : QDesktopServices::openUrl(url);
 }
 
-void HDRMainWindow::receiveMessage(const QString &text)
+void HDRMainWindow::SetReceivedMessageProbe(ReceivedMessageProbe probe) { g_receivedMessageProbe = std::move(probe); }
+
+void HDRMainWindow::receiveMessage(const QString &message)
 {
-    say(QStringLiteral("HDRMainWindow::receiveMessage() -> \"%1\"").arg(text));
-    m_ReceivedMessages.append(text);
+    // A message is a command line: whatever lies beyond the longest one is
+    // cut, without splitting a character.
+    QString text = message.left(kMaxReceivedMessageChars);
+    if (text.size() < message.size() && !text.isEmpty() && text.back().isHighSurrogate())
+        text.chop(1);
+    say(QStringLiteral("Message received: ") + text);
+    if (g_receivedMessageProbe)
+        g_receivedMessageProbe(text);
     InterpretReceivedMessage(text, false);
     if (isVisible()) {
         if (isMinimized())

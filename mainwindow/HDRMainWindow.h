@@ -15,6 +15,7 @@
 #include "CRestorePoints.h"
 #include "CrashRescue.h"
 #include "GUIMainWindowHost.h"
+#include "HDRMainWindowTypes.h"
 
 #include <QMainWindow>
 #include <QMutex>
@@ -53,9 +54,6 @@ class CComboBox;
 class HDRPresetGroupBox;
 class IExposure;
 class QPixmap;
-// Replaces out with the picture of an RGB48 array when data is given and both
-// sizes are positive; otherwise out stays as it is.
-void setPixmapFromRGB48(QPixmap &out, const unsigned short *data, int w, int h);
 // ---- end recalc
 
 // ---- files: forward declarations
@@ -76,16 +74,6 @@ struct STextureGroups;
 // ---- commands: forward declarations
 struct SCropData;
 // ---- end commands
-
-// Which stage docks are shown: exposures with the operator (1, 2), presets
-// with post-processing (3, 4). Other values act like eNONE.
-enum EWorkflowStage : int {
-    eNONE = 0,
-    eEXPOSURES = 1,
-    eHDR = 2,
-    ePRESETS = 3,
-    ePOSTPROCESSING = 4,
-};
 
 class HDRMainWindow : public QMainWindow,
                       public GUI::IMainWindowHost,
@@ -134,7 +122,13 @@ public:
     QString getStartPageHtml() const { return m_strStartPageHtml; }
     QString getHomepageUrl() const { return m_strHomepageUrl; }
     QString getCaptionSuffix() const { return m_strCaptionSuffix; }
-    QStringList receivedMessages() const { return m_ReceivedMessages; }
+    // Longest message of a later instance that is taken: more than a command
+    // line of a thousand long paths; a longer message is cut there.
+    static constexpr qsizetype kMaxReceivedMessageChars = 128 * 1024;
+    // Test seam: sees each received message as it is handled (after the cut).
+    // The window itself keeps no message once it is handled.
+    using ReceivedMessageProbe = std::function<void(const QString &text)>;
+    static void SetReceivedMessageProbe(ReceivedMessageProbe probe);
 
     // Remembered dialog folders ("lastsaveformat.ini").
     static void storeLastDialogPath(const QString &path, const QString &key, bool cut);
@@ -695,7 +689,7 @@ public slots:
     void presetCombineClicked();
     void exit();
     // A command line of a later instance; treated like the start-up command line.
-    void receiveMessage(const QString &text);
+    void receiveMessage(const QString &message);
 
     // Commands of loading, saving, processing and add-on components (some
     // still in HDRMainWindowPending.cpp).
@@ -907,7 +901,6 @@ private:
     // The add-on table and the names imported and removed since the start.
     std::shared_ptr<CAddonManager> m_pAddons;
     QStringList m_EditorNames;
-    QStringList m_ReceivedMessages;
     std::function<bool()> m_fnToolTipsEnabled;
 
     CStyleEngine *m_pStyleEngine = nullptr;

@@ -82,11 +82,11 @@ void HDRMainWindow::createBatchWindow()
     const auto options = [this] { return qobject_cast<HDROptionsWindow *>(m_pOptionsWindow); };
     host.autoLoadBrowser = [options] {
         HDROptionsWindow *o = options();
-        return o && o->m_pBatchAutoLoadCheckBox && o->m_pBatchAutoLoadCheckBox->isChecked();
+        return o && o->preferences().bBatchAutoLoad;
     };
     host.recursiveByDefault = [options] {
         HDROptionsWindow *o = options();
-        return o && o->m_pBatchRecsursiveCheckBox && o->m_pBatchRecsursiveCheckBox->isChecked();
+        return o && o->preferences().bBatchRecursive;
     };
     host.seriesFolder = [options] { return options() ? options()->seriesFolderPath() : QString(); };
     host.singleImagesFolder = [options] { return options() ? options()->singleImagesFolderPath() : QString(); };

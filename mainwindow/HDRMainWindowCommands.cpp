@@ -20,7 +20,8 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_params.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_statistics.h"
 #include "engine/MP_tables.h"
 #include "engine/masks/MP_detailmask.h"
@@ -835,8 +836,7 @@ void HDRMainWindow::OnImageCrop()
 
 void HDRMainWindow::rawModule()
 {
-    if (g_pOptionsWindow && g_pOptionsWindow->m_pAutoUndoRAWCheckBox
-        && g_pOptionsWindow->m_pAutoUndoRAWCheckBox->isChecked()) {
+    if (g_pOptionsWindow && g_pOptionsWindow->preferences().bAutoUndoRAW) {
         // A restore point before the RAW development, trimmed to the options' limits.
         saveUndoLevel();
         checkUndoStorage(true);

@@ -3,8 +3,7 @@
 // and the exposure series) reach the main window.
 #include "HDRMainWindow.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
@@ -156,10 +155,13 @@ public:
     }
     void FitPreviewOnce() override { m_pWindow->fitPreviewOnce(); }
     void MarkProjectChanged() override { markModified(); }
-    void ApplyLuminanceWeights() override
+    bool GetLuminanceWeights(float weights[3]) const override
     {
-        if (g_pOptionsWindow)
-            g_pOptionsWindow->applyLuminanceWeights();
+        if (!g_pOptionsWindow)
+            return false;
+        const SOptionsPreferences options = g_pOptionsWindow->preferences();
+        std::copy(options.afLuminanceWeights, options.afLuminanceWeights + 3, weights);
+        return true;
     }
     void AddStatisticValue(const QString &name, int amount) override
     {
@@ -250,7 +252,7 @@ void HDRMainWindow::createOptionsWindow()
     // The readers outlive no window: a destroyed options window answers with
     // the defaults.
     const QPointer<HDROptionsWindow> guard(options);
-    setToolTipsEnabledQuery([guard]() { return !guard || guard->m_pToolTipsCheckBox->isChecked(); });
+    setToolTipsEnabledQuery([guard]() { return !guard || guard->preferences().bToolTips; });
     SetProgressOptionReader([guard]() {
         return guard ? guard->progressBarIndex() : int(ProgressOptionNoOptionsWindow);
     });
@@ -258,12 +260,13 @@ void HDRMainWindow::createOptionsWindow()
         SSaveOptions result;
         if (!guard)
             return result;
-        result.iTiffCompression = guard->m_pFFtifCompressionComboBox->currentIndex();
-        result.iPngCompression = guard->m_pFFpngCompressionComboBox->currentIndex();
-        result.bPngInterlaced = guard->m_pFFpngInterlaceCheckBox->isChecked();
-        result.fJpegQualityRel = guard->m_pFFjpgQualitySlider->getValueRel();
-        result.bJpegOptimize = guard->m_pFFjpgOptimizeCheckBox->isChecked();
-        result.bJpegProgressive = guard->m_pFFjpgProgressiveCheckBox->isChecked();
+        const SOptionsPreferences options = guard->preferences();
+        result.iTiffCompression = options.iTiffCompression;
+        result.iPngCompression = options.iPngCompression;
+        result.bPngInterlaced = options.bPngInterlaced;
+        result.fJpegQualityRel = options.fJpegQualityRel;
+        result.bJpegOptimize = options.bJpegOptimize;
+        result.bJpegProgressive = options.bJpegProgressive;
         return result;
     });
     // Luminance weights reach the engine before every luminance calculation,
@@ -281,6 +284,9 @@ void HDRMainWindow::createOptionsWindow()
         setEditorNames(names);
     };
     options->setSendToTextsRefresher(sendToTexts);
+    // The luminance weights are values of every chain run: a change reaches
+    // the runs of other threads through the kept run values.
+    options->setPreferencesChangedHandler([] { PostProcessingLinks::refreshRunSettings(); });
     sendToTexts();
     installPickerHooks();
     createPainterWindows();

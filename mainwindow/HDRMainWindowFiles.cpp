@@ -18,7 +18,8 @@
 #include "HDRDialogBases.h"
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "export/CImageOpening.h"
 #include "export/CInterchangeFile.h"
 #include "export/CMessageInterpreter.h"
@@ -82,9 +83,9 @@ public:
     CResultSaver m_Saver;
 };
 
-bool filesOptionChecked(QCheckBox *HDROptionsWindow::*box)
+bool filesOptionChecked(bool SOptionsPreferences::*option)
 {
-    return g_pOptionsWindow && g_pOptionsWindow->*box && (g_pOptionsWindow->*box)->isChecked();
+    return g_pOptionsWindow && g_pOptionsWindow->preferences().*option;
 }
 
 } // namespace main_window_files
@@ -113,7 +114,7 @@ public:
     void ShowFilterPluginNotice() override { m_Window.showFilterPluginNotice(); }
     bool AutoRawDevelopmentOnImport() override
     {
-        return filesOptionChecked(&HDROptionsWindow::m_pAutoRawDevOnImportCheckBox);
+        return filesOptionChecked(&SOptionsPreferences::bAutoRawDevOnImport);
     }
     void StoreRawOptionGroups() override
     {
@@ -479,7 +480,7 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         // The video edition never crops a still here (its options have no
         // such setting).
         if (MP_UI_GetVideoEdition() == 0 && m_pPostProcessingDockWidget && m_pPostProcessingDockWidget->isVisible()
-            && filesOptionChecked(&HDROptionsWindow::m_pAutoSaveImageCropWindowCheckBox)) {
+            && filesOptionChecked(&SOptionsPreferences::bAutoSaveImageCropWindow)) {
             // The crop window (output mode 0): anything but its acceptance
             // ends the slot without saving.
             if (m_fnCropDialog) {

@@ -20,7 +20,8 @@
 #include "engine/MP_kernelrunner.h"
 #include "engine/OpenCLManager.h"
 #include "engine/MP_params.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "export/CHandOver.h"
 #include "export/CInterchangeFile.h"
 #include "export/CSaveFormats.h"
@@ -211,9 +212,9 @@ void HDRMainWindow::sendResultImageTo()
         if (editor.isEmpty())
             return;
     }
-    const int format = g_pOptionsWindow->m_pExportFormatComboBox ? g_pOptionsWindow->m_pExportFormatComboBox->currentIndex() : 2;
-    const bool beside =
-        g_pOptionsWindow->m_pUseOriginalPathCheckBox && g_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked();
+    const SOptionsPreferences options = g_pOptionsWindow->preferences();
+    const int format = options.iExportFormat;
+    const bool beside = options.bUseOriginalPath;
     saveResultImageAndSendTo(editor, beside, HandOverExtension(format));
 }
 
@@ -263,11 +264,9 @@ void HDRMainWindow::sendResultImageToOrmanda()
     if (index < 0 || index >= m_ProductSeriesNames.size())
         return;
     logUsageAction(QStringLiteral("0107_ExportToOrmanda"));
-    const int format = g_pOptionsWindow && g_pOptionsWindow->m_pExportFormatComboBox
-                           ? g_pOptionsWindow->m_pExportFormatComboBox->currentIndex()
-                           : 2;
-    const bool beside = g_pOptionsWindow && g_pOptionsWindow->m_pUseOriginalPathCheckBox
-                        && g_pOptionsWindow->m_pUseOriginalPathCheckBox->isChecked();
+    const SOptionsPreferences options = g_pOptionsWindow ? g_pOptionsWindow->preferences() : SOptionsPreferences();
+    const int format = options.iExportFormat;
+    const bool beside = g_pOptionsWindow && options.bUseOriginalPath;
     saveResultImageAndSendTo(m_ProductSeriesNames[index], beside, HandOverExtension(format));
 }
 

@@ -12,7 +12,9 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "views/HDRHistoryView.h"
 
 #include <QAction>

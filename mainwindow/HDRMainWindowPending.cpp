@@ -11,6 +11,7 @@
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 #include "options/HDROptionsWindow.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "panorama/HDRPanoramaView.h"
 #include "info/HDRAboutWindow.h"
 #include "info/HDRShortcutWindow.h"
@@ -24,8 +25,8 @@
 #include "benchmark/HDRBenchmarkWindow.h"
 #include "rawmodule/CRawModule.h"
 #include "addons/CAddonManager.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QPointer>
 
 #include <memory>
@@ -208,6 +209,8 @@ void HDRMainWindow::createSideWindows()
         selector->setObjectName(QStringLiteral("texture_selector_window"));
         selector->hide();
         m_pTextureSelector = selector;
+        // The texture buttons of the expert dock's pages open it.
+        HDRPostProcessingDockWidget::SetTextureSelector(selector);
     });
     timed("createStatisticWindow", [this] {
         auto *statistic = new HDRStatisticWindow([this] { return m_pHDRStatistic; }, this);

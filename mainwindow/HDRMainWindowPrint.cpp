@@ -9,7 +9,7 @@
 #include "HDRDialogBases.h"
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 #include "presets/HDRPresetsDockWidget.h"
 #include "preview/HDRImagePreview.h"

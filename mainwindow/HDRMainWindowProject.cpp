@@ -18,7 +18,9 @@
 #include "IProject.h"
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/MP_tables.h"
 #include "engine/hdr/MP_imagecodec.h"
 #include "info/HDRInfoDockWidget.h"
@@ -490,6 +492,9 @@ bool HDRMainWindow::writeProjectFile()
     ProgressSetValue(9, 0.001f);
 
     const QString dataFolder = projectDataFolder();
+    // A save that stopped half-way must not leave its traces for ever, nor
+    // be mistaken for the project's data.
+    ProjectFolders::CleanUpInterruptedSave(m_strProjectPath, dataFolder);
     ProjectFolders::CAtomicProjectWriter writer(m_strProjectPath, dataFolder);
     if (!writer.Begin()) {
         reportProjectFileError(m_strProjectPath);
@@ -566,6 +571,8 @@ void HDRMainWindow::showProjectWarning(const QString &text)
 bool HDRMainWindow::readProjectFile()
 {
     const QString dataFolder = projectDataFolder();
+    // A save that stopped between its renames may have set the data aside.
+    ProjectFolders::CleanUpInterruptedSave(m_strProjectPath, dataFolder);
     if (!QFileInfo(m_strProjectPath).isFile() || !QFileInfo(dataFolder).isDir()) {
         showProjectWarning(tr("Projektdateien unvollständig."));
         m_strProjectPath.clear();
@@ -644,7 +651,9 @@ bool HDRMainWindow::readProjectFile()
     if (m_pVideoEdition)
         m_pVideoEdition->ProjectLoaded(m_bVideoLoaded);
     saveProjectAct->setEnabled(false);
-    if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")))
+    // The levels of a linked data folder live somewhere else: none is taken
+    // into the user folder (each level that is a link is left out when copied).
+    if (QFileInfo::exists(dataFolder + QStringLiteral("/timeline.ini")) && !QFileInfo(dataFolder).isSymLink())
         restoreLevelsFromProject(dataFolder);
     updateWindowTitle();
     return true;

@@ -13,8 +13,8 @@
 #include "presets/HDRPresetsDockWidget.h"
 #include "preview/HDRImagePreview.h"
 #include "views/CCompareDockWidget.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QAction>
 #include <QDataStream>
 #include <QDialog>

@@ -10,7 +10,7 @@
 #include "ProgressService.h"
 #include "addons/CAddonManager.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "options/HDROptionsWindow.h"
 #include "textures/CSeamlessTexture.h"
 #include "textures/CTextureFiles.h"

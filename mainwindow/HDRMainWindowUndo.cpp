@@ -16,9 +16,10 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "GUISlider.h"
 #include "options/HDROptionsWindow.h"
+#include "timeline/RestorePointNote.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -81,8 +82,7 @@ int HDRMainWindow::undoAmountLimit() const
 
 double HDRMainWindow::undoSafetyReserve() const
 {
-    return g_pOptionsWindow && g_pOptionsWindow->m_pUndoSafetySpinBox ? g_pOptionsWindow->m_pUndoSafetySpinBox->value()
-                                                                      : 0.0;
+    return g_pOptionsWindow ? g_pOptionsWindow->preferences().dUndoSafetyGB : 0.0;
 }
 
 int HDRMainWindow::countExcessUndoLevels() const
@@ -346,8 +346,7 @@ void HDRMainWindow::restoreLevelsFromProject(const QString &dataFolder)
         m_pRestorePointTimeline->clearEntries();
         for (int i = 0; i <= m_iUndoLevel; ++i) {
             const QString level = dataFolder + QString::asprintf("/temp%d", i);
-            const QString note =
-                QSettings(level + QStringLiteral("/datetime.ini"), QSettings::IniFormat).value(QStringLiteral("datetime")).toString();
+            const QString note = ReadRestorePointNote(level);
             m_pRestorePointTimeline->addEntry(RestorePoints::ReadThumbnail(level), i, note, i == m_iUndoLevel);
             ProgressSetValue(16, 0.8f + 0.2f * float(i + 1) / float(m_iUndoLevel + 1));
         }

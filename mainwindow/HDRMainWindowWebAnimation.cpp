@@ -9,7 +9,7 @@
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "export/CResultSaver.h"
 #include "export/CWebAnimation.h"
 #include "export/SCropData.h"

@@ -2,8 +2,10 @@
 // The video edition's additions to the shared main window (dock, video
 // commands, per-frame processing) live in the video library. That library
 // registers a factory before the window is built; the window creates the
-// extension once, during its construction, when the engine runs as the
-// video edition, and tells it about project resets and loads.
+// extension once, first thing in its construction, when the engine runs as
+// the video edition (the extension then holds its movie handling), has it
+// build its dock and commands after the last side window, and tells it
+// about project resets and loads.
 #include <functional>
 
 class CShortcutRegistry;
@@ -14,6 +16,11 @@ class IVideoEdition
 {
 public:
     virtual ~IVideoEdition() = default;
+    // The window's side windows, menus and tool bars exist: the video dock
+    // and the video commands are built and take their places. Called once;
+    // the other calls below may come before it (nothing of the extension's
+    // is there yet: the tool bar keeps the window's own set).
+    virtual void CreateDock() = 0;
     // The project reset forgot the loaded clip.
     virtual void ProjectReset() = 0;
     // A project was read; videoLoaded is its "VideoIsLoaded".

@@ -7,7 +7,9 @@
 #include "MP_blur.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "PlatformThreadMarks.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_brightness.h"
 #include "hdr/MP_deghost.h"
@@ -142,6 +144,7 @@ void CAlignmentThread::loadExposureData()
 
 void CAlignmentThread::run()
 {
+    const Platform::ThreadMarkOnExit finished(static_cast<QThread *>(this));
     switch (m_iJob) {
     case eJOB_ALIGN_SCROLL:
         m_iLeft = 0;

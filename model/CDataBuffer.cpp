@@ -1,7 +1,8 @@
 #include "CDataBuffer.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
@@ -96,6 +97,16 @@ qint64 compressedBound(qint64 length)
     return 4 + length + (length >> 8) + 1024;
 }
 
+// A qCompress layout's stated length: the first four bytes, big-endian, when
+// the next two are a zlib header; -1 otherwise.
+qint64 statedLength(const uchar header[6])
+{
+    const bool zlibHeader = (header[4] & 0x0F) == 8 && ((int(header[4]) << 8) | header[5]) % 31 == 0;
+    if (!zlibHeader)
+        return -1;
+    return (qint64(header[0]) << 24) | (qint64(header[1]) << 16) | (qint64(header[2]) << 8) | qint64(header[3]);
+}
+
 // Reads one part into dest; the part may give at most `room` bytes. Returns
 // the number of bytes it gave, or -1. Whether the part is compressed is read
 // from the file itself, so projects stay readable whatever the compression
@@ -114,11 +125,9 @@ qint64 readPart(const QString &fileName, char *dest, qint64 room)
         uchar header[6];
         if (file.read(reinterpret_cast<char *>(header), 6) != 6)
             return -1;
-        const qint64 length = (qint64(header[0]) << 24) | (qint64(header[1]) << 16) | (qint64(header[2]) << 8) |
-                              qint64(header[3]);
-        const bool zlibHeader = (header[4] & 0x0F) == 8 && ((int(header[4]) << 8) | header[5]) % 31 == 0;
+        const qint64 length = statedLength(header);
         // The stated length is checked before anything is allocated for it.
-        if (zlibHeader && length > 0 && length <= room && fileSize <= compressedBound(length)) {
+        if (length > 0 && length <= room && fileSize <= compressedBound(length)) {
             if (!file.seek(0))
                 return -1;
             const QByteArray packed = file.readAll();
@@ -270,6 +279,32 @@ int ReadDataBuffer(void *buffer, qint64 size, const QString &baseName)
         offset += got;
     }
     return 0;
+}
+
+qint64 DataBufferAvailableBytes(const QString &baseName, qint64 needed)
+{
+    // Deflate turns one bit into at most 258 bytes: no zlib stream inflates
+    // more than 1032-fold; the slack covers the headers of tiny streams.
+    constexpr qint64 kMaxInflation = 1032;
+    constexpr qint64 kSlack = 1024;
+    qint64 total = 0;
+    for (int part = 0; total < needed; ++part) {
+        QFile file(DataPartFileName(baseName, part));
+        if (!file.open(QIODevice::ReadOnly))
+            break;
+        const qint64 fileSize = file.size();
+        if (fileSize <= 0)
+            break;
+        qint64 most = fileSize;
+        uchar header[6];
+        if (fileSize >= 6 && file.read(reinterpret_cast<char *>(header), 6) == 6) {
+            const qint64 length = databuffer::statedLength(header);
+            if (length > 0)
+                most = std::max(most, std::min(length, fileSize * kMaxInflation + kSlack));
+        }
+        total += most;
+    }
+    return total;
 }
 
 int MT_SaveDataBuffer(int count, QString *names, char **data, int *widths, int *heights, int *elementSizes)

@@ -41,6 +41,12 @@ int WriteDataBuffer(const char *data, qint64 size, const QString &baseName);
 // stated length is wrong, and a size < 0 or no buffer. Leftover parts of an
 // earlier longer split are not read.
 int ReadDataBuffer(void *buffer, qint64 size, const QString &baseName);
+// The most bytes ReadDataBuffer could get from the parts of the base name,
+// learnt from their sizes and headers alone (a compressed part gives at most
+// what its stated length and zlib's largest inflation allow); stops counting
+// once `needed` is reached. Lets a caller refuse a size no part set can fill
+// before it makes a buffer for it.
+qint64 DataBufferAvailableBytes(const QString &baseName, qint64 needed);
 
 // Writes / reads a list of blocks (widths[i] x heights[i] x elementSizes[i]
 // bytes under names[i]), one job per block with a data pointer, run in

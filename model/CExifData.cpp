@@ -2,8 +2,8 @@
 
 #include "CImageFile.h"
 #include "export/CSaveMetadata.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <FreeImage.h>
 
 #include <QMutex>
@@ -317,6 +317,8 @@ bool CExifData::LoadExif(const QString &path)
             // comes back as another number): the file's own values count.
             if (format == FIF_TIFF)
                 TakeTiffExif(path, bitmap);
+            else if (format == FIF_RAW)
+                TakeRawCameraNames(path, bitmap);
             ReadExif(bitmap);
             FreeImage_Unload(bitmap);
             read = true;

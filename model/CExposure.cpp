@@ -5,7 +5,7 @@
 #include "MP_buffers.h"
 #include "MP_charts.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 #include "MP_view.h"
 #include "ProgressService.h"

@@ -11,7 +11,9 @@
 #include "MP_noise.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "MP_statistics.h"
 #include "ProgressService.h"
 

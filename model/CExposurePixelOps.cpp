@@ -7,7 +7,7 @@
 #include "OpenCLManager.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 #include "hdr/MP_weightbrush.h"
 

@@ -3,7 +3,7 @@
 #include "CApplicationSettings.h"
 #include "CExifData.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "ProgressService.h"
 
 #include <QCoreApplication>

@@ -6,7 +6,8 @@
 #include "CExposureSeries.h"
 #include "MP_buffers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 #include "hdr/MP_deghost.h"
 

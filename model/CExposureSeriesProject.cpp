@@ -3,9 +3,11 @@
 // hold only the group of the first exposure (older writers kept just that
 // one) still open: reading stops at the first missing group.
 #include "CAlignmentThread.h"
+#include "CDataBuffer.h"
 #include "CExposureSeries.h"
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 
 #include <QDir>
@@ -159,6 +161,16 @@ void CExposureSeries::LoadProject(QSettings *settings, const QString &dataFolder
     if (stored >= 1 && (width < 1 || height < 1 || previewWidth < 1 || previewHeight < 1 || previewWidth > width ||
                         previewHeight > height))
         fail(tr("ungültige Angaben der Belichtung"));
+    // The declared sizes must be what the data files hold: checked from the
+    // files' sizes and headers, before any buffer is made for them, so that a
+    // few bytes of project cannot ask for gigabytes.
+    const qint64 pixels = qint64(width) * qint64(height);
+    for (int i = 0; qulonglong(i) < stored; ++i) {
+        const bool synthetic = settings->value(key(i, "Synthetic"), false).toBool();
+        if ((!synthetic && DataBufferAvailableBytes(dataFile(dataFolder, "CMap%04i.dat", i), pixels * 6) < pixels * 6) ||
+            DataBufferAvailableBytes(dataFile(dataFolder, "MWMap%04i.dat", i), pixels * 2) < pixels * 2)
+            fail(tr("Die Datendateien passen nicht zur angegebenen Bildgröße"));
+    }
     m_iWidth = width;
     m_iHeight = height;
     m_iPreviewWidth = previewWidth;

@@ -2,7 +2,8 @@
 #include "CAlignmentThread.h"
 #include "CExposureSeries.h"
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_statistics.h"
 
 #include <cstdio>

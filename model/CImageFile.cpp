@@ -3,6 +3,7 @@
 #include "CExposureDecode.h"
 #include "MP_buffers.h"
 #include "MP_imageguard.h"
+#include "MP_imageheader.h"
 #include "MP_tiffdirect.h"
 #include "MP_statistics.h"
 #include "PlatformSystem.h"
@@ -119,6 +120,18 @@ FIBITMAP *CImageFile::Load(int format, const QString &path, int flags)
         return MP_loadTiff(path, flags);
     if (format == FIF_EXR && !MP_exrHeaderSound(path))
         return nullptr;
+    if (MP_declaredImageKnown(format)) {
+        // Whatever the caller wants, these readers decode every pixel (only
+        // the RGBE reader can stop after the header): the declared size must
+        // pass the size guard first.
+        SDeclaredImage declared;
+        if (!MP_readDeclaredImage(format, path, &declared))
+            return nullptr;
+        const bool headerOnly = (flags & FIF_LOAD_NOPIXELS) && FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format));
+        if (!headerOnly &&
+            CheckDecodeSize(declared.width, declared.height, declared.bitsPerPixel, QFileInfo(path).size()) != eOK)
+            return nullptr;
+    }
     return FreeImage_Load(FREE_IMAGE_FORMAT(format), imagefile::nativePath(path).constData(), flags);
 }
 
@@ -217,7 +230,16 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
         const bool knownByContents = GetFileType(path, 0) != kFifUnknown;
         if (format == kFifUnknown) {
             code = eNOT_AN_IMAGE;
-        } else if (FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
+        } else if (MP_declaredImageKnown(format)) {
+            // The size the file's own header declares decides before any
+            // decoder runs.
+            SDeclaredImage declared;
+            code = MP_readDeclaredImage(format, path, &declared)
+                       ? CheckDecodeSize(declared.width, declared.height, declared.bitsPerPixel, info.size())
+                       : (knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE);
+        } else if (!FreeImage_FIFSupportsNoPixels(FREE_IMAGE_FORMAT(format))) {
+            code = eNOT_AN_IMAGE; // a reader that decodes before anyone can see the size
+        } else {
             // The header alone first: its size decides before any pixel is decoded.
             FIBITMAP *header = Load(format, path, (format == kFifJpeg ? kJpegLoadFlags : 0) | FIF_LOAD_NOPIXELS);
             if (!header) {

@@ -39,9 +39,14 @@ public:
     };
 
     // Thin wrappers: FreeImage's result unchanged (null / false / -1 on failure).
-    // Load guards two readers: a TIFF is read with its IPTC block hidden
-    // from FreeImage (which reads past its buffer) and the block decoded with
-    // bounds; an EXR whose header does not fit its file gives null at once.
+    // Load guards the readers FreeImage runs unsoundly: a TIFF is read with
+    // its IPTC block hidden from FreeImage (which reads past its buffer) and
+    // the block decoded with bounds; an EXR whose header does not fit its
+    // file gives null at once; a file of a format FreeImage decodes in full
+    // whatever the flags say (GIF, JPEG 2000, PICT, ...; see
+    // MP_imageheader.h) gives null when its header cannot be read or the
+    // size it declares fails CheckDecodeSize, and so does a Radiance file
+    // with an unsound header (its size is checked for loads with pixels).
     static FIBITMAP *Load(int format, const QString &path, int flags);
     static bool Save(int format, FIBITMAP *bitmap, const QString &path, int flags);
     // Format from the file's contents (callers pass size 0).
@@ -77,12 +82,13 @@ public:
     // rawPreviewLuminance (optional) receives the average luminance 0..1 of
     // a RAW file's embedded preview when camera-display matching is on, else
     // -1. error (optional) receives an EError. The caller owns the bitmap.
-    // The header is read first: a picture whose decoding (with the
-    // development-size rescale computed from the header) needs more memory
-    // than the load limit, or whose header claims over 200000 bytes of
-    // pixels for each byte of the file, is refused before any pixel is
-    // decoded. A JPEG, BMP, TGA or binary PNM file that ends early loads
-    // with eINCOMPLETE.
+    // The header is read first (by FreeImage where it can read a header
+    // alone, else by MP_readDeclaredImage; a format neither can measure is
+    // refused): a picture whose decoding (with the development-size rescale
+    // computed from the header) needs more memory than the load limit, or
+    // whose header claims over 200000 bytes of pixels for each byte of the
+    // file, is refused before any pixel is decoded. A JPEG, BMP, TGA or
+    // binary PNM file that ends early loads with eINCOMPLETE.
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error = nullptr);
 
     // An uncompressed 16-bit RGB TIFF as its header bitmap (sizes and

@@ -4,7 +4,9 @@
 #include "CExposureDecode.h"
 #include "CWorkerWait.h"
 #include "CImageFile.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
+#include "PlatformThreadMarks.h"
 #include "ProgressService.h"
 
 #include <FreeImage.h>
@@ -22,6 +24,7 @@ CLoadThread::~CLoadThread() { std::free(m_pRGB48); }
 
 void CLoadThread::run()
 {
+    const Platform::ThreadMarkOnExit finished(static_cast<QThread *>(this));
     // A missing file would pass by its name alone; it is no image either.
     const QFileInfo info(m_strPath);
     const int format = info.isFile() && info.isReadable() ? CImageFile::ReadableFormat(m_strPath)
@@ -160,6 +163,8 @@ void CImageLoader::Run()
         std::free(pixels);
     m_RGB48.clear();
     for (CLoadThread *thread : m_Threads) {
+        // Also a thread that had ended before anybody waited for it.
+        Platform::ThreadMarkAcquire(static_cast<QThread *>(thread));
         m_RGB48.append(thread->TakeRGB48());
         m_Bitmaps.append(thread->Result());
         m_PreviewLuminances.append(thread->PreviewLuminance());

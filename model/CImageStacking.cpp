@@ -6,7 +6,7 @@
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_system.h"
 #include "MP_stacking.h"
 #include "MP_statistics.h"
 #include "OpenCLManager.h"

@@ -2,8 +2,7 @@
 
 #include "engine/MP_jobs.h"
 #include "engine/MP_math.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <new>

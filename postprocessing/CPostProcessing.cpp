@@ -32,15 +32,13 @@ void CPostProcessing::SetStructureDetection(int type, float smooth, float value1
 
 void CPostProcessing::UpdateFilmTypeFromDock()
 {
-    const PostProcessingLinks::IDock *dock = PostProcessingLinks::dock();
-    if (!dock)
+    const SChainRunSettings now = m_pRun ? SChainRunSettings() : PostProcessingLinks::runSettings();
+    const SChainRunSettings &settings = m_pRun ? *m_pRun : now;
+    if (!settings.bFilmTypeFromDock)
         return;
-    int filmType = 0;
-    float intensity = 0.0f, graining = 0.0f;
-    dock->GetFilmTypeSelection(&filmType, &intensity, &graining);
-    m_iFilmType = filmType;
-    m_fFilmTypeIntensity = intensity;
-    m_fFilmTypeGraining = graining;
+    m_iFilmType = settings.iFilmType;
+    m_fFilmTypeIntensity = settings.fFilmTypeIntensity;
+    m_fFilmTypeGraining = settings.fFilmTypeGraining;
 }
 
 int CPostProcessing::GetOperatorLayerState(int index) const

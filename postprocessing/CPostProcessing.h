@@ -13,6 +13,7 @@
 
 class CExposureSeries;
 struct MP_Params;
+struct SChainRunSettings;
 
 // One row of parameter values: the values of one control of the operator's
 // definition. Kinds: 0 slider, 1 position, 2 spline, 3 colour, 4 line,
@@ -65,8 +66,9 @@ public:
     void SetStructureDetection(int type, float smooth, float value1, float value2, float value3, float value4,
                                bool show, int colour1, int colour2, int colour3, int colour4);
     void SetExposureSeries(CExposureSeries *series) { m_pExposureSeries = series; }
-    // Takes the film type and its two strengths from the post-processing
-    // dock when it exists.
+    // Takes the film type and its two strengths from the dock's selection in
+    // the run's values (outside a run: in the values of this moment); a chain
+    // without a dock keeps its own.
     void UpdateFilmTypeFromDock();
 
     // Layer icon code of the dock's operator list: 0xFFFF without rows or
@@ -102,7 +104,11 @@ public:
     // second (tile run); fullWidth x fullHeight is the size of the image of
     // which the array is a scaled copy. Returns 0, -2 without an array, or
     // the result of the first failing operator, which stops the run.
+    // The run reads the dock's film type and LUT and the luminance weights
+    // from `settings` only; the first form takes the values of this moment
+    // (PostProcessingLinks::runSettings).
     int Process(int fullWidth, int fullHeight, bool tile);
+    int Process(int fullWidth, int fullHeight, bool tile, const SChainRunSettings &settings);
     bool IsOperatorEffective(const SPostProcessingOperator &op) const;
     bool IsPreviousStepOnCPU(int index) const;
     bool IsNextStepOnCPU(int index) const;
@@ -152,4 +158,6 @@ private:
 
     QString m_strLastError;
     QStringList m_MissingEffects;
+    // The values of the run in progress; null between runs.
+    const SChainRunSettings *m_pRun = nullptr;
 };

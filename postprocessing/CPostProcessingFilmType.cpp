@@ -8,6 +8,7 @@
 #include "MP_params.h"
 #include "OpenCLManager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -67,9 +68,13 @@ void CPostProcessing::RunFilmType(int fullWidth, int fullHeight, bool /*tile*/, 
 {
     using namespace ppfilm;
     float t[cColumns] = {};
-    const PostProcessingLinks::IDock *dock = PostProcessingLinks::dock();
-    if (m_iFilmType < 1 || !image || width < 1 || height < 1 || !dock || !dock->GetFilmTypeRow(m_iFilmType, t))
+    // The row comes with the run's values: the dock's selected film type.
+    const SChainRunSettings now = m_pRun ? SChainRunSettings() : PostProcessingLinks::runSettings();
+    const SChainRunSettings &settings = m_pRun ? *m_pRun : now;
+    if (m_iFilmType < 1 || !image || width < 1 || height < 1 || !settings.bFilmTypeRow
+        || settings.iFilmType != m_iFilmType)
         return;
+    std::copy(settings.afFilmTypeRow, settings.afFilmTypeRow + cColumns, t);
 
     const float d = m_fFilmTypeIntensity;
     const auto blend = [d, &t](int column, float neutral) { return d * t[column] + (1.0f - d) * neutral; };

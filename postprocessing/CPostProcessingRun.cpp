@@ -14,7 +14,9 @@
 #include "MP_math.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "MP_statistics.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
@@ -214,7 +216,16 @@ int CPostProcessing::RunSelectivePainter(std::uint16_t *image, int width, int he
 
 int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
 {
+    const SChainRunSettings settings = PostProcessingLinks::runSettings();
+    return Process(fullWidth, fullHeight, tile, settings);
+}
+
+int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SChainRunSettings &settings)
+{
     QMutexLocker runLock(&pprun::runMutex());
+    m_pRun = &settings;
+    const std::unique_ptr<CPostProcessing, void (*)(CPostProcessing *)> endOfRun(
+        this, [](CPostProcessing *chain) { chain->m_pRun = nullptr; });
     std::uint16_t *image = getPreviewBuffer(tile);
     const QSize size = getPreviewBufferSize(tile);
     if (!image || size.width() < 1 || size.height() < 1)
@@ -270,8 +281,9 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
                         "left out\n");
     }
 
-    if (host)
-        host->ApplyLuminanceWeights();
+    if (settings.bLuminanceWeights)
+        MP_UI_SetLuminanceWeights(settings.afLuminanceWeights[0], settings.afLuminanceWeights[1],
+                                  settings.afLuminanceWeights[2]);
 
     if (MP_UI_GetFilmTypPrePost() == 0) {
         if (chatty)
@@ -493,21 +505,21 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile)
         }
     }
 
-    PostProcessingLinks::ILUTState *lut = PostProcessingLinks::lutState();
-    if (lut && lut->IsLUTActive() && !MP_UI_GetSkipLUT() && lut->GetLUTSize() > 0) {
-        const int n = lut->GetLUTSize();
-        float *adjusted = lut->GetLUTCalcData();
+    if (settings.bLUTActive && !MP_UI_GetSkipLUT() && settings.iLUTSize > 0) {
+        const int n = settings.iLUTSize;
+        float *adjusted = settings.pLUTCalcData;
+        const float *a = settings.afLUTAdjust;
+        using S = SChainRunSettings;
         // Tables have 2..64 grid points a side; anything else is no table.
-        if (n >= 2 && n <= 64 && adjusted && lut->GetLUTData()) {
+        if (n >= 2 && n <= 64 && adjusted && settings.pLUTData) {
             const int exportMode = MP_UI_GetVideoExportMode();
             if (exportMode == 0 || (exportMode == 1 && MP_UI_GetFrameIndex() == 0))
-                MP_calcLUTtoLUTCalc(n, lut->GetLUTData(), adjusted, lut->GetLUTIntensity(), lut->GetLUTBrightness(),
-                                    lut->GetLUTContrast(), lut->GetLUTSaturation(), lut->GetLUTBalanceShadows(),
-                                    lut->GetLUTBalanceLights(), lut->GetLUTBalanceRed(), lut->GetLUTBalanceGreen(),
-                                    lut->GetLUTBalanceBlue(), lut->GetLUTProtectLights(),
-                                    lut->GetLUTProtectShadows(), lut->GetLUTProtectSaturation(),
-                                    lut->GetLUTProtectSkin(), lut->GetLUTProtectSky());
-            MP_calcLUTtoImage(w, h, n, adjusted, lut->GetLUTLayerMethod(), image);
+                MP_calcLUTtoLUTCalc(n, settings.pLUTData, adjusted, a[S::eIntensity], a[S::eBrightness],
+                                    a[S::eContrast], a[S::eSaturation], a[S::eBalanceShadows], a[S::eBalanceLights],
+                                    a[S::eBalanceRed], a[S::eBalanceGreen], a[S::eBalanceBlue],
+                                    a[S::eProtectLights], a[S::eProtectShadows], a[S::eProtectSaturation],
+                                    a[S::eProtectSkin], a[S::eProtectSky]);
+            MP_calcLUTtoImage(w, h, n, adjusted, settings.iLUTLayerMethod, image);
         }
     }
 

@@ -6,6 +6,12 @@
 // film type, no selective painter, no stencils, no LUT, no main-window
 // bookkeeping. Tests install their own implementations through the same
 // setters. Installation happens in the GUI thread, between runs.
+//
+// The dock, LUT and host interfaces are read only in the GUI thread: a run
+// reads the value assembled from them (SChainRunSettings), never the
+// interfaces themselves.
+#include "CPostProcessingRunSettings.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -24,16 +30,17 @@ public:
     virtual ~IDock() = default;
     // Kernel name known to the dock's operator definitions (case-insensitive).
     virtual bool IsKnownKernel(const QString &kernel) const = 0;
-    // Current entry of the film-type combo box (its item data) and the
-    // relative values 0..1 of the intensity and graining sliders.
+    // GUI thread: current entry of the film-type combo box (its item data)
+    // and the relative values 0..1 of the intensity and graining sliders.
     virtual void GetFilmTypeSelection(int *filmType, float *intensity, float *graining) const = 0;
     // Row `filmType` of the film-type table (25 columns); false when the
     // table has no such row.
     virtual bool GetFilmTypeRow(int filmType, float row[25]) const = 0;
 };
 
-// The dock's LUT state: the loaded table, the adjusted table the run fills,
-// the fourteen adjustment sliders (relative 0..1) and the layer mode.
+// The dock's LUT state (GUI thread): the loaded table, the adjusted table the
+// run fills, the fourteen adjustment sliders (relative 0..1) and the layer
+// mode.
 class ILUTState
 {
 public:
@@ -73,9 +80,8 @@ public:
     // (clearing the timeline highlights from the third change on) and
     // refresh the window title.
     virtual void MarkProjectChanged() = 0;
-    // Hands the options window's luminance weights to the engine. Called in
-    // the thread of the run (the batch window's thread included).
-    virtual void ApplyLuminanceWeights() = 0;
+    // GUI thread: the options window's luminance weights; false without one.
+    virtual bool GetLuminanceWeights(float weights[3]) const = 0;
     // Usage counter; the host ignores it without a statistics object.
     virtual void AddStatisticValue(const QString &name, int amount) = 0;
 };
@@ -133,5 +139,16 @@ DepthMapAccessor depthMapAccessor();
 // Null restores executeKernel.
 void setKernelRunner(KernelRunner runner);
 KernelRunner kernelRunner();
+
+// The values of a run. In the GUI thread (or without an application) the
+// value is assembled anew from the dock, the LUT state and the host; any
+// other thread gets the value the docks pushed last.
+SChainRunSettings runSettings();
+// GUI thread: assembles the value anew and keeps it, with its own copy of
+// the LUT tables, for the runs of other threads. The docks and the options
+// window call it when a value of a run changes.
+SChainRunSettings refreshRunSettings();
+// The value assembled from the installed interfaces, kept nowhere.
+SChainRunSettings assembleRunSettings();
 
 } // namespace PostProcessingLinks

@@ -10,7 +10,9 @@
 #include "PlatformRegistry.h"
 #include "WindowsRegistryHelper.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/MP_speedtest.h"
 #include "engine/OpenCLManager.h"
 

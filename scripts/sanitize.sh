@@ -20,7 +20,7 @@ cmake --build "$build" -j "$(nproc)" --target \
   platform_tests engine_tests imageio_tests model_tests postprocessing_tests fuzz_tests
 
 # Tests that ask for huge allocations expect a failed allocation, not an abort;
-# the suppressions file names the one library defect we cannot avoid.
+# the suppressions file names library defects we cannot avoid (none now).
 export ASAN_OPTIONS=allocator_may_return_null=1:detect_leaks=0:suppressions=$root/scripts/asan-suppressions.txt
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export QT_QPA_PLATFORM=offscreen

@@ -864,6 +864,10 @@
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6201,6 +6205,10 @@
         <source>Video speichern...</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7768,6 +7776,14 @@
     </message>
     <message>
         <source>PATH_RESULTVIDEOS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -16931,6 +16947,38 @@
     </message>
     <message>
         <source>tooltip Spiegelung</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

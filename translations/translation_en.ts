@@ -880,6 +880,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Which kind of images do you want to stack?</translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation>The data files do not match the stated image size</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -6225,6 +6229,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>Video speichern...</source>
         <translation>Save video...</translation>
     </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation>This add-on contains linked files and was not imported.</translation>
+    </message>
 </context>
 <context>
     <name>HDROperatorDockWidget</name>
@@ -7894,6 +7902,14 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <source>PATH_RESULTVIDEOS</source>
         <translation>Folder in which result videos are saved</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>File error:</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>could not be created</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -8468,7 +8484,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Post-processing filters</translation>
+        <translation>Filters</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -17056,6 +17072,38 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     <message>
         <source>tooltip Spiegelung</source>
         <translation>Turns the projected picture upside down and left to right, as through a pinhole</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Iterative tone mapping (contrast)</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Iterative tone mapping (brilliance)</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Highlight compression</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Tone-maps the image in several gentle passes that bring out local contrast</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Tone-maps the image in several gentle passes that bring out brilliance</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>How strongly the brightest areas are compressed</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Coarse detail of the tone mapping</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Fine detail of the tone mapping</translation>
     </message>
 </context>
 <context>

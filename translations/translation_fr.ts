@@ -880,6 +880,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>Welche Art von Bildern wollen Sie stapeln?</source>
         <translation>Quel type d&apos;images voulez-vous empiler ?</translation>
     </message>
+    <message>
+        <source>Die Datendateien passen nicht zur angegebenen Bildgröße</source>
+        <translation>Les fichiers de données ne correspondent pas à la taille d&apos;image indiquée</translation>
+    </message>
 </context>
 <context>
     <name>CGePaBottomControls</name>
@@ -5269,11 +5273,11 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>kleiner</source>
-        <translation>plus petit</translation>
+        <translation>petit</translation>
     </message>
     <message>
         <source>größer</source>
-        <translation>plus grand</translation>
+        <translation>grand</translation>
     </message>
     <message>
         <source>passende Größe</source>
@@ -6224,6 +6228,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>Video speichern...</source>
         <translation>Enregistrer la vidéo...</translation>
+    </message>
+    <message>
+        <source>Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.</source>
+        <translation>Ce module contient des fichiers liés et n&apos;a pas été importé.</translation>
     </message>
 </context>
 <context>
@@ -7894,6 +7902,14 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <source>PATH_RESULTVIDEOS</source>
         <translation>Dossier dans lequel les vidéos finales sont enregistrées</translation>
     </message>
+    <message>
+        <source>Dateifehler:</source>
+        <translation>Erreur de fichier :</translation>
+    </message>
+    <message>
+        <source>konnte nicht erstellt werden</source>
+        <translation>n'a pas pu être créé</translation>
+    </message>
 </context>
 <context>
     <name>HDRPanoramaView</name>
@@ -8468,7 +8484,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Post-Processing Filter</source>
-        <translation>Filtres de post-traitement</translation>
+        <translation>Filtres</translation>
     </message>
     <message>
         <source>gewählte Filter</source>
@@ -11839,7 +11855,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>Lichter begrenzen</source>
-        <translation>Limiter les hautes lumières</translation>
+        <translation>Limiter les lumières</translation>
     </message>
     <message>
         <source>Lichter färben</source>
@@ -13495,15 +13511,15 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>dunkle Lichter</source>
-        <translation>hautes lumières sombres</translation>
+        <translation>lumières sombres</translation>
     </message>
     <message>
         <source>dunkle Mitteltöne</source>
-        <translation>tons moyens sombres</translation>
+        <translation>mi-tons sombres</translation>
     </message>
     <message>
         <source>helle Lichter</source>
-        <translation>hautes lumières claires</translation>
+        <translation>lumières claires</translation>
     </message>
     <message>
         <source>helle Mitteltöne</source>
@@ -17056,6 +17072,38 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     <message>
         <source>tooltip Spiegelung</source>
         <translation>Retourne l&apos;image projetée de haut en bas et de gauche à droite, comme à travers un sténopé</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Kontrast</source>
+        <translation>Mappage tonal itératif (contraste)</translation>
+    </message>
+    <message>
+        <source>Iter Tonemapping Brillanz</source>
+        <translation>Mappage tonal itératif (brillance)</translation>
+    </message>
+    <message>
+        <source>Lichtkompression</source>
+        <translation>Compression des hautes lumières</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMitercontrast</source>
+        <translation>Réduit la dynamique de l&apos;image en plusieurs passes douces qui font ressortir le contraste local</translation>
+    </message>
+    <message>
+        <source>tooltip MP_calcPixelTMiterbrillance</source>
+        <translation>Réduit la dynamique de l&apos;image en plusieurs passes douces qui font ressortir la brillance</translation>
+    </message>
+    <message>
+        <source>tooltip TM Lichtkompression</source>
+        <translation>Force de la compression des zones les plus claires</translation>
+    </message>
+    <message>
+        <source>tooltip TM Makrodetail</source>
+        <translation>Détails grossiers du mappage tonal</translation>
+    </message>
+    <message>
+        <source>tooltip TM Mikrodetail</source>
+        <translation>Détails fins du mappage tonal</translation>
     </message>
 </context>
 <context>

@@ -6,8 +6,7 @@
 
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "MP_settings.h"
-
+#include "MP_preferences.h"
 #include <QEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>

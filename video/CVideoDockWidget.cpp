@@ -8,8 +8,7 @@
 #include "GUIComboBox.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QSettings>

@@ -20,7 +20,9 @@
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "MP_video.h"
 #include "MP_view.h"
 #include "OpenCLManager.h"
@@ -77,14 +79,10 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
     : QObject(nullptr)
     , m_pWindow(window)
 {
+    // Built first in the window's construction: the movie handling. The dock
+    // and the two commands come with CreateDock().
     m_pMovieHandling = new CMovieHandling(this);
     m_pMovieHandling->SetFrameProcessor(this);
-    m_pDock = new CVideoDockWidget(HDRMainWindow::tr("Videoeinstellungen"), window, m_pMovieHandling, this);
-    m_pDock->setObjectName(QStringLiteral("video_window"));
-    connect(m_pDock, &CVideoDockWidget::SigSave, this, qOverload<>(&CVideoEdition::saveVideo));
-    m_pDock->setFloating(false);
-    window->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
-    m_pDock->hide();
 
     m_strVideoFileFilter = HDRMainWindow::tr("Alle Dateien") + QStringLiteral(" (*.*)")
                            + QStringLiteral(";;MPEG (*.mpg *.mpeg *.mp4 *.mp2 *.mpe)") + QStringLiteral(";;WMV (*.wmv)")
@@ -92,23 +90,33 @@ CVideoEdition::CVideoEdition(HDRMainWindow *window)
                            + QStringLiteral(";;AVI (*.avi)") + QStringLiteral(";;FLV (*.flv)")
                            + QStringLiteral(";;DivX (*.divx)") + QStringLiteral(";;Quicktime (*.mov)")
                            + QStringLiteral(";;Matroska (*.mkv)") + QStringLiteral(";;MXF (*.mxf)");
+}
 
-    // The open and export commands, in the file menu until the video
-    // edition's own tool bar places them.
-    // Texts in the window's context, next to the other commands' texts.
+void CVideoEdition::CreateDock()
+{
+    if (m_pDock)
+        return;
+    m_pDock = new CVideoDockWidget(HDRMainWindow::tr("Videoeinstellungen"), m_pWindow, m_pMovieHandling, this);
+    m_pDock->setObjectName(QStringLiteral("video_window"));
+    connect(m_pDock, &CVideoDockWidget::SigSave, this, qOverload<>(&CVideoEdition::saveVideo));
+    m_pDock->setFloating(false);
+    m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
+    m_pDock->hide();
+
+    // The open and export commands, now that the window's icon theme, menus
+    // and tool bar exist. Texts in the window's context, next to the other
+    // commands' texts.
     m_pLoadVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("loadVideo"), QIcon()),
-                                  HDRMainWindow::tr("Video einladen..."), window);
+                                  HDRMainWindow::tr("Video einladen..."), m_pWindow);
     m_pLoadVideoAct->setObjectName(QStringLiteral("loadVideoAct"));
     m_pSaveVideoAct = new QAction(QIcon::fromTheme(QStringLiteral("saveVideo"), QIcon()),
-                                  HDRMainWindow::tr("Video speichern..."), window);
+                                  HDRMainWindow::tr("Video speichern..."), m_pWindow);
     m_pSaveVideoAct->setObjectName(QStringLiteral("saveResultVideoAct"));
+    m_pSaveVideoAct->setEnabled(false);
     connect(m_pLoadVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::loadVideo));
     connect(m_pSaveVideoAct, &QAction::triggered, this, qOverload<>(&CVideoEdition::saveVideo));
-    VideoMenus::Arrange(*window, m_pLoadVideoAct, m_pSaveVideoAct);
-    // The window built its tool bar and result commands before this
-    // extension existed: both get the video edition's start state now.
-    // (The window learns of this extension only when the factory returns.)
-    m_pSaveVideoAct->setEnabled(false);
+    VideoMenus::Arrange(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct);
+    // The window filled its tool bar before the commands existed.
     FillToolBar(false);
     ResultActionsUpdated();
 }
@@ -132,14 +140,15 @@ QWidget *CVideoEdition::LockedWidget()
 
 void CVideoEdition::ProjectReset()
 {
-    m_pDock->hide();
+    if (m_pDock)
+        m_pDock->hide();
     ResultActionsUpdated();
 }
 
 void CVideoEdition::ProjectLoaded(bool videoLoaded)
 {
     ResultActionsUpdated();
-    if (videoLoaded) {
+    if (videoLoaded && m_pDock) {
         m_pDock->show();
         m_pDock->raise();
     }
@@ -197,6 +206,8 @@ bool CVideoEdition::HandleDrop(QDropEvent *event)
 
 bool CVideoEdition::FillToolBar(bool loaded)
 {
+    if (!m_pLoadVideoAct)
+        return false;
     VideoWindowVariant::FillToolBar(*m_pWindow, m_pLoadVideoAct, m_pSaveVideoAct, loaded);
     return true;
 }
@@ -219,17 +230,22 @@ void CVideoEdition::WindowLayoutReset()
 
 void CVideoEdition::SubWindowsHidden()
 {
-    m_pDock->hide();
+    if (m_pDock)
+        m_pDock->hide();
 }
 
 void CVideoEdition::ResetVideoDock()
 {
+    if (!m_pDock)
+        return;
     m_pDock->setFloating(false);
     m_pWindow->addDockWidget(Qt::BottomDockWidgetArea, m_pDock);
 }
 
 void CVideoEdition::ShowVideoDock(bool show)
 {
+    if (!m_pDock)
+        return;
     m_pDock->setVisible(show);
     if (show)
         m_pDock->raise();

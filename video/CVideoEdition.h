@@ -27,6 +27,7 @@ public:
     static void Install();
 
     // ---- IVideoEdition
+    void CreateDock() override;
     void ProjectReset() override;
     void ProjectLoaded(bool videoLoaded) override;
     bool HandleDrop(QDropEvent *event) override;

@@ -1,7 +1,6 @@
 #include "VideoHelpers.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,7 @@
 #include "CExifData.h"
 #include "CExposureSeries.h"
 #include "HDRCollapsible.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>

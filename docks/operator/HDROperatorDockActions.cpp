@@ -6,7 +6,8 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRSlider.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_statistics.h"
 
 #include <QCheckBox>

@@ -10,7 +10,6 @@
 #include "HDRPresetTable.h"
 #include "HDRSlider.h"
 #include "_QListWidgetWithContextMenu.h"
-#include "engine/MP_settings.h"
 #include "engine/MP_view.h"
 
 #include <QGroupBox>

@@ -1,7 +1,6 @@
 #include "CPPDockEdition.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 const CPPDockEdition &CPPDockEdition::Image()
 {
     static const CPPDockEdition edition(false);

@@ -1,7 +1,6 @@
 #include "CPPOperatorDefinitions.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_system.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomDocument>
@@ -10,8 +9,10 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QTextStream>
+#include <QXmlStreamReader>
 
 #include <cmath>
+#include <vector>
 
 int SPPOperatorDefinition::ControlCount() const
 {
@@ -79,6 +80,50 @@ QString Translate(const QString &text)
 {
     const QByteArray source = text.toUtf8();
     return QCoreApplication::translate("PPOperators.xml", source.constData());
+}
+
+bool ParseDocument(QIODevice *device, QDomDocument &document, QString *message, int *line, int *column)
+{
+    document = QDomDocument();
+    QXmlStreamReader xml(device);
+    // An element joins its parent only when it is complete: the parent is
+    // then still detached, so joining never walks a long chain of ancestors
+    // (the DOM's own parser does, and takes quadratic time on deep nesting).
+    std::vector<QDomElement> open;
+    const auto join = [&document, &open](const QDomElement &element) {
+        if (open.empty())
+            document.appendChild(element);
+        else
+            open.back().appendChild(element);
+    };
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            QDomElement element = document.createElement(xml.qualifiedName().toString());
+            for (const QXmlStreamAttribute &attribute : xml.attributes())
+                element.setAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
+            open.push_back(element);
+        } else if (token == QXmlStreamReader::EndElement && !open.empty()) {
+            const QDomElement element = open.back();
+            open.pop_back();
+            join(element);
+        }
+    }
+    // After a fault the elements still open keep what was read of them.
+    while (!open.empty()) {
+        const QDomElement element = open.back();
+        open.pop_back();
+        join(element);
+    }
+    if (!xml.hasError())
+        return true;
+    if (message)
+        *message = xml.errorString();
+    if (line)
+        *line = int(xml.lineNumber());
+    if (column)
+        *column = int(xml.columnNumber());
+    return false;
 }
 
 QString AddonDefinitionPath(const QString &userDataFolder, const QString &fileName)
@@ -178,6 +223,76 @@ SPPControl readControl(const QDomElement &e, int kind)
 const char *const kKindElements[SPPControl::eKindCount] = {"combo", "geometry", "slider", "line",
                                                            "position", "spline", "color"};
 
+int KindOf(const QString &tag)
+{
+    for (int kind = 0; kind < SPPControl::eKindCount; ++kind)
+        if (tag == QLatin1String(kKindElements[kind]))
+            return kind;
+    return -1;
+}
+
+struct SControlElement {
+    QDomElement element;
+    int iKind;
+};
+
+// An operator element and its descendant controls: the range [iFirst, iEnd)
+// of the document's control list (descendants are consecutive in document
+// order, so every operator's controls are one range, nested ones included).
+struct SOperatorElement {
+    QDomElement element;
+    qsizetype iFirst;
+    qsizetype iEnd;
+};
+
+// One walk over every node of the document in document order (the order in
+// which the tag-name lists of the DOM would list them), without recursion, so
+// that neither deep nesting nor many operators costs more than one visit per
+// node.
+void CollectElements(const QDomDocument &document, std::vector<SOperatorElement> &operators,
+                     std::vector<SControlElement> &controls)
+{
+    const QString operatorTag = QStringLiteral("operator");
+    std::vector<std::size_t> open; // operators whose sub-tree is being walked
+    QDomNode node = document.firstChild();
+    while (!node.isNull()) {
+        bool isOperator = false;
+        if (node.isElement()) {
+            const QString tag = node.nodeName();
+            if (tag == operatorTag) {
+                isOperator = true;
+                operators.push_back({node.toElement(), qsizetype(controls.size()), qsizetype(controls.size())});
+            } else if (const int kind = KindOf(tag); kind >= 0) {
+                controls.push_back({node.toElement(), kind});
+            }
+        }
+        const QDomNode child = node.firstChild();
+        if (!child.isNull()) {
+            if (isOperator)
+                open.push_back(operators.size() - 1);
+            node = child;
+            continue;
+        }
+        // Climb until a node has a next sibling, closing the operators left.
+        while (!node.isNull()) {
+            const QDomNode next = node.nextSibling();
+            if (!next.isNull()) {
+                node = next;
+                break;
+            }
+            node = node.parentNode();
+            if (node.isNull() || node.isDocument()) {
+                node = QDomNode();
+                break;
+            }
+            if (!open.empty() && operators[open.back()].element == node) {
+                operators[open.back()].iEnd = qsizetype(controls.size());
+                open.pop_back();
+            }
+        }
+    }
+}
+
 } // namespace ppdefs
 } // namespace
 
@@ -196,9 +311,11 @@ QList<SPPOperatorDefinition> CPPOperatorDefinitionReader::Read(const QDomDocumen
     // just before it in the same document (the first one: 0).
     int previousCategory = 0;
 
-    const QDomNodeList operators = document.elementsByTagName(QStringLiteral("operator"));
-    for (int i = 0; i < operators.size(); ++i) {
-        const QDomElement e = operators.at(i).toElement();
+    std::vector<ppdefs::SOperatorElement> operators;
+    std::vector<ppdefs::SControlElement> controls;
+    ppdefs::CollectElements(document, operators, controls);
+    for (const ppdefs::SOperatorElement &o : operators) {
+        const QDomElement &e = o.element;
         double stamp = MP_getTimeStamp();
         const bool visible = ReadFlag(e, "visible");
         const int version = ReadInt(e, "version");
@@ -211,6 +328,18 @@ QList<SPPOperatorDefinition> CPPOperatorDefinitionReader::Read(const QDomDocumen
         const QString kernel = e.attribute(QStringLiteral("kernel"));
         if (IsKnownKernel(kernel))
             continue;
+        const qsizetype controlCount = o.iEnd - o.iFirst;
+        if (kernel.isEmpty() || controlCount > kMaxControls) {
+            // Rows beyond the engine block would silently not reach the
+            // operator; an operator without a kernel cannot run at all.
+            if (log)
+                *log << "CPPOperatorDefinitionReader::Read() -> operator \"" << e.attribute(QStringLiteral("name"))
+                     << "\" refused: "
+                     << (kernel.isEmpty() ? QStringLiteral("no kernel")
+                                          : QStringLiteral("%1 controls, at most %2").arg(controlCount).arg(kMaxControls))
+                     << "\n";
+            continue;
+        }
 
         SPPOperatorDefinition def;
         def.strName = Translate(e.attribute(QStringLiteral("name")));
@@ -224,30 +353,15 @@ QList<SPPOperatorDefinition> CPPOperatorDefinitionReader::Read(const QDomDocumen
         def.bCalcBW = ReadFlag(e, "calcBW");
         def.bCalcGradation = ReadFlag(e, "calcGradation");
         def.bPano = ReadFlag(e, "pano");
-
-        for (int kind = 0; kind < SPPControl::eKindCount; ++kind) {
-            const QDomNodeList nodes = e.elementsByTagName(QLatin1String(ppdefs::kKindElements[kind]));
-            for (int n = 0; n < nodes.size(); ++n)
-                def.Controls[kind].append(ppdefs::readControl(nodes.at(n).toElement(), kind));
-        }
-        if (kernel.isEmpty() || def.ControlCount() > kMaxControls) {
-            // Rows beyond the engine block would silently not reach the
-            // operator; an operator without a kernel cannot run at all.
-            if (log)
-                *log << "CPPOperatorDefinitionReader::Read() -> operator \"" << e.attribute(QStringLiteral("name"))
-                     << "\" refused: "
-                     << (kernel.isEmpty() ? QStringLiteral("no kernel")
-                                          : QStringLiteral("%1 controls, at most %2")
-                                                .arg(def.ControlCount())
-                                                .arg(kMaxControls))
-                     << "\n";
-            continue;
-        }
+        for (qsizetype c = o.iFirst; c < o.iEnd; ++c)
+            def.Controls[controls[c].iKind].append(ppdefs::readControl(controls[c].element, controls[c].iKind));
 
         m_KnownKernels.append(kernel);
-        m_KnownKernelsLower.append(kernel.toLower());
-        if (!m_Categories.contains(def.strTypeWord))
+        m_KnownKernelsLower.insert(kernel.toLower());
+        if (!m_CategorySet.contains(def.strTypeWord)) {
+            m_CategorySet.insert(def.strTypeWord);
             m_Categories.append(def.strTypeWord);
+        }
         previousCategory = def.iCategory;
         ++sum.iAccepted;
         for (int kind = 0; kind < SPPControl::eKindCount; ++kind)

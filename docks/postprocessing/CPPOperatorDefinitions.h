@@ -5,6 +5,7 @@
 // post-processing dock turns the accepted definitions into catalogue entries
 // and parameter pages.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -13,6 +14,7 @@
 
 class QDomDocument;
 class QDomElement;
+class QIODevice;
 class QTextStream;
 
 // One control of a definition. Every control owns one parameter row of the
@@ -87,6 +89,14 @@ float ReadReal(const QDomElement &element, const char *attribute);
 bool ReadFlag(const QDomElement &element, const char *attribute);
 // Definition texts are translated in the context "PPOperators.xml".
 QString Translate(const QString &text);
+// Parses a definition file into `document` (elements and their attributes,
+// which is all the reader looks at). Time and memory grow linearly with the
+// file, however deeply its elements nest. Malformed XML: false with the
+// parser's message, line and column, and the document keeps every element
+// read before the fault, those still open included, so that reading goes
+// on over whatever the parser left.
+bool ParseDocument(QIODevice *device, QDomDocument &document, QString *message = nullptr, int *line = nullptr,
+                   int *column = nullptr);
 // The file name of an add-on's operator file as a path inside
 // "<userData>Addons/xml/"; empty when the name is not a plain file name or
 // the result would leave that folder.
@@ -115,6 +125,7 @@ public:
 
 private:
     QStringList m_KnownKernels;
-    QStringList m_KnownKernelsLower;
+    QSet<QString> m_KnownKernelsLower;
     QStringList m_Categories;
+    QSet<QString> m_CategorySet;
 };

@@ -2,8 +2,6 @@
 #include "CPPDockEdition.h"
 
 #include "HDRPostProcessingDockWidget.h"
-#include "engine/MP_settings.h"
-
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QContextMenuEvent>

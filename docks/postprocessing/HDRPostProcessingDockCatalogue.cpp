@@ -13,8 +13,8 @@
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include <QDomDocument>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -418,10 +418,6 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
                     texture->setVisible(c.bShown);
-                    // Choosing a texture for a slider needs the texture
-                    // selector's slider mode, which this program lacks.
-                    texture->setEnabled(false);
-                    texture->setToolTip(missing);
                     connect(texture, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
                     row->addWidget(texture);
                     page.TextureButtons.append(texture);

@@ -13,7 +13,8 @@
 #include "HDRSlider.h"
 #include "IPostProcessingDockHost.h"
 #include "PresetsLink.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "presets/IVariantBrowser.h"
 
 #include <QDir>

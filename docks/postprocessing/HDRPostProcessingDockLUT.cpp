@@ -15,7 +15,8 @@
 #include "IPostProcessingDockHost.h"
 #include "engine/MP_lut.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 #include "presets/IVariantBrowser.h"
 

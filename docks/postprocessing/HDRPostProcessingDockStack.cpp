@@ -11,13 +11,15 @@
 #include "HDRCollapsible.h"
 #include "HDRPostProcessLists.h"
 #include "HDRSlider.h"
+#include "HDRTextureSelector.h"
 #include "IPostProcessingDockHost.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QListWidgetItem>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
@@ -658,10 +660,34 @@ void HDRPostProcessingDockWidget::geometryButtonPressed()
     }
 }
 
-// The texture buttons and the layer-mode browse buttons are made disabled
-// (their texture selector mode and the variant browser do not exist yet), so
-// these two slots are never reached; they keep the connections in place.
-void HDRPostProcessingDockWidget::textureButtonPressed() {}
+namespace {
+QPointer<CTextureSelector> g_pPPTextureSelector;
+}
+
+void HDRPostProcessingDockWidget::SetTextureSelector(CTextureSelector *selector) { g_pPPTextureSelector = selector; }
+
+// The texture button at index i of a page belongs to its slider at index i:
+// a definition lists its texture sliders before its other sliders.
+void HDRPostProcessingDockWidget::textureButtonPressed()
+{
+    if (!g_pPPTextureSelector || !m_pStackList || m_Pages.isEmpty())
+        return;
+    const int d = GetOperatorIndexOfRow(m_pStackList->currentRow());
+    if (d < 0)
+        return;
+    const SOperatorPage &page = m_Pages.at(d);
+    const int i = page.TextureButtons.indexOf(qobject_cast<QPushButton *>(sender()));
+    if (i < 0 || i >= page.Sliders.size())
+        return;
+    HDRSlider *slider = page.Sliders.at(i);
+    const int slot = g_pPPTextureSelector->SelectForSlider(slider);
+    if (slot < 0)
+        return;
+    // The slider reports the new slot like a move of its own, which reaches
+    // parameterValueChanged().
+    slider->setValueSilently(slot);
+    emit slider->valueUpdated();
+}
 
 // The layer-mode browser of the operator selected in the stack: the page's
 // own handler stores each mode in the operator and re-runs the chain.

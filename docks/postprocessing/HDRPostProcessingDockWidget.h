@@ -31,6 +31,7 @@
 
 class CPPOperatorDefinitionReader;
 class CPPPickerControl;
+class CTextureSelector;
 class HDRCollapsible;
 class HDRPostProcessListWidget;
 class HDRSlider;
@@ -101,6 +102,8 @@ public:
     void setHost(IPostProcessingDockHost *host);
     static void SetPickerViewFactory(IPPPickerViewFactory *factory);
     static void SetGeometryPainter(IPPGeometryPainter *painter);
+    // The main window's texture selector, which the texture buttons open.
+    static void SetTextureSelector(CTextureSelector *selector);
     static void SetPainters(IPPPainters *painters);
     static void SetCompareWindow(IPPCompareWindow *window);
     static void SetWebAnimation(IPPWebAnimation *web);
@@ -479,6 +482,7 @@ public slots:
 private:
     // Construction steps.
     void NoWork();
+    void pushRunSettingsOnChange();
     void ClearData();
     void InitializeEditingMode();
     void InitializeExportArea();

@@ -10,8 +10,6 @@
 #include "HDRPresetsDockWidget.h"
 #include "IPresetsDockHost.h"
 #include "PresetsScreen.h"
-#include "engine/MP_settings.h"
-
 #include <QDir>
 #include <QFile>
 #include <QHBoxLayout>

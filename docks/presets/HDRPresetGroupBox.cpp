@@ -9,8 +9,7 @@
 #include "IPresetsDockHost.h"
 #include "PostProcessedPreview.h"
 #include "PresetsScreen.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>

@@ -9,8 +9,7 @@
 #include "GUIStyle.h"
 #include "HDRPresetGroupBox.h"
 #include "PresetsScreen.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QRegularExpression>

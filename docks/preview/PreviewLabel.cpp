@@ -4,7 +4,7 @@
 #include "PreviewRules.h"
 
 #include "CExposure.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 
 #include <QApplication>

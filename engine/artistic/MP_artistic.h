@@ -79,3 +79,14 @@ void MP_copyTileRotate180(int tw, int th, const unsigned short *in, unsigned sho
 int MP_addMosaicTileVariants(int count, int tw, int th, int width, int height, float left, float top, float right,
                              float bottom, int valuesPerTile, const unsigned short *image, unsigned short *scratch,
                              unsigned short *library, bool flip);
+
+// One chain step of the operators that run other operators first or in a
+// row (the styles, the aging, the glows): calls `op` directly with the
+// common arguments and returns its result, or, while a test has set a hook,
+// calls the hook in its place and hands it `op`.
+int MP_runChainStep(MP_OperatorFunc op, int width, int height, unsigned short *src, unsigned short *dst, int arg5,
+                    int bpp, MP_Params *params);
+using MP_ChainStepHook = int (*)(MP_OperatorFunc op, int width, int height, unsigned short *src,
+                                 unsigned short *dst, int arg5, int bpp, MP_Params *params);
+// Test seam; null (the default) restores the direct calls.
+void MP_setChainStepHook(MP_ChainStepHook hook);

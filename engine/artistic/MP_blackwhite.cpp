@@ -5,7 +5,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cstdlib>
@@ -159,4 +159,18 @@ int MP_calcPixelBlackWhite(int width, int height, unsigned short *src, unsigned 
     st.columns = nullptr;
     std::free(columns);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_blackwhite()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBlackWhite", .run = MP_calcPixelBlackWhite, .halo = MP_haloRadius(500),
+         .geometryRow = 4},
+    };
+    return kOperators;
 }

@@ -163,3 +163,19 @@ int MP_calcPixelColorSolarize(int width, int height, unsigned short *src, unsign
     runRows(needsLayer(st) ? &layerWorker<SolarizeLayer> : &solarizePlain, st, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bordersolarize()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorSolarize", .run = MP_calcPixelColorSolarize, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelBorder", .run = MP_calcPixelBorder, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
+}

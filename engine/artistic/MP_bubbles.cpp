@@ -8,8 +8,8 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -292,4 +292,20 @@ int MP_calcPixelSoapBubbles(int width, int height, unsigned short *src, unsigned
                             MP_Params *params)
 {
     return mpbubbles::bubbles(true, width, height, src, dst, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bubbles()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBubble", .run = MP_calcPixelBubble, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelAirBubbles", .run = MP_calcPixelAirBubbles, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelSoapBubbles", .run = MP_calcPixelSoapBubbles, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
+    };
+    return kOperators;
 }

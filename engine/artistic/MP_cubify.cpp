@@ -119,3 +119,16 @@ int MP_calcPixelCubify(int width, int height, unsigned short *src, unsigned shor
     st.plane16 = nullptr;
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_cubify()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelCubify", .run = MP_calcPixelCubify, .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
+}

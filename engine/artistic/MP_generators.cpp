@@ -166,3 +166,19 @@ void MP_mandelbrotPickerParams(MP_Params *block)
     block->p[5][0] = 0.0f;
     block->p[5][1] = 100.0f;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_generators()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelUnderWater", .run = MP_calcPixelUnderWater, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelMandelbrot", .run = MP_calcPixelMandelbrot, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+    };
+    return kOperators;
+}

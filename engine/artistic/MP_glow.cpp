@@ -3,6 +3,7 @@
 // fixed-point stepping, transposition and fixed-point deposits).
 #include "MP_glow.h"
 
+#include "MP_artistic.h"
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
@@ -10,9 +11,12 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "curves/MP_relief.h"
+#include "neighbourhood/MP_localcontrast.h"
 #include "neighbourhood/MP_nbhframe.h"
+#include "neighbourhood/MP_smoothcontrast.h"
 
 #include <atomic>
 #include <cmath>
@@ -373,10 +377,10 @@ float MP_smokeWaveCos(int k, float f) { return std::cos(float(k) * f); }
 namespace {
 namespace mpglow {
 
-// The operator a glow runs first (smoothing or local contrast), by kernel
-// name on a copy of the block whose rows 0..4 are set, in the first tenth of
-// the progress range. 0 or the operator's result (-2 when it is not built).
-int runFirstOperator(const char *kernel, int width, int height, unsigned short *src, unsigned short *out, int a5,
+// The operator a glow runs first (smoothing or local contrast), called on a
+// copy of the block whose rows 0..4 are set, in the first tenth of the
+// progress range. 0 or the operator's result.
+int runFirstOperator(MP_OperatorFunc op, int width, int height, unsigned short *src, unsigned short *out, int a5,
                      int a6, const MP_Params *params, float radiusSlider, float secondSlider, int lxRadius)
 {
     MP_Params copy;
@@ -393,13 +397,10 @@ int runFirstOperator(const char *kernel, int width, int height, unsigned short *
     std::memset(copy.p[4], 0, sizeof(copy.p[4]));
     if (lxRadius >= 0)
         MP_calcKernelWidths(lxRadius, &copy);
-    const MP_OperatorFunc op = MP_getKernelOperator(kernel);
-    if (!op)
-        return -2;
     float offset = 0.0f, scale = 0.0f;
     MP_getProgressContext(nullptr, &offset, &scale);
     MP_setProgressRange(offset, scale * 0.1f);
-    const int rc = op(width, height, src, out, a5, a6, &copy);
+    const int rc = MP_runChainStep(op, width, height, src, out, a5, a6, &copy);
     MP_setProgressRange(offset + scale * 0.1f, scale * 0.9f);
     return rc;
 }
@@ -927,7 +928,7 @@ int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int
     Buffer<unsigned short> S = allocate<unsigned short>(n * 3);
     if (!S)
         return -1;
-    if (const int rc = runFirstOperator("MP_calcPixelImageSmooth", width, height, src, S.get(), srcBpp, dstBpp,
+    if (const int rc = runFirstOperator(MP_calcPixelImageSmooth, width, height, src, S.get(), srcBpp, dstBpp,
                                         params, 0.1f, s0, int(psf * 50.0f * ukm)))
         return rc;
     Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
@@ -986,7 +987,7 @@ int fire(int width, int height, unsigned short *src, unsigned short *dst, int sr
     Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
     if (!M)
         return -1;
-    if (const int rc = runFirstOperator("MP_calcPixelLocalContrast", width, height, src, M.get(), srcBpp, dstBpp,
+    if (const int rc = runFirstOperator(MP_calcPixelLocalContrast, width, height, src, M.get(), srcBpp, dstBpp,
                                         params, 0.2f, 0.0f, -1))
         return rc;
     Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
@@ -1058,7 +1059,7 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     Buffer<unsigned short> M = allocate<unsigned short>(n * 3);
     if (!M)
         return -1;
-    if (const int rc = runFirstOperator("MP_calcPixelLocalContrast", width, height, src, M.get(), srcBpp, dstBpp,
+    if (const int rc = runFirstOperator(MP_calcPixelLocalContrast, width, height, src, M.get(), srcBpp, dstBpp,
                                         params, 0.2f, 0.0f, -1))
         return rc;
     Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
@@ -1218,4 +1219,26 @@ int MP_calcPixelSmoke(int width, int height, unsigned short *src, unsigned short
                       MP_Params *params)
 {
     return mpglow::smoke(width, height, src, dst, srcBpp, dstBpp, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_glow()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKirlian", .run = MP_calcPixelKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelFire", .run = MP_calcPixelFire, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloScaled(25),
+         .geometryRow = 9},
+        {.name = "MP_calcPixelSmoke", .run = MP_calcPixelSmoke, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 9},
+        {.name = "MP_calcPixelSoftKirlian", .run = MP_calcPixelSoftKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
+        {.name = "MP_calcPixelFluidKirlian", .run = MP_calcPixelFluidKirlian, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(25), .geometryRow = 4},
+    };
+    return kOperators;
 }

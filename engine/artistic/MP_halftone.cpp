@@ -84,3 +84,16 @@ int MP_calcPixelHalftone(int width, int height, unsigned short *src, unsigned sh
         MP_blendEffectLayerWorker(width, height, src, scratch, dst, st.layerMethod, st.opacity, params);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_halftone()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHalftone", .run = MP_calcPixelHalftone, .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
+}

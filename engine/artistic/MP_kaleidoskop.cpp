@@ -9,7 +9,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_bwcomposites.h"
 
 #include <cmath>
@@ -228,4 +228,20 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
     std::free(A);
     std::free(B);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_kaleidoskop()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKaleidoskop", .run = MP_calcPixelKaleidoskop, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelPointilize", .run = MP_calcPixelPointilize, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
 }

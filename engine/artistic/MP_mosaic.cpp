@@ -9,6 +9,7 @@
 #include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
+#include "MP_limits.h"
 
 #include <climits>
 #include <cmath>
@@ -258,4 +259,20 @@ int MP_calcPixelThemeMosaik(int width, int height, unsigned short *src, unsigned
     std::free(cell);
     std::free(scratch);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_mosaic()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelFotoMosaik", .run = MP_calcPixelFotoMosaik, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelThemeMosaik", .run = MP_calcPixelThemeMosaik, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
 }

@@ -6,7 +6,8 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "curves/MP_lensframe.h"
 
 #include <atomic>
@@ -227,4 +228,17 @@ int MP_calcPixelOrnament(int width, int height, unsigned short *src, unsigned sh
     std::free(radius);
     std::free(attraction);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_ornament()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelOrnament", .run = MP_calcPixelOrnament, .halo = MP_haloFixed(0), .geometryRow = 9},
+    };
+    return kOperators;
 }

@@ -102,3 +102,18 @@ int MP_calcPixelHWMotiv(int width, int height, unsigned short *src, unsigned sho
 {
     return mpoverlays::overlay<mpoverlays::Motif>(width, height, src, dst, params, 17.0f, 480);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_overlays()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelFlags", .run = MP_calcPixelFlags, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelMotiv", .run = MP_calcPixelMotiv, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelHWMotiv", .run = MP_calcPixelHWMotiv, .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
+}

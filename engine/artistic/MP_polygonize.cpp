@@ -8,7 +8,8 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "curves/MP_lensframe.h"
 #include "curves/MP_tiltshift.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -488,4 +489,18 @@ int MP_calcPixelPolygonize(int width, int height, unsigned short *src, unsigned 
         MP_MT_CopyRGB48(mem.work, dst, width, height);
     MP_reportOperatorProgress(1.0f);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_polygonize()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPolygonize", .run = MP_calcPixelPolygonize, .halo = MP_haloRadius(50),
+         .geometryRow = 9},
+    };
+    return kOperators;
 }

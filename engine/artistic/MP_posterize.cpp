@@ -82,3 +82,16 @@ int MP_calcPixelPosterize(int width, int height, unsigned short *src, unsigned s
     runRows(needsLayer(st) ? &layerWorker<PosterizeLayer> : &posterizePlain, st, 4);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_posterize()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPosterize", .run = MP_calcPixelPosterize, .halo = MP_haloFixed(0), .geometryRow = 2},
+    };
+    return kOperators;
+}

@@ -1,14 +1,34 @@
 // The aging effect and the photo styles: operator chains on a work image.
 #include "MP_styles.h"
 
+#include "MP_artistic.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "colour/MP_colourmix.h"
+#include "colour/MP_grain.h"
+#include "colour/MP_greyscale.h"
+#include "colour/MP_lightshadow.h"
+#include "colour/MP_softcontour.h"
+#include "colour/MP_tint.h"
+#include "curves/MP_bwcomposites.h"
+#include "curves/MP_channelpoint.h"
+#include "curves/MP_colorgradation.h"
+#include "curves/MP_focus.h"
+#include "curves/MP_gradation.h"
+#include "curves/MP_looks.h"
+#include "curves/MP_vignette.h"
+#include "denoise/MP_dnaverage.h"
+#include "denoise/MP_enhance.h"
 #include "geometry/MP_effectblend.h"
+#include "geometry/MP_geometry.h"
+#include "neighbourhood/MP_localcontrast.h"
+#include "neighbourhood/MP_sharpen.h"
+#include "neighbourhood/MP_smoothcontrast.h"
 
 #include <cmath>
 #include <cstdint>
@@ -117,24 +137,18 @@ public:
         std::memset(m_block.p[row + 1], 0, sizeof(m_block.p[row + 1]));
     }
 
-    // Runs one chained operator by its kernel name: the first step reads the
-    // source, every step writes the work image. lxRadius >= 0 refills lx of
-    // the chain block for int(preview scaling x lxRadius x kernel-size
-    // multiplier) first.
-    int step(const char *kernel, int lxRadius = -1, bool advance = true)
+    // Runs one chained operator: the first step reads the source, every step
+    // writes the work image. lxRadius >= 0 refills lx of the chain block for
+    // int(preview scaling x lxRadius x kernel-size multiplier) first.
+    int step(MP_OperatorFunc op, int lxRadius = -1, bool advance = true)
     {
         if (m_rc != 0)
             return m_rc;
         if (lxRadius >= 0)
             MP_calcKernelWidths(this->lxRadius(lxRadius), &m_block);
-        const MP_OperatorFunc op = MP_getKernelOperator(kernel);
-        if (!op) {
-            m_rc = -2;
-            return m_rc;
-        }
         unsigned short *in = m_started ? m_work.get() : m_src;
         m_started = true;
-        m_rc = op(m_width, m_height, in, m_work.get(), m_arg5, m_bpp, &m_block);
+        m_rc = MP_runChainStep(op, m_width, m_height, in, m_work.get(), m_arg5, m_bpp, &m_block);
         if (advance)
             nextShare();
         return m_rc;
@@ -303,27 +317,27 @@ int MP_calcPixelAging(int width, int height, unsigned short *src, unsigned short
     c.setSlider(2, A * 0.5f + 0.5f);
     c.setBell(3);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelFractalGrain");
+    c.step(MP_calcPixelFractalGrain);
     c.setSlider(0, 0.5f - A * 0.25f);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelColorIntensity");
+    c.step(MP_calcPixelColorIntensity);
     c.setCurve(0, A, A * 0.9f, A * 0.6f, A * 0.4f, A * 0.1f, 0);
     c.setColourFrom(1, 2);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelSepia");
+    c.step(MP_calcPixelSepia);
     c.setSlider(0, 0.5f);
     c.setSlider(1, 0.5f - A * 0.2f);
     c.setSlider(2, 0.5f);
     c.setFlat(3);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelBasicTools");
+    c.step(MP_calcPixelBasicTools);
     c.setSlider(0, A * 0.11f);
     c.setSlider(1, std::pow(1.0f - V, 0.75f));
     c.setSlider(2, A * 0.5f + 0.5f);
     c.setBell(3);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelFractalGrain");
+    c.step(MP_calcPixelFractalGrain);
     return c.finish(3, 4);
 }
 
@@ -337,7 +351,7 @@ void dynamicLuminance(Chain &c, float h, bool advance = true)
     c.setSlider(0, h);
     c.setSlider(1, 0.0f);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelDynamicLuminance", -1, advance);
+    c.step(MP_calcPixelDynamicLuminance, -1, advance);
 }
 
 void addGrain(Chain &c, float k, bool bell = true)
@@ -349,7 +363,7 @@ void addGrain(Chain &c, float k, bool bell = true)
     else
         c.setCurve(2, 0.3f, 0.8f, 1, 1, 0.8f, 0.3f);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelAddGrain");
+    c.step(MP_calcPixelAddGrain);
 }
 
 void localContrast(Chain &c, int lx, float radius, float strength, bool bell, bool advance = true)
@@ -361,7 +375,7 @@ void localContrast(Chain &c, int lx, float radius, float strength, bool bell, bo
     else
         c.setFlat(2);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelLocalContrast", lx, advance);
+    c.step(MP_calcPixelLocalContrast, lx, advance);
 }
 
 void basicTools(Chain &c, float brightness, float contrast, float gamma, bool bell)
@@ -374,7 +388,7 @@ void basicTools(Chain &c, float brightness, float contrast, float gamma, bool be
     else
         c.setFlat(3);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelBasicTools");
+    c.step(MP_calcPixelBasicTools);
 }
 
 void centerLight(Chain &c, float middle, float edges, float x, float y)
@@ -384,7 +398,7 @@ void centerLight(Chain &c, float middle, float edges, float x, float y)
     c.setSlider(2, 1.0f);
     c.setPosition(3, x, y);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelCenterLight");
+    c.step(MP_calcPixelCenterLight);
 }
 
 void focus(Chain &c, float blur, float x, float y, float opacity)
@@ -393,7 +407,7 @@ void focus(Chain &c, float blur, float x, float y, float opacity)
     c.setSlider(1, 0.7f);
     c.setPosition(2, x, y);
     c.setCombo(3, 6, opacity);
-    c.step("MP_calcPixelFocus");
+    c.step(MP_calcPixelFocus);
 }
 
 void lightShadow(Chain &c, float lights, float shadows)
@@ -403,14 +417,14 @@ void lightShadow(Chain &c, float lights, float shadows)
     c.setSlider(2, lights);
     c.setSlider(3, shadows);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelLightShadow");
+    c.step(MP_calcPixelLightShadow);
 }
 
 void gradation(Chain &c, float y1, float y2, float y3, float y4)
 {
     c.setCurve(0, 0, y1, y2, y3, y4, 1);
     c.setCombo(1, 0, 100);
-    c.step("MP_calcPixelGradationLagrange");
+    c.step(MP_calcPixelGradationLagrange);
 }
 
 void sepia(Chain &c, int ownColourRow)
@@ -418,7 +432,7 @@ void sepia(Chain &c, int ownColourRow)
     c.setFlat(0);
     c.setColourFrom(1, ownColourRow);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelSepia");
+    c.step(MP_calcPixelSepia);
 }
 
 // Glow on the highlights (rising mask) or on the mid-tones.
@@ -432,7 +446,7 @@ void imageBloom(Chain &c, int lx, float radius, float strength, float temperatur
     else
         c.setCurve(3, 0, 0.6f, 1, 1, 0.6f, 0);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelImageBloom", lx, advance);
+    c.step(MP_calcPixelImageBloom, lx, advance);
 }
 
 void colourIntensity(Chain &c, float strength)
@@ -440,14 +454,14 @@ void colourIntensity(Chain &c, float strength)
     c.setSlider(0, strength);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelColorIntensity");
+    c.step(MP_calcPixelColorIntensity);
 }
 
 void weighedBW(Chain &c)
 {
     c.setSlider(0, 0.0f);
     c.setCombo(1, 0, 100);
-    c.step("MP_calcPixelWeighedBW");
+    c.step(MP_calcPixelWeighedBW);
 }
 
 // High-Key and Low-Key: the same eleven (ten) steps with their own detail
@@ -464,7 +478,7 @@ void keyChain(Chain &c, const float detail[6], const float tone[6])
         c.setSlider(1, Ds * 0.5f + 0.25f);
         c.setCurve(2, detail[0], detail[1], detail[2], detail[3], detail[4], detail[5]);
         c.setCombo(3, 0, 100);
-        c.step("MP_calcPixelLocalContrast", lx[i]);
+        c.step(MP_calcPixelLocalContrast, lx[i]);
         gradation(c, tone[1], tone[2], tone[3], tone[4]);
     }
     localContrast(c, 50, 0.1f, 0.25f - Gl * 0.2f, false);
@@ -488,11 +502,11 @@ int MP_calcPixelStyleButtercream(int width, int height, unsigned short *src, uns
     c.setSlider(0, I * 0.8f);
     c.setColourFrom(1, 3);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelColorMix");
+    c.step(MP_calcPixelColorMix);
     c.setCurve(0, 1, 0.8f, 0.2f, 0.04f, 0.02f, 0);
     c.setColour(1, 0.1f, 0.1f, 0.8f);
     c.setCombo(2, 0, I * 100.0f);
-    c.step("MP_calcPixelSepia");
+    c.step(MP_calcPixelSepia);
     localContrast(c, -1, 0.1f, 0.25f - I * 0.25f, true);
     basicTools(c, 0.5f, 0.5f, I * 0.25f + 0.5f, false);
     dynamicLuminance(c, H);
@@ -515,7 +529,7 @@ int MP_calcPixelStyleHolga(int width, int height, unsigned short *src, unsigned 
     c.setSlider(3, 0.0f);
     c.setPosition(4, zx, zy);
     c.setCombo(5, 1, I * 100.0f);
-    c.step("MP_calcPixelChromaticMove");
+    c.step(MP_calcPixelChromaticMove);
     focus(c, 0.16f, zx, zy, I * 100.0f);
     lightShadow(c, 0.5f - I * 0.3f, I * 0.25f + 0.5f);
     centerLight(c, I * 0.25f + 0.5f, 0.5f - I * 0.4f, zx, zy);
@@ -537,13 +551,13 @@ int MP_calcPixelStyleOrton(int width, int height, unsigned short *src, unsigned 
     c.setSlider(1, 0.5f);
     c.setBell(2);
     c.setCombo(3, 0, I * 100.0f);
-    c.step("MP_calcPixelImageSmooth");
+    c.step(MP_calcPixelImageSmooth);
     localContrast(c, -1, 0.2f, I * 0.5f + 0.25f, true);
     c.setSlider(0, 0.5f);
     c.setSlider(1, I);
     c.setCurve(2, 0, 0.8f, 1, 0.9f, 0.5f, 0);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelSoftRGBContrast");
+    c.step(MP_calcPixelSoftRGBContrast);
     dynamicLuminance(c, H);
     addGrain(c, K);
     return c.finish(3, 4);
@@ -565,7 +579,7 @@ int MP_calcPixelStyleLomo(int width, int height, unsigned short *src, unsigned s
     c.setSlider(1, I * 0.1f + 0.5f);
     c.setSlider(2, 0.5f - I * 0.075f);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelGammaColor");
+    c.step(MP_calcPixelGammaColor);
     gradation(c, I * 0.04f + 0.2f, I * 0.03f + 0.4f, 0.6f, 0.8f);
     dynamicLuminance(c, H);
     addGrain(c, K);
@@ -584,28 +598,28 @@ int MP_calcPixelStyleDragan(int width, int height, unsigned short *src, unsigned
     c.setSlider(1, 1.0f - Fa);
     c.setBell(2);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelBleachBypass");
+    c.step(MP_calcPixelBleachBypass);
     localContrast(c, 50, 0.1f, 0.25f - I * 0.125f, false);
     c.setSlider(0, 0.1f);
     c.setSlider(1, I * 0.1f + Dt * 0.5f);
     c.setSlider(2, I);
     c.setFlat(3);
     c.setCombo(4, 0, 100);
-    c.step("MP_calcPixelEnhance", 50);
+    c.step(MP_calcPixelEnhance, 50);
     localContrast(c, 150, 0.3f, I * 0.5f + 0.25f, true);
     localContrast(c, 500, 1.0f, I * 0.5f + 0.25f, true);
     c.setSlider(0, I);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelSharpen");
+    c.step(MP_calcPixelSharpen);
     c.setSlider(0, I);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelDeNoiseAverage", -1, false); // shares its part with the next step
+    c.step(MP_calcPixelDeNoiseAverage, -1, false); // shares its part with the next step
     c.setSlider(0, I);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelSharpen");
+    c.step(MP_calcPixelSharpen);
     dynamicLuminance(c, H);
     return c.finish(4, 5);
 }
@@ -646,7 +660,7 @@ int MP_calcPixelStyleInfrared(int width, int height, unsigned short *src, unsign
         c.setSlider(1, strength[i]);
         c.setSlider(2, bleach[i]);
         c.setCombo(3, 0, 100);
-        c.step("MP_calcPixelColorFilter");
+        c.step(MP_calcPixelColorFilter);
     }
     imageBloom(c, 50, 0.1f, I * 0.3f, 0.348148f, false, false); // shares its part with the next step
     addGrain(c, K);
@@ -667,7 +681,7 @@ int MP_calcPixelStyleHighKey(int width, int height, unsigned short *src, unsigne
     c.setSlider(0, Bl * 0.5f);
     c.setFlat(1);
     c.setCombo(2, 0, 100);
-    c.step("MP_calcPixelColorTint");
+    c.step(MP_calcPixelColorTint);
     return c.finish(5, 6);
 }
 
@@ -699,7 +713,7 @@ int MP_calcPixelStyleCross(int width, int height, unsigned short *src, unsigned 
         c.setCurve(ch, 0, 0.2f + 0.195f * k[ch], 0.4f + 0.095f * k[ch], 0.6f - 0.095f * k[ch],
                    0.8f - 0.195f * k[ch], 1);
     c.setCombo(3, 0, 100);
-    c.step("MP_calcPixelColorGradation");
+    c.step(MP_calcPixelColorGradation);
     dynamicLuminance(c, H);
     addGrain(c, K);
     c.setSlider(0, 0.75f);
@@ -708,7 +722,7 @@ int MP_calcPixelStyleCross(int width, int height, unsigned short *src, unsigned 
         c.setSlider(row, V);
     c.setFlat(6);
     c.setCombo(7, 0, 100);
-    c.step("MP_calcPixelSoftBorderlight");
+    c.step(MP_calcPixelSoftBorderlight);
     return c.finish(6, 7);
 }
 
@@ -755,7 +769,7 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short *src, un
         c.setSlider(2, 0.348148f);
         c.setCurve(3, 0, 0.6f, 1, 1, 0.6f, 0);
         c.setCombo(4, 0, 100);
-        c.step("MP_calcPixelImageBloom", 25);
+        c.step(MP_calcPixelImageBloom, 25);
     } else {
         nextShare();
     }
@@ -764,4 +778,38 @@ int MP_calcPixelStyleIndianSummer(int width, int height, unsigned short *src, un
     else
         nextShare();
     return c.finish(5, 6);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_styles()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAging", .run = MP_calcPixelAging, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelStyleIndianSummer", .run = MP_calcPixelStyleIndianSummer, .halo = MP_haloScaled(500),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelStyleButtercream", .run = MP_calcPixelStyleButtercream, .halo = MP_haloScaled(50),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleHolga", .run = MP_calcPixelStyleHolga, .halo = MP_haloScaled(80),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleOrton", .run = MP_calcPixelStyleOrton, .halo = MP_haloScaled(100),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelStyleLomo", .run = MP_calcPixelStyleLomo, .halo = MP_haloScaled(100), .geometryRow = 5},
+        {.name = "MP_calcPixelStyleDragan", .run = MP_calcPixelStyleDragan, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleLithPrint", .run = MP_calcPixelStyleLithPrint, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleInfrared", .run = MP_calcPixelStyleInfrared, .halo = MP_haloScaled(500),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelStyleHighKey", .run = MP_calcPixelStyleHighKey, .halo = MP_haloScaled(500),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelStyleLowKey", .run = MP_calcPixelStyleLowKey, .halo = MP_haloScaled(500),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStyleCross", .run = MP_calcPixelStyleCross, .halo = MP_haloScaled(500),
+         .geometryRow = 7},
+    };
+    return kOperators;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // Operators built as chains of other operators: the aging effect and the
-// eleven photo styles. Each runs a fixed list of engine operators, found by
-// their kernel names, one after another on a private work image with a
-// private copy of its parameter block (rows derived from its own sliders),
-// then lays the work image over the source with its own layer method,
-// opacity and geometry sets.
+// eleven photo styles. Each calls a fixed list of engine operators directly,
+// one after another on a private work image with a private copy of its
+// parameter block (rows derived from its own sliders), then lays the work
+// image over the source with its own layer method, opacity and geometry sets.
 //
 // Common call form (width, height, source, destination, an int handed on,
 // bytes per pixel, parameter block) -> 0; -1 when the work image or the
-// geometry tables cannot be had; -2 for a missing image or block, or when a
-// chained operator is not in this build; -7 for a width or height below 1;
+// geometry tables cannot be had; -2 for a missing image or block; -7 for a
+// width or height below 1;
 // any other non-zero result of a chained operator is returned as it is. On
 // every non-zero result the destination is left as it was. The caller's
 // block is never changed; source and destination may be the same buffer.

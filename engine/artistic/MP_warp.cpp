@@ -6,7 +6,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
@@ -115,4 +115,19 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
     MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &warpPlain, job, height, t, groups, true, 1);
     std::memcpy(dst, scratch, std::size_t(bytes));
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_warp()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelWarp", .run = MP_calcPixelWarp, .placement = MP_Placement::OpenCL,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloRadius(500), .splineRow = 3, .geometryRow = 5,
+         .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

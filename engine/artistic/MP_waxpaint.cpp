@@ -7,7 +7,7 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_lensframe.h"
 #include "curves/MP_relief.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -212,4 +212,20 @@ int MP_calcPixelPlastics(int width, int height, unsigned short *src, unsigned sh
                          MP_Params *params)
 {
     return mpwaxpaint::relief(width, height, src, dst, params, true);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_waxpaint()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelWaxPaint", .run = MP_calcPixelWaxPaint, .halo = MP_haloRadius(50), .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelPlastics", .run = MP_calcPixelPlastics, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(50), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

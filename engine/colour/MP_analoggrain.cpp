@@ -294,3 +294,21 @@ int MP_installGrainStamps()
     }
     return placed;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_analoggrain()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAnalogGrain", .run = MP_calcPixelAnalogGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelAnalogHSVGrain", .run = MP_calcPixelAnalogHSVGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelAnalogHSLGrain", .run = MP_calcPixelAnalogHSLGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+    };
+    return kOperators;
+}

@@ -210,3 +210,17 @@ int MP_calcPixelColorHarmonic(int width, int height, unsigned short *src, unsign
     release(copy);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorharmonic()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorHarmonic", .run = MP_calcPixelColorHarmonic, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+    };
+    return kOperators;
+}

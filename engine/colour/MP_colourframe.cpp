@@ -2,8 +2,7 @@
 
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 namespace mp_colour {
 
 float g_maskTable[kTableSize];

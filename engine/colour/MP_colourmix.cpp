@@ -241,3 +241,26 @@ int MP_calcPixelColorTemperature(int width, int height, unsigned short *src, uns
     mainPass(temperatureFast, temperatureFull, params);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colourmix()
+{
+    static constexpr MP_NeutralCondition kColorMixOff[] = {MP_neutralNotAbove(0), MP_neutralZero(2)};
+    static constexpr MP_NeutralRule kColorMixOffRule{7, kColorMixOff};
+    // 0.35385185 is the slider position of the neutral colour temperature.
+    static constexpr MP_NeutralCondition kColorTemperatureOff[] = {MP_neutralNear(0, 0.35385185f), MP_neutralZero(2)};
+    static constexpr MP_NeutralRule kColorTemperatureOffRule{15, kColorTemperatureOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelOriginalBlend", .run = MP_calcPixelOriginalBlend, .flags = MP_OP_ORIGINAL,
+         .halo = MP_haloFixed(0), .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelColorMix", .run = MP_calcPixelColorMix, .halo = MP_haloFixed(0), .geometryRow = 3,
+         .neutral = &kColorMixOffRule},
+        {.name = "MP_calcPixelColorTemperature", .run = MP_calcPixelColorTemperature, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3, .neutral = &kColorTemperatureOffRule},
+    };
+    return kOperators;
+}

@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -370,4 +370,21 @@ int MP_calcPixelDitherFS(int width, int height, unsigned short *src, unsigned sh
     diffuse(width, height, dst, copy, nullptr, H, 512.0f, safeInt(params->p[1][0]),
             MP_paramValue(params, 1, 1, 0.0f, 100.0f) * 0.01f, 2, params, 0.7f);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dither()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelRemoveArtifacts", .run = MP_calcPixelRemoveArtifacts, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelDitherFS", .run = MP_calcPixelDitherFS, .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelDoppler", .run = MP_calcPixelDoppler, .halo = MP_haloFixed(10), .splineRow = 2,
+         .geometryRow = 4},
+    };
+    return kOperators;
 }

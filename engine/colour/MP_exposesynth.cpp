@@ -188,3 +188,19 @@ int MP_calcPixelReExposePicture(int width, int height, unsigned short *src, unsi
     runSingleChunk(reExposePixelTask, &st, params, width, height);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_exposesynth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSyntheticExposePicture", .run = MP_calcPixelSyntheticExposePicture,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelReExposePicture", .run = MP_calcPixelReExposePicture, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::Unguarded},
+    };
+    return kOperators;
+}

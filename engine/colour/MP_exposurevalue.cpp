@@ -372,3 +372,21 @@ int MP_calcPixelBalanceRGBShadowLight(int width, int height, unsigned short *src
                false);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_exposurevalue()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelExposureValue", .run = MP_calcPixelExposureValue, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelBalanceShadowLight", .run = MP_calcPixelBalanceShadowLight, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelBalanceRGBShadowLight", .run = MP_calcPixelBalanceRGBShadowLight,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
+}

@@ -5,8 +5,8 @@
 #include "MP_dispatch.h"
 #include "MP_grainframe.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -317,4 +317,26 @@ int MP_calcPixelFractalHSLGrain(int width, int height, unsigned short *src, unsi
                                 MP_Params *params)
 {
     return mpgrain::fractal(width, height, src, dst, params, 2);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_grain()
+{
+    static constexpr MP_NeutralCondition kGrainOff[] = {MP_neutralZero(0), MP_neutralZero(3)};
+    static constexpr MP_NeutralRule kGrainOffRule{1, kGrainOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAddGrain", .run = MP_calcPixelAddGrain, .halo = MP_haloFixed(0), .geometryRow = 4,
+         .neutral = &kGrainOffRule},
+        {.name = "MP_calcPixelFractalGrain", .run = MP_calcPixelFractalGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelFractalHSVGrain", .run = MP_calcPixelFractalHSVGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelFractalHSLGrain", .run = MP_calcPixelFractalHSLGrain, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+    };
+    return kOperators;
 }

@@ -339,3 +339,20 @@ int MP_calcPixelColorIntensity(int width, int height, unsigned short *src, unsig
                  height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_greyscale()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorIntensity", .run = MP_calcPixelColorIntensity, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelGreyscale", .run = MP_calcPixelGreyscale, .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelColorFilter", .run = MP_calcPixelColorFilter, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+    };
+    return kOperators;
+}

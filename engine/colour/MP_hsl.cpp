@@ -186,3 +186,18 @@ int MP_calcPixelAdjustHSL(int width, int height, unsigned short *src, unsigned s
                  params, width, height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hsl()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHSL", .run = MP_calcPixelHSL, .halo = MP_haloFixed(0), .splineRow = 3,
+         .geometryRow = 5, .neutral = &MP_neutralHSLOff},
+        {.name = "MP_calcPixelAdjustHSL", .run = MP_calcPixelAdjustHSL, .halo = MP_haloFixed(0), .geometryRow = 6},
+    };
+    return kOperators;
+}

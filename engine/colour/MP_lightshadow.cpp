@@ -301,3 +301,24 @@ int MP_calcPixelColorLightShadow(int width, int height, unsigned short *src, uns
     runChunkedRows(needsFullWorker(st) ? colorWorker<true> : colorWorker<false>, &st, params, width, height, true);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lightshadow()
+{
+    static constexpr MP_NeutralCondition kLightShadowOff[] = {MP_neutralFull(0), MP_neutralZero(1),
+                                                              MP_neutralCentre(2, 3), MP_neutralZero(4)};
+    static constexpr MP_NeutralRule kLightShadowOffRule{2, kLightShadowOff};
+    static constexpr MP_NeutralCondition kColorLightShadowOff[] = {MP_neutralCentre(0, 1), MP_neutralZero(2)};
+    static constexpr MP_NeutralRule kColorLightShadowOffRule{11, kColorLightShadowOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightShadow", .run = MP_calcPixelLightShadow, .halo = MP_haloFixed(0),
+         .geometryRow = 5, .neutral = &kLightShadowOffRule},
+        {.name = "MP_calcPixelColorLightShadow", .run = MP_calcPixelColorLightShadow, .halo = MP_haloFixed(0),
+         .geometryRow = 3, .neutral = &kColorLightShadowOffRule},
+    };
+    return kOperators;
+}

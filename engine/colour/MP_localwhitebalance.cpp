@@ -2,7 +2,7 @@
 
 #include "MP_buffers.h"
 #include "MP_colourops.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cstdlib>
@@ -178,4 +178,20 @@ int MP_calcPixelLocalWhitebalance(int width, int height, unsigned short *src, un
     std::memcpy(dst, result, std::size_t(pixels) * 6);
     std::free(plane);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_localwhitebalance()
+{
+    static constexpr MP_NeutralCondition kLocalWhitebalanceOff[] = {MP_neutralZero(1, 2)};
+    static constexpr MP_NeutralRule kLocalWhitebalanceOffRule{5, kLocalWhitebalanceOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLocalWhitebalance", .run = MP_calcPixelLocalWhitebalance, .halo = MP_haloRadius(500),
+         .geometryRow = 3, .neutral = &kLocalWhitebalanceOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -225,4 +225,20 @@ int MP_calcPixelDilate(int width, int height, unsigned short *src, unsigned shor
                        MP_Params *params)
 {
     return mpmorph::run(width, height, src, dst, params, false);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_morphology()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelErode", .run = MP_calcPixelErode, .halo = MP_haloFixed(10), .splineRow = 2,
+         .geometryRow = 4},
+        {.name = "MP_calcPixelDilate", .run = MP_calcPixelDilate, .halo = MP_haloFixed(10), .splineRow = 2,
+         .geometryRow = 4},
+    };
+    return kOperators;
 }

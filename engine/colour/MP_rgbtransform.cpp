@@ -196,3 +196,18 @@ int MP_calcPixelWeighedRGB(int width, int height, unsigned short *src, unsigned 
     std::free(temp);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_rgbtransform()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelWeighedRGB", .run = MP_calcPixelWeighedRGB, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelRGBTransform", .run = MP_calcPixelRGBTransform, .halo = MP_haloFixed(0),
+         .geometryRow = 10},
+    };
+    return kOperators;
+}

@@ -250,3 +250,23 @@ int MP_calcPixelSoftBorderlight(int width, int height, unsigned short *src, unsi
     st.plane = nullptr;
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_softcontour()
+{
+    static constexpr MP_NeutralCondition kSoftRGBContrastOff[] = {MP_neutralNear(1, 0.0f), MP_neutralZero(3)};
+    static constexpr MP_NeutralRule kSoftRGBContrastOffRule{20, kSoftRGBContrastOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSoftContour", .run = MP_calcPixelSoftContour, .halo = MP_haloFixed(0), .splineRow = 2,
+         .geometryRow = 4},
+        {.name = "MP_calcPixelSoftRGBContrast", .run = MP_calcPixelSoftRGBContrast, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .neutral = &kSoftRGBContrastOffRule},
+        {.name = "MP_calcPixelSoftBorderlight", .run = MP_calcPixelSoftBorderlight, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 8},
+    };
+    return kOperators;
+}

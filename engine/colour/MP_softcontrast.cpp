@@ -304,3 +304,21 @@ int MP_calcPixelSoftDetailPrecalc(int width, int height, unsigned short *, unsig
     MP_reportOperatorProgress(1.0f);
     return rc;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_softcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSoftContrast", .run = MP_calcPixelSoftContrast, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
+        {.name = "MP_calcPixelLuminanceContrast", .run = MP_calcPixelLuminanceContrast, .halo = MP_haloFixed(0),
+         .splineRow = 3, .geometryRow = 5},
+        {.name = "MP_calcPixelSoftDetail", .run = MP_calcPixelSoftDetail, .halo = MP_haloFixed(0), .splineRow = 2,
+         .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff},
+    };
+    return kOperators;
+}

@@ -1,8 +1,7 @@
 #include "MP_softframe.h"
 
 #include "MP_blur.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 namespace {
 namespace mpsoftframe {
 

@@ -166,3 +166,21 @@ int MP_calcPixelRedEyes(int width, int height, unsigned short *src, unsigned sho
                  height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tint()
+{
+    static constexpr MP_NeutralCondition kRedEyesOff[] = {MP_neutralZero(0, 1)};
+    static constexpr MP_NeutralRule kRedEyesOffRule{4, kRedEyesOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorTint", .run = MP_calcPixelColorTint, .halo = MP_haloFixed(0), .splineRow = 1,
+         .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelRedEyes", .run = MP_calcPixelRedEyes, .halo = MP_haloFixed(0), .geometryRow = 2,
+         .neutral = &kRedEyesOffRule},
+    };
+    return kOperators;
+}

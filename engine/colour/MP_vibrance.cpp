@@ -199,3 +199,19 @@ int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, u
 {
     return mpvibrance::run<true>(width, height, src, dst, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_vibrance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorVibrance", .run = MP_calcPixelColorVibrance, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3},
+        {.name = "MP_calcPixelSmartColorVibrance", .run = MP_calcPixelSmartColorVibrance, .halo = MP_haloFixed(0),
+         .splineRow = 1, .geometryRow = 3},
+    };
+    return kOperators;
+}

@@ -2,8 +2,8 @@
 
 #include "MP_jobs.h"
 #include "MP_math.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

@@ -431,3 +431,18 @@ int MP_calcPixelBokehLight(int width, int height, unsigned short *src, unsigned 
 {
     return mpbokeh::run(width, height, src, dst, params, true);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bokeh()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBokehBlur", .run = MP_calcPixelBokehBlur, .halo = MP_haloFixed(256), .geometryRow = 7},
+        {.name = "MP_calcPixelBokehLight", .run = MP_calcPixelBokehLight, .halo = MP_haloFixed(256),
+         .geometryRow = 7},
+    };
+    return kOperators;
+}

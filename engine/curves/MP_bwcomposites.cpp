@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_colourbands.h"
 
@@ -273,4 +273,25 @@ int MP_calcPixelHistogramEqualize(int width, int height, unsigned short *src, un
     bwWriteCurve(*params, y);
     params->p[1][0] = float(mp_nbh::safeTrunc(params->p[1][0]));
     return MP_calcPixelGradationLagrange(width, height, src, dst, 6, 6, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bwcomposites()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelWeighedBW", .run = MP_calcPixelWeighedBW, .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelHalfWeighedBW", .run = MP_calcPixelHalfWeighedBW, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelHistogramEqualize", .run = MP_calcPixelHistogramEqualize, .halo = MP_haloFixed(0),
+         .geometryRow = 2},
+        {.name = "MP_calcPixelDynamicLuminance", .run = MP_calcPixelDynamicLuminance, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelDoubleDynamicLuminance", .run = MP_calcPixelDoubleDynamicLuminance,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
 }

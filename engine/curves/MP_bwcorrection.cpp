@@ -266,3 +266,22 @@ int MP_calcPixelFlattenLuminance(int width, int height, unsigned short *src, uns
     st.flatnessPlane = nullptr;
     return mp_composite::finish(width, height, src, r, dst, params, 4, MP_MT_CalcLayerBlendRow5);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bwcorrection()
+{
+    static constexpr MP_NeutralCondition kBWcorrectionOff[] = {MP_neutralHalf(0, 7), MP_neutralZero(8)};
+    static constexpr MP_NeutralRule kBWcorrectionOffRule{18, kBWcorrectionOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelReduceFog", .run = MP_calcPixelReduceFog, .halo = MP_haloRadius(500), .geometryRow = 2},
+        {.name = "MP_calcPixelFlattenLuminance", .run = MP_calcPixelFlattenLuminance, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelBWcorrection", .run = MP_calcPixelBWcorrection, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kBWcorrectionOffRule},
+    };
+    return kOperators;
+}

@@ -444,3 +444,37 @@ int MP_calcPixelColorExchange(int width, int height, unsigned short *src, unsign
                             MP_lensState.v[c] = MP_paramValue(p, c, 0);
                     });
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_channelpoint()
+{
+    static constexpr MP_NeutralCondition kWhitebalanceOff[] = {MP_neutralGrey(0), MP_neutralZero(1)};
+    static constexpr MP_NeutralRule kWhitebalanceOffRule{12, kWhitebalanceOff};
+    static constexpr MP_NeutralCondition kColorBalanceOff[] = {MP_neutralCentre(0, 2), MP_neutralZero(3)};
+    static constexpr MP_NeutralRule kColorBalanceOffRule{6, kColorBalanceOff};
+    static constexpr MP_NeutralCondition kPaletteOff[] = {MP_neutralCentre(0, 7), MP_neutralZero(8)};
+    static constexpr MP_NeutralRule kPaletteOffRule{8, kPaletteOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelWhitebalance", .run = MP_calcPixelWhitebalance, .halo = MP_haloFixed(0),
+         .geometryRow = 2, .neutral = &kWhitebalanceOffRule},
+        {.name = "MP_calcPixelNegative", .run = MP_calcPixelNegative, .halo = MP_haloFixed(0), .geometryRow = 1},
+        {.name = "MP_calcPixelGammaColor", .run = MP_calcPixelGammaColor, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelSigmoidColor", .run = MP_calcPixelSigmoidColor, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelSepia", .run = MP_calcPixelSepia, .halo = MP_haloFixed(0), .splineRow = 0,
+         .geometryRow = 3},
+        {.name = "MP_calcPixelColorBalance", .run = MP_calcPixelColorBalance, .halo = MP_haloFixed(0),
+         .geometryRow = 4, .neutral = &kColorBalanceOffRule},
+        {.name = "MP_calcPixelColorExchange", .run = MP_calcPixelColorExchange, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelColorPalette", .run = MP_calcPixelColorPalette, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kPaletteOffRule},
+        {.name = "MP_calcPixelColorSpectrum", .run = MP_calcPixelColorSpectrum, .halo = MP_haloFixed(0),
+         .geometryRow = 9, .neutral = &kPaletteOffRule},
+    };
+    return kOperators;
+}

@@ -111,3 +111,17 @@ int MP_calcPixelChromaticZoom(int width, int height, unsigned short *src, unsign
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_chromaticzoom()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChromaticZoom", .run = MP_calcPixelChromaticZoom, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+    };
+    return kOperators;
+}

@@ -4,7 +4,7 @@
 #include "MP_gradation.h"
 #include "MP_pointframe.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <cstdint>
@@ -140,4 +140,22 @@ int MP_calcPixelLogColorGradation(int width, int height, unsigned short *src, un
         for (int i = 0; i < 12; ++i)
             params->p[row][i] = params->p[row][i] * params->p[row][i];
     return runColorGradation(width, height, src, dst, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorgradation()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAdjustLuminance", .run = MP_calcPixelAdjustLuminance, .halo = MP_haloFixed(0),
+         .geometryRow = 9},
+        {.name = "MP_calcPixelColorGradation", .run = MP_calcPixelColorGradation, .halo = MP_haloFixed(0),
+         .splineRow = 0, .geometryRow = 4},
+        {.name = "MP_calcPixelLogColorGradation", .run = MP_calcPixelLogColorGradation, .halo = MP_haloFixed(0),
+         .splineRow = 0, .geometryRow = 4},
+    };
+    return kOperators;
 }

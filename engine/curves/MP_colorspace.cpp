@@ -74,3 +74,17 @@ int MP_calcPixelColorSpaceConversion(int width, int height, unsigned short *src,
     mp_nbh::runPassSchedule(&MP_MT_CalcColorSpaceConversion, params, height, false);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorspace()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorSpaceConversion", .run = MP_calcPixelColorSpaceConversion,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(0), .openCL = MP_OpenCLBody::Unguarded},
+    };
+    return kOperators;
+}

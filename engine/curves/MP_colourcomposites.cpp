@@ -328,3 +328,21 @@ int MP_calcPixelToneCalibrate(int width, int height, unsigned short *src, unsign
     MP_reportOperatorProgress(1.0f);
     return rc;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colourcomposites()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPolfilter", .run = MP_calcPixelPolfilter, .halo = MP_haloRadius(500), .geometryRow = 4},
+        {.name = "MP_calcPixelPastell", .run = MP_calcPixelPastell, .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelToneCalibrate", .run = MP_calcPixelToneCalibrate, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+        {.name = "MP_calcPixelAutoRGBTransform", .run = MP_calcPixelAutoRGBTransform, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+    };
+    return kOperators;
+}

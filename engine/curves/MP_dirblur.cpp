@@ -3,8 +3,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_lensframe.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -288,4 +287,22 @@ int MP_calcPixelVerBlur(int width, int height, unsigned short *src, unsigned sho
                         MP_Params *params)
 {
     return mpdirblur::lineBlur(width, height, src, dst, params, false);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dirblur()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDirBlur", .run = MP_calcPixelDirBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHorBlur", .run = MP_calcPixelHorBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelVerBlur", .run = MP_calcPixelVerBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4},
+    };
+    return kOperators;
 }

@@ -155,3 +155,17 @@ int MP_calcPixelFocus(int width, int height, unsigned short *src, unsigned short
     std::free(plane);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_focus()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelFocus", .run = MP_calcPixelFocus, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(500), .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

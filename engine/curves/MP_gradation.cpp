@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -198,4 +198,23 @@ int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src,
                              &MP_MT_CalcLogGradationPlain, true);
     std::free(buffer);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_gradation()
+{
+    static constexpr MP_NeutralCondition kGradationOff[] = {MP_neutralIdentity(0), MP_neutralZero(1)};
+    static constexpr MP_NeutralRule kGradationOffRule{17, kGradationOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        // No halo listed: the gradation keeps the default of 500 rows, unlike its log twin.
+        {.name = "MP_calcPixelGradationLagrange", .run = MP_calcPixelGradationLagrange, .splineRow = 0,
+         .geometryRow = 2, .neutral = &kGradationOffRule},
+        {.name = "MP_calcPixelLogGradationLagrange", .run = MP_calcPixelLogGradationLagrange,
+         .halo = MP_haloFixed(0), .splineRow = 0, .geometryRow = 2, .neutral = &kGradationOffRule},
+    };
+    return kOperators;
 }

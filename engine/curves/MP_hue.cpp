@@ -301,3 +301,21 @@ int MP_calcPixelHueExpose(int width, int height, unsigned short *src, unsigned s
                      kHuePassEvery);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hue()
+{
+    static constexpr MP_NeutralCondition kHueOff[] = {MP_neutralCentre(0, 5), MP_neutralZero(6)};
+    static constexpr MP_NeutralRule kHueOffRule{10, kHueOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHueShift", .run = MP_calcPixelHueShift, .halo = MP_haloFixed(0), .geometryRow = 7,
+         .neutral = &kHueOffRule},
+        {.name = "MP_calcPixelHueExpose", .run = MP_calcPixelHueExpose, .halo = MP_haloFixed(0), .geometryRow = 7,
+         .neutral = &kHueOffRule},
+    };
+    return kOperators;
+}

@@ -1,8 +1,7 @@
 #include "MP_lensframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstring>
 
 std::int32_t MP_intPowTable[65536];

@@ -321,3 +321,21 @@ int MP_calcPixelInvSinCity(int width, int height, unsigned short *src, unsigned 
 {
     return runSinCity(width, height, src, dst, params, true);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_looks()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBleachBypass", .run = MP_calcPixelBleachBypass, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4},
+        {.name = "MP_calcPixelSinCity", .run = MP_calcPixelSinCity, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelInvSinCity", .run = MP_calcPixelInvSinCity, .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelpercentbwpoint", .run = MP_calcPixelpercentbwpoint, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+    };
+    return kOperators;
+}

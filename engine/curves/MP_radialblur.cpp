@@ -3,8 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dirblur.h"
 #include "MP_lensframe.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -214,4 +213,23 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned 
     mp_lens::runPass(&MP_MT_CalcRadialBlur, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_radialblur()
+{
+    static constexpr MP_NeutralCondition kRadialBlurOff[] = {MP_neutralZero(0), MP_neutralCentre(1), MP_neutralZero(2)};
+    static constexpr MP_NeutralRule kRadialBlurOffRule{14, kRadialBlurOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDirSharpen", .run = MP_calcPixelDirSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelRadialBlur", .run = MP_calcPixelRadialBlur, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(200), .geometryRow = 3, .neutral = &kRadialBlurOffRule,
+         .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

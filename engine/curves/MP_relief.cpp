@@ -3,8 +3,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_lensframe.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -420,4 +419,22 @@ int MP_calcPixelAddReflector(int width, int height, unsigned short *src, unsigne
     mp_lens::runPass(masked ? &MP_MT_CalcAddReflectorMasked : &MP_MT_CalcAddReflectorPlain, params, height, 1);
     MP_familyState.floatPlane = nullptr;
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_relief()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightTuner", .run = MP_calcPixelLightTuner, .halo = MP_haloRadius(50),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSoftRelief", .run = MP_calcPixelSoftRelief, .halo = MP_haloRadius(50),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelAddReflector", .run = MP_calcPixelAddReflector, .halo = MP_haloScaled(25),
+         .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

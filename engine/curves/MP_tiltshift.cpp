@@ -346,3 +346,21 @@ int MP_calcPixelTiltGamma(int width, int height, unsigned short *src, unsigned s
     mp_lens::runPass(masked ? &MP_MT_CalcTiltGammaMasked : &MP_MT_CalcTiltGammaPlain, params, height, kTiltEvery);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tiltshift()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTiltShift", .run = MP_calcPixelTiltShift, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(500), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelTiltColor", .run = MP_calcPixelTiltColor, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelTiltGamma", .run = MP_calcPixelTiltGamma, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
+}

@@ -7,7 +7,6 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -194,4 +193,18 @@ int MP_calcPixelGradientSharpen(int width, int height, unsigned short *src, unsi
     mp_dn::finishFromResult(width, height, result, dst);
     st = MP_SharpenState{};
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_adaptivesharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelGradientSharpen", .run = MP_calcPixelGradientSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 7},
+    };
+    return kOperators;
 }

@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_enhance.h"
 #include "MP_math.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -210,4 +210,20 @@ int MP_calcPixelArtworkEnhance(int width, int height, unsigned short *src, unsig
                                MP_Params *params)
 {
     return mpcolorenhance::runEnhancer(width, height, src, dst, params, true);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorenhance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorEnhance", .run = MP_calcPixelColorEnhance, .halo = MP_haloRadius(500),
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelArtworkEnhance", .run = MP_calcPixelArtworkEnhance, .halo = MP_haloRadius(500),
+         .geometryRow = 3, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -247,4 +247,19 @@ int MP_calcPixelSubDeNoiseAverage(int width, int height, unsigned short *src, un
     runSubPasses(full ? &subAverageWorker<true> : &subAverageWorker<false>, params, 64, 8);
     finishFromResult(width, height, result, dst);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnaverage()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseAverage", .run = MP_calcPixelDeNoiseAverage, .halo = MP_haloFixed(2),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+        {.name = "MP_calcPixelSubDeNoiseAverage", .run = MP_calcPixelSubDeNoiseAverage, .halo = MP_haloFixed(2)},
+    };
+    return kOperators;
 }

@@ -1,7 +1,7 @@
 #include "MP_dnframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>

@@ -3,7 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dnframe.h"
 #include "MP_math.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
@@ -227,4 +227,18 @@ int MP_calcPixelDeNoiseGapfill(int width, int height, unsigned short *src, unsig
     std::free(plane);
     std::free(Q);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dngapfill()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseGapfill", .run = MP_calcPixelDeNoiseGapfill, .halo = MP_haloFixed(1),
+         .splineRow = 3, .geometryRow = 5},
+    };
+    return kOperators;
 }

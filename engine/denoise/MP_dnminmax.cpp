@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
@@ -150,4 +150,18 @@ int MP_calcPixelDeNoiseMinMax(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     return mp_dn::deNoiseMinMax(width, height, src, dst, params, 1.0f);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnminmax()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseMinMax", .run = MP_calcPixelDeNoiseMinMax, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff},
+    };
+    return kOperators;
 }

@@ -5,7 +5,7 @@
 #include "MP_dnframe.h"
 #include "MP_dngapfill.h"
 #include "MP_math.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cstdlib>
@@ -264,4 +264,20 @@ int MP_calcPixelDeNoiseIterative(int width, int height, unsigned short *src, uns
     // A direct caller's range stays as it gave it.
     MP_setProgressRange(offset, scale * 2.0f);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_dnvariance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseVariance", .run = MP_calcPixelDeNoiseVariance, .halo = MP_haloRadius(50),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseIterative", .run = MP_calcPixelDeNoiseIterative, .halo = MP_haloRadius(50),
+         .splineRow = 3, .geometryRow = 5},
+    };
+    return kOperators;
 }

@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -144,4 +144,18 @@ int MP_calcPixelEnhance(int width, int height, unsigned short *src, unsigned sho
     mp_nbh::runPassSchedule(full ? &enhanceWorker<true> : &enhanceWorker<false>, params, height, true);
     st.luminance = nullptr;
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_enhance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelEnhance", .run = MP_calcPixelEnhance, .halo = MP_haloRadius(500), .splineRow = 3,
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -175,3 +175,23 @@ int MP_calcPixelHDSharpen(int width, int height, unsigned short *src, unsigned s
 {
     return runChroma(ChromaFamily::HD, true, width, height, src, dst, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hdchroma()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseHD", .run = MP_calcPixelDeNoiseHD, .halo = MP_haloFixed(80), .splineRow = 2,
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseUHD", .run = MP_calcPixelDeNoiseUHD, .halo = MP_haloFixed(80), .splineRow = 2,
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseU2HD", .run = MP_calcPixelDeNoiseU2HD, .halo = MP_haloFixed(100),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHDSharpen", .run = MP_calcPixelHDSharpen, .halo = MP_haloFixed(80), .splineRow = 2,
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

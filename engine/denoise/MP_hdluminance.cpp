@@ -375,3 +375,37 @@ int MP_calcPixelMaskHDLumSharpen(int width, int height, unsigned short *src, uns
 {
     return runMasked(MaskKind::Sharpen, width, height, src, dst, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hdluminance()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseLumHD", .run = MP_calcPixelDeNoiseLumHD,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(80), .splineRow = 2, .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelMaskDeNoiseLumHD", .run = MP_calcPixelMaskDeNoiseLumHD, .halo = MP_haloFixed(80),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelMaskDeNoiseArtifactsLumHD", .run = MP_calcPixelMaskDeNoiseArtifactsLumHD,
+         .halo = MP_haloFixed(80), .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelDeNoiseLumIterHD", .run = MP_calcPixelDeNoiseLumIterHD, .halo = MP_haloFixed(80),
+         .splineRow = 3, .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseLumUHD", .run = MP_calcPixelDeNoiseLumUHD, .halo = MP_haloFixed(80),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseLumU2HD", .run = MP_calcPixelDeNoiseLumU2HD, .halo = MP_haloFixed(100),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHDLumSharpen", .run = MP_calcPixelHDLumSharpen,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloFixed(80), .splineRow = 2, .geometryRow = 4,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelMaskHDLumSharpen", .run = MP_calcPixelMaskHDLumSharpen, .halo = MP_haloFixed(80),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelUHDLumSharpen", .run = MP_calcPixelUHDLumSharpen, .halo = MP_haloFixed(80),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelU2HDLumSharpen", .run = MP_calcPixelU2HDLumSharpen, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloFixed(100), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

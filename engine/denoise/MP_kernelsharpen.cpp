@@ -5,7 +5,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 
@@ -701,4 +701,22 @@ int MP_calcPixelLocalKernelSharpen(int width, int height, unsigned short *src, u
     runFinalBlend(st, params, T, n);
     st = MP_SharpenState{};
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_kernelsharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelKernelSharpen", .run = MP_calcPixelKernelSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelKernelRGBSharpen", .run = MP_calcPixelKernelRGBSharpen, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(25), .geometryRow = 8},
+        {.name = "MP_calcPixelLocalKernelSharpen", .run = MP_calcPixelLocalKernelSharpen,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(25), .geometryRow = 5},
+    };
+    return kOperators;
 }

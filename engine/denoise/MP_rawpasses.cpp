@@ -4,7 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <algorithm>
@@ -502,4 +502,21 @@ int MP_calcPixelRAWGeometry(int width, int height, unsigned short *src, unsigned
     runSubPasses(&geometrySample, params, 64, 1, 64);
     finishFromResult(width, height, result, dst);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_rawpasses()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelCombinedPrePass", .run = MP_calcPixelCombinedPrePass, .halo = MP_haloFixed(2)},
+        {.name = "MP_calcPixelRAWGeometry", .run = MP_calcPixelRAWGeometry, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0)},
+        {.name = "MP_calcPixelDeNoiseMedian", .run = MP_calcPixelDeNoiseMedian, .halo = MP_haloFixed(1),
+         .splineRow = 1, .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

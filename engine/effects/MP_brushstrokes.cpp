@@ -6,11 +6,13 @@
 // does not depend on the band count.
 #include "MP_brushstrokes.h"
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_structureframe.h"
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_sampling.h"
+#include "artistic/MP_artistic.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 
@@ -236,8 +238,7 @@ int MP_calcPixelPaintbrush(int width, int height, unsigned short *src, unsigned 
         w.p[3][0] = 0.0f;
         w.p[3][1] = relief * 100.0f;
         std::memcpy(w.p[4], params->p[8], sizeof(w.p[4]));
-        if (MP_OperatorFunc wax = MP_getKernelOperator("MP_calcPixelWaxPaint"))
-            wax(width, height, dst, dst, 6, 6, &w);
+        MP_calcPixelWaxPaint(width, height, dst, dst, 6, 6, &w);
     }
     return 0;
 }
@@ -295,4 +296,20 @@ int MP_calcPixelAquaPaintbrush(int width, int height, unsigned short *src, unsig
     advanceSeed(variation);
     paintLayers<true>(st, layers, brushPreviewScale(params), e, G);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_brushstrokes()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPaintbrush", .run = MP_calcPixelPaintbrush, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(5), .geometryRow = 8},
+        {.name = "MP_calcPixelAquaPaintbrush", .run = MP_calcPixelAquaPaintbrush, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloScaled(5), .geometryRow = 8},
+    };
+    return kOperators;
 }

@@ -8,6 +8,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_sampling.h"
+#include "denoise/MP_dnminmax.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -215,8 +216,7 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
     copy->p[2][0] = 0.0f;
     copy->p[2][1] = 100.0f;
     std::memset(copy->p[3], 0, sizeof copy->p[3]);
-    MP_OperatorFunc denoise = MP_getKernelOperator("MP_calcPixelDeNoiseMinMax");
-    if (!denoise || denoise(width, height, src, A, 6, 6, copy) != 0) {
+    if (MP_calcPixelDeNoiseMinMax(width, height, src, A, 6, 6, copy) != 0) {
         release();
         return -1;
     }
@@ -284,4 +284,18 @@ int MP_calcPixelChalkPaint(int width, int height, unsigned short *src, unsigned 
     }
     release();
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_chalk()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChalkPaint", .run = MP_calcPixelChalkPaint, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
 }

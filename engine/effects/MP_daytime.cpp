@@ -6,10 +6,12 @@
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
-#include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
 #include "MP_statistics.h"
+#include "colour/MP_colourmix.h"
+#include "colour/MP_lightshadow.h"
+#include "curves/MP_channelpoint.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -114,12 +116,6 @@ void setRow(MP_Params &p, int row, const float *values, int n)
         p.p[row][i] = values[i];
 }
 
-void runNamed(const char *name, int width, int height, unsigned short *src, unsigned short *dst, MP_Params *p)
-{
-    if (MP_OperatorFunc op = MP_getKernelOperator(name))
-        op(width, height, src, dst, 6, 6, p);
-}
-
 } // namespace
 
 int MP_calcPixelDaytime(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
@@ -187,7 +183,7 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
     const float plain[2] = {0.0f, 100.0f};
     setRow(*copy, 8, plain, 2);
     std::memcpy(copy->p[9], geometryRow, sizeof geometryRow);
-    runNamed("MP_calcPixelColorPalette", width, height, src, work, copy);
+    MP_calcPixelColorPalette(width, height, src, work, 6, 6, copy);
 
     // Colour temperature with a mask curve that is 1 everywhere.
     copy->p[0][0] = curve[8];
@@ -195,7 +191,7 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
     setRow(*copy, 1, flat, 12);
     setRow(*copy, 2, plain, 2);
     std::memcpy(copy->p[3], geometryRow, sizeof geometryRow);
-    runNamed("MP_calcPixelColorTemperature", width, height, work, work, copy);
+    MP_calcPixelColorTemperature(width, height, work, work, 6, 6, copy);
 
     // Highlights and shadows: only "Lichter anpassen" from the season.
     copy->p[0][0] = 1.0f;
@@ -204,7 +200,7 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
     copy->p[3][0] = 0.5f;
     setRow(*copy, 4, plain, 2);
     std::memcpy(copy->p[5], geometryRow, sizeof geometryRow);
-    runNamed("MP_calcPixelLightShadow", width, height, work, work, copy);
+    MP_calcPixelLightShadow(width, height, work, work, 6, 6, copy);
     std::free(copy);
 
     // The called operators saw Yeartime's geometry in their own rows; prepare
@@ -221,4 +217,19 @@ int MP_calcPixelYeartime(int width, int height, unsigned short *src, unsigned sh
     }
     std::free(work);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_daytime()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDaytime", .run = MP_calcPixelDaytime, .halo = MP_haloFixed(0), .splineRow = 1,
+         .geometryRow = 3},
+        {.name = "MP_calcPixelYeartime", .run = MP_calcPixelYeartime, .halo = MP_haloFixed(0), .geometryRow = 2},
+    };
+    return kOperators;
 }

@@ -7,8 +7,7 @@
 
 #include "MP_buffers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -375,4 +374,24 @@ int MP_calcPixelComicPaint(int width, int height, unsigned short *src, unsigned 
         std::memcpy(dst, work, pixels * 6);
     std::free(plane);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_drawing()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelOilpaint", .run = MP_calcPixelOilpaint, .halo = MP_haloRadius(500), .geometryRow = 2,
+         .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelComicPaint", .run = MP_calcPixelComicPaint, .halo = MP_haloRadius(50),
+         .geometryRow = 6, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelPencilPaint", .run = MP_calcPixelPencilPaint, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloScaled(25), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelColorPencilPaint", .run = MP_calcPixelColorPencilPaint, .halo = MP_haloScaled(25),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -2,8 +2,8 @@
 
 #include "MP_dispatch.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cstdio>
 
 void MP_blendEffectTask(TaskFuncParams job)

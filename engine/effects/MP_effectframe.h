@@ -35,8 +35,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstddef>
 
 struct MP_EffectState {

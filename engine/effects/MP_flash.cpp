@@ -2,6 +2,7 @@
 // with a random zigzag, side branches that split off recursively, and an
 // aura made by blurring the streaks. Streaks accumulate in a float image.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_blur.h"
@@ -203,4 +204,18 @@ int MP_calcPixelFlash(int width, int height, unsigned short *src, unsigned short
     std::free(S);
     MP_reportOperatorProgress(1.0f);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_flash()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelFlash", .run = MP_calcPixelFlash, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0),
+         .geometryRow = 9},
+    };
+    return kOperators;
 }

@@ -4,6 +4,8 @@
 // task; the ones crossing a border afterwards by one task, so the overlap
 // order (and the picture) depends on the number of drawing bands.
 #include "MP_effectframe.h"
+#include "MP_system.h"
+#include "MP_limits.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
@@ -141,3 +143,16 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
     return 0;
 }
 
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hatching()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHatching", .run = MP_calcPixelHatching, .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
+}

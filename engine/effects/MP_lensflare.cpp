@@ -5,8 +5,7 @@
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstring>
 
@@ -247,4 +246,18 @@ int MP_calcPixelLensGlow(int width, int height, unsigned short *src, unsigned sh
         runBlend(st);
     }
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lensflare()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLensFlare", .run = MP_calcPixelLensFlare, .halo = MP_haloFixed(0), .geometryRow = 8},
+        {.name = "MP_calcPixelLensGlow", .run = MP_calcPixelLensGlow, .halo = MP_haloFixed(0), .geometryRow = 8},
+    };
+    return kOperators;
 }

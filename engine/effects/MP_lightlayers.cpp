@@ -16,6 +16,7 @@
 #include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
+#include "MP_system.h"
 
 #include <cmath>
 #include <cstdint>
@@ -617,4 +618,26 @@ int MP_calcPixelFaultExposure(int width, int height, unsigned short *src, unsign
                               MP_Params *params)
 {
     return borderLight(width, height, src, dst, params, true);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lightlayers()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightBorder", .run = MP_calcPixelLightBorder, .halo = MP_haloFixed(0), .splineRow = 7,
+         .geometryRow = 9},
+        {.name = "MP_calcPixelFaultExposure", .run = MP_calcPixelFaultExposure, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureGlow", .run = MP_calcPixelStructureGlow, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureSpot", .run = MP_calcPixelStructureSpot, .halo = MP_haloFixed(0),
+         .geometryRow = 8},
+        {.name = "MP_calcPixelStructureFirework", .run = MP_calcPixelStructureFirework, .halo = MP_haloFixed(0),
+         .geometryRow = 9},
+    };
+    return kOperators;
 }

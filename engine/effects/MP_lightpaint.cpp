@@ -153,3 +153,17 @@ int MP_calcPixelLightPaint(int width, int height, unsigned short *src, unsigned 
     std::free(E);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lightpaint()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightPaint", .run = MP_calcPixelLightPaint, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+    };
+    return kOperators;
+}

@@ -243,3 +243,19 @@ int MP_calcPixelStructureLaser(int width, int height, unsigned short *src, unsig
     static const Setup cfg{930, 11, 0.999f, 3.0f, 5, 6, 8, 9, false};
     return lightOperator(cfg, width, height, src, dst, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lightwindow()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLightWindow", .run = MP_calcPixelLightWindow, .halo = MP_haloFixed(0), .splineRow = 5,
+         .geometryRow = 7},
+        {.name = "MP_calcPixelStructureLaser", .run = MP_calcPixelStructureLaser, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+    };
+    return kOperators;
+}

@@ -181,3 +181,17 @@ int MP_calcPixelAddMicroStructure(int width, int height, unsigned short *src, un
         MP_MT_CopyRGB48(out, dst, width, height);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_microstructure()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAddMicroStructure", .run = MP_calcPixelAddMicroStructure, .halo = MP_haloFixed(0),
+         .geometryRow = 10},
+    };
+    return kOperators;
+}

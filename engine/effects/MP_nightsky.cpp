@@ -1,6 +1,8 @@
 // Night sky: twinkling stars over the sky part of the picture, and a
 // textured, phase-shaded moon disc with its glow.
 #include "MP_effectframe.h"
+#include "MP_system.h"
+#include "MP_limits.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
@@ -322,4 +324,18 @@ int MP_calcPixelMoon(int width, int height, unsigned short *src, unsigned short 
         return 0;
     runRows(needsBlend(st) ? &moonFullTask : &moonFastTask, st, 8);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_nightsky()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStars", .run = MP_calcPixelStars, .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelMoon", .run = MP_calcPixelMoon, .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
 }

@@ -1,6 +1,7 @@
 // Polar light: an aurora curtain of short vertical rays hanging from a wavy
 // version of a baseline, with random frequencies from a seeded generator.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
@@ -153,4 +154,17 @@ int MP_calcPixelPolarLight(int width, int height, unsigned short *src, unsigned 
         runBlend(st);
     }
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_polarlight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelPolarLight", .run = MP_calcPixelPolarLight, .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
 }

@@ -116,3 +116,16 @@ int MP_calcPixelRegenbogen(int width, int height, unsigned short *src, unsigned 
     runRows(needsBlend(st) ? &rainbowTask<true> : &rainbowTask<false>, st, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_rainbow()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelRegenbogen", .run = MP_calcPixelRegenbogen, .halo = MP_haloFixed(0), .geometryRow = 7},
+    };
+    return kOperators;
+}

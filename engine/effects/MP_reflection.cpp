@@ -5,8 +5,7 @@
 
 #include "MP_buffers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstring>
 
@@ -174,4 +173,19 @@ int MP_calcPixelTiltFog(int width, int height, unsigned short *src, unsigned sho
     st.lumb = params->lumb;
     runRows(needsBlend(st) ? &fogTask<true> : &fogTask<false>, st, 8);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_reflection()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTiltFog", .run = MP_calcPixelTiltFog, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 7},
+        {.name = "MP_calcPixelReflection", .run = MP_calcPixelReflection, .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
 }

@@ -11,7 +11,8 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "artistic/MP_artistic.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -397,9 +398,23 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
         copy->p[3][0] = float(st.layerMethod);
         copy->p[3][1] = st.opacity * 100.0f;
         std::memcpy(copy->p[4], geometryRow, sizeof geometryRow);
-        if (MP_OperatorFunc wax = MP_getKernelOperator("MP_calcPixelWaxPaint"))
-            wax(width, height, dst, dst, 6, 6, copy);
+        MP_calcPixelWaxPaint(width, height, dst, dst, 6, 6, copy);
     }
     std::free(copy);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_regionpaint()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelOelbild", .run = MP_calcPixelOelbild, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloRadius(50), .geometryRow = 5},
+        {.name = "MP_calcPixelPainting", .run = MP_calcPixelPainting, .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
 }

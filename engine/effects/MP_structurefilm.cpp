@@ -181,3 +181,19 @@ int MP_calcPixelStructureProjection(int width, int height, unsigned short *src, 
     finish(st, dst);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_structurefilm()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStructureFilmframe", .run = MP_calcPixelStructureFilmframe, .halo = MP_haloFixed(0),
+         .geometryRow = 3},
+        {.name = "MP_calcPixelStructureProjection", .run = MP_calcPixelStructureProjection, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+    };
+    return kOperators;
+}

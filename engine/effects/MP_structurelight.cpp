@@ -5,10 +5,10 @@
 #include "MP_structures.h"
 
 #include "MP_buffers.h"
-#include "MP_dispatch.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
 #include "MP_statistics.h"
+#include "colour/MP_bwpoint.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -161,8 +161,7 @@ int MP_calcPixelStructureLight(int width, int height, unsigned short *src, unsig
     std::memcpy(b.p[1], geometry, sizeof(geometry));
     MP_MT_CalcMinMaxLuminance(float(width), float(height), dst, &b.lummin, &b.lummax);
     // A failed stretch is not reported: the light result stays unstretched.
-    if (MP_OperatorFunc bw = MP_getKernelOperator("MP_calcPixelautomaticbwpoint"))
-        bw(width, height, dst, dst, srcBpp, dstBpp, &b);
+    MP_calcPixelautomaticbwpoint(width, height, dst, dst, srcBpp, dstBpp, &b);
     return 0;
 }
 
@@ -213,4 +212,20 @@ int MP_calcPixelStructureDouble(int width, int height, unsigned short *src, unsi
     if (!stopped())
         std::memcpy(dst, out, std::size_t(bytes));
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_structurelight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStructureLight", .run = MP_calcPixelStructureLight, .halo = MP_haloFixed(0),
+         .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelStructureDouble", .run = MP_calcPixelStructureDouble, .halo = MP_haloFixed(0),
+         .splineRow = 5, .geometryRow = 7},
+    };
+    return kOperators;
 }

@@ -369,3 +369,32 @@ int MP_calcPixelStructurePuzzle(int width, int height, unsigned short *src, unsi
 {
     return lit(Lit::Puzzle, width, height, src, dst, params);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_structurerelief()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStructureCloth", .run = MP_calcPixelStructureCloth, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStructureLinen", .run = MP_calcPixelStructureLinen, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStructureCrack", .run = MP_calcPixelStructureCrack, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        // The stone has an angle and a position before its layer combo.
+        {.name = "MP_calcPixelStructureStone", .run = MP_calcPixelStructureStone, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelStructurePaper", .run = MP_calcPixelStructurePaper, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStructureMetal", .run = MP_calcPixelStructureMetal, .halo = MP_haloFixed(0),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelStructureWave", .run = MP_calcPixelStructureWave, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelStructurePuzzle", .run = MP_calcPixelStructurePuzzle, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+    };
+    return kOperators;
+}

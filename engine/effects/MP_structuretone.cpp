@@ -6,6 +6,7 @@
 #include "MP_buffers.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
+#include "MP_system.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -344,4 +345,22 @@ int MP_calcPixelStructureVignette(int width, int height, unsigned short *src, un
     if (!stopped())
         std::memcpy(dst, out, std::size_t(bytes));
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_structuretone()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelStructureTone", .run = MP_calcPixelStructureTone, .halo = MP_haloFixed(0),
+         .splineRow = 7, .geometryRow = 9},
+        {.name = "MP_calcPixelStructureDust", .run = MP_calcPixelStructureDust, .halo = MP_haloFixed(0),
+         .geometryRow = 7},
+        {.name = "MP_calcPixelStructureVignette", .run = MP_calcPixelStructureVignette, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+    };
+    return kOperators;
 }

@@ -4,6 +4,7 @@
 // blend is needed. Random placement happens on the calling thread; drawing
 // tasks never write the same pixels at the same time.
 #include "MP_effectframe.h"
+#include "MP_system.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
@@ -326,4 +327,18 @@ int MP_calcPixelSnow(int width, int height, unsigned short *src, unsigned short 
     std::free(flakes);
     st.flakes = nullptr;
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_weather()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelRain", .run = MP_calcPixelRain, .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelSnow", .run = MP_calcPixelSnow, .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
 }

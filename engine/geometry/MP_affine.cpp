@@ -164,3 +164,27 @@ int MP_calcPixelAddFrame(int width, int height, unsigned short *src, unsigned sh
 {
     return mp_geometry::run<mpaffine::AddFrame>(mpaffine::s_state, width, height, src, dst, params, 2, 3);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_affine()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAddFrame", .run = MP_calcPixelAddFrame, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelOffset", .run = MP_calcPixelOffset, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelScissor", .run = MP_calcPixelScissor, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelStretch", .run = MP_calcPixelStretch, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelHorMirror", .run = MP_calcPixelHorMirror, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelVerMirror", .run = MP_calcPixelVerMirror, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+    };
+    return kOperators;
+}

@@ -7,8 +7,8 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstdlib>
 
@@ -320,4 +320,21 @@ int MP_calcPixelWaveDistort(int width, int height, unsigned short *src, unsigned
                             MP_Params *params)
 {
     return mpdistort::waveDistort(width, height, src, dst, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_distortions()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDissolve", .run = MP_calcPixelDissolve, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelWaveDistort", .run = MP_calcPixelWaveDistort, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelGlasStruct", .run = MP_calcPixelGlasStruct, .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
 }

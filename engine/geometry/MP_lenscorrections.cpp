@@ -228,3 +228,23 @@ int MP_calcPixelChromaticMove(int width, int height, unsigned short *src, unsign
 {
     return mp_geometry::run<mplens::ChromaticMove>(mplens::s_state, width, height, src, dst, params, 5, 6);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_lenscorrections()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLensCorrection", .run = MP_calcPixelLensCorrection, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 3},
+        {.name = "MP_calcPixelChromaticMove", .run = MP_calcPixelChromaticMove, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 6},
+        {.name = "MP_calcPixelTrapez", .run = MP_calcPixelTrapez, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+        {.name = "MP_calcPixelPerspective", .run = MP_calcPixelPerspective, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
+}

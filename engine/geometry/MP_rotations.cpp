@@ -4,8 +4,7 @@
 
 #include "MP_jobs.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 
 namespace {
@@ -191,4 +190,26 @@ int MP_calcPixelMagnet(int width, int height, unsigned short *src, unsigned shor
 int MP_calcPixelAirbag(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
 {
     return mp_geometry::run<mprotations::Airbag>(mprotations::s_state, width, height, src, dst, params, 3, 4);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_rotations()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelAirbag", .run = MP_calcPixelAirbag, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelRotate", .run = MP_calcPixelRotate, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelHorizon", .run = MP_calcPixelHorizon, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 4},
+        {.name = "MP_calcPixelTwirl", .run = MP_calcPixelTwirl, .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelMagnet", .run = MP_calcPixelMagnet, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
 }

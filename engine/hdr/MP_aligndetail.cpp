@@ -5,8 +5,7 @@
 #include "MP_alignprivate.h"
 
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>

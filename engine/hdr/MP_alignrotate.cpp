@@ -3,8 +3,8 @@
 #include "MP_alignprivate.h"
 
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <cmath>
 #include <cstddef>
 

@@ -7,8 +7,7 @@
 #include "MP_hdrweightframe.h"
 #include "MP_math.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
@@ -443,3 +442,35 @@ MP_FOCUS_TYPED(MP_calcPixelHDRfocusstackpyramidvar, MP_calcFocusStackPyramid, 2)
 MP_FOCUS_TYPED(MP_calcPixelHDRfocusstackpyramidrgb, MP_calcFocusStackPyramid, 3)
 
 #undef MP_FOCUS_TYPED
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_focusstack()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHDRfocusstacklin", .run = MP_calcPixelHDRfocusstacklin,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstacklum", .run = MP_calcPixelHDRfocusstacklum,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackrgb", .run = MP_calcPixelHDRfocusstackrgb,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackvar", .run = MP_calcPixelHDRfocusstackvar,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackmse", .run = MP_calcPixelHDRfocusstackmse,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackmce", .run = MP_calcPixelHDRfocusstackmce,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::Focus},
+        {.name = "MP_calcPixelHDRfocusstackpyramidmse", .run = MP_calcPixelHDRfocusstackpyramidmse,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidmce", .run = MP_calcPixelHDRfocusstackpyramidmce,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidrgb", .run = MP_calcPixelHDRfocusstackpyramidrgb,
+         .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRfocusstackpyramidvar", .run = MP_calcPixelHDRfocusstackpyramidvar,
+         .halo = MP_haloRadius(50)},
+    };
+    return kOperators;
+}

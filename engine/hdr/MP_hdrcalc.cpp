@@ -3,7 +3,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <atomic>

@@ -242,3 +242,29 @@ int MP_calcPixelFastHDRrgrbgb(int width, int height, unsigned short *src, unsign
     mp_hdrweight::runPixelWaves(MP_MT_RGRBGBWeight, &s_state, params, width, height);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hdrweight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHDRaverage", .run = MP_calcPixelHDRaverage, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::Unguarded},
+        {.name = "MP_calcPixelFastHDRentropy", .run = MP_calcPixelFastHDRentropy, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRdistance", .run = MP_calcPixelFastHDRdistance, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRrgrbgb", .run = MP_calcPixelFastHDRrgrbgb, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRabsdist", .run = MP_calcPixelFastHDRabsdist, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRrgbabsdist", .run = MP_calcPixelFastHDRrgbabsdist, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelFastHDRmaxentropy", .run = MP_calcPixelFastHDRmaxentropy, .halo = MP_haloFixed(0),
+         .openCL = MP_OpenCLBody::HDR},
+    };
+    return kOperators;
+}

@@ -2,8 +2,7 @@
 
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstring>
 
 namespace mp_hdrweight {

@@ -801,3 +801,29 @@ int MP_calcPixelHDRrgbdetail(int width, int height, unsigned short *src, unsigne
         width, height, src, dst, params, m, [](State &, std::int64_t pixels) { return probeHeap(pixels * 8); },
         [](State &) {});
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_hdrweightneighbour()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHDRlumentropy", .run = MP_calcPixelHDRlumentropy,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRlumrgb", .run = MP_calcPixelHDRlumrgb, .placement = MP_Placement::SpeedTested,
+         .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRlinear", .run = MP_calcPixelHDRlinear, .placement = MP_Placement::SpeedTested,
+         .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRloglinear", .run = MP_calcPixelHDRloglinear,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRquadriclinear", .run = MP_calcPixelHDRquadriclinear,
+         .placement = MP_Placement::SpeedTested, .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRsatlig", .run = MP_calcPixelHDRsatlig, .placement = MP_Placement::SpeedTested,
+         .halo = MP_haloRadius(50), .openCL = MP_OpenCLBody::HDR},
+        {.name = "MP_calcPixelHDRdetail", .run = MP_calcPixelHDRdetail, .halo = MP_haloRadius(50)},
+        {.name = "MP_calcPixelHDRrgbdetail", .run = MP_calcPixelHDRrgbdetail, .halo = MP_haloRadius(50)},
+    };
+    return kOperators;
+}

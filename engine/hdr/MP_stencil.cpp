@@ -2,12 +2,13 @@
 #include "MP_stencil.h"
 
 #include "MP_blur.h"
-#include "MP_dispatch.h"
 #include "MP_hdrweightframe.h"
 #include "MP_jobs.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_statistics.h"
+#include "colour/MP_bwpoint.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -477,6 +478,5 @@ void MP_calcStencilVariationView(float intensity, int w, int h, const std::uint1
     params->kernel_exponent = MP_UI_GetKernelExponent();
     params->p[0][0] = 0.0f;
     params->p[0][1] = 100.0f;
-    if (MP_OperatorFunc levels = MP_getKernelOperator("MP_calcPixelautomaticbwpoint"))
-        levels(w, h, dst, dst, 6, 6, params.get());
+    MP_calcPixelautomaticbwpoint(w, h, dst, dst, 6, 6, params.get());
 }

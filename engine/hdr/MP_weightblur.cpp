@@ -2,8 +2,7 @@
 #include "MP_weightblur.h"
 #include "MP_operatorhelpers.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -110,4 +109,17 @@ int MP_calcPixelHDRlinBlurHorVer(int width, int height, unsigned short *src, uns
         blurColumns(temp.get(), dst, width, height, r, u, columns.get());
     }
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_weightblur()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHDRlinBlurHorVer", .run = MP_calcPixelHDRlinBlurHorVer, .halo = MP_haloRawRadius()},
+    };
+    return kOperators;
 }

@@ -3,8 +3,7 @@
 #include "MP_jobs.h"
 #include "MP_maskprimitives.h"
 #include "MP_math.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstddef>
 

@@ -3,8 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_jobs.h"
 #include "MP_math.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cstddef>
 #include <cstring>
 

@@ -8,7 +8,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <cmath>
@@ -406,3 +406,74 @@ MP_MASK_SHAPE(MP_calcPixelMaskSkin, Skin)
 MP_MASK_SHAPE(MP_calcPixelMaskProtectSkin, ProtectSkin)
 MP_MASK_SHAPE(MP_calcPixelMaskSky, Sky)
 MP_MASK_SHAPE(MP_calcPixelMaskGrass, Grass)
+
+int MP_calcPixelMaskRemove(int, int, unsigned short *, unsigned short *)
+{
+    MP_UI_FreeSharedBuffers();
+    return 0;
+}
+
+namespace {
+namespace mpmaskops {
+
+int maskRemoveEntry(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *)
+{
+    return MP_calcPixelMaskRemove(width, height, src, dst);
+}
+
+} // namespace mpmaskops
+} // namespace
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_maskoperators()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelMaskRemove", .run = mpmaskops::maskRemoveEntry, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 1},
+        {.name = "MP_calcPixelMaskDetail", .run = MP_calcPixelMaskDetail, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskNonDetail", .run = MP_calcPixelMaskNonDetail, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskLuminance", .run = MP_calcPixelMaskLuminance, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskSaturation", .run = MP_calcPixelMaskSaturation, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskColor", .run = MP_calcPixelMaskColor, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 7},
+        {.name = "MP_calcPixelMaskHighlights", .run = MP_calcPixelMaskHighlights, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskMidtones", .run = MP_calcPixelMaskMidtones, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskShadows", .run = MP_calcPixelMaskShadows, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskChannelR", .run = MP_calcPixelMaskChannelR, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskChannelG", .run = MP_calcPixelMaskChannelG, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskChannelB", .run = MP_calcPixelMaskChannelB, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskMinMax", .run = MP_calcPixelMaskMinMax, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 7},
+        {.name = "MP_calcPixelMaskGradation", .run = MP_calcPixelMaskGradation, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+        {.name = "MP_calcPixelMaskGradient", .run = MP_calcPixelMaskGradient, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 5},
+        {.name = "MP_calcPixelMaskVignette", .run = MP_calcPixelMaskVignette, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 5},
+        {.name = "MP_calcPixelMaskSkin", .run = MP_calcPixelMaskSkin, .flags = MP_OP_MASK, .halo = MP_haloFixed(1),
+         .geometryRow = 5},
+        {.name = "MP_calcPixelMaskProtectSkin", .run = MP_calcPixelMaskProtectSkin, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 5},
+        {.name = "MP_calcPixelMaskSky", .run = MP_calcPixelMaskSky, .flags = MP_OP_MASK, .halo = MP_haloFixed(1),
+         .geometryRow = 6},
+        {.name = "MP_calcPixelMaskGrass", .run = MP_calcPixelMaskGrass, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 5},
+        {.name = "MP_calcPixelMaskArtifacts", .run = MP_calcPixelMaskArtifacts, .flags = MP_OP_MASK,
+         .halo = MP_haloFixed(1), .geometryRow = 6},
+    };
+    return kOperators;
+}

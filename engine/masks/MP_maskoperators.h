@@ -40,3 +40,8 @@ MP_MASK_DECLARE(MP_calcPixelMaskSky);
 MP_MASK_DECLARE(MP_calcPixelMaskGrass);
 
 #undef MP_MASK_DECLARE
+
+// Frees the shared image and masks so that the next mask operator starts from
+// a full mask again; the images are not touched. Returns 0. Its kernel
+// name's row calls it without the last three arguments.
+int MP_calcPixelMaskRemove(int width, int height, unsigned short *src, unsigned short *dst);

@@ -147,3 +147,17 @@ int MP_calcPixelBalanceChroma(int width, int height, unsigned short *src, unsign
                             true);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_balancechroma()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBalanceChroma", .run = MP_calcPixelBalanceChroma, .halo = MP_haloFixed(0),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -116,3 +116,17 @@ int MP_calcPixelBasicTools(int width, int height, unsigned short *src, unsigned 
     mp_lens::runPass(masked ? &MP_MT_CalcBasicToolsMasked : &MP_MT_CalcBasicToolsPlain, params, height, 8);
     return 0;
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_basictools()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelBasicTools", .run = MP_calcPixelBasicTools, .halo = MP_haloFixed(0), .splineRow = 3,
+         .geometryRow = 5, .neutral = &MP_neutralHSLOff},
+    };
+    return kOperators;
+}

@@ -9,10 +9,10 @@
 #include "MP_buffers.h"
 #include "MP_fillcurvetablerow3.h"
 #include "MP_init.h"
-#include "MP_nbhsmoothing.h"
+#include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 #include "MP_sourceluminanceplane.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 #include "MP_tables.h"
 #include "curves/MP_lensframe.h"
@@ -168,11 +168,7 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
     const int rc = MP_checkOperatorCall(width, height, src, dst, params);
     if (rc != 0)
         return rc;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kBloomLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+    const WindowOpening open = openWindow(params, kBloomLayerRow);
 
     // The scratch buffer holds the result and, behind it, the luminance plane.
     const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
@@ -191,28 +187,23 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
         return -1;
     }
 
-    const int t = mp_nbh::threadCount();
+    // Spatial weights exp(-d^2 / r^2).
+    const int r = MP_max(1, open.radius);
+    startWindow(open, width, height, 1.0f / float(r * r), src, plane, result, kBloomGeometryRow, params);
     MP_FamilyState &st = MP_familyState;
-    setWindow(width, height, radius, step, 1.0f / float(MP_max(1, radius) * MP_max(1, radius)), params);
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
     st.preSmoothed = prePass ? copy : nullptr;
-    st.luminance = plane;
-    st.destination = result;
-    st.geometryRow = kBloomGeometryRow;
     st.strength = MP_paramValue(params, 1, 0) * 0.5f;
     const float kelvin = MP_paramValue(params, 2, 0) * 15500.0f + 1000.0f;
     MP_kelvinToRGBGains(kelvin, &st.temperatureGain[0], &st.temperatureGain[1], &st.temperatureGain[2]);
     st.temperatureLift = 1.0f + (st.temperatureGain[0] + st.temperatureGain[1] + st.temperatureGain[2]) * 0.33333f;
 
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
-    mp_nbh::runTableSchedule(&MP_MT_FillCurveTableRow3, params, t);
-    mp_nbh::runRowSchedule(&MP_MT_CalcSourceLuminancePlane, params, height, t);
+    const WindowPasses passes = {{PrePass::KernelWeights, PrePass::Tables, PrePass::Luminance},
+                                 &MP_MT_FillCurveTableRow3,
+                                 &MP_MT_CalcImageBloomMasked,
+                                 &MP_MT_CalcImageBloomPlain,
+                                 &MP_MT_CalcSourceLuminancePlane};
+    runWindowPasses(passes, open, params, height);
     st.preSmoothed = nullptr;
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcImageBloomMasked : &MP_MT_CalcImageBloomPlain, params, height,
-                            true);
     mp_lens::finishFromScratch(result, dst, width, height);
     std::free(copy);
     return 0;
@@ -277,4 +268,21 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
     mp_lens::runPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_bloom()
+{
+    static constexpr MP_NeutralCondition kImageBloomOff[] = {MP_neutralZero(1), MP_neutralZero(4)};
+    static constexpr MP_NeutralRule kImageBloomOffRule{13, kImageBloomOff};
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelImageBloom", .run = MP_calcPixelImageBloom, .halo = MP_haloRadius(500),
+         .splineRow = 3, .geometryRow = 5, .neutral = &kImageBloomOffRule, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelNeonLight", .run = MP_calcPixelNeonLight, .halo = MP_haloFixed(0), .geometryRow = 5},
+    };
+    return kOperators;
 }

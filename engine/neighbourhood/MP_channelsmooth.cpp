@@ -1,12 +1,8 @@
 // Channel smoothing: a bilateral average of each pixel's window (Gaussian of
 // the distance times the inverse of the luminance difference), mixed into
 // red, green and blue with a share of its own for each channel.
-#include "MP_buffers.h"
-#include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
-
-#include <cstdlib>
 
 namespace {
 namespace mpchannelsmooth {
@@ -85,48 +81,33 @@ void MP_MT_CalcChannelSmoothPlain(TaskFuncParams job) { mpchannelsmooth::rows<fa
 int MP_calcPixelChannelSmooth(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                               MP_Params *params)
 {
-    using namespace mpchannelsmooth;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+    using namespace mp_nbhsmooth;
+    static const WindowOperator op = {
+        mpchannelsmooth::kLayerRow,
+        mpchannelsmooth::kGeometryRow,
+        {{PrePass::KernelWeights, PrePass::Tables, PrePass::Luminance},
+         &MP_MT_CalcDiffInvTable,
+         &MP_MT_CalcChannelSmoothMasked,
+         &MP_MT_CalcChannelSmoothPlain},
+        [](MP_FamilyState &st, const MP_Params *p) {
+            st.smoothRed = MP_paramValue(p, 1, 0);
+            st.smoothGreen = MP_paramValue(p, 2, 0);
+            st.smoothBlue = MP_paramValue(p, 3, 0);
+        },
+    };
+    return runWindowOperator(op, width, height, src, dst, params);
+}
 
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
-    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
-    if (!plane || !result) {
-        std::free(plane);
-        return -1;
-    }
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        return -1;
-    }
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
 
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.luminance = plane;
-    st.destination = result;
-    st.smoothRed = MP_paramValue(params, 1, 0);
-    st.smoothGreen = MP_paramValue(params, 2, 0);
-    st.smoothBlue = MP_paramValue(params, 3, 0);
-    st.geometryRow = kGeometryRow;
-
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcDiffInvTable, params, t);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcChannelSmoothMasked : &MP_MT_CalcChannelSmoothPlain, params, height,
-                            true);
-    mp_lens::finishFromScratch(result, dst, width, height);
-    std::free(plane);
-    return 0;
+MP_OperatorList MP_operators_channelsmooth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChannelSmooth", .run = MP_calcPixelChannelSmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 5, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -4,7 +4,8 @@
 #include "MP_nbhdenoise.h"
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cstdlib>
@@ -90,27 +91,14 @@ void MP_MT_CalcChromaticAberrationPlain(TaskFuncParams job)
 void MP_MT_CalcChromaticAberrationMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const int c[3] = {mp_nbh::code16(o.x * 65535.0f), mp_nbh::code16(o.y * 65535.0f),
-                              mp_nbh::code16(o.z * 65535.0f)};
-            const int Lc = st.luminance[at];
-            const float v = mpchromatic::amount(x, y, Lc, c, st);
-            const float l = float(Lc) * mp_nbh::kInv65535;
-            const MP_float3 n{(1.0f - v) * o.x + v * l, (1.0f - v) * o.y + v * l, (1.0f - v) * o.z + v * l};
-            mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t at, const MP_float3 &o) {
+        const int c[3] = {mp_nbh::code16(o.x * 65535.0f), mp_nbh::code16(o.y * 65535.0f),
+                          mp_nbh::code16(o.z * 65535.0f)};
+        const int Lc = st.luminance[at];
+        const float v = mpchromatic::amount(x, y, Lc, c, st);
+        const float l = float(Lc) * mp_nbh::kInv65535;
+        return MP_float3{(1.0f - v) * o.x + v * l, (1.0f - v) * o.y + v * l, (1.0f - v) * o.z + v * l};
+    });
 }
 
 int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -159,4 +147,19 @@ int MP_calcPixelChromaticAberration(int width, int height, unsigned short *src, 
 
     mp_lens::finishFromScratch(result, dst, width, height);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_chromaticaberration()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelChromaticAberration", .run = MP_calcPixelChromaticAberration,
+         .placement = MP_Placement::OpenCL, .halo = MP_haloRadius(30), .geometryRow = 3,
+         .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -4,7 +4,8 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>
@@ -58,39 +59,28 @@ void masked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
     const float *A = MP_getOneSidedPowTable();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
+        const float Lc = pixelLuminance(o, params);
+        const int L0 = luminanceCode(Lc);
+        const Sums s = windowSums(x, y, L0, st);
+        MP_float3 c = o;
+        // A window without samples keeps the pixel.
+        if (s.w > 0.0f) {
+            const float q = (1.0f / s.w) * kInv65535;
+            const MP_float3 m{s.r * q, s.g * q, s.b * q};
+            const int i = mp_nbh::code16(s.wd * q * 32.0f * 65535.0f);
+            const float a = A[i];
+            c = {a * o.x + (1.0f - a) * m.x, a * o.y + (1.0f - a) * m.y, a * o.z + (1.0f - a) * m.z};
+            if (kind == Kind::Clouds) {
+                const float g = Lc / (c.x * params->lumr + c.y * params->lumg + c.z * params->lumb + 0.001f);
+                c = {MP_minf(1.0f, c.x * g), MP_minf(1.0f, c.y * g), MP_minf(1.0f, c.z * g)};
             }
-            const float Lc = pixelLuminance(o, params);
-            const int L0 = luminanceCode(Lc);
-            const Sums s = windowSums(x, y, L0, st);
-            MP_float3 c = o;
-            // A window without samples keeps the pixel.
-            if (s.w > 0.0f) {
-                const float q = (1.0f / s.w) * kInv65535;
-                const MP_float3 m{s.r * q, s.g * q, s.b * q};
-                const int i = mp_nbh::code16(s.wd * q * 32.0f * 65535.0f);
-                const float a = A[i];
-                c = {a * o.x + (1.0f - a) * m.x, a * o.y + (1.0f - a) * m.y, a * o.z + (1.0f - a) * m.z};
-                if (kind == Kind::Clouds) {
-                    const float g = Lc / (c.x * params->lumr + c.y * params->lumg + c.z * params->lumb + 0.001f);
-                    c = {MP_minf(1.0f, c.x * g), MP_minf(1.0f, c.y * g), MP_minf(1.0f, c.z * g)};
-                }
-                const float ms = MP_curveTable[L0];
-                c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
-            }
-            mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
+            const float ms = MP_curveTable[L0];
+            c = {ms * c.x + (1.0f - ms) * o.x, ms * c.y + (1.0f - ms) * o.y, ms * c.z + (1.0f - ms) * o.z};
         }
-    }
+        return c;
+    });
 }
 
 template <Kind kind>
@@ -251,4 +241,20 @@ int MP_calcPixelDeNoiseBanding(int width, int height, unsigned short *src, unsig
 {
     return mpcolorclouds::run(width, height, src, dst, params, &MP_MT_CalcDeNoiseBandingTables,
                               &MP_MT_CalcDeNoiseBandingMasked, &MP_MT_CalcDeNoiseBandingPlain);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorclouds()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorClouds", .run = MP_calcPixelColorClouds, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelDeNoiseBanding", .run = MP_calcPixelDeNoiseBanding, .placement = MP_Placement::OpenCL,
+         .halo = MP_haloRadius(500), .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

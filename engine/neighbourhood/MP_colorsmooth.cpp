@@ -4,13 +4,10 @@
 // The sky smoothing runs the same top, tables and masked worker.
 #include "MP_colorsmooth.h"
 
-#include "MP_buffers.h"
-#include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace mp_colorsmooth {
 
@@ -77,48 +74,20 @@ void rows(const TaskFuncParams &job)
 
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, MP_WorkerFunc plain)
 {
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
-
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
-    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
-    if (!plane || !result) {
-        std::free(plane);
-        return -1;
-    }
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        return -1;
-    }
-
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.luminance = plane;
-    st.destination = result;
-    st.geometryRow = kGeometryRow;
-    st.curveExponent = (MP_paramValue(params, 1, 0) * 0.999f + 0.001f) * 2.0f;
-    for (int k = 0; k < 3; ++k)
-        st.targetColour[k] = MP_paramValue(params, 2, 2 + k);
-
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcColorSmoothTables, params, t);
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcColorSmoothMasked : plain, params, height, true);
-    mp_lens::finishFromScratch(result, dst, width, height);
-    std::free(plane);
-    return 0;
+    const WindowOperator op = {
+        kLayerRow,
+        kGeometryRow,
+        {{PrePass::KernelWeights, PrePass::Tables, PrePass::Luminance},
+         &MP_MT_CalcColorSmoothTables,
+         &MP_MT_CalcColorSmoothMasked,
+         plain},
+        [](MP_FamilyState &st, const MP_Params *p) {
+            st.curveExponent = (MP_paramValue(p, 1, 0) * 0.999f + 0.001f) * 2.0f;
+            for (int k = 0; k < 3; ++k)
+                st.targetColour[k] = MP_paramValue(p, 2, 2 + k);
+        },
+    };
+    return runWindowOperator(op, width, height, src, dst, params);
 }
 
 } // namespace mp_colorsmooth
@@ -155,3 +124,17 @@ int MP_calcPixelColorSmooth(int width, int height, unsigned short *src, unsigned
 
 // The sky smoothing's plain worker is this template too.
 template void mp_colorsmooth::rows<mp_colorsmooth::GateIndex::Sky, false>(const TaskFuncParams &job);
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_colorsmooth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelColorSmooth", .run = MP_calcPixelColorSmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -6,7 +6,7 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_lensframe.h"
 
 #include <cstdlib>
@@ -221,4 +221,18 @@ int MP_calcPixelDeNoiseColor(int width, int height, unsigned short *src, unsigne
     mp_lens::finishFromScratch(scratch, dst, width, height);
     std::free(plane);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_denoisecolor()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseColor", .run = MP_calcPixelDeNoiseColor, .halo = MP_haloRadiusThird(50),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

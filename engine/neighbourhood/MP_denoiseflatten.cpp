@@ -4,7 +4,8 @@
 
 #include "MP_buffers.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>
@@ -62,25 +63,13 @@ void MP_MT_CalcDeNoiseFlattenMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            // Read before the write: src and dst may be one image.
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            const float Lc = o.y * params->lumg + o.x * params->lumr + o.z * params->lumb;
-            const int L0 = mp_nbh::code16(Lc * 65535.0f);
-            const float f = mpdenoiseflatten::factor(x, y, L0, Lc, st);
-            const MP_float3 c{MP_minf(1.0f, f * o.x), MP_minf(1.0f, f * o.y), MP_minf(1.0f, f * o.z)};
-            mp_nbh::blendAndStore(o, c, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    // The pixel is read before its write: src and dst may be one image.
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
+        const float Lc = o.y * params->lumg + o.x * params->lumr + o.z * params->lumb;
+        const int L0 = mp_nbh::code16(Lc * 65535.0f);
+        const float f = mpdenoiseflatten::factor(x, y, L0, Lc, st);
+        return MP_float3{MP_minf(1.0f, f * o.x), MP_minf(1.0f, f * o.y), MP_minf(1.0f, f * o.z)};
+    });
 }
 
 void MP_MT_CalcDeNoiseFlattenPlain(TaskFuncParams job)
@@ -139,4 +128,18 @@ int MP_calcPixelDeNoiseFlatten(int width, int height, unsigned short *src, unsig
     mp_nbh::runPassSchedule(useMasked ? &MP_MT_CalcDeNoiseFlattenMasked : &MP_MT_CalcDeNoiseFlattenPlain, params,
                             height, true);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_denoiseflatten()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseFlatten", .run = MP_calcPixelDeNoiseFlatten, .halo = MP_haloRadius(50),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -5,7 +5,8 @@
 
 #include "MP_buffers.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cstdlib>
@@ -55,22 +56,11 @@ void MP_MT_CalcDeNoiseRecoverMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 v = mp_nbh::readPixel(st.result + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, v);
-                continue;
-            }
-            const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
-            const MP_float3 c = mpdenoiserecover::recover(x, y, v, u, st, params);
-            mp_nbh::blendAndStore(v, c, t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    // The chain's current image is the one blended over.
+    mp_nbhsmooth::maskedRows(job, st.result, [&](int x, int y, std::size_t at, const MP_float3 &v) {
+        const MP_float3 u = mp_nbh::readPixel(st.source + at * 3);
+        return mpdenoiserecover::recover(x, y, v, u, st, params);
+    });
 }
 
 void MP_MT_CalcDeNoiseRecoverPlain(TaskFuncParams job)
@@ -139,4 +129,18 @@ int MP_calcPixelDeNoiseRecover(int width, int height, unsigned short *src, unsig
     mp_lens::finishFromScratch(scratch, dst, width, height);
     std::free(plane);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_denoiserecover()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelDeNoiseRecover", .run = MP_calcPixelDeNoiseRecover, .flags = MP_OP_ORIGINAL,
+         .halo = MP_haloRadius(50), .splineRow = 2, .geometryRow = 4},
+    };
+    return kOperators;
 }

@@ -294,3 +294,19 @@ int MP_calcIterativeTMSmoothStep(int passes, int width, int height, unsigned sho
 {
     return MP_calcPixelGaussAuraBuffered(passes, width, height, src, dst, srcBpp, dstBpp, params, bufferA, bufferB);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_gauss()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelGaussSmooth", .run = MP_calcPixelGaussSmooth, .flags = MP_OP_WHOLE_IMAGE,
+         .halo = MP_haloFixed(0), .geometryRow = 2},
+        {.name = "MP_calcPixelGaussAura", .run = MP_withLeadingInt<MP_calcPixelGaussAura, 4>,
+         .flags = MP_OP_WHOLE_IMAGE, .halo = MP_haloFixed(0), .geometryRow = 4},
+    };
+    return kOperators;
+}

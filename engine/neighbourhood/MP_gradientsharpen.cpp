@@ -310,3 +310,19 @@ int MP_calcPixelGradientSoften(int width, int height, unsigned short *src, unsig
 {
     return mpgradient::run(width, height, src, dst, params, true);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_gradientsharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelGradientHDSharpen", .run = MP_calcPixelGradientHDSharpen, .halo = MP_haloRadius(50),
+         .splineRow = 4, .geometryRow = 6},
+        {.name = "MP_calcPixelGradientSoften", .run = MP_calcPixelGradientSoften, .halo = MP_haloRadius(50),
+         .splineRow = 4, .geometryRow = 6},
+    };
+    return kOperators;
+}

@@ -6,9 +6,10 @@
 #include "MP_init.h"
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "colour/MP_colourbands.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>
@@ -95,21 +96,9 @@ void MP_MT_CalcHighlightRecover(TaskFuncParams job)
 void MP_MT_CalcHighlightRecoverBlend(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, mp_nbh::readPixel(st.result + at * 3), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int, int, std::size_t at, const MP_float3 &) {
+        return mp_nbh::readPixel(st.result + at * 3);
+    });
 }
 
 int MP_calcPixelHighlightRecover(int width, int height, unsigned short *src, unsigned short *dst, int, int,
@@ -281,4 +270,20 @@ int MP_calcPixelHighlightProtect(int width, int height, unsigned short *src, uns
     for (int i = 0; i < n; ++i)
         mp_nbh::runPassSchedule(&MP_MT_CalcHighlightProtect, params, height, false);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_highlight()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelHighlightProtect", .run = MP_calcPixelHighlightProtect, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+        {.name = "MP_calcPixelHighlightRecover", .run = MP_calcPixelHighlightRecover, .halo = MP_haloFixed(0),
+         .geometryRow = 4},
+    };
+    return kOperators;
 }

@@ -1,9 +1,7 @@
 // Local contour: brightens (or darkens) pixels whose luminance stands out
 // from the bilateral mean of their window, in proportion to the distance and
 // to the square of each channel, so that black stays black.
-#include "MP_buffers.h"
-#include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 
 #include <cmath>
@@ -83,42 +81,32 @@ void MP_MT_CalcLocalContourPlain(TaskFuncParams job) { mplocalcontour::rows<fals
 int MP_calcPixelLocalContour(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    using namespace mplocalcontour;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
-
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 2));
-    if (!plane)
-        return -1;
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        return -1;
-    }
-
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.luminance = plane;
-    st.destination = dst;
-    st.geometryRow = kGeometryRow;
-    st.strength = (MP_paramValue(params, 1, 0) - 0.5f) * 3.0f;
-
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcLocalContourTables, params, t);
+    using namespace mp_nbhsmooth;
     // The workers read only the plane around a pixel and its own colour:
     // they write dst directly.
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContourMasked : &MP_MT_CalcLocalContourPlain, params, height,
-                            true);
-    return 0;
+    static const WindowOperator op = {
+        mplocalcontour::kLayerRow,
+        mplocalcontour::kGeometryRow,
+        {{PrePass::Luminance, PrePass::KernelWeights, PrePass::Tables},
+         &MP_MT_CalcLocalContourTables,
+         &MP_MT_CalcLocalContourMasked,
+         &MP_MT_CalcLocalContourPlain},
+        [](MP_FamilyState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.5f) * 3.0f; },
+        true,
+    };
+    return runWindowOperator(op, width, height, src, dst, params);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_localcontour()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLocalContour", .run = MP_calcPixelLocalContour, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralSoftContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

@@ -5,7 +5,7 @@
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
@@ -168,11 +168,13 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.panorama = MP_UI_GetPanoramaMode() != 0;
     mp_nbh::boundHalfWidths(st, params);
 
+    // The main pass reports into the second half of the range (the
+    // precalculated variant reports nothing of its own).
+    if (!precalc)
+        mp_nbh::narrowProgressToSecondHalf();
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
-                            height, false);
-    if (!precalc)
-        mp_nbh::reportProgress(progressOffset, progressScale, 1.0f);
+                            height, !precalc);
 
     std::free(luminance);
     freeOwn();
@@ -304,4 +306,18 @@ int MP_calcPixelLocalContrastPrecalc(int width, int height, unsigned short *src,
     if (rc != 0)
         return rc;
     return mplocalcontrast::run(width, height, src, dst, params, maskPlane, preSmooth, denoiseCopy, true);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_localcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelLocalContrast", .run = MP_calcPixelLocalContrast, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .neutral = &MP_neutralLocalContrastOff, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

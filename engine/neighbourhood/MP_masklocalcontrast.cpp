@@ -6,7 +6,7 @@
 #include "MP_localcontrast.h"
 #include "MP_maskluminanceplane.h"
 #include "MP_nbhsmoothing.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_showmaskoverlay.h"
 #include "MP_smoothcontrast.h"
 #include "MP_tables.h"
@@ -163,6 +163,7 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
     st.maskPlane = b.mask;
     st.preSmoothed = smoothed;
     st.geometryRow = kGeometryRow;
+    mp_nbh::narrowProgressToSecondHalf();
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
     mp_nbh::runPassSchedule(masked ? &MP_MT_CalcMaskLocalContrastMasked : &MP_MT_CalcLocalContrastPlain, params,
                             height, true);
@@ -178,4 +179,18 @@ int MP_calcPixelMaskLocalContrast(int width, int height, unsigned short *src, un
         mp_nbh::runRowSchedule(&MP_MT_ShowMaskOverlay, params, height, t);
     }
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_masklocalcontrast()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelMaskLocalContrast", .run = MP_calcPixelMaskLocalContrast, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 9},
+    };
+    return kOperators;
 }

@@ -1,8 +1,7 @@
 #include "MP_nbhframe.h"
 
 #include "MP_dispatch.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 MP_FamilyState MP_familyState;
 
 namespace mp_nbh {
@@ -95,6 +94,14 @@ void reportProgress(float offset, float scale, float fraction)
     int step = 0;
     MP_getProgressContext(&step, nullptr, nullptr);
     callback(step, offset + fraction * scale);
+}
+
+void narrowProgressToSecondHalf()
+{
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    const float half = scale * 0.5f;
+    MP_setProgressRange(offset + half, half);
 }
 
 } // namespace mp_nbh

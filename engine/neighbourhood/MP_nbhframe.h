@@ -153,6 +153,11 @@ void runOffsetSchedule(MP_WorkerFunc worker, const MP_Params *params, int radius
 // --- progress -------------------------------------------------------------------
 // offset + fraction x scale to the progress callback under the stored step.
 void reportProgress(float offset, float scale, float fraction);
+// Hands a main pass the second half of the stored progress range: the scale
+// is halved and the offset moved on by the halved scale. Callers that run
+// the operator directly account for the rest of their own run with the
+// changed values, so they stay in force after the operator returns.
+void narrowProgressToSecondHalf();
 
 // --- final blend of a masked worker ----------------------------------------------
 inline void storePixel(unsigned short *out, const MP_float3 &c)

@@ -1,7 +1,6 @@
 #include "MP_nbhsmoothing.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <cmath>
 #include <cstring>
 

@@ -3,7 +3,8 @@
 #include "MP_buffers.h"
 #include "MP_nbhframe.h"
 #include "MP_nbhtoolkit.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_nbhwindowframe.h"
 #include "curves/MP_lensframe.h"
 
 namespace {
@@ -108,21 +109,9 @@ void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 void MP_MT_CalcSharpenMasked(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
-    const int w = st.width;
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
-            unsigned short *out = st.destination + at * 3;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, mpsharpen::sharpen(x, y, o, st), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+    mp_nbhsmooth::maskedRows(job, st.source, [&](int x, int y, std::size_t, const MP_float3 &o) {
+        return mpsharpen::sharpen(x, y, o, st);
+    });
 }
 
 void MP_MT_CalcSubSharpenPlain(TaskFuncParams job)
@@ -228,4 +217,19 @@ int MP_calcPixelSubSharpen(int width, int height, unsigned short *src, unsigned 
     mp_lens::runPass(params->geometry_needed != 0 ? &MP_MT_CalcSubSharpenMasked : &MP_MT_CalcSubSharpenPlain, params,
                      height, 8);
     return 0;
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_sharpen()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSharpen", .run = MP_calcPixelSharpen, .halo = MP_haloFixed(1), .splineRow = 1,
+         .geometryRow = 3, .neutral = &MP_neutralSliderOff, .openCL = MP_OpenCLBody::OwnGuard},
+        {.name = "MP_calcPixelSubSharpen", .run = MP_calcPixelSubSharpen, .halo = MP_haloFixed(1)},
+    };
+    return kOperators;
 }

@@ -13,3 +13,17 @@ int MP_calcPixelSkySmooth(int width, int height, unsigned short *src, unsigned s
 {
     return mp_colorsmooth::run(width, height, src, dst, params, &MP_MT_CalcSkySmoothPlain);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_skysmooth()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelSkySmooth", .run = MP_calcPixelSkySmooth, .halo = MP_haloRadius(500),
+         .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
+}

@@ -1,13 +1,10 @@
 // Veiling glare: per channel, the value moves away from the bilateral mean
 // of that channel in its window by a power of the difference, mixed with the
 // source by the strength and weighted by the masking curve.
-#include "MP_buffers.h"
-#include "MP_nbhsmoothing.h"
-#include "curves/MP_lensframe.h"
+#include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 namespace mpveilingglare {
@@ -109,46 +106,29 @@ void MP_MT_CalcVeilingGlarePlain(TaskFuncParams job) { mpveilingglare::rows<fals
 int MP_calcPixelVeilingGlare(int width, int height, unsigned short *src, unsigned short *dst, int, int,
                              MP_Params *params)
 {
-    using namespace mpveilingglare;
-    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
-    if (rc != 0)
-        return rc;
-    const mp_lens::Layer layer = mp_lens::readLayer(params, kLayerRow);
-    const int mode = layer.mode;
-    const float opacity = layer.opacity;
-    int radius = 1, step = 1;
-    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &radius, &step);
+    using namespace mp_nbhsmooth;
+    static const WindowOperator op = {
+        mpveilingglare::kLayerRow,
+        mpveilingglare::kGeometryRow,
+        {{PrePass::Luminance, PrePass::KernelWeights, PrePass::Tables},
+         &MP_MT_CalcVeilingGlareTables,
+         &MP_MT_CalcVeilingGlareMasked,
+         &MP_MT_CalcVeilingGlarePlain},
+        [](MP_FamilyState &st, const MP_Params *p) { st.strength = MP_paramValue(p, 1, 0); },
+    };
+    return runWindowOperator(op, width, height, src, dst, params);
+}
 
-    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
-    auto *plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
-    auto *result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
-    if (!plane || !result) {
-        std::free(plane);
-        return -1;
-    }
-    if (mp_lens::prepareGeometry(width, height, kGeometryRow, params) != 0) {
-        std::free(plane);
-        return -1;
-    }
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
 
-    const int t = mp_nbh::threadCount();
-    MP_FamilyState &st = MP_familyState;
-    setWindow(width, height, radius, step, mp_nbh::gaussWeightScale(radius), params);
-    st.layerMode = mode;
-    st.layerOpacity = opacity;
-    st.source = src;
-    st.luminance = plane;
-    st.destination = result;
-    st.geometryRow = kGeometryRow;
-    st.strength = MP_paramValue(params, 1, 0);
-
-    mp_nbh::runRowSchedule(&MP_MT_CalcLuminancePlane, params, height, t);
-    mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, st.radius, t);
-    mp_nbh::runTableSchedule(&MP_MT_CalcVeilingGlareTables, params, t);
-    const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_nbh::runPassSchedule(masked ? &MP_MT_CalcVeilingGlareMasked : &MP_MT_CalcVeilingGlarePlain, params, height,
-                            true);
-    mp_lens::finishFromScratch(result, dst, width, height);
-    std::free(plane);
-    return 0;
+MP_OperatorList MP_operators_veilingglare()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelVeilingGlare", .run = MP_calcPixelVeilingGlare, .halo = MP_haloRadius(500),
+         .splineRow = 2, .geometryRow = 4, .openCL = MP_OpenCLBody::OwnGuard},
+    };
+    return kOperators;
 }

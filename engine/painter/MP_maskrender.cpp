@@ -1,8 +1,7 @@
 #include "MP_maskrender.h"
 
 #include "MP_jobs.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdint>

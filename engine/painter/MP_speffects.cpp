@@ -9,7 +9,8 @@
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_spbands.h"
 
 #include <algorithm>

@@ -5,8 +5,8 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_system.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdio>

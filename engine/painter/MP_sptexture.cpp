@@ -7,8 +7,7 @@
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>

@@ -5,7 +5,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tmframe.h"
 #include "MP_tonemapping.h"
 #include "MP_retinex.h"
@@ -469,4 +469,22 @@ int MP_calcPixelTMiterbrillance(int width, int height, unsigned short *src, unsi
                                 int dstBpp, MP_Params *params)
 {
     return MP_calcIterativeTonemapping(width, height, src, dst, srcBpp, dstBpp, params, 1, 0, 0);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_itertonemap()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMitercontrast", .run = MP_calcPixelTMitercontrast,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7},
+        {.name = "MP_calcPixelTMiterbrillance", .run = MP_calcPixelTMiterbrillance,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7},
+    };
+    return kOperators;
 }

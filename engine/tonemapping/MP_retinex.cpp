@@ -6,7 +6,7 @@
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tmframe.h" // the tone mappers' shared masking table
 
 #include <cmath>
@@ -588,4 +588,20 @@ int MP_calcPixelLumRetinexPrecalc(int width, int height, unsigned short *src, un
     if (!result || !unused)
         return -1;
     return mpretinex::runOperator(true, width, height, src, dst, params, result, false);
+}
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_retinex()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelRetinex", .run = MP_calcPixelRetinex, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+        {.name = "MP_calcPixelLumRetinex", .run = MP_calcPixelLumRetinex, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloFixed(0), .splineRow = 5, .geometryRow = 7},
+    };
+    return kOperators;
 }

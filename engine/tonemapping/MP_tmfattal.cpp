@@ -72,3 +72,21 @@ int MP_calcPixelTMfattal(int width, int height, unsigned short *src, unsigned sh
     cfg.tableTasksAtMost16 = true;
     return mp_tonemap::runFrame<tmfattal::Fattal>(width, height, src, dst, params, cfg);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tmfattal()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMmeanexp", .run = MP_calcPixelTMmeanexp,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMfattal", .run = MP_calcPixelTMfattal,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+    };
+    return kOperators;
+}

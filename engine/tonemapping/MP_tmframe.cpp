@@ -4,7 +4,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tonemapping.h"
 
 #include <cmath>

@@ -106,3 +106,24 @@ int MP_calcPixelTMlummeangrad(int width, int height, unsigned short *src, unsign
     return mp_tonemap::runFrame<tmgradient::Lummeangrad>(
         width, height, src, dst, params, tmgradient::gradientConfig(params, tmgradient::lummeangradTablePass));
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tmgradient()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMgradlum", .run = MP_calcPixelTMgradlum,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMconstgradlum", .run = MP_calcPixelTMconstgradlum,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMlummeangrad", .run = MP_calcPixelTMlummeangrad,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+    };
+    return kOperators;
+}

@@ -86,3 +86,17 @@ int MP_calcPixelTMintense(int width, int height, unsigned short *src, unsigned s
     cfg.tablePass = mp_tonemap::commonTablePass;
     return mp_tonemap::runFrame<tmintense::Intense>(width, height, src, dst, params, cfg);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tmintense()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMintense", .run = MP_calcPixelTMintense, .flags = MP_OP_TONEMAPPING,
+         .halo = MP_haloRadius(500), .splineRow = 5, .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+    };
+    return kOperators;
+}

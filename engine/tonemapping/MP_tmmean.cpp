@@ -110,3 +110,24 @@ int MP_calcPixelTMmeanlin(int width, int height, unsigned short *src, unsigned s
     cfg.tablePass = mp_tonemap::commonTablePass;
     return mp_tonemap::runFrame<tmmean::Meanlin>(width, height, src, dst, params, cfg);
 }
+
+// --- descriptors ---------------------------------------------------------------------
+// What the dispatcher, the operator traits and the OpenCL manager know about
+// the operators of this file.
+#include "MP_operatordescriptor.h"
+
+MP_OperatorList MP_operators_tmmean()
+{
+    static constexpr MP_OperatorDescriptor kOperators[] = {
+        {.name = "MP_calcPixelTMmeandiff", .run = MP_calcPixelTMmeandiff,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeanlog", .run = MP_calcPixelTMmeanlog,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+        {.name = "MP_calcPixelTMmeanlin", .run = MP_calcPixelTMmeanlin,
+         .flags = MP_OP_TONEMAPPING | MP_OP_LOOPSTEP_09, .halo = MP_haloRadius(500), .splineRow = 5,
+         .geometryRow = 7, .openCL = MP_OpenCLBody::ToneMapping},
+    };
+    return kOperators;
+}

@@ -3,8 +3,7 @@
 #include "CSaveFormats.h"
 #include "PlatformFiles.h"
 #include "engine/MP_jobs.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,8 @@
 #include "CMessageInterpreter.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -11,7 +11,9 @@
 #include "MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "ProgressService.h"
 #include "hdr/MP_hdrcalc.h"
 
@@ -258,7 +260,24 @@ bool CResultSaver::WriteBitmapFile(int fif, FIBITMAP *bitmap, const QString &fil
             moveIptc(bitmap, iptcKeeper.get());
         }
     }
-    const bool written = writeCheckedFile(fif, bitmap, tempName, flags);
+    bool written = writeCheckedFile(fif, bitmap, tempName, flags);
+    const FIICCPROFILE *profile = FreeImage_GetICCProfile(bitmap);
+    if (!written && fif == FIF_PNG && profile && profile->data && profile->size > 0) {
+        // The PNG library refuses profiles it finds broken, and with them the
+        // whole picture: the picture goes without its profile, which the
+        // caller's bitmap keeps.
+        const QByteArray kept(static_cast<const char *>(profile->data), int(profile->size));
+        const WORD keptFlags = profile->flags;
+        FreeImage_DestroyICCProfile(bitmap);
+        written = writeCheckedFile(fif, bitmap, tempName, flags);
+        if (FIICCPROFILE *back = FreeImage_CreateICCProfile(bitmap, const_cast<char *>(kept.constData()),
+                                                            long(kept.size())))
+            back->flags = keptFlags;
+        if (written)
+            std::printf("CResultSaver::WriteBitmapFile() -> the PNG writer refused the ICC profile (%d bytes): %s "
+                        "saved without it\n",
+                        int(kept.size()), qPrintable(fileName));
+    }
     if (iptcKeeper)
         moveIptc(iptcKeeper.get(), bitmap);
     if (!written)

@@ -3,8 +3,7 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <FreeImage.h>
 
 #include <QCoreApplication>
@@ -121,6 +120,8 @@ FIBITMAP *LoadMetadataSource(const QString &path)
     FIBITMAP *bitmap = CImageFile::Load(fif, path, flags);
     if (bitmap && fif == FIF_TIFF)
         TakeTiffExif(path, bitmap);
+    if (bitmap && fif == CImageFile::kFifRaw)
+        TakeRawCameraNames(path, bitmap);
     if (bitmap && MP_UI_GetVerbose())
         std::printf("Load Master to CloneMetaData: %s\n", qPrintable(path));
     return bitmap;
@@ -215,9 +216,16 @@ QByteArray directory(const std::map<quint16, SEntry> &entries, quint32 at, quint
     return head + data;
 }
 
+// Camera RAW files built on the TIFF structure mark their byte order like a
+// TIFF file but may put their own number where TIFF has 42: "RO" and "RS"
+// (ORF), 0x55 (RW2). Their first directory is laid out as in a TIFF file.
+bool rawTiffMagic(quint16 magic) { return magic == 42 || magic == 0x4f52 || magic == 0x5352 || magic == 0x55; }
+
 // The directory entries of a TIFF file's first directory that collect()
 // would take, and those of its EXIF directory, values turned little-endian.
-bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif)
+// With rawMagic a camera RAW file's variant of the header is taken as well.
+bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<quint16, SEntry> &exif,
+              bool rawMagic = false)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -226,8 +234,8 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
     const QByteArray header = file.read(8);
     if (header.size() != 8)
         return false;
-    const bool big = header.startsWith(QByteArray("MM\0*", 4));
-    if (!big && !header.startsWith(QByteArray("II*\0", 4)))
+    const bool big = header.startsWith(QByteArray("MM\0*", 4)) || (rawMagic && header.startsWith("MM"));
+    if (!big && !header.startsWith(QByteArray("II*\0", 4)) && !(rawMagic && header.startsWith("II")))
         return false;
     auto u16 = [big](const QByteArray &b, int at) {
         return big ? quint16((uchar(b[at]) << 8) | uchar(b[at + 1])) : get16(b, at);
@@ -238,6 +246,8 @@ bool readFile(const QString &path, std::map<quint16, SEntry> &camera, std::map<q
         return (quint32(uchar(b[at])) << 24) | (quint32(uchar(b[at + 1])) << 16) | (quint32(uchar(b[at + 2])) << 8) |
                quint32(uchar(b[at + 3]));
     };
+    if (rawMagic && !rawTiffMagic(u16(header, 2)))
+        return false;
     auto readDir = [&](quint32 at, const std::vector<quint16> &only, std::map<quint16, SEntry> &into,
                        quint32 *exifAt) {
         if (qint64(at) + 2 > size || !file.seek(at))
@@ -445,6 +455,39 @@ void TakeTiffExif(const QString &path, FIBITMAP *bitmap)
             FreeImage_SetMetadata(model, bitmap, key.constData(), copy);
             FreeImage_DeleteTag(copy);
         }
+    }
+}
+
+void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap)
+{
+    using namespace tiffexif;
+    std::map<quint16, SEntry> camera, exif;
+    if (!bitmap || !readFile(path, camera, exif, true))
+        return;
+    static const std::pair<quint16, const char *> kNames[] = {{0x010f, "Make"}, {0x0110, "Model"}};
+    for (const auto &[id, key] : kNames) {
+        FITAG *present = nullptr;
+        const auto found = camera.find(id);
+        if (found == camera.end() || found->second.type != 2 ||
+            (FreeImage_GetMetadata(FIMD_EXIF_MAIN, bitmap, key, &present) && present))
+            continue;
+        // The text up to its first zero, which the tag's value then ends with.
+        QByteArray text = found->second.value;
+        text.truncate(int(qstrnlen(text.constData(), uint(text.size()))));
+        if (text.trimmed().isEmpty())
+            continue;
+        text.append('\0');
+        FITAG *tag = FreeImage_CreateTag();
+        if (!tag)
+            return;
+        FreeImage_SetTagKey(tag, key);
+        FreeImage_SetTagID(tag, id);
+        FreeImage_SetTagType(tag, FIDT_ASCII);
+        FreeImage_SetTagCount(tag, DWORD(text.size()));
+        FreeImage_SetTagLength(tag, DWORD(text.size()));
+        FreeImage_SetTagValue(tag, text.constData());
+        FreeImage_SetMetadata(FIMD_EXIF_MAIN, bitmap, key, tag);
+        FreeImage_DeleteTag(tag);
     }
 }
 

@@ -42,6 +42,11 @@ ETiffMetadata WriteTiffMetadata(const QString &path, FIBITMAP *bitmap, const QBy
 // Replaces the EXIF values FreeImage read from a TIFF file by the file's own
 // (FreeImage turns rationals such as 1/125 s into other numbers).
 void TakeTiffExif(const QString &path, FIBITMAP *bitmap);
+// A camera RAW file's embedded preview need not carry the camera's name
+// (and a file without a preview carries nothing): Make and Model of the
+// file's own first directory go into the bitmap's main EXIF tags where it
+// has none, for every RAW format built on the TIFF structure.
+void TakeRawCameraNames(const QString &path, FIBITMAP *bitmap);
 // FreeImage's JPEG writer writes only a raw EXIF block: one is made from the
 // bitmap's EXIF tags when it has none (a TIFF source).
 void AddRawExifForJpeg(FIBITMAP *bitmap);

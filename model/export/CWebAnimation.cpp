@@ -426,6 +426,43 @@ QByteArray MovieAtom(const QVector<quint32> &frameSizes)
     return a.m_Data;
 }
 
+namespace {
+// Whether data is a whole JPEG of the movie's frame size: start and end
+// markers, and a frame header (SOF) of 800 x 600 before the first scan.
+bool IsMovieFrame(const QByteArray &data)
+{
+    const auto byte = [&data](qsizetype at) { return at < data.size() ? int(uchar(data[at])) : -1; };
+    if (data.size() < 4 || byte(0) != 0xFF || byte(1) != 0xD8 || byte(data.size() - 2) != 0xFF ||
+        byte(data.size() - 1) != 0xD9)
+        return false;
+    qsizetype at = 2;
+    while (at + 4 <= data.size()) {
+        if (byte(at) != 0xFF)
+            return false;
+        const int marker = byte(at + 1);
+        if (marker == 0xFF) { // fill byte
+            ++at;
+            continue;
+        }
+        const int length = (byte(at + 2) << 8) | byte(at + 3);
+        if (length < 2)
+            return false;
+        const bool frameHeader = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            if (length < 8 || at + 9 > data.size())
+                return false;
+            const int height = (byte(at + 5) << 8) | byte(at + 6);
+            const int width = (byte(at + 7) << 8) | byte(at + 8);
+            return width == kMovieWidth && height == kMovieHeight;
+        }
+        if (marker == 0xDA) // a scan before any frame header
+            return false;
+        at += 2 + length;
+    }
+    return false;
+}
+} // namespace
+
 EMovieResult WriteMovie(const QString &moviePath, const QStringList &framePaths)
 {
     if (framePaths.size() != kFrameCount)
@@ -440,7 +477,9 @@ EMovieResult WriteMovie(const QString &moviePath, const QStringList &framePaths)
         if (!file.open(QIODevice::ReadOnly))
             return EMovieResult::eFrameMissing;
         QByteArray data = file.readAll();
-        if (data.isEmpty() || file.error() != QFileDevice::NoError)
+        // The container says every sample is an 800 x 600 JPEG; anything
+        // else would not play.
+        if (file.error() != QFileDevice::NoError || !IsMovieFrame(data))
             return EMovieResult::eFrameMissing;
         total += quint64(data.size());
         sizes << quint32(data.size());

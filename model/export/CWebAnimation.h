@@ -81,7 +81,7 @@ bool ComposeMovieFrame(int frame, const std::uint16_t *before, const std::uint16
 
 enum class EMovieResult {
     eWritten,
-    eFrameMissing,   // a frame file is missing, empty or unreadable: nothing written
+    eFrameMissing,   // a frame file is missing, empty, unreadable, or no whole 800 x 600 JPEG: nothing written
     eTooLarge,       // the frames do not fit the 32-bit atom sizes
     eWriteFailed,    // the movie file could not be written: what was there stays
 };

@@ -2,7 +2,7 @@
 
 #include "SCropData.h"
 
-#include "MP_settings.h"
+#include "MP_system.h"
 #include "MP_view.h"
 
 #include <QFont>

@@ -350,6 +350,14 @@ void CSePa_Painter::PrepareData(bool internal)
         return (id != -1 && CSePa_MaskDescription::sIsEnabled(type, id)) ? CSePa_MaskDescription(type, id)
                                                                            : CSePa_MaskDescription();
     };
+    // A slot without a mask (none of this edition's, or no masks yet) has
+    // the fresh parameter values; the container is asked only for masks it
+    // holds, so it never falls back for them.
+    SSePa_MaskParam fresh;
+    fresh.ResetFresh();
+    auto maskParam = [&](const CSePa_MaskDescription &d) -> const SSePa_MaskParam & {
+        return masks->IsCreated() && d.IsValid() ? masks->GetParam(d) : fresh;
+    };
     // Layer FX values index the blend list; a value outside it blends normally.
     auto layerFX = [](int v) { return (v >= 0 && v <= 68) ? v : 0; };
     auto slot = [&](int type, int k, std::uint16_t **mask, std::int32_t *active, float *intensity) {
@@ -365,12 +373,12 @@ void CSePa_Painter::PrepareData(bool internal)
     for (int s = 0; s < SEPA_STD_SLOTS; ++s) {
         const auto [d, fx] = slot(eMT_STANDARD, s, &p.stdMask[s], &p.stdActive[s], &p.stdIntensity[s]);
         (void)fx;
-        p.stdSmartMode[s] = masks->GetParam(d).bSTD_SmartMode ? 1 : 0;
+        p.stdSmartMode[s] = maskParam(d).bSTD_SmartMode ? 1 : 0;
     }
     for (int k = 0; k < SEPA_COM_SLOTS; ++k) {
         const auto [d, fx] = slot(eMT_COMPOSITE, k, &p.comMask[k], &p.comActive[k], &p.comIntensity[k]);
         p.comLayerFX[k] = layerFX(fx);
-        const SSePa_MaskParam &mp = masks->GetParam(d);
+        const SSePa_MaskParam &mp = maskParam(d);
         p.comZoom[k] = SePa_FromRel(mp.fCOM_ZoomRel, 0.5f, 1.5f);
         p.comScrollH[k] = SePa_FromRel(mp.fCOM_ScrollHRel, -1.0f, 1.0f);
         p.comScrollV[k] = SePa_FromRel(mp.fCOM_ScrollVRel, -1.0f, 1.0f);
@@ -394,7 +402,7 @@ void CSePa_Painter::PrepareData(bool internal)
     for (int k = 0; k < SEPA_TXT_SLOTS; ++k) {
         const auto [d, fx] = slot(eMT_TEXTURE, k, &p.txtMask[k], &p.txtActive[k], &p.txtIntensity[k]);
         p.txtLayerFX[k] = layerFX(fx);
-        const SSePa_MaskParam &mp = masks->GetParam(d);
+        const SSePa_MaskParam &mp = maskParam(d);
         p.txtTextureIdx[k] = (mp.iTXT_TextureIdx >= 0 && mp.iTXT_TextureIdx <= 1279) ? mp.iTXT_TextureIdx : -1;
         p.txtTextureQuality[k] = std::clamp(mp.iTXT_TextureQuality, 0, 4);
         p.txtScale[k] = SePa_FromRel(mp.fTXT_ScaleRel, 1.0f, 20.0f);

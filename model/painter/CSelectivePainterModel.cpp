@@ -133,8 +133,10 @@ void CSelectivePainterModel::ResetPaintAndLists()
             const int kind = p->iKind, idx = p->iIdx;
             *p = CSePa_PaintParam(kind, idx, PaintDefaults(kind, idx));
         }
+    // One row per slot of the type, in slot order, whether the edition
+    // enables its masks or not.
     for (int t : kListTypes) {
-        const int n = CSePa_MaskDescription::sGetSubTypeListSize(t);
+        const int n = CSePa_MaskDescription::sGetSubTypeAmount(t);
         m_Order[t].clear();
         m_Names[t].clear();
         for (int i = 0; i < n; ++i) {
@@ -144,14 +146,20 @@ void CSelectivePainterModel::ResetPaintAndLists()
     }
 }
 
-int CSelectivePainterModel::MapToSubTypeIdx(int type, int position) const
+int CSelectivePainterModel::MapToSubTypeIdx(int type, int row) const
 {
-    if (type < 0 || type >= kSePa_MaskTypeCount)
-        return -1;
-    const QVector<unsigned int> &o = m_Order[type];
-    if (o.isEmpty())
-        return position;
-    return (position >= 0 && position < o.size()) ? int(o[position]) : -1;
+    return m_fnSubTypeMapper ? m_fnSubTypeMapper(type, row) : -1;
+}
+
+void CSelectivePainterModel::SetSubTypeMapper(const QObject *owner, SubTypeMapper mapper)
+{
+    if (mapper) {
+        m_pSubTypeMapperOwner = owner;
+        m_fnSubTypeMapper = std::move(mapper);
+    } else if (owner == m_pSubTypeMapperOwner) {
+        m_pSubTypeMapperOwner = nullptr;
+        m_fnSubTypeMapper = nullptr;
+    }
 }
 
 QVector<unsigned int> CSelectivePainterModel::GetOrder(int type) const

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -44,8 +45,15 @@ public:
     // Everything back to the empty state.
     void Clear();
 
-    // Position k of a type's display order -> index into its sub-type list.
-    int MapToSubTypeIdx(int type, int position) const;
+    // Row of a type's selector -> slot index of its sub-type list, as the
+    // dialog's mask controls order the rows (the painter collects its layers
+    // in that order). The mask controls install the mapping; without them
+    // no row has a slot (-1).
+    int MapToSubTypeIdx(int type, int row) const;
+    using SubTypeMapper = std::function<int(int type, int row)>;
+    // The mapping of `owner`; an empty one removes it when `owner` set the
+    // current one.
+    void SetSubTypeMapper(const QObject *owner, SubTypeMapper mapper);
     QVector<unsigned int> GetOrder(int type) const;
     QVector<QString> GetNames(int type) const;
     // The user's order and names of the composite, texture and colourize
@@ -85,4 +93,6 @@ private:
     QVector<unsigned int> m_Order[kSePa_MaskTypeCount];
     QVector<QString> m_Names[kSePa_MaskTypeCount];
     QString m_strLastError;
+    const QObject *m_pSubTypeMapperOwner = nullptr;
+    SubTypeMapper m_fnSubTypeMapper;
 };

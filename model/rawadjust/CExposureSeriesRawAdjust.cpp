@@ -6,8 +6,7 @@
 #include "ProgressService.h"
 
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QCoreApplication>
 #include <QElapsedTimer>
 

@@ -5,8 +5,7 @@
 #include "CExposureSeries.h"
 
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_preferences.h"
 #include <algorithm>
 #include <new>
 

@@ -7,7 +7,8 @@
 #include "MP_kernelrunner.h"
 #include "MP_params.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "MP_statistics.h"
 #include "OpenCLManager.h"
 

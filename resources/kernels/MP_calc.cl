@@ -611,6 +611,53 @@ int MP_bigRadius(float slider, int maxKernel, int *step, STRUCTTYPE const struct
     return max(r, 1);
 }
 
+/* The window of a pixel on the processor's sampling grid, as the window
+ * kernels walk it. First row offset of the window of row y: -r raised by
+ * whole steps L until the row lies in the image, or in panorama mode -y
+ * exactly when the window reaches above the top. */
+int MP_windowFirstRow(int y, int r, int L, int panorama)
+{
+    if (panorama)
+        return y - r < 0 ? -y : -r;
+    int y1 = -r;
+    if (y + y1 < 0)
+        y1 += ((-(y + y1) + L - 1) / L) * L;
+    return y1;
+}
+
+/* First and last column offsets of a window row of half-width hw around
+ * column x, cut at the borders on the same grid; in panorama mode the
+ * whole row (its columns wrap, MP_wrapColumn). */
+int2 MP_windowColumns(int x, int hw, int L, int w, int panorama)
+{
+    int x1 = -hw, x2 = hw;
+    if (!panorama) {
+        if (x + x1 < 0)
+            x1 += ((-(x + x1) + L - 1) / L) * L;
+        x2 = min(hw, w - 1 - x);
+    }
+    return (int2)(x1, x2);
+}
+
+/* Radius and sampling step of the edge enhancers: the radius slider of
+ * row 0 (0 when not finite) held to 0..1 x 500 pixels, the step from the
+ * device's step multiplier, the radius trimmed to the step and at least 1. */
+int MP_enhanceRadius(STRUCTTYPE const struct Params *params, int *step)
+{
+    float p0 = params->p[0][0];
+    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    const int r0 = clamp((int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 0, 500);
+    *step = max(1, r0 / max(1, (int)params->gpu_loopstep_mulitplier) + params->loopstep);
+    return max(1, r0 - r0 % *step);
+}
+
+/* Column xx taken into 0..w-1. */
+int MP_wrapColumn(int xx, int w)
+{
+    xx %= w;
+    return xx < 0 ? xx + w : xx;
+}
+
 /* Final layer, opacity and geometry blend, clamp and write. */
 void MP_writeBlended(int x, int y, uint sizex, float4 color0, float4 colore, float opacity, int layerRow,
                      __global ushort *dest, STRUCTTYPE const struct Params *params)
@@ -851,6 +898,21 @@ float4 MP_dnWindowSums(int x, int y, float l0, uint sizex, uint sizey, __global 
     return sum;
 }
 
+/* The edge-stopping mean colour of the window of the colour-cloud and
+ * banding kernels and its spread (the weighted mean difference x 32, held
+ * to 1); 0 when the window holds no weight. */
+int MP_dnCloudMean(int x, int y, float lum0, uint sizex, uint sizey, __global const ushort *source,
+                   STRUCTTYPE const struct Params *params, float4 *mean, float *spread)
+{
+    float sd = 0.0f;
+    const float4 sum = MP_dnWindowSums(x, y, lum0, sizex, sizey, source, params, &sd);
+    if (!(sum.w > 0.0f))
+        return 0;
+    *mean = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+    *spread = fmin(sd / sum.w * 32.0f, 1.0f);
+    return 1;
+}
+
 #ifndef CL_DISABLE_PixelChromaticAberration
 /* A pixel whose colour differs strongly from its neighbours of similar
  * brightness moves towards its grey luminance. Differs from the processor:
@@ -917,12 +979,11 @@ __kernel void MP_calcPixelColorClouds(const uint sizex, const uint sizey, __glob
     if (opacity > 0.0f) {
         const float4 lw = MP_lumWeights(params);
         const float lum0 = dot(color0, lw);
-        float sd = 0.0f;
-        const float4 sum = MP_dnWindowSums(x, y, lum0, sizex, sizey, source, params, &sd);
-        if (sum.w > 0.0f) {
-            const float4 m = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+        float4 m;
+        float spread;
+        if (MP_dnCloudMean(x, y, lum0, sizex, sizey, source, params, &m, &spread)) {
             const float e = MP_paramClamp(params->p[1][0], 0.0f, 1.0f) * 1.95f + 0.05f;
-            const float a = pow(pow(fmin(sd / sum.w * 32.0f, 1.0f), e), 2.0f);
+            const float a = pow(pow(spread, e), 2.0f);
             float4 c = clamp(a * color0 + (1.0f - a) * m, 0.001f, 1.0f);
             c = c * (lum0 / dot(c, lw));
             float v = 1.0f;
@@ -951,12 +1012,11 @@ __kernel void MP_calcPixelDeNoiseBanding(const uint sizex, const uint sizey, __g
     if (opacity > 0.0f) {
         const float4 lw = MP_lumWeights(params);
         const float lum0 = dot(color0, lw);
-        float sd = 0.0f;
-        const float4 sum = MP_dnWindowSums(x, y, lum0, sizex, sizey, source, params, &sd);
-        if (sum.w > 0.0f) {
-            const float4 m = (float4)(sum.x, sum.y, sum.z, 0.0f) / sum.w;
+        float4 m;
+        float spread;
+        if (MP_dnCloudMean(x, y, lum0, sizex, sizey, source, params, &m, &spread)) {
             const float e = 0.05f + 1.45f * MP_paramClamp(params->p[1][0], 0.0f, 1.0f);
-            const float a = pow(fmin(sd / sum.w * 32.0f, 1.0f), e);
+            const float a = pow(spread, e);
             const float4 c = a * color0 + (1.0f - a) * m;
             float v = 1.0f;
             SPLINECALL
@@ -1121,37 +1181,15 @@ __kernel void MP_calcPixelEnhance(const uint sizex, const uint sizey, __global c
     const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float l0 = lr * c.x + lg * c.y + lb * c.z;
-    float p0 = params->p[0][0];
-    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
-    int r0 = (int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier);
-    r0 = clamp(r0, 0, 500);
-    const int div = max(1, (int)params->gpu_loopstep_mulitplier);
-    const int step = max(1, r0 / div + params->loopstep);
-    int r = r0 - r0 % step;
-    if (r < 1)
-        r = 1;
+    int step;
+    const int r = MP_enhanceRadius(params, &step);
     const float inv_r2 = 1.0f / (float)(r * r);
-    int y1 = -r;
-    while (y + y1 < 0)
-        y1 += step;
-    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    const int y2 = min(r, h - 1 - y);
     float sq = 0.0f, sd = 0.0f;
-    for (int ky = y1; ky <= y2; ky += step) {
-        const int lx = min((int)params->lx[500 + ky], 500);
-        int x1 = -lx;
-        int x2 = lx;
-        if (params->panoramamode == 0) {
-            while (x + x1 < 0)
-                x1 += step;
-            if (x + lx >= w - 1)
-                x2 = w - 1 - x;
-        }
-        for (int kx = x1; kx <= x2; kx += step) {
-            int sx = x + kx;
-            sx = sx % w;
-            if (sx < 0)
-                sx += w;
-            const float4 n = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+    for (int ky = MP_windowFirstRow(y, r, step, 0); ky <= y2; ky += step) {
+        const int2 cols = MP_windowColumns(x, min((int)params->lx[500 + ky], 500), step, w, params->panoramamode != 0);
+        for (int kx = cols.x; kx <= cols.y; kx += step) {
+            const float4 n = MP_tex2D16intNoClip(MP_wrapColumn(x + kx, w), y + ky, sizex, source);
             const float d = lr * n.x + lg * n.y + lb * n.z - l0;
             const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
             sq += q;
@@ -1204,36 +1242,19 @@ __kernel void MP_calcPixelColorEnhance(const uint sizex, const uint sizey, __glo
     }
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float l0 = lr * c.x + lg * c.y + lb * c.z;
-    float p0 = params->p[0][0], p1 = params->p[1][0], mc = params->p[2][0];
-    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    float p1 = params->p[1][0], mc = params->p[2][0];
     p1 = isfinite(p1) ? clamp(p1, 0.0f, 1.0f) : 0.0f;
     mc = isfinite(mc) ? clamp(mc, 0.0f, 1.0f) : 0.0f;
     const float pw = 1.0f - p1 * 0.5f;
-    int r0 = clamp((int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 0, 500);
-    const int step = max(1, r0 / max(1, (int)params->gpu_loopstep_mulitplier) + params->loopstep);
-    int r = r0 - r0 % step;
-    if (r < 1)
-        r = 1;
+    int step;
+    const int r = MP_enhanceRadius(params, &step);
     const float inv_r2 = 1.0f / (float)(r * r);
-    int y1 = -r;
-    while (y + y1 < 0)
-        y1 += step;
-    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    const int y2 = min(r, h - 1 - y);
     float sq = 0.0f, sd = 0.0f;
-    for (int ky = y1; ky <= y2; ky += step) {
-        const int lx = min((int)params->lx[500 + ky], 500);
-        int x1 = -lx, x2 = lx;
-        if (params->panoramamode == 0) {
-            while (x + x1 < 0)
-                x1 += step;
-            if (x + lx >= w - 1)
-                x2 = w - 1 - x;
-        }
-        for (int kx = x1; kx <= x2; kx += step) {
-            int sx = (x + kx) % w;
-            if (sx < 0)
-                sx += w;
-            const float4 s = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+    for (int ky = MP_windowFirstRow(y, r, step, 0); ky <= y2; ky += step) {
+        const int2 cols = MP_windowColumns(x, min((int)params->lx[500 + ky], 500), step, w, params->panoramamode != 0);
+        for (int kx = cols.x; kx <= cols.y; kx += step) {
+            const float4 s = MP_tex2D16intNoClip(MP_wrapColumn(x + kx, w), y + ky, sizex, source);
             const float d = lr * s.x + lg * s.y + lb * s.z - l0;
             const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
             sq += q;
@@ -1264,38 +1285,22 @@ __kernel void MP_calcPixelArtworkEnhance(const uint sizex, const uint sizey, __g
     const float4 c = MP_tex2D16intNoClip(x, y, sizex, source);
     const float lr = params->lumr, lg = params->lumg, lb = params->lumb;
     const float l0 = lr * c.x + lg * c.y + lb * c.z;
-    float p0 = params->p[0][0], p1 = params->p[1][0];
-    p0 = isfinite(p0) ? clamp(p0, 0.0f, 1.0f) : 0.0f;
+    float p1 = params->p[1][0];
     p1 = isfinite(p1) ? clamp(p1, 0.0f, 1.0f) : 0.0f;
     const float pw = 0.5f - 0.5f * p1 + 0.002f;
-    int r0 = clamp((int)(p0 * 500.0f * params->previewscalingfactor * params->unit_kernel_multiplier), 0, 500);
-    const int step = max(1, r0 / max(1, (int)params->gpu_loopstep_mulitplier) + params->loopstep);
-    int r = r0 - r0 % step;
-    if (r < 1)
-        r = 1;
+    int step;
+    const int r = MP_enhanceRadius(params, &step);
     const float inv_r2 = 1.0f / (float)(r * r);
-    int y1 = -r;
-    while (y + y1 < 0)
-        y1 += step;
-    const int y2 = y + r < h - 1 ? r : h - 1 - y;
+    const int y1 = MP_windowFirstRow(y, r, step, 0);
+    const int y2 = min(r, h - 1 - y);
     float F = 1.0f;
     for (int pass = 0; pass < 2; ++pass) {
         float sq = 0.0f, sv = 0.0f;
         const float ref = pass == 0 ? l0 : F;
         for (int ky = y1; ky <= y2; ky += step) {
-            const int lx = min((int)params->lx[500 + ky], 500);
-            int x1 = -lx, x2 = lx;
-            if (params->panoramamode == 0) {
-                while (x + x1 < 0)
-                    x1 += step;
-                if (x + lx >= w - 1)
-                    x2 = w - 1 - x;
-            }
-            for (int kx = x1; kx <= x2; kx += step) {
-                int sx = (x + kx) % w;
-                if (sx < 0)
-                    sx += w;
-                const float4 s = MP_tex2D16intNoClip(sx, y + ky, sizex, source);
+            const int2 cols = MP_windowColumns(x, min((int)params->lx[500 + ky], 500), step, w, params->panoramamode != 0);
+            for (int kx = cols.x; kx <= cols.y; kx += step) {
+                const float4 s = MP_tex2D16intNoClip(MP_wrapColumn(x + kx, w), y + ky, sizex, source);
                 const float l1 = lr * s.x + lg * s.y + lb * s.z;
                 const float d = l1 - ref;
                 const float q = exp(-(float)(kx * kx + ky * ky) * inv_r2) / (fabs(d) + 0.001f);
@@ -1923,30 +1928,12 @@ __kernel void MP_calcPixelLocalWhitebalance(const uint sizex, const uint sizey, 
     const int l0 = (wr * source[at] + wg * source[at + 1] + wb * source[at + 2]) >> 14;
     const float inv2k2 = 1.0f / (2.0f * (float)k * (float)k);
     const int panorama = params->panoramamode != 0;
-    int y1 = -k;
-    if (!panorama) {
-        if (y + y1 < 0)
-            y1 += ((-(y + y1) + L - 1) / L) * L;
-    } else if (y - k < 0) {
-        y1 = -y;
-    }
     const int y2 = min(k, h - 1 - y);
     float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
-    for (int dy = y1; dy <= y2; dy += L) {
-        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, k);
-        int x1 = -hw, x2 = hw;
-        if (!panorama) {
-            if (x + x1 < 0)
-                x1 += ((-(x + x1) + L - 1) / L) * L;
-            x2 = min(hw, w - 1 - x);
-        }
-        for (int dx = x1; dx <= x2; dx += L) {
-            int xx = x + dx;
-            if (panorama) {
-                xx %= w;
-                if (xx < 0)
-                    xx += w;
-            }
+    for (int dy = MP_windowFirstRow(y, k, L, panorama); dy <= y2; dy += L) {
+        const int2 cols = MP_windowColumns(x, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, k), L, w, panorama);
+        for (int dx = cols.x; dx <= cols.y; dx += L) {
+            const int xx = panorama ? MP_wrapColumn(x + dx, w) : x + dx;
             const size_t n = ((size_t)(y + dy) * sizex + xx) * 3;
             const int l1 = (wr * source[n] + wg * source[n + 1] + wb * source[n + 2]) >> 14;
             const float weight = exp(-(float)(dx * dx + dy * dy) * inv2k2)
@@ -2069,41 +2056,26 @@ float4 MP_nbhRead(__global const ushort *source, size_t at)
     return (float4)(source[at], source[at + 1], source[at + 2], 0.0f) * (1.0f / 65535.0f);
 }
 
-/* Bilateral sums over the window of (x, y): each sample weighs
+/* Bilateral sums over the window of (x, y), its radius and step from the
+ * radius slider of row 0 (MP_nbhRadius): each sample weighs
  * exp(-(dx^2 + dy^2) / r^2) / (|L - L0| + eps); returns the weighted colour
  * sum and adds to *sw the weights, to *sl the weighted luminances and, for
  * e > 0, to *sp the weighted |L - L0|^e. Rows cut at the top and bottom,
  * columns cut or (panorama) wrapped; each row's columns held to +-r. */
 float4 MP_nbhBilateral(int x, int y, int w, int h, __global const ushort *source,
-                       STRUCTTYPE const struct Params *params, int r, int L, float eps, float e, float l0,
-                       float *sw, float *sl, float *sp)
+                       STRUCTTYPE const struct Params *params, float eps, float e, float l0, float *sw, float *sl,
+                       float *sp)
 {
+    int L;
+    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const int panorama = params->panoramamode != 0;
     const float invR2 = 1.0f / ((float)r * (float)r);
-    int y1 = -r;
-    if (!panorama) {
-        if (y + y1 < 0)
-            y1 += ((-(y + y1) + L - 1) / L) * L;
-    } else if (y - r < 0) {
-        y1 = -y;
-    }
     const int y2 = min(r, h - 1 - y);
     float4 sc = (float4)(0.0f);
-    for (int dy = y1; dy <= y2; dy += L) {
-        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
-        int x1 = -hw, x2 = hw;
-        if (!panorama) {
-            if (x + x1 < 0)
-                x1 += ((-(x + x1) + L - 1) / L) * L;
-            x2 = min(hw, w - 1 - x);
-        }
-        for (int dx = x1; dx <= x2; dx += L) {
-            int xx = x + dx;
-            if (panorama) {
-                xx %= w;
-                if (xx < 0)
-                    xx += w;
-            }
+    for (int dy = MP_windowFirstRow(y, r, L, panorama); dy <= y2; dy += L) {
+        const int2 cols = MP_windowColumns(x, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r), L, w, panorama);
+        for (int dx = cols.x; dx <= cols.y; dx += L) {
+            const int xx = panorama ? MP_wrapColumn(x + dx, w) : x + dx;
             const float4 c = MP_nbhRead(source, ((size_t)(y + dy) * (size_t)w + (size_t)xx) * 3);
             const float l = MP_nbhLum(c, params);
             const float d = fabs(l - l0);
@@ -2164,11 +2136,9 @@ __kernel void MP_calcPixelChannelSmooth(const uint sizex, const uint sizey, __gl
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 5, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float4 c0 = MP_nbhRead(source, at);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.05f, 0.0f,
+    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.05f, 0.0f,
                                       MP_nbhLum(c0, params), &sw, &sl, &sp);
     float4 result = c0;
     if (sw > 0.0f) {
@@ -2192,13 +2162,11 @@ __kernel void MP_calcPixelImageSmooth(const uint sizex, const uint sizey, __glob
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 4, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float e = (MP_nbhSlider(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
     const float4 c0 = MP_nbhRead(source, at);
     const float l0 = MP_nbhLum(c0, params);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.05f, e, l0, &sw, &sl, &sp);
+    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.05f, e, l0, &sw, &sl, &sp);
     float4 result = c0;
     if (sw > 0.0f) {
         const float s = sp / sw;
@@ -2222,13 +2190,11 @@ __kernel void MP_calcPixelVeilingGlare(const uint sizex, const uint sizey, __glo
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 4, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float s = MP_nbhSlider(params->p[1][0], 0.0f, 1.0f);
     const float4 c0 = MP_nbhRead(source, at);
     const float l0 = MP_nbhLum(c0, params);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.01f, 0.0f, l0, &sw, &sl, &sp);
+    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.01f, 0.0f, l0, &sw, &sl, &sp);
     float4 result = c0;
     if (sw > 0.0f) {
         const float4 mu = sc / sw;
@@ -2359,13 +2325,11 @@ __kernel void MP_calcPixelLocalContour(const uint sizex, const uint sizey, __glo
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 4, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float s = (MP_nbhSlider(params->p[1][0], 0.0f, 1.0f) - 0.5f) * 3.0f;
     const float4 c0 = MP_nbhRead(source, at);
     const float l0 = MP_nbhLum(c0, params);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.01f, 0.0f, l0, &sw, &sl, &sp);
+    MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.01f, 0.0f, l0, &sw, &sl, &sp);
     const float mean = sw > 0.0f ? sl / sw : l0;
     const float g = fabs(l0 - mean) * 20.0f * s;
     const float4 n = clamp(g * c0 * c0 + c0, 0.0f, 1.0f);
@@ -2396,14 +2360,12 @@ __kernel void MP_calcPixelColorContrast(const uint sizex, const uint sizey, __gl
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 4, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float s = (MP_nbhSlider(params->p[1][0], 0.0f, 1.0f) - 0.25f) * 8.0f;
     const float h = s / 7.0f;
     const float4 c0 = MP_nbhRead(source, at);
     const float l0 = MP_nbhLum(c0, params);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.01f, 0.0f, l0, &sw, &sl, &sp);
+    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.01f, 0.0f, l0, &sw, &sl, &sp);
     float4 result = c0;
     if (sw > 0.0f) {
         const float4 mu = sc / sw;
@@ -2431,13 +2393,11 @@ void MP_colorSmoothPixel(const uint sizex, const uint sizey, __global const usho
     const float t = MP_nbhGeometry(x, y, sizex, sizey, 4, source, dest, at, params);
     if (t <= 0.0f)
         return;
-    int L;
-    const int r = MP_nbhRadius(params->p[0][0], params, &L);
     const float e = (MP_nbhSlider(params->p[1][0], 0.0f, 1.0f) * 0.999f + 0.001f) * 2.0f;
     const float4 c0 = MP_nbhRead(source, at);
     const float l0 = MP_nbhLum(c0, params);
     float sw = 0.0f, sl = 0.0f, sp = 0.0f;
-    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, r, L, 0.05f, e, l0, &sw, &sl, &sp);
+    const float4 sc = MP_nbhBilateral(x, y, (int)sizex, (int)sizey, source, params, 0.05f, e, l0, &sw, &sl, &sp);
     float4 result = c0;
     if (sw > 0.0f) {
         const float hb = sp / sw;
@@ -2611,29 +2571,11 @@ __kernel void MP_calcPixelImageBloom(const uint sizex, const uint sizey, __globa
     const int panorama = params->panoramamode != 0;
     const float invR2 = 1.0f / ((float)r * (float)r);
     const int w = (int)sizex, h = (int)sizey;
-    int y1 = -r;
-    if (!panorama) {
-        if (y + y1 < 0)
-            y1 += ((-(y + y1) + L - 1) / L) * L;
-    } else if (y - r < 0) {
-        y1 = -y;
-    }
     const int y2 = min(r, h - 1 - y);
-    for (int dy = y1; dy <= y2; dy += L) {
-        const int hw = clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r);
-        int x1 = -hw, x2 = hw;
-        if (!panorama) {
-            if (x + x1 < 0)
-                x1 += ((-(x + x1) + L - 1) / L) * L;
-            x2 = min(hw, w - 1 - x);
-        }
-        for (int dx = x1; dx <= x2; dx += L) {
-            int xx = x + dx;
-            if (panorama) {
-                xx %= w;
-                if (xx < 0)
-                    xx += w;
-            }
+    for (int dy = MP_windowFirstRow(y, r, L, panorama); dy <= y2; dy += L) {
+        const int2 cols = MP_windowColumns(x, clamp((int)params->lx[MP_MAX_KERNEL_HEIGHT + dy], 0, r), L, w, panorama);
+        for (int dx = cols.x; dx <= cols.y; dx += L) {
+            const int xx = panorama ? MP_wrapColumn(x + dx, w) : x + dx;
             const float weight = exp(-(float)(dx * dx + dy * dy) * invR2);
             sw += weight;
             sl += weight * MP_nbhLum(MP_nbhRead(source, ((size_t)(y + dy) * (size_t)w + (size_t)xx) * 3), params);

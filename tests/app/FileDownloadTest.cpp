@@ -9,8 +9,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <sys/resource.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -144,6 +147,91 @@ TEST_F(FileDownload, AnOversizedBodyIsStoppedAndDropped)
         EXPECT_TRUE(d.downloadedData().isEmpty());
         EXPECT_TRUE(d.failed());
         EXPECT_TRUE(d.errorString().contains("larger than 65536")) << d.errorString().toStdString();
+    }
+}
+
+// A deflate stream (zlib layout) of `bytes` bytes, made piece by piece. With
+// gap 0 every byte is zero (a few hundred kilobytes for hundreds of
+// megabytes); otherwise every gap-th byte varies, which keeps the ratio low
+// enough that the network layer's own bomb check does not fire.
+QByteArray deflated(qint64 bytes, int gap)
+{
+    z_stream z{};
+    EXPECT_EQ(deflateInit(&z, gap == 0 ? 9 : 1), Z_OK);
+    QByteArray pattern(1 << 20, '\0');
+    quint32 state = 12345;
+    for (qsizetype i = 0; gap > 0 && i < pattern.size(); i += gap) {
+        state = state * 1664525u + 1013904223u;
+        pattern[i] = char(1 + (state >> 24) % 255);
+    }
+    QByteArray out;
+    char chunk[1 << 16];
+    for (qint64 left = bytes; left > 0 || z.avail_in > 0;) {
+        if (z.avail_in == 0) {
+            z.next_in = reinterpret_cast<Bytef *>(pattern.data());
+            z.avail_in = uInt(std::min<qint64>(left, pattern.size()));
+            left -= z.avail_in;
+        }
+        do {
+            z.next_out = reinterpret_cast<Bytef *>(chunk);
+            z.avail_out = sizeof chunk;
+            deflate(&z, Z_NO_FLUSH);
+            out.append(chunk, int(sizeof chunk - z.avail_out));
+        } while (z.avail_out == 0);
+    }
+    int result = Z_OK;
+    while (result != Z_STREAM_END) {
+        z.next_out = reinterpret_cast<Bytef *>(chunk);
+        z.avail_out = sizeof chunk;
+        result = deflate(&z, Z_FINISH);
+        out.append(chunk, int(sizeof chunk - z.avail_out));
+    }
+    deflateEnd(&z);
+    return out;
+}
+
+long peakKilobytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
+
+// The request asks for the file as it is; an encoded answer, or one whose
+// body the network layer could not take, is a failed download with no data,
+// never a server answer. Nothing is inflated, so a small compressed answer
+// cannot grow the process by hundreds of megabytes.
+TEST_F(FileDownload, EncodedAnswersFailWithoutInflating)
+{
+    const QByteArray text("[Verdane]\nmajor=1\n");
+    const QByteArray zlibText = qCompress(text).mid(4);
+    struct Case {
+        const char *what;
+        const char *encoding;
+        QByteArray body;
+    };
+    const std::vector<Case> cases = {
+        {"valid deflate", "deflate", zlibText},
+        {"broken gzip", "gzip", QByteArray("\x1f\x8b\x08\x00garbage that inflates to nothing", 40)},
+        {"deflate bomb of 512 MB", "deflate", deflated(qint64(512) << 20, 0)},
+        {"384 MB deflated 29-fold", "deflate", deflated(qint64(384) << 20, 100)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LocalHttpServer server;
+        ASSERT_TRUE(server.start());
+        server.response = QByteArray("HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Encoding: ") +
+                          c.encoding + "\r\nContent-Length: " + QByteArray::number(c.body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + c.body;
+        const long peakBefore = peakKilobytes();
+        FileDownloader d(server.url("/version.txt"));
+        QSignalSpy spy(&d, &FileDownloader::downloaded);
+        waitForDownload(d, spy);
+        EXPECT_TRUE(d.failed());
+        EXPECT_TRUE(d.downloadedData().isEmpty()) << d.downloadedData().left(40).toStdString();
+        EXPECT_TRUE(server.buffer.toLower().contains("\r\naccept-encoding: identity\r\n"))
+            << server.buffer.toStdString();
+        EXPECT_LT(peakKilobytes() - peakBefore, 64 * 1024) << "kilobytes more at the peak";
     }
 }
 

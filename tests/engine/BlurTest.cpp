@@ -1,6 +1,5 @@
 #include "MP_blur.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

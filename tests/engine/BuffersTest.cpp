@@ -1,6 +1,5 @@
 #include "MP_buffers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cstdint>

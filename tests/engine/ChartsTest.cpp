@@ -1,6 +1,7 @@
 #include "MP_charts.h"
 
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "MP_statistics.h"
 #include "MP_view.h"
 

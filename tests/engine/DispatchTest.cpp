@@ -2,7 +2,8 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
+#include "MP_operatordescriptor.h"
+#include "MP_limits.h"
 
 #include <QFuture>
 #include <QThreadPool>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -200,6 +202,28 @@ TEST(DispatchTable, HasEveryNameOnceInItsPlace)
     EXPECT_EQ(MP_getKernelIndex("MP_calcPixelNoSuchThing"), -1);
     EXPECT_EQ(MP_getKernelIndex(nullptr), -1);
     EXPECT_EQ(MP_isKernelBuilt("MP_calcPixelMaskRemove"), 1);
+}
+
+// Every row runs the function of the one descriptor with its name, and every
+// descriptor belongs to a row: a misspelt descriptor name or an operator file
+// left out of MP_operators.cpp shows here.
+TEST(DispatchTable, EveryNameHasOneDescriptorWhoseFunctionTheRowRuns)
+{
+    std::map<std::string, int> described;
+    MP_forEachOperatorDescriptor([&](const MP_OperatorDescriptor &d) {
+        ++described[d.name];
+        EXPECT_NE(d.run, nullptr) << d.name;
+        EXPECT_GE(MP_getKernelIndex(d.name), 0) << d.name << " has a descriptor but no row";
+    });
+    for (int i = 0; i < MP_getKernelCount(); ++i) {
+        const char *name = MP_getKernelName(i);
+        EXPECT_EQ(described[name], 1) << name;
+        const MP_OperatorDescriptor *d = MP_findOperatorDescriptor(name);
+        ASSERT_NE(d, nullptr) << name;
+        EXPECT_EQ(MP_getKernelOperator(name), d->run) << name;
+    }
+    EXPECT_EQ(MP_findOperatorDescriptor("MP_calcPixelSharpe"), nullptr);
+    EXPECT_EQ(MP_findOperatorDescriptor(nullptr), nullptr);
 }
 
 // Lists the rows whose operator is not built yet (tools/list_missing_operators.sh

@@ -1,11 +1,35 @@
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The sanitizer's allocator statistics (GCC ships no header for them).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Bytes the process holds from malloc right now (the sanitizer's own
+// allocator counts them in a sanitizer build).
+std::size_t heapBytesInUse()
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+#endif
+}
+
+} // namespace
 
 TEST(EngineInit, ClampsThreadsAndSetsStartValues)
 {
@@ -74,4 +98,25 @@ TEST(EngineInit, ExitReleasesBuffersButKeepsTheScratchBufferDuringVideoExport)
     MP_UI_ExitEngine();
     EXPECT_NE(MP_getScratchBuffer(2048), nullptr); // freed before: a fresh buffer
     MP_ClearBuffer();
+}
+
+TEST(EngineInit, ASecondStartWithoutAnExitFreesTheTexturesOfTheFirst)
+{
+    ASSERT_EQ(MP_UI_InitEngine("", 2, 1920, 1080), 0);
+    const std::size_t started = heapBytesInUse();
+    constexpr int kSide = 1024; // 3 MiB a texture, 12 MiB in all
+    for (int slot : {10, 11, 500, 1279})
+        ASSERT_EQ(MP_UI_AllocTextureSlot(slot, kSide, kSide, 3, 0), 0) << slot;
+    // The engine may free a few small blocks of its own meanwhile: the four
+    // textures show as more than three of them.
+    const std::size_t held = heapBytesInUse();
+    ASSERT_GT(held, started + std::size_t(3) * kSide * kSide * 3);
+
+    ASSERT_EQ(MP_UI_InitEngine("", 2, 1920, 1080), 0);
+    EXPECT_EQ(MP_UI_GetTextureSlotBuffer(500), nullptr);
+    EXPECT_EQ(MP_UI_GetTextureSlotWidth(1279), -1);
+    // Within one texture of where the first start left the heap.
+    EXPECT_LT(heapBytesInUse(), started + std::size_t(kSide) * kSide * 3)
+        << "held " << held - started << " bytes more after the textures";
+    MP_UI_ExitEngine();
 }

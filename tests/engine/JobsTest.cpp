@@ -1,7 +1,6 @@
 #include "MP_dispatch.h"
 #include "MP_jobs.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThreadPool>

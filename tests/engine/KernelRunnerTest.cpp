@@ -4,12 +4,13 @@
 // stop flag and the slice size. The stand-in is a vertical box blur under
 // the name of an operator that may use OpenCL and reads halo rows; its device
 // body is built into a test program next to the program text.
+#include "OpenCLTwin.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 #include "OpenCLManager.h"
 #include "colour/MP_exposesynth.h"
@@ -166,14 +167,9 @@ protected:
         MP_setKernelOperator(kNotBuilt, standInTwin);
         g_twinCalls = 0;
         g_twinResult = 0;
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_GT(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0) << "no OpenCL processor device";
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        cl_twin::openProcessorDevice(m);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         bool ok = false;
         const QByteArray text = OpenCLManager::readProgramResource(&ok);
         ASSERT_TRUE(ok);

@@ -1,8 +1,7 @@
 #include "MP_lut.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

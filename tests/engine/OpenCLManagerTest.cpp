@@ -2,7 +2,8 @@
 // creation, whole-image slots and the OpenCLCheck helper. Tests that need a
 // device run on the machine's OpenCL platform (PoCL in CI); they skip only
 // when the machine has no OpenCL platform at all.
-#include "MP_settings.h"
+#include "OpenCLTwin.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>
@@ -98,15 +99,9 @@ class OpenCLDeviceTest : public testing::Test
 protected:
     void SetUp() override
     {
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_GT(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        cl_twin::openProcessorDevice(m);
+        if (IsSkipped() || HasFatalFailure())
+            return;
     }
     SettingsGuard guard;
     OpenCLManager m;

@@ -1,12 +1,13 @@
 // The embedded OpenCL program: its text, the prepended defines, the kernel
 // table, the Params record against MP_Params, and the shared helpers against
 // their processor twins on the machine's OpenCL device (PoCL in CI).
+#include "OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "OpenCLManager.h"
 
 #include <gtest/gtest.h>
@@ -93,14 +94,9 @@ class OpenCLProgramDeviceTest : public testing::Test
 protected:
     void SetUp() override
     {
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        cl_twin::openProcessorDevice(m);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         bool ok = false;
         const QByteArray text = OpenCLManager::readProgramResource(&ok);
         ASSERT_TRUE(ok);

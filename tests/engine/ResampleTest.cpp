@@ -1,7 +1,6 @@
 #include "MP_resample.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <cmath>

@@ -2,8 +2,7 @@
 
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

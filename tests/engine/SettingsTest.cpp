@@ -1,9 +1,14 @@
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "MP_system.h"
 #include "MP_params.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 class Settings : public ::testing::Test {
 protected:
@@ -261,4 +266,34 @@ TEST_F(Settings, ResetKeepsTheEditionAndTheDevice)
     EXPECT_EQ(MP_UI_GetVideoEdition(), 1);
     EXPECT_EQ(MP_UI_GetCalcMode(), 1);
     MP_UI_SetVideoEdition(0);
+}
+
+// The load threads, the batch thread and the GUI thread hand weights on at
+// the same time: every reader gets one of the triples a writer stored,
+// never a mix of two.
+TEST_F(Settings, LuminanceWeightsHandedOnFromSeveralThreadsStayWhole)
+{
+    const float triples[3][3] = {{0.25f, 0.25f, 0.5f}, {0.5f, 0.125f, 0.375f}, {0.125f, 0.75f, 0.125f}};
+    MP_UI_SetLuminanceWeights(triples[0][0], triples[0][1], triples[0][2]);
+    std::atomic<bool> torn{false};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 3; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 20000; ++i)
+                MP_UI_SetLuminanceWeights(triples[t][0], triples[t][1], triples[t][2]);
+        });
+    threads.emplace_back([&] {
+        for (int i = 0; i < 60000; ++i) {
+            float w[3];
+            MP_UI_GetLuminanceWeights(&w[0], &w[1], &w[2]);
+            bool known = false;
+            for (const auto &t : triples)
+                known = known || (w[0] == t[0] && w[1] == t[1] && w[2] == t[2]);
+            if (!known)
+                torn = true;
+        }
+    });
+    for (std::thread &t : threads)
+        t.join();
+    EXPECT_FALSE(torn);
 }

@@ -1,4 +1,4 @@
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <gtest/gtest.h>

@@ -439,6 +439,35 @@ TEST(TraitsTables, LeadingPartOfNamesMatchesEveryEntryItLeads)
     EXPECT_EQ(MP_needsWholeImage("MP_calcPixelTilt"), 1);
 }
 
+// A leading part of several names takes the answer of the entry that comes
+// last in the trait's own table, whatever the order of the name list.
+TEST(TraitsTables, LeadingPartTakesTheLastEntryOfTheTraitsTable)
+{
+    auto block = zeroBlock();
+    block->p[0][0] = 0.1f;
+    block->previewscalingfactor = 1.0f;
+    // The denoisers' last halo rule is the radius of 500 (banding), their
+    // last spline row 3 and geometry row 5.
+    EXPECT_EQ(MP_getKernelBorder("MP_calcPixelDeNoise", block.get()), 50);
+    EXPECT_EQ(MP_getSplineParameterIndex("MP_calcPixelDeNoise"), 3);
+    EXPECT_EQ(MP_getGeometryParameterIndex("MP_calcPixelDeNoise"), 5);
+
+    // Of the colour operators' rules the local-contrast rule comes last.
+    auto neutral = zeroBlock();
+    neutral->p[1][0] = 0.25f;
+    EXPECT_EQ(MP_isOperatorActive("MP_calcPixelColor", neutral.get()), 0);
+    neutral->p[1][0] = 0.5f;
+    EXPECT_EQ(MP_isOperatorActive("MP_calcPixelColor", neutral.get()), 1);
+
+    // Of the speed-tested weightings the last by name decides.
+    MP_resetForceCPUFlags();
+    MP_setForceCPUFlag("MP_calcPixelHDRlinear", 1);
+    EXPECT_EQ(MP_isCPUOperator("MP_calcPixelHDR"), 0);
+    MP_setForceCPUFlag("MP_calcPixelHDRsatlig", 1);
+    EXPECT_EQ(MP_isCPUOperator("MP_calcPixelHDR"), 1);
+    MP_resetForceCPUFlags();
+}
+
 TEST(TraitsTables, TwoTonemappersSampleAtFullStep)
 {
     EXPECT_EQ(MP_getLoopstepFactor("MP_calcPixelTMsigmoid"), 1.0f);

@@ -1,7 +1,8 @@
 #include "MP_view.h"
 
 #include "MP_buffers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "MP_tables.h"
 
 #include <gtest/gtest.h>

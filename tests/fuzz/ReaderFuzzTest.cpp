@@ -11,17 +11,23 @@
 //                         per reader)
 //   VERDANE_FUZZ_IMAGES   1 adds the image readers (see kImageReadersClean)
 //
+// A reader may also start from inputs it once failed on (SReader::kept in
+// FuzzReader.h); the image format targets live in ImageFormatFuzz.cpp.
+//
 // A failing input is written to "fuzz-failure-<reader>.bin" in the current
 // folder when the sanitizer ends the run, and the output names the reader and
 // the input's number; --gtest_filter=ReaderFuzz.<reader> runs one reader.
+#include "FuzzReader.h"
+
 #include "CDataBuffer.h"
+#include "FuzzSupport.h"
 #include "CDesktopFileType.h"
 #include "docks/operator/CHDROperatorDefinitions.h"
 #include "CImageFile.h"
 #include "CPostProcessing.h"
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
-#include "MP_settings.h"
+#include "MP_preferences.h"
 #include "MP_speedtest.h"
 #include "MP_traits.h"
 #include "PlatformRegistry.h"
@@ -55,15 +61,6 @@ namespace {
 // and unsound EXR headers from the header alone, and reads TIFF IPTC blocks
 // within their bounds. False would leave them to VERDANE_FUZZ_IMAGES=1.
 constexpr bool kImageReadersClean = true;
-
-struct SReader {
-    const char *name;
-    bool image;
-    // Valid inputs the reader must accept.
-    std::function<std::vector<QByteArray>(const QString &work)> seeds;
-    // Reads one input; true when it was accepted.
-    std::function<bool(const QString &work, const QByteArray &input)> read;
-};
 
 QByteArray fileBytes(const QString &path)
 {
@@ -383,17 +380,11 @@ std::vector<SReader> readers()
                             FreeImage_Unload(bitmap);
                         QFile::remove(work + "/" + file);
                         return bitmap != nullptr;
-                    }});
+                    },
+                    radianceResolutionMutations});
+    for (SReader &reader : imageFormatReaders())
+        list.push_back(std::move(reader));
     return list;
-}
-
-// The same inputs on every machine: FNV-1a of the reader's name.
-std::uint64_t fixedSeed(const char *name)
-{
-    std::uint64_t h = 0xcbf29ce484222325ULL;
-    for (const char *p = name; *p; ++p)
-        h = (h ^ std::uint8_t(*p)) * 0x100000001b3ULL;
-    return h;
 }
 
 bool imagesWanted() { return kImageReadersClean || qEnvironmentVariableIntValue("VERDANE_FUZZ_IMAGES") == 1; }
@@ -408,13 +399,10 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
     const SReader &reader = all.at(std::size_t(GetParam()));
     if (reader.image && !imagesWanted())
         GTEST_SKIP() << "image readers join with VERDANE_FUZZ_IMAGES=1";
-    int enabled = 0;
+    int skipped = 0;
     for (const SReader &r : all)
-        enabled += !r.image || imagesWanted();
-    const double total = qEnvironmentVariableIsSet("VERDANE_FUZZ_SECONDS")
-                             ? qEnvironmentVariable("VERDANE_FUZZ_SECONDS").toDouble()
-                             : 0.5 * enabled;
-    const qint64 budgetMs = qint64(1000.0 * total / std::max(enabled, 1));
+        skipped += r.image && !imagesWanted();
+    const qint64 budgetMs = FuzzReaderBudgetMs(skipped);
 
     // Thousands of small files: in memory where the machine has a tmpfs.
     const QString base = QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm")
@@ -435,11 +423,19 @@ TEST_P(ReaderFuzz, SurvivesMutatedFiles)
         ::close(devNull);
     }
     const QtMessageHandler previousHandler = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
-    Mutator mutator(fixedSeed(reader.name), seeds);
+    g_currentReader = reader.name;
+    std::vector<QByteArray> start = seeds;
+    if (reader.kept) {
+        for (const QByteArray &input : reader.kept(seeds)) {
+            g_currentBytes = &input;
+            reader.read(work.path(), input);
+            start.push_back(input);
+        }
+    }
+    Mutator mutator(FuzzFixedSeed(reader.name), start);
     QElapsedTimer clock;
     clock.start();
     long inputs = 0, accepted = 0;
-    g_currentReader = reader.name;
     while (clock.elapsed() < budgetMs) {
         const QByteArray input = mutator.next();
         g_currentInput = inputs;

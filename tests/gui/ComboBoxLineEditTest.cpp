@@ -5,8 +5,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "SpontaneousWheel.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>

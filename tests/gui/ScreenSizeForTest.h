@@ -1,6 +1,5 @@
 #pragma once
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 // Sets the engine's screen size for one test and puts the old one back.
 class ScreenSizeForTest
 {

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -55,10 +56,20 @@ void put32(QByteArray &b, int at, quint32 v)
         b[at + i] = char((v >> (8 * i)) & 0xff);
 }
 
+// A block placed in a hand-made TIFF: an entry of the tag holds its bytes
+// (type 7 or 1), or, as a directory pointer, the block's offset (type 4).
+struct STiffBlock {
+    quint16 tag, type;
+    QByteArray bytes;
+    bool pointer = false;
+};
+
 // A little-endian classic TIFF of w x h 8-bit RGB pixels, uncompressed, one
 // strip; with an IPTC entry (tag 33723, UNDEFINED) of the given bytes when
-// iptc is not null. stripBytes < 0: as many as the pixels need.
-QByteArray handMadeTiff(quint32 w, quint32 h, const QByteArray *iptc, qint64 stripBytes = -1)
+// iptc is not null, and the given blocks. stripBytes < 0: as many as the
+// pixels need.
+QByteArray handMadeTiff(quint32 w, quint32 h, const QByteArray *iptc, qint64 stripBytes = -1,
+                        const std::vector<STiffBlock> &blocks = {})
 {
     struct Entry {
         quint16 tag, type;
@@ -74,6 +85,15 @@ QByteArray handMadeTiff(quint32 w, quint32 h, const QByteArray *iptc, qint64 str
     if (iptc && iptc->size() > 4) {
         iptcAt = quint32(file.size());
         file.append(*iptc);
+        if (file.size() % 2)
+            file.append('\0');
+    }
+    std::vector<Entry> extra;
+    for (const STiffBlock &block : blocks) {
+        const quint32 at = quint32(file.size());
+        extra.push_back(block.pointer ? Entry{block.tag, 4, 1, at}
+                                      : Entry{block.tag, block.type, quint32(block.bytes.size()), at});
+        file.append(block.bytes);
         if (file.size() % 2)
             file.append('\0');
     }
@@ -94,6 +114,8 @@ QByteArray handMadeTiff(quint32 w, quint32 h, const QByteArray *iptc, qint64 str
         }
         entries.push_back({33723, 7, quint32(iptc->size()), value});
     }
+    entries.insert(entries.end(), extra.begin(), extra.end());
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return a.tag < b.tag; });
     const int ifd = file.size();
     put32(file, 4, quint32(ifd));
     file.append(char(entries.size() & 0xff)).append('\0');
@@ -205,14 +227,14 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
         int flags;
     };
     for (const Form form : {Form{FIF_JPEG, 90}, Form{FIF_BMP, 0}, Form{FIF_TARGA, 0}, Form{FIF_PPMRAW, 0},
-                            Form{FIF_PGMRAW, 0}}) {
+                            Form{FIF_PGMRAW, 0}, Form{FIF_PBMRAW, 0}}) {
         SCOPED_TRACE(FreeImage_GetFormatFromFIF(form.fif));
-        const int bpp = form.fif == FIF_PGMRAW ? 8 : 24;
+        const int bpp = form.fif == FIF_PGMRAW ? 8 : (form.fif == FIF_PBMRAW ? 1 : 24);
         FIBITMAP *b = FreeImage_Allocate(64, 48, bpp);
-        if (bpp == 8) {
+        if (bpp <= 8) {
             RGBQUAD *palette = FreeImage_GetPalette(b);
-            for (int i = 0; i < 256; ++i)
-                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+            for (int i = 0; i < (1 << bpp); ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i * 255 / ((1 << bpp) - 1));
         }
         for (int y = 0; y < 48; ++y) {
             BYTE *line = FreeImage_GetScanLine(b, y);
@@ -228,6 +250,9 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
             SCOPED_TRACE(keep);
             writeAll(cut, bytes.left(keep));
             EXPECT_TRUE(MP_imageFileIncomplete(form.fif, cut));
+            // Also under the format FreeImage finds in the contents (for a
+            // binary PNM file the name of its ASCII sibling).
+            EXPECT_TRUE(MP_imageFileIncomplete(FreeImage_GetFileType(QFile::encodeName(cut).constData(), 0), cut));
         }
     }
     // Formats the check does not know are never called incomplete.
@@ -293,6 +318,36 @@ TEST_F(ImageGuard, TiffIptcBlocksOfEverySizeAreReadWithinTheirBounds)
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(FreeImage_GetWidth(b), 40u);
     FreeImage_Unload(b);
+}
+
+TEST_F(ImageGuard, TiffIccProfileBesideAnExifDirectoryIsTheFilesOwn)
+{
+    // libtiff frees the first directory's profile when FreeImage reads the
+    // EXIF directory, and FreeImage reads the profile afterwards: the
+    // sanitizer build shows the stale read unless the profile is hidden
+    // from FreeImage and taken from the file.
+    QByteArray icc;
+    for (int i = 0; i < 300; ++i)
+        icc.append(char(i * 7 + 3));
+    // An EXIF directory of values held in its entries: ISO speed 200 and
+    // EXIF version "0230".
+    QByteArray exif("\x02\x00", 2);
+    exif.append(QByteArray("\x27\x88\x03\x00\x01\x00\x00\x00\xc8\x00\x00\x00", 12));
+    exif.append(QByteArray("\x00\x90\x07\x00\x04\x00\x00\x00" "0230", 12));
+    exif.append(4, '\0');
+    writeAll(file("icc.tif"), handMadeTiff(6, 4, nullptr, -1, {{34675, 7, icc}, {34665, 4, exif, true}}));
+    for (const int flags : {0, int(FIF_LOAD_NOPIXELS)}) {
+        SCOPED_TRACE(flags);
+        FIBITMAP *b = MP_loadTiff(file("icc.tif"), flags);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(FreeImage_GetWidth(b), 6u);
+        FITAG *iso = nullptr;
+        EXPECT_TRUE(FreeImage_GetMetadata(FIMD_EXIF_EXIF, b, "ISOSpeedRatings", &iso));
+        const FIICCPROFILE *profile = FreeImage_GetICCProfile(b);
+        ASSERT_NE(profile, nullptr);
+        EXPECT_EQ(QByteArray(static_cast<const char *>(profile->data), int(profile->size)), icc);
+        FreeImage_Unload(b);
+    }
 }
 
 TEST_F(ImageGuard, IptcTagsSurviveTheBlockBothWays)

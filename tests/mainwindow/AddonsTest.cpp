@@ -136,5 +136,27 @@ TEST_F(AddonsTest, DroppedDescriptionIsImported)
     EXPECT_TRUE(QFile::exists(userFolder() + QStringLiteral("Addons/stoffe.ini")));
 }
 
+// In the running program: a start keeps every file of a linked texture
+// folder, and the menu's import refuses a package whose texture is a link.
+TEST_F(AddonsTest, LinksNeitherLoseFilesAtStartNorEnterByImport)
+{
+    const QString elsewhere = m_package.path() + QStringLiteral("/elsewhere/");
+    QDir().mkpath(elsewhere);
+    writeFile(elsewhere + QStringLiteral("photo.jpg"), "precious");
+    QDir().mkpath(userFolder() + QStringLiteral("Addons"));
+    ASSERT_TRUE(QFile::link(elsewhere, userFolder() + QStringLiteral("Addons/textures")));
+    HDRMainWindow &w = build();
+    EXPECT_TRUE(QFile::exists(elsewhere + QStringLiteral("photo.jpg")));
+
+    const QString package = makePackage();
+    const QString texture = QFileInfo(package).path() + QStringLiteral("/textures/2d_Fabric01.dat");
+    ASSERT_TRUE(QFile::rename(texture, elsewhere + QStringLiteral("2d_Fabric01.dat")));
+    ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("2d_Fabric01.dat"), texture));
+    m_openAnswer = package;
+    trigger(w, "importAddonAct");
+    EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.")});
+    EXPECT_FALSE(QFile::exists(userFolder() + QStringLiteral("Addons/stoffe.praddon")));
+}
+
 } // namespace addons_test
 } // namespace

@@ -18,10 +18,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 
 #include <vector>
 
@@ -277,4 +279,52 @@ TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
             changed += s[0] != p[0] || s[1] != p[1] || s[2] != p[2];
         }
     EXPECT_GT(changed, 0u) << "the saved result differs from the input";
+}
+
+// The commands that switch the workflow stages: a picture opens in the
+// presets stage; working in the expert dock's lists switches to the
+// post-processing stage; "Tonemapping/Post-Processing" in the edit menu and
+// in the tool bar brings the presets stage back and stays checked.
+TEST_F(MainRoadTest, TheStageCommandsSwitchBetweenThePresetsAndThePostProcessingStage)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString input = m_folder.path() + QStringLiteral("/klein.tif");
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, 120, 80);
+    ASSERT_NE(bitmap, nullptr);
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(input).constData(), TIFF_DEFAULT));
+    FreeImage_Unload(bitmap);
+    HDRMainWindow &window = build();
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    window.loadImage(input, true);
+    QApplication::processEvents();
+    HDRPostProcessingDockWidget *expert = expertDock();
+    const auto stage = [&] {
+        expectStage(false);
+        const bool presets = presetsDock()->windowTitle().startsWith(QLatin1String(">> "));
+        const bool post = expert->windowTitle().startsWith(QLatin1String(">> "));
+        EXPECT_NE(presets, post) << "one dock of the pair is in info mode";
+        return presets ? ePRESETS : ePOSTPROCESSING;
+    };
+    EXPECT_EQ(stage(), ePRESETS);
+
+    expert->m_pExpertModeButton->click();
+    QApplication::processEvents();
+    QListWidget *list = expert->m_pPostProcessList;
+    ASSERT_GT(list->count(), 0);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    EXPECT_EQ(stage(), ePOSTPROCESSING);
+
+    ASSERT_TRUE(window.editMenu->actions().contains(window.postProcessingAct));
+    window.postProcessingAct->trigger(); // the edit menu's entry
+    EXPECT_EQ(stage(), ePRESETS);
+    EXPECT_TRUE(window.postProcessingAct->isChecked()) << "the user cannot switch it off";
+
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(stage(), ePOSTPROCESSING);
+    QWidget *button = window.m_pToolBar->widgetForAction(window.postProcessingAct);
+    ASSERT_NE(button, nullptr);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(stage(), ePRESETS);
+    EXPECT_TRUE(window.postProcessingAct->isChecked());
 }

@@ -1,6 +1,8 @@
 // Construction, actions, menus, tool bars, title, link settings and shortcuts
 // of the main window, driven offscreen under the test's private home folder.
 #include "MainWindowTestSupport.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_limits.h"
 
 #include "CExposureSeries.h"
 #include "GUIComboBox.h"
@@ -449,11 +451,36 @@ TEST_F(MainWindowTest, TeardownLetsNoDockSignalReachTheWindow)
     EXPECT_TRUE(g_teardownMessages.isEmpty()) << g_teardownMessages.join('\n').toStdString();
 }
 
-TEST_F(MainWindowTest, KeepsMessagesOfLaterInstancesInOrder)
+// Messages of later instances are handled in order, each cut at the length
+// of a command line (never inside a character), and none is kept afterwards.
+TEST_F(MainWindowTest, HandlesMessagesOfLaterInstancesInOrderAndCutsLongOnes)
 {
     quietProgress();
     HDRMainWindow &window = build();
-    window.receiveMessage(QStringLiteral("one.jpg two.jpg"));
-    window.receiveMessage(QString());
-    EXPECT_EQ(window.receivedMessages(), (QStringList{QStringLiteral("one.jpg two.jpg"), QString()}));
+    QStringList handled;
+    HDRMainWindow::SetReceivedMessageProbe([&handled](const QString &text) { handled << text; });
+    const qsizetype cap = HDRMainWindow::kMaxReceivedMessageChars;
+    const QString clef = QString::fromUcs4(U"\U0001D11E"); // two UTF-16 units
+    const struct {
+        const char *what;
+        QString message;
+        QString handled;
+    } cases[] = {
+        {"two files", QStringLiteral("one.jpg two.jpg"), QStringLiteral("one.jpg two.jpg")},
+        {"empty", QString(), QString()},
+        {"exactly the cap", QString(cap, QLatin1Char('a')), QString(cap, QLatin1Char('a'))},
+        {"16 MB", QString(16 * 1024 * 1024, QLatin1Char('b')), QString(cap, QLatin1Char('b'))},
+        {"pair across the cut", QString(cap - 1, QLatin1Char('c')) + clef, QString(cap - 1, QLatin1Char('c'))},
+        {"pair before the cut", QString(cap - 2, QLatin1Char('d')) + clef + QStringLiteral("e"),
+         QString(cap - 2, QLatin1Char('d')) + clef},
+    };
+    QStringList expected;
+    for (const auto &c : cases) {
+        window.receiveMessage(c.message);
+        expected << c.handled;
+    }
+    HDRMainWindow::SetReceivedMessageProbe({});
+    ASSERT_EQ(handled.size(), expected.size());
+    for (qsizetype i = 0; i < handled.size(); ++i)
+        EXPECT_TRUE(handled[i] == expected[i]) << cases[i].what << ": " << handled[i].size() << " characters";
 }

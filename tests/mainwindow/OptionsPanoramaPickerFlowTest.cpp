@@ -5,6 +5,7 @@
 
 #include "CExposureEnvironment.h"
 #include "CGlobalState.h"
+#include "FileSizeLimit.h"
 #include "PostProcessingLinks.h"
 #include "GUILineEdit.h"
 #include "GUISlider.h"
@@ -15,9 +16,11 @@
 #include "postprocessing/IPostProcessingDockHost.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"
+#include "engine/MP_limits.h"
 
 #include <QAction>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -100,6 +103,45 @@ TEST_F(OptionsPanoramaPickerFlow, SettingsCommandChoosesAFolderAnEditorAndResets
     QSettings stored(userFolder() + QStringLiteral("options.ini"), QSettings::IniFormat);
     EXPECT_EQ(stored.value("paths/results").toString(), dir.path());
     EXPECT_EQ(stored.value("external/index").toInt(), 5);
+}
+
+// The settings command on a disk that takes no more bytes: Apply says
+// "Dateifehler" in a message box of the options window and stays enabled;
+// with room again it stores the change.
+TEST_F(OptionsPanoramaPickerFlow, SettingsApplyOnAFullDiskTellsTheUserAndStaysEnabled)
+{
+    HDRMainWindow &window = build();
+    const QString file = userFolder() + QStringLiteral("options.ini");
+    QStringList messages;
+    bool stillEnabled = false;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (auto *box = qobject_cast<QMessageBox *>(&dialog)) {
+            messages << box->text();
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        auto *options = qobject_cast<HDROptionsWindow *>(&dialog);
+        if (!options) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        }
+        dialog.show();
+        options->m_pExportPrefixLineEdit->setText(QStringLiteral("voll"));
+        {
+            TestSupport::FileSizeLimit full(64);
+            EXPECT_TRUE(full.active());
+            options->m_pApplyButton->click();
+        }
+        stillEnabled = options->m_pApplyButton->isEnabled();
+        options->m_pOkButton->click();
+        return dialog.result();
+    });
+    window.propertiesAct->trigger();
+    EXPECT_EQ(messages, QStringList{QStringLiteral("Dateifehler: ") + file
+                                    + QStringLiteral(" konnte nicht erstellt werden")});
+    EXPECT_TRUE(stillEnabled);
+    QSettings stored(file, QSettings::IniFormat);
+    EXPECT_EQ(stored.value("external/exportprefix").toString(), QStringLiteral("voll"));
 }
 
 TEST_F(OptionsPanoramaPickerFlow, PanoramaCommandTurnsTheViewWithADrag)
@@ -192,8 +234,14 @@ TEST_F(OptionsPanoramaPickerFlow, LuminanceWeightsReachTheEngineFromWorkerThread
         std::thread worker([caller] {
             if (caller == 0)
                 ExposureApplyLuminanceWeights();
-            else
-                PostProcessingLinks::host()->ApplyLuminanceWeights();
+            else {
+                // A run in another thread takes the weights the options
+                // window pushed into the run values.
+                const SChainRunSettings run = PostProcessingLinks::runSettings();
+                if (run.bLuminanceWeights)
+                    MP_UI_SetLuminanceWeights(run.afLuminanceWeights[0], run.afLuminanceWeights[1],
+                                              run.afLuminanceWeights[2]);
+            }
         });
         worker.join();
         float r = 0, g = 0, b = 0;

@@ -2,10 +2,13 @@
 #include "CProjectFolders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -50,6 +53,90 @@ TEST(ProjectFolders, CopyDirCopiesTreesAndCountsFailures)
     EXPECT_EQ(get(dst + QStringLiteral("/c.txt")), "c");
     EXPECT_TRUE(ProjectFolders::CopyDir(src, dst, true));
     EXPECT_EQ(get(dst + QStringLiteral("/a.txt")), "a2");
+}
+
+// A link anywhere in a tree is neither followed nor copied, and the copy
+// reports the failure; the regular files beside it are still copied.
+TEST(ProjectFolders, CopyDirFollowsNoLink)
+{
+    QTemporaryDir dir;
+    const QString secret = dir.path() + QStringLiteral("/outside");
+    put(secret + QStringLiteral("/secret.txt"), "secret");
+    const struct {
+        const char *what;
+        const char *link; // below the source; empty: the source itself
+        const char *target;
+    } cases[] = {
+        {"linked source", "", "/outside"},
+        {"linked file", "/link.txt", "/outside/secret.txt"},
+        {"linked folder", "/sub/link", "/outside"},
+        {"linked deep file", "/sub/deep/link.txt", "/outside/secret.txt"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString src = dir.path() + QStringLiteral("/src");
+        const QString dst = dir.path() + QStringLiteral("/dst");
+        ProjectFolders::RemoveDir(src);
+        QFile::remove(src);
+        ProjectFolders::RemoveDir(dst);
+        if (*c.link) {
+            put(src + QStringLiteral("/a.txt"), "a");
+            put(src + QStringLiteral("/sub/deep/b.txt"), "b");
+        }
+        ASSERT_TRUE(QFile::link(dir.path() + QLatin1String(c.target), src + QLatin1String(c.link)));
+        EXPECT_FALSE(ProjectFolders::CopyDir(src, dst, true));
+        QStringList copied;
+        QDirIterator it(dst, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            if (!it.fileInfo().isDir())
+                copied << QDir(dst).relativeFilePath(path);
+        }
+        copied.sort();
+        EXPECT_EQ(copied.join(QLatin1Char(' ')).toStdString(), *c.link ? "a.txt sub/deep/b.txt" : "");
+    }
+    EXPECT_EQ(get(secret + QStringLiteral("/secret.txt")), "secret");
+
+    // A pipe is not read (that would wait for a writer for ever).
+    const QString src = dir.path() + QStringLiteral("/piped");
+    put(src + QStringLiteral("/a.txt"), "a");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(src + QStringLiteral("/fifo")).constData(), 0600), 0);
+    EXPECT_FALSE(ProjectFolders::CopyDir(src, dir.path() + QStringLiteral("/pipedCopy"), true));
+    EXPECT_EQ(get(dir.path() + QStringLiteral("/pipedCopy/a.txt")), "a");
+}
+
+// A save never takes a link's target into the project: a linked data folder
+// or a linked sub-folder that would be carried over fails the write, and the
+// old project stays.
+TEST(ProjectFolders, WriterRefusesLinkedDataFolders)
+{
+    QTemporaryDir dir;
+    const QString outside = dir.path() + QStringLiteral("/outside");
+    put(outside + QStringLiteral("/part/secret.txt"), "secret");
+    const QString file = dir.path() + QStringLiteral("/p.verdaneProject");
+    const QString data = dir.path() + QStringLiteral("/p.verdanedata");
+    for (const bool wholeFolder : {true, false}) {
+        SCOPED_TRACE(wholeFolder ? "data folder linked" : "sub-folder linked");
+        ProjectFolders::RemoveDir(data);
+        QFile::remove(data);
+        put(file, "old");
+        if (wholeFolder) {
+            ASSERT_TRUE(QFile::link(outside, data));
+        } else {
+            put(data + QStringLiteral("/own/x.txt"), "x");
+            ASSERT_TRUE(QFile::link(outside + QStringLiteral("/part"), data + QStringLiteral("/part")));
+        }
+        ProjectFolders::CAtomicProjectWriter writer(file, data);
+        ASSERT_TRUE(writer.Begin());
+        put(writer.StagingFile(), "new");
+        writer.CarryOverSubfolders(nullptr);
+        EXPECT_TRUE(writer.Failed());
+        EXPECT_FALSE(writer.Commit());
+        EXPECT_EQ(get(file), "old");
+        EXPECT_EQ(QFileInfo(data).isSymLink(), wholeFolder);
+    }
+    EXPECT_EQ(get(outside + QStringLiteral("/part/secret.txt")), "secret");
 }
 
 TEST(ProjectFolders, RemovingTreesAndFiles)
@@ -113,6 +200,98 @@ TEST(ProjectFolders, WriterAloneReplacesAFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // A document's permissions, not the private ones of a temporary file.
     EXPECT_TRUE(QFileInfo(file).permissions() & QFileDevice::ReadOther);
+}
+
+// The program stops inside a save: no destructor runs (the writer is left
+// undestroyed on purpose) and the stop comes out of the rename seam at the
+// given step, or before the commit while the staging is being written.
+struct SStop {
+};
+
+void interruptedSave(const QString &file, const QString &data, const char *stopAt)
+{
+    auto *writer = new ProjectFolders::CAtomicProjectWriter(file, data); // never deleted: a crash
+    ASSERT_TRUE(writer->Begin());
+    put(writer->StagingFile(), "new file");
+    put(writer->StagingFolder() + QStringLiteral("/side.dat"), "new data");
+    if (!stopAt)
+        return;
+    ProjectFolders::SetRenameProbe([stopAt](const char *step) {
+        if (qstrcmp(step, stopAt) == 0)
+            throw SStop{};
+        return true;
+    });
+    EXPECT_THROW(writer->Commit(), SStop);
+    ProjectFolders::SetRenameProbe({});
+}
+
+QStringList leftovers(const QString &folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.staging-*"), QStringLiteral("*.old-*")},
+                                  QDir::AllEntries | QDir::Hidden | QDir::System);
+}
+
+TEST(ProjectFolders, AnInterruptedSaveIsCleanedUpAndSetAsideDataComesBack)
+{
+    struct SCase {
+        const char *stopAt;     // null: while the staging was written
+        const char *dataAfter;  // what the data folder holds after the clean-up
+    };
+    const SCase cases[] = {
+        {nullptr, "old data"},
+        {"folder-aside", "old data"},
+        {"folder-in", "old data"}, // the data folder was missing: restored
+        {"file-in", "old data"},   // new data beside the old file: the old come back
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.stopAt ? c.stopAt : "writing");
+        QTemporaryDir dir;
+        const QString file = dir.path() + QStringLiteral("/p.verdaneProject");
+        const QString data = dir.path() + QStringLiteral("/p.verdanedata");
+        put(file, "old file");
+        put(data + QStringLiteral("/side.dat"), "old data");
+        // Entries of the user's that only look similar stay.
+        const QStringList own = {QStringLiteral("p.verdanedata.old"), QStringLiteral("p.verdanedata.old-1234567"),
+                                 QStringLiteral("q.verdanedata.old-abc123"), QStringLiteral("p.verdaneProject.staging")};
+        for (const QString &name : own)
+            put(dir.path() + QLatin1Char('/') + name + QStringLiteral("/x"), "mine");
+        interruptedSave(file, data, c.stopAt);
+        EXPECT_FALSE(leftovers(dir.path()).isEmpty());
+        if (c.stopAt && qstrcmp(c.stopAt, "folder-in") == 0) {
+            EXPECT_FALSE(QFileInfo::exists(data)) << "the stop fell between the renames";
+        }
+
+        EXPECT_TRUE(ProjectFolders::CleanUpInterruptedSave(file, data));
+        EXPECT_EQ(get(file), "old file");
+        EXPECT_EQ(get(data + QStringLiteral("/side.dat")), c.dataAfter);
+        QStringList expected = own;
+        expected << QStringLiteral("p.verdanedata") << QStringLiteral("p.verdaneProject");
+        QStringList found = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        expected.sort();
+        found.sort();
+        EXPECT_EQ(found, expected);
+        // Nothing more to do the next time.
+        EXPECT_TRUE(ProjectFolders::CleanUpInterruptedSave(file, data));
+        EXPECT_EQ(get(data + QStringLiteral("/side.dat")), c.dataAfter);
+    }
+}
+
+TEST(ProjectFolders, SetAsideDataStaysWhileItCannotBeRestored)
+{
+    QTemporaryDir dir;
+    const QString file = dir.path() + QStringLiteral("/p.verdaneProject");
+    const QString data = dir.path() + QStringLiteral("/p.verdanedata");
+    put(file, "old file");
+    put(data + QStringLiteral("/side.dat"), "old data");
+    interruptedSave(file, data, "folder-in");
+    // Something that is no folder stands where the data folder belongs.
+    put(data + QStringLiteral("x"), "");
+    ASSERT_TRUE(QFile::rename(data + QStringLiteral("x"), data));
+    ASSERT_TRUE(QFileInfo(data).isFile());
+    EXPECT_FALSE(ProjectFolders::CleanUpInterruptedSave(file, data));
+    const QStringList aside = QDir(dir.path()).entryList({QStringLiteral("p.verdanedata.old-*")}, QDir::Dirs);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(get(dir.path() + QLatin1Char('/') + aside.first() + QStringLiteral("/side.dat")), "old data");
 }
 
 } // namespace

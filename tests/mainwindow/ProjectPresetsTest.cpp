@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QTest>
 
@@ -39,6 +41,22 @@ protected:
     {
         const QList<QListWidgetItem *> found = expert()->m_pPostProcessList->findItems(name, Qt::MatchExactly);
         return found.isEmpty() ? nullptr : found.first();
+    }
+    // Kernel, activity and every parameter value of each operator.
+    static QByteArray chainBytes(const CPostProcessing *chain)
+    {
+        QByteArray out;
+        for (const auto &entry : chain->m_Operators) {
+            out += entry.m_strKernel.toUtf8() + (entry.m_bActive ? "+" : "-");
+            for (const SParameterRow &row : entry.m_Rows)
+                out += QByteArray(reinterpret_cast<const char *>(&row), int(sizeof(row)));
+        }
+        return out;
+    }
+    static QByteArray fileBytes(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     static QStringList kernels(const CPostProcessing *chain)
     {
@@ -102,6 +120,50 @@ TEST_F(ProjectPresetsTest, SavedPresetAndChainComeBackAfterAResetAndAnOpen)
     EXPECT_EQ(w.m_pCurrentPostProcessing, bright->GetPostProcessing());
     EXPECT_EQ(expert()->CurrentChain(), bright->GetPostProcessing());
     EXPECT_EQ(expert()->m_pStackList->count(), 2);
+}
+
+// Saved, opened and saved again: the tile's side file in the data folder is
+// the same byte for byte, and its chain comes back value for value each time.
+TEST_F(ProjectPresetsTest, ARoundTripKeepsTheChainAndTheTilesSideFile)
+{
+    HDRMainWindow &w = window();
+    loadSeries(w);
+    HDRPresetsDockWidget *dock = presets();
+    ASSERT_NE(dock, nullptr);
+    HDRPresetGroupBox *bright = dock->GetPresetGroupBox(1);
+    QTest::mouseClick(bright->GetLabel(), Qt::LeftButton);
+    QListWidgetItem *aura = catalogueEntry(QStringLiteral("Aura"));
+    ASSERT_NE(aura, nullptr);
+    ASSERT_NE(expert()->addNewOperator(aura), nullptr);
+    bright->GetPostProcessing()->m_Operators[0].m_Rows[0].pfValues[0] = 0.375f;
+    bright->GetPostProcessing()->m_Operators[1].m_bActive = false;
+    const QByteArray chain = chainBytes(bright->GetPostProcessing());
+
+    m_saveAnswer = m_work.path() + QStringLiteral("/Runde.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    const QString side = m_work.path() + QStringLiteral("/Runde.verdanedata/") + bright->GetFileName();
+    const QByteArray first = fileBytes(side);
+    ASSERT_FALSE(first.isEmpty());
+    // Only the changed tile has a side file.
+    EXPECT_FALSE(QFileInfo::exists(m_work.path() + QStringLiteral("/Runde.verdanedata/")
+                                   + dock->GetPresetGroupBox(0)->GetFileName()));
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(w.newProject());
+        ASSERT_EQ(w.m_pExposureSeries, nullptr);
+        EXPECT_NE(chainBytes(bright->GetPostProcessing()), chain);
+        w.openProject(m_saveAnswer);
+        QApplication::processEvents();
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        EXPECT_EQ(chainBytes(bright->GetPostProcessing()), chain);
+        EXPECT_EQ(expert()->CurrentChain(), bright->GetPostProcessing());
+        w.setProjectModified(true);
+        w.saveProject();
+        ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+        EXPECT_EQ(fileBytes(side), first);
+    }
 }
 
 } // namespace

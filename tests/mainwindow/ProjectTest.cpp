@@ -6,6 +6,7 @@
 #include "CAlignmentThread.h"
 #include "CProjectFolders.h"
 #include "engine/hdr/MP_imagecodec.h"
+#include "engine/MP_preferences.h"
 
 #include <QAction>
 #include <QDockWidget>
@@ -159,6 +160,62 @@ TEST_F(ProjectTest, AFailedSaveLeavesTheOldProjectByteForByte)
     EXPECT_EQ(mask.readAll(), QByteArray("mask"));
 }
 
+// The program stops inside a save. Opening the project afterwards brings
+// back the data folder a stop between the renames left set aside; the next
+// save removes what a stop while writing left beside the project.
+TEST_F(ProjectTest, ASaveThatStoppedHalfWayIsCleanedUpByTheNextOpenOrSave)
+{
+    struct SStop {
+    };
+    HDRMainWindow &w = window();
+    CTestParticipant participant;
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/halb.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    const QString project = m_saveAnswer;
+    const QString data = m_work.path() + QStringLiteral("/halb.verdanedata");
+    const QByteArray saved = participant.m_Side;
+    auto leftovers = [this] {
+        return QDir(m_work.path()).entryList({QStringLiteral("*.staging-*"), QStringLiteral("*.old-*")},
+                                             QDir::AllEntries | QDir::Hidden);
+    };
+
+    participant.m_Side = QByteArray("never committed");
+    w.setProjectModified(true);
+    ProjectFolders::SetRenameProbe([](const char *step) {
+        if (qstrcmp(step, "folder-in") == 0)
+            throw SStop{};
+        return true;
+    });
+    EXPECT_THROW(w.saveProject(), SStop);
+    ProjectFolders::SetRenameProbe({});
+    ASSERT_FALSE(QFileInfo::exists(data)) << "the data folder is set aside";
+    ASSERT_EQ(leftovers().size(), 1);
+
+    w.setProjectModified(false);
+    ASSERT_TRUE(w.newProject());
+    w.openProject(project);
+    ASSERT_NE(w.m_pExposureSeries, nullptr) << "the project opens with its own data";
+    EXPECT_EQ(participant.m_LoadedSide, saved);
+    EXPECT_EQ(m_boxTexts, QStringList());
+    EXPECT_EQ(leftovers(), QStringList());
+
+    // A stop while the staging was written; the next save clears it away.
+    auto *stopped = new ProjectFolders::CAtomicProjectWriter(project, data); // never deleted: a crash
+    ASSERT_TRUE(stopped->Begin());
+    writeFile(stopped->StagingFolder() + QStringLiteral("/part.dat"), "half");
+    ASSERT_EQ(leftovers().size(), 2);
+    participant.m_Side = QByteArray("second save");
+    w.setProjectModified(true);
+    w.saveProject();
+    EXPECT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    EXPECT_EQ(leftovers(), QStringList());
+    QFile side(data + QStringLiteral("/testpart/side.bin"));
+    ASSERT_TRUE(side.open(QIODevice::ReadOnly));
+    EXPECT_EQ(side.readAll(), QByteArray("second save"));
+}
+
 TEST_F(ProjectTest, BadProjectFilesAreRefusedAndNothingChangesOnDisk)
 {
     HDRMainWindow &w = window();
@@ -240,6 +297,41 @@ TEST_F(ProjectTest, MissingTopLevelKeysReadAsVersionZeroModeThreeAndTheHdrStage)
     EXPECT_TRUE(w.m_pExposureSeriesDock->isVisibleTo(&w));
     // The next write uses the exact mode again.
     EXPECT_EQ(ProjectImageSaveMode(), MP_PROJECT_IMAGE_SAVE_MODE);
+}
+
+// The way into the HDR stage: a project saved in it opens in it through
+// "Projekt öffnen..."; "Tonemapping/Post-Processing" leads on to the presets
+// stage and "Startseite" hides every stage dock.
+TEST_F(ProjectTest, AProjectOfTheHdrStageOpensInItThroughTheOpenCommand)
+{
+    HDRMainWindow &w = window();
+    w.show();
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/hdr.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    EXPECT_TRUE(QSettings(m_saveAnswer, QSettings::IniFormat).value(QStringLiteral("PostProcessing")).toBool())
+        << "a picture is worked on in the post-processing stage";
+    QSettings(m_saveAnswer, QSettings::IniFormat).setValue(QStringLiteral("PostProcessing"), false);
+    const auto stageDocks = [&w] {
+        return QList<bool>{w.m_pExposureSeriesDock->isVisible(), w.m_pHDROperatorDock->isVisible(),
+                           w.m_pPresetsDockWidget->isVisible(), w.m_pPostProcessingDockWidget->isVisible(),
+                           w.postProcessingAct->isChecked()};
+    };
+
+    ASSERT_TRUE(w.newProjectFromAction());
+    m_projectOpenAnswer = m_saveAnswer;
+    w.openProjectAct->trigger();
+    ASSERT_EQ(m_iOpenDialogs, 1);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(stageDocks(), (QList<bool>{true, true, false, false, false}));
+
+    w.postProcessingAct->trigger();
+    EXPECT_EQ(stageDocks(), (QList<bool>{false, false, true, true, true}));
+
+    w.newProjectAct->trigger();
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(stageDocks(), (QList<bool>{false, false, false, false, false}));
 }
 
 TEST_F(ProjectTest, ProjectNamesGetTheExtensionExactlyOnce)

@@ -10,9 +10,11 @@
 #include "rawmodule/CRawModule.h"
 #include "rawmodule/CRawModuleControls.h"
 #include "views/HDRHistoryView.h"
+#include "engine/MP_preferences.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QDirIterator>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QSettings>
@@ -27,6 +29,20 @@ class RestorePointTest : public ProjectWindowTest
 {
 protected:
     QString level(int n) const { return userFolder() + QStringLiteral("temp%1").arg(n); }
+
+    // A loaded series with three restore points, saved with its levels as
+    // <name>.verdaneProject in the work folder; returns the data folder.
+    QString saveWithThreeLevels(HDRMainWindow &w, CFakeTimeline &timeline, const QString &name)
+    {
+        w.setRestorePointTimeline(&timeline);
+        loadSeries(w);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_TRUE(w.saveUndoLevel());
+        MP_UI_SetSaveUndoWithProject(1);
+        m_saveAnswer = m_work.path() + QLatin1Char('/') + name + QStringLiteral(".verdaneProject");
+        w.saveProjectAs();
+        return m_work.path() + QLatin1Char('/') + name + QStringLiteral(".verdanedata");
+    }
 };
 
 TEST(RestorePointRules, CanvasAndFittedPicture)
@@ -221,14 +237,7 @@ TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePo
 {
     HDRMainWindow &w = window();
     CFakeTimeline timeline;
-    w.setRestorePointTimeline(&timeline);
-    loadSeries(w);
-    for (int i = 0; i < 3; ++i)
-        ASSERT_TRUE(w.saveUndoLevel());
-    MP_UI_SetSaveUndoWithProject(1);
-    m_saveAnswer = m_work.path() + QStringLiteral("/levels.verdaneProject");
-    w.saveProjectAs();
-    const QString data = m_work.path() + QStringLiteral("/levels.verdanedata");
+    const QString data = saveWithThreeLevels(w, timeline, QStringLiteral("levels"));
     EXPECT_EQ(QSettings(data + QStringLiteral("/timeline.ini"), QSettings::IniFormat).value(QStringLiteral("undolevel")).toInt(), 2);
     EXPECT_TRUE(QFileInfo(data + QStringLiteral("/temp2/undo.verdaneProject")).isFile());
 
@@ -272,6 +281,81 @@ TEST_F(RestorePointTest, LevelsTravelWithTheProjectAndClosingClearsOnlyRestorePo
     EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("temperature")));
     EXPECT_TRUE(QFileInfo::exists(userFolder() + QStringLiteral("mytemp.ini")));
     EXPECT_EQ(timeline.entryCount(), 0);
+}
+
+// A project whose restore levels (or whole data folder) are links: opening
+// takes none of a link's target into the user folder, and a save that meets
+// a linked level fails as any other project write and keeps the old project.
+TEST_F(RestorePointTest, LinkedLevelsAreNeitherOpenedNorSaved)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    const QString data = saveWithThreeLevels(w, timeline, QStringLiteral("linked"));
+    ASSERT_TRUE(w.lastProjectError().isEmpty());
+    const QString pristine = m_work.path() + QStringLiteral("/pristine");
+    ASSERT_TRUE(ProjectFolders::CopyDir(data, pristine, true));
+    const QString outside = m_work.path() + QStringLiteral("/outside");
+
+    const auto secretsIn = [](const QString &folder) {
+        int n = 0;
+        QDirIterator it(folder, {QStringLiteral("secret.txt")}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            ++n;
+        }
+        return n;
+    };
+    const struct {
+        const char *what;
+        const char *linked; // below the data folder; empty: the data folder itself
+        int level;          // restore level after opening
+    } cases[] = {
+        {"top level linked", "/temp2", 1},
+        {"middle level linked", "/temp1", 0},
+        {"first level linked", "/temp0", -1},
+        {"data folder linked", "", -1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ProjectFolders::RemoveDir(data);
+        QFile::remove(data);
+        ProjectFolders::RemoveDir(outside);
+        ASSERT_TRUE(ProjectFolders::CopyDir(pristine, data, true));
+        const QString linked = data + QLatin1String(c.linked);
+        ASSERT_TRUE(ProjectFolders::CopyDir(linked, outside, true));
+        writeFile(outside + QStringLiteral("/secret.txt"), "secret");
+        ASSERT_TRUE(ProjectFolders::RemoveDir(linked));
+        ASSERT_TRUE(QFile::link(outside, linked));
+
+        w.setProjectModified(false);
+        ASSERT_TRUE(w.newProject());
+        w.clearUndo();
+        w.openProject(m_saveAnswer);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        EXPECT_EQ(w.undoLevel(), c.level);
+        EXPECT_EQ(timeline.entryCount(), c.level + 1);
+        EXPECT_EQ(secretsIn(userFolder()), 0);
+        EXPECT_FALSE(QFileInfo::exists(level(c.level + 1)));
+    }
+
+    // A level of the user folder that is a link fails the save.
+    ProjectFolders::RemoveDir(data);
+    QFile::remove(data);
+    ASSERT_TRUE(ProjectFolders::CopyDir(pristine, data, true));
+    w.setProjectModified(false);
+    ASSERT_TRUE(w.newProject());
+    w.clearUndo();
+    w.openProject(m_saveAnswer);
+    ASSERT_EQ(w.undoLevel(), 2);
+    ASSERT_TRUE(ProjectFolders::RemoveDir(level(1)));
+    ASSERT_TRUE(QFile::link(outside, level(1)));
+    const auto before = snapshot(m_work.path());
+    w.setProjectModified(true);
+    w.saveProject();
+    EXPECT_TRUE(w.lastProjectError().startsWith(QStringLiteral("Dateifehler: ") + m_saveAnswer));
+    EXPECT_EQ(snapshot(m_work.path()), before);
+    EXPECT_EQ(secretsIn(data), 0);
+    QFile::remove(level(1));
 }
 
 // ---- history ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // painted masks.
 #include "RecalcTestSupport.h"
 #include "GUIHideCapsule.h"
+#include "PaintSpy.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "painter/CSePa_MaskSlots.h"
@@ -289,6 +290,86 @@ TEST_F(SelectivePainterFlow, BrushAndPickModesThroughButtonsAndShortcuts)
     });
     dock()->m_pSelectivePainterOpenButton->click();
     ASSERT_TRUE(ran);
+
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+}
+
+// A look chosen, the painter opened, a stroke painted and the painter closed:
+// the preparations of the painter's effect data read the parameters only of
+// the masks that exist, so the mask container never falls back.
+TEST_F(SelectivePainterFlow, OpeningAndPaintingAsksForNoMaskThatDoesNotExist)
+{
+    testing::internal::CaptureStdout();
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    window.postProcessingAct->trigger();
+    auto chain = std::make_unique<CPostProcessing>();
+    window.updatePostProcessing(chain.get(), nullptr);
+    paintStroke(painter);
+    window.m_pCurrentPostProcessing = nullptr;
+    dock()->SetPostProcessing(nullptr);
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_NE(log.find("CSePa_Painter::PrepareData() -> Prepared for internal use."), std::string::npos);
+    ASSERT_NE(log.find("CSePa_Painter::PrepareData() -> Prepared for external use."), std::string::npos);
+    int fallbacks = 0;
+    for (std::size_t at = log.find("Parameter of selected mask are not available"); at != std::string::npos;
+         at = log.find("Parameter of selected mask are not available", at + 1))
+        ++fallbacks;
+    EXPECT_EQ(fallbacks, 0);
+}
+
+// Opened from the dock: the standard masks' rows follow the mask controls'
+// order list, and moving the brush over the view repaints only the squares
+// around the brush's last and new place, before the event loop runs.
+TEST_F(SelectivePainterFlow, RowsFollowTheOrderListAndABrushMoveRepaintsOnlyAroundTheBrush)
+{
+    HDRMainWindow &window = buildWithSeries(320, 240);
+    auto *painter = qobject_cast<CSelectivePainter *>(window.m_pSelectivePainter);
+    ASSERT_NE(painter, nullptr);
+    auto chain = std::make_unique<CPostProcessing>();
+    window.m_pCurrentPostProcessing = chain.get();
+    dock()->SetPostProcessing(chain.get());
+    window.updatePostProcessing(chain.get(), nullptr);
+
+    PaintSpy spy;
+    bool ran = false;
+    QPoint brush;
+    QSize viewSize;
+    testing::internal::CaptureStdout();
+    whenShown(painter, [&] {
+        ran = true;
+        QListWidget *list = painter->MaskControls()->SubTypes();
+        ASSERT_GE(list->count(), 2);
+        EXPECT_EQ(list->item(0)->data(Qt::UserRole).toInt(), 0);
+        EXPECT_EQ(list->item(1)->data(Qt::UserRole).toInt(), 12);
+        list->setCurrentRow(0);
+        painter->PaintControls()->ModeButton(0)->click();
+        QSlider *size = painter->PaintControls()->Slider(CSePa_PaintControls::eSize);
+        size->setValue(size->minimum());
+        CSePa_Image *view = painter->View();
+        const QRect r = view->DisplayRect();
+        ASSERT_FALSE(r.isEmpty());
+        sendMouse(view, QEvent::MouseMove, r.center(), Qt::NoButton, Qt::NoButton);
+        QApplication::processEvents();
+        brush = r.center() + QPoint(8, 4);
+        viewSize = view->size();
+        view->installEventFilter(&spy);
+        sendMouse(view, QEvent::MouseMove, brush, Qt::NoButton, Qt::NoButton);
+        view->removeEventFilter(&spy);
+        painter->reject(); // stops painting
+        painter->reject(); // closes
+    });
+    dock()->m_pSelectivePainterOpenButton->click();
+    const std::string log = testing::internal::GetCapturedStdout();
+    ASSERT_TRUE(ran);
+    EXPECT_NE(log.find("CSePa_MaskControls::MapToSubTypeIdx() - Type: 0  Size: 12  Idx: 1 --> 12\n"), std::string::npos);
+    ASSERT_EQ(spy.regions.size(), 1) << "painted at once";
+    const QRect painted = spy.regions[0].boundingRect();
+    EXPECT_TRUE(painted.contains(brush));
+    EXPECT_LT(painted.width(), viewSize.width() / 2) << "not the whole view";
+    EXPECT_LT(painted.height(), viewSize.height() / 2);
 
     window.m_pCurrentPostProcessing = nullptr;
     dock()->SetPostProcessing(nullptr);

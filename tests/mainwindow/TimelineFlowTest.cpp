@@ -6,8 +6,12 @@
 #include "CRestorePoints.h"
 #include "info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
+#include "windows/timeline/RestorePointNote.h"
 
 #include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSettings>
@@ -20,12 +24,9 @@ class TimelineFlowTest : public ProjectWindowTest
 {
 protected:
     QString level(int n) const { return userFolder() + QStringLiteral("temp%1").arg(n); }
-    QString diskNote(int n) const
-    {
-        return QSettings(level(n) + QStringLiteral("/datetime.ini"), QSettings::IniFormat)
-            .value(QStringLiteral("datetime"))
-            .toString();
-    }
+    // Read past QSettings' cache, which may still hold the note of a level
+    // that lay in this folder before a renumbering.
+    QString diskNote(int n) const { return ReadRestorePointNote(level(n)); }
 };
 
 TEST_F(TimelineFlowTest, ThreeRestorePointsShowAndTheMiddleOneIsDeleted)
@@ -87,6 +88,103 @@ TEST_F(TimelineFlowTest, ThreeRestorePointsShowAndTheMiddleOneIsDeleted)
     EXPECT_EQ(w.undoLevel(), -1);
     EXPECT_FALSE(w.timelineWindowAct->isChecked());
     EXPECT_FALSE(dock->isVisibleTo(&w));
+}
+
+// A project's levels whose thumbnails cannot be read (a folder where the
+// file belongs, a file of the wrong size) open with black thumbnails; the
+// notes and the readable thumbnail stay, and every level is copied back.
+TEST_F(TimelineFlowTest, ProjectLevelsWithUnreadableThumbnailsOpenWithBlackOnes)
+{
+    HDRMainWindow &w = window();
+    auto *dock = qobject_cast<HDRTimelineDockWidget *>(w.m_pTimelineDock);
+    ASSERT_NE(dock, nullptr);
+    loadSeries(w);
+    for (int i = 0; i < 3; ++i)
+        w.setUndo();
+    MP_UI_SetSaveUndoWithProject(1);
+    m_saveAnswer = m_work.path() + QStringLiteral("/stufen.verdaneProject");
+    w.saveProjectAs();
+    ASSERT_TRUE(w.lastProjectError().isEmpty()) << w.lastProjectError().toStdString();
+    const QString data = m_work.path() + QStringLiteral("/stufen.verdanedata");
+    const QString dat1 = data + QStringLiteral("/temp1/undo.dat"), dat2 = data + QStringLiteral("/temp2/undo.dat");
+    ASSERT_TRUE(QFile::remove(dat1));
+    ASSERT_TRUE(QDir().mkpath(dat1));
+    ASSERT_TRUE(QFile::resize(dat2, 1000));
+    QStringList notes;
+    for (int i = 0; i < 3; ++i) {
+        notes << QStringLiteral("Notiz %1").arg(i);
+        QSettings(data + QStringLiteral("/temp%1/datetime.ini").arg(i), QSettings::IniFormat)
+            .setValue(QStringLiteral("datetime"), notes.last());
+    }
+
+    w.setProjectModified(false);
+    ASSERT_TRUE(w.newProject());
+    ASSERT_EQ(dock->entryCount(), 0);
+    w.openProject(m_saveAnswer);
+    ASSERT_NE(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.undoLevel(), 2);
+    ASSERT_EQ(dock->entryCount(), 3);
+    EXPECT_EQ(dock->m_vecNotes, notes);
+    auto black = [dock](int i) {
+        const QImage picture = dock->m_vecThumbnails.at(i)->pixmap().toImage();
+        if (picture.isNull())
+            return false;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if ((picture.pixel(x, y) & 0xffffffu) != 0)
+                    return false;
+        return true;
+    };
+    EXPECT_FALSE(black(0));
+    EXPECT_TRUE(black(1));
+    EXPECT_TRUE(black(2));
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(QFileInfo(level(i) + QStringLiteral("/undo.verdaneProject")).isFile()) << i;
+}
+
+// The unsaved-changes question of a reset comes before the reset changes
+// anything it would keep on "Abbrechen": the work, its project, the levels
+// and the timeline. "Nein" then resets: the levels stay on disk only.
+TEST_F(TimelineFlowTest, AResetAsksBeforeItChangesTheWorkOrItsLevels)
+{
+    HDRMainWindow &w = window();
+    auto *dock = qobject_cast<HDRTimelineDockWidget *>(w.m_pTimelineDock);
+    ASSERT_NE(dock, nullptr);
+    CTestParticipant participant;
+    loadSeries(w);
+    m_saveAnswer = m_work.path() + QStringLiteral("/frage.verdaneProject");
+    w.saveProjectAs();
+    for (int i = 0; i < 2; ++i)
+        w.setUndo();
+    w.setProjectModified(true);
+    CExposureSeries *series = w.m_pExposureSeries;
+    const QString project = w.m_strProjectPath;
+    const int changes = w.m_iChangeCounter;
+    ASSERT_EQ(dock->entryCount(), 2);
+    ASSERT_TRUE(w.timelineWindowAct->isChecked());
+
+    m_answer = QStringLiteral("Abbrechen");
+    m_boxTexts.clear();
+    EXPECT_FALSE(w.newProject());
+    EXPECT_EQ(m_boxTexts.size(), 1);
+    EXPECT_EQ(w.m_pExposureSeries, series);
+    EXPECT_EQ(w.m_strProjectPath, project);
+    EXPECT_TRUE(w.saveProjectAct->isEnabled());
+    EXPECT_TRUE(w.saveProjectAsAct->isEnabled());
+    EXPECT_EQ(w.m_iChangeCounter, changes);
+    EXPECT_EQ(w.undoLevel(), 1);
+    EXPECT_TRUE(w.getUndoAct->isEnabled());
+    EXPECT_EQ(dock->entryCount(), 2);
+    EXPECT_TRUE(w.timelineWindowAct->isChecked());
+    EXPECT_EQ(participant.m_iSaves, 1 + 2) << "no save on cancel";
+
+    m_answer = QStringLiteral("Nein");
+    EXPECT_TRUE(w.newProject());
+    EXPECT_EQ(w.m_pExposureSeries, nullptr);
+    EXPECT_EQ(w.undoLevel(), -1);
+    EXPECT_EQ(dock->entryCount(), 0);
+    EXPECT_TRUE(QFileInfo(level(1) + QStringLiteral("/undo.verdaneProject")).isFile());
+    EXPECT_EQ(participant.m_iSaves, 1 + 2);
 }
 
 } // namespace

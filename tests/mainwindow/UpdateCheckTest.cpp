@@ -312,15 +312,20 @@ TEST_F(UpdateCheck, WelcomeDigestIsRememberedOncePerText)
 {
     const QString ini = CApplicationSettings::UserDataFolder() + "welcome.ini";
     QFile::remove(ini);
-    EXPECT_TRUE(check.HandleWelcomeText("Willkommen"));
-    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Hash").toString(),
-              QString(QCryptographicHash::hash("Willkommen", QCryptographicHash::Md5).toHex()));
-    EXPECT_FALSE(check.HandleWelcomeText("Willkommen"));
+    const QString digest = QCryptographicHash::hash("Willkommen", QCryptographicHash::Md5).toHex();
+    EXPECT_TRUE(check.HandleWelcomeText("Willkommen", true));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Hash").toString(), digest);
+    EXPECT_FALSE(check.HandleWelcomeText("Willkommen", true));
     host.welcomeAlways = true;
-    EXPECT_TRUE(check.HandleWelcomeText("Willkommen"));
+    EXPECT_TRUE(check.HandleWelcomeText("Willkommen", true));
+    // A failed download is no text: nothing is remembered, even when the
+    // window is always shown.
+    EXPECT_FALSE(check.HandleWelcomeText(QString(), false));
+    EXPECT_FALSE(check.HandleWelcomeText("<html>404</html>", false));
+    EXPECT_EQ(QSettings(ini, QSettings::IniFormat).value("Hash").toString(), digest);
     host.welcomeAlways = false;
     elapsedMs = 3000.0;
-    EXPECT_FALSE(check.HandleWelcomeText("Anders"));
+    EXPECT_FALSE(check.HandleWelcomeText("Anders", true));
     QFile::remove(ini);
 }
 

@@ -9,6 +9,7 @@
 #include "GUILineEdit.h"
 #include "batch/HDRBatchExposureWidget.h"
 #include "batch/HDRBatchWindow.h"
+#include "engine/MP_limits.h"
 
 #include <FreeImage.h>
 

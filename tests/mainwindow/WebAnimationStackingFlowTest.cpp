@@ -6,6 +6,7 @@
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
 #include "export/CSaveFormats.h"
+#include "export/CWebAnimation.h"
 #include "export/SCropData.h"
 #include "crop/CCropSections.h"
 #include "crop/CCropWindow.h"
@@ -239,6 +240,45 @@ TEST_F(WebAnimationStackingFlow, AFrameThatCannotBeWrittenStopsTheMovie)
     EXPECT_TRUE(m_opened.isEmpty()) << "a movie that was not written is never handed to the player";
 }
 
+// Pictures of one pixel width or height: the page gets its fourteen frames
+// at the frame size of the picture the window works on, and the movie its
+// fourteen 800 x 600 frames.
+TEST_F(WebAnimationStackingFlow, OnePixelPicturesMakePageAndMovie)
+{
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {1, 40}, {40, 1}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2").arg(size.w).arg(size.h).toStdString());
+        QDir(m_out.path()).removeRecursively();
+        QDir().mkpath(m_out.path());
+        m_opened.clear();
+        m_boxTexts.clear();
+        HDRMainWindow &w = loaded(size.w, size.h);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        w.setCropDialogRunner([](int, SCropData *) { return true; });
+        w.saveWebAnimationPage(QStringLiteral("T"), QStringLiteral("A"), 80);
+        QStringList files = filesUnder(m_out.path());
+        ASSERT_EQ(files.size(), 15) << files.join(QLatin1Char(' ')).toStdString();
+        const QString frame = m_out.filePath(files.first());
+        FIBITMAP *b = FreeImage_Load(FIF_JPEG, QFile::encodeName(frame).constData(), 0);
+        ASSERT_NE(b, nullptr);
+        int width = 0, height = 0;
+        ASSERT_NE(w.getResultImage(&width, &height), nullptr);
+        EXPECT_EQ(QSize(int(FreeImage_GetWidth(b)), int(FreeImage_GetHeight(b))),
+                  WebAnimation::PageFrameSize(width, height));
+        FreeImage_Unload(b);
+        ASSERT_EQ(m_opened.size(), 1);
+
+        m_savePath = m_out.filePath(QStringLiteral("film"));
+        w.saveWebAnimationVideo(QStringLiteral("T"), QString(), 80);
+        EXPECT_TRUE(QFileInfo(m_savePath + QStringLiteral(".mov")).size() > 36);
+        ASSERT_EQ(m_opened.size(), 2);
+        EXPECT_EQ(m_opened.last(), QUrl::fromLocalFile(m_savePath + QStringLiteral(".mov")));
+        EXPECT_TRUE(m_boxTexts.isEmpty()) << m_boxTexts.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
 TEST_F(WebAnimationStackingFlow, PageEndsWhenTheCropWindowIsNotConfirmed)
 {
     HDRMainWindow &w = loaded(64, 48);
@@ -289,20 +329,39 @@ TEST_F(WebAnimationStackingFlow, StackCommandSavesTheMeanUnderItsProposedName)
     EXPECT_EQ(m_boxTexts, QStringList{QStringLiteral("Der Stacking Vorgang ist abgeschlossen.")});
     EXPECT_FALSE(QDir(QDir::tempPath() + QStringLiteral("/OrmandaStacking")).exists());
 
-    // Cancel in the kind box: no file dialog, no completion box.
-    m_kindButton = QStringLiteral("none");
-    m_boxTexts.clear();
-    w.stackImagesAct->trigger();
+    // Selections that stack nothing: nothing is saved and no save dialog
+    // opens. A cancelled kind box or an empty selection ends silently; a run
+    // that got past the selection always ends with the completion box.
+    writeFile(m_files.filePath(QStringLiteral("empty.tif")), QByteArray());
+    writeFile(m_files.filePath(QStringLiteral("text.tif")), "no picture");
+    const struct {
+        const char *what;
+        const char *kind;
+        QStringList files;
+        int fileDialogs; // file dialogs shown by the run
+        QStringList boxes;
+    } cases[] = {
+        {"kind box cancelled", "none", {m_files.filePath(QStringLiteral("b1.tif"))}, 0, {}},
+        {"empty selection", "Darkframes", {}, 1, {}},
+        {"unreadable files only", "Flatframes",
+         {m_files.filePath(QStringLiteral("empty.tif")), m_files.filePath(QStringLiteral("text.tif")),
+          m_files.filePath(QStringLiteral("missing.tif"))},
+         1, {QStringLiteral("Der Stacking Vorgang ist abgeschlossen.")}},
+    };
+    QFile::remove(m_savePath);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        m_kindButton = QLatin1String(c.kind);
+        m_openFiles = c.files;
+        m_boxTexts.clear();
+        const qsizetype openBefore = m_openCaptions.size();
+        w.stackImagesAct->trigger();
+        EXPECT_EQ(m_openCaptions.size() - openBefore, c.fileDialogs);
+        EXPECT_EQ(m_boxTexts, c.boxes);
+        EXPECT_EQ(m_saveStarts.size(), 1);
+        EXPECT_FALSE(QFile::exists(m_savePath));
+    }
     EXPECT_EQ(m_iKindBoxesCancelled, 1);
-    EXPECT_EQ(m_openCaptions.size(), 1);
-    EXPECT_TRUE(m_boxTexts.isEmpty());
-    // An empty selection ends silently.
-    m_kindButton = QStringLiteral("Darkframes");
-    m_openFiles.clear();
-    w.stackImagesAct->trigger();
-    EXPECT_EQ(m_openCaptions.size(), 2);
-    EXPECT_EQ(m_saveStarts.size(), 1);
-    EXPECT_TRUE(m_boxTexts.isEmpty());
 }
 
 } // namespace web_animation_stacking_flow

@@ -1,5 +1,6 @@
 #include "CDataBuffer.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "ProjectDataBlockList.h"
 #include "HelperExceptions.h"
 #include "tests/common/TestHome.h"

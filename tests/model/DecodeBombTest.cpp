@@ -5,7 +5,8 @@
 #include "CExposureEnvironment.h"
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
-#include "MP_settings.h"
+#include "MP_imageheader.h"
+#include "MP_limits.h"
 #include "ProgressLog.h"
 #include "TestHome.h"
 
@@ -19,6 +20,8 @@
 
 namespace {
 namespace decodebombtest {
+
+QString sample(const char *name) { return QStringLiteral(VERDANE_SAMPLE_IMAGES "/") + QLatin1String(name); }
 
 QByteArray readAll(const QString &path)
 {
@@ -105,7 +108,25 @@ TEST_F(DecodeBomb, HeadersClaimingFarMoreThanTheFileHoldsAreRefusedAtOnce)
     ASSERT_LT(tiff.size(), 1000);
     writeAll(folder + QStringLiteral("/bomb.tif"), tiff);
 
-    for (const char *name : {"bomb.jpg", "bomb.tif"}) {
+    // Formats FreeImage decodes in full before anyone sees their size: a
+    // JPEG 2000 codestream, an SGI and a GIF picture declaring 20000 x 20000.
+    QByteArray j2k = readAll(sample("sample.j2k"));
+    for (int at : {8, 12, 24, 28}) // sides, and one tile of that size
+        for (int i = 0; i < 4; ++i)
+            j2k[at + i] = char((20000u >> (24 - 8 * i)) & 0xff);
+    writeAll(folder + QStringLiteral("/bomb.j2k"), j2k);
+    QByteArray sgi = readAll(sample("sample.sgi"));
+    for (int at : {6, 8})
+        sgi[at] = char(20000 >> 8), sgi[at + 1] = char(20000 & 0xff);
+    writeAll(folder + QStringLiteral("/bomb.sgi"), sgi);
+    QByteArray gif = readAll(sample("sample.gif"));
+    const qsizetype image = gif.indexOf(QByteArray("\x2c\0\0\0\0", 5)) + 5;
+    ASSERT_GT(image, 5);
+    for (qsizetype at : {image, image + 2})
+        gif[at] = char(20000 & 0xff), gif[at + 1] = char(20000 >> 8);
+    writeAll(folder + QStringLiteral("/bomb.gif"), gif);
+
+    for (const char *name : {"bomb.jpg", "bomb.tif", "bomb.j2k", "bomb.sgi", "bomb.gif"}) {
         SCOPED_TRACE(name);
         QElapsedTimer clock;
         clock.start();
@@ -116,6 +137,55 @@ TEST_F(DecodeBomb, HeadersClaimingFarMoreThanTheFileHoldsAreRefusedAtOnce)
         EXPECT_LT(clock.elapsed(), 1000);
         if (b)
             FreeImage_Unload(b);
+    }
+}
+
+TEST_F(DecodeBomb, EveryFormatIsMeasuredBeforeItIsDecoded)
+{
+    // Samples of the formats FreeImage decodes in full before their size is
+    // known, and of PFM, PSD and Radiance HDR: each loads, and each is
+    // refused from its header when memory is short (loaded directly, too).
+    const QDir dir(QStringLiteral(VERDANE_SAMPLE_IMAGES));
+    int measured = 0;
+    for (const QString &name : dir.entryList({QStringLiteral("sample*")}, QDir::Files)) {
+        SCOPED_TRACE(name.toStdString());
+        const QString path = dir.filePath(name);
+        const int format = CImageFile::ReadableFormat(path);
+        ASSERT_NE(format, CImageFile::kFifUnknown);
+        ++measured;
+        CImageFile::SetLoadMemoryLimit(0);
+        int error = -1;
+        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eOK);
+        const quint64 need = CImageFile::LoadMemoryNeed(FreeImage_GetWidth(b), FreeImage_GetHeight(b), 1);
+        FreeImage_Unload(b);
+        CImageFile::SetLoadMemoryLimit(need - 1);
+        EXPECT_EQ(CImageFile::LoadImageToFiBitmap(path, nullptr, &error), nullptr);
+        EXPECT_EQ(error, CImageFile::eTOO_LARGE);
+        // Formats FreeImage decodes in full are refused by the direct load, too.
+        if (MP_declaredImageKnown(format)) {
+            EXPECT_EQ(CImageFile::Load(format, path, 0), nullptr);
+        }
+    }
+    EXPECT_GE(measured, 15);
+}
+
+TEST_F(DecodeBomb, HostileRadianceResolutionLinesAreRefusedWithoutACrash)
+{
+    FIBITMAP *rgbf = FreeImage_AllocateT(FIT_RGBF, 64, 48);
+    const QByteArray hdr = readAll(saved(rgbf, FIF_HDR, "valid.hdr"));
+    ASSERT_TRUE(hdr.contains("\n-Y 48 +X 64\n"));
+    for (const char *line : {"-Y 4294967295 +X 64", "-Y -1 +X 65536", "-Y 99999999999999999999 +X -1",
+                             "-Y 48 +X 40000", "+X 64 -Y 48"}) {
+        SCOPED_TRACE(line);
+        const QString path = folder + QStringLiteral("/hostile.hdr");
+        writeAll(path, QByteArray(hdr).replace("-Y 48 +X 64", line));
+        int error = CImageFile::eOK;
+        EXPECT_EQ(CImageFile::LoadImageToFiBitmap(path, nullptr, &error), nullptr);
+        EXPECT_EQ(error, CImageFile::eDECODE_FAILED);
+        for (int flags : {0, int(FIF_LOAD_NOPIXELS)})
+            EXPECT_EQ(CImageFile::Load(FIF_HDR, path, flags), nullptr);
     }
 }
 
@@ -203,6 +273,39 @@ TEST_F(DecodeBomb, AnIncompleteFileLoadsWithAWarning)
     }
     EXPECT_TRUE(log.lines().contains(QStringLiteral("1/1: cut.jpg: ") + CImageFile::ErrorText(CImageFile::eINCOMPLETE)))
         << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DecodeBomb, CutBinaryPnmFilesLoadWithAWarning)
+{
+    // FreeImage names the format of a binary PNM file by its ASCII sibling
+    // (P6 as FIF_PBM): the file's own magic decides.
+    struct Form {
+        FREE_IMAGE_FORMAT fif;
+        int bpp;
+        const char *name;
+    };
+    for (const Form &form : {Form{FIF_PBMRAW, 1, "cut.pbm"}, Form{FIF_PGMRAW, 8, "cut.pgm"}, Form{FIF_PPMRAW, 24, "cut.ppm"}}) {
+        SCOPED_TRACE(form.name);
+        FIBITMAP *b = FreeImage_Allocate(64, 48, form.bpp);
+        if (form.bpp <= 8) {
+            RGBQUAD *palette = FreeImage_GetPalette(b);
+            for (int i = 0; i < (1 << form.bpp); ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i * 255 / ((1 << form.bpp) - 1));
+        }
+        const QString path = saved(b, form.fif, form.name);
+        const QByteArray whole = readAll(path);
+        int error = -1;
+        b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eOK);
+        FreeImage_Unload(b);
+        writeAll(path, whole.left(whole.size() * 2 / 3));
+        b = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(error, CImageFile::eINCOMPLETE);
+        EXPECT_EQ(FreeImage_GetWidth(b), 64u);
+        FreeImage_Unload(b);
+    }
 }
 
 } // namespace decodebombtest

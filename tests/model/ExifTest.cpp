@@ -1,5 +1,7 @@
 #include "CExifData.h"
 #include "CImageFile.h"
+#include "SyntheticDng.h"
+#include "export/CSaveMetadata.h"
 #include "tests/common/TestHome.h"
 
 #include <FreeImage.h>
@@ -332,6 +334,82 @@ TEST_F(ExifTest, FilesWithoutReadableMetadataLeaveEmptyMapsAndSetTheFlag)
     data.ReadCaptureTime(untagged);
     EXPECT_EQ(data.m_iCaptureTime, -1);
     FreeImage_Unload(untagged);
+}
+
+// A camera RAW file whose embedded preview names no camera: the camera comes
+// from the file's own first directory.
+TEST_F(ExifTest, RawFilesNameTheirCameraFromTheirOwnTags)
+{
+    TestSupport::SDngScene scene;
+    scene.make = "Verdane";
+    scene.model = "Synthetic RGGB";
+    const QString dng = path(QStringLiteral("aufnahme.dng"));
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    ASSERT_EQ(CImageFile::ReadableFormat(dng), FIF_RAW);
+    CExifData data;
+    ASSERT_TRUE(data.LoadExif(dng));
+    EXPECT_EQ(data.m_strCameraMaker, QStringLiteral("Verdane"));
+    EXPECT_EQ(data.m_strCameraModel, QStringLiteral("Synthetic RGGB"));
+    EXPECT_TRUE(data.m_Tables.value(FIMD_EXIF_MAIN).contains(QStringLiteral(">Synthetic RGGB<")));
+
+    // Every header a TIFF-based RAW format uses; the camera's names go in
+    // only where the preview brought none of its own.
+    auto rawFile = [](const QByteArray &head, bool big) {
+        auto u16 = [big](quint16 v) {
+            char b[2];
+            big ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+            return QByteArray(b, 2);
+        };
+        auto u32 = [big](quint32 v) {
+            char b[4];
+            big ? qToBigEndian(v, b) : qToLittleEndian(v, b);
+            return QByteArray(b, 4);
+        };
+        const QByteArray make("Kamerawerk\0", 11), model("K-1 Mark\0", 9);
+        const quint32 values = 8 + 2 + 2 * 12 + 4;
+        return head + u32(8) + u16(2) + u16(0x010f) + u16(2) + u32(quint32(make.size())) + u32(values) +
+               u16(0x0110) + u16(2) + u32(quint32(model.size())) + u32(values + quint32(make.size())) + u32(0) +
+               make + model;
+    };
+    struct SCase {
+        const char *name;
+        QByteArray head;
+        bool big;
+        bool names;
+    };
+    const SCase cases[] = {
+        {"DNG, NEF, CR2, ARW", QByteArray("II*\0", 4), false, true},
+        {"big-endian TIFF", QByteArray("MM\0*", 4), true, true},
+        {"ORF", QByteArray("IIRO", 4), false, true},
+        {"ORF, second kind", QByteArray("IIRS", 4), false, true},
+        {"big-endian ORF", QByteArray("MMOR", 4), true, true},
+        {"RW2", QByteArray("IIU\0", 4), false, true},
+        {"no TIFF structure", QByteArray("FUJI", 4), false, false},
+        {"unknown variant", QByteArray("IIXY", 4), false, false},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = path(QStringLiteral("kamera.raw"));
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(rawFile(c.head, c.big));
+        out.close();
+        FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
+        TakeRawCameraNames(file, preview);
+        CExifData names;
+        names.ReadExif(preview);
+        EXPECT_EQ(names.m_strCameraMaker, c.names ? QStringLiteral("Kamerawerk") : QString());
+        EXPECT_EQ(names.m_strCameraModel, c.names ? QStringLiteral("K-1 Mark") : QString());
+        FreeImage_Unload(preview);
+    }
+    FIBITMAP *preview = FreeImage_Allocate(4, 4, 24);
+    SetTextTag(FIMD_EXIF_MAIN, preview, "Make", QStringLiteral("Vorschau"));
+    TakeRawCameraNames(dng, preview);
+    CExifData names;
+    names.ReadExif(preview);
+    EXPECT_EQ(names.m_strCameraMaker, QStringLiteral("Vorschau"));
+    EXPECT_EQ(names.m_strCameraModel, QStringLiteral("Synthetic RGGB"));
+    FreeImage_Unload(preview);
 }
 
 } // namespace exiftest

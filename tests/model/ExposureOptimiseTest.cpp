@@ -3,7 +3,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "CImageFile.h"
 #include "CExposureEnvironment.h"
 #include "MP_dispatch.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 
 #include <gtest/gtest.h>

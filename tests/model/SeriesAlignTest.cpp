@@ -9,7 +9,7 @@
 #include "MP_init.h"
 #include "MP_resample.h"
 #include "hdr/MP_brightness.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "ProgressService.h"
 #include "SMessage.h"
 

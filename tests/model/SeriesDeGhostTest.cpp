@@ -4,8 +4,7 @@
 #include "CExposureSeries.h"
 #include "MP_init.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <random>

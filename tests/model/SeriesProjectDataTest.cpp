@@ -1,6 +1,7 @@
 // The series' keys and data files in a project, and bad project input.
 #include "CExposureSeries.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "TestHome.h"
 
 #include <QDir>
@@ -197,6 +198,56 @@ TEST_F(SeriesProject, BadProjectsThrowAndLeaveTheSeriesEmpty)
         EXPECT_EQ(loaded.m_pMaster, nullptr);
         EXPECT_EQ(loaded.m_iWidth, 0);
     }
+}
+
+// Sizes the data files cannot fill are refused from the files' own sizes
+// and stated lengths, before a buffer is made for them: a few kilobytes of
+// project never cost gigabytes. Sizes the files do fill still open.
+TEST_F(SeriesProject, DeclaredSizesBeyondTheDataFilesAreRefusedBeforeAnyBuffer)
+{
+    const struct {
+        const char *what;
+        bool compressed;
+        unsigned width, height;
+        bool opens;
+    } cases[] = {
+        {"30000 x 30000, compressed files", true, 30000, 30000, false},
+        {"30000 x 30000, raw files", false, 30000, 30000, false},
+        {"one column more than the files", false, 17, 8, false},
+        {"twice the rows of the files", true, 16, 16, false},
+        {"as written, compressed", true, 16, 8, true},
+        {"as written, raw", false, 16, 8, true},
+    };
+    const int compression = MP_UI_GetProjectDataCompression();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(data).removeRecursively();
+        QDir().mkpath(data);
+        MP_UI_SetProjectDataCompression(c.compressed ? 1 : 0);
+        CExposureSeries saved;
+        saved.AppendExposure(randomExposure(16, 8, 5));
+        saved.AppendExposure(randomExposure(16, 8, 6));
+        saved.SaveProject(ini(), data);
+        settings->setValue("ExposureSeries/Width", c.width);
+        settings->setValue("ExposureSeries/Height", c.height);
+        settings->sync();
+        CExposureSeries loaded;
+        if (c.opens) {
+            loaded.LoadProject(ini(), data);
+            EXPECT_EQ(loaded.Count(), 2);
+            continue;
+        }
+        try {
+            loaded.LoadProject(ini(), data);
+            ADD_FAILURE() << "opened";
+        } catch (const CExposureFileError &e) {
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("Die Datendateien passen nicht zur angegebenen Bildgröße")))
+                << e.what();
+        }
+        EXPECT_EQ(loaded.Count(), 0);
+        EXPECT_EQ(loaded.m_iWidth, 0);
+    }
+    MP_UI_SetProjectDataCompression(compression);
 }
 
 TEST_F(SeriesProject, AnUnwritableDataFolderKeepsTheKeys)

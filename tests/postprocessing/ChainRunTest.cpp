@@ -5,6 +5,8 @@
 // steps themselves are the subject, and with the real kernel runner and
 // dispatcher (stand-in and real operators) where the pixels are.
 #include "PostProcessingTestSupport.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_limits.h"
 
 #include "MP_dispatch.h"
 #include "MP_kernelrunner.h"
@@ -20,6 +22,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 using testing::ElementsAre;
 using testing::internal::CaptureStdout;
@@ -370,7 +373,9 @@ TEST_F(ChainRun, FullRunDoesItsBookkeeping)
     EXPECT_EQ(MP_UI_GetStopFlag(), 0);
     EXPECT_EQ(host.fitCalls, 1);
     EXPECT_EQ(host.changedCalls, 1);
-    EXPECT_EQ(host.weightCalls, 1);
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b);
+    EXPECT_EQ(std::vector<float>({r, g, b}), std::vector<float>({0.25f, 0.125f, 0.625f}));
     ASSERT_EQ(host.statistics.size(), 1u);
     EXPECT_EQ(host.statistics[0].first, "m_iHighestPPCalcTime");
     EXPECT_GE(host.statistics[0].second, 0);
@@ -688,12 +693,15 @@ TEST_F(ChainRun, BatchThreadRunPostsTheWindowBookkeepingToTheGuiThread)
     CPostProcessing chain;
     chain.m_Operators = {makeOperator(kDevA)};
     fillPreview(8, 6);
-    QThread *worker = QThread::create([&chain] { chain.Process(8, 6, false); });
-    worker->start();
-    ASSERT_TRUE(worker->wait(10000));
-    delete worker;
+    // The values a run in another thread takes were assembled here.
+    PostProcessingLinks::refreshRunSettings();
+    MP_UI_SetLuminanceWeights(1.0f, 0.0f, 0.0f);
+    std::thread worker([&chain] { chain.Process(8, 6, false); });
+    worker.join();
     EXPECT_EQ(Recorder::calls.size(), 1u);
-    EXPECT_EQ(host.weightCalls, 1); // in the run's own thread
+    float r = 0, g = 0, b = 0;
+    MP_UI_GetLuminanceWeights(&r, &g, &b); // handed on in the run's own thread
+    EXPECT_EQ(std::vector<float>({r, g, b}), std::vector<float>({0.25f, 0.125f, 0.625f}));
     QElapsedTimer timer;
     timer.start();
     while (host.changedCalls == 0 && timer.elapsed() < 5000)

@@ -10,7 +10,7 @@
 #include "MP_buffers.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "hdr/MP_stencil.h"
 
 #include <QSet>
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -171,7 +172,8 @@ class StubHost : public PostProcessingLinks::IHost
 public:
     const std::uint16_t *result = nullptr;
     int resultWidth = 0, resultHeight = 0;
-    int fitCalls = 0, changedCalls = 0, weightCalls = 0;
+    int fitCalls = 0, changedCalls = 0;
+    float weights[3] = {0.25f, 0.125f, 0.625f}; // the options window's luminance weights
     std::vector<std::pair<QString, int>> statistics;
     QThread *changedThread = nullptr;
     const std::uint16_t *GetResultImage(int *w, int *h) const override
@@ -186,7 +188,11 @@ public:
         ++changedCalls;
         changedThread = QThread::currentThread();
     }
-    void ApplyLuminanceWeights() override { ++weightCalls; }
+    bool GetLuminanceWeights(float out[3]) const override
+    {
+        std::copy(weights, weights + 3, out);
+        return true;
+    }
     void AddStatisticValue(const QString &name, int amount) override { statistics.emplace_back(name, amount); }
 };
 

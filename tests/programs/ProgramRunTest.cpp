@@ -182,7 +182,7 @@ TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(first.readAllStandardOutput().contains("HDRMainWindow::receiveMessage() -> \"one.jpg two.jpg\""));
+    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: one.jpg two.jpg"));
 }
 
 } // namespace

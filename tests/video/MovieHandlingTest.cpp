@@ -3,8 +3,7 @@
 #include "VideoHelpers.h"
 
 #include "GUIQueries.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -413,6 +412,10 @@ TEST_F(MovieHandlingTest, BadInputGivesItsErrorAndLosesNothing)
         {bad.filePath("empty.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
         {bad.filePath("truncated.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
         {bad.filePath("missing.mp4"), m_Out.path(), CMovieHandling::eFAILED, ""},
+        // Zero frames: no video stream to process.
+        {CClips::Get().path("zero.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0101"},
+        // One pixel: readable, but no 4:2:0 stream can be written at that size.
+        {CClips::Get().path("tiny.mp4"), m_Out.path(), CMovieHandling::eFAILED, "0130"},
         {CClips::Get().path("clip.mp4"), bad.filePath("nofolder"), CMovieHandling::eFAILED, "0330"},
     };
     if (lockedRefuses)

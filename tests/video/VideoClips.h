@@ -86,6 +86,12 @@ private:
         if (name == "long.mp4")
             return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=10:size=32x24:rate=25", "-c:v",
                                   "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", file});
+        if (name == "zero.mp4") // what ffmpeg writes when it is asked for no frame: no stream at all
+            return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=1:size=160x120:rate=25",
+                                  "-frames:v", "0", "-c:v", "libx264", "-pix_fmt", "yuv420p", "-y", file});
+        if (name == "tiny.mp4") // one pixel: 4:2:0 needs even sides, 4:4:4 does not
+            return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=1:size=1x1:rate=25", "-c:v",
+                                  "libx264", "-pix_fmt", "yuv444p", "-preset", "ultrafast", "-y", file});
         if (name == "fast.mp4")
             return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=0.5:size=64x48:rate=1000",
                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", file});

@@ -10,7 +10,7 @@
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "TestHome.h"
 
 #include <QAction>

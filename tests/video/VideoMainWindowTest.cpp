@@ -9,8 +9,8 @@
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
@@ -140,8 +140,23 @@ protected:
 
 TEST_F(VideoMainWindowTest, ConstructionGivesTheVideoStartState)
 {
+    testing::internal::CaptureStdout();
     HDRMainWindow &w = build();
+    const QString log = QString::fromStdString(testing::internal::GetCapturedStdout());
     ASSERT_NE(m_pEdition, nullptr);
+
+    // The movie handling is made first, the video dock after the last side
+    // window and before the preview, each step with its timing line.
+    QStringList steps;
+    for (const QString &line : log.split(QLatin1Char('\n')))
+        if (const int at = line.indexOf(" ms - "); at > 0)
+            steps << line.mid(at + 6);
+    const auto position = [&steps](const char *step) { return steps.indexOf(QLatin1String(step)); };
+    EXPECT_EQ(position("Create MovieHandling"), 0) << steps.join(", ").toStdString();
+    EXPECT_EQ(position("LoadAllProductSeriesIniInformation"), 1);
+    ASSERT_GT(position("createPresetCombineWindow"), 0);
+    EXPECT_EQ(position("createVideoDock"), position("createPresetCombineWindow") + 1);
+    EXPECT_EQ(position("createImagePreview"), position("createVideoDock") + 1);
     auto *dock = w.findChild<QDockWidget *>(QStringLiteral("video_window"));
     ASSERT_EQ(dock, m_pEdition->Dock());
     EXPECT_TRUE(dock->isHidden());

@@ -290,6 +290,94 @@ TEST_F(AddonManagerTest, CleanUpKeepsListedTexturesInAllFormats)
     EXPECT_EQ(host.log.last(), QString(61, '_'));
 }
 
+// The start-up clean-up never reaches through a link: a linked folder, a
+// linked file or a linked "Addons" folder keeps every file of its target,
+// while an unlisted regular file beside them still goes.
+TEST_F(AddonManagerTest, CleanUpNeverFollowsLinks)
+{
+    struct SCase
+    {
+        const char *what;
+        const char *link;   // made inside the user folder, relative to it
+        const char *target; // made in the temporary folder
+    };
+    const std::vector<SCase> cases = {
+        {"linked texture folder", "Addons/textures", "elsewhere/textures"},
+        {"linked settings folder", "Addons/settings", "elsewhere/settings"},
+        {"linked texture file", "Addons/textures/link.dat", "elsewhere/one.dat"},
+        {"linked preset file", "Addons/settings/link.ini", "elsewhere/one.ini"},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(user + "Addons").removeRecursively();
+        QDir(m_Dir.filePath("elsewhere")).removeRecursively();
+        const QString target = m_Dir.filePath(c.target);
+        if (target.endsWith(".dat") || target.endsWith(".ini")) {
+            writeFile(target, "precious");
+        } else {
+            writeFile(target + "/a.dat", "precious");
+            writeFile(target + "/b.ini", "precious");
+        }
+        writeFile(addons() + "textures/stale.dat", "s");
+        QDir().mkpath(addons() + "settings");
+        const QString link = user + c.link;
+        QDir(link).removeRecursively();
+        ASSERT_TRUE(QFile::link(target, link));
+        CFakeHost host(user);
+        CAddonManager m(host, false);
+        m.removeUnusedAddonFiles();
+        if (target.endsWith(".dat") || target.endsWith(".ini")) {
+            EXPECT_TRUE(QFile::exists(target));
+        } else {
+            EXPECT_TRUE(QFile::exists(target + "/a.dat"));
+            EXPECT_TRUE(QFile::exists(target + "/b.ini"));
+        }
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+        if (QString(c.link) != "Addons/textures") {
+            EXPECT_FALSE(QFile::exists(addons() + "textures/stale.dat"));
+        }
+    }
+
+    // The whole "Addons" folder a link: nothing of its target is deleted.
+    QDir(user + "Addons").removeRecursively();
+    const QString outside = m_Dir.filePath("otherAddons/");
+    writeFile(outside + "textures/a.dat", "precious");
+    writeFile(outside + "settings/b.ini", "precious");
+    ASSERT_TRUE(QFile::link(outside, user + "Addons"));
+    CFakeHost host(user);
+    CAddonManager m(host, false);
+    m.removeUnusedAddonFiles();
+    EXPECT_TRUE(QFile::exists(outside + "textures/a.dat"));
+    EXPECT_TRUE(QFile::exists(outside + "settings/b.ini"));
+}
+
+// A package reached through links is refused before anything is copied.
+TEST_F(AddonManagerTest, ImportRefusesLinkedPackageFiles)
+{
+    const std::vector<const char *> linked = {"stoffe.praddon", "xml/stoffe.xml", "settings/st_a.ini",
+                                              "textures/2d_b.dat", "textures"};
+    for (const char *name : linked) {
+        SCOPED_TRACE(name);
+        QDir(user + "Addons").removeRecursively();
+        QDir(package).removeRecursively();
+        QDir(m_Dir.filePath("moved")).removeRecursively();
+        makePackage();
+        const QString original = package + name;
+        const QString moved = m_Dir.filePath("moved/") + name;
+        QDir().mkpath(QFileInfo(moved).absolutePath());
+        ASSERT_TRUE(QDir().rename(original, moved));
+        ASSERT_TRUE(QFile::link(moved, original));
+        CFakeHost host(user);
+        CAddonManager m(host, false);
+        m.importAddon(package + "stoffe.praddon");
+        ASSERT_EQ(host.boxes.size(), 1u);
+        EXPECT_EQ(host.boxes[0].icon, IAddonHost::EIcon::Warning);
+        EXPECT_EQ(host.boxes[0].text, "Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert.");
+        EXPECT_FALSE(QFileInfo::exists(user + "Addons"));
+        EXPECT_TRUE(m.importedNames().isEmpty());
+    }
+}
+
 TEST_F(AddonManagerTest, RemovalDeletesListedFilesInsideAddonsOnly)
 {
     {
@@ -350,6 +438,8 @@ TEST_F(AddonManagerTest, FileListAmountsOutOfRange)
         {"negative", -5, false},
         {"zero", 0, false},
         {"huge", 1000000000, true},
+        {"below the 32-bit range", "-2147483649", false},
+        {"above the 64-bit range", "99999999999999999999", false},
         {"not a number", "viele", false},
     };
     for (const SCase &c : cases) {

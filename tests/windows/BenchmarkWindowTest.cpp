@@ -8,7 +8,7 @@
 #include "engine/MP_buffers.h"
 #include "engine/MP_dispatch.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "engine/OpenCLManager.h"
 
 #include <QPixmap>

@@ -3,7 +3,6 @@
 // dialog on a stand-in picker.
 #include "GUIQueries.h"
 #include "GUISlider.h"
-#include "engine/MP_settings.h"
 #include "geometry/CGePaControls.h"
 #include "geometry/CGeometryLabel.h"
 #include "geometry/CGeometryPainter.h"

@@ -1,11 +1,13 @@
 #include "CApplicationSettings.h"
+#include "FileSizeLimit.h"
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
 #include "GUIMainWindowHost.h"
 #include "GUIQueries.h"
 #include "GUISlider.h"
 #include "HDRSlider.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "windows/options/HDROptionsWindow.h"
 
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -236,6 +239,66 @@ TEST_F(OptionsWindow, ValuesSurviveApplyAndRestart)
     EXPECT_TRUE(w->m_pBatchRecsursiveCheckBox->isChecked());
     EXPECT_FALSE(w->AlwaysShowInformation());
     EXPECT_TRUE(w->AlwaysShowSecurityQueries());
+}
+
+// A disk that takes no more bytes: the stored file stays as it was, the user
+// reads the writers' "Dateifehler" message and Apply stays enabled, so the
+// change can still be applied once there is room again.
+TEST_F(OptionsWindow, AnApplyThatCannotWriteSaysSoAndStaysEnabled)
+{
+    HDROptionsWindow *w = start();
+    QFile file(HDROptionsWindow::optionsFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    recordBoxes();
+    w->m_pExportPrefixLineEdit->setText(QStringLiteral("voll"));
+    ASSERT_TRUE(w->m_pApplyButton->isEnabled());
+    {
+        TestSupport::FileSizeLimit full(64);
+        ASSERT_TRUE(full.active());
+        w->m_pApplyButton->click();
+    }
+    EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + HDROptionsWindow::optionsFilePath()
+                                      + QStringLiteral(" konnte nicht erstellt werden")});
+    EXPECT_TRUE(w->m_pApplyButton->isEnabled());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    file.close();
+
+    m_Messages.clear();
+    w->m_pApplyButton->click();
+    EXPECT_TRUE(m_Messages.isEmpty());
+    EXPECT_FALSE(w->m_pApplyButton->isEnabled());
+    EXPECT_EQ(rawEntry(QStringLiteral("external"), QStringLiteral("exportprefix")), QStringLiteral("voll"));
+}
+
+// What other components read is one value the window renews on every
+// change of a control, Apply or not; a worker thread reads a copy of it.
+TEST_F(OptionsWindow, PreferencesFollowTheControlsAndAreReadInAnyThread)
+{
+    HDROptionsWindow *w = start();
+    w->m_pPathLineEdit[1]->setText(QStringLiteral("/series"));
+    w->m_pUseOriginalPathCheckBox->setChecked(false);
+    w->m_pExportFormatComboBox->setCurrentIndex(1);
+    w->m_pFFtifCompressionComboBox->setCurrentIndex(3);
+    w->m_pAutoUndoRAWCheckBox->setChecked(true);
+    auto *reserve = w->m_pUndoSafetySpinBox;
+    const double target = reserve->value() == reserve->minimum() ? reserve->maximum() : reserve->minimum();
+    reserve->setValue(target);
+    w->m_pLuminancePresetsComboBox->setCurrentIndex(3); // "HDTV"
+    SOptionsPreferences seen;
+    std::thread reader([w, &seen] { seen = w->preferences(); });
+    reader.join();
+    EXPECT_EQ(seen.astrFolders[1], QStringLiteral("/series"));
+    EXPECT_FALSE(seen.bUseOriginalPath);
+    EXPECT_EQ(seen.iExportFormat, 1);
+    EXPECT_EQ(seen.iTiffCompression, 3);
+    EXPECT_TRUE(seen.bAutoUndoRAW);
+    EXPECT_DOUBLE_EQ(seen.dUndoSafetyGB, target);
+    EXPECT_EQ(seen.afLuminanceWeights[0], w->m_pLuminanceRSlider->getValueRel());
+    EXPECT_EQ(seen.afLuminanceWeights[1], w->m_pLuminanceGSlider->getValueRel());
+    EXPECT_GT(seen.afLuminanceWeights[1], seen.afLuminanceWeights[0]); // HDTV weighs green most
 }
 
 TEST_F(OptionsWindow, MissingKeysFollowTheirReadingRule)

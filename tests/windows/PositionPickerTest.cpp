@@ -2,7 +2,7 @@
 #include "CExposureSeries.h"
 #include "CGlobalState.h"
 #include "GUISlider.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "picker/HDRPositionPicker.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"

@@ -8,7 +8,7 @@
 #include "GUIQueries.h"
 #include "HDRSlider.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "info/HDRInfoDockWidget.h"
 #include "windows/rawdevelopment/HDRRAWDevelopmentWindow.h"
 

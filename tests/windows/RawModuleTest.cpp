@@ -17,7 +17,7 @@
 #include "HDRCollapsible.h"
 #include "HDRDialogBases.h"
 #include "IProject.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/RawAdjustChain.h"
@@ -518,7 +518,14 @@ TEST_F(RawModule, ProjectRoundTripKeepsTheThreeAreas)
     m_pModule->OptionsAera()->SetOpened(false);
     m_pModule->HistogrammAera()->SetOpened(true);
     m_pModule->InformationAera()->SetOpened(true);
+    testing::internal::CaptureStdout();
     m_pModule->SaveProject(nullptr, dir.path());
+    const std::string log = testing::internal::GetCapturedStdout();
+    const std::size_t folderLine = log.find("CRawModule::SaveProject() -> " + dir.path().toStdString() + "\n");
+    const std::size_t versionLine = log.find("CRawModule::SaveProject() -> Saving data version  V1.0\n");
+    ASSERT_NE(folderLine, std::string::npos) << log;
+    ASSERT_NE(versionLine, std::string::npos) << log;
+    EXPECT_LT(folderLine, versionLine) << "the folder is named before the version";
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("RawModule/RawModule.ini"))));
     EXPECT_TRUE(QFile::exists(other)) << "no other file of the folder is deleted";
 

@@ -1,4 +1,4 @@
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "views/CSRCompareWindow.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "windows/textures/CSeamlessTexture.h"
 
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "windows/textures/CUserTextures.h"
 
 #include <FreeImage.h>

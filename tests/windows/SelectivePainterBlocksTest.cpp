@@ -3,6 +3,7 @@
 // (opacity, override shortcut, colour), the close button, the coloured mask
 // over the image, double-click zoom, override cursors and the dialog's
 // shortcut group.
+#include "PaintSpy.h"
 #include "TestHome.h"
 
 #include "CCursors.h"
@@ -11,7 +12,7 @@
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "HDRDialogBases.h"
 #include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"
@@ -223,6 +224,50 @@ TEST_F(SPBlocks, TheBrushPictureFollowsTheCursorInTheMaskColour)
         }
     EXPECT_GT(coloured, 0);
     dialog->PaintControls()->OnStopPainting();
+}
+
+TEST_F(SPBlocks, ABrushMoveRepaintsOnlyTheBrushRectanglesAtOnce)
+{
+    PaintSpy spy;
+    Open();
+    dialog->MaskControls()->SelectRow(0);
+    dialog->PaintControls()->ModeButton(0)->click();
+    QSlider *size = dialog->PaintControls()->Slider(CSePa_PaintControls::eSize);
+    size->setValue(size->minimum());
+    CSePa_Image *view = dialog->View();
+    const auto brushRect = [&] {
+        const SSePa_BrushArea &area = model->Painter().GetBrushArea();
+        const QRect d = view->DisplayRect();
+        const double scale = (double(d.width()) / host.w + double(d.height()) / host.h) / 2;
+        const int side = int(std::lround((area.size + 40) * scale));
+        const int half = int(std::lround(side * 0.5));
+        return QRect(area.viewPos - QPoint(half, half), QSize(side, side)).adjusted(-2, -2, 2, 2);
+    };
+    const QPoint a = At(200, 240), b = At(230, 250);
+    Mouse(view, QEvent::MouseMove, a, Qt::NoButton, Qt::NoButton);
+    ASSERT_TRUE(model->Painter().GetBrushArea().IsValid());
+    const QRect before = brushRect();
+    QApplication::processEvents();
+    view->installEventFilter(&spy);
+
+    Mouse(view, QEvent::MouseMove, b, Qt::NoButton, Qt::NoButton);
+    ASSERT_EQ(spy.regions.size(), 1) << "painted at once, before the event loop runs";
+    const QRegion expected = QRegion(before) + brushRect();
+    EXPECT_EQ(spy.regions[0], expected & view->rect());
+    EXPECT_LT(spy.regions[0].boundingRect().width(), view->width() / 2) << "not the whole view";
+
+    // With a new image the whole view is painted, also with the brush flag.
+    spy.regions.clear();
+    view->Update(kSePa_UpdateImage | kSePa_UpdateBrushRegion);
+    ASSERT_EQ(spy.regions.size(), 1);
+    EXPECT_EQ(spy.regions[0], QRegion(view->rect()));
+    // Outside the paint modes there are no brush rectangles: the whole view.
+    dialog->PaintControls()->OnStopPainting();
+    spy.regions.clear();
+    view->Update(kSePa_UpdateBrushRegion);
+    ASSERT_EQ(spy.regions.size(), 1);
+    EXPECT_EQ(spy.regions[0], QRegion(view->rect()));
+    view->removeEventFilter(&spy);
 }
 
 TEST_F(SPBlocks, MaskControlsRestWhilePickingAMaskAndKeepTheirScrollPosition)
@@ -641,6 +686,39 @@ TEST_F(SPSlots, TheRowMenuMovesAndRenamesCompositeRows)
     Open();
     SelectType(eMT_COMPOSITE);
     EXPECT_EQ(Rows()[1], CSePa_MaskControls::DefaultSubTypeName(eMT_COMPOSITE, 1));
+}
+
+TEST_F(SPSlots, RowsMapToSlotsByTheOrderListsOfTheMaskControls)
+{
+    constexpr unsigned int none = CSePa_MaskControls::kNoSubType;
+    const struct {
+        int type, row;
+        unsigned int slot;
+    } cases[] = {
+        {eMT_STANDARD, 0, 0},     {eMT_STANDARD, 1, 12},    {eMT_STANDARD, 3, 1},      {eMT_STANDARD, 11, 6},
+        {eMT_STANDARD, 12, none}, {eMT_STANDARD, -1, none}, {eMT_COMPOSITE, 7, 7},     {eMT_COMPOSITE, 8, none},
+        {eMT_TEXTURE, 15, 15},    {eMT_TEXTURE, 16, none},  {eMT_3D, 0, 0},            {eMT_3D, 1, none},
+        {eMT_COLORFILTER, 7, 7},  {eMT_COLORFILTER, 8, none}, {eMT_COLORIZE, 7, 7},    {eMT_COLORIZE, 8, none},
+        {6, 0, none},             {-1, 0, none},
+    };
+    CSePa_MaskControls *controls = dialog->MaskControls();
+    for (const auto &c : cases) {
+        EXPECT_EQ(controls->MapToSubTypeIdx(c.type, c.row), c.slot) << c.type << " / " << c.row;
+        EXPECT_EQ(model->MapToSubTypeIdx(c.type, c.row), int(c.slot)) << "the model asks the mask controls";
+    }
+    testing::internal::CaptureStdout();
+    controls->MapToSubTypeIdx(eMT_STANDARD, 1);
+    controls->MapToSubTypeIdx(eMT_STANDARD, 12);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "CSePa_MaskControls::MapToSubTypeIdx() - Type: 0  Size: 12  Idx: 1 --> 12\n"
+              "CSePa_MaskControls::MapToSubTypeIdx() - Type: 0  Size: 12  Idx: 12 --> -1\n");
+
+    // The user's composite order is the model's; the painter collects the
+    // layers through it. Without mask controls no row has a slot.
+    ASSERT_TRUE(model->SetSubTypeItemPos(eMT_COMPOSITE, 6, 0));
+    EXPECT_EQ(controls->MapToSubTypeIdx(eMT_COMPOSITE, 0), 6u);
+    dialog.reset();
+    EXPECT_EQ(model->MapToSubTypeIdx(eMT_COMPOSITE, 0), -1);
 }
 
 } // namespace sp_blocks_test

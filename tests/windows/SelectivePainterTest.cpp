@@ -7,7 +7,7 @@
 #include "GUIHideCapsule.h"
 #include "GUIQueries.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/CSePa_Widgets.h"
 #include "painter/CSelectivePainter.h"
 #include "painter/CSelectivePainterModel.h"

@@ -4,7 +4,7 @@
 
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/CSePa_Thumbnails.h"
 
 #include <QApplication>

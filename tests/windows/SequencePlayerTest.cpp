@@ -3,7 +3,6 @@
 // that move, turn and wrap the position.
 #include "GUISlider.h"
 #include "HDRSlider.h"
-#include "engine/MP_settings.h"
 #include "sequence/CSequencePlayer.h"
 
 #include <QPushButton>

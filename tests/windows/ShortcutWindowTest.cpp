@@ -2,7 +2,8 @@
 // category of the page, and its export to the web browser.
 #include "CApplicationSettings.h"
 #include "CShortcutRegistry.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "windows/info/HDRShortcutWindow.h"
 
 #include <QDesktopServices>

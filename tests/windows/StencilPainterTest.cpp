@@ -5,7 +5,6 @@
 #include "GUIOpacityWidgets.h"
 #include "GUIButtons.h"
 #include "GUISlider.h"
-#include "engine/MP_settings.h"
 #include "engine/hdr/MP_stencil.h"
 #include "stencil/CStencilLabel.h"
 #include "stencil/CStencilPainter.h"

@@ -2,11 +2,12 @@
 // folders: titles, tool tips, notes, loading and deleting.
 #include "TestHome.h"
 #include "GUIQueries.h"
-#include "engine/MP_settings.h"
 #include "info/HDRExposureLabel.h"
 #include "windows/timeline/HDRTimelineDockWidget.h"
 #include "windows/timeline/IRestorePointStore.h"
+#include "windows/timeline/RestorePointNote.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QGroupBox>
@@ -128,12 +129,7 @@ protected:
             out << m_Dock.m_vecNotes.at(i);
         return out;
     }
-    QString diskNote(int level) const
-    {
-        return QSettings(m_Store.levelFolder(level) + QStringLiteral("/datetime.ini"), QSettings::IniFormat)
-            .value(QStringLiteral("datetime"))
-            .toString();
-    }
+    QString diskNote(int level) const { return ReadRestorePointNote(m_Store.levelFolder(level)); }
     QList<bool> highlights() const
     {
         QList<bool> out;
@@ -308,6 +304,35 @@ TEST_F(TimelineDockTest, AFailedRenameRescansSoNoEntryShowsAnotherLevelsNote)
     EXPECT_EQ(m_Store.level(), 1);
     for (int i = 0; i < m_Dock.entryCount(); ++i)
         EXPECT_EQ(diskNote(i), m_Dock.m_vecNotes.at(i)) << i;
+}
+
+// Notes of one length written within one tick of the file system's clock:
+// after a level moved into the place of a deleted one, QSettings' cache still
+// holds the note of the file it read there before, because size and time
+// stamp agree. A rescan must show the moved level's own note.
+TEST_F(TimelineDockTest, ALevelMovedIntoAnotherPlaceShowsItsOwnNoteWhateverQSettingsRemembers)
+{
+    const QDateTime tick = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (int i = 0; i < 4; ++i) {
+        m_Store.addLevel(QStringLiteral("level %1").arg(i));
+        QFile ini(m_Store.levelFolder(i) + QStringLiteral("/datetime.ini"));
+        ASSERT_TRUE(ini.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(ini.setFileTime(tick, QFileDevice::FileModificationTime));
+    }
+    auto cached = [this](int level) {
+        return QSettings(m_Store.levelFolder(level) + QStringLiteral("/datetime.ini"), QSettings::IniFormat)
+            .value(QStringLiteral("datetime"))
+            .toString();
+    };
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(cached(i), QStringLiteral("level %1").arg(i));
+    // The removal fails half-way (level 3 is gone), so the dock rescans the
+    // folders: level 2 now lies where level 1 was.
+    ASSERT_TRUE(QDir(m_Store.levelFolder(3)).removeRecursively());
+    m_Dock.deleteRestorePoint(1);
+    EXPECT_EQ(cached(1), QStringLiteral("level 1")) << "the cause: QSettings answers from its cache";
+    EXPECT_EQ(diskNote(1), QStringLiteral("level 2"));
+    EXPECT_EQ(notes(), (QStringList{QStringLiteral("level 0"), QStringLiteral("level 2")}));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 #include "GUIQueries.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "views/HDRAlgorithmBrowser.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/MP_buffers.h"
 #include "engine/MP_init.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "windows/textures/CTextureFiles.h"
 
 #include <QDir>

@@ -33,14 +33,30 @@ qint64 ReadableSize(const QString &path)
 }
 
 // "Amount" bounded by the keys the file holds: entries past them have no keys
-// and change nothing, so a huge count costs no time.
+// and change nothing, so a huge count costs no time. A count below 0 (or
+// none that reads as a number) is 0, whatever its size: cut to 32 bits it
+// could turn into a huge positive one.
 int BoundedAmount(const QSettings &list)
 {
     const qint64 amount = list.value(QStringLiteral("Amount")).toLongLong();
-    return int(std::min<qint64>(amount, list.allKeys().size()));
+    return int(std::clamp<qint64>(amount, 0, list.allKeys().size()));
 }
 
 QString Filter() { return QStringLiteral("Addon (*.praddon)"); }
+
+// path without its trailing "/".
+QString Trimmed(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path.chopped(1) : path;
+}
+
+// A folder under "Addons/" that is really ours: neither it nor "Addons" is a
+// link to somewhere else.
+bool IsOwnFolder(const QString &folder, const QString &root)
+{
+    const QFileInfo info(Trimmed(folder));
+    return !QFileInfo(Trimmed(root)).isSymLink() && !info.isSymLink() && info.isDir();
+}
 
 } // namespace addon_manager
 } // namespace
@@ -172,10 +188,13 @@ void CAddonManager::removeUnusedAddonFiles()
     const QString texturesFolder = root + QLatin1String("textures/");
     const QString settingsFolder = root + QLatin1String("settings/");
     QStringList candidates;
-    for (const QString &f : ListFiles(texturesFolder, QStringLiteral("*.*")))
-        candidates << texturesFolder + f;
-    for (const QString &f : ListFiles(settingsFolder, QStringLiteral("*.*")))
-        candidates << settingsFolder + f;
+    for (const QString &folder : {texturesFolder, settingsFolder}) {
+        // A linked folder is listed as empty: its files belong to someone else.
+        if (!IsOwnFolder(folder, root))
+            continue;
+        for (const QString &f : ListFiles(folder, QStringLiteral("*.*")))
+            candidates << folder + f;
+    }
     m_Host.Log(QStringLiteral("Removing unused Addon files..."));
     for (const QString &list : ListFiles(root, QStringLiteral("*.ini"))) {
         QSettings ini(root + list, QSettings::IniFormat);
@@ -193,8 +212,12 @@ void CAddonManager::removeUnusedAddonFiles()
             candidates.removeAll(name);
         }
     }
-    // Candidates come from our own listings, so they lie inside the folders.
     for (const QString &path : candidates) {
+        // Only a regular file of our own goes: a link (and whatever it points
+        // at) stays where it is.
+        const QFileInfo info(path);
+        if (info.isSymLink() || !info.isFile() || !IsInsideFolder(path, root))
+            continue;
         m_Host.Log(QStringLiteral(" Removing: ") + path);
         QFile::remove(path);
     }
@@ -307,8 +330,6 @@ void CAddonManager::importAddon(QString path)
         return;
     }
     const QDir package(packageFolder.isEmpty() ? QStringLiteral(".") : packageFolder);
-    QDir().mkdir(root);
-    QDir().mkdir(root + QLatin1String("xml/"));
     const QDir addons(root);
 
     struct SCopy { QString source, destination; };
@@ -318,14 +339,30 @@ void CAddonManager::importAddon(QString path)
                    info.ppxml.isEmpty() ? root + QLatin1String("xml/") : QDir(root + QLatin1String("xml")).filePath(info.ppxml)});
     const QDir settingsDir(package.filePath(info.settings));
     const QStringList presets = ListFiles(settingsDir.path(), QStringLiteral("*.ini"));
-    QDir().mkdir(root + QLatin1String("settings/"));
     for (const QString &f : presets)
         copies.append({settingsDir.filePath(f), QDir(root + QLatin1String("settings")).filePath(f)});
     const QDir texturesDir(package.filePath(info.textures));
     const QStringList textures = ListFiles(texturesDir.path(), QStringLiteral("*.dat"));
-    QDir().mkdir(root + QLatin1String("textures/"));
     for (const QString &f : textures)
         copies.append({texturesDir.filePath(f), QDir(root + QLatin1String("textures")).filePath(f)});
+
+    // A package brings its own files: one reached through a link (a linked
+    // file or a linked sub-folder) could pull anything into "Addons/".
+    bool linked = false;
+    for (const QString &folder : {info.xml, info.settings, info.textures})
+        linked = linked || (!folder.isEmpty() && QFileInfo(package.filePath(folder)).isSymLink());
+    for (int k = 0; k < copies.size() && !linked; ++k)
+        linked = !(k == 1 && info.ppxml.isEmpty()) && QFileInfo(copies[k].source).isSymLink();
+    if (linked) {
+        showNote(IAddonHost::EIcon::Warning, tr("Warnung"),
+                 tr("Dieses Addon enthält verknüpfte Dateien und wurde nicht importiert."));
+        return;
+    }
+
+    QDir().mkdir(root);
+    QDir().mkdir(root + QLatin1String("xml/"));
+    QDir().mkdir(root + QLatin1String("settings/"));
+    QDir().mkdir(root + QLatin1String("textures/"));
 
     // Every destination must stay inside "Addons/" before anything is touched
     // (entry 1 without an XML name is the folder itself and copies nothing).

@@ -4,7 +4,8 @@
 #include "CBatchCore.h"
 #include "CExposureSeries.h"
 #include "CPostProcessing.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "PostProcessedPreview.h"
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
@@ -136,6 +137,10 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
         }
         const SBatchCardJob &card = snapshot.cards[i];
         if (card.bChecked && !card.files.isEmpty()) {
+            const SChainRunSettings &run = snapshot.runSettings;
+            if (run.bLuminanceWeights)
+                MP_UI_SetLuminanceWeights(run.afLuminanceWeights[0], run.afLuminanceWeights[1],
+                                          run.afLuminanceWeights[2]);
             MP_advanceRandomSeed();
             MP_UI_SetAnimCount(MP_UI_GetAnimCount() + 1.0f);
             const double start = MP_getTimeStamp();
@@ -174,7 +179,7 @@ SBatchRunResult CBatchRunner::Run(const SBatchRunSnapshot &snapshot, IBatchRunSi
                     chain.SetExposureSeries(series.get());
                     if (!series->m_pImage || !scalePreviewBuffer(series->m_pImage, size, size)) {
                         sink.Message(tr("Zu wenig Arbeitsspeicher"), 2);
-                    } else if (chain.Process(size.width(), size.height(), false) != 0) {
+                    } else if (chain.Process(size.width(), size.height(), false, snapshot.runSettings) != 0) {
                         sink.Message(widgetText(QT_TRANSLATE_NOOP("HDRBatchExposureWidget", "Post Processing")) + QStringLiteral(": ") + card.strTitle, 2);
                     } else {
                         QString error;

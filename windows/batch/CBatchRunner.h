@@ -1,12 +1,15 @@
 #pragma once
 // The unattended part of a batch run: it works only from a snapshot taken
 // when the run starts (cards with their files, titles and check states,
-// operator, preset, format and target folder), so the worker thread never
+// operator, preset, format, target folder and the chain run's values), so
+// the worker thread never
 // touches a widget and the same run serves the window, the tests and the
 // benchmark. Each checked series is loaded again from its files, merged and
 // either post-processed and written as an 8/16-bit image or fused into a
 // float bitmap and written in an HDR format. Nothing is ever overwritten:
 // every result gets a fresh name (title, title_0, title_1, ...).
+#include "CPostProcessingRunSettings.h"
+
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
@@ -29,6 +32,10 @@ struct SBatchRunSnapshot {
     QString strOperatorKernel;
     std::vector<float> operatorParameters; // 11 rows of 256 values; empty: all 0
     QString strPresetFile;                 // empty: the empty chain
+    // The chain run's values (film type, LUT, luminance weights) as they
+    // stood at the start, with their own LUT tables: a change in the dock
+    // during the run reaches no picture of it.
+    SChainRunSettings runSettings;
 };
 
 // Where a run reports. Called from the thread that runs it.

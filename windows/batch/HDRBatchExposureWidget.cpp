@@ -4,7 +4,8 @@
 #include "CBatchCore.h"
 #include "CPostProcessing.h"
 #include "GUIStyle.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "PostProcessedPreview.h"
 
 #include <QAction>

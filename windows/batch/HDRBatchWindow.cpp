@@ -12,7 +12,9 @@
 #include "HDRBatchThreads.h"
 #include "HDRProgressThread.h"
 #include "HDRProgressWindow.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
+#include "PostProcessingLinks.h"
 #include "ProgressService.h"
 
 #include <FreeImage.h>
@@ -1227,6 +1229,9 @@ SBatchRunSnapshot HDRBatchWindow::takeSnapshot() const
     const QVector<SBatchPreset> presets = m_Host.presets ? m_Host.presets() : QVector<SBatchPreset>();
     if (m_iPresetIndex >= 0 && m_iPresetIndex < presets.size())
         snapshot.strPresetFile = presets[m_iPresetIndex].strFile;
+    // Taken once, here in the GUI thread; the run keeps its own LUT tables.
+    snapshot.runSettings = PostProcessingLinks::runSettings();
+    snapshot.runSettings.DetachLUT();
     return snapshot;
 }
 

@@ -7,7 +7,8 @@
 #include "GUIComboBox.h"
 #include "GUIDiagnosticLine.h"
 #include "HelperFunctions.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 #include "export/CropSubtitle.h"
 

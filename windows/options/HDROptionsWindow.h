@@ -9,15 +9,16 @@
 // file-format keys and has no crop-window or image-browser options (those
 // three check boxes stay null); hidden controls still hold their values.
 //
-// Values that worker threads read (progress display, data-file writer,
-// gamma view, luminance weights) are mirrored into atomics whenever their
-// control changes on the GUI thread, so those readers never touch a widget.
+// What the rest of the program reads of the preferences comes from one
+// value (SOptionsPreferences) that the window writes in the GUI thread
+// whenever a control changes; readers in any thread get a copy of it and
+// never touch a widget.
 #include "GUIQueries.h"
 #include "HDRDialogBases.h"
 
+#include <QMutex>
 #include <QString>
 
-#include <atomic>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,38 @@ class CComboBox;
 class CDoubleSpinBox;
 class CLineEdit;
 } // namespace GUI
+
+// The preferences as the controls hold them, read-only for everybody but the
+// window. Texts as typed; combo entries as indexes; sliders as relative
+// values 0..1.
+struct SOptionsPreferences {
+    static constexpr int kFolderCount = 5;
+    QString astrFolders[kFolderCount]; // projects, series, single images, results, presets
+    bool bUseOriginalPath = true;
+    int iExportFormat = 2; // "TIF 8-Bit", "Jpeg 8-Bit", "TIFF 16-Bit"
+    QString strExportPrefix;
+    QString strExportSuffix;
+    bool bGammaView = false;
+    bool bMultithreadCompression = true;
+    int iUndoAmountIndex = 5;
+    double dUndoSafetyGB = 0.0;
+    bool bToolTips = true;
+    int iProgressBarIndex = 3;
+    float fJpegQualityRel = 0.0f;
+    bool bJpegProgressive = false;
+    bool bJpegOptimize = false;
+    int iTiffCompression = 0;
+    int iPngCompression = 2;
+    bool bPngInterlaced = false;
+    bool bAlwaysShowSecurityQueries = true;
+    bool bAlwaysShowInformation = true;
+    bool bAutoUndoRAW = false;
+    bool bAutoRawDevOnImport = true;
+    bool bAutoSaveImageCropWindow = true;
+    bool bBatchRecursive = false;
+    bool bBatchAutoLoad = false;
+    float afLuminanceWeights[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+};
 
 class HDROptionsWindow : public HDRInfoDialog, public GUI::IQueryOptions
 {
@@ -71,8 +104,13 @@ public:
     // The main window's send-to texts follow the slot names; it installs the
     // refresher that a rename and a cancel call.
     void setSendToTextsRefresher(std::function<void()> refresher) { m_fnSendToTexts = std::move(refresher); }
+    // Called in the GUI thread after the preferences changed.
+    void setPreferencesChangedHandler(std::function<void()> handler) { m_fnPreferencesChanged = std::move(handler); }
 
-    // --- getters of the GUI thread --------------------------------------------------------
+    // The preferences as they stand; any thread.
+    SOptionsPreferences preferences() const;
+
+    // --- getters (from the preferences; any thread) ----------------------------------------
     QString folderPath(int index) const;
     QString projectFolderPath() const { return folderPath(0); }
     QString seriesFolderPath() const { return folderPath(1); }
@@ -94,15 +132,14 @@ public:
     QString editorName(int slot) const;
 
     // --- luminance weights ----------------------------------------------------------------
-    // Hands the weights to the engine; any thread (reads only atomics).
+    // Hands the weights to the engine; any thread (reads the preferences).
     void applyLuminanceWeights() const;
     // GUI thread: sets the three weight sliders and hands their values on.
     void setLuminanceWeights(float red, float green, float blue);
 
-    // --- getters for any thread -------------------------------------------------------------
-    int progressBarIndex() const { return m_aiProgressBarIndex.load(); }
-    bool multithreadCompression() const { return m_abMultithreadCompression.load(); }
-    bool gammaView() const { return m_abGammaView.load(); }
+    int progressBarIndex() const { return preferences().iProgressBarIndex; }
+    bool multithreadCompression() const { return preferences().bMultithreadCompression; }
+    bool gammaView() const { return preferences().bGammaView; }
 
     // GUI::IQueryOptions
     bool AlwaysShowSecurityQueries() const override;
@@ -239,13 +276,12 @@ private:
     void setPreviewPicture(QLabel *label, const unsigned int *pixels, int width, int height);
 
     std::function<void()> m_fnSendToTexts;
+    std::function<void()> m_fnPreferencesChanged;
     QString m_strSavedInfoText;
     bool m_bInfoTextSaved = false;
 
-    std::atomic<int> m_aiProgressBarIndex{3};
-    std::atomic<bool> m_abMultithreadCompression{true};
-    std::atomic<bool> m_abGammaView{false};
-    std::atomic<float> m_afLuminance[3] = {1.0f / 3.0f, 1.0f / 3.0f, 1.0f / 3.0f};
+    mutable QMutex m_PreferencesLock;
+    SOptionsPreferences m_Preferences;
 };
 
 // The one options window; null until its pages exist.

@@ -6,7 +6,6 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "ISePa_WindowServices.h"
-#include "MP_settings.h"
 #include "painter/CSelectivePainterModel.h"
 
 #include <QCoreApplication>

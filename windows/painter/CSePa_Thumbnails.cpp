@@ -4,7 +4,7 @@
 #include "HelperBuffers.h"
 #include "HelperFunctions.h"
 #include "MP_resample.h"
-#include "MP_settings.h"
+#include "MP_preferences.h"
 #include "MP_view.h"
 
 #include <QCursor>

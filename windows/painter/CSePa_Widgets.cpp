@@ -56,6 +56,7 @@ CSePa_Image::CSePa_Image(CSelectivePainterModel *model, QWidget *parent) : QWidg
 void CSePa_Image::Reset()
 {
     m_BrushPos = m_LastPress = QPoint(-1, -1);
+    m_PrevBrushRect = m_CurBrushRect = QRect();
     m_bUnpainted = false;
     m_bPanning = false;
     m_dZoom = 1.0;
@@ -189,7 +190,40 @@ void CSePa_Image::Update(quint32 flags)
     if (flags & kSePa_UpdateImage)
         UpdateDisplayImage();
     UpdateCursor();
-    update();
+    UpdateBrushRects();
+    // A brush move repaints only where the brush was and is now, at once,
+    // so the brush follows the cursor without a whole-view paint.
+    const QRegion brush = BrushRegion();
+    if ((flags & kSePa_UpdateBrushRegion) && !(flags & kSePa_UpdateImage) && !brush.isEmpty())
+        repaint(brush);
+    else
+        repaint();
+}
+
+void CSePa_Image::UpdateBrushRects()
+{
+    const int mode = m_pModel->Painter().GetMode();
+    const SSePa_BrushArea &area = m_pModel->Painter().GetBrushArea();
+    if (mode < 1 || mode > 5 || !area.IsValid() || m_DisplayRect.isEmpty() || m_DisplayImage.isNull()) {
+        m_PrevBrushRect = m_CurBrushRect = QRect();
+        return;
+    }
+    // View pixels per image pixel, the mean of both axes.
+    const double scale = (double(m_DisplayRect.width()) / m_DisplayImage.width()
+                          + double(m_DisplayRect.height()) / m_DisplayImage.height()) * 0.5;
+    const int side = int(std::lround((area.size + 40) * scale));
+    const int half = int(std::lround(side * 0.5));
+    m_PrevBrushRect = m_CurBrushRect;
+    m_CurBrushRect = QRect(area.viewPos - QPoint(half, half), QSize(side, side));
+}
+
+QRegion CSePa_Image::BrushRegion() const
+{
+    QRegion region;
+    for (const QRect &r : {m_PrevBrushRect, m_CurBrushRect})
+        if (!r.isEmpty())
+            region += r.adjusted(-2, -2, 2, 2);
+    return region;
 }
 
 void CSePa_Image::paintEvent(QPaintEvent *)
@@ -711,9 +745,11 @@ constexpr int kTypeFlag[kSePa_MaskTypeCount] = {1, 4, 8, 32, 2, 16};
 } // namespace
 
 CSePa_MaskControls::CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent)
-    : QWidget(parent), m_pModel(model), m_pTypes(new QComboBox(this)), m_pSubTypes(new QListWidget(this)),
-      m_pActivate(new QPushButton(this))
+    : QWidget(parent), m_pModel(model), m_pMapperModel(model), m_pTypes(new QComboBox(this)),
+      m_pSubTypes(new QListWidget(this)), m_pActivate(new QPushButton(this))
 {
+    // The painter collects its layers in the order of these rows.
+    model->SetSubTypeMapper(this, [this](int type, int row) { return int(MapToSubTypeIdx(type, row)); });
     auto *v = new QVBoxLayout(this);
     v->addWidget(new QLabel(tr("Mask control"), this));
     v->addWidget(m_pTypes);
@@ -800,17 +836,37 @@ QPushButton *CSePa_MaskControls::Button(const char *name) const
     return nullptr;
 }
 
-QVector<unsigned int> CSePa_MaskControls::RowOrder(int type) const
+CSePa_MaskControls::~CSePa_MaskControls()
 {
-    // The standard masks in the order of their use; slots 5, 7 and 14 are not
-    // offered in this edition.
-    if (type == eMT_STANDARD)
+    if (m_pMapperModel)
+        m_pMapperModel->SetSubTypeMapper(this, {});
+}
+
+QVector<unsigned int> CSePa_MaskControls::OrderList(int typeIdx) const
+{
+    switch (typeIdx) {
+    case eMT_STANDARD:
+        // The standard masks in the order of their use; slots 5, 7 and 14
+        // are not offered in this edition.
         return {0, 12, 13, 1, 2, 3, 4, 8, 9, 10, 11, 6};
-    QVector<unsigned int> order = m_pModel->GetOrder(type);
-    if (order.isEmpty())
-        for (int i = 0; i < CSePa_MaskDescription::sGetSubTypeListSize(type); ++i)
-            order.append(unsigned(i));
-    return order;
+    case eMT_3D:
+        return {0};
+    case eMT_COLORFILTER:
+        return {0, 1, 2, 3, 4, 5, 6, 7};
+    default:
+        return m_pModel->GetOrder(typeIdx);
+    }
+}
+
+unsigned int CSePa_MaskControls::MapToSubTypeIdx(int typeIdx, int row) const
+{
+    const QVector<unsigned int> order = OrderList(typeIdx);
+    const unsigned int result = (typeIdx >= 0 && typeIdx < kSePa_MaskTypeCount && row >= 0 && row < order.size())
+                                    ? order[row]
+                                    : kNoSubType;
+    std::printf("CSePa_MaskControls::MapToSubTypeIdx() - Type: %d  Size: %d  Idx: %d --> %d\n", typeIdx,
+                int(order.size()), row, int(result));
+    return result;
 }
 
 int CSePa_MaskControls::CurrentType() const { return m_pTypes->currentData().isValid() ? m_pTypes->currentData().toInt() : -1; }
@@ -843,8 +899,12 @@ void CSePa_MaskControls::OnType(int index)
     m_pTypes->setCurrentIndex(index);
     m_pSubTypes->clear();
     const QVector<QString> userNames = m_pModel->GetNames(type);
-    for (const unsigned int s : RowOrder(type)) {
+    for (int row = 0; row < CSePa_MaskDescription::sGetSubTypeAmount(type); ++row) {
+        // Rows beyond the order list and masks the edition lacks are left out.
+        const unsigned int s = MapToSubTypeIdx(type, row);
         const int slot = int(s);
+        if (s == kNoSubType || !CSePa_MaskDescription::sIsEnabled(type, CSePa_MaskDescription::sGetSubType(type, slot)))
+            continue;
         // A name the user gave replaces the row's own.
         const QString name = (slot < userNames.size() && !userNames[slot].isEmpty()) ? userNames[slot]
                                                                                       : DefaultSubTypeName(type, slot);

@@ -7,6 +7,7 @@
 #include "painter/CSePa_MaskDescription.h"
 
 #include <QImage>
+#include <QPointer>
 #include <QPushButton>
 #include <QRectF>
 #include <QVector>
@@ -114,6 +115,10 @@ private:
     // filling; otherwise no override cursor of the view's.
     void UpdateCursor();
     void RestoreCursor();
+    // The squares around the brush before and after its last move (paint
+    // modes with a valid brush area only) and the region they cover.
+    void UpdateBrushRects();
+    QRegion BrushRegion() const;
 
     CSelectivePainterModel *m_pModel;
     std::function<float()> m_MaskOpacity;
@@ -128,6 +133,8 @@ private:
     QPoint m_PanLast;
     double m_dZoom = 1.0;
     QPointF m_Center{0.5, 0.5};
+    QRect m_PrevBrushRect;
+    QRect m_CurBrushRect;
 };
 
 // Paint-mode buttons (add, add with clip, subtract, subtract with clip,
@@ -190,6 +197,7 @@ class CSePa_MaskControls : public QWidget
     Q_OBJECT
 public:
     explicit CSePa_MaskControls(CSelectivePainterModel *model, QWidget *parent = nullptr);
+    ~CSePa_MaskControls() override;
 
     // Offers the types of the flags that have masks; returns their count.
     int Init(int typeFlags);
@@ -204,6 +212,12 @@ public:
     CSePa_SubTypeMenu *SubTypeMenu() const { return m_pSubTypeMenu; }
     // The name a row of the type shows until the user names it.
     static QString DefaultSubTypeName(int type, int slot);
+    // Row of the type's selector -> slot index in the type's sub-type list.
+    // The standard, 3D and colour filter orders are fixed; the composite,
+    // texture and colourize orders are the user's, kept by the model for the
+    // project. -1 (all bits set) for a type or a row outside the lists.
+    unsigned int MapToSubTypeIdx(int typeIdx, int row) const;
+    static constexpr unsigned int kNoSubType = ~0u;
     // Selects the type again and its first row (after its lists changed).
     void ReselectType(int type);
 
@@ -229,9 +243,11 @@ private:
     QPushButton *AddButton(QLayout *row, const char *name, const QString &tip);
     void Recompute();
     int CurrentType() const;
-    QVector<unsigned int> RowOrder(int type) const;
+    QVector<unsigned int> OrderList(int typeIdx) const;
 
     CSelectivePainterModel *m_pModel;
+    // The model may go first when the window's children are deleted.
+    QPointer<CSelectivePainterModel> m_pMapperModel;
     QComboBox *m_pTypes;
     QListWidget *m_pSubTypes;
     QPushButton *m_pActivate;

@@ -4,7 +4,8 @@
 #include "CCursors.h"
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 
 #include <QFile>

@@ -7,7 +7,7 @@
 #include "GUISlider.h"
 #include "GUIStyle.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 #include "preview/HDRImagePreview.h"
 #include "preview/PreviewLabel.h"

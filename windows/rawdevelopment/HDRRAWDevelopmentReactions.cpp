@@ -7,8 +7,8 @@
 #include "GUIQueries.h"
 #include "GUIStyle.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>

@@ -8,7 +8,8 @@
 #include "GUIStyle.h"
 #include "HDRSlider.h"
 #include "info/HDRInfoDockWidget.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_statistics.h"
 
 #include <QCheckBox>

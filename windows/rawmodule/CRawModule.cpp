@@ -14,7 +14,7 @@
 #include "GUIComboBox.h"
 #include "GUIQueries.h"
 #include "HDRCollapsible.h"
-#include "MP_settings.h"
+#include "MP_preferences.h"
 #include "rawadjust/CRawModuleCalcThread.h"
 #include "rawadjust/CRawModuleGroupData.h"
 #include "rawadjust/CRawModuleProfile.h"
@@ -298,6 +298,7 @@ QString CRawModule::GetSettingsFilePath(const QString &folder) { return folder +
 
 void CRawModule::SaveProject(QSettings *, const QString &dataFolder)
 {
+    std::printf("CRawModule::SaveProject() -> %s\n", qPrintable(dataFolder));
     const QString folder = dataFolder + QLatin1Char('/') + kFolder;
     const QFileInfo info(folder);
     // A link could send the write anywhere: only a real folder of our own.
@@ -314,6 +315,7 @@ void CRawModule::SaveProject(QSettings *, const QString &dataFolder)
     settings.clear();
     settings.setValue("VersionMajor", 1);
     settings.setValue("VersionMinor", 0);
+    std::printf("CRawModule::SaveProject() -> Saving data version  V%d.%d\n", 1, 0);
     settings.setValue("OptionesAera/HDRCollapsible::IsOpened()", m_pOptionsAera->IsOpened());
     settings.setValue("HistogrammAera/HDRCollapsible::IsOpened()", m_pHistogrammAera->IsOpened());
     settings.setValue("InformationAera/HDRCollapsible::IsOpened()", m_pInformationAera->IsOpened());

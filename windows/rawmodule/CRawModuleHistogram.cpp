@@ -6,8 +6,7 @@
 #include "GUIColorElement.h"
 #include "GUIStyle.h"
 #include "MP_charts.h"
-#include "MP_settings.h"
-
+#include "MP_preferences.h"
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 

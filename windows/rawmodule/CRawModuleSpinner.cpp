@@ -1,7 +1,6 @@
 #include "CRawModuleSpinner.h"
 
-#include "MP_settings.h"
-
+#include "MP_preferences.h"
 #include <QPainter>
 #include <QPainterPath>
 #include <QTimer>

@@ -8,8 +8,7 @@
 #include "CExposureSeries.h"
 #include "GUIStyle.h"
 #include "HelperFunctions.h"
-#include "MP_settings.h"
-
+#include "MP_preferences.h"
 #include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "HDRSlider.h"
 #include "HelperFunctions.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 
 #include <QButtonGroup>

@@ -14,7 +14,7 @@
 #include "HDRSlider.h"
 #include "HelperFunctions.h"
 #include "ProgressService.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 #include "engine/hdr/MP_stencil.h"
 

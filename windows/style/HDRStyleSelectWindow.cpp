@@ -3,8 +3,7 @@
 #include "GUIMainWindowHost.h"
 #include "GUIStyle.h"
 #include "engine/MP_charts.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,8 +1,7 @@
 #include "HDRStylePresetPickers.h"
 
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>

@@ -8,7 +8,7 @@
 #include "engine/MP_buffers.h"
 #include "engine/MP_kernelrunner.h"
 #include "engine/MP_params.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
 #include "engine/OpenCLManager.h"
 #include "engine/hdr/MP_stencil.h"
 

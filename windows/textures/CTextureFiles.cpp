@@ -6,7 +6,8 @@
 #include "HDRProgressThread.h"
 #include "ProgressService.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_system.h"
 #include "engine/MP_view.h"
 
 #include <FreeImage.h>

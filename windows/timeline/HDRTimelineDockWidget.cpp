@@ -4,7 +4,8 @@
 #include "GUIStyle.h"
 #include "info/HDRExposureLabel.h"
 #include "IRestorePointStore.h"
-#include "engine/MP_settings.h"
+#include "RestorePointNote.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 
 #include <QCloseEvent>
@@ -329,9 +330,7 @@ void HDRTimelineDockWidget::rescan(int highest)
         const QString folder = m_pStore->levelFolder(i);
         if (!QFileInfo(folder).isDir())
             break;
-        const QString note = QSettings(folder + QStringLiteral("/datetime.ini"), QSettings::IniFormat)
-                                 .value(QStringLiteral("datetime"))
-                                 .toString();
+        const QString note = ReadRestorePointNote(folder);
         QByteArray thumbnail;
         QFile dat(folder + QStringLiteral("/undo.dat"));
         if (dat.open(QIODevice::ReadOnly))

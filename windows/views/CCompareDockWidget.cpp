@@ -2,8 +2,6 @@
 
 #include "CCompareViews.h"
 #include "GUIStyle.h"
-#include "engine/MP_settings.h"
-
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QIcon>

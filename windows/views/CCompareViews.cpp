@@ -1,6 +1,6 @@
 #include "CCompareViews.h"
 
-#include "engine/MP_settings.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 #include "helper/HelperFunctions.h"
 

@@ -3,7 +3,8 @@
 #include "CShortcutRegistry.h"
 #include "GUIStyle.h"
 #include "engine/MP_resample.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "engine/MP_view.h"
 #include "helper/HelperFunctions.h"
 

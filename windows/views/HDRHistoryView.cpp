@@ -9,8 +9,9 @@
 #include "GUIStyle.h"
 #include "ViewFrameTiming.h"
 #include "engine/MP_buffers.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
+#include "engine/MP_system.h"
 #include <QBoxLayout>
 #include <QColor>
 #include <QDate>

@@ -6,8 +6,7 @@
 #include "HDRSlider.h"
 #include "TestHome.h"
 #include "docks/operator/_QListWidgetWithContextMenu.h"
-#include "engine/MP_settings.h"
-
+#include "engine/MP_preferences.h"
 #include <QAction>
 #include <QCheckBox>
 #include <QContextMenuEvent>

@@ -7,7 +7,8 @@
 #include "HDRSlider.h"
 #include "PresetsLink.h"
 #include "TestStyle.h"
-#include "engine/MP_settings.h"
+#include "engine/MP_limits.h"
+#include "engine/MP_preferences.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "postprocessing/IPostProcessingDockHost.h"
 

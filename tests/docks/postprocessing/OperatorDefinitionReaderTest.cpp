@@ -1,9 +1,12 @@
 #include "TestHome.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QPair>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <gtest/gtest.h>
@@ -131,6 +134,132 @@ TEST(OperatorDefinitionReader, BadInputIsRefusedOrReadAsZero)
     }
 }
 
+// Nested definitions: each operator element is a definition in document
+// order, and its controls are all its descendants, those of nested operators
+// included, so an outer operator can exceed the row limit while the inner
+// ones stay within it.
+TEST(OperatorDefinitionReader, NestedOperatorsTakeEveryDescendantControl)
+{
+    const QString slider = QStringLiteral("<slider visible=\"1\" version=\"0\" min=\"%1\" max=\"100\"/>");
+    const QString nested = QStringLiteral("<operators>") +
+                           op(QStringLiteral("MP_calcPixelA"), QStringLiteral("type=\"mask\""),
+                              slider.arg(1) +
+                                  op(QStringLiteral("MP_calcPixelB"), QStringLiteral("type=\"color\""),
+                                     slider.arg(2) + QStringLiteral("<position visible=\"1\" version=\"0\"/>")) +
+                                  slider.arg(3)) +
+                           op(QStringLiteral("MP_calcPixelC"), QStringLiteral("type=\"mask\""), slider.arg(4)) +
+                           QStringLiteral("</operators>");
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(nested));
+    CPPOperatorDefinitionReader reader;
+    QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr);
+    const auto mins = [](const SPPOperatorDefinition &d) {
+        QList<int> out;
+        for (const SPPControl &c : d.Controls[SPPControl::eSlider])
+            out << c.iMin;
+        return out;
+    };
+    ASSERT_EQ(defs.size(), 3);
+    EXPECT_EQ(defs[0].strKernel, QStringLiteral("MP_calcPixelA"));
+    EXPECT_EQ(mins(defs[0]), (QList<int>{1, 2, 3}));
+    EXPECT_EQ(defs[0].Controls[SPPControl::ePosition].size(), 1);
+    EXPECT_EQ(mins(defs[1]), (QList<int>{2}));
+    EXPECT_EQ(defs[1].Controls[SPPControl::ePosition].size(), 1);
+    EXPECT_EQ(mins(defs[2]), (QList<int>{4}));
+
+    // A deep chain: operator i holds one slider and operator i + 1, so it
+    // owns depth - i sliders; only the innermost eleven fit the rows.
+    const int depth = 400;
+    QString chain;
+    for (int i = 0; i < depth; ++i)
+        chain += QStringLiteral("<operator visible=\"1\" version=\"0\" kernel=\"MP_calcPixelD%1\" type=\"mask\">")
+                     .arg(i) +
+                 slider.arg(i);
+    for (int i = 0; i < depth; ++i)
+        chain += QStringLiteral("</operator>");
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<operators>%1</operators>").arg(chain)));
+    SPPReadSummary summary;
+    defs = CPPOperatorDefinitionReader().Read(doc, &summary);
+    EXPECT_EQ(summary.iOperatorElements, depth);
+    ASSERT_EQ(defs.size(), PPOperatorDefinitions::kMaxControls);
+    for (int k = 0; k < defs.size(); ++k) {
+        const int i = depth - PPOperatorDefinitions::kMaxControls + k;
+        EXPECT_EQ(defs[k].strKernel, QStringLiteral("MP_calcPixelD%1").arg(i));
+        QList<int> expected;
+        for (int j = i; j < depth; ++j)
+            expected << j;
+        EXPECT_EQ(mins(defs[k]), expected);
+    }
+}
+
+// The definition files' own parser gives the reader what the DOM's parser
+// gives it: the same definitions, and on malformed XML the same fault and
+// every element read before it.
+TEST(OperatorDefinitionReader, OwnParserReadsAsTheDomParser)
+{
+    const QString every = op(QStringLiteral("MP_calcPixelE"), QStringLiteral("type=\"color\" pano=\"1\""),
+                             QStringLiteral("<!-- c --><slider visible=\"1\" version=\"0\" name=\"a &amp; b\" "
+                                            "min=\"-5\" max=\"5\" default=\"0.25\">text<![CDATA[<x/>]]></slider>"
+                                            "<position type=\"3\" x=\"0.5\"/><combo/><geometry/>"));
+    const struct {
+        const char *what;
+        QByteArray xml;
+    } cases[] = {
+        {"well-formed", ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE operators [<!ENTITY k "
+                         "\"MP_calcPixelK\">]>\n<operators>" + every +
+                         "<operator visible=\"1\" version=\"0\" kernel=\"&k;\" type=\"mask\"/></operators>")
+                            .toUtf8()},
+        {"nested", ("<operators>" + op(QStringLiteral("MP_calcPixelO"), QStringLiteral("type=\"mask\""), every) +
+                    "</operators>")
+                       .toUtf8()},
+        {"cut inside an operator", ("<operators>" + every + "<operator visible=\"1\" version=\"0\" kernel=\"MP_"
+                                    "calcPixelCut\" type=\"mask\"><slider/><slid")
+                                       .toUtf8()},
+        {"second root", ("<operators>" + every + "</operators><operators>" + every + "</operators>").toUtf8()},
+        {"unclosed nesting", ("<operators>" + op(QStringLiteral("MP_calcPixelO"), QStringLiteral("type=\"mask\""),
+                                                 QStringLiteral("<slider/><operator visible=\"1\" version=\"0\" "
+                                                                "kernel=\"MP_calcPixelI\"><slider/></operators>")))
+                                 .toUtf8()},
+        {"undeclared entity", ("<operators>" + every + "<operator kernel=\"&nix;\"/></operators>").toUtf8()},
+        {"not XML", QByteArray("\x00\xff garbage", 10)},
+        {"empty", QByteArray()},
+    };
+    const auto summary = [](const QList<SPPOperatorDefinition> &defs) {
+        QStringList out;
+        for (const SPPOperatorDefinition &d : defs) {
+            QString line = d.strKernel + QLatin1Char(' ') + d.strName + QLatin1Char(' ') + QString::number(d.iCategory);
+            for (const QList<SPPControl> &kind : d.Controls) {
+                line += QStringLiteral(" %1").arg(kind.size());
+                for (const SPPControl &c : kind)
+                    line += QStringLiteral("/%1,%2,%3,%4").arg(c.strName).arg(c.iMin).arg(c.fDefault).arg(c.uPointType);
+            }
+            out << line;
+        }
+        return out;
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QDomDocument dom;
+        QString domMessage;
+        int domLine = 0, domColumn = 0;
+        const bool domOk = dom.setContent(c.xml, &domMessage, &domLine, &domColumn);
+        QBuffer buffer;
+        buffer.setData(c.xml);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        QDomDocument own;
+        QString ownMessage;
+        int ownLine = 0, ownColumn = 0;
+        const bool ownOk = PPOperatorDefinitions::ParseDocument(&buffer, own, &ownMessage, &ownLine, &ownColumn);
+        EXPECT_EQ(ownOk, domOk);
+        EXPECT_EQ(ownMessage, domMessage);
+        EXPECT_EQ(ownLine, domLine);
+        EXPECT_EQ(ownColumn, domColumn);
+        const QStringList expected = summary(CPPOperatorDefinitionReader().Read(dom, nullptr));
+        EXPECT_EQ(summary(CPPOperatorDefinitionReader().Read(own, nullptr)), expected);
+        EXPECT_EQ(expected.isEmpty(), QByteArray(c.what) == "not XML" || QByteArray(c.what) == "empty");
+    }
+}
+
 TEST(OperatorDefinitionReader, AddonFileNamesStayInsideTheAddonFolder)
 {
     QTemporaryDir home;
@@ -199,8 +328,23 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(&file));
+    // Unlisted definitions run through chains by kernel name all the same:
+    // their rows are checked too.
+    const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < elements.size(); ++i)
+        elements.at(i).toElement().setAttribute(QStringLiteral("version"), QStringLiteral("0"));
     CPPOperatorDefinitionReader reader;
-    for (const SPPOperatorDefinition &d : reader.Read(doc, nullptr)) {
+    const QList<SPPOperatorDefinition> all = reader.Read(doc, nullptr);
+    EXPECT_EQ(all.size(), elements.size());
+    // Unlisted definitions whose rows the engine's tables place elsewhere:
+    // kept apart so that the disagreement stays visible.
+    static const QSet<QString> unlistedDisagreeing = {
+        QStringLiteral("MP_calcPixelDeNoiseGapfill"), QStringLiteral("MP_calcPixelAging"),
+        QStringLiteral("MP_calcPixelBlackWhite"), QStringLiteral("MP_calcPixelCubify"),
+    };
+    for (const SPPOperatorDefinition &d : all) {
+        if (unlistedDisagreeing.contains(d.strKernel))
+            continue;
         const QByteArray kernel = d.strKernel.toLatin1();
         const int sliders = int(d.Controls[SPPControl::eSlider].size());
         const int before = sliders + int(d.Controls[SPPControl::ePosition].size()) +
@@ -229,6 +373,154 @@ TEST(OperatorDefinitionReader, ShippedRowsMatchTheEngineRows)
             EXPECT_EQ(MP_getGeometryParameterIndex(kernel.constData()), d.ControlCount() - 1) << kernel.constData();
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+QDomDocument shippedDefinitions()
+{
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    QDomDocument doc;
+    if (file.open(QIODevice::ReadOnly))
+        doc.setContent(&file);
+    return doc;
+}
+
+// The embedded file as its format documents it: how many definitions at
+// which version, how many listed per category and how many controls of
+// each kind the listed ones hold.
+TEST(OperatorDefinitionReader, ShippedFileHasTheDocumentedNumbers)
+{
+    const QDomDocument doc = shippedDefinitions();
+    const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("operator"));
+    ASSERT_EQ(elements.size(), 269);
+    QMap<QString, int> versions;
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement e = elements.at(i).toElement();
+        EXPECT_EQ(e.attribute(QStringLiteral("visible")), QStringLiteral("1")) << i;
+        ++versions[e.attribute(QStringLiteral("version"))];
+    }
+    EXPECT_EQ(versions, (QMap<QString, int>{{QStringLiteral("0"), 131}, {QStringLiteral("14"), 135},
+                                             {QStringLiteral("4"), 3}}));
+
+    CPPOperatorDefinitionReader reader;
+    const QList<SPPOperatorDefinition> defs = reader.Read(doc, nullptr);
+    QMap<QString, int> categories;
+    QMap<int, int> controls;
+    int radius = 0;
+    QList<QPair<int, int>> textures;
+    for (const SPPOperatorDefinition &d : defs) {
+        ++categories[d.strTypeWord];
+        int sliders = 0;
+        for (int kind = 0; kind < SPPControl::eKindCount; ++kind) {
+            controls[kind] += int(d.Controls[kind].size());
+            if (kind != SPPControl::eSlider && kind != SPPControl::eSpline) {
+                EXPECT_LE(d.Controls[kind].size(), 1) << d.strKernel.toStdString() << " kind " << kind;
+            }
+        }
+        for (const SPPControl &c : d.Controls[SPPControl::eSlider]) {
+            ++sliders;
+            radius += c.bIsRadius ? 1 : 0;
+            if (c.bHasTexture)
+                textures.append({c.iMin, c.iMax});
+        }
+        EXPECT_LE(d.ControlCount(), 10) << d.strKernel.toStdString();
+        EXPECT_LE(sliders, 8) << d.strKernel.toStdString();
+        EXPECT_LE(d.Controls[SPPControl::eSpline].size(), 3) << d.strKernel.toStdString();
+    }
+    EXPECT_EQ(categories, (QMap<QString, int>{{QStringLiteral("mask"), 15}, {QStringLiteral("enhance"), 19},
+                                               {QStringLiteral("geometry"), 12}, {QStringLiteral("exposure"), 30},
+                                               {QStringLiteral("color"), 35}, {QStringLiteral("smooth"), 18},
+                                               {QStringLiteral("artwork"), 2}}));
+    EXPECT_EQ(controls, (QMap<int, int>{{SPPControl::eCombo, 131}, {SPPControl::eGeometry, 131},
+                                        {SPPControl::eSlider, 353}, {SPPControl::eLine, 6},
+                                        {SPPControl::ePosition, 17}, {SPPControl::eSpline, 52},
+                                        {SPPControl::eColor, 14}}));
+    EXPECT_EQ(radius, 19);
+    EXPECT_EQ(textures, (QList<QPair<int, int>>{{900, 917}, {660, 677}}));
+}
+
+// Where an operator's own description names its definition's version or
+// category, the embedded file follows it.
+TEST(OperatorDefinitionReader, ShippedDefinitionsHaveTheVersionAndTypeTheirOperatorsGive)
+{
+    struct SCase {
+        const char *kernel;
+        const char *version;
+        const char *type;
+    };
+    const SCase cases[] = {
+        {"MP_calcPixelTMitercontrast", "14", "tonemapping"},
+        {"MP_calcPixelTMiterbrillance", "14", "tonemapping"},
+        {"MP_calcPixelFlags", "4", "color"},
+        {"MP_calcPixelHWMotiv", "4", "color"},
+        {"MP_calcPixelLuminanceContrast", "14", "exposure"},
+        {"MP_calcPixelSoftContrast", "0", "exposure"},
+        {"MP_calcPixelSoftDetail", "0", "exposure"},
+        {"MP_calcPixelLocalContrast", "0", "exposure"},
+        {"MP_calcPixelGaussAura", "0", "smooth"},
+        {"MP_calcPixelColorLightShadow", "0", "color"},
+        {"MP_calcPixelBalanceRGBShadowLight", "14", "color"},
+        {"MP_calcPixelBleachBypass", "0", "exposure"},
+        {"MP_calcPixelSinCity", "0", "artwork"},
+        {"MP_calcPixelInvSinCity", "14", "artwork"},
+        {"MP_calcPixelAddReflector", "0", "color"},
+        {"MP_calcPixelChromaticZoom", "0", "color"},
+        {"MP_calcPixelPainting", "0", "artwork"},
+        {"MP_calcPixelC64", "0", "color"},
+        {"MP_calcPixelWarp", "0", "smooth"},
+        {"MP_calcPixelSkySmooth", "0", "enhance"},
+        {"MP_calcPixelDeNoiseLumHD", "0", "enhance"},
+        {"MP_calcPixelDeNoiseLumUHD", "14", "enhance"},
+        {"MP_calcPixelKernelRGBSharpen", "14", "enhance"},
+        {"MP_calcPixelBokehBlur", "14", "smooth"},
+        {"MP_calcPixelSoftContour", "14", "exposure"},
+        {"MP_calcPixelHighlightProtect", "14", "exposure"},
+        {"MP_calcPixelMaskGradient", "14", "mask"},
+        {"MP_calcPixelMaskSkin", "0", "mask"},
+        {"MP_calcPixelStretch", "14", "geometry"},
+        {"MP_calcPixelDissolve", "0", "geometry"},
+    };
+    const QDomDocument doc = shippedDefinitions();
+    QMap<QString, QDomElement> byKernel;
+    const QDomNodeList elements = doc.elementsByTagName(QStringLiteral("operator"));
+    for (int i = 0; i < elements.size(); ++i) {
+        const QDomElement e = elements.at(i).toElement();
+        byKernel.insert(e.attribute(QStringLiteral("kernel")), e);
+    }
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.kernel);
+        const QDomElement e = byKernel.value(QLatin1String(c.kernel));
+        ASSERT_FALSE(e.isNull());
+        EXPECT_EQ(e.attribute(QStringLiteral("version")), QLatin1String(c.version));
+        EXPECT_EQ(e.attribute(QStringLiteral("type")), QLatin1String(c.type));
+    }
+}
+
+// A preset's operator whose kernel no listed definition offers is dropped
+// when the preset is read: every operator of the shipped presets is listed.
+TEST(OperatorDefinitionReader, EveryOperatorOfTheShippedPresetsIsListed)
+{
+    CPPOperatorDefinitionReader reader;
+    reader.Read(shippedDefinitions(), nullptr);
+    const QDir folder(QStringLiteral(VERDANE_SOURCE_DIR "/resources/presets"));
+    const QStringList files = folder.entryList({QStringLiteral("*.ini")});
+    ASSERT_FALSE(files.isEmpty());
+    int operators = 0;
+    for (const QString &name : files) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << name.toStdString();
+        while (!file.atEnd()) {
+            const QByteArray line = file.readLine().trimmed();
+            if (!line.startsWith("Kernel="))
+                continue;
+            ++operators;
+            EXPECT_TRUE(reader.IsKnownKernel(QString::fromLatin1(line.mid(7)))) << name.toStdString() << ": " << line.constData();
+        }
+    }
+    EXPECT_GT(operators, 0);
 }
 
 } // namespace

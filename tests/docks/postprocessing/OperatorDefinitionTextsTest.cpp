@@ -1,5 +1,5 @@
 // The texts of the operator definition files reach lupdate only through the
-// generated header docks/postprocessing/OperatorDefinitionTexts.h.
+// header that the build generates from them (OperatorDefinitionTexts.h).
 #include "operator/CHDROperatorDefinitions.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 #include "postprocessing/OperatorDefinitionTexts.h"
@@ -16,7 +16,7 @@
 namespace {
 
 const QString kSourceDir = QStringLiteral(VERDANE_SOURCE_DIR);
-const char kCommand[] = "python3 tools/operator_texts.py";
+const char kTarget[] = "operator_definition_texts";
 
 struct SRun {
     int iExitCode = -1;
@@ -85,14 +85,16 @@ bool isText(const QString &text)
     return false;
 }
 
+// The build made the header this test compiles in from the definition files
+// as they are now.
 TEST(OperatorDefinitionTexts, GeneratedHeaderIsUpToDateWithTheDefinitionFiles)
 {
-    const SRun run = runGenerator({QStringLiteral("--check")});
-    EXPECT_EQ(run.iExitCode, 0) << "docks/postprocessing/OperatorDefinitionTexts.h is out of date with "
-                                   "resources/operators/PPOperators.xml or HDROperators.xml: run `"
-                                << kCommand
-                                << "`, then `cmake --build build --target update_translations` and translate the "
-                                   "new entries in translations/translation_en.ts and translation_fr.ts.\n"
+    const SRun run = runGenerator({QStringLiteral("--check"), QStringLiteral("--output"),
+                                   QStringLiteral(VERDANE_OPERATOR_TEXTS_HEADER)});
+    EXPECT_EQ(run.iExitCode, 0) << VERDANE_OPERATOR_TEXTS_HEADER
+                                << " is out of date with resources/operators/PPOperators.xml or HDROperators.xml: "
+                                   "the build did not remake it (target "
+                                << kTarget << ").\n"
                                 << run.strErrors.toStdString();
 }
 
@@ -167,7 +169,7 @@ TEST(OperatorDefinitionTexts, GeneratorTakesTheVisibleTextsOnceAndIsRepeatable)
     ASSERT_TRUE(writeFile(pp, changed));
     run = runGenerator(args + QStringList{QStringLiteral("--check")});
     EXPECT_EQ(run.iExitCode, 1);
-    EXPECT_TRUE(run.strErrors.contains(QLatin1String(kCommand))) << run.strErrors.toStdString();
+    EXPECT_TRUE(run.strErrors.contains(QLatin1String(kTarget))) << run.strErrors.toStdString();
     EXPECT_EQ(readFile(out), first) << "--check writes nothing";
 
     // Malformed input: an error, and the header stays as it was.
@@ -192,8 +194,8 @@ TEST(OperatorDefinitionTexts, EveryTextTheDocksTranslateHasAnEntry)
         if (!isText(text))
             return;
         EXPECT_TRUE(entries.contains(QLatin1String(context) + QLatin1Char('|') + text))
-            << context << ": \"" << text.toStdString() << "\" of " << where.toStdString() << " has no entry; run `"
-            << kCommand << "`";
+            << context << ": \"" << text.toStdString() << "\" of " << where.toStdString()
+            << " has no entry in the generated header";
     };
     for (const SPPOperatorDefinition &d : defs) {
         expectEntry("PPOperators.xml", d.strName, d.strKernel);

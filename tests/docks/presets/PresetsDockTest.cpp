@@ -3,6 +3,7 @@
 
 #include "GUIComboBox.h"
 #include "GUILineEdit.h"
+#include "engine/MP_limits.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,8 +3,10 @@
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_system.h"
 #include "MP_traits.h"
+#include "artistic/MP_artistic.h"
 #include "artistic/MP_glow.h"
 
 #include <gtest/gtest.h>
@@ -33,17 +35,13 @@ protected:
     void SetUp() override
     {
         MP_resetSettings(4, 1920, 1080);
-        m_smooth = MP_getKernelOperator("MP_calcPixelImageSmooth");
-        m_contrast = MP_getKernelOperator("MP_calcPixelLocalContrast");
     }
     void TearDown() override
     {
-        MP_setKernelOperator("MP_calcPixelImageSmooth", m_smooth);
-        MP_setKernelOperator("MP_calcPixelLocalContrast", m_contrast);
+        MP_setChainStepHook(nullptr);
         MP_setAllocRefusal(nullptr);
         MP_resetSettings(4, 1920, 1080);
     }
-    MP_OperatorFunc m_smooth = nullptr, m_contrast = nullptr;
 };
 
 // The operator's definition defaults, with lx filled for the disc radius as
@@ -117,13 +115,15 @@ Image shapes(int w, int h)
     return img;
 }
 
-int copyOperator(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *)
+// Stands in for the operator a glow runs first (smoothing or local
+// contrast), so that the glow's own work shows on its own.
+int copyStep(MP_OperatorFunc, int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *)
 {
     std::memcpy(dst, src, std::size_t(width) * height * 6);
     return 0;
 }
 
-int failingOperator(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return -6; }
+int failingStep(MP_OperatorFunc, int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return -6; }
 
 int run(const char *kernel, Image &img, int w, int h, MP_Params &p)
 {
@@ -173,7 +173,7 @@ TEST_F(Glow, FlatPictureGivesANeutralDirectionMapAndNoStreaks)
 
 TEST_F(Glow, KirlianBasisAtTheMiddleKeepsStreaksAtTheirStart)
 {
-    MP_setKernelOperator("MP_calcPixelImageSmooth", &copyOperator);
+    MP_setChainStepHook(&copyStep);
     const int w = 96, h = 64;
     const Image src = shapes(w, h);
     // Glow alone ("Original" 0) with a white colour.
@@ -205,7 +205,7 @@ TEST_F(Glow, KirlianBasisAtTheMiddleKeepsStreaksAtTheirStart)
 
 TEST_F(Glow, FireWindAtTheMiddleGivesNoDrift)
 {
-    MP_setKernelOperator("MP_calcPixelLocalContrast", &copyOperator);
+    MP_setChainStepHook(&copyStep);
     const int w = 120, h = 90;
     // One bright vertical bar in the middle.
     Image src = flat(w, h, 5000, 5000, 5000);
@@ -262,7 +262,7 @@ bool refuseSize(std::int64_t bytes) { return bytes == g_refuseBytes; }
 
 TEST_F(Glow, SmokePatternDoesNotDependOnTheWaveTable)
 {
-    MP_setKernelOperator("MP_calcPixelLocalContrast", &copyOperator);
+    MP_setChainStepHook(&copyStep);
     const int w = 80, h = 60;
     const Image src = shapes(w, h);
     Image a = src, b = src;
@@ -279,8 +279,7 @@ TEST_F(Glow, SmokePatternDoesNotDependOnTheWaveTable)
 
 TEST_F(Glow, OneAndEightThreadsGiveIdenticalPictures)
 {
-    MP_setKernelOperator("MP_calcPixelImageSmooth", &copyOperator);
-    MP_setKernelOperator("MP_calcPixelLocalContrast", &copyOperator);
+    MP_setChainStepHook(&copyStep);
     const int w = 70, h = 50;
     const Image src = shapes(w, h);
     for (const char *k : kGlow) {
@@ -396,20 +395,15 @@ TEST_F(Glow, EveryFailedAllocationOrFirstStepLeavesThePictureUnchanged)
         }
         EXPECT_TRUE(succeeded) << k;
     }
-    // A failing or missing first operator: its code, the picture unchanged.
+    // A failing first operator: its code, the picture unchanged.
+    MP_setChainStepHook(&failingStep);
     for (const char *k : {"MP_calcPixelKirlian", "MP_calcPixelFire", "MP_calcPixelSmoke"}) {
-        const char *first = std::string(k) == "MP_calcPixelKirlian" ? "MP_calcPixelImageSmooth"
-                                                                      : "MP_calcPixelLocalContrast";
-        const MP_OperatorFunc real = MP_getKernelOperator(first);
-        for (MP_OperatorFunc op : {MP_OperatorFunc(&failingOperator), MP_OperatorFunc(nullptr)}) {
-            MP_setKernelOperator(first, op);
-            Image img = src;
-            MP_Params p = defaults(k);
-            EXPECT_EQ(run(k, img, w, h, p), op ? -6 : -2) << k;
-            EXPECT_EQ(img, src) << k;
-        }
-        MP_setKernelOperator(first, real);
+        Image img = src;
+        MP_Params p = defaults(k);
+        EXPECT_EQ(run(k, img, w, h, p), -6) << k;
+        EXPECT_EQ(img, src) << k;
     }
+    MP_setChainStepHook(nullptr);
 }
 
 TEST_F(Glow, BadInputGivesDefinedPixelsOrAnErrorCode)

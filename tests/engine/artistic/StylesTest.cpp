@@ -2,9 +2,11 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_kernelrunner.h"
+#include "MP_operatordescriptor.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
+#include "artistic/MP_artistic.h"
 #include "artistic/MP_styles.h"
 
 #include <gtest/gtest.h>
@@ -62,9 +64,18 @@ int stub(int width, int height, unsigned short *src, unsigned short *dst, int, i
     return 0;
 }
 
-template <int... I> void installStubs(std::integer_sequence<int, I...>)
+// Chain steps reach the stub of the operator they call.
+int stubStep(MP_OperatorFunc op, int width, int height, unsigned short *src, unsigned short *dst, int arg5, int bpp,
+             MP_Params *params)
 {
-    (MP_setKernelOperator(kChained[I], &stub<I>), ...);
+    static const auto stubs = []<int... I>(std::integer_sequence<int, I...>) {
+        return std::vector<MP_OperatorFunc>{&stub<I>...};
+    }(std::make_integer_sequence<int, kChainedCount>{});
+    for (int i = 0; i < kChainedCount; ++i)
+        if (MP_findOperatorDescriptor(kChained[i])->run == op)
+            return stubs[std::size_t(i)](width, height, src, dst, arg5, bpp, params);
+    ADD_FAILURE() << "a chain step calls an operator outside the list";
+    return -99;
 }
 
 class Styles : public ::testing::Test
@@ -78,21 +89,16 @@ protected:
     void SetUp() override
     {
         MP_resetSettings(4, 1920, 1080);
-        for (int i = 0; i < kChainedCount; ++i)
-            m_saved[i] = MP_getKernelOperator(kChained[i]);
         g_calls.clear();
         g_failAt.clear();
     }
     void TearDown() override
     {
-        for (int i = 0; i < kChainedCount; ++i)
-            MP_setKernelOperator(kChained[i], m_saved[i]);
+        MP_setChainStepHook(nullptr);
         MP_setAllocRefusal(nullptr);
         MP_setProgressRange(0.0f, 1.0f);
     }
-    static void useStubs() { installStubs(std::make_integer_sequence<int, kChainedCount>{}); }
-
-    MP_OperatorFunc m_saved[kChainedCount] = {};
+    static void useStubs() { MP_setChainStepHook(&stubStep); }
 };
 
 MP_Params params(int combo)
@@ -349,7 +355,7 @@ TEST_F(Styles, AFailingStepEndsTheStyleWithItsCodeAndTheDestinationUntouched)
     useStubs();
     const int w = 5, h = 4;
     const Image src = gradient(w, h);
-    // A step that fails, and a chained operator missing from the build.
+    // A step that fails.
     struct Case {
         const char *kernel;
         MP_OperatorFunc op;
@@ -372,22 +378,13 @@ TEST_F(Styles, AFailingStepEndsTheStyleWithItsCodeAndTheDestinationUntouched)
         EXPECT_EQ(dst, Image(src.size(), 4242)) << c.kernel;
         EXPECT_EQ(s, src);
     }
-    g_failAt.clear();
-    g_calls.clear();
-    MP_setKernelOperator("MP_calcPixelBasicTools", nullptr);
-    Image img = src;
-    MP_Params p = params(3);
-    EXPECT_EQ(MP_calcPixelAging(w, h, img.data(), img.data(), 6, 6, &p), -2);
-    EXPECT_EQ(img, src);
-    EXPECT_EQ(g_calls.size(), 3u);
-
     // Indian Summer with grain after the hue pass: the hue pass goes to a
     // work image, so the failing grain leaves the picture as it was.
     g_failAt = {{"MP_calcPixelAddGrain", -1}};
     MP_Params summer = params(5);
     summer.p[0][0] = 1.0f;
     summer.p[3][0] = 0.5f; // "Körnung"
-    img = src;
+    Image img = src;
     EXPECT_EQ(MP_calcPixelStyleIndianSummer(w, h, img.data(), img.data(), 6, 6, &summer), -1);
     EXPECT_EQ(img, src);
 }

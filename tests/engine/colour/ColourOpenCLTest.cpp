@@ -3,14 +3,15 @@
 // the build keeps but the kernel runner never launches (the traits keep it
 // on the processor), and the colour intensity, whose guard the engine's
 // prepended defines set; here it is compiled with the guard lifted.
+#include "../OpenCLTwin.h"
 #include "ColourTestSupport.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
 #include "MP_traits.h"
-#include "OpenCLManager.h"
 #include "colour/MP_bwpoint.h"
 #include "colour/MP_exposesynth.h"
 #include "colour/MP_greyscale.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,92 +21,20 @@ namespace colouropencl_test {
 
 using namespace colour_test;
 
-class ColourOpenCL : public ColourFixture
+class ColourOpenCL : public cl_twin::OpenCLTwinTest<ColourFixture>
 {
 protected:
-    void SetUp() override
-    {
-        ColourFixture::SetUp();
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource(text);
-        // Lift the colour intensity's guard.
-        const QByteArray guard = "#define CL_DISABLE_PixelColorIntensity";
-        ASSERT_TRUE(source.contains(guard));
-        source.replace(guard, "/* guard lifted */");
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        ASSERT_NE(program, nullptr);
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-        ColourFixture::TearDown();
-    }
+    cl_twin::ProgramText programText() const override { return {{"ColorIntensity"}, {}}; }
 
     // Runs kernel `name` over a w x h RGB48 image; returns the device result.
     // A kernel that reads its twin's table gets `table` as argument 5.
     Image runKernel(const char *name, const Image &src, const MP_Params &p, int w, int h,
                     const std::vector<float> *table = nullptr)
     {
-        Image out(src.size(), 0);
-        cl_int err = CL_SUCCESS;
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
-                                     const_cast<unsigned short *>(src.data()), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, out.size() * 2, nullptr, &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                      const_cast<MP_Params *>(&p), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem tab = nullptr;
-        if (table) {
-            tab = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, table->size() * sizeof(float),
-                                   const_cast<float *>(table->data()), &err);
-            EXPECT_EQ(err, CL_SUCCESS);
-        }
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (k) {
-            if (tab) {
-                EXPECT_EQ(m.clSetKernelArg(k, 5, sizeof(cl_mem), &tab), CL_SUCCESS);
-            }
-            const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-            EXPECT_EQ(m.clSetKernelArg(k, 0, sizeof sx, &sx), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 1, sizeof sy, &sy), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 2, sizeof(cl_mem), &in), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 4, sizeof(cl_mem), &par), CL_SUCCESS);
-            const size_t global[2] = {size_t(w), size_t(h)};
-            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m.clReleaseKernel(k);
-        }
-        m.clReleaseMemObject(in);
-        m.clReleaseMemObject(dst);
-        m.clReleaseMemObject(par);
-        if (tab)
-            m.clReleaseMemObject(tab);
-        return out;
+        if (!table)
+            return runDevice(name, w, h, src, p);
+        return runDevice(name, w, h, src, p, 0, {{table->data(), table->size() * sizeof(float)}});
     }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 TEST_F(ColourOpenCL, BWPointKernelWithinOneCodeOfItsTwin)

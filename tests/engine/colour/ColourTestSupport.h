@@ -5,8 +5,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_params.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>

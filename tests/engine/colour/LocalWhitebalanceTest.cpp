@@ -1,6 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_localwhitebalance.h"
 #include "MP_operatorhelpers.h"
+#include "engine/MP_limits.h"
 
 namespace localwb_test {
 

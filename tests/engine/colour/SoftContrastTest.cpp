@@ -1,5 +1,6 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_softcontrast.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 #include <string>

@@ -1,5 +1,5 @@
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "colourmodule/MP_colourmodule.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,13 @@
 // its two shifts, clamping, in-place bands, bad coefficients), its device body
 // against it on the machine's OpenCL device (PoCL in CI), and the kernel
 // runner taking it to the device as a whole image and in stripes.
+#include "../OpenCLTwin.h"
 #include "LensTestSupport.h"
 #include "MP_kernelrunner.h"
 #include "MP_speedtest.h"
 #include "OpenCLManager.h"
 #include "curves/MP_colorspace.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,15 +152,10 @@ class ColorSpaceOpenCL : public testing::Test
 protected:
     void SetUp() override
     {
-        MP_UI_SetVerbose(0);
         MP_UI_SetStopFlag(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
+        cl_twin::openProcessorDevice(m);
+        if (IsSkipped() || HasFatalFailure())
+            return;
         bool ok = false;
         const QByteArray text = OpenCLManager::readProgramResource(&ok);
         ASSERT_TRUE(ok);

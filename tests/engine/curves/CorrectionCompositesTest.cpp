@@ -94,7 +94,9 @@ struct ProgressCase {
 TEST_F(CorrectionComposites, StoredProgressRangeStaysNarrowed)
 {
     const ProgressCase cases[] = {
-        {"MP_calcPixelReduceFog", [] { return fog(0.5f); }, 1.0f / 3.0f, 1.0f},
+        // The local contrast step halves the narrowed scale for its main pass
+        // and keeps it so: the last share then ends the range at 1.
+        {"MP_calcPixelReduceFog", [] { return fog(0.5f); }, 1.0f / 6.0f, 1.0f},
         {"MP_calcPixelReduceFog", [] { return fog(0.0f); }, 1.0f / 3.0f, 1.0f}, // skipped step moves on too
         {"MP_calcPixelFlattenLuminance", [] { return flatten(0.75f, 0.2f, 0.5f, 0.15f); }, 0.5f, 1.0f},
     };

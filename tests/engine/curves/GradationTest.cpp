@@ -3,7 +3,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "curves/MP_gradation.h"
 
 #include <gtest/gtest.h>

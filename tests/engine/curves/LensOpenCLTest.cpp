@@ -4,8 +4,8 @@
 // machine's OpenCL device (PoCL in CI).
 #include "LensTestSupport.h"
 
+#include "../OpenCLTwin.h"
 #include "MP_sampling.h"
-#include "OpenCLManager.h"
 
 #include <algorithm>
 
@@ -16,82 +16,13 @@ namespace {
 const char *const kLifted[] = {"Focus", "TiltShift", "LightTuner", "AddReflector", "DirBlur", "DirSharpen",
                                "RadialBlur"};
 
-class LensOpenCLTest : public LensTest
+class LensOpenCLTest : public cl_twin::OpenCLTwinTest<LensTest>
 {
 protected:
-    void SetUp() override
+    cl_twin::ProgramText programText() const override
     {
-        LensTest::SetUp();
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource(text);
-        for (const char *name : kLifted) {
-            const QByteArray line = QByteArray("#define CL_DISABLE_Pixel") + name + " \r\n";
-            ASSERT_TRUE(source.contains(line)) << name;
-            source.replace(line, QByteArray());
-        }
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        ASSERT_NE(program, nullptr);
+        return {std::vector<std::string>(std::begin(kLifted), std::end(kLifted)), {}};
     }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-        LensTest::TearDown();
-    }
-
-    cl_mem buffer(const void *data, std::size_t bytes)
-    {
-        cl_int err = CL_SUCCESS;
-        cl_mem b = m.clCreateBuffer(m.getContext(MP_CALCMODE_OPENCL_CPU), CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR,
-                                    bytes, const_cast<void *>(data), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        return b;
-    }
-
-    // Runs a kernel of the program over the whole image.
-    Image runDevice(const char *name, int w, int h, const Image &src, const MP_Params &p)
-    {
-        Image out(src.size(), 0);
-        cl_int err = CL_SUCCESS;
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (err != CL_SUCCESS)
-            return out;
-        cl_mem in = buffer(src.data(), src.size() * 2);
-        cl_mem dst = buffer(out.data(), out.size() * 2);
-        cl_mem pb = buffer(&p, sizeof(MP_Params));
-        const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-        m.clSetKernelArg(k, 0, sizeof(sx), &sx);
-        m.clSetKernelArg(k, 1, sizeof(sy), &sy);
-        m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-        m.clSetKernelArg(k, 4, sizeof(cl_mem), &pb);
-        const size_t global[2] = {size_t(w), size_t(h)};
-        cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-        EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-        EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-        EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        m.clReleaseMemObject(in);
-        m.clReleaseMemObject(dst);
-        m.clReleaseMemObject(pb);
-        m.clReleaseKernel(k);
-        return out;
-    }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 // The block as the kernel runner hands it to a device run.

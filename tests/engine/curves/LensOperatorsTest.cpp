@@ -6,6 +6,7 @@
 #include "MP_sampling.h"
 #include "curves/MP_dirblur.h"
 #include "curves/MP_radialblur.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 

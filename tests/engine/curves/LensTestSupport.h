@@ -8,7 +8,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_traits.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_math.h"
 #include "denoise/MP_dnaverage.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

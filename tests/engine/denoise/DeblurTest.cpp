@@ -8,6 +8,7 @@
 #include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_kernelsharpen.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

@@ -8,15 +8,16 @@
 // few codes, not exactly (tolerances below). The sharpen kernels use h with
 // the factor 0.2 and 2c - r: their processor reference is 2c - (the
 // processor denoise at the strength that gives the same h).
+#include "../OpenCLTwin.h"
 #include "../colour/ColourTestSupport.h"
 #include "MP_sampling.h"
-#include "OpenCLManager.h"
 #include "denoise/MP_colorenhance.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
 #include "denoise/MP_hdchroma.h"
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_rawpasses.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 
@@ -28,82 +29,24 @@ const char *const kLifted[] = {"DeNoiseLumIterHD", "DeNoiseLumUHD", "DeNoiseLumU
                                "DeNoiseUHD",       "DeNoiseU2HD",   "HDSharpen",      "DeNoiseMedian", "Enhance",
                                "ColorEnhance",     "ArtworkEnhance", "DeNoiseVariance"};
 
-class DenoiseOpenCL : public ColourFixture
+class DenoiseOpenCL : public cl_twin::OpenCLTwinTest<ColourFixture>
 {
 protected:
-    void SetUp() override
+    cl_twin::ProgramText programText() const override
     {
-        ColourFixture::SetUp();
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource(text);
-        for (const char *name : kLifted) {
-            const QByteArray guard = QByteArray("#define CL_DISABLE_Pixel") + name + " \r\n";
-            ASSERT_TRUE(source.contains(guard)) << name;
-            source.replace(guard, "/* guard lifted */\r\n");
-        }
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        ASSERT_NE(program, nullptr);
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-        ColourFixture::TearDown();
+        return {std::vector<std::string>(std::begin(kLifted), std::end(kLifted)), {}};
     }
 
+    // The kernel on a w x h image with the coefficients of spline row
+    // `splineRow` and the size in the block, as the kernel runner hands it.
     Image runKernel(const char *name, const Image &src, MP_Params p, int w, int h, int splineRow)
     {
         const float *s = p.p[splineRow];
         MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
         p.width = w;
         p.height = h;
-        Image out(src.size(), 0);
-        cl_int err = CL_SUCCESS;
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
-                                     const_cast<unsigned short *>(src.data()), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_WRITE_ONLY, out.size() * 2, nullptr, &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params), &p, &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (k) {
-            const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-            EXPECT_EQ(m.clSetKernelArg(k, 0, sizeof sx, &sx), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 1, sizeof sy, &sy), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 2, sizeof(cl_mem), &in), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst), CL_SUCCESS);
-            EXPECT_EQ(m.clSetKernelArg(k, 4, sizeof(cl_mem), &par), CL_SUCCESS);
-            const size_t global[2] = {size_t(w), size_t(h)};
-            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m.clReleaseKernel(k);
-        }
-        m.clReleaseMemObject(in);
-        m.clReleaseMemObject(dst);
-        m.clReleaseMemObject(par);
-        return out;
+        return runDevice(name, w, h, src, p);
     }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 // Textured noise: patches resemble each other enough for the weights to matter.

@@ -7,6 +7,7 @@
 #include "denoise/MP_dngapfill.h"
 #include "denoise/MP_dnvariance.h"
 #include "denoise/MP_enhance.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

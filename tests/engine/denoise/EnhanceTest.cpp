@@ -3,6 +3,7 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_operatorhelpers.h"
 #include "denoise/MP_enhance.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

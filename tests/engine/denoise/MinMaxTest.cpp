@@ -3,6 +3,7 @@
 #include "../colour/ColourTestSupport.h"
 #include "MP_buffers.h"
 #include "denoise/MP_dnminmax.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 

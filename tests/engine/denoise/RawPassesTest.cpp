@@ -4,6 +4,7 @@
 #include "MP_math.h"
 #include "MP_sampling.h"
 #include "denoise/MP_rawpasses.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 #include <cstring>

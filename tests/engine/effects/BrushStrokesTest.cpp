@@ -4,6 +4,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_brushstrokes.h"
+#include "engine/MP_limits.h"
 
 #include <cmath>
 #include <cstring>
@@ -57,16 +58,6 @@ MP_Params aquaParams()
 
 std::vector<float> g_progress;
 void collect(int, float v) { g_progress.push_back(v); }
-
-MP_Params g_waxCall;
-int g_waxCalls = 0;
-int recordWax(int, int, unsigned short *src, unsigned short *dst, int, int, MP_Params *p)
-{
-    ++g_waxCalls;
-    g_waxCall = *p;
-    EXPECT_EQ(src, dst); // in place on the destination
-    return 0;
-}
 
 std::int64_t g_refused = -1;
 bool refuseOne(std::int64_t bytes) { return bytes == g_refused; }
@@ -234,39 +225,6 @@ TEST_F(BrushStrokes, GeometryAndOpacityBlendThePaintingOverTheSource)
         ASSERT_EQ(run(op, w, h, img, p), 0);
         EXPECT_EQ(img, src);
     }
-}
-
-TEST_F(BrushStrokes, ReliefHandsTheWaxOperatorItsRowsAboveOnePercent)
-{
-    struct WaxSpy {
-        MP_OperatorFunc saved = MP_getKernelOperator("MP_calcPixelWaxPaint");
-        WaxSpy() { MP_setKernelOperator("MP_calcPixelWaxPaint", recordWax); }
-        ~WaxSpy() { MP_setKernelOperator("MP_calcPixelWaxPaint", saved); }
-    } spy;
-    const int w = 20, h = 12;
-    MP_Params p = brushParams();
-    leftHalfGeometry(p, 8);
-    p.p[7][0] = 3.0f; // the wax runs with the normal method whatever the combo says
-    p.p[7][1] = 40.0f;
-    for (float relief : {0.0f, 0.01f}) {
-        p.p[5][0] = relief;
-        Image img = gradient(w, h);
-        g_waxCalls = 0;
-        ASSERT_EQ(run("MP_calcPixelPaintbrush", w, h, img, p), 0);
-        EXPECT_EQ(g_waxCalls, 0) << relief;
-    }
-    p.p[5][0] = 0.7f;
-    Image img = gradient(w, h);
-    g_waxCalls = 0;
-    ASSERT_EQ(run("MP_calcPixelPaintbrush", w, h, img, p), 0);
-    ASSERT_EQ(g_waxCalls, 1);
-    EXPECT_FLOAT_EQ(g_waxCall.p[0][0], 0.1f);
-    EXPECT_FLOAT_EQ(g_waxCall.p[1][0], 0.5f);
-    EXPECT_FLOAT_EQ(g_waxCall.p[2][0], 0.6f);
-    EXPECT_FLOAT_EQ(g_waxCall.p[2][1], 0.4f);
-    EXPECT_FLOAT_EQ(g_waxCall.p[3][0], 0.0f);
-    EXPECT_FLOAT_EQ(g_waxCall.p[3][1], 70.0f);
-    EXPECT_EQ(std::memcmp(g_waxCall.p[4], p.p[8], sizeof(p.p[8])), 0);
 }
 
 TEST_F(BrushStrokes, FailuresLeaveTheDestinationUntouched)

@@ -2,7 +2,9 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
+#include "engine/MP_limits.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace effects_test {
@@ -30,7 +32,18 @@ void chalkTexture()
         t[i] = (unsigned char)(128 + (i * 37) % 128);
 }
 
-int failingDenoise(int, int, unsigned short *, unsigned short *, int, int, MP_Params *) { return -1; }
+// Grants the first g_grant allocations and refuses every later one; the
+// size of the first refused one is kept.
+int g_granted = 0, g_grant = 0;
+std::int64_t g_refusedBytes = 0;
+bool refuseAfterGrant(std::int64_t bytes)
+{
+    if (g_granted++ < g_grant)
+        return false;
+    if (g_refusedBytes == 0)
+        g_refusedBytes = bytes;
+    return true;
+}
 
 MP_Params hatchParams(float direction)
 {
@@ -82,10 +95,15 @@ TEST_F(Effects, ChalkFailsBeforeDrawingWhenTheDenoiseOrItsTextureFails)
     EXPECT_EQ(run("MP_calcPixelChalkPaint", w, h, img, p), -1);
     EXPECT_EQ(img, src);
     chalkTexture();
-    const MP_OperatorFunc saved = MP_getKernelOperator("MP_calcPixelDeNoiseMinMax");
-    MP_setKernelOperator("MP_calcPixelDeNoiseMinMax", &failingDenoise);
+    // The chalk's own six buffers are granted; the min-max denoise it calls
+    // then fails for want of its luminance plane.
+    g_granted = 0;
+    g_grant = 6;
+    g_refusedBytes = 0;
+    MP_setAllocRefusal(&refuseAfterGrant);
     EXPECT_EQ(run("MP_calcPixelChalkPaint", w, h, img, p), -1);
-    MP_setKernelOperator("MP_calcPixelDeNoiseMinMax", saved);
+    MP_setAllocRefusal(nullptr);
+    EXPECT_EQ(g_refusedBytes, std::int64_t(w) * h * 2);
     EXPECT_EQ(img, src);
     MP_UI_FreeTextureSlot(510);
 }

@@ -1,9 +1,14 @@
 #include "EffectsTestUtil.h"
 
 #include "MP_statistics.h"
+#include "colour/MP_colourmix.h"
+#include "colour/MP_lightshadow.h"
+#include "curves/MP_channelpoint.h"
 #include "effects/MP_effects.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -68,96 +73,94 @@ TEST_F(Effects, DaytimeFullWorkerMatchesFastWorkerAndOpacityZeroKeepsSource)
     EXPECT_EQ(none, src);
 }
 
-// Recording stand-ins for the three operators the season tint runs.
-struct Call {
-    std::string name;
-    float first[10];
-    float geometry0;
-};
-std::vector<Call> g_calls;
+namespace {
 
-template <int Index>
-int recordingStub(int w, int h, unsigned short *src, unsigned short *dst, int, int, MP_Params *p)
-{
-    static const char *names[3] = {"palette", "temperature", "lightshadow"};
-    Call c{names[Index], {}, 0.0f};
-    for (int r = 0; r < 10; ++r)
-        c.first[r] = p->p[r][0];
-    c.geometry0 = p->p[Index == 0 ? 9 : (Index == 1 ? 3 : 5)][0];
-    g_calls.push_back(c);
-    // A picture change that depends on the slider values handed over.
-    const float k = p->p[0][0] + p->p[2][0];
-    for (std::size_t i = 0; i < std::size_t(w) * h * 3; ++i)
-        dst[i] = (unsigned short)(float(src[i]) * (0.5f + 0.25f * k));
-    return 0;
-}
+// The first and fourth of the five points of the ten season curves (the
+// fifth equals the first).
+const float kJanuary[10] = {0.25f, 0.28f, 0.30f, 0.40f, 0.50f, 0.50f, 0.46f, 0.40f, 0.28f, 0.10f};
+const float kFourthPoint[10] = {0.95f, 0.92f, 0.80f, 0.65f, 0.43f, 0.42f, 0.47f, 0.50f, 0.39f, 0.25f};
 
-class Yeartime : public Effects
+// The season tint runs the colour palette, the colour temperature and the
+// highlights of light and shadow on one copy of its block: the same three
+// calls made here give the picture it must give.
+Image seasonChain(const Image &src, int w, int h, const MP_Params &p, const float curve[10])
 {
-protected:
-    void SetUp() override
-    {
-        Effects::SetUp();
-        g_calls.clear();
-        for (int i = 0; i < 3; ++i)
-            m_saved[i] = MP_getKernelOperator(kNames[i]);
-        MP_setKernelOperator("MP_calcPixelColorPalette", &recordingStub<0>);
-        MP_setKernelOperator("MP_calcPixelColorTemperature", &recordingStub<1>);
-        MP_setKernelOperator("MP_calcPixelLightShadow", &recordingStub<2>);
-    }
-    void TearDown() override
-    {
-        for (int i = 0; i < 3; ++i)
-            MP_setKernelOperator(kNames[i], m_saved[i]);
-        Effects::TearDown();
-    }
-    static constexpr const char *kNames[3] = {"MP_calcPixelColorPalette", "MP_calcPixelColorTemperature",
-                                              "MP_calcPixelLightShadow"};
-    MP_OperatorFunc m_saved[3] = {};
-};
-
-TEST_F(Yeartime, RunsPaletteTemperatureAndHighlightsWithTheSeasonCurves)
-{
-    const int w = 8, h = 6;
-    Image img = gradient(w, h);
-    MP_Params p = params(1);
-    p.p[0][0] = 0.5f; // July: every curve at its third point
-    p.p[2][0] = 2.0f; // a geometry set kind, handed on in the called rows
-    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, img, p), 0);
-    ASSERT_EQ(g_calls.size(), 3u);
-    EXPECT_EQ(g_calls[0].name, "palette");
-    const float july[8] = {0.50f, 0.57f, 0.62f, 0.58f, 0.50f, 0.50f, 0.50f, 0.50f};
+    MP_Params c = p;
+    const float plain[2] = {0.0f, 100.0f};
+    const float *geometry = p.p[2];
+    Image work(src.size());
+    Image in = src;
     for (int r = 0; r < 8; ++r)
-        EXPECT_NEAR(g_calls[0].first[r], july[r], 1e-3f) << r;
-    EXPECT_EQ(g_calls[0].geometry0, 2.0f);
-    EXPECT_EQ(g_calls[1].name, "temperature");
-    EXPECT_NEAR(g_calls[1].first[0], 0.50f, 1e-3f);
-    EXPECT_EQ(g_calls[1].geometry0, 2.0f);
-    EXPECT_EQ(g_calls[2].name, "lightshadow");
-    EXPECT_EQ(g_calls[2].first[0], 1.0f);
-    EXPECT_EQ(g_calls[2].first[1], 0.0f);
-    EXPECT_NEAR(g_calls[2].first[2], 0.50f, 1e-3f);
-    EXPECT_EQ(g_calls[2].first[3], 0.5f);
+        c.p[r][0] = curve[r];
+    std::copy(plain, plain + 2, c.p[8]);
+    std::copy(geometry, geometry + MP_MAX_PARAMETERSETS, c.p[9]);
+    EXPECT_EQ(MP_calcPixelColorPalette(w, h, in.data(), work.data(), 6, 6, &c), 0);
+    c.p[0][0] = curve[8];
+    setSpline(c, 1, 1.0f);
+    std::copy(plain, plain + 2, c.p[2]);
+    std::copy(geometry, geometry + MP_MAX_PARAMETERSETS, c.p[3]);
+    EXPECT_EQ(MP_calcPixelColorTemperature(w, h, work.data(), work.data(), 6, 6, &c), 0);
+    c.p[0][0] = 1.0f;
+    c.p[1][0] = 0.0f;
+    c.p[2][0] = curve[9];
+    c.p[3][0] = 0.5f;
+    std::copy(plain, plain + 2, c.p[4]);
+    std::copy(geometry, geometry + MP_MAX_PARAMETERSETS, c.p[5]);
+    EXPECT_EQ(MP_calcPixelLightShadow(w, h, work.data(), work.data(), 6, 6, &c), 0);
+    return work;
 }
 
-TEST_F(Yeartime, SliderEndsGiveTheSamePicture)
+} // namespace
+
+TEST_F(Effects, YeartimeRunsPaletteTemperatureAndHighlightsWithTheSeasonCurves)
+{
+    const int w = 16, h = 6;
+    const Image src = gradient(w, h);
+    // January: the slider at 0 puts every curve on its first point.
+    MP_Params p = params(1);
+    p.p[0][0] = 0.0f;
+    Image img = src;
+    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, img, p), 0);
+    EXPECT_NE(img, src);
+    EXPECT_EQ(img, seasonChain(src, w, h, params(1), kJanuary));
+
+    // A geometry set over the left half reaches every called operator in its
+    // own row: inside the set the chain's picture, outside the source.
+    MP_Params g = params(1);
+    leftHalfGeometry(g, 2);
+    img = src;
+    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, img, g), 0);
+    MP_Params chain = params(1);
+    leftHalfGeometry(chain, 2);
+    const Image inside = seasonChain(src, w, h, chain, kJanuary);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 1; x < w / 2 - 1; ++x)
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(px(img, w, x, y)[c], px(inside, w, x, y)[c], 1) << x << "," << y;
+        for (int x = w / 2 + 1; x < w; ++x)
+            EXPECT_EQ(std::memcmp(px(img, w, x, y), px(src, w, x, y), 6), 0) << x << "," << y;
+    }
+}
+
+TEST_F(Effects, YeartimeSliderEndStopsJustShortOfTheLastPointWhichIsJanuary)
 {
     const int w = 12, h = 7;
     const Image src = noise(w, h);
     MP_Params p = params(1);
-    Image a = src, b = src;
-    p.p[0][0] = 0.0f;
-    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, a, p), 0);
     p.p[0][0] = 1.0f;
-    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, b, p), 0);
-    // The slider reaches 0.9999 of the last point: the curves meet to within
-    // 0.0004 of their last step.
-    for (std::size_t i = 0; i < a.size(); ++i)
-        ASSERT_NEAR(int(a[i]), int(b[i]), 1 + int(a[i]) / 2000) << i;
-    EXPECT_NE(a, src);
+    Image img = src;
+    ASSERT_EQ(run("MP_calcPixelYeartime", w, h, img, p), 0);
+    // The slider reaches 0.9999 of its range: 0.9996 of the way from the
+    // fourth point to the last, which equals the first.
+    const float f = 1.0f * 4.0f * 0.9999f - 3.0f;
+    float curve[10];
+    for (int c = 0; c < 10; ++c)
+        curve[c] = f * kJanuary[c] + (1.0f - f) * kFourthPoint[c];
+    EXPECT_EQ(img, seasonChain(src, w, h, params(1), curve));
+    EXPECT_NE(img, src);
 }
 
-TEST_F(Yeartime, WithoutItsWorkingImageReturnsMinusOneAndLeavesThePicture)
+TEST_F(Effects, YeartimeWithoutItsWorkingImageReturnsMinusOneAndLeavesThePicture)
 {
     const int w = 40, h = 30;
     Image img = noise(w, h);
@@ -166,7 +169,6 @@ TEST_F(Yeartime, WithoutItsWorkingImageReturnsMinusOneAndLeavesThePicture)
     MP_setAllocRefusal(&refuseLarge);
     EXPECT_EQ(run("MP_calcPixelYeartime", w, h, img, p), -1);
     EXPECT_EQ(img, src);
-    EXPECT_TRUE(g_calls.empty());
 }
 
 } // namespace effects_test

@@ -3,10 +3,10 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -112,5 +112,20 @@ inline void leftHalfGeometry(MP_Params &p, int row)
 }
 
 inline bool refuseLarge(std::int64_t bytes) { return bytes >= 4096; }
+
+// The block the baroque painting hands the wax relief after its fill: its
+// own block with the relief's rows (radius = its "Relief", sharpness 0.5,
+// light from its position in row 3, its layer row 4, its geometry row 5).
+inline MP_Params baroqueWaxRows(const MP_Params &p)
+{
+    MP_Params wax = p;
+    wax.p[1][0] = 0.5f;
+    wax.p[2][0] = 0.35f + 0.3f * p.p[3][0];
+    wax.p[2][1] = 0.35f + 0.3f * p.p[3][1];
+    wax.p[3][0] = float(int(p.p[4][0]));
+    wax.p[3][1] = p.p[4][1] * 0.01f * 100.0f;
+    std::copy(p.p[5], p.p[5] + MP_MAX_PARAMETERSETS, wax.p[4]);
+    return wax;
+}
 
 } // namespace effects_test

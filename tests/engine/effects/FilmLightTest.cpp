@@ -3,6 +3,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_lightoverlays.h"
+#include "engine/MP_limits.h"
 
 #include <QFile>
 #include <QXmlStreamReader>

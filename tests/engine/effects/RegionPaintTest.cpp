@@ -120,22 +120,25 @@ TEST_F(Effects, PaintingWithBrushZeroReturnsTheSourceAndDeepFillsStayBounded)
     p.p[0][0] = 1.0f;
     ASSERT_EQ(run("MP_calcPixelPainting", lw, 2, strip, p), 0);
     EXPECT_NEAR(px(strip, lw, 0, 0)[0], 30000, 1); // the mean through a float reciprocal
-    // The baroque painting ends with the wax relief, an operator of its own
-    // that lights the picture: left out here, so the flat fill shows alone.
-    struct NoWax {
-        MP_OperatorFunc saved = MP_getKernelOperator("MP_calcPixelWaxPaint");
-        NoWax() { MP_setKernelOperator("MP_calcPixelWaxPaint", nullptr); }
-        ~NoWax() { MP_setKernelOperator("MP_calcPixelWaxPaint", saved); }
-    } noWax;
-    for (int x : {0, lw / 2, lw - 1})
-        for (const char *op : {"MP_calcPixelPainting", "MP_calcPixelOelbild"}) {
-            MP_Params q = params(op[12] == 'P' ? 2 : 4);
-            q.p[op[12] == 'P' ? 0 : 1][0] = 1.0f;
-            q.p[op[12] == 'P' ? 1 : 2][0] = 0.5f;
-            Image s = flat(lw, 2, 30000, 20000, 10000);
-            ASSERT_EQ(run(op, lw, 2, s, q), 0) << op;
-            EXPECT_NEAR(px(s, lw, x, 1)[1], 20000, 1) << op;
+    // Deep fills stay bounded for both painters. The baroque painting ends
+    // with the wax relief over its fill, which on a flat strip is the strip
+    // itself: its result is the relief over the strip.
+    const Image colours = flat(lw, 2, 30000, 20000, 10000);
+    for (const char *op : {"MP_calcPixelPainting", "MP_calcPixelOelbild"}) {
+        const bool baroque = op[12] == 'O';
+        MP_Params q = params(baroque ? 4 : 2);
+        q.p[baroque ? 1 : 0][0] = 1.0f;
+        q.p[baroque ? 2 : 1][0] = 0.5f;
+        Image s = colours;
+        ASSERT_EQ(run(op, lw, 2, s, q), 0) << op;
+        Image expected = colours;
+        if (baroque) {
+            MP_Params wax = baroqueWaxRows(q);
+            ASSERT_EQ(run("MP_calcPixelWaxPaint", lw, 2, expected, wax), 0);
         }
+        for (int x : {0, lw / 2, lw - 1})
+            EXPECT_NEAR(px(s, lw, x, 1)[1], px(expected, lw, x, 1)[1], 1) << op << " " << x;
+    }
 }
 
 } // namespace effects_test

@@ -2,7 +2,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "geometry/MP_effectblend.h"
 #include "geometry/MP_geometry.h"
 

@@ -1,8 +1,7 @@
 #include "hdr/MP_align.h"
 
 #include "MP_sampling.h"
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <gtest/gtest.h>
 
 #include <QThread>

@@ -1,6 +1,6 @@
 #include "hdr/MP_brightness.h"
 
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_statistics.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "hdr/MP_focusstack.h"
 
 #include <gtest/gtest.h>

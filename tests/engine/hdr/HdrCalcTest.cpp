@@ -1,6 +1,6 @@
 #include "hdr/MP_hdrcalc.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 
 #include <gtest/gtest.h>

@@ -2,11 +2,11 @@
 // leaves their algorithm switches off, so they never run in the program; here the text is
 // built with the switch on and every body is run on the machine's OpenCL
 // device (PoCL in CI) against its processor twin on a 64 x 48 fixture.
+#include "../OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
-#include "OpenCLManager.h"
+#include "MP_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -66,88 +66,14 @@ MP_Params block(float p1, float p2, float p3, float p5)
     return p;
 }
 
-class HdrWeightOpenCL : public testing::Test
+class HdrWeightOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    static void SetUpTestSuite()
+    // The algorithm switches on, in front of the text (after the prepended defines).
+    cl_twin::ProgramText programText() const override
     {
-        testing::internal::CaptureStdout();
-        MP_UI_InitEngine("", 4, 1920, 1080);
-        testing::internal::GetCapturedStdout();
+        return {{}, "#define CL_COMPILE_ALG_HDR \r\n#define CL_COMPILE_ALG_FOCUS \r\n"};
     }
-    void SetUp() override
-    {
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        // The switches on, in front of the text (after the prepended defines).
-        MP_UI_SetVerbose(1); // a failed build prints its log
-        testing::internal::CaptureStdout();
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU,
-                                  OpenCLManager::buildProgramSource(
-                                      "#define CL_COMPILE_ALG_HDR \r\n#define CL_COMPILE_ALG_FOCUS \r\n" + text));
-        const std::string log = testing::internal::GetCapturedStdout();
-        MP_UI_SetVerbose(0);
-        ASSERT_NE(program, nullptr) << log;
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-    }
-
-    // The weight map of kernel `name` on the device.
-    Image runDevice(const char *name, const Image &src, const MP_Params &p)
-    {
-        Image out(std::size_t(kW) * kH, 0);
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        cl_int err = CL_SUCCESS;
-        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
-                                     const_cast<unsigned short *>(src.data()), &err);
-        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, out.size() * 2, out.data(), &err);
-        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                      const_cast<MP_Params *>(&p), &err);
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (k) {
-            const cl_uint sx = kW, sy = kH;
-            m.clSetKernelArg(k, 0, sizeof sx, &sx);
-            m.clSetKernelArg(k, 1, sizeof sy, &sy);
-            m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-            m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-            m.clSetKernelArg(k, 4, sizeof(cl_mem), &par);
-            const size_t global[2] = {size_t(kW), size_t(kH)};
-            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m.clReleaseKernel(k);
-        }
-        for (cl_mem b : {in, dst, par})
-            m.clReleaseMemObject(b);
-        return out;
-    }
-
-    Image runTwin(const char *name, const Image &src, MP_Params p)
-    {
-        Image in = src, out(std::size_t(kW) * kH, 0);
-        EXPECT_EQ(MP_calcKernelCPU(name, kW, kH, in.data(), out.data(), 6, 2, &p, -1, 0, 1), 0) << name;
-        return out;
-    }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 const char *const kPixelMembers[] = {"MP_calcPixelFastHDRentropy", "MP_calcPixelFastHDRmaxentropy",
@@ -194,8 +120,8 @@ TEST_F(HdrWeightOpenCL, PerPixelMembersAgreeWithTheirTwins)
                                             << " p5 " << c.p5);
             EXPECT_EQ(MP_hasOpenCLKernelBody(name), 1);
             const MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
-            const Image twin = runTwin(name, src, p);
-            const Image device = runDevice(name, src, p);
+            const Image twin = runTwin(name, kW, kH, src, p, 2);
+            const Image device = runDevice(name, kW, kH, src, p, std::size_t(kW) * kH);
             EXPECT_LE(worstDiff(device, twin), 2);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0); // no weight of 0
             if (c.p2 == 0.0f) {
@@ -223,9 +149,9 @@ TEST_F(HdrWeightOpenCL, NonFiniteAndOutOfRangeSlidersGiveTheTwinsWeights)
             SCOPED_TRACE(testing::Message() << name << " p1 " << c.p1 << " p2 " << c.p2 << " p3 " << c.p3
                                             << " p5 " << c.p5);
             const MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
-            const Image device = runDevice(name, src, p);
+            const Image device = runDevice(name, kW, kH, src, p, std::size_t(kW) * kH);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
-            EXPECT_LE(worstDiff(device, runTwin(name, src, p)), 2);
+            EXPECT_LE(worstDiff(device, runTwin(name, kW, kH, src, p, 2)), 2);
         }
 }
 
@@ -254,8 +180,8 @@ TEST_F(HdrWeightOpenCL, NeighbourhoodMembersAgreeWithTheirTwins)
             MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
             p.cpu_loopstep_mulitplier = p.gpu_loopstep_mulitplier = c.stepDivisor;
             prepareWindow(p, c.radius);
-            const Image twin = runTwin(name, src, p);
-            const Image device = runDevice(name, src, p);
+            const Image twin = runTwin(name, kW, kH, src, p, 2);
+            const Image device = runDevice(name, kW, kH, src, p, std::size_t(kW) * kH);
             EXPECT_LE(worstDiff(device, twin), 16);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
             EXPECT_GT(*std::max_element(device.begin(), device.end()), 1); // the fixture gives them work
@@ -283,10 +209,10 @@ TEST_F(HdrWeightOpenCL, NeighbourhoodMembersStayInRangeOnDamagedBlocks)
             MP_Params p = block(c.p1, c.p2, c.p3, c.p5);
             prepareWindow(p, std::isfinite(c.radius) ? std::min(c.radius, 1.0f) : 0.0f);
             p.p[0][0] = c.radius;
-            const Image device = runDevice(name, src, p);
+            const Image device = runDevice(name, kW, kH, src, p, std::size_t(kW) * kH);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
             if (c.sameAsTwin) {
-                EXPECT_LE(worstDiff(device, runTwin(name, src, p)), 16);
+                EXPECT_LE(worstDiff(device, runTwin(name, kW, kH, src, p, 2)), 16);
             }
         }
 }
@@ -319,8 +245,8 @@ TEST_F(HdrWeightOpenCL, FocusMeasuresAgreeWithTheirTwins)
             p.width = kW;
             p.height = kH;
             prepareWindow(p, c.radius);
-            const Image twin = runTwin(name, src, p);
-            const Image device = runDevice(name, src, p);
+            const Image twin = runTwin(name, kW, kH, src, p, 2);
+            const Image device = runDevice(name, kW, kH, src, p, std::size_t(kW) * kH);
             EXPECT_LE(worstDiff(device, twin), 2);
             EXPECT_EQ(std::count(device.begin(), device.end(), 0), 0);
             if (c.p2 == c.p2) {

@@ -3,7 +3,7 @@
 #include "MP_init.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "hdr/MP_hdrweight.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "MP_tables.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_grey16filters.h"

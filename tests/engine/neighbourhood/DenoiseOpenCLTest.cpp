@@ -6,9 +6,8 @@
 // the guards lifted and run against their twins on a flat image.
 #include "../curves/LensTestSupport.h"
 
-#include "MP_kernelrunner.h"
+#include "../OpenCLTwin.h"
 #include "MP_sampling.h"
-#include "OpenCLManager.h"
 
 #include <algorithm>
 #include <cmath>
@@ -82,96 +81,16 @@ int maxDiff(const Image &a, const Image &b)
     return worst;
 }
 
-class NeighbourhoodDenoiseOpenCL : public ::testing::Test
+class NeighbourhoodDenoiseOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        MP_UI_InitEngine("", 4, 1920, 1080);
-        MP_UI_SetVerbose(0);
-    }
-    void SetUp() override
-    {
-        MP_resetSettings(4, 1920, 1080);
-        MP_UI_SetVerbose(0);
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_UI_SetUnitKernelMultiplier(1.0f);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_GT(MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0.0) << "no OpenCL processor device";
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, 0.0);
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, cpuLimit);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU, gpuLimit);
-        MP_UI_SetUnitKernelMultiplier(unit);
-        MP_ClearBuffer();
-    }
+    // Only the test of the guarded kernels needs a program of its own.
+    cl_twin::ProgramText programText() const override { return {{}, {}, false}; }
 
-    // One run through the kernel runner; `device` false forces the processor.
     Image run(const char *name, const Image &src, bool device, double limit)
     {
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-        MP_UI_SetCalcForceMode(device ? MP_CALCMODE_NONE : MP_CALCMODE_CPU);
-        Image in = src, out(src.size(), 4321);
-        auto p = paramsOf(name);
-        EXPECT_EQ(executeKernel(&m, name, kW, kH, in.data(), out.data(), 6, 6, p.get(), -1, 0.0f, 1.0f, true, true),
-                  0);
-        EXPECT_EQ(MP_UI_GetCalcMode(), device ? MP_CALCMODE_OPENCL_CPU : MP_CALCMODE_CPU) << name;
-        MP_UI_SetCalcForceMode(MP_CALCMODE_NONE);
-        return out;
+        return runThroughRunner(name, kW, kH, src, *paramsOf(name), device, limit);
     }
-
-    // A kernel of a program built here, run directly over the whole image.
-    Image runDirect(const char *name, int w, int h, const Image &src, const MP_Params &p)
-    {
-        Image out(src.size(), 0);
-        cl_int err = CL_SUCCESS;
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (err != CL_SUCCESS)
-            return out;
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        auto buffer = [&](const void *data, std::size_t bytes) {
-            return m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, bytes, const_cast<void *>(data),
-                                    &err);
-        };
-        cl_mem in = buffer(src.data(), src.size() * 2);
-        cl_mem dst = buffer(out.data(), out.size() * 2);
-        cl_mem pb = buffer(&p, sizeof(MP_Params));
-        const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-        m.clSetKernelArg(k, 0, sizeof(sx), &sx);
-        m.clSetKernelArg(k, 1, sizeof(sy), &sy);
-        m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-        m.clSetKernelArg(k, 4, sizeof(cl_mem), &pb);
-        const size_t global[2] = {size_t(w), size_t(h)};
-        cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-        EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-        EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-        EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        m.clReleaseMemObject(in);
-        m.clReleaseMemObject(dst);
-        m.clReleaseMemObject(pb);
-        m.clReleaseKernel(k);
-        return out;
-    }
-
-    double cpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    double gpuLimit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_GPU);
-    float unit = MP_UI_GetUnitKernelMultiplier();
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 const char *const kBuilt[] = {"MP_calcPixelChromaticAberration", "MP_calcPixelColorClouds",
@@ -224,17 +143,7 @@ TEST_F(NeighbourhoodDenoiseOpenCL, BuiltKernelsStayCloseToTheirTwinsOnATexturedI
 TEST_F(NeighbourhoodDenoiseOpenCL, GuardedKernelsCompileWithTheGuardLiftedAndAgreeOnAFlatImage)
 {
     const char *const lifted[] = {"DeNoiseColor", "DeNoiseFlatten", "Sharpen"};
-    bool ok = false;
-    const QByteArray text = OpenCLManager::readProgramResource(&ok);
-    ASSERT_TRUE(ok);
-    QByteArray source = OpenCLManager::buildProgramSource(text);
-    for (const char *word : lifted) {
-        const QByteArray line = QByteArray("#define CL_DISABLE_Pixel") + word + " \r\n";
-        ASSERT_TRUE(source.contains(line)) << word;
-        source.replace(line, QByteArray());
-    }
-    program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-    ASSERT_NE(program, nullptr);
+    ASSERT_NO_FATAL_FAILURE(buildProgram({{std::begin(lifted), std::end(lifted)}, {}}));
 
     const int w = 48, h = 40;
     const Image src = flat(w, h, 30000, 22000, 9000);
@@ -251,7 +160,7 @@ TEST_F(NeighbourhoodDenoiseOpenCL, GuardedKernelsCompileWithTheGuardLiftedAndAgr
         lens_test::kernelWidths(name.c_str(), q.get());
         const float *s = q->p[name == "MP_calcPixelSharpen" ? 1 : 2];
         MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], q.get());
-        const Image device = runDirect(name.c_str(), w, h, src, *q);
+        const Image device = runDevice(name.c_str(), w, h, src, *q);
         // Colour denoise and sharpen within 6 codes: the processor's
         // fixed-point luminance plane and its added constants against float
         // luminances. Flatten within 0.3 % of full scale (200 codes): the

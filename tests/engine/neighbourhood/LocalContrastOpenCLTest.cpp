@@ -4,12 +4,12 @@
 // variant than the processor operator (no denoise step, no detail mask, a
 // linear strength), so it is held to the processor's direction of change,
 // not to its values.
+#include "../OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-#include "OpenCLManager.h"
+#include "MP_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ namespace localcontrastopencl {
 
 using Image = std::vector<unsigned short>;
 constexpr int kW = 64, kH = 48;
+const char kName[] = "MP_calcPixelLocalContrast";
 
 // A dark and a bright half with a faint texture: the edge is the detail.
 Image edgeImage()
@@ -65,84 +66,10 @@ MP_Params block(float radius, float strength)
     return p;
 }
 
-class LocalContrastOpenCL : public testing::Test
+class LocalContrastOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        testing::internal::CaptureStdout();
-        MP_UI_InitEngine("", 4, 1920, 1080);
-        testing::internal::GetCapturedStdout();
-    }
-    void SetUp() override
-    {
-        MP_UI_SetVerbose(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource(text);
-        const QByteArray guard = "#define CL_DISABLE_PixelLocalContrast \r\n";
-        ASSERT_TRUE(source.contains(guard));
-        source.replace(guard, QByteArray());
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        ASSERT_NE(program, nullptr);
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-    }
-
-    Image runDevice(const Image &src, const MP_Params &p)
-    {
-        Image out(src.size(), 0);
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        cl_int err = CL_SUCCESS;
-        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
-                                     const_cast<unsigned short *>(src.data()), &err);
-        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, out.size() * 2, out.data(), &err);
-        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                      const_cast<MP_Params *>(&p), &err);
-        cl_kernel k = m.clCreateKernel(program, "MP_calcPixelLocalContrast", &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        if (k) {
-            const cl_uint sx = kW, sy = kH;
-            m.clSetKernelArg(k, 0, sizeof sx, &sx);
-            m.clSetKernelArg(k, 1, sizeof sy, &sy);
-            m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-            m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-            m.clSetKernelArg(k, 4, sizeof(cl_mem), &par);
-            const size_t global[2] = {size_t(kW), size_t(kH)};
-            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m.clReleaseKernel(k);
-        }
-        for (cl_mem b : {in, dst, par})
-            m.clReleaseMemObject(b);
-        return out;
-    }
-
-    Image runTwin(const Image &src, MP_Params p)
-    {
-        Image in = src, out(src.size(), 0);
-        EXPECT_EQ(MP_calcKernelCPU("MP_calcPixelLocalContrast", kW, kH, in.data(), out.data(), 6, 6, &p, -1, 0, 1), 0);
-        return out;
-    }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
+    cl_twin::ProgramText programText() const override { return {{"LocalContrast"}, {}}; }
 };
 
 // Green channel of pixel (x, y) minus the source's.
@@ -160,8 +87,8 @@ TEST_F(LocalContrastOpenCL, RaisesAndLowersTheEdgeContrastAsTheProcessorDoes)
     // Strength above 0.25 raises the contrast at the edge: the dark side
     // darker, the bright side brighter, on both.
     MP_Params p = block(0.04f, 0.8f);
-    const Image device = runDevice(src, p);
-    const Image twin = runTwin(src, p);
+    const Image device = runDevice(kName, kW, kH, src, p);
+    const Image twin = runTwin(kName, kW, kH, src, p);
     EXPECT_LT(change(device, src, dark, y), -500);
     EXPECT_GT(change(device, src, bright, y), 500);
     EXPECT_LT(change(twin, src, dark, y), 0);
@@ -173,7 +100,7 @@ TEST_F(LocalContrastOpenCL, RaisesAndLowersTheEdgeContrastAsTheProcessorDoes)
     EXPECT_LE(std::abs(change(twin, src, 3, y)), 1);
     // Strength 0 flattens: the edge pixels move towards each other.
     p = block(0.04f, 0.0f);
-    const Image flat = runDevice(src, p);
+    const Image flat = runDevice(kName, kW, kH, src, p);
     EXPECT_GT(change(flat, src, dark, y), 200);
     EXPECT_LT(change(flat, src, bright, y), -200);
 }
@@ -183,7 +110,7 @@ TEST_F(LocalContrastOpenCL, LayerOpacityAndMaskingCurveHoldTheEffectBack)
     const Image src = edgeImage();
     MP_Params p = block(0.04f, 0.8f);
     p.p[3][1] = 0.0f; // opacity 0: the source itself
-    Image device = runDevice(src, p);
+    Image device = runDevice(kName, kW, kH, src, p);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs(int(device[i]) - int(src[i])), 1) << i;
     p = block(0.04f, 0.8f);
@@ -191,7 +118,7 @@ TEST_F(LocalContrastOpenCL, LayerOpacityAndMaskingCurveHoldTheEffectBack)
         p.p[2][2 * i + 1] = 0.0f; // a masking curve at 0
     const float *s = p.p[2];
     MP_calcSplineCoefficients(s[0], s[2], s[4], s[6], s[8], s[10], s[1], s[3], s[5], s[7], s[9], s[11], &p);
-    device = runDevice(src, p);
+    device = runDevice(kName, kW, kH, src, p);
     for (std::size_t i = 0; i < src.size(); ++i)
         ASSERT_LE(std::abs(int(device[i]) - int(src[i])), 1) << i;
 }
@@ -214,7 +141,7 @@ TEST_F(LocalContrastOpenCL, DamagedSlidersAreHeldToTheirRange)
         MP_Params damaged = held;
         damaged.p[0][0] = c.radius;
         damaged.p[1][0] = c.strength;
-        EXPECT_EQ(runDevice(src, damaged), runDevice(src, held));
+        EXPECT_EQ(runDevice(kName, kW, kH, src, damaged), runDevice(kName, kW, kH, src, held));
     }
 }
 

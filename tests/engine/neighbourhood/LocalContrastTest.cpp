@@ -3,8 +3,9 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_localcontrast.h"
+#include "neighbourhood/MP_smoothcontrast.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 
@@ -263,6 +264,81 @@ TEST_F(LocalContrast, PrecalcVariantUsesAndKeepsTheCallersBuffers)
     for (std::size_t i = 0; i < img.size(); ++i)
         worst = std::max(worst, std::abs(int(denoised[i]) - int(img[i])));
     EXPECT_LT(worst, 20000);
+}
+
+std::vector<float> g_reports;
+void recordReport(int, float value) { g_reports.push_back(value); }
+
+// Both local contrast operators hand their main pass the second half of the
+// stored progress range and leave it there for their callers: entered with
+// offset 0.1 and scale 0.8 they report the main pass from 0.5 to 0.9, once
+// after every pass, and leave 0.5 / 0.4 behind. The precalculated variant
+// reports nothing and leaves the range alone.
+TEST_F(LocalContrast, MainPassTakesTheSecondHalfOfTheProgressRangeAndKeepsIt)
+{
+    // One thread and 200 rows: three passes of the pass schedule.
+    MP_resetSettings(1, 1920, 1080);
+    const int w = 16, h = 200, passes = 3;
+    Image img(std::size_t(w) * h * 3);
+    std::mt19937 rng(8);
+    std::uniform_int_distribution<int> noise(0, 20000);
+    for (std::size_t i = 0; i < img.size(); ++i)
+        img[i] = (unsigned short)(20000 + (i / 3 % w) * 1000 + noise(rng));
+    MP_Params plain = makeParams(0.1f, 0.6f);
+    MP_Params masked = plain;
+    const float sliders[7] = {0.1f, 0.6f, 0.5f, 0.2f, 0.5f, 0.0f, 0.0f};
+    for (int row = 0; row < 7; ++row) {
+        std::fill(std::begin(masked.p[row]), std::end(masked.p[row]), 0.0f);
+        masked.p[row][0] = sliders[row];
+    }
+    for (int i = 0; i < 6; ++i) {
+        masked.p[7][2 * i] = 0.2f * float(i);
+        masked.p[7][2 * i + 1] = 1.0f;
+    }
+    masked.p[8][1] = 100.0f;
+
+    struct Case {
+        const char *name;
+        MP_OperatorFunc op;
+        MP_Params params;
+    };
+    const Case cases[] = {{"plain", MP_calcPixelLocalContrast, plain},
+                          {"mask", MP_calcPixelMaskLocalContrast, masked}};
+    MP_setProgressCallback(recordReport);
+    for (const Case &c : cases) {
+        g_reports.clear();
+        MP_setProgressRange(0.1f, 0.8f);
+        Image in = img, dst(img.size());
+        MP_Params p = c.params;
+        ASSERT_EQ(c.op(w, h, in.data(), dst.data(), 6, 6, &p), 0) << c.name;
+        float offset = 0.0f, scale = 0.0f;
+        MP_getProgressContext(nullptr, &offset, &scale);
+        EXPECT_FLOAT_EQ(offset, 0.5f) << c.name;
+        EXPECT_FLOAT_EQ(scale, 0.4f) << c.name;
+        // The pre-passes report 0.2 and 0.5 of the range on entry.
+        ASSERT_FALSE(g_reports.empty()) << c.name;
+        EXPECT_TRUE(std::is_sorted(g_reports.begin(), g_reports.end())) << c.name;
+        EXPECT_EQ(std::count(g_reports.begin(), g_reports.end(), 0.1f + 0.2f * 0.8f), 1) << c.name;
+        const auto mainPass = std::find(g_reports.begin(), g_reports.end(), 0.1f + 0.5f * 0.8f);
+        ASSERT_NE(mainPass, g_reports.end()) << c.name;
+        EXPECT_EQ(g_reports.end() - mainPass - 1, passes) << c.name;
+        EXPECT_FLOAT_EQ(g_reports.back(), 0.9f) << c.name;
+    }
+
+    std::vector<unsigned short> mask(std::size_t(w) * h);
+    Image denoised(img.size()), in = img, dst(img.size());
+    g_reports.clear();
+    MP_setProgressRange(0.1f, 0.8f);
+    ASSERT_EQ(MP_calcPixelLocalContrastPrecalc(w, h, in.data(), dst.data(), 6, 6, &plain, mask.data(), nullptr,
+                                               denoised.data()),
+              0);
+    float offset = 0.0f, scale = 0.0f;
+    MP_getProgressContext(nullptr, &offset, &scale);
+    EXPECT_FLOAT_EQ(offset, 0.1f);
+    EXPECT_FLOAT_EQ(scale, 0.8f);
+    // Only the denoise step inside reports, within the range on entry.
+    for (float v : g_reports)
+        EXPECT_LE(v, 0.9f);
 }
 
 TEST_F(LocalContrast, FailsWithoutWritingWhenTheScratchBufferIsMissing)

@@ -3,7 +3,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 

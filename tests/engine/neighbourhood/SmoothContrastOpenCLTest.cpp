@@ -4,8 +4,8 @@
 // (PoCL in CI).
 #include "../curves/LensTestSupport.h"
 
+#include "../OpenCLTwin.h"
 #include "MP_sampling.h"
-#include "OpenCLManager.h"
 
 #include <algorithm>
 
@@ -32,86 +32,16 @@ const Case kCases[] = {
     {"ImageBloom", [](MP_Params &p) { p.p[0][0] = 0.01f; p.p[1][0] = 0.5f; p.p[2][0] = 0.387097f; fullMask(p, 3); layerRow(p, 4); }},
 };
 
-class SmoothContrastOpenCL : public ::testing::Test
+class SmoothContrastOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    static void SetUpTestSuite()
+    cl_twin::ProgramText programText() const override
     {
-        MP_UI_InitEngine("", 4, 1920, 1080);
-        MP_UI_SetVerbose(0);
+        cl_twin::ProgramText text;
+        for (const Case &c : kCases)
+            text.lifted.push_back(c.word);
+        return text;
     }
-    void SetUp() override
-    {
-        MP_resetSettings(4, 1920, 1080);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource(text);
-        for (const Case &c : kCases) {
-            const QByteArray line = QByteArray("#define CL_DISABLE_Pixel") + c.word + " \r\n";
-            ASSERT_TRUE(source.contains(line)) << c.word;
-            source.replace(line, QByteArray());
-        }
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        ASSERT_NE(program, nullptr);
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-        MP_ClearBuffer();
-    }
-
-    cl_mem buffer(const void *data, std::size_t bytes)
-    {
-        cl_int err = CL_SUCCESS;
-        cl_mem b = m.clCreateBuffer(m.getContext(MP_CALCMODE_OPENCL_CPU), CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR,
-                                    bytes, const_cast<void *>(data), &err);
-        EXPECT_EQ(err, CL_SUCCESS);
-        return b;
-    }
-
-    Image runDevice(const std::string &name, int w, int h, const Image &src, const MP_Params &p)
-    {
-        Image out(src.size(), 0);
-        cl_int err = CL_SUCCESS;
-        cl_kernel k = m.clCreateKernel(program, name.c_str(), &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (err != CL_SUCCESS)
-            return out;
-        cl_mem in = buffer(src.data(), src.size() * 2);
-        cl_mem dst = buffer(out.data(), out.size() * 2);
-        cl_mem pb = buffer(&p, sizeof(MP_Params));
-        const cl_uint sx = cl_uint(w), sy = cl_uint(h);
-        m.clSetKernelArg(k, 0, sizeof(sx), &sx);
-        m.clSetKernelArg(k, 1, sizeof(sy), &sy);
-        m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-        m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-        m.clSetKernelArg(k, 4, sizeof(cl_mem), &pb);
-        const size_t global[2] = {size_t(w), size_t(h)};
-        cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-        EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-        EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-        EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                  CL_SUCCESS);
-        m.clReleaseMemObject(in);
-        m.clReleaseMemObject(dst);
-        m.clReleaseMemObject(pb);
-        m.clReleaseKernel(k);
-        return out;
-    }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 // The block as the kernel runner hands it to a device run: kernel widths
@@ -146,7 +76,7 @@ TEST_F(SmoothContrastOpenCL, LiftedKernelsAgreeWithTheirTwinsOnAFlatImage)
             Image twin;
             ASSERT_EQ(runNamed(name.c_str(), w, h, src, twin, p.get()), 0);
             auto q = deviceBlock(c, name, w, h);
-            const Image device = runDevice(name, w, h, src, *q);
+            const Image device = runDevice(name.c_str(), w, h, src, *q);
             int worst = 0;
             for (std::size_t i = 0; i < twin.size(); ++i)
                 worst = std::max(worst, std::abs(int(twin[i]) - int(device[i])));
@@ -173,7 +103,7 @@ TEST_F(SmoothContrastOpenCL, LiftedKernelsStayCloseToTheirTwinsOnATexturedImage)
         Image twin;
         ASSERT_EQ(runNamed(name.c_str(), w, h, src, twin, p.get()), 0);
         auto q = deviceBlock(c, name, w, h);
-        const Image device = runDevice(name, w, h, src, *q);
+        const Image device = runDevice(name.c_str(), w, h, src, *q);
         double sum = 0.0;
         for (std::size_t i = 0; i < twin.size(); ++i)
             sum += std::abs(int(twin[i]) - int(device[i]));

@@ -9,6 +9,7 @@
 #include "neighbourhood/MP_showmaskoverlay.h"
 #include "neighbourhood/MP_smoothcontrast.h"
 #include "neighbourhood/MP_sourceluminanceplane.h"
+#include "engine/MP_limits.h"
 
 #include <algorithm>
 #include <array>

@@ -2,7 +2,7 @@
 // creation and the effect layer renderer.
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>

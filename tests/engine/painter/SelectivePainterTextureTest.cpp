@@ -3,7 +3,7 @@
 // renderer is driven directly).
 #include "MP_buffers.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "painter/MP_selectivepainter.h"
 
 #include <gtest/gtest.h>

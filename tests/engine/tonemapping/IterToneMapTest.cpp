@@ -3,7 +3,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "neighbourhood/MP_gauss.h"
 #include "tonemapping/MP_itertonemap.h"
 

@@ -2,7 +2,7 @@
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "tonemapping/MP_retinex.h"
 
 #include <gtest/gtest.h>

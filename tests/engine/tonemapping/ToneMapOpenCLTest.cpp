@@ -2,12 +2,12 @@
 // (and prepends a define for each); here the text is built with both lifted
 // and the kernels run on the machine's OpenCL device (PoCL in CI) beside
 // their processor twins on a 64 x 48 fixture.
+#include "../OpenCLTwin.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
-#include "MP_settings.h"
-#include "OpenCLManager.h"
+#include "MP_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -94,91 +94,17 @@ int worstDiff(const Image &a, const Image &b)
     return worst;
 }
 
-class ToneMapOpenCL : public testing::Test
+class ToneMapOpenCL : public cl_twin::OpenCLTwinTest<>
 {
 protected:
-    static void SetUpTestSuite()
+    // The tone-mapping switch on and the members' guards lifted.
+    cl_twin::ProgramText programText() const override
     {
-        testing::internal::CaptureStdout();
-        MP_UI_InitEngine("", 4, 1920, 1080);
-        testing::internal::GetCapturedStdout();
+        cl_twin::ProgramText text{{}, "#define CL_COMPILE_ALG_TONEMAPPING \r\n"};
+        for (const char *name : kMembers)
+            text.lifted.push_back(name + 12); // without "MP_calcPixel"
+        return text;
     }
-    void SetUp() override
-    {
-        MP_UI_SetVerbose(0);
-        MP_UI_SetPanoramaMode(0);
-        if (!m.loadLibrary())
-            GTEST_SKIP() << "no OpenCL library on this machine";
-        cl_uint platforms = 0;
-        if (m.clGetPlatformIDs(0, nullptr, &platforms) != CL_SUCCESS || platforms == 0)
-            GTEST_SKIP() << "no OpenCL platform on this machine";
-        ASSERT_EQ(m.setMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU), 0);
-        ASSERT_EQ(m.init(MP_CALCMODE_OPENCL_CPU), 0);
-        bool ok = false;
-        const QByteArray text = OpenCLManager::readProgramResource(&ok);
-        ASSERT_TRUE(ok);
-        QByteArray source = OpenCLManager::buildProgramSource("#define CL_COMPILE_ALG_TONEMAPPING \r\n" + text);
-        for (const char *name : kMembers) {
-            const QByteArray guard = QByteArray("#define CL_DISABLE_Pixel") + (name + 12) + " \r\n";
-            ASSERT_TRUE(source.contains(guard)) << name;
-            source.replace(guard, QByteArray());
-        }
-        MP_UI_SetVerbose(1); // a failed build prints its log
-        testing::internal::CaptureStdout();
-        program = m.createProgram(MP_CALCMODE_OPENCL_CPU, source);
-        const std::string log = testing::internal::GetCapturedStdout();
-        MP_UI_SetVerbose(0);
-        ASSERT_NE(program, nullptr) << log;
-    }
-    void TearDown() override
-    {
-        if (program)
-            m.clReleaseProgram(program);
-        MP_UI_SetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU, limit);
-    }
-
-    Image runDevice(const char *name, const Image &src, const MP_Params &p)
-    {
-        Image out(src.size(), 0);
-        cl_context ctx = m.getContext(MP_CALCMODE_OPENCL_CPU);
-        cl_int err = CL_SUCCESS;
-        cl_mem in = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, src.size() * 2,
-                                     const_cast<unsigned short *>(src.data()), &err);
-        cl_mem dst = m.clCreateBuffer(ctx, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, out.size() * 2, out.data(), &err);
-        cl_mem par = m.clCreateBuffer(ctx, CL_MEM_READ_ONLY | CL_MEM_COPY_HOST_PTR, sizeof(MP_Params),
-                                      const_cast<MP_Params *>(&p), &err);
-        cl_kernel k = m.clCreateKernel(program, name, &err);
-        EXPECT_EQ(err, CL_SUCCESS) << name;
-        if (k) {
-            const cl_uint sx = kW, sy = kH;
-            m.clSetKernelArg(k, 0, sizeof sx, &sx);
-            m.clSetKernelArg(k, 1, sizeof sy, &sy);
-            m.clSetKernelArg(k, 2, sizeof(cl_mem), &in);
-            m.clSetKernelArg(k, 3, sizeof(cl_mem), &dst);
-            m.clSetKernelArg(k, 4, sizeof(cl_mem), &par);
-            const size_t global[2] = {size_t(kW), size_t(kH)};
-            cl_command_queue q = m.getQueue(MP_CALCMODE_OPENCL_CPU);
-            EXPECT_EQ(m.clEnqueueNDRangeKernel(q, k, 2, nullptr, global, nullptr, 0, nullptr, nullptr), CL_SUCCESS);
-            EXPECT_EQ(m.clFinish(q), CL_SUCCESS);
-            EXPECT_EQ(m.clEnqueueReadBuffer(q, dst, CL_TRUE, 0, out.size() * 2, out.data(), 0, nullptr, nullptr),
-                      CL_SUCCESS);
-            m.clReleaseKernel(k);
-        }
-        for (cl_mem b : {in, dst, par})
-            m.clReleaseMemObject(b);
-        return out;
-    }
-
-    Image runTwin(const char *name, const Image &src, MP_Params p)
-    {
-        Image in = src, out(src.size(), 0);
-        EXPECT_EQ(MP_calcKernelCPU(name, kW, kH, in.data(), out.data(), 6, 6, &p, -1, 0, 1), 0) << name;
-        return out;
-    }
-
-    double limit = MP_UI_GetMaxMemAllocSize(MP_CALCMODE_OPENCL_CPU);
-    OpenCLManager m;
-    cl_program program = nullptr;
 };
 
 // On a uniform image every window mean is the pixel's own luminance, so the
@@ -193,7 +119,7 @@ TEST_F(ToneMapOpenCL, UniformImageAgreesWithTheTwins)
             SCOPED_TRACE(testing::Message() << name << " " << src[0] << "," << src[1] << "," << src[2]);
             EXPECT_EQ(MP_hasOpenCLKernelBody(name), 1);
             const MP_Params p = block(0.05f, 0.7f, 0.6f);
-            EXPECT_LE(worstDiff(runDevice(name, src, p), runTwin(name, src, p)), 400);
+            EXPECT_LE(worstDiff(runDevice(name, kW, kH, src, p), runTwin(name, kW, kH, src, p)), 400);
         }
 }
 
@@ -208,8 +134,8 @@ TEST_F(ToneMapOpenCL, TheSliderItselfIsTheStrength)
                              "MP_calcPixelTMconstgradlum", "MP_calcPixelTMlummeangrad"}) {
         SCOPED_TRACE(name);
         const MP_Params p = block(0.05f, 0.0f, 0.0f);
-        EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
-        EXPECT_GT(worstDiff(runTwin(name, src, p), src), 1);
+        EXPECT_LE(worstDiff(runDevice(name, kW, kH, src, p), src), 1);
+        EXPECT_GT(worstDiff(runTwin(name, kW, kH, src, p), src), 1);
     }
 }
 
@@ -219,8 +145,8 @@ TEST_F(ToneMapOpenCL, SigmoidPushesAwayFromTheSurroundingsAsTheTwinDoes)
 {
     const Image src = scene();
     const MP_Params p = block(0.05f, 0.9f, 0.0f);
-    const Image device = runDevice("MP_calcPixelTMsigmoid", src, p);
-    const Image twin = runTwin("MP_calcPixelTMsigmoid", src, p);
+    const Image device = runDevice("MP_calcPixelTMsigmoid", kW, kH, src, p);
+    const Image twin = runTwin("MP_calcPixelTMsigmoid", kW, kH, src, p);
     // (17, 6): bright block beside a dark one; (14, 6): dark beside bright.
     auto green = [](const Image &img, int x, int y) { return int(img[(std::size_t(y) * kW + x) * 3 + 1]); };
     const int bright = 17, dark = 14, y = 6;
@@ -248,7 +174,7 @@ TEST_F(ToneMapOpenCL, SceneStaysNearTheTwins)
         for (float strength : {0.2f, 0.9f}) {
             SCOPED_TRACE(testing::Message() << c.name << " " << strength);
             const MP_Params p = block(0.05f, strength, 0.4f);
-            EXPECT_LE(worstDiff(runDevice(c.name, src, p), runTwin(c.name, src, p)), c.tolerance);
+            EXPECT_LE(worstDiff(runDevice(c.name, kW, kH, src, p), runTwin(c.name, kW, kH, src, p)), c.tolerance);
         }
 }
 
@@ -259,8 +185,8 @@ TEST_F(ToneMapOpenCL, FattalKeepsAMeanEqualToTheStrength)
 {
     const Image src = flat(32768, 32768, 32768);
     const MP_Params p = block(0.05f, 0.5f, 0.0f);
-    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMfattal", src, p), src), 2);
-    EXPECT_LE(worstDiff(runTwin("MP_calcPixelTMfattal", src, p), src), 40);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMfattal", kW, kH, src, p), src), 2);
+    EXPECT_LE(worstDiff(runTwin("MP_calcPixelTMfattal", kW, kH, src, p), src), 40);
 }
 
 // The intense curve reads only the pixel itself: without edge protection
@@ -269,8 +195,8 @@ TEST_F(ToneMapOpenCL, IntenseIgnoresTheRadiusWithoutEdgeProtection)
 {
     Image src = scene();
     std::fill_n(src.begin(), 3, (unsigned short)0);
-    const Image small = runDevice("MP_calcPixelTMintense", src, block(0.01f, 0.7f, 0.3f));
-    EXPECT_EQ(runDevice("MP_calcPixelTMintense", src, block(0.2f, 0.7f, 0.3f)), small);
+    const Image small = runDevice("MP_calcPixelTMintense", kW, kH, src, block(0.01f, 0.7f, 0.3f));
+    EXPECT_EQ(runDevice("MP_calcPixelTMintense", kW, kH, src, block(0.2f, 0.7f, 0.3f)), small);
     EXPECT_EQ(small[0] + small[1] + small[2], 0);
     EXPECT_GT(worstDiff(small, src), 500);
 }
@@ -282,10 +208,10 @@ TEST_F(ToneMapOpenCL, GradlumActsAtStrengthZeroWhereThereIsAGradient)
 {
     const MP_Params p = block(0.05f, 0.0f, 0.0f);
     const Image src = scene();
-    EXPECT_GT(worstDiff(runDevice("MP_calcPixelTMgradlum", src, p), src), 200);
-    EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMgradlum", src, p), src), 200);
+    EXPECT_GT(worstDiff(runDevice("MP_calcPixelTMgradlum", kW, kH, src, p), src), 200);
+    EXPECT_GT(worstDiff(runTwin("MP_calcPixelTMgradlum", kW, kH, src, p), src), 200);
     const Image grey = flat(20000, 20000, 20000);
-    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMgradlum", grey, p), grey), 1);
+    EXPECT_LE(worstDiff(runDevice("MP_calcPixelTMgradlum", kW, kH, grey, p), grey), 1);
 }
 
 // TMlummeangrad's signed mean difference: a dot brighter than its field
@@ -299,9 +225,9 @@ TEST_F(ToneMapOpenCL, LummeangradFollowsTheSignOfTheMeanDifference)
     std::fill_n(src.begin() + brightDot, 3, (unsigned short)26000);
     std::fill_n(src.begin() + darkDot, 3, (unsigned short)14000);
     const MP_Params p = block(0.05f, 0.5f, 0.0f);
-    const int brightAlone = runDevice(name, flat(26000, 26000, 26000), p)[0];
-    const int darkAlone = runDevice(name, flat(14000, 14000, 14000), p)[0];
-    for (const Image &out : {runDevice(name, src, p), runTwin(name, src, p)}) {
+    const int brightAlone = runDevice(name, kW, kH, flat(26000, 26000, 26000), p)[0];
+    const int darkAlone = runDevice(name, kW, kH, flat(14000, 14000, 14000), p)[0];
+    for (const Image &out : {runDevice(name, kW, kH, src, p), runTwin(name, kW, kH, src, p)}) {
         EXPECT_GT(int(out[brightDot]), brightAlone + 200);
         EXPECT_LT(int(out[darkDot]), darkAlone - 200);
     }
@@ -314,11 +240,11 @@ TEST_F(ToneMapOpenCL, CurveAndLayerHoldTheEffectBack)
     const Image src = scene();
     for (const char *name : kMembers) {
         SCOPED_TRACE(name);
-        EXPECT_GT(worstDiff(runDevice(name, src, block(0.05f, 0.8f, 0.5f)), src), 500);
-        EXPECT_LE(worstDiff(runDevice(name, src, block(0.05f, 0.8f, 0.5f, 0.0f)), src), 1);
+        EXPECT_GT(worstDiff(runDevice(name, kW, kH, src, block(0.05f, 0.8f, 0.5f)), src), 500);
+        EXPECT_LE(worstDiff(runDevice(name, kW, kH, src, block(0.05f, 0.8f, 0.5f, 0.0f)), src), 1);
         MP_Params p = block(0.05f, 0.8f, 0.5f);
         p.p[6][1] = 0.0f;
-        EXPECT_LE(worstDiff(runDevice(name, src, p), src), 1);
+        EXPECT_LE(worstDiff(runDevice(name, kW, kH, src, p), src), 1);
     }
 }
 
@@ -343,7 +269,7 @@ TEST_F(ToneMapOpenCL, DamagedSlidersAreHeldToTheirRange)
             damaged.p[0][0] = c.radius;
             damaged.p[1][0] = c.strength;
             damaged.p[2][0] = c.licomp;
-            EXPECT_EQ(runDevice(name, src, damaged), runDevice(name, src, held));
+            EXPECT_EQ(runDevice(name, kW, kH, src, damaged), runDevice(name, kW, kH, src, held));
         }
 }
 

@@ -2,8 +2,7 @@
 #include "export/CHandOver.h"
 #include "export/CSaveFormats.h"
 
-#include "engine/MP_settings.h"
-
+#include "engine/MP_limits.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>

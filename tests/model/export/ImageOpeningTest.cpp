@@ -3,8 +3,6 @@
 #include "export/CImageOpening.h"
 
 #include "CExposureEnvironment.h"
-#include "MP_settings.h"
-
 #include <FreeImage.h>
 
 #include <QFile>

@@ -8,15 +8,19 @@
 #include "MP_buffers.h"
 #include "MP_freeimage.h"
 #include "MP_imageguard.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "SyntheticDng.h"
 
+#include <QColorSpace>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 namespace savemetadatatest {
@@ -173,6 +177,71 @@ TEST_F(SaveMetadata, TheIccProfileIsCopiedByteForByte)
     }
 }
 
+// The profile of a PNG file's "iCCP" chunk, read from the file itself
+// (FreeImage's reader leaves some sound profiles out); empty without one.
+QByteArray pngProfile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    const QByteArray png = file.readAll();
+    for (qsizetype at = 8; at + 12 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray body = png.mid(at + 8, qsizetype(length));
+        if (png.mid(at + 4, 4) == "iCCP") {
+            // Name, its zero, the compression method, then the zlib stream.
+            const qsizetype zero = body.indexOf('\0');
+            QByteArray stream(4, '\0');
+            qToBigEndian<quint32>(1u << 20, stream.data());
+            return qUncompress(stream + body.mid(zero + 2));
+        }
+        at += 12 + qsizetype(length);
+    }
+    return QByteArray();
+}
+
+// The PNG writer refuses a profile its library finds broken; the picture is
+// saved all the same, without the profile. A sound profile goes in whole.
+TEST_F(SaveMetadata, PngsTakeASoundProfileAndAreSavedWithoutABrokenOne)
+{
+    const QByteArray sound = QColorSpace(QColorSpace::SRgb).iccProfile();
+    ASSERT_GT(sound.size(), 128);
+    const QString soundSource = dir.path() + QStringLiteral("/sound.jpg");
+    {
+        FIBITMAP *b = FreeImage_Allocate(8, 8, 24);
+        ASSERT_NE(FreeImage_CreateICCProfile(b, const_cast<char *>(sound.constData()), long(sound.size())), nullptr);
+        ASSERT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(soundSource).constData(), 0));
+        FreeImage_Unload(b);
+    }
+    struct SCase {
+        const char *name;
+        QString source;
+        QByteArray profile; // what the saved file carries
+    };
+    const SCase cases[] = {
+        {"broken.png", source, QByteArray()},  {"broken.pn8", source, QByteArray()},
+        {"sound.png", soundSource, sound},     {"sound.pn8", soundSource, sound},
+        {"none.png", QString(), QByteArray()},
+    };
+    for (const SCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        reporter.reports.clear();
+        testing::internal::CaptureStdout();
+        const QString file = save(QLatin1String(c.name), c.source);
+        std::fflush(stdout);
+        const std::string log = testing::internal::GetCapturedStdout();
+        FIBITMAP *b = load(file);
+        ASSERT_NE(b, nullptr);
+        FreeImage_Unload(b);
+        EXPECT_EQ(typeOf(file), FIF_PNG);
+        EXPECT_TRUE(reporter.Succeeded());
+        EXPECT_FALSE(reporter.HasError());
+        EXPECT_EQ(pngProfile(file), c.profile);
+        // The log says when the picture went without its profile.
+        EXPECT_EQ(log.find("refused the ICC profile") != std::string::npos, c.source == source) << log;
+    }
+}
+
 TEST_F(SaveMetadata, FloatAndPortableFormatsNeverCarryMetadata)
 {
     for (const char *name : {"n.hdr", "n.exr", "n.pfm", "n.ppm"}) {
@@ -276,6 +345,25 @@ TEST_F(SaveMetadata, TheSourcesExifReachesJpegAndTiff)
             EXPECT_EQ(exifValue(b, FIMD_EXIF_EXIF, "FNumber"), QStringLiteral("F5.6"));
             FreeImage_Unload(b);
         }
+}
+
+// A RAW source whose preview names no camera: the saved result names the
+// camera of the RAW file's own tags.
+TEST_F(SaveMetadata, AResultOfARawFileNamesItsCamera)
+{
+    TestSupport::SDngScene scene;
+    scene.make = "Verdane";
+    scene.model = "Synthetic RGGB";
+    const QString dng = dir.path() + QStringLiteral("/roh.dng");
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(dng, scene));
+    for (const char *name : {"r.jpg", "r.tif"}) {
+        SCOPED_TRACE(name);
+        FIBITMAP *b = LoadMetadataSource(save(QLatin1String(name), dng));
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Make"), QStringLiteral("Verdane"));
+        EXPECT_EQ(exifValue(b, FIMD_EXIF_MAIN, "Model"), QStringLiteral("Synthetic RGGB"));
+        FreeImage_Unload(b);
+    }
 }
 
 TEST(SaveMetadataRules, DotsPerMetreAndTags)

@@ -3,6 +3,7 @@
 
 #include <FreeImage.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -256,7 +257,10 @@ TEST_F(WebAnimationMovieFile, FourteenFramesMakeOneMjpegStreamByteForByte)
     EXPECT_EQ(out, QStringLiteral("mjpeg,800,600,14")) << QString::fromUtf8(probe.readAllStandardError()).toStdString();
 }
 
-TEST_F(WebAnimationMovieFile, AMissingOrEmptyFrameWritesNoMovieAndKeepsTheOldFile)
+// Every frame must be a readable 800 x 600 JPEG: a frame that is missing,
+// empty, unreadable, no JPEG or of another size writes no movie (its sample
+// would not play) and the movie of an earlier run stays.
+TEST_F(WebAnimationMovieFile, AnUnusableFrameWritesNoMovieAndKeepsTheOldFile)
 {
     const QString movie = m_dir.filePath(QStringLiteral("film.mov"));
     {
@@ -264,18 +268,54 @@ TEST_F(WebAnimationMovieFile, AMissingOrEmptyFrameWritesNoMovieAndKeepsTheOldFil
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old movie");
     }
-    QStringList frames = writeFrames(kFrameCount);
-    QStringList missing = frames;
-    missing[5] = m_dir.filePath(QStringLiteral("gone.jpg"));
-    EXPECT_EQ(WriteMovie(movie, missing), EMovieResult::eFrameMissing);
-    QFile(frames[3]).resize(0);
-    EXPECT_EQ(WriteMovie(movie, frames), EMovieResult::eFrameMissing);
-    EXPECT_EQ(WriteMovie(movie, frames.mid(0, 13)), EMovieResult::eFrameMissing);
-    EXPECT_EQ(WriteMovie(m_dir.filePath(QStringLiteral("no/such/folder/film.mov")), writeFrames(kFrameCount)),
-              EMovieResult::eWriteFailed);
+    const QStringList good = writeFrames(kFrameCount);
+    const auto jpeg = [this](const char *name, int w, int h) {
+        FIBITMAP *b = FreeImage_Allocate(w, h, 24);
+        const QString path = m_dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(FreeImage_Save(FIF_JPEG, b, QFile::encodeName(path).constData(), 90));
+        FreeImage_Unload(b);
+        return path;
+    };
+    const auto file = [this](const char *name, const QByteArray &bytes) {
+        const QString path = m_dir.filePath(QLatin1String(name));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    };
+    QDir(m_dir.path()).mkdir(QStringLiteral("folder.jpg"));
+    QFile whole(good[2]);
+    EXPECT_TRUE(whole.open(QIODevice::ReadOnly));
+    const QByteArray goodBytes = whole.readAll();
+    struct Case {
+        const char *what;
+        QString frame; // replaces frame 5
+        EMovieResult result;
+    };
+    const std::vector<Case> cases = {
+        {"missing", m_dir.filePath(QStringLiteral("gone.jpg")), EMovieResult::eFrameMissing},
+        {"empty", file("empty.jpg", QByteArray()), EMovieResult::eFrameMissing},
+        {"a folder", m_dir.filePath(QStringLiteral("folder.jpg")), EMovieResult::eFrameMissing},
+        {"no JPEG", file("text.jpg", "this is no picture\n"), EMovieResult::eFrameMissing},
+        {"cut after the start marker", file("cut.jpg", goodBytes.left(2)), EMovieResult::eFrameMissing},
+        {"cut inside the header", file("header.jpg", goodBytes.left(160)), EMovieResult::eFrameMissing},
+        {"1 x 1", jpeg("one.jpg", 1, 1), EMovieResult::eFrameMissing},
+        {"800 x 599", jpeg("short.jpg", 800, 599), EMovieResult::eFrameMissing},
+        {"600 x 800", jpeg("turned.jpg", 600, 800), EMovieResult::eFrameMissing},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        QStringList frames = good;
+        frames[5] = c.frame;
+        EXPECT_EQ(WriteMovie(movie, frames), c.result);
+    }
+    EXPECT_EQ(WriteMovie(movie, good.mid(0, 13)), EMovieResult::eFrameMissing);
+    EXPECT_EQ(WriteMovie(m_dir.filePath(QStringLiteral("no/such/folder/film.mov")), good), EMovieResult::eWriteFailed);
     QFile old(movie);
     ASSERT_TRUE(old.open(QIODevice::ReadOnly));
     EXPECT_EQ(old.readAll(), QByteArray("old movie"));
+    // The good frames themselves still make the movie.
+    EXPECT_EQ(WriteMovie(movie, good), EMovieResult::eWritten);
 }
 
 } // namespace web_animation_test

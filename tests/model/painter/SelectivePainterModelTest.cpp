@@ -5,7 +5,8 @@
 #include "CDataBuffer.h"
 #include "GUIQueries.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
+#include "MP_preferences.h"
 #include "ProjectDataBlockList.h"
 #include "painter/CSelectivePainterModel.h"
 #include "painter/ISePa_Host.h"
@@ -693,11 +694,16 @@ TEST_F(SPModel, BadProjectFiles)
          [](QSettings &s, const QString &) {
              s.setValue("SubTypes/Order_Composite", QVariant::fromValue(QVector<unsigned int>{1, 0}));
          },
-         false, [](CSelectivePainterModel &m) { EXPECT_EQ(m.MapToSubTypeIdx(eMT_COMPOSITE, 0), 0); }},
+         false,
+         [](CSelectivePainterModel &m) {
+             EXPECT_EQ(m.GetOrder(eMT_COMPOSITE), (QVector<unsigned int>{0, 1, 2, 3, 4, 5, 6, 7}));
+         }},
         {"layer FX outside the blend list",
          [](QSettings &s, const QString &) { s.setValue("Mask_Composite_00/iLayerFX", 99999); }, false,
          [](CSelectivePainterModel &m) {
              m.Masks().GetBuffer(kCom0).GetParam()->bActive = true;
+             // The dialog's rows in slot order.
+             m.SetSubTypeMapper(&m, [](int, int row) { return row; });
              m.Painter().PrepareData(false);
              EXPECT_EQ(m.Painter().GetEffectParams().comLayerFX[0], 0);
          }},

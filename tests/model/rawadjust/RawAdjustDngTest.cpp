@@ -5,8 +5,7 @@
 #include "SyntheticDng.h"
 #include "rawadjust/RawAdjustChain.h"
 
-#include "MP_settings.h"
-
+#include "MP_limits.h"
 #include <FreeImage.h>
 #include <QTemporaryDir>
 

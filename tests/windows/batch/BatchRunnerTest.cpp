@@ -7,11 +7,17 @@
 #include "CExposureSeries.h"
 #include "CImageFile.h"
 #include "MP_init.h"
-#include "MP_settings.h"
+#include "MP_limits.h"
 #include "FileSizeLimit.h"
+#include "PostProcessingLinks.h"
+#include "../../postprocessing/PostProcessingTestSupport.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 #include <QDir>
 #include <QFile>
@@ -280,4 +286,58 @@ TEST_F(BatchRun, CancelStopsBeforeTheNextCard)
     const SBatchRunResult r = CBatchRunner::Run(s, sink);
     EXPECT_TRUE(r.bCancelled);
     EXPECT_EQ(outFiles(), QStringList{"B.jpg"});
+}
+
+// The run takes the chain's values (here the dock's LUT) once, in the GUI
+// thread, when it starts. The user goes on in the dock while the run works
+// in its own thread: every picture of the run still gets the LUT it started
+// with, and neither thread reads what the other writes.
+TEST_F(BatchRun, ADockChangeDuringTheRunReachesNoPictureOfIt)
+{
+    pptest::StubLUT lut;
+    lut.invertingTable(2);
+    PostProcessingLinks::setLUTState(&lut);
+    SBatchRunSnapshot s = snapshot(QStringLiteral(".tiff"), false);
+    s.cards = {{QStringLiteral("A"), bracket, true}, {QStringLiteral("B"), bracket, true},
+               {QStringLiteral("C"), bracket, true}};
+    s.runSettings = PostProcessingLinks::runSettings();
+    s.runSettings.DetachLUT();
+
+    CRecordingSink sink;
+    SBatchRunResult result;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        result = CBatchRunner::Run(s, sink);
+        done = true;
+    });
+    // The dock changes and pushes its values, over and over, while the run goes on.
+    for (int step = 0; !done; ++step) {
+        lut.invertingTable(step % 2 != 0 ? 2 : 3);
+        lut.active = step % 3 != 0;
+        PostProcessingLinks::refreshRunSettings();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    worker.join();
+    PostProcessingLinks::setLUTState(nullptr);
+    ASSERT_EQ(result.written.size(), 3);
+
+    // Against a run of one card with the LUT that was there at the start.
+    lut.invertingTable(2);
+    lut.active = true;
+    PostProcessingLinks::setLUTState(&lut);
+    SBatchRunSnapshot single = snapshot(QStringLiteral(".tiff"), false);
+    single.cards = {{QStringLiteral("inverted"), bracket, true}};
+    single.runSettings = PostProcessingLinks::runSettings();
+    single.runSettings.DetachLUT();
+    PostProcessingLinks::setLUTState(nullptr);
+    CRecordingSink again;
+    ASSERT_EQ(CBatchRunner::Run(single, again).written.size(), 1);
+    const QByteArray inverted = batchResultPixels(dir.filePath(QStringLiteral("out/inverted.tiff")));
+    ASSERT_FALSE(inverted.isEmpty());
+    SBatchRunSnapshot plain = snapshot(QStringLiteral(".tiff"), false);
+    plain.cards = {{QStringLiteral("plain"), bracket, true}};
+    ASSERT_EQ(CBatchRunner::Run(plain, again).written.size(), 1);
+    EXPECT_NE(batchResultPixels(dir.filePath(QStringLiteral("out/plain.tiff"))), inverted); // the LUT did act
+    for (const char *name : {"out/A.tiff", "out/B.tiff", "out/C.tiff"})
+        EXPECT_EQ(batchResultPixels(dir.filePath(QLatin1String(name))), inverted) << name;
 }

@@ -1,0 +1,94 @@
+#include "MP_nbhwindowframe.h"
+
+#include "MP_buffers.h"
+
+#include <cstdlib>
+
+namespace mp_nbhsmooth {
+
+WindowOpening openWindow(const MP_Params *params, int layerRow)
+{
+    WindowOpening open;
+    open.layer = mp_lens::readLayer(params, layerRow);
+    mp_nbh::neighbourhoodRadius(MP_paramValue(params, 0, 0), MP_MAX_BL_KERNELSIZE, params, &open.radius, &open.step);
+    return open;
+}
+
+void startWindow(const WindowOpening &open, int width, int height, float weightScale, const unsigned short *src,
+                 unsigned short *plane, unsigned short *destination, int geometryRow, const MP_Params *params)
+{
+    setWindow(width, height, open.radius, open.step, weightScale, params);
+    MP_FamilyState &st = MP_familyState;
+    st.layerMode = open.layer.mode;
+    st.layerOpacity = open.layer.opacity;
+    st.source = src;
+    st.luminance = plane;
+    st.destination = destination;
+    st.geometryRow = geometryRow;
+}
+
+void runWindowPasses(const WindowPasses &passes, const WindowOpening &open, const MP_Params *params, int height)
+{
+    const int t = mp_nbh::threadCount();
+    for (const PrePass pass : passes.order) {
+        switch (pass) {
+        case PrePass::Luminance:
+            mp_nbh::runRowSchedule(passes.luminance, params, height, t);
+            break;
+        case PrePass::KernelWeights:
+            mp_nbh::runOffsetSchedule(&MP_MT_CalcKernelWeights, params, MP_familyState.radius, t);
+            break;
+        case PrePass::Tables:
+            mp_nbh::runTableSchedule(passes.tables, params, t);
+            break;
+        }
+    }
+    const bool masked = mp_nbh::useMaskedWorker(open.layer.mode, open.layer.opacity, params);
+    mp_nbh::runPassSchedule(masked ? passes.masked : passes.plain, params, height, true);
+}
+
+int runWindowOperator(const WindowOperator &op, int width, int height, unsigned short *src, unsigned short *dst,
+                      MP_Params *params)
+{
+    const int rc = MP_checkOperatorCall(width, height, src, dst, params);
+    if (rc != 0)
+        return rc;
+    const WindowOpening open = openWindow(params, op.layerRow);
+
+    const std::int64_t pixels = std::int64_t(width) * std::int64_t(height);
+    unsigned short *plane = nullptr;
+    unsigned short *result = nullptr;
+    if (op.inPlace) {
+        plane = static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 2));
+        result = dst;
+        if (!plane)
+            return -1;
+    } else {
+        plane = static_cast<unsigned short *>(MP_malloc(pixels * 2));
+        result = plane ? static_cast<unsigned short *>(MP_getScratchBuffer(pixels * 6)) : nullptr;
+        if (!result) {
+            std::free(plane);
+            return -1;
+        }
+    }
+    auto freePlane = [&] {
+        if (!op.inPlace)
+            std::free(plane);
+    };
+    if (mp_lens::prepareGeometry(width, height, op.geometryRow, params) != 0) {
+        freePlane();
+        return -1;
+    }
+
+    startWindow(open, width, height, mp_nbh::gaussWeightScale(open.radius), src, plane, result, op.geometryRow,
+                params);
+    if (op.fill)
+        op.fill(MP_familyState, params);
+    runWindowPasses(op.passes, open, params, height);
+    if (!op.inPlace)
+        mp_lens::finishFromScratch(result, dst, width, height);
+    freePlane();
+    return 0;
+}
+
+} // namespace mp_nbhsmooth

@@ -1,0 +1,128 @@
+// Fuzz targets of the image formats the loader reads headers of itself
+// (before FreeImage decodes them in full), and of PFM and PSD. Each starts
+// from the sample files in tests/data/images, which it must accept, and from
+// the files kept under tests/data/images/kept/ (named "<target>-...") that
+// once made a reader fail. Every input goes through the program's loader.
+#include "FuzzReader.h"
+
+#include "CImageFile.h"
+
+#include <FreeImage.h>
+#include <QDir>
+#include <QFile>
+
+#include <iterator>
+
+namespace {
+namespace imageformatfuzz {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+const QString &samples()
+{
+    static const QString dir = QStringLiteral(VERDANE_SAMPLE_IMAGES);
+    return dir;
+}
+
+// Loads the input as the named file; true when a picture came out.
+bool load(const QString &work, const QString &name, const QByteArray &input)
+{
+    const QString path = work + QLatin1Char('/') + name;
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.write(input);
+    f.close();
+    int error = 0;
+    FIBITMAP *bitmap = CImageFile::LoadImageToFiBitmap(path, nullptr, &error);
+    if (bitmap)
+        FreeImage_Unload(bitmap);
+    QFile::remove(path);
+    return bitmap != nullptr;
+}
+
+// A target loading every input under one file name, seeded by samples.
+SReader target(const char *name, const char *fileName, QStringList sampleNames)
+{
+    const QString file = QLatin1String(fileName);
+    return {name, true,
+            [sampleNames](const QString &) {
+                std::vector<QByteArray> seeds;
+                for (const QString &s : sampleNames)
+                    seeds.push_back(bytesOf(samples() + QLatin1Char('/') + s));
+                return seeds;
+            },
+            [file](const QString &work, const QByteArray &input) { return load(work, file, input); },
+            [name](const std::vector<QByteArray> &) {
+                std::vector<QByteArray> kept;
+                const QDir dir(samples() + QStringLiteral("/kept"));
+                for (const QString &k : dir.entryList({QLatin1String(name) + QStringLiteral("-*")}, QDir::Files))
+                    kept.push_back(bytesOf(dir.filePath(k)));
+                return kept;
+            }};
+}
+
+// The remaining formats the loader measures itself, in one target: the
+// input's first byte picks the file name, and so the format.
+SReader otherFormats()
+{
+    static const char *const kNames[][2] = {{"f.dds", "sample.dds"},     {"f.dds", "sample-dxt1.dds"},
+                                            {"f.mng", "sample.mng"},     {"f.xbm", "sample.xbm"},
+                                            {"f.wbmp", "sample.wbmp"},   {"f.koa", "sample.koa"}};
+    constexpr int kCount = int(std::size(kNames));
+    return {"OtherImageFiles", true,
+            [](const QString &) {
+                std::vector<QByteArray> seeds;
+                for (int i = 0; i < kCount; ++i)
+                    seeds.push_back(char(i) + bytesOf(samples() + QLatin1Char('/') + QLatin1String(kNames[i][1])));
+                return seeds;
+            },
+            [](const QString &work, const QByteArray &input) {
+                const int pick = input.isEmpty() ? 0 : uchar(input[0]) % kCount;
+                return load(work, QLatin1String(kNames[pick][0]), input.mid(1));
+            }};
+}
+
+} // namespace imageformatfuzz
+} // namespace
+
+std::vector<SReader> imageFormatReaders()
+{
+    using imageformatfuzz::target;
+    return {
+        target("PfmFile", "f.pfm", {QStringLiteral("sample.pfm")}),
+        // JP2 by its contents; a mutant without the signature is tried as a codestream.
+        target("Jpeg2000File", "f.j2k", {QStringLiteral("sample.j2k"), QStringLiteral("sample.jp2")}),
+        target("PsdFile", "f.psd", {QStringLiteral("sample.psd")}),
+        target("GifFile", "f.gif", {QStringLiteral("sample.gif")}),
+        target("SgiFile", "f.sgi", {QStringLiteral("sample.sgi"), QStringLiteral("sample-rle.sgi")}),
+        target("IffFile", "f.iff", {QStringLiteral("sample.iff"), QStringLiteral("sample-rle.lbm")}),
+        target("PictFile", "f.pct",
+               {QStringLiteral("sample.pct"), QStringLiteral("sample-direct.pct"), QStringLiteral("sample-v1.pct")}),
+        imageformatfuzz::otherFormats(),
+    };
+}
+
+std::vector<QByteArray> radianceResolutionMutations(const std::vector<QByteArray> &seeds)
+{
+    static const char *const kLines[] = {"-Y 4294967295 +X 64", "-Y -1 +X 65536", "-Y 99999999999999999999 +X -1",
+                                         "-Y 0 +X 5",           "-Y 4 +X 32768",  "+Y 4 +X 5",
+                                         "-Y 2147483648 +X 5",  "-Y 4 +X",        "-Y 4 +X 5 -Y 9"};
+    std::vector<QByteArray> mutations;
+    for (const QByteArray &seed : seeds) {
+        if (!seed.startsWith(QByteArray("s.hdr\0", 6)))
+            continue;
+        const qsizetype start = seed.indexOf("\n\n-Y ") + 2;
+        const qsizetype end = start > 1 ? seed.indexOf('\n', start) : -1;
+        if (end < 0)
+            continue;
+        for (const char *line : kLines)
+            mutations.push_back(seed.left(start) + line + seed.mid(end));
+    }
+    return mutations;
+}
