@@ -17117,7 +17117,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Kreide auf Tafel</source>
+        <source>Kohlezeichnung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17244,7 +17244,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Traum, warm, Textur</source>
+        <source>Traum, warm, Licht</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -17292,7 +17292,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Sepia, Retro, Papier</source>
+        <source>Sepia, Retro, Körnung</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -17241,8 +17241,8 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Watercolour</translation>
     </message>
     <message>
-        <source>Kreide auf Tafel</source>
-        <translation>Chalk on a board</translation>
+        <source>Kohlezeichnung</source>
+        <translation>Charcoal drawing</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
@@ -17368,8 +17368,8 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>cinema, contrast, warm</translation>
     </message>
     <message>
-        <source>Traum, warm, Textur</source>
-        <translation>dream, warm, texture</translation>
+        <source>Traum, warm, Licht</source>
+        <translation>dream, warm, light</translation>
     </message>
     <message>
         <source>klar, Himmel, kräftig</source>
@@ -17416,8 +17416,8 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>matte, film, city</translation>
     </message>
     <message>
-        <source>Sepia, Retro, Papier</source>
-        <translation>sepia, retro, paper</translation>
+        <source>Sepia, Retro, Körnung</source>
+        <translation>sepia, retro, grain</translation>
     </message>
     <message>
         <source>weich, Haut, warm</source>

@@ -17241,8 +17241,8 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Aquarelle</translation>
     </message>
     <message>
-        <source>Kreide auf Tafel</source>
-        <translation>Craie sur tableau</translation>
+        <source>Kohlezeichnung</source>
+        <translation>Dessin au fusain</translation>
     </message>
     <message>
         <source>Bleistiftzeichnung</source>
@@ -17368,8 +17368,8 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>cinéma, contraste, chaud</translation>
     </message>
     <message>
-        <source>Traum, warm, Textur</source>
-        <translation>rêve, chaud, texture</translation>
+        <source>Traum, warm, Licht</source>
+        <translation>rêve, chaud, lumière</translation>
     </message>
     <message>
         <source>klar, Himmel, kräftig</source>
@@ -17416,8 +17416,8 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>mat, film, ville</translation>
     </message>
     <message>
-        <source>Sepia, Retro, Papier</source>
-        <translation>sépia, rétro, papier</translation>
+        <source>Sepia, Retro, Körnung</source>
+        <translation>sépia, rétro, grain</translation>
     </message>
     <message>
         <source>weich, Haut, warm</source>

@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 namespace {
@@ -53,15 +55,19 @@ protected:
                 return dock()->GetPresetGroupBox(i);
         return nullptr;
     }
-    // A 16-bit TIFF of coloured stripes for the load with a first picture.
+    // A 16-bit TIFF for the load with a first picture: an even dark grey
+    // with one small bright light in the middle.
     QString picture()
     {
-        const QString path = m_images.filePath(QStringLiteral("stripes.tif"));
+        const QString path = m_images.filePath(QStringLiteral("light.tif"));
         FIBITMAP *b = FreeImage_AllocateT(FIT_RGB16, 240, 160);
         for (int y = 0; y < 160; ++y) {
             auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(b, y));
-            for (int x = 0; x < 240; ++x)
-                line[x] = FIRGB16{WORD(20000 + x * 150), WORD(15000 + y * 200), WORD(30000)};
+            for (int x = 0; x < 240; ++x) {
+                const bool light = std::abs(x - 120) < 5 && std::abs(y - 80) < 5;
+                const WORD v = light ? WORD(65000) : WORD(9000);
+                line[x] = FIRGB16{v, v, v};
+            }
         }
         EXPECT_TRUE(FreeImage_Save(FIF_TIFF, b, QFile::encodeName(path).constData(), TIFF_NONE));
         FreeImage_Unload(b);
@@ -127,12 +133,13 @@ TEST_F(SystemPresetsFlowTest, ALookWithATextureUsesTheSystemTexturesOfTheAddon)
     window.loadImage(picture(), true);
     ASSERT_TRUE(window.systemTexturesLoaded());
     QApplication::processEvents();
-    HDRPresetGroupBox *vintage = tile(QStringLiteral("Vintage Foto"));
-    ASSERT_NE(vintage, nullptr);
-    QTest::mouseClick(vintage->GetLabel(), Qt::LeftButton);
-    EXPECT_EQ(window.m_pCurrentPostProcessing, vintage->GetPostProcessing());
-    // The film frame, the chain's last operator, darkens the border of the
-    // picture: it ran, with its texture.
+    HDRPresetGroupBox *dream = tile(QStringLiteral("Traumwelt"));
+    ASSERT_NE(dream, nullptr);
+    QTest::mouseClick(dream->GetLabel(), Qt::LeftButton);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, dream->GetPostProcessing());
+    // The light bokeh, the chain's last operator, spreads the small light
+    // through its aperture picture into the even grey round it: it ran, with
+    // its texture. The other operators of the chain work pixel by pixel.
     int w = 0, h = 0;
     const std::vector<unsigned short> result = postProcessed(&w, &h);
     ASSERT_GT(w, 20);
@@ -140,7 +147,12 @@ TEST_F(SystemPresetsFlowTest, ALookWithATextureUsesTheSystemTexturesOfTheAddon)
         const unsigned short *p = &result[(std::size_t(y) * w + x) * 3];
         return 0.3 * p[0] + 0.59 * p[1] + 0.11 * p[2];
     };
-    EXPECT_LT(luminance(1, h / 2), 0.3 * luminance(w / 2, h / 2));
+    // Just outside the light (its half width is a 48th of the picture's)
+    // against the corners of the picture.
+    const int cx = w / 2, cy = h / 2, near = w * 5 / 240 + std::max(2, w / 60);
+    const double around = (luminance(cx - near, cy) + luminance(cx + near, cy)) / 2.0;
+    const double far = (luminance(4, 4) + luminance(w - 5, h - 5)) / 2.0;
+    EXPECT_GT(around, far + 1500.0) << around << " " << far;
 }
 
 } // namespace system_presets_flow

@@ -111,11 +111,6 @@ def soft_contrast(smooth, strength):
     return ("MP_calcPixelSoftContrast", {"Glättung": smooth, "Stärke": strength, "Maskierung": FULL})
 
 
-def luminance_contrast(strength, size, brightness=0.5):
-    return ("MP_calcPixelLuminanceContrast",
-            {"Stärke": strength, "Detailgröße": size, "Helligkeit": brightness, "Maskierung": FULL})
-
-
 def vignette(amount, sharpness=0.1, aspect=0.5, colour=(1.0, 1.0, 1.0)):
     return ("MP_calcPixelVignette", {"Intensität": amount, "Schärfe": sharpness, "Seitenverhältnis": aspect,
                                      "Farbton": colour})
@@ -147,12 +142,6 @@ def hue_expose(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
                                       "Violett": violet})
 
 
-def palette(red=0.5, orange=0.5, yellow=0.5, green=0.5, sky=0.5, royal=0.5, lilac=0.5, magenta=0.5):
-    return ("MP_calcPixelColorPalette", {"Rot": red, "Orange": orange, "Gelb": yellow, "Grün": green,
-                                         "Himmelblau": sky, "Königsblau": royal, "Lila": lilac,
-                                         "Magenta": magenta})
-
-
 def greyscale(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
     return ("MP_calcPixelGreyscale", {"Rotanteil": red, "Gelbanteil": yellow, "Grünanteil": green,
                                       "Cyananteil": cyan, "Blauanteil": blue, "Violettanteil": violet})
@@ -172,34 +161,6 @@ def glow(smooth, amount):
 
 def aura(radius, amount, darken):
     return ("MP_calcPixelGaussAura", {"Radius": radius, "Leuchten": amount, "Abdunkeln": darken})
-
-
-def paper(kind, fineness, emboss, colour=(1.0, 1.0, 1.0)):
-    return ("MP_calcPixelStructurePaper", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
-                                           "Farbton": colour})
-
-
-def linen(kind, fineness, emboss, blur=0.1):
-    return ("MP_calcPixelStructureLinen", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
-                                           "Unschärfe": blur})
-
-
-def texture_vignette(kind, amount, rounding=0.0):
-    return ("MP_calcPixelStructureVignette", {"Typ": kind / 20.0, "Vignette": amount, "Rundung": rounding})
-
-
-def dust(kind, density, size, amount):
-    return ("MP_calcPixelStructureDust", {"Typ": kind / 6.0, "Dichte": density, "Größe": size,
-                                          "Intensität": amount})
-
-
-def film_frame(kind, amount):
-    return ("MP_calcPixelStructureFilmframe", {"Typ": kind / 29.0, "Intensität": amount})
-
-
-def mood(kind, amount, brightness=0.5, contrast=0.5, colour=0.5):
-    return ("MP_calcPixelColorHarmonic", {"Typ": kind / 29.0, "Intensität": amount, "Helligkeit": brightness,
-                                          "Kontrast": contrast, "Farbe": colour})
 
 
 def hue_shift(red=0.5, yellow=0.5, green=0.5, cyan=0.5, blue=0.5, violet=0.5):
@@ -236,13 +197,44 @@ def smooth_layer(radius, mode, opacity):
     return ("MP_calcPixelGaussSmooth", {"Radius": radius, 1: (mode, opacity)})
 
 
-def stone(kind, fineness, emboss):
-    return ("MP_calcPixelStructureStone", {"Typ": kind / 27.0, "Feinheit": fineness, "Prägung": emboss})
+def local_contrast(radius, strength):
+    return ("MP_calcPixelLocalContrast", {"Radius": radius, "Stärke": strength, "Maskierung": FULL})
 
 
-def cloth(kind, fineness, emboss, blur=0.1):
-    return ("MP_calcPixelStructureCloth", {"Typ": kind / 6.0, "Feinheit": fineness, "Prägung": emboss,
-                                           "Unschärfe": blur})
+def local_contour(radius, strength):
+    return ("MP_calcPixelLocalContour", {"Radius": radius, "Stärke": strength, "Maskierung": FULL})
+
+
+def colour_family(colour, saturation, exposure=0.5, tolerance=0.5):
+    """One family of colours (around colour, r g b) made stronger or weaker,
+    brighter or darker; the two controls named "Farbton" go by index."""
+    return ("MP_calcPixelAdjustHSL", {1: saturation, 2: exposure, 3: tolerance, 4: colour})
+
+
+def painting(brush, sharpness):
+    return ("MP_calcPixelPainting", {"Pinsel": brush, "Schärfe": sharpness})
+
+
+def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0)):
+    """Grain stamped from the program's own grain shapes (kind 0..17)."""
+    return ("MP_calcPixelAnalogGrain", {"Typ": kind / 17.0, "ISO": iso, "Größe": size, "Maskierung": FULL,
+                                        "Farbton": colour})
+
+
+def bokeh_light(kind, blur, glow, saturation=0.5):
+    """Lights blurred through an aperture of the system texture set (kind 0..17)."""
+    return ("MP_calcPixelBokehLight", {"Typ": kind / 17.0, "Unschärfe": blur, "Leuchten": glow,
+                                       "Sättigung": saturation})
+
+
+def border_light(smooth, left, right, top, bottom):
+    return ("MP_calcPixelSoftBorderlight", {"Glättung": smooth, "Links": left, "Rechts": right, "Oben": top,
+                                            "Unten": bottom, "Maskierung": FULL})
+
+
+BLUE = (0.2, 0.45, 1.0)
+GREEN = (0.3, 0.85, 0.2)
+SKIN = (1.0, 0.65, 0.45)
 
 
 PRESETS["verdane"] = [
@@ -262,12 +254,12 @@ PRESETS["verdane"] = [
            [tone(0.0, 0.26, 0.53, 0.74, 0.89, 1.0), vibrance(0.58)]),
     preset("natural_sky", "natural", "Natürlich mit tiefem Himmel", "Natural with deep sky",
            "Naturel, ciel profond", ["natürlich", "Himmel", "Blau"],
-           [palette(sky=0.85, royal=0.8), hue_expose(blue=0.38, cyan=0.43),
-            tone(0.0, 0.15, 0.34, 0.56, 0.79, 1.0), vibrance(0.6)]),
+           [colour_family(BLUE, 0.72, 0.44), hue_expose(blue=0.38, cyan=0.43),
+            tone(0.0, 0.16, 0.36, 0.57, 0.77, 0.96), vibrance(0.6)]),
     preset("natural_green", "natural", "Natürlich grün", "Natural green", "Naturel vert",
            ["natürlich", "Grün"],
-           [palette(green=1.0, yellow=0.88, sky=0.6), hue_shift(yellow=0.45), tone(0.0, 0.16, 0.36, 0.6, 0.82, 1.0),
-            vibrance(0.62)]),
+           [colour_family(GREEN, 0.76), hue_expose(green=0.56), hue_shift(yellow=0.45),
+            tone(0.0, 0.13, 0.31, 0.54, 0.78, 1.0), vibrance(0.76)]),
     preset("natural_soft", "natural", "Natürlich weich", "Natural soft", "Naturel doux",
            ["natürlich", "weich", "Haut"],
            [soft_detail(0.6, 0.36), tone(0.0, 0.23, 0.43, 0.59, 0.76, 0.96), vibrance(0.56)]),
@@ -278,7 +270,7 @@ PRESETS["verdane"] = [
            [smooth_layer(0.35, 9, 35), vibrance(0.8, smart=False), intensity(0.56)]),
     preset("surreal_hdr", "surreal", "HDR Effekt", "HDR effect", "Effet HDR",
            ["Details", "dramatisch", "Kontrast"],
-           [luminance_contrast(0.65, 0.5, 0.3), vibrance(0.85, smart=False)]),
+           [local_contrast(0.1, 0.62), tone(0.0, 0.25, 0.45, 0.63, 0.8, 0.98), vibrance(0.85, smart=False)]),
     preset("surreal_neon", "surreal", "Neonträume", "Neon dreams", "Rêves néon",
            ["Neon", "Nacht", "Pop"],
            [channels(points(0.0, 0.23, 0.44, 0.63, 0.82, 1.0), points(0.0, 0.16, 0.36, 0.57, 0.79, 0.98),
@@ -286,21 +278,24 @@ PRESETS["verdane"] = [
             vibrance(0.74, smart=False)]),
     preset("surreal_dream", "surreal", "Traumwelt", "Dream world", "Monde de rêve",
            ["Traum", "weich", "Pastell"],
-           [smooth_layer(0.45, 9, 55), channels(shade(LIFT, [0, 0.03, 0.03, 0.02, 0.01, 0]), LIFT,
-                                               shade(LIFT, [0, 0.04, 0.04, 0.02, 0.01, 0])), vibrance(0.4)]),
+           [bokeh_light(0, 0.4, 0.2),
+            channels(shade(LIFT, [0, 0.03, 0.03, 0.02, 0.01, -0.03]), shade(LIFT, [0, 0, 0, 0, 0, -0.03]),
+                     shade(LIFT, [0, 0.04, 0.04, 0.02, 0.01, -0.02])), vibrance(0.4)]),
     preset("surreal_blockbuster", "surreal", "Kino Blockbuster", "Blockbuster", "Superproduction",
            ["Kino", "Kontrast", "warm"],
            [channels(shade(S_GENTLE, [0, -0.04, -0.02, 0.03, 0.04, 0]), S_GENTLE,
                      shade(S_GENTLE, [0, 0.06, 0.03, -0.03, -0.06, 0])), vibrance(0.7)]),
     preset("surreal_sunset_mood", "surreal", "Abendrot Farbschema", "Sunset colour scheme",
-           "Palette coucher de soleil", ["Traum", "warm", "Textur"],
-           [smooth_layer(0.3, 9, 30), mood(0, 0.55)]),
+           "Palette coucher de soleil", ["Traum", "warm", "Licht"],
+           [smooth_layer(0.3, 9, 30),
+            channels(shade(IDENTITY, [0, 0.03, 0.06, 0.07, 0.05, 0]), shade(IDENTITY, [0, -0.02, -0.01, 0.01, 0, 0]),
+                     shade(IDENTITY, [0, 0.05, 0.01, -0.06, -0.08, -0.04])), vibrance(0.7)]),
 
     # -- landscape --
     preset("landscape_clear", "landscape", "Landschaft klar", "Clear landscape", "Paysage clair",
            ["klar", "Himmel", "kräftig"],
-           [tone(0.0, 0.16, 0.37, 0.61, 0.84, 1.0), luminance_contrast(0.25, 0.45, 0.44), hue_expose(blue=0.35),
-            palette(green=0.66, sky=0.75), vibrance(0.68)]),
+           [tone(0.0, 0.13, 0.34, 0.63, 0.87, 1.0), local_contrast(0.1, 0.72), hue_expose(blue=0.3),
+            colour_family(BLUE, 0.7), vibrance(0.74)]),
     preset("landscape_golden", "landscape", "Goldene Stunde", "Golden hour", "Heure dorée",
            ["golden", "warm", "Licht"],
            [temperature(0.6), channels(shade(IDENTITY, [0, 0.01, 0.03, 0.04, 0.03, 0]), IDENTITY,
@@ -308,7 +303,7 @@ PRESETS["verdane"] = [
             smooth_layer(0.3, 9, 35), vibrance(0.62)]),
     preset("landscape_dramatic", "landscape", "Dramatischer Himmel", "Dramatic sky", "Ciel dramatique",
            ["dramatisch", "Himmel", "Kontrast"],
-           [tone(0.0, 0.14, 0.34, 0.63, 0.86, 1.0), palette(sky=0.8, royal=0.75), hue_expose(blue=0.4),
+           [tone(0.0, 0.14, 0.34, 0.63, 0.86, 1.0), local_contrast(0.15, 0.6), colour_family(BLUE, 0.64, 0.44),
             vignette(0.44, 0.15)]),
     preset("landscape_mist", "landscape", "Morgennebel", "Morning mist", "Brume matinale",
            ["weich", "kühl", "Licht"],
@@ -316,7 +311,7 @@ PRESETS["verdane"] = [
                                               shade(IDENTITY, [0, 0.03, 0.03, 0.02, 0.01, 0])), vibrance(0.42)]),
     preset("landscape_green", "landscape", "Sattes Grün", "Lush green", "Vert intense",
            ["Grün", "kräftig", "Licht"],
-           [palette(green=1.0, yellow=0.85), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.84, 1.0),
+           [colour_family(GREEN, 0.72, 0.55), hue_shift(yellow=0.46), tone(0.0, 0.24, 0.46, 0.66, 0.84, 1.0),
             vibrance(0.72)]),
     preset("landscape_infrared", "landscape", "Infrarot Schwarzweiß", "Infrared monochrome",
            "Infrarouge monochrome", ["Schwarzweiß", "Traum", "Leuchten"],
@@ -325,7 +320,8 @@ PRESETS["verdane"] = [
     # -- architecture --
     preset("architecture_structure", "architecture", "Architektur Struktur", "Architecture structure",
            "Architecture structure", ["Details", "Struktur", "klar"],
-           [soft_detail(0.25, 0.8), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98), vibrance(0.44)]),
+           [soft_detail(0.25, 0.8), local_contrast(0.05, 0.72), tone(0.0, 0.17, 0.38, 0.62, 0.83, 0.98),
+            vibrance(0.3)]),
     preset("architecture_cool", "architecture", "Kühle Moderne", "Cool modern", "Moderne froide",
            ["kühl", "klar", "Stadt"],
            [temperature(0.28), tone(0.0, 0.18, 0.4, 0.62, 0.83, 1.0), vibrance(0.45)]),
@@ -343,14 +339,14 @@ PRESETS["verdane"] = [
            [tone(0.0, 0.23, 0.42, 0.6, 0.78, 0.94), bleach(0.25, 0.3),
             channels(IDENTITY, shade(IDENTITY, [0, 0.02, 0.01, 0, 0, 0]), shade(IDENTITY, [0, 0.03, 0.01, 0, -0.02, 0]))]),
     preset("architecture_old_town", "architecture", "Alte Stadt", "Old town", "Vieille ville",
-           ["Sepia", "Retro", "Papier"],
-           [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), paper(2, 0.1, 0.35, (1.0, 0.95, 0.85))]),
+           ["Sepia", "Retro", "Körnung"],
+           [sepia((0.85, 0.66, 0.45)), vignette(0.45, 0.1), analog_grain(14, 0.2, 0.5, (1.0, 0.95, 0.85))]),
 
     # -- portrait --
     preset("portrait_soft", "portrait", "Portrait sanft", "Soft portrait", "Portrait doux",
            ["weich", "Haut", "warm"],
            [soft_detail(0.6, 0.32), temperature(0.46), tone(0.0, 0.22, 0.43, 0.61, 0.79, 0.97),
-            palette(orange=0.7, red=0.62), vibrance(0.48)]),
+            colour_family(SKIN, 0.56, 0.54), vibrance(0.48)]),
     preset("portrait_highkey", "portrait", "High-Key", "High key", "High key",
            ["hell", "weich", "Haut"],
            [tone(0.0, 0.3, 0.54, 0.73, 0.88, 0.99), vibrance(0.42), smooth_layer(0.3, 1, 50)]),
@@ -373,25 +369,28 @@ PRESETS["verdane"] = [
     # -- artistic --
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [op("Oilpaint", Radius=0.5), linen(1, 0.15, 0.2)]),
+           [painting(1.0, 0.85), tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), temperature(0.56), intensity(0.62),
+            analog_grain(8, 0.15, 0.8)]),
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [op("AquaPaintbrush"), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98), paper(3, 0.12, 0.45)]),
-    preset("artistic_chalk", "artistic", "Kreide auf Tafel", "Chalk on a board", "Craie sur tableau",
+           [painting(0.3, 0.25), op("Pastell", Stärke=0.6), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98),
+            analog_grain(2, 0.12, 0.6)]),
+    preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
-           [op("ChalkPaint", Details=0.95, Blenden=0.3)]),
+           [greyscale(red=0.6, yellow=0.6), local_contour(0.08, 0.15), tone(0.0, 0.1, 0.24, 0.44, 0.7, 0.94),
+            analog_grain(3, 0.2, 0.5)]),
     preset("artistic_pencil", "artistic", "Bleistiftzeichnung", "Pencil drawing", "Dessin au crayon",
            ["Zeichnung", "Papier", "Schwarzweiß"],
-           [op("PencilPaint"), tone(0.0, 0.2, 0.4, 0.6, 0.79, 0.95), paper(1, 0.1, 0.3)]),
+           [greyscale(), local_contour(0.05, 0.2), tone(0.0, 0.3, 0.55, 0.74, 0.88, 0.96), analog_grain(1, 0.1, 0.4)]),
     preset("artistic_baroque", "artistic", "Barockes Gemälde", "Baroque painting", "Peinture baroque",
            ["Malerei", "warm", "dunkel"],
-           [op("Oelbild"), channels(shade(DARK, [0, 0.02, 0.03, 0.03, 0.02, 0]), DARK,
+           [painting(0.8, 0.4), channels(shade(DARK, [0, 0.02, 0.03, 0.03, 0.02, 0]), DARK,
                                     shade(DARK, [0, -0.02, -0.04, -0.05, -0.04, -0.02])), vignette(0.44, 0.1)]),
     preset("artistic_vintage", "artistic", "Vintage Foto", "Vintage photo", "Photo vintage",
            ["Retro", "Film", "Rahmen"],
            [channels(shade(MATTE, [0, 0.02, 0.03, 0.03, 0.02, 0]), shade(MATTE, [0, 0.01, 0.02, 0.02, 0.01, 0]),
                      shade(MATTE, [0, 0.02, -0.01, -0.04, -0.05, -0.04])),
-            vibrance(0.3), grain(0.4), dust(0, 0.3, 0.2, 0.8), film_frame(3, 0.8)]),
+            vibrance(0.3), grain(0.4), border_light(0.75, 0.3, 0.3, 0.3, 0.3)]),
     preset("artistic_lomo", "artistic", "Lomo", "Lomo", "Lomo",
            ["Retro", "kräftig", "Vignette"],
            [channels(shade(S_GENTLE, [0, -0.03, 0, 0.03, 0.03, 0]), shade(S_GENTLE, [0, 0.02, 0.02, 0.02, 0.01, 0]),
@@ -441,7 +440,7 @@ PRESETS["cinavo"] = [
            [temperature(0.64), vibrance(0.72), vignette(0.45, 0.1)]),
     preset("video_green", "landscape", "Grüne Natur", "Green nature", "Nature verte",
            ["Video", "Grün", "kräftig"],
-           [palette(green=1.0, yellow=0.85), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
+           [colour_family(GREEN, 0.72, 0.55), tone(0.0, 0.24, 0.46, 0.66, 0.85, 1.0)]),
     preset("video_bw", "artistic", "Film Schwarzweiß", "Monochrome film", "Film monochrome",
            ["Schwarzweiß", "Film", "Körnung"],
            [greyscale(red=0.6, yellow=0.58, green=0.5, cyan=0.4, blue=0.3, violet=0.4),
