@@ -52,9 +52,6 @@ void HDRMainWindow::createSRCompareWindow()
     QObject::connect(window, &QObject::destroyed, [] { HDRPostProcessingDockWidget::SetCompareWindow(nullptr); });
     // The expert dock was built before this window: its magnifier button
     // becomes usable now.
-    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget)) {
-        dock->m_pRadarWindowButton->setEnabled(true);
-        dock->m_pRadarWindowButton->setToolTip(
-            GUI::ToolTipHtml(HDRPostProcessingDockWidget::tr("Tooltip RadarWindow Button")));
-    }
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        dock->UpdateComponentButtons();
 }

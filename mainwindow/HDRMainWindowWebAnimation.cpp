@@ -132,6 +132,9 @@ void HDRMainWindow::installWebAnimationHook()
     const QString name = QStringLiteral("webAnimationHook");
     if (!findChild<QObject *>(name, Qt::FindDirectChildrenOnly))
         new CWebAnimationHook(this);
+    // The dock was built before the hook: its save button becomes usable now.
+    if (auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(m_pPostProcessingDockWidget))
+        dock->UpdateComponentButtons();
 }
 
 namespace {

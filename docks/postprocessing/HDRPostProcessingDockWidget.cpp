@@ -75,6 +75,22 @@ QString HDRPostProcessingDockWidget::missingComponentToolTip()
 
 QString HDRPostProcessingDockWidget::toolTip(const char *key) const { return GUI::ToolTipHtml(tr(key)); }
 
+void HDRPostProcessingDockWidget::UpdateComponentButtons()
+{
+    const struct {
+        QPushButton *button;
+        bool available;
+        const char *tip;
+    } buttons[] = {{m_pRadarWindowButton, g_pCompareWindow != nullptr, QT_TR_NOOP("Tooltip RadarWindow Button")},
+                   {m_pWebAnimSaveButton, g_pWebAnimation != nullptr, QT_TR_NOOP("tooltip Web-Animation speichern")}};
+    for (const auto &b : buttons) {
+        if (!b.button)
+            continue;
+        b.button->setEnabled(b.available);
+        b.button->setToolTip(b.available ? toolTip(b.tip) : missingComponentToolTip());
+    }
+}
+
 bool HDRPostProcessingDockWidget::expertMode() const
 {
     return m_pExpertModeButton && m_pExpertModeButton->isChecked();
@@ -255,12 +271,8 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
 
     m_pRadarWindowButton = new QPushButton(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")),
                                            QStringLiteral(" ") + tr("RadarWindow Button"), this);
-    m_pRadarWindowButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip RadarWindow Button")));
     m_pRadarWindowButton->setFixedHeight(byWide(24, 36));
-    if (!g_pCompareWindow) {
-        m_pRadarWindowButton->setEnabled(false);
-        m_pRadarWindowButton->setToolTip(missingComponentToolTip());
-    }
+    UpdateComponentButtons();
     m_pRadarCollapsible->AddWidget(m_pRadarWindowButton, true, false);
     connect(m_pRadarWindowButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::RadarWindowButtonClicked);
@@ -478,12 +490,9 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
     m_pWebAnimSaveButton = textButton(m_pWebAnimGroup, tr("Web-Animation speichern"),
                                       toolTip(QT_TR_NOOP("tooltip Web-Animation speichern")), byWide(32, 40));
     m_pWebAnimSaveButton->setIcon(QIcon::fromTheme(QStringLiteral("AnimWeb")));
-    if (!g_pWebAnimation) {
-        m_pWebAnimSaveButton->setEnabled(false);
-        m_pWebAnimSaveButton->setToolTip(missingComponentToolTip());
-    }
     connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
     layout->addWidget(m_pWebAnimSaveButton);
+    UpdateComponentButtons();
     mainLayout()->addWidget(m_pWebAnimGroup);
     m_pWebAnimGroup->hide();
 }

@@ -305,6 +305,9 @@ public:
     void ResetRadarImage();
     void ResetRadarState();
     void SetRadarToolTip(const QString &shortcut);
+    // The compare window and the web animation are made after this dock: their
+    // buttons follow whether they exist when they are set or removed.
+    void UpdateComponentButtons();
     QSize RadarSize() const;
 
     // Widgets and state that the main window and the tests reach.

@@ -216,7 +216,11 @@ TEST_F(WebAnimationStackingFlow, TheDocksWebAnimationButtonWritesThePage)
     HDRMainWindow &w = loaded(64, 48);
     ASSERT_NE(w.m_pPostProcessingDockWidget, nullptr);
     ASSERT_TRUE(confirmCropWindowWhenShown(w));
-    ASSERT_TRUE(QMetaObject::invokeMethod(w.m_pPostProcessingDockWidget, "webAnimSaveButtonClicked"));
+    auto *dock = qobject_cast<HDRPostProcessingDockWidget *>(w.m_pPostProcessingDockWidget);
+    ASSERT_NE(dock, nullptr);
+    // The button a user presses, not the slot behind it.
+    ASSERT_TRUE(dock->m_pWebAnimSaveButton->isEnabled());
+    dock->m_pWebAnimSaveButton->click();
     const QStringList files = filesUnder(m_out.path());
     EXPECT_EQ(files.size(), 15);
     ASSERT_EQ(m_opened.size(), 1);
