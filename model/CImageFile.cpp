@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <algorithm>
 #include <atomic>
@@ -153,7 +154,13 @@ int CImageFile::GetFIFFromFilename(const QString &path)
 {
     if (path.isEmpty())
         return kFifUnknown;
-    return int(FreeImage_GetFIFFromFilename(imagefile::nativePath(path).constData()));
+    // The library walks each format's extension list with strtok, whose state
+    // is shared by every thread: two loader threads asking at once read freed
+    // memory. One caller at a time.
+    static QMutex lock;
+    const QByteArray name = imagefile::nativePath(path);
+    QMutexLocker locker(&lock);
+    return int(FreeImage_GetFIFFromFilename(name.constData()));
 }
 
 int CImageFile::ReadableFormat(const QString &path)

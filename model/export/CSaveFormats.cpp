@@ -1,6 +1,7 @@
 #include "CSaveFormats.h"
 
 #include "CApplicationSettings.h"
+#include "CImageFile.h"
 
 #include <FreeImage.h>
 
@@ -202,7 +203,7 @@ QString WithSuffixOfFilter(const QString &path, const QString &selectedFilter)
         return path;
     // An image ending the program does not write ("out.bmp") is the user's
     // choice: it is refused with a message, not renamed.
-    if (FreeImage_GetFIFFromFilename(QFile::encodeName(path).constData()) != FIF_UNKNOWN)
+    if (CImageFile::GetFIFFromFilename(path) != CImageFile::kFifUnknown)
         return path;
     // "Jpeg 8-Bit (*.jpg)": the ending between "(*" and ")".
     const qsizetype open = selectedFilter.indexOf(QLatin1String("(*."));

@@ -11,7 +11,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <iterator>
+#include <thread>
+#include <vector>
 
 namespace {
 namespace imagefiletest {
@@ -175,6 +179,28 @@ TEST_F(ImageFileTest, ContentsDecideTheFormatBeforeTheName)
     ASSERT_NE(loaded, nullptr);
     EXPECT_EQ(markedCorner(loaded, 1), eTOP_LEFT);
     FreeImage_Unload(loaded);
+}
+
+// Loader threads name formats at the same time: each must get its own
+// answer, and (under the address sanitizer) none may read freed memory.
+TEST_F(ImageFileTest, FormatFromTheNameIsSafeFromManyThreads)
+{
+    const struct { const char *name; int fif; } cases[] = {
+        {"a.tif", FIF_TIFF}, {"b.png", FIF_PNG}, {"c.jpeg", FIF_JPEG}, {"d.hdr", FIF_HDR},
+        {"e.exr", FIF_EXR}, {"f.nef", FIF_RAW}, {"g.unknown", FIF_UNKNOWN}, {"h.jp2", FIF_JP2}};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 400; ++i) {
+                const auto &c = cases[(t + i) % std::size(cases)];
+                if (CImageFile::GetFIFFromFilename(QString::fromLatin1(c.name)) != c.fif)
+                    ++wrong;
+            }
+        });
+    for (std::thread &thread : threads)
+        thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(ImageFileTest, UnreadableFilesGiveAClearErrorAndChangeNothingOnDisk)
