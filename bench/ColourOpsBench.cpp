@@ -11,6 +11,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
+#include "MP_rowlanes.h"
 #include "MP_system.h"
 #include "colour/MP_dither.h"
 #include "colour/MP_grain.h"
@@ -158,11 +159,18 @@ void runOperator(benchmark::State &state, const char *name)
 
 void BM_LocalWhitebalance(benchmark::State &state) { runOperator(state, "LocalWhitebalance"); }
 void BM_FractalGrain(benchmark::State &state) { runOperator(state, "FractalGrain"); }
-void BM_Erode(benchmark::State &state) { runOperator(state, "Erode"); }
+// Argument 0 runs the per-pixel loop only (row loops switched off), 1 the
+// program's way.
+void BM_Erode(benchmark::State &state)
+{
+    MP_setRowLanes(state.range(0) != 0);
+    runOperator(state, "Erode");
+    MP_setRowLanes(true);
+}
 void BM_DitherFS(benchmark::State &state) { runOperator(state, "DitherFS"); }
 BENCHMARK(BM_LocalWhitebalance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FractalGrain)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Erode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Erode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- 16-bit PPM files for the peer comparison -----------------------------------------

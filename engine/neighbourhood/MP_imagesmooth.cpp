@@ -2,7 +2,10 @@
 // held back by the weighted mean of a power of the luminance differences and
 // applied as far as the masking curve at the pixel's luminance says.
 #include "MP_nbhwindowframe.h"
+#include "MP_rowlanes.h"
 #include "MP_smoothcontrast.h"
+
+#include <immintrin.h>
 
 namespace {
 namespace mpimagesmooth {
@@ -71,6 +74,79 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
     });
 }
 
+// Byte masks that pick one channel of eight RGB48 pixels out of the three
+// 16-byte loads that hold them: mask [channel][load].
+struct ChannelMasks {
+    alignas(16) signed char m[3][3][16];
+    constexpr ChannelMasks() : m{}
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int part = 0; part < 3; ++part)
+                for (int lane = 0; lane < 8; ++lane) {
+                    const int k = lane * 3 + c - part * 8; // the value's place in this load
+                    const bool here = k >= 0 && k < 8;
+                    m[c][part][2 * lane] = here ? (signed char)(2 * k) : (signed char)-128;
+                    m[c][part][2 * lane + 1] = here ? (signed char)(2 * k + 1) : (signed char)-128;
+                }
+    }
+};
+constexpr ChannelMasks kChannelMasks;
+
+// The sums of eight neighbouring pixels x .. x + 7 whose windows lie inside
+// the image horizontally (no panorama): the walk of walkPairInside, each
+// lane adding its pixel's samples in the same order as add().
+__attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
+{
+    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
+    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+    const __m256i centre = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
+    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(65536), centre);
+    __m128i mask[3][3];
+    for (int c = 0; c < 3; ++c)
+        for (int part = 0; part < 3; ++part)
+            mask[c][part] = _mm_load_si128(reinterpret_cast<const __m128i *>(kChannelMasks.m[c][part]));
+    __m256 sw = _mm256_setzero_ps(), sp = sw, sr = sw, sg = sw, sb = sw;
+    int y1 = -r;
+    if (y + y1 < 0)
+        y1 += ((-(y + y1) + s - 1) / s) * s;
+    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+    for (int dy = y1; dy <= y2; dy += s) {
+        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
+        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
+        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
+        for (int dx = -hw; dx <= hw; dx += s) {
+            const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
+            const __m256i ln =
+                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+            const __m256i entry = _mm256_add_epi32(base, ln);
+            const __m256 inverse = _mm256_i32gather_ps(MP_diffInvTable, entry, 4);
+            const __m256 power = _mm256_i32gather_ps(MP_diffPowTable, entry, 4);
+            const __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
+            sw = _mm256_add_ps(sw, wt);
+            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, power));
+            const __m128i *px = reinterpret_cast<const __m128i *>(st.source + idx * 3);
+            const __m128i p0 = _mm_loadu_si128(px), p1 = _mm_loadu_si128(px + 1), p2 = _mm_loadu_si128(px + 2);
+            __m256 channel[3];
+            for (int c = 0; c < 3; ++c) {
+                const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(p0, mask[c][0]), _mm_shuffle_epi8(p1, mask[c][1])),
+                                               _mm_shuffle_epi8(p2, mask[c][2]));
+                channel[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
+            }
+            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, channel[0]));
+            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, channel[1]));
+            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, channel[2]));
+        }
+    }
+    alignas(32) float lanes[5][8];
+    _mm256_store_ps(lanes[0], sw);
+    _mm256_store_ps(lanes[1], sp);
+    _mm256_store_ps(lanes[2], sr);
+    _mm256_store_ps(lanes[3], sg);
+    _mm256_store_ps(lanes[4], sb);
+    for (int i = 0; i < 8; ++i)
+        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+}
+
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -79,11 +155,20 @@ void rows(const TaskFuncParams &job)
     const int w = st.width;
     const int reach = windowReach(st);
     const bool pairs = !Masked && !st.panorama;
+    const bool lanes = pairs && MP_rowLanesAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *c = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
+            if (lanes && x >= reach && x + 7 + reach <= w - 1) {
+                Sums eight[8];
+                eightSums(x, y, st, eight);
+                for (int i = 0; i < 8; ++i)
+                    finish<false>(eight[i], st.luminance[at + i], c + 3 * i, out + 3 * i, 1.0f, st);
+                x += 7;
+                continue;
+            }
             if (pairs && x >= reach && x + 1 + reach <= w - 1) {
                 Sums a, b;
                 pairSums(x, y, st, a, b);

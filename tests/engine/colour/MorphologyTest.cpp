@@ -1,6 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_morphology.h"
 #include "engine/MP_limits.h"
+#include "engine/MP_rowlanes.h"
 
 #include <cmath>
 
@@ -10,6 +11,12 @@ using namespace colour_test;
 
 class Morphology : public ColourFixture
 {
+protected:
+    void TearDown() override
+    {
+        MP_setRowLanes(true);
+        ColourFixture::TearDown();
+    }
 };
 
 MP_Params morphParams(float radius, float sharpness = 0.75f, float mask = 1.0f)
@@ -133,6 +140,68 @@ TEST_F(Morphology, NeighboursWeighByTheirDistance)
     const float we = std::exp(-a), wc = std::exp(-2.0f * a);
     // The centre's own plane value equals its luminance here, so it does not count.
     EXPECT_NEAR(out[at * 3], (10000.0f * we + 20000.0f * wc) / (we + wc), 2.0f);
+}
+
+} // namespace morphology_test
+
+namespace morphology_test {
+
+// Noise whose values come from a few levels, so that neighbours often tie
+// with the centre's luminance.
+Image levelImage(int w, int h, unsigned seed)
+{
+    Image img = noiseImage(w, h, seed);
+    for (auto &v : img)
+        v = (unsigned short)((v % 4) * 21845);
+    return img;
+}
+
+// The row loop over eight pixels at a time gives the codes of the per-pixel
+// loop: random and tied input, widths around the group of eight, a single
+// column and row, panorama, layer and geometry, and through the kernel
+// runner an image smaller than the operator's halo.
+TEST_F(Morphology, RowLoopGivesThePerPixelCodes)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {1, 9}, {9, 1}, {2, 3}, {9, 4}, {10, 5}, {11, 3}, {17, 7}, {26, 5}, {67, 13}};
+    MP_Params layered = morphParams(0.2f, 0.3f);
+    setLayer(layered, 3, 2.0f, 60.0f);
+    setCentreGeometry(layered, 4);
+    MP_Params lopsided = morphParams(0.35f, 1.0f, 0.6f);
+    lopsided.lumr = 0.7f;
+    lopsided.lumg = 0.2f;
+    lopsided.lumb = 0.1f;
+    const MP_Params blocks[] = {morphParams(0.1f), morphParams(0.25f, 0.0f), lopsided, layered};
+    for (const Size &sz : sizes)
+        for (int panorama = 0; panorama <= 1; ++panorama)
+            for (std::size_t b = 0; b < std::size(blocks); ++b)
+                for (OpFn fn : {MP_calcPixelErode, MP_calcPixelDilate})
+                    for (int tied = 0; tied <= 1; ++tied) {
+                        const unsigned seed = unsigned(sz.w * 131 + sz.h * 7 + int(b));
+                        const Image img = tied ? levelImage(sz.w, sz.h, seed) : noiseImage(sz.w, sz.h, seed);
+                        MP_UI_SetPanoramaMode(panorama);
+                        MP_setRowLanes(false);
+                        const Image want = run(fn, img, blocks[b], sz.w, sz.h);
+                        MP_setRowLanes(true);
+                        const Image got = run(fn, img, blocks[b], sz.w, sz.h);
+                        ASSERT_EQ(got, want) << sz.w << "x" << sz.h << " panorama " << panorama << " block " << b
+                                             << (fn == MP_calcPixelErode ? " erode" : " dilate") << " tied "
+                                             << tied;
+                    }
+    MP_UI_SetPanoramaMode(0);
+    for (const char *name : {"MP_calcPixelErode", "MP_calcPixelDilate"}) {
+        const Image img = noiseImage(5, 4, 77);
+        Image want = img, got = img, s1 = img, s2 = img;
+        MP_Params p1 = morphParams(0.3f), p2 = morphParams(0.3f);
+        MP_setRowLanes(false);
+        ASSERT_EQ(MP_calcKernelCPU(name, 5, 4, s1.data(), want.data(), 6, 6, &p1, 0, 0.0f, 1.0f), 0);
+        MP_setRowLanes(true);
+        ASSERT_EQ(MP_calcKernelCPU(name, 5, 4, s2.data(), got.data(), 6, 6, &p2, 0, 0.0f, 1.0f), 0);
+        EXPECT_EQ(got, want) << name;
+        EXPECT_NE(got, img) << name;
+    }
 }
 
 } // namespace morphology_test

@@ -3,6 +3,7 @@
 #include "../curves/LensTestSupport.h"
 
 #include "MP_jobs.h"
+#include "MP_rowlanes.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_maskluminanceplane.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -76,6 +77,7 @@ protected:
         MP_UI_SetStopFlag(0);
         MP_setAllocRefusal(nullptr);
         MP_UI_SetPanoramaMode(0);
+        MP_setRowLanes(true);
         MP_ClearBuffer();
     }
 };
@@ -705,6 +707,45 @@ TEST_F(SmoothContrast, LuminancePlaneWorkersWeighTheChannels)
         // The source plane reads the pre-smoothed copy itself.
         EXPECT_EQ(a[std::size_t(i)], (wr * 32767 + wg * 32767 + wb * 32767) >> 14) << i;
     }
+}
+
+} // namespace smoothcontrast_test
+
+namespace smoothcontrast_test {
+
+// The edge-preserving smoothing's row loop over eight pixels at a time gives
+// the codes of its per-pixel loop: random input, widths around the window
+// plus eight, a single column and row, a sampling step above 1, panorama and
+// an image smaller than the operator's halo.
+TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
+{
+    struct Case {
+        float radius;
+        int loopstep;
+        int w, h;
+    };
+    const Case cases[] = {{0.01f, 1, 1, 1},  {0.01f, 1, 9, 1},  {0.01f, 1, 1, 9},  {0.01f, 1, 12, 5},
+                          {0.01f, 1, 13, 6}, {0.01f, 1, 29, 7}, {0.05f, 1, 40, 9}, {0.05f, 1, 37, 30},
+                          {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5}, {0.5f, 1, 7, 5}};
+    for (const Case &c : cases)
+        for (int pano = 0; pano <= 1; ++pano) {
+            SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
+                                            << " pano " << pano);
+            MP_UI_SetPanoramaMode(pano);
+            const Image src = noise(c.w, c.h, unsigned(c.w * 31 + c.h));
+            Image want, got;
+            for (bool lanes : {false, true}) {
+                auto p = defaults("MP_calcPixelImageSmooth");
+                p->p[0][0] = c.radius;
+                p->loopstep = c.loopstep;
+                MP_setRowLanes(lanes);
+                ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", c.w, c.h, src, lanes ? got : want, p.get()), 0);
+            }
+            MP_setRowLanes(true);
+            EXPECT_EQ(got, want);
+            if (c.w * c.h > 1)
+                EXPECT_NE(got, src);
+        }
 }
 
 } // namespace smoothcontrast_test
