@@ -100,7 +100,11 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
     const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
     const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
     const __m256i centre = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
-    const __m256i base = _mm256_sub_epi32(_mm256_set1_epi32(65536), centre);
+    // Both difference tables hold the same value at d = j and d = -1 - j:
+    // the power is read from the upper half only (half the cache lines), and
+    // the inverse is computed as the table pass computes it.
+    const float *power = MP_diffPowTable + 65536;
+    const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.05f), one = _mm256_set1_ps(1.0f);
     __m128i mask[3][3];
     for (int c = 0; c < 3; ++c)
         for (int part = 0; part < 3; ++part)
@@ -118,12 +122,13 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
             const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
             const __m256i ln =
                 _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
-            const __m256i entry = _mm256_add_epi32(base, ln);
-            const __m256 inverse = _mm256_i32gather_ps(MP_diffInvTable, entry, 4);
-            const __m256 power = _mm256_i32gather_ps(MP_diffPowTable, entry, 4);
+            const __m256i d = _mm256_sub_epi32(ln, centre);
+            const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+            const __m256 inverse =
+                _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
             const __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
             sw = _mm256_add_ps(sw, wt);
-            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, power));
+            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
             const __m128i *px = reinterpret_cast<const __m128i *>(st.source + idx * 3);
             const __m128i p0 = _mm_loadu_si128(px), p1 = _mm_loadu_si128(px + 1), p2 = _mm_loadu_si128(px + 2);
             __m256 channel[3];
@@ -147,6 +152,50 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
         out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
 }
 
+// Pixels xb .. xe - 1 of row y: eight at a time (lanes), two at a time
+// (pairs) or one at a time, by where the window lies.
+template <bool Masked>
+void rowSpan(const MP_FamilyState &st, const MP_Params *params, int y, int xb, int xe, int reach, bool pairs,
+             bool lanes)
+{
+    const int w = st.width;
+    for (int x = xb; x < xe; ++x) {
+        const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        const unsigned short *c = st.source + at * 3;
+        unsigned short *out = st.destination + at * 3;
+        if (lanes && x >= reach && x + 7 + reach <= w - 1 && x + 7 < xe) {
+            Sums eight[8];
+            eightSums(x, y, st, eight);
+            for (int i = 0; i < 8; ++i)
+                finish<false>(eight[i], st.luminance[at + i], c + 3 * i, out + 3 * i, 1.0f, st);
+            x += 7;
+            continue;
+        }
+        if (pairs && x >= reach && x + 1 + reach <= w - 1 && x + 1 < xe) {
+            Sums a, b;
+            pairSums(x, y, st, a, b);
+            finish<false>(a, st.luminance[at], c, out, 1.0f, st);
+            finish<false>(b, st.luminance[at + 1], c + 3, out + 3, 1.0f, st);
+            ++x;
+            continue;
+        }
+        float t = 1.0f;
+        if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+            mp_nbh::storePixel(out, mp_nbh::readPixel(c));
+            continue;
+        }
+        const int lc = st.luminance[at];
+        const float *inverse = MP_diffInvTable + 65536 - lc;
+        const float *power = MP_diffPowTable + 65536 - lc;
+        Sums sum;
+        mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+            add(sum, MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx], inverse, power,
+                st.luminance[idx], st.source + idx * 3);
+        });
+        finish<Masked>(sum, lc, c, out, t, st);
+    }
+}
+
 template <bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -155,44 +204,21 @@ void rows(const TaskFuncParams &job)
     const int w = st.width;
     const int reach = windowReach(st);
     const bool pairs = !Masked && !st.panorama;
-    const bool lanes = pairs && MP_rowLanesAvx2();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            if (lanes && x >= reach && x + 7 + reach <= w - 1) {
-                Sums eight[8];
-                eightSums(x, y, st, eight);
-                for (int i = 0; i < 8; ++i)
-                    finish<false>(eight[i], st.luminance[at + i], c + 3 * i, out + 3 * i, 1.0f, st);
-                x += 7;
-                continue;
-            }
-            if (pairs && x >= reach && x + 1 + reach <= w - 1) {
-                Sums a, b;
-                pairSums(x, y, st, a, b);
-                finish<false>(a, st.luminance[at], c, out, 1.0f, st);
-                finish<false>(b, st.luminance[at + 1], c + 3, out + 3, 1.0f, st);
-                ++x;
-                continue;
-            }
-            float t = 1.0f;
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
-                mp_nbh::storePixel(out, mp_nbh::readPixel(c));
-                continue;
-            }
-            const int lc = st.luminance[at];
-            const float *inverse = MP_diffInvTable + 65536 - lc;
-            const float *power = MP_diffPowTable + 65536 - lc;
-            Sums sum;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                add(sum, MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx], inverse, power,
-                    st.luminance[idx], st.source + idx * 3);
-            });
-            finish<Masked>(sum, lc, c, out, t, st);
-        }
+    if (pairs && MP_rowLanesAvx2()) {
+        // Rows y and y + step read the same sample rows but one; taking the
+        // band's rows by their remainder modulo the step, over a block of
+        // columns, finds those rows still in the cache. Every pixel is
+        // computed once from the source, so the order does not change it.
+        constexpr int kBlock = 512;
+        const int s = MP_max(1, st.loopStep);
+        for (int xb = 0; xb < w; xb += kBlock)
+            for (int r = 0; r < s; ++r)
+                for (int y = job.ystart + r; y < job.yend; y += s)
+                    rowSpan<Masked>(st, params, y, xb, MP_min(w, xb + kBlock), reach, pairs, true);
+        return;
     }
+    for (int y = job.ystart; y < job.yend; ++y)
+        rowSpan<Masked>(st, params, y, 0, w, reach, pairs, false);
 }
 
 } // namespace mpimagesmooth
