@@ -159,18 +159,19 @@ void runOperator(benchmark::State &state, const char *name)
 
 void BM_LocalWhitebalance(benchmark::State &state) { runOperator(state, "LocalWhitebalance"); }
 void BM_FractalGrain(benchmark::State &state) { runOperator(state, "FractalGrain"); }
-// Argument 0 runs the per-pixel loop only (row loops switched off), 1 the
-// program's way.
-void BM_Erode(benchmark::State &state)
+void BM_Erode(benchmark::State &state) { runOperator(state, "Erode"); }
+// The same through the per-pixel loop only (the row loops switched off).
+void BM_ErodePerPixel(benchmark::State &state)
 {
-    MP_setRowLanes(state.range(0) != 0);
+    MP_setRowLanes(false);
     runOperator(state, "Erode");
     MP_setRowLanes(true);
 }
 void BM_DitherFS(benchmark::State &state) { runOperator(state, "DitherFS"); }
 BENCHMARK(BM_LocalWhitebalance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FractalGrain)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Erode)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Erode)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ErodePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- 16-bit PPM files for the peer comparison -----------------------------------------

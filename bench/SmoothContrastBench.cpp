@@ -12,17 +12,24 @@ using bench::openMaskCurve;
 // All on the gradient picture of seed 3.
 constexpr unsigned kSeed = 3;
 
-// Radius slider 0.5: r = 125 trimmed to 120 on the step 12. Argument 0 runs
-// the per-pixel loop only (the row loops switched off), 1 the program's way.
-void BM_ImageSmooth(benchmark::State &state)
+// Radius slider 0.5: r = 125 trimmed to 120 on the step 12.
+void imageSmooth(benchmark::State &state)
 {
-    MP_setRowLanes(state.range(0) != 0);
     bench::runOperator(state, "MP_calcPixelImageSmooth", kSeed, [](MP_Params &p) {
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.25f;
         openMaskCurve(p, 2);
         p.p[3][1] = 100.0f;
     });
+}
+
+void BM_ImageSmooth(benchmark::State &state) { imageSmooth(state); }
+
+// The same through the per-pixel loop only (the row loops switched off).
+void BM_ImageSmoothPerPixel(benchmark::State &state)
+{
+    MP_setRowLanes(false);
+    imageSmooth(state);
     MP_setRowLanes(true);
 }
 
@@ -61,7 +68,8 @@ void BM_BasicTools(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(BM_ImageSmooth)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmooth)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmoothPerPixel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ColorContrast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ImageBloom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_BasicTools)->Unit(benchmark::kMillisecond)->UseRealTime();

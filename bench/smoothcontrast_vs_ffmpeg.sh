@@ -29,7 +29,7 @@ echo "threads: $threads"
 # filter's format, the conversion's time taken off.
 # The smoothing's window at the benchmark's radius (r = 120) as the spatial
 # sigma; bilateral works on 16-bit planar RGB like the frame.
-peer_report "ImageSmooth vs ffmpeg bilateral (sigmaS 120, sigmaR 0.1)" "$(peer_ours BM_ImageSmooth/1)" \
+peer_report "ImageSmooth vs ffmpeg bilateral (sigmaS 120, sigmaR 0.1)" "$(peer_ours BM_ImageSmooth)" \
   "$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le bilateral=sigmaS=120:sigmaR=0.1:planes=7)"
 # The benchmark's settings: brightness +0.2, contrast 1.2, exponent 0.801
 # (eq's gamma is the inverse exponent). eq works on 8-bit YUV only.

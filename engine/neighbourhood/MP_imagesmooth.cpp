@@ -131,15 +131,14 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
             sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
             const __m128i *px = reinterpret_cast<const __m128i *>(st.source + idx * 3);
             const __m128i p0 = _mm_loadu_si128(px), p1 = _mm_loadu_si128(px + 1), p2 = _mm_loadu_si128(px + 2);
-            __m256 channel[3];
-            for (int c = 0; c < 3; ++c) {
-                const __m128i v = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(p0, mask[c][0]), _mm_shuffle_epi8(p1, mask[c][1])),
-                                               _mm_shuffle_epi8(p2, mask[c][2]));
-                channel[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(v));
-            }
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, channel[0]));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, channel[1]));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, channel[2]));
+#define MP_SMOOTH_CHANNEL(c)                                                                                      \
+    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_or_si128(                                                        \
+        _mm_or_si128(_mm_shuffle_epi8(p0, mask[c][0]), _mm_shuffle_epi8(p1, mask[c][1])),                         \
+        _mm_shuffle_epi8(p2, mask[c][2]))))
+            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(0)));
+            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(1)));
+            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(2)));
+#undef MP_SMOOTH_CHANNEL
         }
     }
     alignas(32) float lanes[5][8];
