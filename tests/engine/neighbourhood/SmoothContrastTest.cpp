@@ -743,8 +743,9 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
             }
             MP_setRowLanes(true);
             EXPECT_EQ(got, want);
-            if (c.w * c.h > 1)
+            if (c.w * c.h > 1) {
                 EXPECT_NE(got, src);
+            }
         }
 }
 
