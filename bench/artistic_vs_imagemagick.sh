@@ -32,6 +32,7 @@ peer_python
 peer_imagemagick "the artistic comparisons"
 gmic=$(command -v gmic || true)
 peer_workdir artisticbench
+peer_comparison memory "ImageMagick and G'MIC: their reading time taken off"
 
 width=6000
 height=4000

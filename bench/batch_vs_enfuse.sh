@@ -34,6 +34,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir batchbench home
+peer_comparison process "the same three 16-bit TIFF files in, one 16-bit TIFF out"
 mkdir -m 700 "$work/out"
 
 "$writer" --write-tiffs "$work" >/dev/null

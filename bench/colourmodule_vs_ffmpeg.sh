@@ -29,6 +29,7 @@ width=6000
 height=4000
 
 peer_workdir colourmodule
+peer_comparison process "the same raw rgb48le frame in and out"
 
 "$python" - "$work/input.rgb48" $((width * height * 6)) <<'PY'
 import random, sys

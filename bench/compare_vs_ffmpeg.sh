@@ -19,6 +19,7 @@ peer_program ViewsBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
 peer_python
 peer_workdir comparebench
+peer_comparison memory "ffmpeg: the time of reading and repeating the frame taken off"
 
 width=6000
 height=4000

@@ -17,6 +17,7 @@ ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipped" >&2; e
 peer_python
 
 peer_workdir cubebench
+peer_comparison memory "the same .cube file parsed; ffmpeg: its start without lut3d taken off"
 
 # The table of LUTWorkshopBench, written as our writer writes it.
 "$python" - "$work/table64.cube" <<'PY'

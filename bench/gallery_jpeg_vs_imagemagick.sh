@@ -20,6 +20,7 @@ fi
 peer_python
 
 peer_workdir gallerybench
+peer_comparison memory "ImageMagick: reading the TIFF taken off"
 threads=$(nproc)
 
 # The program prints its own diagnostic lines: the figures go to a file.

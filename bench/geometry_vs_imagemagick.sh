@@ -21,6 +21,7 @@ peer_program GeometryBench "${1:-}"
 peer_python
 peer_imagemagick "the geometry comparisons"
 peer_workdir geometrybench
+peer_comparison memory "ImageMagick: its reading time taken off"
 
 width=6000
 height=4000

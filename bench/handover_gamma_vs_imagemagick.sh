@@ -27,6 +27,7 @@ fi
 peer_python
 
 peer_workdir handoverbench
+peer_comparison memory "ImageMagick: reading the TIFF taken off; both write the same TIFFs"
 threads=$(nproc)
 
 HANDOVER_BENCH_TIFF="$work/picture.tif" "$bench" --benchmark_filter=BM_GammaSeriesFiveTiffs \

@@ -22,6 +22,7 @@ peer_program DenoiseBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
 peer_python
 peer_workdir denoisebench
+peer_comparison memory "ffmpeg: reading, repeating and format conversions taken off"
 
 width=6000
 height=4000

@@ -13,6 +13,7 @@ frames=${2:-3}
 peer_program LensBench "${1:-}"
 peer_python
 peer_workdir lensbench
+peer_comparison memory "ffmpeg: reading and conversion taken off; ImageMagick: its reading time taken off"
 
 width=6000
 height=4000

@@ -26,6 +26,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir fusion home
+peer_comparison process "the same three 16-bit TIFF files in, one 16-bit TIFF out"
 
 "$writer" --write-tiffs "$work" >/dev/null
 inputs=("$work/exposure0.tif" "$work/exposure1.tif" "$work/exposure2.tif")

@@ -24,6 +24,7 @@ if ! composite=$(command -v composite) || ! convert=$(command -v convert) ||
   exit 0
 fi
 peer_workdir overlaybench
+peer_comparison memory "ImageMagick: its reading time taken off"
 
 width=6000
 height=4000

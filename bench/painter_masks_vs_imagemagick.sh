@@ -27,6 +27,7 @@ if [[ -z "$convert" ]]; then
 fi
 
 peer_workdir painterbench
+peer_comparison memory "ImageMagick: its process without the filter taken off"
 
 width=6000
 height=4000

@@ -20,6 +20,7 @@ peer_program EffectsBench "${1:-}"
 peer_python
 peer_imagemagick "the painting comparisons"
 peer_workdir paintingbench
+peer_comparison memory "ImageMagick: its reading time taken off"
 
 width=6000
 height=4000

@@ -20,6 +20,7 @@ peer_program PanoramaBench "${1:-}"
 ffmpeg=$(command -v ffmpeg) || { echo "ffmpeg not found on PATH: skipping the comparison" >&2; exit 0; }
 peer_python
 peer_workdir panoramabench
+peer_comparison memory "ffmpeg: the time of reading and repeating the frame taken off"
 
 width=6000
 height=3000

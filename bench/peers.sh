@@ -50,6 +50,27 @@ peer_workdir() {
   fi
 }
 
+# peer_comparison KIND [NOTE]: prints which comparison the script's figures
+# make, before them: KIND "memory" (in memory against in memory: our
+# benchmark's loop against the peer's time with its reading, writing and
+# format conversions taken off), "process" (whole process against whole
+# process on the same file format: both read the same file and write their
+# result), "both" (the script prints figures of each kind, each saying
+# which) or "mixed" (ours in memory against the peer's whole process, where
+# the peer has no other way; NOTE says what that adds to the peer's side).
+# NOTE adds what the script does to get there.
+peer_comparison() {
+  local what
+  case $1 in
+    memory) what="in memory against in memory" ;;
+    process) what="whole process against whole process on the same file format" ;;
+    both) what="in memory against in memory, and whole process against whole process on the same file format" ;;
+    mixed) what="ours in memory against the peer's whole process" ;;
+    *) echo "peer_comparison: unknown kind '$1'" >&2; exit 2 ;;
+  esac
+  echo "comparison: $what${2:+ ($2)}"
+}
+
 # peer_noise_picture FILE: width x height pixels of random 16-bit RGB, raw
 # little-endian.
 peer_noise_picture() {

@@ -15,6 +15,7 @@ zstd=$(command -v zstd) || { echo "zstd not found on PATH: skipping the comparis
 gzip=$(command -v gzip) || { echo "gzip not found on PATH: skipping the comparison" >&2; exit 0; }
 
 peer_workdir projectbench
+peer_comparison mixed "the same raw bytes; the compressors also start and read their input file from the page cache"
 
 # The program's own diagnostic lines go to standard output; the figures to a file.
 VERDANE_PROJECT_BENCH_RAW="$work/raw.bin" "$bench" --benchmark_out="$work/ours.json" --benchmark_out_format=json >/dev/null 2>&1

@@ -25,6 +25,7 @@ peer_program RawAdjustBench "${1:-}"
 peer_python
 
 peer_workdir rawadjustbench
+peer_comparison process "the same DNG in, a 16-bit TIFF out"
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -29,6 +29,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir rawload home
+peer_comparison process "the same DNG in, a 16-bit TIFF out"
 
 input=$work/camera.dng
 "$ours" --write-dng "$input"

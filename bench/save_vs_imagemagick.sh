@@ -40,6 +40,7 @@ peer_python
 cores=$(nproc)
 
 peer_workdir save home
+peer_comparison process "the same 16-bit TIFF in, an uncompressed 16-bit TIFF out"
 
 "$writer" --write-tiffs "$work" >/dev/null
 rm -f -- "$work/exposure0.tif" "$work/exposure2.tif"

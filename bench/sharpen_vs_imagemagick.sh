@@ -31,6 +31,7 @@ if [[ -z "$convert" && -z "$gmic" ]]; then
 fi
 
 peer_workdir sharpenbench
+peer_comparison memory "the peers: their process without the filter taken off"
 
 width=6000
 height=4000

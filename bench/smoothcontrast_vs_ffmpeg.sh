@@ -17,6 +17,7 @@ if ! ffmpeg=$(command -v ffmpeg); then
   exit 0
 fi
 peer_workdir smoothbench
+peer_comparison memory "ffmpeg: reading, repeating and format conversion taken off"
 
 width=6000
 height=4000

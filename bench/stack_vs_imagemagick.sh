@@ -28,6 +28,7 @@ fi
 peer_python
 
 peer_workdir stackbench
+peer_comparison process "the same twenty TIFF files read, no file written on either side"
 threads=$(nproc)
 
 # StackBench writes the twenty frames into the folder, then stacks them.

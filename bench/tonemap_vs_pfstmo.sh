@@ -27,6 +27,7 @@ for tool in pfsin pfsclamp pfstmo_fattal02 pfstmo_reinhard05; do
 done
 
 peer_workdir tonemapbench
+peer_comparison both "pfstmo reads a pfs stream: the first ratio counts its reading and writing, the second takes them off"
 
 "$bench" --write-pfm "$work/scene.pfm" >/dev/null
 pfsin "$work/scene.pfm" >"$work/scene.pfs"

@@ -32,6 +32,7 @@ frames=250
 run_ours() {
     "$bin/VideoExport" "$work/clip.mp4" "$work/ours_$1" "$1" 2>&1 | grep '^frames' | tail -1
 }
+echo "comparison: whole process against whole process on the same clip (same codec, quality and sound copy)"
 echo "ours, no operator:          $(run_ours empty)"
 echo "ours, colour temperature:   $(run_ours temperature)"
 start=$(date +%s.%N)
