@@ -172,8 +172,10 @@ __attribute__((target_clones("avx2", "default"))) int passRowLanes(const State &
         std::memcpy(&G, centre[1] + x, sizeof G);
         std::memcpy(&B, centre[2] + x, sizeof B);
         const FloatLanes A = st.lumr * R + st.lumg * G + st.lumb * B;
-        const FloatLanes held = A < 2147483520.0f ? A : FloatLanes{} + 2147483520.0f;
-        const IntLanes a = A > 0.0f ? __builtin_convertvector(held, IntLanes) : IntLanes{};
+        // Held to 0 .. 2147483520 before the conversion (NaN gives 0).
+        const FloatLanes positive = A > 0.0f ? A : FloatLanes{};
+        const FloatLanes held = positive < 2147483520.0f ? positive : FloatLanes{} + 2147483520.0f;
+        const IntLanes a = __builtin_convertvector(held, IntLanes);
         const IntLanes as = a * sgn;
         FloatLanes S{}, T0{}, T1{}, T2{};
         for (int r = 0; r < nrows; ++r)

@@ -173,7 +173,12 @@ TEST_F(Morphology, RowLoopGivesThePerPixelCodes)
     lopsided.lumr = 0.7f;
     lopsided.lumg = 0.2f;
     lopsided.lumb = 0.1f;
-    const MP_Params blocks[] = {morphParams(0.1f), morphParams(0.25f, 0.0f), lopsided, layered};
+    // A negative weight: reddish pixels get a luminance below 0.
+    MP_Params extreme = morphParams(0.1f);
+    extreme.lumr = -1.0f;
+    extreme.lumg = 1.5f;
+    extreme.lumb = 0.3f;
+    const MP_Params blocks[] = {morphParams(0.1f), morphParams(0.25f, 0.0f), lopsided, layered, extreme};
     for (const Size &sz : sizes)
         for (int panorama = 0; panorama <= 1; ++panorama)
             for (std::size_t b = 0; b < std::size(blocks); ++b)
