@@ -9,14 +9,16 @@
 // texture sliders name.
 //
 //   OperatorTimes --list
-//       the kernels of every definition the dock accepts, one a line
+//       the kernels of every definition of the file, one a line: those the
+//       dock of this edition offers and those it hides (invisible, or of a
+//       later version), which run as if offered
 //   OperatorTimes [--width W --height H] --write-picture FILE
 //       writes the picture (raw RGB48) for --picture, so that the processes
 //       of one report do not each draw it
 //   OperatorTimes [--threads N] [--runs R] [--width W --height H] [--picture FILE] KERNEL
 //       prints "operator <tab> KERNEL <tab> best seconds <tab> result code <tab> runs <tab>
 //       runs|no effect" (no effect: the chain skips the operator at its
-//       defaults); the engine's own start-up lines go to standard output
+//       defaults) <tab> offered|not offered (by the dock); the engine's own start-up lines go to standard output
 //       too
 //
 // --runs (default 2) is an upper bound: a run over 5 s is not repeated. The
@@ -50,12 +52,22 @@
 
 namespace {
 
-QList<SPPOperatorDefinition> readDefinitions(CPPOperatorDefinitionReader &reader)
+// Every definition of the file: with `all`, also those the dock of this
+// edition does not offer (hidden, or of a later version), read as if offered.
+QList<SPPOperatorDefinition> readDefinitions(CPPOperatorDefinitionReader &reader, bool all)
 {
     QFile file(QStringLiteral(":/operators/PPOperators.xml"));
     QDomDocument document;
     if (!file.open(QIODevice::ReadOnly) || !document.setContent(&file))
         return {};
+    if (all) {
+        const QDomNodeList operators = document.elementsByTagName(QStringLiteral("operator"));
+        for (int i = 0; i < operators.size(); ++i) {
+            QDomElement e = operators.at(i).toElement();
+            e.setAttribute(QStringLiteral("visible"), QStringLiteral("1"));
+            e.setAttribute(QStringLiteral("version"), QStringLiteral("0"));
+        }
+    }
     return reader.Read(document, nullptr);
 }
 
@@ -212,8 +224,9 @@ int main(int argc, char **argv)
         return 1;
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    CPPOperatorDefinitionReader reader;
-    const QList<SPPOperatorDefinition> definitions = readDefinitions(reader);
+    CPPOperatorDefinitionReader offeredReader, reader;
+    readDefinitions(offeredReader, false);
+    const QList<SPPOperatorDefinition> definitions = readDefinitions(reader, true);
     if (definitions.isEmpty()) {
         std::fprintf(stderr, "no operator definitions\n");
         return 1;
@@ -280,8 +293,9 @@ int main(int argc, char **argv)
     }
     // An operator whose defaults change nothing is skipped by the chain run:
     // its time is that of the empty run, and the table says so.
-    std::printf("operator\t%s\t%.3f\t%d\t%d\t%s\n", qPrintable(def->strKernel), best, code, done,
-                chain.IsOperatorEffective(chain.m_Operators.front()) ? "runs" : "no effect");
+    std::printf("operator\t%s\t%.3f\t%d\t%d\t%s\t%s\n", qPrintable(def->strKernel), best, code, done,
+                chain.IsOperatorEffective(chain.m_Operators.front()) ? "runs" : "no effect",
+                offeredReader.IsKnownKernel(def->strKernel) ? "offered" : "not offered");
     std::fflush(stdout);
     PostProcessingLinks::setDock(nullptr);
     freePreviewBuffers();

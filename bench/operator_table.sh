@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The operator report: every post-processing operator the dock offers, alone,
+# The operator report: every post-processing operator of the definition file
+# (those the dock hides as well, marked so), alone,
 # on a 6000 x 4000 16-bit RGB picture in memory with the default values of
 # its definition (OperatorTimes, one process per operator, under a time
 # limit), as a Markdown table sorted by time, slowest first. Each line gives
@@ -114,10 +115,10 @@ entries = []
 for r in rows(times):
     t = seconds(r)
     status = r[2] if len(r) > 2 else ''
-    entries.append((r[0], t, status, len(r) > 4 and r[4] == 'no effect'))
+    entries.append((r[0], t, status, len(r) > 4 and r[4] == 'no effect', len(r) > 5 and r[5] == 'not offered'))
 # Slowest first; stopped and failed runs head the table (stopped ones at the limit).
 def key(e):
-    k, t, status, _ = e
+    k, t, status, _, _ = e
     if t is None:
         return (0 if status == 'stopped' else 1, 0.0, k)
     return (2, -t, k)
@@ -139,7 +140,7 @@ lines = [
     '|---|---|---|---|---|---|---|',
 ]
 over = behind = 0
-for i, (k, t, status, idle) in enumerate(entries, 1):
+for i, (k, t, status, idle, hidden) in enumerate(entries, 1):
     marks = []
     if t is None:
         shown = f'> {limit:g} (stopped)' if status == 'stopped' else status
@@ -169,7 +170,8 @@ for i, (k, t, status, idle) in enumerate(entries, 1):
         scale = f'{s1 / t:.2f}x'
     elif k in one:
         scale = '(1 thread stopped)'
-    lines.append(f'| {i} | {name(k)} | {shown} | {peer_name} | {ratio} | {scale} | {" ".join(marks)} |')
+    label = name(k) + (' (not offered by the dock)' if hidden else '')
+    lines.append(f'| {i} | {label} | {shown} | {peer_name} | {ratio} | {scale} | {" ".join(marks)} |')
 lines += ['', f'{len(entries)} operators, {over} over 2 s, {behind} behind their peer.', '']
 text = '\n'.join(lines)
 if out == '-':
