@@ -48,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -104,57 +105,34 @@ SPostProcessingOperator newEntry(const SPPOperatorDefinition &def)
     op.m_bCalcGradation = def.bCalcGradation;
     op.m_bPano = def.bPano;
     const auto controls = [&](int kind) { return def.Controls[std::size_t(kind)]; };
+    // A row of the kind with its first values (at `first` and on).
+    const auto add = [&](std::int32_t type, std::initializer_list<float> values, int first = 0) {
+        SParameterRow row;
+        row.eType = type;
+        for (float v : values)
+            row.pfValues[first++] = v;
+        op.m_Rows.append(row);
+        return &op.m_Rows.last();
+    };
     for (const SPPControl &c : controls(SPPControl::eSlider)) {
         // The slider keeps whole steps of its range, as the dock's slider does.
         const int minimum = c.iMin, maximum = std::max(c.iMax, c.iMin + 1);
         const float steps = std::trunc(float(maximum - minimum) * std::clamp(c.fDefault, 0.0f, 1.0f));
-        SParameterRow row;
-        row.eType = SParameterRow::eSlider;
-        row.pfValues[0] = steps / float(maximum - minimum);
-        op.m_Rows.append(row);
+        add(SParameterRow::eSlider, {steps / float(maximum - minimum)});
     }
-    for (const SPPControl &c : controls(SPPControl::ePosition)) {
-        SParameterRow row;
-        row.eType = SParameterRow::ePosition;
-        row.pfValues[0] = c.fX;
-        row.pfValues[1] = c.fY;
-        op.m_Rows.append(row);
-    }
-    for (const SPPControl &c : controls(SPPControl::eLine)) {
-        SParameterRow row;
-        row.eType = SParameterRow::eLine;
-        row.pfValues[0] = c.fX1;
-        row.pfValues[1] = c.fY1;
-        row.pfValues[2] = c.fX2;
-        row.pfValues[3] = c.fY2;
-        op.m_Rows.append(row);
-    }
-    for (const SPPControl &c : controls(SPPControl::eSpline)) {
-        SParameterRow row;
-        row.eType = SParameterRow::eSpline;
-        PPOperatorDefinitions::SplinePresetPoints(c.uSplineCategory, c.uSplinePreset, row.pfValues);
-        op.m_Rows.append(row);
-    }
-    for (const SPPControl &c : controls(SPPControl::eColor)) {
-        SParameterRow row;
-        row.eType = SParameterRow::eColor;
-        row.pfValues[2] = c.fR;
-        row.pfValues[3] = c.fG;
-        row.pfValues[4] = c.fB;
-        op.m_Rows.append(row);
-    }
-    for (int i = 0; i < controls(SPPControl::eCombo).size(); ++i) {
-        SParameterRow row;
-        row.eType = SParameterRow::eLayerCombo;
-        row.pfValues[0] = 0.0f;
-        row.pfValues[1] = 100.0f;
-        op.m_Rows.append(row);
-    }
-    for (int i = 0; i < controls(SPPControl::eGeometry).size(); ++i) {
-        SParameterRow row;
-        row.eType = SParameterRow::eGeometry;
-        op.m_Rows.append(row);
-    }
+    for (const SPPControl &c : controls(SPPControl::ePosition))
+        add(SParameterRow::ePosition, {c.fX, c.fY});
+    for (const SPPControl &c : controls(SPPControl::eLine))
+        add(SParameterRow::eLine, {c.fX1, c.fY1, c.fX2, c.fY2});
+    for (const SPPControl &c : controls(SPPControl::eSpline))
+        PPOperatorDefinitions::SplinePresetPoints(c.uSplineCategory, c.uSplinePreset,
+                                                  add(SParameterRow::eSpline, {})->pfValues);
+    for (const SPPControl &c : controls(SPPControl::eColor))
+        add(SParameterRow::eColor, {c.fR, c.fG, c.fB}, 2);
+    for (int i = 0; i < controls(SPPControl::eCombo).size(); ++i)
+        add(SParameterRow::eLayerCombo, {0.0f, 100.0f});
+    for (int i = 0; i < controls(SPPControl::eGeometry).size(); ++i)
+        add(SParameterRow::eGeometry, {});
     return op;
 }
 
