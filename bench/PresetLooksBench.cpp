@@ -13,6 +13,7 @@
 // single operators, for instance); --benchmark_filter picks presets by file
 // name.
 #include "BenchCpu.h"
+#include "BenchScene.h"
 #include "BenchHome.h"
 #include "BenchMain.h"
 
@@ -34,38 +35,6 @@
 #include <vector>
 
 namespace {
-
-// The landscape scene at `width` x `height`: drawn at a fifth of the size,
-// enlarged bilinearly, with fixed noise of +-300 levels for the fine detail a
-// photograph has.
-std::vector<std::uint16_t> benchPicture(int width, int height)
-{
-    const int sw = std::max(2, width / 5), sh = std::max(2, height / 5);
-    const Looks::SScene scene = Looks::ReferenceScenes(sw, sh)[1];
-    std::vector<std::uint16_t> out(std::size_t(width) * std::size_t(height) * 3);
-    std::mt19937 rng(11);
-    std::uniform_int_distribution<int> noise(-300, 300);
-    for (int y = 0; y < height; ++y) {
-        const float fy = std::min(float(sh - 1), (float(y) + 0.5f) * float(sh) / float(height) - 0.5f);
-        const int y0 = std::max(0, int(fy)), y1 = std::min(sh - 1, y0 + 1);
-        const float ty = std::max(0.0f, fy - float(y0));
-        for (int x = 0; x < width; ++x) {
-            const float fx = std::min(float(sw - 1), (float(x) + 0.5f) * float(sw) / float(width) - 0.5f);
-            const int x0 = std::max(0, int(fx)), x1 = std::min(sw - 1, x0 + 1);
-            const float tx = std::max(0.0f, fx - float(x0));
-            for (int c = 0; c < 3; ++c) {
-                const auto at = [&](int xx, int yy) {
-                    return float(scene.pixels[(std::size_t(yy) * std::size_t(sw) + std::size_t(xx)) * 3 + std::size_t(c)]);
-                };
-                const float v = (at(x0, y0) * (1.0f - tx) + at(x1, y0) * tx) * (1.0f - ty) +
-                                (at(x0, y1) * (1.0f - tx) + at(x1, y1) * tx) * ty;
-                out[(std::size_t(y) * std::size_t(width) + std::size_t(x)) * 3 + std::size_t(c)] =
-                    std::uint16_t(std::clamp(int(v) + noise(rng), 0, 65535));
-            }
-        }
-    }
-    return out;
-}
 
 struct SPictures
 {
@@ -114,8 +83,8 @@ int main(int argc, char **argv)
     Looks::LoadAllTextures(programFolder);
     std::vector<Looks::SPreset> presets = Looks::ReadSystemPresets(presetFolder);
     SPictures pictures;
-    pictures.photo = benchPicture(6000, 4000);
-    pictures.frame = benchPicture(1920, 1080);
+    pictures.photo = bench::scenePicture(6000, 4000);
+    pictures.frame = bench::scenePicture(1920, 1080);
     std::printf("in memory, %d engine threads, %zu presets from %s\n", QThread::idealThreadCount(), presets.size(),
                 qPrintable(presetFolder));
     for (const Looks::SPreset &p : presets)

@@ -10,10 +10,22 @@
 # back and its operator bends each channel with a power curve; ffmpeg filters
 # in 8 bits and blends towards a black-body colour. One run each.
 #
-# Usage: bench/video_vs_ffmpeg.sh [path/to/build/bench]
+# Then the export with a look through the real main window: a 10 s 1280 x 720
+# clip at 25 fps with sound, exported by VideoLookExport (the video edition's
+# window offscreen, the documentary look of the system presets: a gradation
+# curve and a colour vibrance) against ffmpeg with a curve and a vibrance
+# filter (curves=preset=increase_contrast,vibrance=intensity=0.2), both whole
+# processes from the clip to the finished MP4, the same encoder settings
+# (libx264, yuv420p, crf 23, the default preset, sound copied) and the same
+# thread count; the median of RUNS runs each (default 3), interleaved, and
+# their ratio. Whole process against whole process: ours includes starting
+# the program, loading the clip and the audio and metadata stages.
+#
+# Usage: bench/video_vs_ffmpeg.sh [path/to/build/bench] [runs]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin="${1:-$here/../build/bench}"
+runs="${2:-3}"
 if ! command -v ffmpeg >/dev/null || ! command -v ffprobe >/dev/null; then
     echo "ffmpeg or ffprobe is not on PATH: skipping the video comparison."
     exit 0
@@ -41,3 +53,39 @@ ffmpeg -v quiet -threads "$threads" -i "$work/clip.mp4" -vf colortemperature=tem
 end=$(date +%s.%N)
 seconds=$(echo "$end - $start" | bc -l)
 printf 'ffmpeg, colortemperature:   frames %d seconds %.2f fps %.1f\n' "$frames" "$seconds" "$(echo "$frames / $seconds" | bc -l)"
+
+# The export with a look, whole process against whole process.
+if [ ! -x "$bin/VideoLookExport" ]; then
+    echo "$bin/VideoLookExport is missing: build the target VideoLookExport for the export with a look." >&2
+    exit 1
+fi
+ffmpeg -v quiet -f lavfi -i testsrc2=duration=10:size=1280x720:rate=25 -f lavfi -i sine=frequency=440:duration=10 \
+    -c:v libx264 -pix_fmt yuv420p -crf 18 -c:a aac -shortest -y "$work/clip720.mp4"
+frames720=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
+    "$work/clip720.mp4")
+ours_times=() peer_times=()
+for ((i = 0; i < runs; i++)); do
+    start=$(date +%s.%N)
+    "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >/dev/null 2>"$work/look.log" || {
+        echo "VideoLookExport failed:" >&2
+        tail -5 "$work/look.log" >&2
+        exit 1
+    }
+    end=$(date +%s.%N)
+    ours_times+=("$(echo "$end - $start" | bc -l)")
+    start=$(date +%s.%N)
+    ffmpeg -v quiet -threads "$threads" -i "$work/clip720.mp4" \
+        -vf curves=preset=increase_contrast,vibrance=intensity=0.2 \
+        -c:v libx264 -pix_fmt yuv420p -crf 23 -c:a copy -y "$work/ffmpeg720.mp4"
+    end=$(date +%s.%N)
+    peer_times+=("$(echo "$end - $start" | bc -l)")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+ours=$(median "${ours_times[@]}")
+peer=$(median "${peer_times[@]}")
+written=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
+    "$work/ours720.mp4")
+echo "720p export with a look, whole process against whole process, $threads threads, median of $runs, load $(cut -d' ' -f1-3 /proc/loadavg):"
+printf '  ours (documentary look):   frames %d seconds %.2f fps %.1f\n' "$written" "$ours" "$(echo "$frames720 / $ours" | bc -l)"
+printf '  ffmpeg (curves, vibrance): frames %d seconds %.2f fps %.1f\n' "$frames720" "$peer" "$(echo "$frames720 / $peer" | bc -l)"
+printf '  ratio ours / ffmpeg (frames per second): %.2f\n' "$(echo "$peer / $ours" | bc -l)"

@@ -561,7 +561,9 @@ void HDRMainWindow::updateCurrentPostProcessing()
         return;
     }
 
-    markSelectedPresetEdited(chain, true);
+    // The tile's picture is drawn anew for an edit, not for each frame of a
+    // video export (its picture would run the chain once more per frame).
+    markSelectedPresetEdited(chain, !videoExport);
     if (chain->m_bChanged || chain->m_bForceUpdate) {
         if (!videoExport) {
             HDRProgressThread busy(1, getProgressDelay());

@@ -295,6 +295,9 @@ private:
     // destination as it was.
     bool commitDestination(const QString &finished, const QString &destination);
     void closePipe(QProcess *&pipe, bool kill);
+    // Waits until the pipe has taken everything written to it; false when the
+    // process ended, the user aborted or nothing moved for kStallMs.
+    bool drainPipe(QProcess *pipe);
 
     std::unique_ptr<QTemporaryDir> m_pTempDir;
     IVideoFrameProcessor *m_pFrameProcessor = nullptr;

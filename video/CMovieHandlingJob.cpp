@@ -345,24 +345,38 @@ qint64 CMovieHandling::ReadFromPipe(unsigned char *data, qint64 length, QProcess
     return got;
 }
 
-qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe)
+bool CMovieHandling::drainPipe(QProcess *pipe)
 {
-    if (!data || !pipe || length <= 0 || pipe->state() != QProcess::Running)
-        return 0;
-    // Push out what an earlier call left; the encoder takes a frame at a time.
     qint64 lastProgress = nowMs();
     qint64 pending = pipe->bytesToWrite();
     while (pipe->bytesToWrite() > 0) {
         if (pipe->state() != QProcess::Running || m_bAbort || nowMs() - lastProgress > kStallMs)
-            return 0;
+            return false;
         pipe->waitForBytesWritten(100);
         if (pipe->bytesToWrite() < pending) {
             pending = pipe->bytesToWrite();
             lastProgress = nowMs();
         }
     }
+    return true;
+}
+
+qint64 CMovieHandling::WriteToPipe(const unsigned char *data, qint64 length, QProcess *pipe)
+{
+    if (!data || !pipe || length <= 0 || pipe->state() != QProcess::Running)
+        return 0;
+    // Push out what an earlier call left; the encoder takes a frame at a time.
+    if (!drainPipe(pipe))
+        return 0;
     const qint64 written = pipe->write(reinterpret_cast<const char *>(data), length);
-    return written < 0 ? 0 : written;
+    if (written < 0)
+        return 0;
+    // Hand the whole frame to the encoder now, as a blocking write would: it
+    // then encodes this frame while the next one is being processed, instead
+    // of receiving it only while the loop waits for the decoder. A frame that
+    // does not get through is found by the next call's flush.
+    drainPipe(pipe);
+    return written;
 }
 
 void CMovieHandling::closePipe(QProcess *&pipe, bool kill)
@@ -374,16 +388,7 @@ void CMovieHandling::closePipe(QProcess *&pipe, bool kill)
         pipe->waitForFinished(5000);
     } else {
         // Hand over what is buffered, then let the encoder finish its file.
-        qint64 lastProgress = nowMs();
-        qint64 pending = pipe->bytesToWrite();
-        while (pipe->bytesToWrite() > 0 && pipe->state() == QProcess::Running && !m_bAbort
-               && nowMs() - lastProgress < kStallMs) {
-            pipe->waitForBytesWritten(100);
-            if (pipe->bytesToWrite() < pending) {
-                pending = pipe->bytesToWrite();
-                lastProgress = nowMs();
-            }
-        }
+        drainPipe(pipe);
         pipe->closeWriteChannel();
         if (!pipe->waitForFinished(kStallMs)) {
             pipe->kill();

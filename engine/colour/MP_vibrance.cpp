@@ -102,20 +102,100 @@ inline void pixelTerms(const unsigned short *sp, const State &st, PixelTerms &p)
     p.K = g_maskTable[tableIndex(L)];
 }
 
+// One pixel of the plain path (no geometry, normal layer at full opacity).
+template <bool Smart>
+inline void plainPixel(const unsigned short *sp, unsigned short *out, const State &st)
+{
+    PixelTerms p;
+    pixelTerms<Smart>(sp, st, p);
+    const float keep = 65535.0f - p.F * 65535.0f;
+    for (int k = 0; k < 3; ++k)
+        out[k] = code16((((1.0f - p.K) * p.c[k] + p.K * p.t[k]) * p.F * 65535.0f) + keep * p.c[k]);
+}
+
+// Four pixels of the plain path at once: every lane runs the operations of
+// pixelTerms and plainPixel in their order (division and square root are
+// exact in either form, and nothing is fused), so each result is the scalar
+// one; the hue's cases become selects instead of branches. The tables are
+// read lane by lane.
+typedef float v4f __attribute__((vector_size(16)));
+typedef int v4i __attribute__((vector_size(16)));
+
+inline v4f splat(float v) { return v4f{v, v, v, v}; }
+
+template <bool Smart>
+inline void plainPixels4(const unsigned short *sp, unsigned short *out, const State &st)
+{
+    v4f c[3];
+    for (int k = 0; k < 3; ++k) {
+        for (int j = 0; j < 4; ++j)
+            c[k][j] = float(sp[3 * j + k]);
+        c[k] = c[k] * kInv65535 * 0.999f + 0.001f;
+    }
+    const v4f R = c[0], G = c[1], B = c[2];
+    const v4f L = R * st.lumr + G * st.lumg + B * st.lumb;
+
+    const v4f mxGB = G >= B ? G : B, mnGB = G <= B ? G : B;
+    const v4f mx = R >= mxGB ? R : mxGB;
+    const v4f mn = R <= mnGB ? R : mnGB;
+    v4f C = mx - mn;
+    C = C <= 0.0f ? splat(0.001f) : C;
+    const v4f S = C / mx;
+
+    v4f F;
+    if (st.s < 0.5f) {
+        F = 1.0f - (0.6f * S * S + 0.4f * st.s);
+        if (Smart)
+            F *= S;
+    } else {
+        const v4f hR = 60.0f * (G - B) / C;
+        const v4f hG = 60.0f * ((B - R) / C + 2.0f);
+        const v4f hB = 60.0f * ((R - G) / C + 4.0f);
+        v4f H = R == mx ? hR : (G == mx ? hG : hB);
+        H = H < 0.0f ? H + 360.0f : H;
+        v4f E;
+        for (int j = 0; j < 4; ++j)
+            E[j] = H[j] < 30.0f ? (H[j] + 150.0f) / 180.0f : std::fabs(210.0f - H[j]) / 180.0f;
+        v4f root;
+        for (int j = 0; j < 4; ++j)
+            root[j] = std::sqrt(E[j]);
+        F = 1.0f - (root + S) * 0.5f;
+        if (Smart)
+            F *= 1.0f - S;
+    }
+
+    v4f a[3], K;
+    for (int j = 0; j < 4; ++j) {
+        for (int k = 0; k < 3; ++k)
+            a[k][j] = g_workTable[tableIndex(c[k][j])];
+        K[j] = g_maskTable[tableIndex(L[j])];
+    }
+    const v4f sum = a[0] + a[1] + a[2];
+    const v4f J = sum > 0.0f ? (R + G + B) / sum : splat(1.0f);
+    const v4f keep = 65535.0f - F * 65535.0f;
+    for (int k = 0; k < 3; ++k) {
+        const v4f x = a[k] * J;
+        const v4f t = 1.0f <= x ? splat(1.0f) : x;
+        const v4f v = (((1.0f - K) * c[k] + K * t) * F * 65535.0f) + keep * c[k];
+        for (int j = 0; j < 4; ++j)
+            out[3 * j + k] = code16(v[j]);
+    }
+}
+
+bool s_vectorRows = true;
+
 template <bool Smart>
 void fastWorker(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
-    PixelTerms p;
-    for (std::size_t i = first; i < end; ++i) {
-        pixelTerms<Smart>(st.src + i * 3, st, p);
-        unsigned short *out = st.dst + i * 3;
-        const float keep = 65535.0f - p.F * 65535.0f;
-        for (int k = 0; k < 3; ++k)
-            out[k] = code16((((1.0f - p.K) * p.c[k] + p.K * p.t[k]) * p.F * 65535.0f) + keep * p.c[k]);
-    }
+    std::size_t i = first;
+    if (s_vectorRows)
+        for (; i + 4 <= end; i += 4)
+            plainPixels4<Smart>(st.src + i * 3, st.dst + i * 3, st);
+    for (; i < end; ++i)
+        plainPixel<Smart>(st.src + i * 3, st.dst + i * 3, st);
 }
 
 template <bool Smart>
@@ -185,6 +265,8 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 
 } // namespace mpvibrance
 } // namespace
+
+void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
 
 float MP_getVibranceExponent(float s) { return s >= 0.5f ? 10.0f * (s - 0.375f) : 10.0f * (s * 0.25f); }
 

@@ -26,3 +26,8 @@ int MP_calcPixelSmartColorVibrance(int width, int height, unsigned short *src, u
 
 // Curve exponent from the strength: 10 x (s - 0.375) from 0.5 up, else 2.5 x s.
 float MP_getVibranceExponent(float s);
+
+// Whether the plain path (no geometry, normal layer at full opacity) takes
+// four pixels at a time (the default); off, every pixel runs the one-pixel
+// form. Both give the same values; tests compare them.
+void MP_setVibranceVectorRows(bool on);

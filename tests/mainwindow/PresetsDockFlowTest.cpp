@@ -99,6 +99,32 @@ TEST_F(PresetsDockFlowTest, MenuCommandShowsTheDockAndATileClickChangesThePrevie
     EXPECT_TRUE(bright->IsModified());
 }
 
+TEST_F(PresetsDockFlowTest, AnExportedVideoFrameLeavesTheTilePictureAlone)
+{
+    HDRMainWindow &window = presetsStage();
+    HDRPresetGroupBox *tile = dock()->GetHighlightedPreset();
+    ASSERT_NE(tile, nullptr);
+    CPostProcessing *chain = window.m_pCurrentPostProcessing;
+    ASSERT_EQ(chain, tile->GetPostProcessing());
+    CApplicationSettings *options = getApplicationSettings();
+    const bool realTime = options->m_bRealTimeMode;
+    options->m_bRealTimeMode = true;
+    const qint64 before = tile->GetLabel()->pixmap().cacheKey();
+
+    // Every frame of an export runs the chain on the picture; the tile's
+    // picture is not drawn again for each of them.
+    MP_UI_SetVideoExportMode(1);
+    chain->m_bChanged = true;
+    window.updateCurrentPostProcessing();
+    MP_UI_SetVideoExportMode(0);
+    EXPECT_EQ(tile->GetLabel()->pixmap().cacheKey(), before);
+
+    chain->m_bChanged = true;
+    window.updateCurrentPostProcessing();
+    EXPECT_NE(tile->GetLabel()->pixmap().cacheKey(), before) << "outside an export an edit draws the tile anew";
+    options->m_bRealTimeMode = realTime;
+}
+
 TEST_F(PresetsDockFlowTest, AChangedImageRedrawsThePicturesAndKeepsThePreset)
 {
     HDRMainWindow &window = presetsStage();

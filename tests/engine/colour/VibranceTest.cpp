@@ -171,4 +171,37 @@ TEST_F(Vibrance, ThreadsBuffersAndDispatcher)
     }
 }
 
+// The four-pixel rows give exactly the one-pixel form's values: noise with
+// greys, black, white and single-channel pixels mixed in, on sizes whose
+// pixel counts leave every remainder of four (and a single pixel), with a
+// masking curve that is not flat, both below and above the centre strength.
+TEST_F(Vibrance, VectorRowsMatchThePixelForm)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {3, 1}, {1, 7}, {5, 3}, {7, 9}, {33, 17}};
+    for (const Op &o : kOps)
+        for (const Size &sz : sizes)
+            for (float s : {0.0f, 0.3f, 0.5f, 0.77f, 1.0f}) {
+                SCOPED_TRACE(std::string(o.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h) + " s " +
+                             std::to_string(s));
+                Image img = noiseImage(sz.w, sz.h, unsigned(sz.w * 131 + sz.h));
+                const unsigned short specials[][3] = {{0, 0, 0},         {65535, 65535, 65535}, {30000, 30000, 30000},
+                                                      {65535, 0, 0},     {0, 65535, 0},         {0, 0, 65535},
+                                                      {40000, 40000, 0}, {1, 0, 1}};
+                for (std::size_t i = 0; i < img.size() / 3; i += 2)
+                    for (int c = 0; c < 3; ++c)
+                        img[i * 3 + std::size_t(c)] = specials[(i / 2) % std::size(specials)][c];
+                MP_Params p = params(s);
+                for (int i = 0; i < 6; ++i)
+                    p.p[1][2 * i + 1] = 0.15f * float(i) + 0.1f;
+                MP_setVibranceVectorRows(false);
+                const Image reference = run(o.fn, img, p, sz.w, sz.h);
+                MP_setVibranceVectorRows(true);
+                const Image rows = run(o.fn, img, p, sz.w, sz.h);
+                EXPECT_EQ(rows, reference);
+            }
+}
+
 } // namespace vibrance_test
