@@ -81,7 +81,11 @@ run_ours() {
   mkdir -m 700 "$run/home" "$run/xdg" "$run/tmp"
   local probe_args=() probe=${4:-1}
   [[ -n $picture ]] && probe_args=("$picture")
-  local start
+  local start deadline
+  : >"$run/stdout"
+  # quit() ends only the innermost event loop, and a load may run one: each
+  # run also has a deadline of its own.
+  if [[ -n $picture ]] && has_probe "$program"; then deadline=120; else deadline=30; fi
   start=$(now_ms)
   # Without a picture the program ends itself after the splash time; with one
   # the measuring aid ends it after the slider drag.
@@ -96,9 +100,16 @@ run_ours() {
       sleep 0.3
       rss=$(rss_mb "$pid")
     fi
+    if (( $(now_ms) - start > deadline * 1000 )) ||
+       { ! has_probe "$program" && grep -q '^Startup-Time: ' "$run/stdout" &&
+         (( $(now_ms) - start > 3000 + $(sed -n 's/^Startup-Time: \([0-9]*\) ms.*/\1/p' "$run/stdout") )); }; then
+      kill "$pid" 2>/dev/null || true
+      sleep 0.5
+      kill -9 "$pid" 2>/dev/null || true
+    fi
     sleep 0.05
   done
-  wait "$pid" || true
+  wait "$pid" 2>/dev/null || true
   local startup tile slider
   startup=$(sed -n 's/^Startup-Time: \([0-9]*\) ms.*/\1/p' "$run/stdout" | head -1)
   [[ -n $picture ]] && picture_ms=$(awk -v s="$start" '/^Latency: picture / { print $3 - s; exit }' "$run/stdout")
@@ -144,12 +155,12 @@ echo "load before: $(uptime)"
 # changes hit all columns alike.
 for i in $(seq "$runs"); do
   for p in "${!programs[@]}"; do
-    run_ours "${programs[$p]}" "" "$work/p$p.none.$i"
-    run_ours "${programs[$p]}" "$tiff" "$work/p$p.tiff.$i"
-    run_ours "${programs[$p]}" "$jpeg" "$work/p$p.jpeg.$i" picture
+    run_ours "${programs[$p]}" "" "$work/p$p.none.$i.fig"
+    run_ours "${programs[$p]}" "$tiff" "$work/p$p.tiff.$i.fig"
+    run_ours "${programs[$p]}" "$jpeg" "$work/p$p.jpeg.$i.fig" picture
   done
-  run_display "$tiff" "$work/display.tiff.$i"
-  run_display "$jpeg" "$work/display.jpeg.$i"
+  run_display "$tiff" "$work/display.tiff.$i.fig"
+  run_display "$jpeg" "$work/display.jpeg.$i.fig"
 done
 
 printf '\n%-44s' "figure (median of $runs)"
@@ -158,9 +169,9 @@ printf '%16s\n' "display"
 row() { # LABEL CASE COLUMN DISPLAY_CASE DISPLAY_COLUMN
   printf '%-44s' "$1"
   for p in "${!programs[@]}"; do
-    printf '%16s' "$(column_of "$3" "$work"/p$p."$2".* | median)"
+    printf '%16s' "$(column_of "$3" "$work"/p$p."$2".*.fig | median)"
   done
-  if [[ -n ${4:-} ]]; then printf '%16s\n' "$(column_of "$5" "$work"/display."$4".* | median)"; else printf '%16s\n' "-"; fi
+  if [[ -n ${4:-} ]]; then printf '%16s\n' "$(column_of "$5" "$work"/display."$4".*.fig | median)"; else printf '%16s\n' "-"; fi
 }
 row "Startup-Time, no picture [ms]" none 1
 row "Startup-Time, 24 MP TIFF [ms]" tiff 1
@@ -173,13 +184,17 @@ row "resident memory, 24 MP TIFF shown [MB]" tiff 5 tiff 2
 row "resident memory, JPEG shown [MB]" jpeg 5 jpeg 2
 
 echo
-echo "start-up log without a picture, \" ms - \" lines (median ms):"
+echo "start-up log without a picture, \" ms - \" lines (median ms; one column per program):"
+logs=()
 for p in "${!programs[@]}"; do
-  python3 - "$p" "$work"/p$p.none.*.log <<'EOF'
+  for log in "$work"/p$p.none.*.fig.log; do [[ -e $log ]] && logs+=("$p:$log"); done
+done
+python3 - "${#programs[@]}" "${logs[@]}" <<'EOF'
 import re, statistics, sys
-program, logs = sys.argv[1], sys.argv[2:]
+count, pairs = int(sys.argv[1]), sys.argv[2:]
 order, values = [], {}
-for log in logs:
+for pair in pairs:
+    program, log = pair.split(":", 1)
     seen = {}
     for line in open(log, errors="replace"):
         m = re.match(r"\s*([0-9.]+) ms - (.*?)\s*$", line)
@@ -190,12 +205,12 @@ for log in logs:
         key = name if seen[name] == 1 else f"{name} #{seen[name]}"
         if key not in values:
             order.append(key)
-            values[key] = []
-        values[key].append(float(m.group(1)))
+            values[key] = {}
+        values[key].setdefault(int(program), []).append(float(m.group(1)))
 for key in order:
-    print(f"  program {int(program) + 1}: {statistics.median(values[key]):10.1f}  {key}")
+    cells = "".join(f"{statistics.median(values[key][p]):12.1f}" if p in values[key] else f"{'-':>12}" for p in range(count))
+    print(f"  {cells}  {key}")
 EOF
-done
 if [[ -s $work/notes ]]; then echo; echo "notes:"; sort -u "$work/notes" | sed 's/^/  /'; fi
 echo
 echo "load after: $(uptime)"
