@@ -85,7 +85,7 @@ run_ours() {
   : >"$run/stdout"
   # quit() ends only the innermost event loop, and a load may run one: each
   # run also has a deadline of its own.
-  if [[ -n $picture ]] && has_probe "$program"; then deadline=120; else deadline=30; fi
+  if [[ -n $picture ]]; then deadline=120; else deadline=60; fi
   start=$(now_ms)
   # Without a picture the program ends itself after the splash time; with one
   # the measuring aid ends it after the slider drag.
