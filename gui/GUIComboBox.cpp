@@ -26,9 +26,6 @@ GUI::CComboBox::CComboBox(QWidget *parent, bool markCurrentItem) : QComboBox(par
 {
     setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(ScaleForScreen(24, 1.25f));
-    view()->viewport()->installEventFilter(this);
-    view()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(view(), &QWidget::customContextMenuRequested, this, &CComboBox::OnContextMenu);
     if (m_bMarkCurrentItem)
         connect(this, &QComboBox::currentIndexChanged, this, &CComboBox::OnCurrentIndexChanged);
 }
@@ -90,8 +87,26 @@ void GUI::CComboBox::OnContextMenu(QPoint pos)
     emit SigContextMenu(row, view()->viewport()->mapToGlobal(pos));
 }
 
+namespace {
+// The list's right-click hooks. Asking a box for its list builds the whole
+// popup, so they go in when the list first opens, not with the box (the
+// parameter pages hold hundreds of boxes).
+void hookList(GUI::CComboBox *box)
+{
+    QAbstractItemView *list = box->view();
+    const char *const hooked = "verdaneListHooked";
+    if (list->property(hooked).toBool())
+        return;
+    list->setProperty(hooked, true);
+    list->viewport()->installEventFilter(box);
+    list->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(list, &QWidget::customContextMenuRequested, box, &GUI::CComboBox::OnContextMenu);
+}
+} // namespace
+
 void GUI::CComboBox::showPopup()
 {
+    hookList(this);
     m_bPopupOpen = true;
     if (currentIndex() >= 0 && currentIndex() < count())
         emit highlighted(currentIndex());

@@ -1,5 +1,6 @@
 #include "Startup.h"
 
+#include "LatencyProbe.h"
 #include "StartupSteps.h"
 
 #include "CApplicationSettings.h"
@@ -227,6 +228,7 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
 
     auto *window = new HDRMainWindow(openCLOutcome, arguments, operatingSystem);
     QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
+    InstallLatencyProbe(window);
 
     QTimer::singleShot(kSplashMs, window, &QWidget::show);
     QTimer::singleShot(kSplashMs, splash, &QWidget::close);

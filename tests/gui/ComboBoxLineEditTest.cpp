@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -89,6 +90,29 @@ TEST(CComboBoxTest, RightClickInOpenListReportsRowAndKeepsListOpen)
     EXPECT_EQ(closed.count(), 1);
     combo->hidePopup(); // not open any more: no second report
     EXPECT_EQ(closed.count(), 1);
+}
+
+TEST(CComboBoxTest, ARightClickReportsItsRowAlsoInAListSetLater)
+{
+    QWidget window;
+    auto *combo = new GUI::CComboBox(&window);
+    combo->addItems({"a", "b", "c"});
+    combo->setView(new QListView);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy menu(combo, &GUI::CComboBox::SigContextMenu);
+    combo->showPopup();
+    QAbstractItemView *view = combo->view();
+    const QPoint onRow2 = view->visualRect(view->model()->index(2, 0)).center();
+    QContextMenuEvent onItem(QContextMenuEvent::Mouse, onRow2, view->viewport()->mapToGlobal(onRow2));
+    QApplication::sendEvent(view->viewport(), &onItem);
+    ASSERT_EQ(menu.count(), 1);
+    EXPECT_EQ(menu.at(0).at(0).toInt(), 2);
+    combo->hidePopup();
+    combo->showPopup(); // a second opening hooks nothing twice
+    QApplication::sendEvent(view->viewport(), &onItem);
+    EXPECT_EQ(menu.count(), 2);
+    combo->hidePopup();
 }
 
 TEST(CComboBoxTest, UpDownKeysDroppedOnlyWhenAsked)

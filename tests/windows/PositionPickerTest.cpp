@@ -2,6 +2,7 @@
 #include "CExposureSeries.h"
 #include "CGlobalState.h"
 #include "GUISlider.h"
+#include "engine/MP_charts.h"
 #include "engine/MP_preferences.h"
 #include "picker/HDRPositionPicker.h"
 #include "preview/HDRImagePreview.h"
@@ -10,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -88,6 +90,52 @@ TEST_F(PositionPicker, PointsOfPositionColourAndGeometryModes)
     geometry.getGeometrySet(&x0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, 32);
     EXPECT_FLOAT_EQ(x0, 1.0f) << "an unknown set leaves the outputs";
     geometry.updateView(); // no picture: nothing happens
+}
+
+// A hidden picker draws nothing; on its first show it draws exactly what the
+// renderer gives for its points then, and while shown every change redraws.
+TEST_F(PositionPicker, DrawsItsPictureWhenShownWithTheCurrentPoints)
+{
+    const auto expected = [](const HDRPositionPicker &picker, int category) {
+        const int w = picker.m_pPictureLabel->width();
+        const int h = picker.m_pPictureLabel->height();
+        QImage picture(w, h, QImage::Format_ARGB32);
+        const int mode = picker.m_iMode;
+        EXPECT_EQ(MP_renderPositionPicker(0, 0, nullptr, w, h, reinterpret_cast<unsigned int *>(picture.bits()),
+                                          &picker.m_afPoints[0][0], 0x2E00, 0x2E00, 0x2E00, 1, 0, mode == 0, mode == 1,
+                                          mode == 2, mode == 3, mode == 4, picker.m_iPositionType,
+                                          picker.m_iSplineColor, category == 0 ? 1 : 0),
+                  0);
+        return picture;
+    };
+    struct Case {
+        int mode;
+        int category;
+    };
+    for (const Case c : {Case{eSpline, 0}, Case{eSpline, 1}, Case{eLine, 0}, Case{ePosition, 0}, Case{eColour, 0}}) {
+        SCOPED_TRACE(c.mode * 10 + c.category);
+        HDRPositionPicker picker(c.mode, QStringLiteral("Kurve"), nullptr, c.category);
+        picker.setSplineColor(2);
+        if (c.mode == eSpline)
+            picker.selectSplinePreset(c.category, 4);
+        else
+            picker.setPoint(0.25f, 0.75f, 0);
+        picker.updateView();
+        EXPECT_TRUE(picker.m_pPictureLabel->pixmap().isNull()) << "hidden: nothing drawn yet";
+
+        picker.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&picker));
+        EXPECT_EQ(picker.m_pPictureLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected(picker, c.category));
+
+        if (c.mode == eSpline)
+            picker.selectSplinePreset(c.category, 7);
+        else
+            picker.setPoint(0.6f, 0.1f, 0);
+        picker.updateView();
+        EXPECT_EQ(picker.m_pPictureLabel->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected(picker, c.category));
+    }
 }
 
 TEST_F(PositionPicker, DraggingFollowsThePlacementRules)

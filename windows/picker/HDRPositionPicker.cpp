@@ -596,6 +596,11 @@ void HDRPositionPicker::updateView()
 {
     if (!m_pPictureLabel)
         return;
+    // Hundreds of pickers are built with their pages; a hidden one draws
+    // nothing until it is shown (its show event draws the points as they are
+    // then), so building and filling the pages renders no picture.
+    if (!isVisible())
+        return;
     const int w = m_pPictureLabel->width();
     const int h = m_pPictureLabel->height();
     if (w <= 0 || h <= 0)

@@ -1,0 +1,216 @@
+#include "LatencyProbe.h"
+
+#include "CPostProcessing.h"
+#include "HDRSlider.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
+#include "presets/HDRPresetGroupBox.h"
+#include "preview/HDRImagePreview.h"
+#include "preview/PreviewLabel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void line(const QString &text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::printf("Latency: %s\n", bytes.constData());
+    std::fflush(stdout);
+}
+
+// Waits for preview paints that show a new picture and runs the steps in
+// order: first picture, tile click, slider drag, end.
+class CLatencyProbe : public QObject
+{
+public:
+    CLatencyProbe(QWidget *window, HDRImagePreview *preview)
+        : QObject(window), m_pWindow(window), m_pPreview(preview)
+    {
+        preview->label()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched == m_pPreview->label()) {
+            const qint64 key = m_pPreview->label()->pixmap().cacheKey();
+            if (!m_pPreview->label()->pixmap().isNull() && key != m_iLastKey) {
+                m_iLastKey = key;
+                // After the event: the picture is on the screen once this paint ends.
+                QTimer::singleShot(0, this, [this] { newPicture(); });
+            }
+        }
+        return false;
+    }
+
+private:
+    enum class EStep { ePicture, eTile, eSettle, eSlider, eDone };
+
+    void newPicture()
+    {
+        ++m_iPaints;
+        switch (m_eStep) {
+        case EStep::ePicture:
+            line(QStringLiteral("picture %1").arg(QDateTime::currentMSecsSinceEpoch()));
+            m_eStep = EStep::eTile;
+            if (qEnvironmentVariable("VERDANE_LATENCY_PROBE") == QLatin1String("picture")) {
+                // Time for a look at the memory, then the end.
+                QTimer::singleShot(1000, this, [this] { finish(); });
+                break;
+            }
+            // Let the start's own follow-up work end before the click.
+            QTimer::singleShot(1500, this, [this] { clickTile(); });
+            break;
+        case EStep::eTile:
+            if (m_timer.isValid()) {
+                line(QStringLiteral("tile %1 %2").arg(m_timer.elapsed()).arg(m_strTile));
+                m_timer.invalidate();
+                m_eStep = EStep::eSettle;
+                QTimer::singleShot(1500, this, [this] { previewMode(); });
+            }
+            break;
+        default:
+            break;
+        }
+    }
+
+    void clickTile()
+    {
+        const QString wanted = qEnvironmentVariable("VERDANE_LATENCY_TILE");
+        // Without a name the second shown tile: the first one is the look
+        // the start selected already.
+        HDRPresetGroupBox *tile = nullptr;
+        int shown = 0;
+        for (HDRPresetGroupBox *box : m_pWindow->findChildren<HDRPresetGroupBox *>()) {
+            const QString text = box->GetPostProcessing() ? box->GetPostProcessing()->GetDisplayText() : QString();
+            if (wanted.isEmpty() ? box->isVisible() && ++shown == 2 : text.contains(wanted, Qt::CaseInsensitive)) {
+                tile = box;
+                m_strTile = text;
+                break;
+            }
+        }
+        if (!tile) {
+            line(QStringLiteral("tile none"));
+            previewMode();
+            return;
+        }
+        m_timer.start();
+        tile->labelClicked();
+        QTimer::singleShot(30000, this, [this] {
+            if (m_eStep == EStep::eTile) {
+                line(QStringLiteral("tile timeout %1").arg(m_strTile));
+                m_eStep = EStep::eSettle;
+                previewMode();
+            }
+        });
+    }
+
+    void previewMode()
+    {
+        QPushButton *button = m_pPreview->previewModeButton();
+        if (button && !button->isChecked())
+            button->click();
+        // The preview mode recalculates at the working size; the drag starts after.
+        QTimer::singleShot(2000, this, [this] { drag(); });
+    }
+
+    void drag()
+    {
+        const QString wanted = qEnvironmentVariable("VERDANE_LATENCY_SLIDER");
+        auto *dock = m_pWindow->findChild<HDRPostProcessingDockWidget *>();
+        // The first operator of the chain shows its page, as a click on it would.
+        if (dock && !m_bOperatorChosen) {
+            m_bOperatorChosen = true;
+            for (QListWidget *list : dock->findChildren<QListWidget *>()) {
+                if (list->isVisible() && list->count() > 0
+                    && QLatin1String(list->metaObject()->className()) == QLatin1String("_QListWidget")) {
+                    list->setCurrentRow(0);
+                    QTimer::singleShot(2000, this, [this] { drag(); });
+                    return;
+                }
+            }
+        }
+        HDRSlider *chosen = nullptr;
+        int visible = 0;
+        const QList<HDRSlider *> sliders = dock ? dock->findChildren<HDRSlider *>() : QList<HDRSlider *>();
+        for (HDRSlider *slider : sliders) {
+            visible += slider->isVisible() ? 1 : 0;
+            if (slider->isVisible() && slider->isEnabled()
+                && (wanted.isEmpty() || slider->getTitle().contains(wanted, Qt::CaseInsensitive))) {
+                chosen = slider;
+                break;
+            }
+        }
+        if (!chosen) {
+            line(QStringLiteral("slider none (%1 sliders, %2 shown, dock %3)")
+                     .arg(sliders.size())
+                     .arg(visible)
+                     .arg(dock && dock->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+            finish();
+            return;
+        }
+        m_pSlider = chosen;
+        m_eStep = EStep::eSlider;
+        m_iPaints = 0;
+        m_iMoves = 0;
+        m_pSlider->getSlider()->setSliderDown(true);
+        m_timer.start();
+        auto *ticker = new QTimer(this);
+        ticker->setInterval(20); // a hand's drag: 50 moves a second
+        connect(ticker, &QTimer::timeout, this, [this, ticker] {
+            _QSlider *s = m_pSlider->getSlider();
+            if (m_timer.elapsed() >= 2000) {
+                ticker->stop();
+                const double seconds = double(m_timer.elapsed()) / 1000.0;
+                line(QStringLiteral("slider %1 %2").arg(double(m_iPaints) / seconds, 0, 'f', 1).arg(m_pSlider->getTitle()));
+                s->setSliderDown(false);
+                finish();
+                return;
+            }
+            // Back and forth over a fifth of the range, one step a move.
+            const int span = std::max(1, (s->maximum() - s->minimum()) / 5);
+            const int phase = m_iMoves++ % (2 * 25);
+            const int offset = (phase < 25 ? phase : 2 * 25 - phase) * span / 25;
+            s->setValue(s->minimum() + (s->maximum() - s->minimum()) * 2 / 5 + offset);
+        });
+        ticker->start();
+    }
+
+    void finish()
+    {
+        m_eStep = EStep::eDone;
+        line(QStringLiteral("done"));
+        QTimer::singleShot(200, qApp, &QCoreApplication::quit);
+    }
+
+    QWidget *m_pWindow;
+    HDRImagePreview *m_pPreview;
+    HDRSlider *m_pSlider = nullptr;
+    bool m_bOperatorChosen = false;
+    EStep m_eStep = EStep::ePicture;
+    qint64 m_iLastKey = 0;
+    int m_iPaints = 0;
+    int m_iMoves = 0;
+    QElapsedTimer m_timer;
+    QString m_strTile;
+};
+
+} // namespace
+
+void Startup::InstallLatencyProbe(QWidget *mainWindow)
+{
+    if (!qEnvironmentVariableIsSet("VERDANE_LATENCY_PROBE"))
+        return;
+    if (auto *preview = mainWindow->findChild<HDRImagePreview *>())
+        new CLatencyProbe(mainWindow, preview);
+    else
+        line(QStringLiteral("no preview"));
+}

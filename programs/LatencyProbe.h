@@ -1,0 +1,20 @@
+#pragma once
+// A measuring aid for bench/latency.sh, switched on only by the environment
+// variable VERDANE_LATENCY_PROBE (any value). It watches the central preview
+// and prints "Latency: ..." lines on standard output:
+//   "Latency: picture <epoch ms>"            the first paint that shows a picture;
+//   "Latency: tile <ms> <name>"              from a preset tile's click to the
+//                                            first paint of the new preview;
+//   "Latency: slider <updates per second>"   preview paints during a two-second
+//                                            drag of a slider with the preview
+//                                            mode on;
+//   "Latency: done"                          then the program ends.
+// VERDANE_LATENCY_TILE names the tile (part of its text; the first tile
+// otherwise); VERDANE_LATENCY_SLIDER the slider (part of its title). Without
+// a picture on the command line only the first line can come; with the value
+// "picture" the program ends a second after the first picture.
+class QWidget;
+
+namespace Startup {
+void InstallLatencyProbe(QWidget *mainWindow);
+}
