@@ -42,6 +42,9 @@ struct GrowState {
 };
 GrowState g_grow;
 
+// Rows a colour fill looks ahead below the pixel it has just taken.
+constexpr int kGrowPrefetchRows = 2;
+
 struct ColourFrame {
     int x, y, d, stage;
     float t;
@@ -77,6 +80,12 @@ template <bool WRAP> void growColour(int x, int y, int d, float t, ColourFrame *
                 continue;
             }
             g.labels[std::size_t(f.y) * g.W + f.x] = g.label;
+            // A frame carries on downwards: ask for the rows below early.
+            if (f.y + kGrowPrefetchRows < g.H) {
+                const std::size_t below = std::size_t(f.y + kGrowPrefetchRows) * g.W + f.x;
+                __builtin_prefetch(g.image + below * 3);
+                __builtin_prefetch(g.labels + below);
+            }
             ++f.d;
             f.t *= 0.998f;
             f.stage = 1;
@@ -224,6 +233,9 @@ void luminanceQuarterTask(TaskFuncParams job)
     }
 }
 
+// Rows the seed rings look ahead in the label plane.
+constexpr int kRingPrefetchRows = 32;
+
 // Seeds in rings around the centre; `grow` fills one region from a seed.
 template <class Grow> void seedRings(int W, int H, float progressShare, Grow grow)
 {
@@ -234,6 +246,13 @@ template <class Grow> void seedRings(int W, int H, float progressShare, Grow gro
         const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
         const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
         for (int y = y0; y <= y1; ++y) {
+            // Inside rows test two pixels a row, one picture row apart: the
+            // label rows further down are asked for early, so the test does
+            // not wait on memory row after row.
+            if (const int ahead = y + kRingPrefetchRows; ahead < y1) {
+                __builtin_prefetch(labels + std::size_t(ahead) * W + x0);
+                __builtin_prefetch(labels + std::size_t(ahead) * W + x1);
+            }
             const int step = (y == y0 || y == y1) ? 1 : MP_max(2 * m, 1);
             for (int x = x0; x <= x1; x += step) {
                 if (labels[std::size_t(y) * W + x] != -1 || MP_max(std::abs(cx - x), std::abs(cy - y)) != m)

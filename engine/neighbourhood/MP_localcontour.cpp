@@ -1,10 +1,12 @@
 // Local contour: brightens (or darkens) pixels whose luminance stands out
 // from the bilateral mean of their window, in proportion to the distance and
 // to the square of each channel, so that black stays black.
+#include "MP_localcontrastmean.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 namespace mplocalcontour {
@@ -13,6 +15,8 @@ using namespace mp_nbhsmooth;
 
 constexpr int kLayerRow = 3;
 constexpr int kGeometryRow = 4;
+// The difference table holds 1 / (j / 65535 + kDiffEps).
+constexpr float kDiffEps = 0.01f;
 
 template <bool Masked>
 void rows(const TaskFuncParams &job)
@@ -21,28 +25,27 @@ void rows(const TaskFuncParams &job)
     const MP_Params *params = job.params;
     const float s = st.strength;
     const int w = st.width;
+    std::vector<float> means(static_cast<std::size_t>(w));
+    std::vector<float> opacity(static_cast<std::size_t>(w), 1.0f);
+    std::vector<unsigned char> need(static_cast<std::size_t>(w), 1);
     for (int y = job.ystart; y < job.yend; ++y) {
+        if (Masked)
+            for (int x = 0; x < w; ++x)
+                need[std::size_t(x)] =
+                    geometryOpacity(params, x, y, w, st.height, kGeometryRow, &opacity[std::size_t(x)]);
+        MP_localContrastMeanRow(y, need.data(), kDiffEps, st, means.data());
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *c = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
-            float t = 1.0f;
+            const float t = opacity[std::size_t(x)];
             const MP_float3 o = mp_nbh::readPixel(c);
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+            if (Masked && !need[std::size_t(x)]) {
                 mp_nbh::storePixel(out, o);
                 continue;
             }
             const int F = st.luminance[at];
-            const float *inverse = MP_diffInvTable + 65536 - F;
-            float sw = 0.0f, sl = 0.0f;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const int L = st.luminance[idx];
-                const float wt = inverse[L] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sl += wt * float(L);
-            });
-            // No sample: the pixel counts as its own mean and stays.
-            const float mean = sw > 0.0f ? sl / sw : float(F);
+            const float mean = means[std::size_t(x)];
             const float delta = float(F) * kInv65535 - mean * kInv65535;
             const float J = MP_curveTable[F];
             const MP_float3 n = {J * MP_localContourChannel(o.x, delta, s) + (1.0f - J) * o.x,
@@ -72,7 +75,7 @@ void MP_MT_CalcLocalContourTables(TaskFuncParams job)
     if (end <= first)
         return;
     mp_nbh::fillCurveFromRow(first, end, MP_curveTable, job.params, 2);
-    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, 0.01f);
+    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, mplocalcontour::kDiffEps);
 }
 
 void MP_MT_CalcLocalContourMasked(TaskFuncParams job) { mplocalcontour::rows<true>(job); }

@@ -1,8 +1,10 @@
 #include "MP_localcontrast.h"
+#include "MP_localcontrastmean.h"
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_nbhframe.h"
+#include "MP_nbhsmoothing.h"
 #include "MP_nbhtoolkit.h"
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
@@ -14,6 +16,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 float MP_contrastPowTable[65536];
 
@@ -23,24 +26,8 @@ namespace mplocalcontrast {
 using mp_nbh::kInv65535;
 
 constexpr int kGeometryRow = 4;
-
-// Edge-preserving mean of the luminance around (x, y): each sample weighs
-// its kernel weight times the inverse of its difference to the centre.
-inline float localMean(int x, int y, int F, const MP_FamilyState &st)
-{
-    const unsigned short *lum = st.luminance;
-    const float *inverse = MP_diffInvTable + 65536 - F; // entry L - F + 65536
-    float sumW = 0.0f;
-    float sumWL = 0.0f;
-    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-        const int L = lum[idx];
-        const float w = inverse[L] * MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-        sumW += w;
-        sumWL += w * float(L);
-    });
-    // A window that found no sample inside a tiny image leaves the pixel alone.
-    return sumW > 0.0f ? sumWL / sumW : float(F);
-}
+// The difference table holds 1 / (j / 65535 + kDiffEps).
+constexpr float kDiffEps = 0.01f;
 
 // Both entry points, the caller's buffers or the operator's own.
 int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
@@ -202,10 +189,8 @@ void MP_MT_CalcLocalContrastTables(TaskFuncParams job)
     for (int i = first; i < end; ++i) {
         const float x = float(i) * mp_nbh::kInv65535;
         MP_contrastPowTable[i] = powf(x, float(i) * 4.0f * mp_nbh::kInv65535 + 1.0f);
-        const float b = 1.0f / (x + 0.01f);
-        MP_diffInvTable[65536 + i] = b;
-        MP_diffInvTable[65535 - i] = b;
     }
+    mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, mplocalcontrast::kDiffEps);
 }
 
 void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
@@ -215,9 +200,15 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
     const int w = st.width;
     const float k = st.strength;
     const float gainScale = 65535.0f * k;
+    std::vector<float> means(static_cast<std::size_t>(w));
+    std::vector<unsigned char> need(static_cast<std::size_t>(w));
     for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t rowAt = std::size_t(y) * std::size_t(w);
+        for (int x = 0; x < w; ++x)
+            need[std::size_t(x)] = st.maskPlane[rowAt + std::size_t(x)] > 255;
+        MP_localContrastMeanRow(y, need.data(), kDiffEps, st, means.data());
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            const std::size_t at = rowAt + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
             const int M = st.maskPlane[at];
@@ -229,7 +220,7 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
                 continue;
             }
             const int F = st.luminance[at];
-            const float mean = localMean(x, y, F, st);
+            const float mean = means[std::size_t(x)];
             const int delta = mp_nbh::safeTrunc(float(F) - mean);
             const float a = gainScale * MP_contrastPowTable[(delta < 0 ? -delta : delta) & 0xFFFF];
             const float target = float(F) < mean ? float(F) - a : float(F) + a;
@@ -253,26 +244,33 @@ void MP_MT_CalcLocalContrastMasked(TaskFuncParams job)
     const int h = st.height;
     const float k = st.strength;
     const bool geometry = params && params->geometry_needed != 0;
+    std::vector<float> means(static_cast<std::size_t>(w));
+    std::vector<float> opacity(static_cast<std::size_t>(w), 1.0f);
+    std::vector<unsigned char> need(static_cast<std::size_t>(w));
     for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t rowAt = std::size_t(y) * std::size_t(w);
         for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+            if (geometry)
+                opacity[std::size_t(x)] = MP_getGeometryOpacity(x, y, w, h, st.geometryRow, params);
+            need[std::size_t(x)] = opacity[std::size_t(x)] > 0.0f && st.maskPlane[rowAt + std::size_t(x)] > 255;
+        }
+        MP_localContrastMeanRow(y, need.data(), kDiffEps, st, means.data());
+        for (int x = 0; x < w; ++x) {
+            const std::size_t at = rowAt + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
             const MP_float3 o = mp_nbh::readPixel(sp);
-            float t = 1.0f;
-            if (geometry) {
-                t = MP_getGeometryOpacity(x, y, w, h, st.geometryRow, params);
-                if (!(t > 0.0f)) {
-                    mp_nbh::storePixel(out, o);
-                    continue;
-                }
+            const float t = opacity[std::size_t(x)];
+            if (!(t > 0.0f)) {
+                mp_nbh::storePixel(out, o);
+                continue;
             }
             MP_float3 n = o;
             const int M = st.maskPlane[at];
             if (M > 255) {
                 const int F = st.luminance[at];
                 const float l = float(F) * kInv65535;
-                const float mean = localMean(x, y, F, st) * kInv65535;
+                const float mean = means[std::size_t(x)] * kInv65535;
                 const float d = l - mean;
                 const float a = k * MP_contrastPowTable[mp_nbh::index16(fabsf(d) * 65535.0f)];
                 const float target = d < 0.0f ? l - a : l + a;

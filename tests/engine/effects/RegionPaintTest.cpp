@@ -86,21 +86,28 @@ struct Ref {
 
 TEST_F(Effects, PaintingFollowsTheRecursiveFillAndItsVisitingOrder)
 {
-    const int w = 37, h = 23;
-    // Soft noise: regions of useful size whose shape depends on the path.
-    Image src = noise(w, h, 99u);
-    for (auto &v : src)
-        v = (unsigned short)(20000 + v / 8);
-    for (float brush : {0.3f, 1.0f})
-        for (float sharp : {0.05f, 0.2f}) {
-            MP_Params p = params(2);
-            p.p[0][0] = brush;
-            p.p[1][0] = sharp;
-            Image img = src;
-            ASSERT_EQ(run("MP_calcPixelPainting", w, h, img, p), 0);
-            Ref ref{w, h, int(std::pow(brush, 1.2f) * 1000.0f + 1.0f), src.data(), {}, 0, {0, 0, 0}};
-            EXPECT_EQ(img, ref.paint(sharp * 0.6f * 65535.0f)) << brush << " " << sharp;
-        }
+    // Odd sizes, a single column and row, and pictures taller than the rows
+    // the seed rings and the fills look ahead.
+    const struct {
+        int w, h;
+    } sizes[] = {{37, 23}, {1, 45}, {45, 1}, {83, 71}};
+    for (const auto &size : sizes) {
+        const int w = size.w, h = size.h;
+        // Soft noise: regions of useful size whose shape depends on the path.
+        Image src = noise(w, h, 99u);
+        for (auto &v : src)
+            v = (unsigned short)(20000 + v / 8);
+        for (float brush : {0.3f, 1.0f})
+            for (float sharp : {0.05f, 0.2f}) {
+                MP_Params p = params(2);
+                p.p[0][0] = brush;
+                p.p[1][0] = sharp;
+                Image img = src;
+                ASSERT_EQ(run("MP_calcPixelPainting", w, h, img, p), 0);
+                Ref ref{w, h, int(std::pow(brush, 1.2f) * 1000.0f + 1.0f), src.data(), {}, 0, {0, 0, 0}};
+                EXPECT_EQ(img, ref.paint(sharp * 0.6f * 65535.0f)) << w << " x " << h << " " << brush << " " << sharp;
+            }
+    }
 }
 
 TEST_F(Effects, PaintingWithBrushZeroReturnsTheSourceAndDeepFillsStayBounded)
