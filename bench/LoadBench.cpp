@@ -3,6 +3,11 @@
 // the ideal thread count. "speedup" is the one-thread time divided by the
 // time of the run.
 //
+// `LoadBench --decode IN [--threads N]` decodes IN once as the series' load
+// threads do (16-bit RGB TIFF straight into RGB48, RAW with the embedded
+// preview's luminance when camera-display matching is on, as at start) and
+// ends: the whole-process side of bench/decode_vs_peers.sh.
+//
 // What the guards of loading and saving cost: one of those files loaded
 // through the program's loader (header read and size check first) against
 // FreeImage alone, and a result TIFF written through the checked writer
@@ -13,14 +18,19 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
+#include "MP_init.h"
+#include "MP_limits.h"
 #include "MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -133,9 +143,48 @@ BENCHMARK(BM_LoadIntoExposure)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_WriteResultTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_LoadEightTiffs)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+namespace {
+// One file through one load thread, as a whole process; 0 when it decoded.
+int decodeOnce(const QString &path, int threads)
+{
+    MP_UI_InitEngine("", threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    const double start = MP_getTimeStamp();
+    CImageLoader loader;
+    loader.SetThreadLimit(1);
+    loader.SetDirectRGB48(true);
+    loader.AddFile(QFileInfo(path).absoluteFilePath(), true);
+    loader.Run();
+    FIBITMAP *bitmap = loader.Bitmaps().value(0, nullptr);
+    std::uint16_t *rgb48 = loader.TakeRGB48(0);
+    const double ms = MP_getElapsedMs(start);
+    if (!bitmap) {
+        std::fprintf(stderr, "%s: not decoded\n", qPrintable(path));
+        return 1;
+    }
+    std::fprintf(stderr, "threads %d: %u x %u decoded in %.0f ms (%s)\n", threads, FreeImage_GetWidth(bitmap),
+                 FreeImage_GetHeight(bitmap), ms, rgb48 ? "straight into RGB48" : "FreeImage bitmap");
+    FreeImage_Unload(bitmap);
+    std::free(rgb48);
+    return 0;
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
+    if (argc >= 2 && std::strcmp(argv[1], "--decode") == 0) {
+        int threads = QThread::idealThreadCount();
+        if (argc == 5 && std::strcmp(argv[3], "--threads") == 0)
+            threads = std::atoi(argv[4]);
+        else if (argc != 3)
+            threads = 0;
+        if (threads < 1) {
+            std::fprintf(stderr, "usage: LoadBench [--decode IN [--threads N]] [benchmark options]\n");
+            return 2;
+        }
+        return decodeOnce(QString::fromLocal8Bit(argv[2]), threads);
+    }
     return bench::runBenchmarks(argc, argv);
 }

@@ -258,18 +258,17 @@ bool unpackLzw(const unsigned char *in, std::size_t inBytes, unsigned char *out,
     constexpr int kClear = 256, kEnd = 257, kFirstFree = 258, kMaxWidth = 12, kTable = 1 << kMaxWidth;
     if (inBytes >= 2 && in[0] == 0 && (in[1] & 1))
         return false; // the old, least significant bit first form
+    // Every string of the table already stands in the output: an entry is
+    // where its string was written and how long it is, so a code is copied
+    // from there instead of walked along its prefixes.
     struct SCode {
-        std::uint16_t prefix;
-        std::uint16_t length;
-        std::uint8_t first;
-        std::uint8_t last;
+        std::uint32_t start;
+        std::uint32_t length;
     };
     SCode table[kTable];
-    for (int i = 0; i < 256; ++i)
-        table[i] = {0, 1, std::uint8_t(i), std::uint8_t(i)};
     std::uint64_t bits = 0;
     int held = 0, width = 9, next = kFirstFree, previous = -1;
-    std::size_t pos = 0, done = 0;
+    std::size_t pos = 0, done = 0, previousStart = 0, previousLength = 0;
     while (done < size) {
         while (held < width) {
             if (pos >= inBytes)
@@ -290,37 +289,37 @@ bool unpackLzw(const unsigned char *in, std::size_t inBytes, unsigned char *out,
         if (previous < 0) {
             if (code > 255)
                 return false;
-            out[done++] = std::uint8_t(code);
-            previous = code;
-            continue;
+        } else {
+            if (code > next || next >= kTable)
+                return false;
+            // The new entry: the previous string and the first byte of this
+            // one, which follows it in the output (for the entry's own code,
+            // the first byte of the previous string, written by the copy
+            // below before it is read).
+            table[next] = {std::uint32_t(previousStart), std::uint32_t(previousLength + 1)};
+            ++next;
+            if (next >= (1 << width) - 1 && width < kMaxWidth)
+                ++width;
         }
-        if (code > next || next >= kTable)
-            return false;
-        // The new entry: the previous string and the first byte of this one
-        // (of the previous one again when the code is the entry itself).
-        const SCode &before = table[previous];
-        table[next] = {std::uint16_t(previous), std::uint16_t(before.length + 1), before.first,
-                       code == next ? before.first : table[code].first};
-        ++next;
-        if (next >= (1 << width) - 1 && width < kMaxWidth)
-            ++width;
         previous = code;
+        previousStart = done;
         if (code < 256) {
             out[done++] = std::uint8_t(code);
+            previousLength = 1;
             continue;
         }
-        // Written back to front along the prefixes; a string that reaches
-        // past the strip loses its tail.
-        const std::size_t length = table[code].length;
-        const std::size_t keep = std::min(length, size - done);
-        int walk = code;
-        for (std::size_t skip = length - keep; skip > 0; --skip)
-            walk = table[walk].prefix;
-        for (std::size_t i = keep; i > 0; --i) {
-            out[done + i - 1] = table[walk].last;
-            walk = table[walk].prefix;
-        }
+        // A string that reaches past the strip loses its tail.
+        const SCode entry = table[code];
+        const std::size_t keep = std::min<std::size_t>(entry.length, size - done);
+        const unsigned char *from = out + entry.start;
+        unsigned char *to = out + done;
+        if (entry.start + keep <= done)
+            std::memcpy(to, from, keep);
+        else
+            for (std::size_t i = 0; i < keep; ++i) // overlaps by one byte: forwards
+                to[i] = from[i];
         done += keep;
+        previousLength = entry.length;
     }
     return true;
 }
