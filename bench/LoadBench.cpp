@@ -3,10 +3,13 @@
 // the ideal thread count. "speedup" is the one-thread time divided by the
 // time of the run.
 //
-// `LoadBench --decode IN [--threads N]` decodes IN once as the series' load
-// threads do (16-bit RGB TIFF straight into RGB48, RAW with the embedded
-// preview's luminance when camera-display matching is on, as at start) and
-// ends: the whole-process side of bench/decode_vs_peers.sh.
+// For bench/decode_vs_peers.sh (whole processes):
+//   LoadBench --decode IN [--threads N] [--no-camera-match]
+//       decodes IN once as the series' load threads do (16-bit RGB TIFF
+//       straight into RGB48; RAW with the embedded preview's luminance, as
+//       camera-display matching is on at start, unless --no-camera-match)
+//   LoadBench --write-tiff OUT none|lzw|deflate|packbits
+//       writes the 6000 x 4000 16-bit test picture with that compression
 //
 // What the guards of loading and saving cost: one of those files loaded
 // through the program's loader (header read and size check first) against
@@ -38,20 +41,27 @@ constexpr int kFiles = 8;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
+// The test picture: a pattern with a little noise in its low byte.
+FIBITMAP *testPicture()
+{
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    unsigned seed = 99;
+    for (int y = 0; y < kHeight; ++y) {
+        auto *row = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bitmap, y));
+        for (int i = 0; i < kWidth * 3; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            row[i] = static_cast<unsigned short>((i * 11 + y * 7) ^ (seed >> 24));
+        }
+    }
+    return bitmap;
+}
+
 struct Files {
     QTemporaryDir dir;
     QStringList paths;
     Files()
     {
-        FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-        unsigned seed = 99;
-        for (int y = 0; y < kHeight; ++y) {
-            auto *row = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bitmap, y));
-            for (int i = 0; i < kWidth * 3; ++i) {
-                seed = seed * 1103515245u + 12345u;
-                row[i] = static_cast<unsigned short>((i * 11 + y * 7) ^ (seed >> 24));
-            }
-        }
+        FIBITMAP *bitmap = testPicture();
         for (int i = 0; i < kFiles; ++i) {
             const QString path = dir.filePath(QStringLiteral("exposure %1.tif").arg(i));
             FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
@@ -168,23 +178,48 @@ int decodeOnce(const QString &path, int threads)
     std::free(rgb48);
     return 0;
 }
+
+int writeTiff(const char *path, const char *compression)
+{
+    const std::pair<const char *, int> flags[] = {
+        {"none", TIFF_NONE}, {"lzw", TIFF_LZW}, {"deflate", TIFF_DEFLATE}, {"packbits", TIFF_PACKBITS}};
+    for (const auto &[name, flag] : flags)
+        if (std::strcmp(compression, name) == 0) {
+            FIBITMAP *bitmap = testPicture();
+            const bool written = FreeImage_Save(FIF_TIFF, bitmap, path, flag);
+            FreeImage_Unload(bitmap);
+            return written ? 0 : 1;
+        }
+    return 2;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: LoadBench [--decode IN [--threads N] [--no-camera-match] | --write-tiff OUT "
+                         "none|lzw|deflate|packbits] [benchmark options]\n");
+    return 2;
+}
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
-    if (argc >= 2 && std::strcmp(argv[1], "--decode") == 0) {
+    if (argc >= 2 && std::strcmp(argv[1], "--write-tiff") == 0) {
+        const int result = argc == 4 ? writeTiff(argv[2], argv[3]) : 2;
+        return result == 2 ? usage() : result;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--decode") == 0) {
         int threads = QThread::idealThreadCount();
-        if (argc == 5 && std::strcmp(argv[3], "--threads") == 0)
-            threads = std::atoi(argv[4]);
-        else if (argc != 3)
-            threads = 0;
-        if (threads < 1) {
-            std::fprintf(stderr, "usage: LoadBench [--decode IN [--threads N]] [benchmark options]\n");
-            return 2;
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+                threads = std::atoi(argv[++i]);
+            else if (std::strcmp(argv[i], "--no-camera-match") == 0)
+                CImageFile::SetCameraDisplayMatch(false);
+            else
+                return usage();
         }
-        return decodeOnce(QString::fromLocal8Bit(argv[2]), threads);
+        return threads < 1 ? usage() : decodeOnce(QString::fromLocal8Bit(argv[2]), threads);
     }
     return bench::runBenchmarks(argc, argv);
 }
