@@ -262,8 +262,8 @@ bool unpackLzw(const unsigned char *in, std::size_t inBytes, unsigned char *out,
     // where its string was written and how long it is, so a code is copied
     // from there instead of walked along its prefixes.
     struct SCode {
-        std::uint32_t start;
-        std::uint32_t length;
+        std::size_t start; // a strip of one large picture may pass 4 GB
+        std::size_t length;
     };
     SCode table[kTable];
     std::uint64_t bits = 0;
@@ -296,7 +296,7 @@ bool unpackLzw(const unsigned char *in, std::size_t inBytes, unsigned char *out,
             // one, which follows it in the output (for the entry's own code,
             // the first byte of the previous string, written by the copy
             // below before it is read).
-            table[next] = {std::uint32_t(previousStart), std::uint32_t(previousLength + 1)};
+            table[next] = {previousStart, previousLength + 1};
             ++next;
             if (next >= (1 << width) - 1 && width < kMaxWidth)
                 ++width;
@@ -310,7 +310,7 @@ bool unpackLzw(const unsigned char *in, std::size_t inBytes, unsigned char *out,
         }
         // A string that reaches past the strip loses its tail.
         const SCode entry = table[code];
-        const std::size_t keep = std::min<std::size_t>(entry.length, size - done);
+        const std::size_t keep = std::min(entry.length, size - done);
         const unsigned char *from = out + entry.start;
         unsigned char *to = out + done;
         if (entry.start + keep <= done)
