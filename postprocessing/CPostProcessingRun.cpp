@@ -236,20 +236,16 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
     const bool chatty = verbose && !MP_UI_GetRealtimePreview() && !tile;
     PostProcessingLinks::IHost *host = PostProcessingLinks::host();
 
-    // The engine's scratch buffer is released for a run on another size and
-    // after a failed allocation (which it would otherwise keep answering); a
-    // run on the size of the last one (every slider step) keeps it, so that
-    // no step pays for mapping hundreds of megabytes afresh. The first run on
-    // a new size (the one after a picture is loaded, or after the working
-    // size changed) also gives it back when it ends: until the next run the
-    // picture's memory is what its arrays need.
-    bool releaseScratchAtEnd = false;
     if (!tile) {
         if (chatty)
             std::printf("BEGIN\n");
+        // The engine's scratch buffer is released for a run on another size
+        // and after a failed allocation (which it would otherwise keep
+        // answering); a run on the size of the last one (every slider step)
+        // keeps it, so that no step pays for mapping hundreds of megabytes
+        // afresh.
         static QSize s_lastRunSize;
-        releaseScratchAtEnd = size != s_lastRunSize;
-        if (releaseScratchAtEnd || !MP_getScratchBuffer(0))
+        if (size != s_lastRunSize || !MP_getScratchBuffer(0))
             MP_ClearBuffer();
         s_lastRunSize = size;
         MP_UI_SetCalcBusy(1);
@@ -528,8 +524,6 @@ int CPostProcessing::Process(int fullWidth, int fullHeight, bool tile, const SCh
     }
 
     original.reset();
-    if (releaseScratchAtEnd)
-        MP_ClearBuffer();
     if (!tile)
         m_bChanged = false;
     MP_UI_SetPanoramaMode(savedPanorama);

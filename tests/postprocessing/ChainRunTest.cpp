@@ -381,35 +381,6 @@ TEST_F(ChainRun, FullRunDoesItsBookkeeping)
     EXPECT_GE(host.statistics[0].second, 0);
 }
 
-// The first full run on a size gives the engine's scratch buffer back when
-// it ends; the runs on that size after it keep it from run to run.
-TEST_F(ChainRun, ScratchBufferIsKeptOnlyBetweenRunsOnTheSameSize)
-{
-    record();
-    pptest::StubHost host;
-    PostProcessingLinks::setHost(&host);
-    CPostProcessing chain;
-    chain.m_Operators = {makeOperator(kDevA)};
-    static std::vector<void *> used;
-    used.clear();
-    Recorder::act = [](const char *, int w, int h, unsigned short *, unsigned short *, MP_Params *) {
-        used.push_back(MP_getScratchBuffer(std::int64_t(w) * h * 6));
-    };
-    const struct {
-        int w, h;
-        bool keptAfter;
-    } runs[] = {{13, 7, false}, {13, 7, true}, {13, 7, true}, {11, 5, false}, {11, 5, true}};
-    for (const auto &run : runs) {
-        runFull(chain, run.w, run.h);
-        EXPECT_EQ(MP_getScratchBuffer(0) != nullptr, run.keptAfter) << run.w << " x " << run.h;
-    }
-    ASSERT_EQ(used.size(), 5u);
-    for (void *p : used)
-        EXPECT_NE(p, nullptr);
-    EXPECT_EQ(used[2], used[1]) << "the third run on a size reuses the buffer of the second";
-    MP_ClearBuffer();
-}
-
 TEST_F(ChainRun, NoPreviewArrayMeansNoRun)
 {
     record();
