@@ -3,6 +3,14 @@
 // the ideal thread count. "speedup" is the one-thread time divided by the
 // time of the run.
 //
+// For bench/decode_vs_peers.sh (whole processes):
+//   LoadBench --decode IN [--threads N] [--no-camera-match]
+//       decodes IN once as the series' load threads do (16-bit RGB TIFF
+//       straight into RGB48; RAW with the embedded preview's luminance, as
+//       camera-display matching is on at start, unless --no-camera-match)
+//   LoadBench --write-tiff OUT none|lzw|deflate|packbits
+//       writes the 6000 x 4000 16-bit test picture with that compression
+//
 // What the guards of loading and saving cost: one of those files loaded
 // through the program's loader (header read and size check first) against
 // FreeImage alone, and a result TIFF written through the checked writer
@@ -13,14 +21,19 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "export/CResultSaver.h"
+#include "MP_init.h"
+#include "MP_limits.h"
 #include "MP_system.h"
 #include <FreeImage.h>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QThread>
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -28,20 +41,27 @@ constexpr int kFiles = 8;
 constexpr int kWidth = 6000;
 constexpr int kHeight = 4000;
 
+// The test picture: a pattern with a little noise in its low byte.
+FIBITMAP *testPicture()
+{
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
+    unsigned seed = 99;
+    for (int y = 0; y < kHeight; ++y) {
+        auto *row = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bitmap, y));
+        for (int i = 0; i < kWidth * 3; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            row[i] = static_cast<unsigned short>((i * 11 + y * 7) ^ (seed >> 24));
+        }
+    }
+    return bitmap;
+}
+
 struct Files {
     QTemporaryDir dir;
     QStringList paths;
     Files()
     {
-        FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, kWidth, kHeight);
-        unsigned seed = 99;
-        for (int y = 0; y < kHeight; ++y) {
-            auto *row = reinterpret_cast<unsigned short *>(FreeImage_GetScanLine(bitmap, y));
-            for (int i = 0; i < kWidth * 3; ++i) {
-                seed = seed * 1103515245u + 12345u;
-                row[i] = static_cast<unsigned short>((i * 11 + y * 7) ^ (seed >> 24));
-            }
-        }
+        FIBITMAP *bitmap = testPicture();
         for (int i = 0; i < kFiles; ++i) {
             const QString path = dir.filePath(QStringLiteral("exposure %1.tif").arg(i));
             FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), TIFF_NONE);
@@ -133,9 +153,73 @@ BENCHMARK(BM_LoadIntoExposure)->Unit(benchmark::kMillisecond)->UseRealTime()->It
 BENCHMARK(BM_WriteResultTiff)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 BENCHMARK(BM_LoadEightTiffs)->Arg(1)->Arg(QThread::idealThreadCount())->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
+namespace {
+// One file through one load thread, as a whole process; 0 when it decoded.
+int decodeOnce(const QString &path, int threads)
+{
+    MP_UI_InitEngine("", threads, 1920, 1080);
+    MP_UI_SetVerbose(0);
+    const double start = MP_getTimeStamp();
+    CImageLoader loader;
+    loader.SetThreadLimit(1);
+    loader.SetDirectRGB48(true);
+    loader.AddFile(QFileInfo(path).absoluteFilePath(), true);
+    loader.Run();
+    FIBITMAP *bitmap = loader.Bitmaps().value(0, nullptr);
+    std::uint16_t *rgb48 = loader.TakeRGB48(0);
+    const double ms = MP_getElapsedMs(start);
+    if (!bitmap) {
+        std::fprintf(stderr, "%s: not decoded\n", qPrintable(path));
+        return 1;
+    }
+    std::fprintf(stderr, "threads %d: %u x %u decoded in %.0f ms (%s)\n", threads, FreeImage_GetWidth(bitmap),
+                 FreeImage_GetHeight(bitmap), ms, rgb48 ? "straight into RGB48" : "FreeImage bitmap");
+    FreeImage_Unload(bitmap);
+    std::free(rgb48);
+    return 0;
+}
+
+int writeTiff(const char *path, const char *compression)
+{
+    const std::pair<const char *, int> flags[] = {
+        {"none", TIFF_NONE}, {"lzw", TIFF_LZW}, {"deflate", TIFF_DEFLATE}, {"packbits", TIFF_PACKBITS}};
+    for (const auto &[name, flag] : flags)
+        if (std::strcmp(compression, name) == 0) {
+            FIBITMAP *bitmap = testPicture();
+            const bool written = FreeImage_Save(FIF_TIFF, bitmap, path, flag);
+            FreeImage_Unload(bitmap);
+            return written ? 0 : 1;
+        }
+    return 2;
+}
+
+int usage()
+{
+    std::fprintf(stderr, "usage: LoadBench [--decode IN [--threads N] [--no-camera-match] | --write-tiff OUT "
+                         "none|lzw|deflate|packbits] [benchmark options]\n");
+    return 2;
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     FreeImage_Initialise();
+    if (argc >= 2 && std::strcmp(argv[1], "--write-tiff") == 0) {
+        const int result = argc == 4 ? writeTiff(argv[2], argv[3]) : 2;
+        return result == 2 ? usage() : result;
+    }
+    if (argc >= 3 && std::strcmp(argv[1], "--decode") == 0) {
+        int threads = QThread::idealThreadCount();
+        for (int i = 3; i < argc; ++i) {
+            if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+                threads = std::atoi(argv[++i]);
+            else if (std::strcmp(argv[i], "--no-camera-match") == 0)
+                CImageFile::SetCameraDisplayMatch(false);
+            else
+                return usage();
+        }
+        return threads < 1 ? usage() : decodeOnce(QString::fromLocal8Bit(argv[2]), threads);
+    }
     return bench::runBenchmarks(argc, argv);
 }

@@ -21,6 +21,8 @@
 #include <limits>
 #include <cstdint>
 #include <cstdlib>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -81,6 +83,31 @@ float previewLuminance(const QString &path)
     }
     FreeImage_Unload(rgb);
     return luminance;
+}
+
+// A RAW file decoded (flags 0) with its preview's luminance measured beside
+// it. A file without an embedded preview is developed a second time for
+// it, so both decodes run at once where the memory allows two: each has its
+// own decoder instance, the results are those of one after the other.
+// `need` is the decode's memory need from the header (0: unknown, one after
+// the other).
+FIBITMAP *loadRawWithPreviewLuminance(const QString &path, quint64 need, float *luminance)
+{
+    const quint64 limit = CImageFile::LoadMemoryLimit();
+    std::thread preview;
+    if (need > 0 && limit > 0 && need <= limit / 2) {
+        try {
+            preview = std::thread([&path, luminance] { *luminance = previewLuminance(path); });
+        } catch (const std::system_error &) {
+            // no thread to spare: one after the other
+        }
+    }
+    if (!preview.joinable())
+        *luminance = previewLuminance(path);
+    FIBITMAP *bitmap = CImageFile::Load(CImageFile::kFifRaw, path, 0);
+    if (preview.joinable())
+        preview.join();
+    return bitmap;
 }
 
 bool hasTiffHeader(const QString &path)
@@ -228,6 +255,7 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
     float luminance = -1.0f;
     int code = eOK;
     FIBITMAP *bitmap = nullptr;
+    quint64 decodeNeed = 0;
 
     const QFileInfo info(path);
     if (path.isEmpty() || !info.isFile() || !info.isReadable()) {
@@ -254,6 +282,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             } else {
                 code = CheckDecodeSize(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
                                        FreeImage_GetBPP(header), info.size());
+                decodeNeed = LoadMemoryNeed(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
+                                            FreeImage_GetBPP(header));
                 FreeImage_Unload(header);
             }
         }
@@ -268,8 +298,9 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
                 imagefile::markUpright(bitmap);
         } else if (format == kFifRaw) {
             if (CameraDisplayMatch() && rawPreviewLuminance)
-                luminance = imagefile::previewLuminance(path);
-            bitmap = Load(format, path, 0);
+                bitmap = imagefile::loadRawWithPreviewLuminance(path, decodeNeed, &luminance);
+            else
+                bitmap = Load(format, path, 0);
         } else {
             bitmap = Load(format, path, 0);
         }

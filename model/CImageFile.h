@@ -91,12 +91,12 @@ public:
     // binary PNM file that ends early loads with eINCOMPLETE.
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error = nullptr);
 
-    // An uncompressed 16-bit RGB TIFF as its header bitmap (sizes and
-    // metadata, no pixels) with its picture read straight into a new RGB48
-    // block (*rgb48: rows top first, free it with std::free). Null, with
-    // *rgb48 null, for every other file and for one that fails any check of
-    // LoadImageToFiBitmap: the caller then loads it that way, which also
-    // says why it failed.
+    // A 16-bit RGB TIFF the direct reader takes (uncompressed or packed in
+    // strips, see MP_tiffdirect.h) as its header bitmap (sizes and metadata,
+    // no pixels) with its picture read straight into a new RGB48 block (*rgb48: rows top first, free it with std::free). Null, with
+    // *rgb48 null, for every other file, for one whose strips do not unpack
+    // cleanly and for one that fails any check of LoadImageToFiBitmap: the
+    // caller then loads it that way, which also says why it failed.
     static FIBITMAP *LoadTiffDirect(const QString &path, std::uint16_t **rgb48);
 
     // Bytes a picture of width x height at bitsPerPixel may need while it is

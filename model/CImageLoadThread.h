@@ -81,7 +81,7 @@ public:
     const QVector<FIBITMAP *> &Bitmaps() const { return m_Bitmaps; }
     const QVector<float> &PreviewLuminances() const { return m_PreviewLuminances; }
     const QVector<int> &Errors() const { return m_Errors; }
-    // Direct reading (off at the start): uncompressed 16-bit RGB TIFF files
+    // Direct reading (off at the start): 16-bit RGB TIFF files
     // are read straight into RGB48 blocks (CImageFile::LoadTiffDirect). Their
     // entry in Bitmaps() is then a header bitmap without pixels, and
     // TakeRGB48(i) hands over the picture (null for every other entry). Only

@@ -2,12 +2,15 @@
 #include "CImageFile.h"
 #include "CImageLoadThread.h"
 #include "MP_limits.h"
+#include "SyntheticDng.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 namespace {
 namespace loadthreadtest {
@@ -158,6 +161,55 @@ TEST_F(LoadThreads, DirectReadingHandsOverSixteenBitTiffPicturesAsRGB48)
     EXPECT_EQ(refused.Bitmaps()[0], nullptr);
     EXPECT_EQ(refused.TakeRGB48(0), nullptr);
     EXPECT_EQ(refused.Errors()[0], int(CImageFile::eTOO_LARGE));
+}
+
+} // namespace loadthreadtest
+} // namespace
+
+namespace {
+namespace loadthreadtest {
+
+// A RAW file without an embedded preview is developed once more for the
+// preview's luminance; beside the picture's own decode (memory for two) or
+// after it (memory for one), the bitmap and the luminance are the same.
+TEST_F(LoadThreads, RawPreviewLuminanceBesideTheDecodeMatchesOneAfterTheOther)
+{
+    const QString path = folder + QStringLiteral("/kamera.dng");
+    ASSERT_TRUE(TestSupport::writeSyntheticDng(path, 97, 63));
+    CImageFile::SetCameraDisplayMatch(true);
+    FIBITMAP *header = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), FIF_LOAD_NOPIXELS);
+    ASSERT_NE(header, nullptr);
+    const quint64 need =
+        CImageFile::LoadMemoryNeed(FreeImage_GetWidth(header), FreeImage_GetHeight(header), FreeImage_GetBPP(header));
+    FreeImage_Unload(header);
+
+    struct Result {
+        FIBITMAP *bitmap = nullptr;
+        float luminance = -2.0f;
+        int error = -1;
+    };
+    Result results[2];
+    const quint64 limits[2] = {need * 4, need + 1}; // beside, then after
+    for (int i = 0; i < 2; ++i) {
+        CImageFile::SetLoadMemoryLimit(limits[i]);
+        results[i].bitmap = CImageFile::LoadImageToFiBitmap(path, &results[i].luminance, &results[i].error);
+    }
+    CImageFile::SetLoadMemoryLimit(0);
+    for (const Result &r : results) {
+        ASSERT_NE(r.bitmap, nullptr);
+        EXPECT_EQ(r.error, int(CImageFile::eOK));
+        EXPECT_GT(r.luminance, 0.0f);
+    }
+    EXPECT_EQ(results[0].luminance, results[1].luminance);
+    const unsigned h = FreeImage_GetHeight(results[0].bitmap), line = FreeImage_GetLine(results[0].bitmap);
+    ASSERT_EQ(FreeImage_GetLine(results[1].bitmap), line);
+    int differing = 0;
+    for (unsigned y = 0; y < h; ++y)
+        differing += std::memcmp(FreeImage_GetScanLine(results[0].bitmap, int(y)),
+                                 FreeImage_GetScanLine(results[1].bitmap, int(y)), line) != 0;
+    EXPECT_EQ(differing, 0);
+    for (const Result &r : results)
+        FreeImage_Unload(r.bitmap);
 }
 
 } // namespace loadthreadtest
