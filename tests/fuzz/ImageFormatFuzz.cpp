@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -88,6 +90,46 @@ SReader otherFormats()
             }};
 }
 
+// The direct 16-bit TIFF road unpacks LZW, Deflate and PackBits strips with
+// the program's own readers: seeded by small files of each packing.
+SReader directTiff()
+{
+    return {"DirectTiffFile", true,
+            [](const QString &work) {
+                std::vector<QByteArray> seeds;
+                FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, 13, 9);
+                for (unsigned y = 0; y < 9; ++y) {
+                    auto *row = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, int(y)));
+                    for (unsigned x = 0; x < 13; ++x)
+                        row[x] = {WORD(x * 4099 + y), WORD((x / 3) * 1000), WORD(y * 7000)};
+                }
+                for (const int flags : {TIFF_NONE, TIFF_LZW, TIFF_DEFLATE, TIFF_PACKBITS}) {
+                    const QString path = work + QStringLiteral("/seed.tif");
+                    if (FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(path).constData(), flags))
+                        seeds.push_back(bytesOf(path));
+                    QFile::remove(path);
+                }
+                FreeImage_Unload(bitmap);
+                return seeds;
+            },
+            [](const QString &work, const QByteArray &input) {
+                const QString path = work + QStringLiteral("/f.tif");
+                QFile f(path);
+                if (!f.open(QIODevice::WriteOnly))
+                    return false;
+                f.write(input);
+                f.close();
+                std::uint16_t *pixels = nullptr;
+                FIBITMAP *header = CImageFile::LoadTiffDirect(path, &pixels);
+                const bool read = header && pixels;
+                if (header)
+                    FreeImage_Unload(header);
+                std::free(pixels);
+                QFile::remove(path);
+                return read;
+            }};
+}
+
 } // namespace imageformatfuzz
 } // namespace
 
@@ -105,6 +147,7 @@ std::vector<SReader> imageFormatReaders()
         target("PictFile", "f.pct",
                {QStringLiteral("sample.pct"), QStringLiteral("sample-direct.pct"), QStringLiteral("sample-v1.pct")}),
         imageformatfuzz::otherFormats(),
+        imageformatfuzz::directTiff(),
     };
 }
 
