@@ -1,4 +1,5 @@
 #include "MP_dnframe.h"
+#include "MP_nltile.h"
 
 #include "MP_dispatch.h"
 #include "MP_limits.h"
@@ -12,6 +13,7 @@ MP_DenoiseState MP_denoiseState;
 namespace mp_dn {
 
 float splineTable[65536];
+NlPath nlPath = NlPath::Native;
 
 namespace {
 
