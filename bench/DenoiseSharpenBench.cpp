@@ -110,8 +110,9 @@ void BM_HighlightRecover(benchmark::State &state)
 // The non-local means operators at the defaults of their definitions
 // (strength 0.3, quality at its default position, open mask, normal layer).
 // Arguments: operator, candidate loop (0: the per-pixel loop for every
-// pixel, the form before the tiles; 2: the tiles with the processor's best
-// instructions), threads (0: all cores). The per-pixel loop and the tiles
+// pixel, the form before the tiles; 2: the tiles, or for the luminance
+// operators each search row eight candidates at a time, with the processor's
+// best instructions), threads (0: all cores). The per-pixel loop and the tiles
 // do the same work in memory on the same picture.
 struct NlOperator {
     const char *name;
@@ -122,6 +123,10 @@ constexpr NlOperator kNlOperators[] = {
     {"MP_calcPixelDeNoiseU2HD", 0.195f},
     {"MP_calcPixelDeNoiseHD", 0.223f},
     {"MP_calcPixelHDSharpen", 0.223f},
+    {"MP_calcPixelDeNoiseLumUHD", 0.5f},
+    {"MP_calcPixelUHDLumSharpen", 0.5f},
+    {"MP_calcPixelDeNoiseLumU2HD", 0.195f},
+    {"MP_calcPixelU2HDLumSharpen", 0.195f},
 };
 
 void BM_NonLocalMeans(benchmark::State &state)
@@ -139,7 +144,7 @@ void BM_NonLocalMeans(benchmark::State &state)
         openMaskCurve(b, 2);
         b.p[3][1] = 100.0f;
     });
-    state.SetLabel(std::string(op.name + 12) + (state.range(1) == 0 ? " per-pixel loop" : " tiles") +
+    state.SetLabel(std::string(op.name + 12) + (state.range(1) == 0 ? " per-pixel loop" : " vector loop") +
                    ", in memory");
     bench::timeOperator(state, op.name, *p, image(), kWidth, kHeight);
     mp_dn::nlPath = mp_dn::NlPath::Native;
@@ -200,7 +205,7 @@ BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_NonLocalMeans)
     ->ArgNames({"op", "path", "threads"})
-    ->ArgsProduct({{0, 1, 2, 3}, {0, 2}, {0}})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 2}, {0}})
     ->Args({0, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

@@ -180,7 +180,7 @@ void chromaWorker(TaskFuncParams job)
     cs.tiles = nlPath != NlPath::Reference && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
     if (cs.tiles)
         cs.nc = interiorCandidates(L, cs.csx, cs.csy);
-    const bool avx2 = useNativeTiles();
+    [[maybe_unused]] const bool avx2 = useNativeTiles();
     static thread_local ChromaTile tile;
 
     float acc[3], ws[3];

@@ -7,6 +7,7 @@
 #include "denoise/MP_hdluminance.h"
 #include "denoise/MP_nltile.h"
 
+#include <cstring>
 #include <random>
 #include <string>
 
@@ -79,6 +80,16 @@ TEST_F(NlTiles, TilesGiveTheCodesOfThePerPixelLoop)
         {"UHD halo beyond the image", MP_calcPixelDeNoiseUHD, 0.5f, 13, 9, 4, false},
         {"UHD width 1", MP_calcPixelDeNoiseUHD, 0.5f, 1, 40, 4, false},
         {"HD height 1", MP_calcPixelDeNoiseHD, 0.223f, 40, 1, 4, false},
+        // Luminance distance: every pixel's search rows eight candidates at a time.
+        {"Lum UHD default", MP_calcPixelDeNoiseLumUHD, 0.5f, 61, 47, 4, false},
+        {"Lum UHD sharpen", MP_calcPixelUHDLumSharpen, 1.0f, 45, 52, 3, false},
+        {"Lum U2HD L 50", MP_calcPixelDeNoiseLumU2HD, 1.0f, 57, 33, 4, false},
+        {"Lum U2HD sharpen default", MP_calcPixelU2HDLumSharpen, 0.195f, 70, 29, 2, false},
+        {"Lum HD K 1 full", MP_calcPixelDeNoiseLumHD, 0.112f, 39, 27, 4, true},
+        {"Lum HD sharpen full", MP_calcPixelHDLumSharpen, 0.445f, 44, 23, 1, true},
+        {"Lum UHD width 1", MP_calcPixelDeNoiseLumUHD, 0.5f, 1, 30, 4, false},
+        {"Lum UHD height 1", MP_calcPixelUHDLumSharpen, 0.5f, 33, 1, 4, false},
+        {"Lum UHD halo beyond the image", MP_calcPixelDeNoiseLumUHD, 0.5f, 7, 5, 4, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -125,6 +136,63 @@ TEST_F(NlTiles, TermsFollowThePatchOrder)
     check.template operator()<2>();
     mp_dn::NlTerms t;
     EXPECT_FALSE(mp_dn::buildTerms(3, 1.0f, t)) << "larger patches stay per pixel";
+}
+
+// A search row by the luminance distance, eight candidates side by side,
+// against the candidate-by-candidate sums on random values: equal bits.
+TEST_F(NlTiles, SearchRowSumsEqualThePerCandidateSums)
+{
+    const int W = 48, H = 12;
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<float> plane(std::size_t(W) * H + 3 * W * H), table(65536);
+    for (auto &v : plane)
+        v = unit(rng);
+    const float *rgb = plane.data() + W * H;
+    for (int i = 0; i < 65536; ++i)
+        table[i] = unit(rng);
+    for (int K : {1, 2})
+        for (int x = 12; x < 28; ++x) {
+            int off[mp_dn::kMaxPatch], dx[mp_dn::kMaxPatch], dy[mp_dn::kMaxPatch];
+            float wt[mp_dn::kMaxPatch], centre[mp_dn::kMaxPatch];
+            const int y = 6;
+            const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+            const int np = mp_dn::clippedPatch(x, y, W, H, K, off, dx, dy);
+            for (int i = 0; i < np; ++i) {
+                wt[i] = mp_dn::patchWeight(dx[i], dy[i], 1.0f);
+                centre[i] = plane[p + off[i]];
+            }
+            for (float scale : {4000.0f, 20000.0f, 40000.0f}) // weights from the table's start to its end
+                for (int count = 1; count <= 19; ++count) {
+                    SCOPED_TRACE(std::to_string(K) + " " + std::to_string(x) + " " + std::to_string(count) + " " +
+                                 std::to_string(scale));
+                    const std::ptrdiff_t q0 = p - W - 8;
+                    float ref[4] = {0.5f, 0.25f, 0.125f, 1.0f}; // a row continues the sums before it
+                    for (int k = 0; k < count; ++k) {
+                        float D = 0.0f;
+                        for (int i = 0; i < np; ++i) {
+                            const float d = plane[q0 + k + off[i]] - centre[i];
+                            D += wt[i] * d * d;
+                        }
+                        const float w = table[mp_dn::weightIndex(scale * D)];
+                        for (int c = 0; c < 3; ++c)
+                            ref[c] += w * rgb[(q0 + k) * 3 + c];
+                        ref[3] += w;
+                    }
+                    float got[4] = {0.5f, 0.25f, 0.125f, 1.0f};
+                    mp_dn::nlportable::rowCandidates(plane.data(), rgb, q0, count, np, off, wt, centre, scale,
+                                                     table.data(), got);
+                    EXPECT_EQ(std::memcmp(got, ref, sizeof ref), 0);
+#if MP_NL_X86
+                    if (mp_dn::haveAvx2()) {
+                        float fast[4] = {0.5f, 0.25f, 0.125f, 1.0f};
+                        mp_dn::nlavx2::rowCandidates(plane.data(), rgb, q0, count, np, off, wt, centre, scale,
+                                                     table.data(), fast);
+                        EXPECT_EQ(std::memcmp(fast, ref, sizeof ref), 0);
+                    }
+#endif
+                }
+        }
 }
 
 } // namespace nltiles_test
