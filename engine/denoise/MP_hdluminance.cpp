@@ -72,7 +72,10 @@ void lumWorker(TaskFuncParams job)
     const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
     const bool geo = Full && params->geometry_needed != 0;
     const int step = MP_max(1, job.count);
-    const bool perCandidate = nlPath == NlPath::Reference;
+    // The eight-wide rows read up to seven floats past a row's last patch:
+    // past the plane's end they land in the colours behind it, which pictures
+    // of fewer than 8 pixels do not have.
+    const bool perCandidate = nlPath == NlPath::Reference || std::int64_t(W) * H < 8;
     [[maybe_unused]] const bool avx2 = useNativeTiles();
 
     float g[11][11];
