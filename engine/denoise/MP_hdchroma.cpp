@@ -7,6 +7,8 @@
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace {
 namespace mphdchroma {
@@ -23,9 +25,6 @@ struct ChromaSetup {
     float d[41][41];
     NlTerms terms;
     bool tiles = false;
-    int nc = 0;
-    int csx[2 * 20 * 20 + 2 * 20 + 1];
-    int csy[2 * 20 * 20 + 2 * 20 + 1];
 };
 
 // Candidate sums of one pixel, candidate by candidate as the filter defines
@@ -112,6 +111,9 @@ struct ChromaTile {
     float W[kTileRows * kTileCols];
     float acc[3][kTileRows * kTileCols];
     float ws[3][kTileRows * kTileCols];
+    int nc = 0;
+    int csx[2 * 20 * 20 + 2 * 20 + 1];
+    int csy[2 * 20 * 20 + 2 * 20 + 1];
 };
 
 // The candidate sums of the interior tile at (tx0, ty0), `rows` rows.
@@ -148,12 +150,12 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
         const auto run = [&]<int PatchK>() {
 #if MP_NL_X86
             if (avx2) {
-                nlavx2::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, cs.csx, cs.csy, cs.nc, invG,
+                nlavx2::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
                                                      MP_curveTable, tile.T, tile.D, tile.W, visit);
                 return;
             }
 #endif
-            nlportable::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, cs.csx, cs.csy, cs.nc, invG,
+            nlportable::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
                                                      MP_curveTable, tile.T, tile.D, tile.W, visit);
         };
         if (K == 1)
@@ -177,11 +179,15 @@ void chromaWorker(TaskFuncParams job)
         for (int dx = -K; dx <= K; ++dx)
             cs.d[dy + 20][dx + 20] = patchWeight(dx, dy, st.a);
     const NlInterior in = interiorOf(W, H, K, L);
-    cs.tiles = nlPath != NlPath::Reference && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
+    // The tile buffers live on the heap: in thread-local storage they would
+    // enlarge every thread's static block, small-stack threads included.
+    static thread_local std::unique_ptr<ChromaTile> tileBuffers;
+    if (!tileBuffers && nlPath != NlPath::Reference)
+        tileBuffers.reset(new (std::nothrow) ChromaTile);
+    cs.tiles = tileBuffers && nlPath != NlPath::Reference && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
     if (cs.tiles)
-        cs.nc = interiorCandidates(L, cs.csx, cs.csy);
+        tileBuffers->nc = interiorCandidates(L, tileBuffers->csx, tileBuffers->csy);
     [[maybe_unused]] const bool avx2 = useNativeTiles();
-    static thread_local ChromaTile tile;
 
     float acc[3], ws[3];
     for (int y0 = job.ystart; y0 < job.yend; y0 += kTileRows) {
@@ -205,6 +211,7 @@ void chromaWorker(TaskFuncParams job)
             continue;
         for (int tx0 = in.x0; tx0 < in.x1; tx0 += kTileCols) {
             const int cols = MP_min(kTileCols, in.x1 - tx0);
+            ChromaTile &tile = *tileBuffers;
             chromaTileSums(st, cs, K, L, tx0, iy0, iy1 - iy0, avx2, tile);
             for (int i = 0; i < iy1 - iy0; ++i)
                 for (int j = 0; j < cols; ++j) {
