@@ -8,6 +8,7 @@
 #include "BenchOperator.h"
 #include "MP_kernelrunner.h"
 #include "OpenCLManager.h"
+#include "denoise/MP_nltile.h"
 
 #include <QFile>
 
@@ -106,6 +107,49 @@ void BM_HighlightRecover(benchmark::State &state)
     });
 }
 
+// The non-local means operators at the defaults of their definitions
+// (strength 0.3, quality at its default position, open mask, normal layer).
+// Arguments: operator, candidate loop (0: the per-pixel loop for every
+// pixel, the form before the tiles; 2: the tiles, or for the luminance
+// operators each search row eight candidates at a time, with the processor's
+// best instructions), threads (0: all cores). The per-pixel loop and the tiles
+// do the same work in memory on the same picture.
+struct NlOperator {
+    const char *name;
+    float quality;
+};
+constexpr NlOperator kNlOperators[] = {
+    {"MP_calcPixelDeNoiseUHD", 0.5f},
+    {"MP_calcPixelDeNoiseU2HD", 0.195f},
+    {"MP_calcPixelDeNoiseHD", 0.223f},
+    {"MP_calcPixelHDSharpen", 0.223f},
+    {"MP_calcPixelDeNoiseLumUHD", 0.5f},
+    {"MP_calcPixelUHDLumSharpen", 0.5f},
+    {"MP_calcPixelDeNoiseLumU2HD", 0.195f},
+    {"MP_calcPixelU2HDLumSharpen", 0.195f},
+};
+
+void BM_NonLocalMeans(benchmark::State &state)
+{
+    bench::useEngine();
+    const NlOperator &op = kNlOperators[state.range(0)];
+    if (state.range(2) > 0)
+        MP_resetSettings(int(state.range(2)), 1920, 1080);
+    mp_dn::nlPath = state.range(1) == 0 ? mp_dn::NlPath::Reference : mp_dn::NlPath::Native;
+    static float quality;
+    quality = op.quality;
+    auto p = block(op.name, [](MP_Params &b) {
+        b.p[0][0] = 0.3f;
+        b.p[1][0] = quality;
+        openMaskCurve(b, 2);
+        b.p[3][1] = 100.0f;
+    });
+    state.SetLabel(std::string(op.name + 12) + (state.range(1) == 0 ? " per-pixel loop" : " vector loop") +
+                   ", in memory");
+    bench::timeOperator(state, op.name, *p, image(), kWidth, kHeight);
+    mp_dn::nlPath = mp_dn::NlPath::Native;
+}
+
 // Colour clouds through the kernel runner on the OpenCL device.
 struct Device {
     OpenCLManager manager;
@@ -159,5 +203,12 @@ BENCHMARK(BM_DeNoiseBanding)->Unit(benchmark::kMillisecond)->Iterations(1)->UseR
 BENCHMARK(BM_DeNoiseColor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_NonLocalMeans)
+    ->ArgNames({"op", "path", "threads"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 2}, {0}})
+    ->Args({0, 2, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -1,4 +1,5 @@
 #include "MP_dnframe.h"
+#include "MP_nltile.h"
 
 #include "MP_dispatch.h"
 #include "MP_limits.h"
@@ -12,6 +13,7 @@ MP_DenoiseState MP_denoiseState;
 namespace mp_dn {
 
 float splineTable[65536];
+NlPath nlPath = NlPath::Native;
 
 namespace {
 
@@ -53,14 +55,17 @@ void convertRGBL(TaskFuncParams job)
 {
     const MP_DenoiseState &st = *static_cast<const MP_DenoiseState *>(job.shared);
     const std::size_t w = std::size_t(st.width);
+    float *lum = st.floatCopy;
+    float *rgb = st.floatCopy + w * std::size_t(st.height);
     for (int y = job.ystart; y < job.yend; ++y) {
         const unsigned short *s = st.source + std::size_t(y) * w * 3;
-        float *o = st.floatCopy + std::size_t(y) * w * 4;
-        for (std::size_t x = 0; x < w; ++x, s += 3, o += 4) {
+        float *o = rgb + std::size_t(y) * w * 3;
+        float *l = lum + std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x, s += 3, o += 3) {
             o[0] = float(s[0]) * kInv65535;
             o[1] = float(s[1]) * kInv65535;
             o[2] = float(s[2]) * kInv65535;
-            o[3] = st.lumr * o[0] + st.lumg * o[1] + st.lumb * o[2];
+            l[x] = st.lumr * o[0] + st.lumg * o[1] + st.lumb * o[2];
         }
     }
 }

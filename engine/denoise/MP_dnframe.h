@@ -19,7 +19,7 @@ struct MP_DenoiseState {
     int height = 0;
     const unsigned short *source = nullptr;
     unsigned short *destination = nullptr;
-    float *floatCopy = nullptr; // 3 (chroma) or 4 (luminance) floats a pixel
+    float *floatCopy = nullptr; // 3 floats a pixel, or the luminance plane then 3 floats a pixel
     int K = 1;                  // patch radius
     int L = 1;                  // search radius
     float h = 0.000001f;        // filter strength
@@ -122,7 +122,8 @@ void readLuminanceWeights(MP_DenoiseState &st, const MP_Params *params);
 // MP_curveTable = exp(-(i/65535)^2 / h^2) and splineTable from
 // st.splineRow, in min(16, T) bands.
 void runTableWave(const MP_Params *params);
-// Float copy of st.source: 3 floats a pixel, or 4 with the luminance.
+// Float copy of st.source: 3 floats a pixel, or with the luminance: its
+// plane (width x height floats) followed by the 3 floats a pixel.
 void runConversionWave(const MP_Params *params, bool withLuminance);
 // Stripes with interleaved columns: S = max(1, sqrt(W H) / (64 T)) x factor
 // stripes, n = T tasks per stripe, task l taking columns l, l + n ...;

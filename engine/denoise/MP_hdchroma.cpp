@@ -3,9 +3,12 @@
 #include "MP_buffers.h"
 #include "MP_dnframe.h"
 #include "MP_nlmeans.h"
+#include "MP_nltile.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
+#include <memory>
+#include <new>
 
 namespace {
 namespace mphdchroma {
@@ -18,6 +21,150 @@ enum class ChromaFamily { HD, UHD, U2HD };
 
 // Per channel: candidates weighted by that channel's patch distance; the
 // denoise blends the weighted mean, the sharpen 2 s - mean.
+struct ChromaSetup {
+    float d[41][41];
+    NlTerms terms;
+    bool tiles = false;
+};
+
+// Candidate sums of one pixel, candidate by candidate as the filter defines
+// them.
+void pixelSums(const MP_DenoiseState &st, const ChromaSetup &cs, int x, int y, int K, int L, float acc[3],
+               float ws[3])
+{
+    const int W = st.width, H = st.height;
+    const float *f = st.floatCopy;
+    static thread_local int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
+    static thread_local float wt[kMaxPatch];
+    const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+    const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
+    float G = 0.0f;
+    for (int i = 0; i < np; ++i) {
+        wt[i] = cs.d[pdy[i] + 20][pdx[i] + 20];
+        G += wt[i];
+    }
+    const float invG = 1.0f / G;
+    for (int c = 0; c < 3; ++c)
+        acc[c] = ws[c] = 0.0f;
+    forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
+        const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+        float D[3] = {0.0f, 0.0f, 0.0f};
+        for (int i = 0; i < np; ++i) {
+            const float *a = f + (q + off[i]) * 3;
+            const float *b = f + (p + off[i]) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const float e = a[c] - b[c];
+                D[c] += wt[i] * e * e;
+            }
+        }
+        const float *cc = f + q * 3;
+        for (int c = 0; c < 3; ++c) {
+            const float w = MP_curveTable[weightIndex(D[c] * invG * 65535.0f)];
+            acc[c] += w * cc[c];
+            ws[c] += w;
+        }
+    });
+}
+
+template <bool Sharpen, bool Full>
+void finishPixel(const MP_DenoiseState &st, const MP_Params *params, int x, int y, const float acc[3],
+                 const float ws[3])
+{
+    const int W = st.width, H = st.height;
+    const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+    const float *s = st.floatCopy + p * 3;
+    unsigned short *out = st.destination + p * 3;
+    float t = 1.0f;
+    if (Full && params->geometry_needed != 0) {
+        t = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
+        if (t <= 0.0f) {
+            store3(out, s[0], s[1], s[2]);
+            return;
+        }
+    }
+    const float lum0 = st.lumr * s[0] + st.lumg * s[1] + st.lumb * s[2];
+    const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
+    float v[3];
+    for (int c = 0; c < 3; ++c) {
+        const float m = acc[c] / ws[c];
+        const float e = Sharpen ? s[c] + s[c] - m : m;
+        v[c] = u * e + (1.0f - u) * s[c];
+    }
+    MP_float3 res{v[0], v[1], v[2]};
+    if (Full) {
+        const MP_float3 src{s[0], s[1], s[2]};
+        MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
+        MP_mixRGB(src, res, t);
+    } else if (Sharpen) {
+        res.x = MP_clampf(res.x, 0.0f, 1.0f);
+        res.y = MP_clampf(res.y, 0.0f, 1.0f);
+        res.z = MP_clampf(res.z, 0.0f, 1.0f);
+    }
+    store3(out, res.x, res.y, res.z);
+}
+
+// Buffers of one worker's tile.
+struct ChromaTile {
+    float P[(kTileRows + 2 * (kTileMaxK + 20)) * (kTileCols + 2 * (kTileMaxK + 20) + 8)];
+    float T[kTileMaxKinds * (kTileRows + 2 * kTileMaxK) * kTileProductCols];
+    float D[kTileRows * kTileCols];
+    float W[kTileRows * kTileCols];
+    float acc[3][kTileRows * kTileCols];
+    float ws[3][kTileRows * kTileCols];
+    int nc = 0;
+    int csx[2 * 20 * 20 + 2 * 20 + 1];
+    int csy[2 * 20 * 20 + 2 * 20 + 1];
+};
+
+// The candidate sums of the interior tile at (tx0, ty0), `rows` rows.
+void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int L, int tx0, int ty0, int rows,
+                    bool avx2, ChromaTile &tile)
+{
+    const int R = K + L;
+    const int PS = tileStride(R);
+    const float invG = 1.0f / cs.terms.G;
+    for (int c = 0; c < 3; ++c) {
+        fillPlanarTile(st.floatCopy, 3, c, st.width, tx0, ty0, rows, R, tile.P);
+        float *acc = tile.acc[c];
+        float *ws = tile.ws[c];
+        for (int i = 0; i < rows * kTileCols; ++i)
+            acc[i] = ws[i] = 0.0f;
+        auto visit = [&](int sx, int sy, const float *W) __attribute__((always_inline))
+        {
+            for (int i = 0; i < rows; ++i) {
+                const float *cc = tile.P + std::ptrdiff_t(i + R + sy) * PS + (R + sx);
+                for (int j = 0; j < kTileCols; j += 8) {
+                    const int o = i * kTileCols + j;
+                    NlVf w, cv, av, wv;
+                    std::memcpy(&w, W + o, sizeof w);
+                    std::memcpy(&cv, cc + j, sizeof cv);
+                    std::memcpy(&av, acc + o, sizeof av);
+                    std::memcpy(&wv, ws + o, sizeof wv);
+                    av += w * cv;
+                    wv += w;
+                    std::memcpy(acc + o, &av, sizeof av);
+                    std::memcpy(ws + o, &wv, sizeof wv);
+                }
+            }
+        };
+        const auto run = [&]<int PatchK>() {
+#if MP_NL_X86
+            if (avx2) {
+                nlavx2::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
+                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+                return;
+            }
+#endif
+            nlportable::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
+                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+        };
+        if (K == 1)
+            run.template operator()<1>();
+        else
+            run.template operator()<2>();
+    }
+}
+
 template <bool Sharpen, bool Full>
 void chromaWorker(TaskFuncParams job)
 {
@@ -26,76 +173,57 @@ void chromaWorker(TaskFuncParams job)
     const int W = st.width, H = st.height;
     const int K = MP_clamp(st.K, 0, 20);
     const int L = MP_clamp(st.L, 0, 20);
-    const float *f = st.floatCopy;
-    const bool geo = Full && params->geometry_needed != 0;
 
-    static thread_local float d[41][41];
+    static thread_local ChromaSetup cs;
     for (int dy = -K; dy <= K; ++dy)
         for (int dx = -K; dx <= K; ++dx)
-            d[dy + 20][dx + 20] = patchWeight(dx, dy, st.a);
+            cs.d[dy + 20][dx + 20] = patchWeight(dx, dy, st.a);
+    const NlInterior in = interiorOf(W, H, K, L);
+    // The tile buffers live on the heap: in thread-local storage they would
+    // enlarge every thread's static block, small-stack threads included.
+    static thread_local std::unique_ptr<ChromaTile> tileBuffers;
+    if (!tileBuffers && nlPath != NlPath::Reference)
+        tileBuffers.reset(new (std::nothrow) ChromaTile);
+    cs.tiles = tileBuffers && nlPath != NlPath::Reference && in.x0 < in.x1 && buildTerms(K, st.a, cs.terms);
+    if (cs.tiles)
+        tileBuffers->nc = interiorCandidates(L, tileBuffers->csx, tileBuffers->csy);
+    [[maybe_unused]] const bool avx2 = useNativeTiles();
 
-    static thread_local int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
-    static thread_local float wt[kMaxPatch];
-
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < W; ++x) {
-            const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
-            const float *s = f + p * 3;
-            unsigned short *out = st.destination + p * 3;
-            float t = 1.0f;
-            if (geo) {
-                t = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
-                if (t <= 0.0f) {
-                    store3(out, s[0], s[1], s[2]);
-                    continue;
-                }
+    float acc[3], ws[3];
+    for (int y0 = job.ystart; y0 < job.yend; y0 += kTileRows) {
+        const int y1 = MP_min(job.yend, y0 + kTileRows);
+        // Rows of the chunk inside the interior run in tiles between their border
+        // pixels.
+        const int iy0 = cs.tiles ? MP_max(y0, in.y0) : y1;
+        const int iy1 = cs.tiles ? MP_min(y1, in.y1) : y1;
+        for (int y = y0; y < y1; ++y) {
+            const bool inner = y >= iy0 && y < iy1;
+            for (int x = 0; x < W; ++x) {
+                if (inner && x == in.x0)
+                    x = in.x1;
+                if (x >= W)
+                    break;
+                pixelSums(st, cs, x, y, K, L, acc, ws);
+                finishPixel<Sharpen, Full>(st, params, x, y, acc, ws);
             }
-            const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
-            float G = 0.0f;
-            for (int i = 0; i < np; ++i) {
-                wt[i] = d[pdy[i] + 20][pdx[i] + 20];
-                G += wt[i];
-            }
-            const float invG = 1.0f / G;
-            float acc[3] = {0.0f, 0.0f, 0.0f}, ws[3] = {0.0f, 0.0f, 0.0f};
-            forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
-                const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
-                float D[3] = {0.0f, 0.0f, 0.0f};
-                for (int i = 0; i < np; ++i) {
-                    const float *a = f + (q + off[i]) * 3;
-                    const float *b = f + (p + off[i]) * 3;
-                    for (int c = 0; c < 3; ++c) {
-                        const float e = a[c] - b[c];
-                        D[c] += wt[i] * e * e;
-                    }
-                }
-                const float *cc = f + q * 3;
-                for (int c = 0; c < 3; ++c) {
-                    const float w = MP_curveTable[weightIndex(D[c] * invG * 65535.0f)];
-                    acc[c] += w * cc[c];
-                    ws[c] += w;
-                }
-            });
-            const float lum0 = st.lumr * s[0] + st.lumg * s[1] + st.lumb * s[2];
-            const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
-            float v[3];
-            for (int c = 0; c < 3; ++c) {
-                const float m = acc[c] / ws[c];
-                const float e = Sharpen ? s[c] + s[c] - m : m;
-                v[c] = u * e + (1.0f - u) * s[c];
-            }
-            MP_float3 res{v[0], v[1], v[2]};
-            if (Full) {
-                const MP_float3 src{s[0], s[1], s[2]};
-                MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
-                MP_mixRGB(src, res, t);
-            } else if (Sharpen) {
-                res.x = MP_clampf(res.x, 0.0f, 1.0f);
-                res.y = MP_clampf(res.y, 0.0f, 1.0f);
-                res.z = MP_clampf(res.z, 0.0f, 1.0f);
-            }
-            store3(out, res.x, res.y, res.z);
         }
+        if (iy0 >= iy1)
+            continue;
+        for (int tx0 = in.x0; tx0 < in.x1; tx0 += kTileCols) {
+            const int cols = MP_min(kTileCols, in.x1 - tx0);
+            ChromaTile &tile = *tileBuffers;
+            chromaTileSums(st, cs, K, L, tx0, iy0, iy1 - iy0, avx2, tile);
+            for (int i = 0; i < iy1 - iy0; ++i)
+                for (int j = 0; j < cols; ++j) {
+                    const int o = i * kTileCols + j;
+                    for (int c = 0; c < 3; ++c) {
+                        acc[c] = tile.acc[c][o];
+                        ws[c] = tile.ws[c][o];
+                    }
+                    finishPixel<Sharpen, Full>(st, params, tx0 + j, iy0 + i, acc, ws);
+                }
+        }
+    }
 }
 
 int runChroma(ChromaFamily family, bool sharpen, int width, int height, unsigned short *src, unsigned short *dst,

@@ -4,6 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
+#include "MP_nltile.h"
 #include "MP_operatorhelpers.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
@@ -67,9 +68,15 @@ void lumWorker(TaskFuncParams job)
     const int W = st.width, H = st.height;
     const int K = MP_clamp(st.K, 0, 5);
     const int L = MP_clamp(st.L, 0, 100);
-    const float *fc = st.floatCopy;
+    const float *lumPlane = st.floatCopy;
+    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
     const bool geo = Full && params->geometry_needed != 0;
     const int step = MP_max(1, job.count);
+    // The eight-wide rows read up to seven floats past a row's last patch:
+    // past the plane's end they land in the colours behind it, which pictures
+    // of fewer than 8 pixels do not have.
+    const bool perCandidate = nlPath == NlPath::Reference || std::int64_t(W) * H < 8;
+    [[maybe_unused]] const bool avx2 = useNativeTiles();
 
     float g[11][11];
     for (int dy = -K; dy <= K; ++dy)
@@ -82,7 +89,7 @@ void lumWorker(TaskFuncParams job)
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = job.xstart; x < job.xend; x += step) {
             const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
-            const float *c = fc + p * 4;
+            const float *c = rgb + p * 3;
             unsigned short *out = st.destination + p * 3;
             float o = 1.0f;
             if (geo) {
@@ -99,28 +106,46 @@ void lumWorker(TaskFuncParams job)
                 G += wt[i];
             }
             const float scale = 65535.0f / G;
-            // The pixel's own patch luminances, and the offsets in floats.
-            const float *lp = fc + p * 4 + 3;
-            for (int i = 0; i < np; ++i) {
-                off[i] *= 4;
-                centre[i] = lp[off[i]];
-            }
+            // The pixel's own patch luminances.
+            for (int i = 0; i < np; ++i)
+                centre[i] = lumPlane[p + off[i]];
             float acc0 = 0.0f, acc1 = 0.0f, acc2 = 0.0f, wsum = 0.0f;
-            forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
-                const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
-                const float *lq = fc + q * 4 + 3;
-                float D = 0.0f;
-                for (int i = 0; i < np; ++i) {
-                    const float d = lq[off[i]] - centre[i];
-                    D += wt[i] * d * d;
-                }
-                const float w = MP_curveTable[weightIndex(scale * D)];
-                const float *cc = fc + q * 4;
-                acc0 += w * cc[0];
-                acc1 += w * cc[1];
-                acc2 += w * cc[2];
-                wsum += w;
-            });
+            if (perCandidate) {
+                forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
+                    const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+                    float D = 0.0f;
+                    for (int i = 0; i < np; ++i) {
+                        const float d = lumPlane[q + off[i]] - centre[i];
+                        D += wt[i] * d * d;
+                    }
+                    const float w = MP_curveTable[weightIndex(scale * D)];
+                    const float *cc = rgb + q * 3;
+                    acc0 += w * cc[0];
+                    acc1 += w * cc[1];
+                    acc2 += w * cc[2];
+                    wsum += w;
+                });
+            } else {
+                // A search row's candidates eight at a time, their colours
+                // added in the same order.
+                float acc[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+                forCandidateRows(x, y, W, H, K, L, [&](int sy, int sx0, int sx1) {
+                    const std::ptrdiff_t q0 = p + std::ptrdiff_t(sy) * W + sx0;
+#if MP_NL_X86
+                    if (avx2) {
+                        nlavx2::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale,
+                                              MP_curveTable, acc);
+                        return;
+                    }
+#endif
+                    nlportable::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale,
+                                              MP_curveTable, acc);
+                });
+                acc0 = acc[0];
+                acc1 = acc[1];
+                acc2 = acc[2];
+                wsum = acc[3];
+            }
             const float lum0 = st.lumg * c[1] + st.lumr * c[0] + st.lumb * c[2];
             const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
             MP_float3 res;

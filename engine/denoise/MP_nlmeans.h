@@ -31,11 +31,12 @@ inline int clippedPatch(int x, int y, int W, int H, int K, int *off, int *pdx, i
     return n;
 }
 
-// Visits the candidates of pixel (x, y): the diamond of radius L shifted in
-// so that every candidate's patch (columns kx0..kx1, rows ky0..ky1 around
-// it) lies inside the image. visit(sx, sy).
-template <class Visit>
-inline void forCandidates(int x, int y, int W, int H, int K, int L, Visit &&visit)
+// The candidate rows of pixel (x, y): the diamond of radius L shifted in so
+// that every candidate's patch (columns kx0..kx1, rows ky0..ky1 around it)
+// lies inside the image. visitRow(sy, sx0, sx1) for each row in order, its
+// candidates sx0..sx1 from left to right.
+template <class VisitRow>
+inline void forCandidateRows(int x, int y, int W, int H, int K, int L, VisitRow &&visitRow)
 {
     const int ky0 = MP_max(-K, -y), ky1 = MP_min(K, H - 1 - y);
     const int kx0 = MP_max(-K, -x), kx1 = MP_min(K, W - 1 - x);
@@ -47,9 +48,19 @@ inline void forCandidates(int x, int y, int W, int H, int K, int L, Visit &&visi
             continue;
         const int sx0 = MP_max(0, x + kx0 - m) - (x + kx0);
         const int sx1 = MP_min(W - 1, x + kx1 + m) - (x + kx1);
+        if (sx0 <= sx1)
+            visitRow(sy, sx0, sx1);
+    }
+}
+
+// Visits the candidates of pixel (x, y) one by one: visit(sx, sy).
+template <class Visit>
+inline void forCandidates(int x, int y, int W, int H, int K, int L, Visit &&visit)
+{
+    forCandidateRows(x, y, W, H, K, L, [&](int sy, int sx0, int sx1) {
         for (int sx = sx0; sx <= sx1; ++sx)
             visit(sx, sy);
-    }
+    });
 }
 
 // Patch weight exp(-(dx^2 + dy^2) / a^2).
