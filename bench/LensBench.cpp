@@ -4,7 +4,7 @@
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
 #include "BenchOperator.h"
 #include "MP_buffers.h"
-#include "MP_vectorpaths.h"
+#include "MP_fastpaths.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ void BM_Focus(benchmark::State &state)
 
 void BM_BokehBlur(benchmark::State &state)
 {
-    MP_setVectorPaths(state.range(0) != 0);
+    MP_setFastPaths(state.range(0) != 0);
     runOperator(state, "MP_calcPixelBokehBlur", [](MP_Params &p) {
         p.p[1][0] = 0.5f;
         p.p[2][0] = 0.5f;
@@ -67,7 +67,7 @@ void BM_BokehBlur(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[6][1] = 100.0f;
     });
-    MP_setVectorPaths(true);
+    MP_setFastPaths(true);
 }
 
 // The settings of the look "Traumwelt": blur 0.4, angle 0.5, glow 0.2,
@@ -76,7 +76,7 @@ void BM_BokehBlur(benchmark::State &state)
 // grouped one, both in this process on the same picture.
 void BM_BokehLight(benchmark::State &state)
 {
-    MP_setVectorPaths(state.range(0) != 0);
+    MP_setFastPaths(state.range(0) != 0);
     runOperator(state, "MP_calcPixelBokehLight", [](MP_Params &p) {
         p.p[1][0] = 0.4f;
         p.p[2][0] = 0.5f;
@@ -85,7 +85,7 @@ void BM_BokehLight(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[6][1] = 100.0f;
     });
-    MP_setVectorPaths(true);
+    MP_setFastPaths(true);
 }
 
 void BM_TiltShift(benchmark::State &state)

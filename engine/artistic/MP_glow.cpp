@@ -7,6 +7,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
@@ -179,6 +180,75 @@ inline unsigned short store(float v)
 inline void deposit(std::int64_t *plane, std::size_t i, float v)
 {
     std::atomic_ref<std::int64_t>(plane[i]).fetch_add(std::int64_t(double(v) * kFix), std::memory_order_relaxed);
+}
+
+// The deposits of one path with C channels an element. The fast form sums
+// consecutive deposits on the same element first and adds them to the
+// shared plane in one atomic addition per channel: the plane sums integers
+// (modulo 2^64, like the atomic additions), so the result is the same.
+template <int C> struct PathDeposits {
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::int64_t *plane;
+    bool gather;
+    std::size_t at = kNone;
+    std::uint64_t sum[C] = {};
+
+    PathDeposits(std::int64_t *p, bool fast) : plane(p), gather(fast) {}
+    ~PathDeposits() { flush(); }
+
+    void put(std::size_t i, const float (&v)[C])
+    {
+        if (!gather) {
+            for (int c = 0; c < C; ++c)
+                deposit(plane, i * C + std::size_t(c), v[c]);
+            return;
+        }
+        if (i != at) {
+            flush();
+            at = i;
+        }
+        for (int c = 0; c < C; ++c)
+            sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
+    }
+    // Call at the end of a path.
+    void flush()
+    {
+        if (at == kNone)
+            return;
+        for (int c = 0; c < C; ++c) {
+            if (sum[c] != 0)
+                std::atomic_ref<std::int64_t>(plane[at * C + std::size_t(c)])
+                    .fetch_add(std::int64_t(sum[c]), std::memory_order_relaxed);
+            sum[c] = 0;
+        }
+        at = kNone;
+    }
+};
+
+// The start columns first, first + step, ... (below end) of a tracing task
+// in an order that, in the fast form, begins at the task's own share of
+// them (task `slot` of `slots`): tasks running at the same time then trace
+// paths in different parts of the picture instead of side by side, and
+// their deposits rarely meet on one cache line. Each task keeps its columns.
+struct TaskOrder {
+    int first = 0, step = 1, n = 0, start = 0;
+    int at(int j) const
+    {
+        int q = start + j;
+        if (q >= n)
+            q -= n;
+        return first + q * step;
+    }
+};
+
+TaskOrder taskOrder(int first, int step, int end, int slot, int slots, bool fast)
+{
+    TaskOrder o;
+    o.first = first;
+    o.step = MP_max(1, step);
+    o.n = first < end ? (end - first + o.step - 1) / o.step : 0;
+    o.start = fast && slots > 0 ? int(std::int64_t(o.n) * MP_clamp(slot, 0, slots - 1) / slots) : 0;
+    return o;
 }
 
 // Turns the fixed-point plane into floats in place (the floats take the
@@ -464,8 +534,12 @@ void kirlianStreakWorker(TaskFuncParams job)
     const bool curved = useNoise || useCohesion;
     const std::int64_t Pn = std::int64_t(a / 65535.0f * 16383.0f * 32767.0f);
     const std::int64_t Pc = std::int64_t(c / 65535.0f * 16383.0f * 32767.0f);
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, W, job.index, job.count, fast);
+    PathDeposits<3> path(st.deposits, fast);
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = job.index; x < W; x += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int x = order.at(j);
             const std::size_t i0 = std::size_t(y) * W + x;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * 5000.0f;
@@ -490,9 +564,8 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
                         const unsigned short *d = st.map + i * 3;
@@ -515,9 +588,8 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
                         const unsigned short *d = st.map + i * 3;
@@ -572,8 +644,12 @@ void fireFlameWorker(TaskFuncParams job)
     const int nMax = stepLimit(st.weight0, st.decay, W);
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
     const float h = st.cohesion;
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index, job.count, fast);
+    PathDeposits<3> path(st.deposits, fast);
     for (int x = job.ystart; x < job.yend; ++x) {
-        for (int y = job.index; y < H; y += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int y = order.at(j);
             const std::size_t i0 = std::size_t(x) * H + y;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * float(W);
@@ -600,9 +676,8 @@ void fireFlameWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
                     VX += int(d[0]) - 32767;
@@ -617,9 +692,8 @@ void fireFlameWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
                     vx += float(int(d[0]) - 32767) * h / 65535.0f;
@@ -734,8 +808,12 @@ void smokeTrailWorker(TaskFuncParams job)
     // Every second picture column counted from the first, not from the
     // wave's first row: the wave boundaries follow the thread count, the
     // trails must not.
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, fast);
+    PathDeposits<1> path(st.deposits, fast);
     for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
-        for (int y = job.index; y < H; y += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int y = order.at(j);
             const std::size_t i0 = std::size_t(x) * H + y;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
@@ -755,7 +833,7 @@ void smokeTrailWorker(TaskFuncParams job)
                 if (!(X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H)))
                     break;
                 const std::size_t i = std::size_t(int(X)) * H + std::size_t(int(Y));
-                deposit(st.deposits, i, a * w);
+                path.put(i, {a * w});
                 const float *c = st.trace + i * 4;
                 const float a2 = a * a, a4 = a2 * a2;
                 vx = (vx + c[0] + a4 * c[2]) * 0.998f;

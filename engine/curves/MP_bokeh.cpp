@@ -5,7 +5,7 @@
 #include "MP_lensframe.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
-#include "MP_vectorpaths.h"
+#include "MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdint>
@@ -690,7 +690,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.source = workSrc;
     st.destination = workDst;
     mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, params, Hv, mp_nbh::threadCount());
-    const bool grouped = MP_vectorPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.v[kKs])));
+    const bool grouped = MP_fastPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.v[kKs])));
     if (grouped)
         runInterleaved(masked ? &MP_MT_CalcBokehGatherMaskedGrouped : &MP_MT_CalcBokehGatherGrouped, params, Hv);
     else

@@ -3,7 +3,7 @@
 // windows larger than the working image, layer and geometry masks that give
 // neighbouring rows different windows.
 #include "LensTestSupport.h"
-#include "MP_vectorpaths.h"
+#include "MP_fastpaths.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ class BokehGroupedTest : public LensTest
 protected:
     void TearDown() override
     {
-        MP_setVectorPaths(true);
+        MP_setFastPaths(true);
         LensTest::TearDown();
     }
 };
@@ -83,9 +83,9 @@ TEST_F(BokehGroupedTest, GroupedGatherGivesTheBitsOfTheOnePixelGather)
             std::copy(hard, hard + 8, p->p[7]);
         auto q = std::make_unique<MP_Params>(*p);
         Image onePixel, grouped;
-        MP_setVectorPaths(false);
+        MP_setFastPaths(false);
         ASSERT_EQ(runNamed(c.name, c.w, c.h, src, onePixel, p.get()), 0);
-        MP_setVectorPaths(true);
+        MP_setFastPaths(true);
         ASSERT_EQ(runNamed(c.name, c.w, c.h, src, grouped, q.get()), 0);
         ASSERT_EQ(grouped.size(), onePixel.size());
         std::size_t differing = 0;
