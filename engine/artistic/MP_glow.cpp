@@ -182,46 +182,98 @@ inline void deposit(std::int64_t *plane, std::size_t i, float v)
     std::atomic_ref<std::int64_t>(plane[i]).fetch_add(std::int64_t(double(v) * kFix), std::memory_order_relaxed);
 }
 
-// The deposits of one path with C channels an element. The fast form sums
-// consecutive deposits on the same element first and adds them to the
-// shared plane in one atomic addition per channel: the plane sums integers
-// (modulo 2^64, like the atomic additions), so the result is the same.
+// The deposits of a tracing task with C channels an element. The fast form
+// sums them per element in a small table of the task's thread first and
+// adds each sum to the shared plane in one atomic addition when its slot is
+// needed for another element or the task ends: the plane sums integers
+// (modulo 2^64, like the atomic additions), so the result is the same, and
+// paths that start next to each other and cross the same elements cost one
+// shared addition instead of one for every visit.
 template <int C> struct PathDeposits {
-    static constexpr std::size_t kNone = ~std::size_t(0);
-    std::int64_t *plane;
-    bool gather;
-    std::size_t at = kNone;
-    std::uint64_t sum[C] = {};
+    struct Entry {
+        std::uint64_t key; // element + 1, 0 for an empty slot
+        std::uint64_t sum[C];
+    };
+    static constexpr std::size_t kSlots = std::size_t(1) << 15;
+    // Sums leaving the table wait in a ring for kRing further ones while
+    // their plane elements are fetched, so that the atomic additions rarely
+    // wait for memory.
+    static constexpr int kRing = 32;
 
-    PathDeposits(std::int64_t *p, bool fast) : plane(p), gather(fast) {}
-    ~PathDeposits() { flush(); }
+    std::int64_t *plane;
+    Entry *table = nullptr;
+    Entry ring[kRing] = {};
+    int ringAt = 0;
+
+    PathDeposits(std::int64_t *p, bool fast) : plane(p)
+    {
+        if (fast)
+            table = threadTable();
+    }
+    ~PathDeposits()
+    {
+        if (!table)
+            return;
+        for (std::size_t k = 0; k < kSlots; ++k)
+            if (table[k].key) {
+                add(table[k]);
+                table[k].key = 0;
+            }
+        for (Entry &e : ring)
+            if (e.key)
+                add(e);
+    }
+    PathDeposits(const PathDeposits &) = delete;
+    PathDeposits &operator=(const PathDeposits &) = delete;
 
     void put(std::size_t i, const float (&v)[C])
     {
-        if (!gather) {
+        if (!table) {
             for (int c = 0; c < C; ++c)
                 deposit(plane, i * C + std::size_t(c), v[c]);
             return;
         }
-        if (i != at) {
-            flush();
-            at = i;
+        Entry &e = table[i & (kSlots - 1)];
+        if (e.key != i + 1) {
+            if (e.key)
+                retire(e);
+            e.key = i + 1;
+            for (int c = 0; c < C; ++c)
+                e.sum[c] = 0;
         }
         for (int c = 0; c < C; ++c)
-            sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
+            e.sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
     }
-    // Call at the end of a path.
-    void flush()
+
+private:
+    void add(const Entry &e)
     {
-        if (at == kNone)
-            return;
-        for (int c = 0; c < C; ++c) {
-            if (sum[c] != 0)
-                std::atomic_ref<std::int64_t>(plane[at * C + std::size_t(c)])
-                    .fetch_add(std::int64_t(sum[c]), std::memory_order_relaxed);
-            sum[c] = 0;
+        const std::size_t i = std::size_t(e.key - 1);
+        for (int c = 0; c < C; ++c)
+            if (e.sum[c] != 0)
+                std::atomic_ref<std::int64_t>(plane[i * C + std::size_t(c)])
+                    .fetch_add(std::int64_t(e.sum[c]), std::memory_order_relaxed);
+    }
+    void retire(const Entry &e)
+    {
+        Entry &slot = ring[ringAt];
+        if (slot.key)
+            add(slot);
+        slot = e;
+        __builtin_prefetch(plane + std::size_t(e.key - 1) * C, 1, 1);
+        ringAt = (ringAt + 1) % kRing;
+    }
+    // The thread's table, empty between tasks; null when it cannot be had
+    // (the task then adds every deposit on its own).
+    static Entry *threadTable()
+    {
+        thread_local Buffer<Entry> table;
+        if (!table) {
+            table = allocate<Entry>(std::int64_t(kSlots));
+            if (table)
+                std::memset(table.get(), 0, kSlots * sizeof(Entry));
         }
-        at = kNone;
+        return table.get();
     }
 };
 
@@ -281,46 +333,173 @@ void normalisePeak(float *a, std::size_t count, float peak)
 
 // --- direction map ---------------------------------------------------------------------
 
+// The map's pixel (x, y).
+inline void directionPixel(const GlowState &st, const MP_Params *p, int x, int y)
+{
+    const int W = st.width, H = st.height, R = st.radius;
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    const unsigned short *c = st.first + (std::size_t(y) * W + x) * 3;
+    const float E = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
+    float Sx = 0, Sy = 0, Ax = 0, Ay = 0, S = 0;
+    int N = 0;
+    const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
+    for (int j = j0; j <= j1; ++j) {
+        const int h = MP_clamp(int(p->lx[500 + j]), -1, R);
+        const int k0 = MP_max(-h, -x), k1 = MP_min(h, W - 1 - x);
+        const float *row = st.luminance + std::size_t(y + j) * W + x;
+        float s = 0.0f;
+        for (int k = k0; k <= k1; ++k) {
+            const float d = E - row[k];
+            Sx += d * s_weight[500 + k];
+            Ax += s_absWeight[500 + k];
+            s += d;
+        }
+        const int n = k1 >= k0 ? k1 - k0 + 1 : 0;
+        Sy += s * s_weight[500 + j];
+        S += s;
+        N += n;
+        Ay += float(n) * s_absWeight[500 + j];
+    }
+    if (Ax > 0.0f)
+        Sx = Sx * 10.0f / Ax;
+    if (Ay > 0.0f)
+        Sy = Sy * 10.0f / Ay;
+    N = MP_max(N, 1);
+    unsigned short *out = st.second + (std::size_t(y) * W + x) * 3;
+    out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
+    out[1] = store(MP_clampf(S / (E + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
+    out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+}
+
 void directionWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x)
+            directionPixel(st, job.params, x, y);
+}
+
+// The fast form: kDirGroup neighbouring pixels of a row at once, away from
+// the left and right border, where every pixel of the group has the same
+// disc rows; each lane adds the same terms in the same order as
+// directionPixel, and the sums that do not depend on the pixel (the weight
+// totals and the count) are made once a row in the same order.
+constexpr int kDirLanes = 8;
+constexpr int kDirVectors = 4;
+constexpr int kDirGroup = kDirLanes * kDirVectors;
+
+typedef float dirv __attribute__((vector_size(kDirLanes * sizeof(float))));
+typedef float dirvLoad __attribute__((vector_size(kDirLanes * sizeof(float)), aligned(4), may_alias));
+
+struct DirectionSums {
+    float Sx[kDirGroup], Sy[kDirGroup], S[kDirGroup];
+};
+
+__attribute__((always_inline)) inline void directionGroupBody(const float *lum, std::size_t W, int y, int x, int j0,
+                                                              int j1, const int *hj, const float *E,
+                                                              DirectionSums &out)
+{
+    dirv e[kDirVectors], sx[kDirVectors], sy[kDirVectors], ss[kDirVectors];
+    for (int v = 0; v < kDirVectors; ++v) {
+        std::memcpy(&e[v], E + v * kDirLanes, sizeof(dirv));
+        sx[v] = dirv{};
+        sy[v] = dirv{};
+        ss[v] = dirv{};
+    }
+    for (int j = j0; j <= j1; ++j) {
+        const int h = hj[j - j0];
+        const float *row = lum + std::size_t(y + j) * W + std::size_t(x);
+        dirv s[kDirVectors];
+        for (int v = 0; v < kDirVectors; ++v)
+            s[v] = dirv{};
+        for (int k = -h; k <= h; ++k) {
+            const float wk = s_weight[500 + k];
+            for (int v = 0; v < kDirVectors; ++v) {
+                const dirv d = e[v] - *reinterpret_cast<const dirvLoad *>(row + k + v * kDirLanes);
+                sx[v] += d * wk;
+                s[v] += d;
+            }
+        }
+        const float wj = s_weight[500 + j];
+        for (int v = 0; v < kDirVectors; ++v) {
+            sy[v] += s[v] * wj;
+            ss[v] += s[v];
+        }
+    }
+    for (int v = 0; v < kDirVectors; ++v) {
+        std::memcpy(out.Sx + v * kDirLanes, &sx[v], sizeof(dirv));
+        std::memcpy(out.Sy + v * kDirLanes, &sy[v], sizeof(dirv));
+        std::memcpy(out.S + v * kDirLanes, &ss[v], sizeof(dirv));
+    }
+}
+
+MP_TARGET_AVX2 void directionGroupAvx2(const float *lum, std::size_t W, int y, int x, int j0, int j1, const int *hj,
+                                       const float *E, DirectionSums &out)
+{
+    directionGroupBody(lum, W, y, x, j0, j1, hj, E, out);
+}
+
+void directionGroupBase(const float *lum, std::size_t W, int y, int x, int j0, int j1, const int *hj, const float *E,
+                        DirectionSums &out)
+{
+    directionGroupBody(lum, W, y, x, j0, j1, hj, E, out);
+}
+
+void directionWorkerFast(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
     const MP_Params *p = job.params;
     const int W = st.width, H = st.height, R = st.radius;
     const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2();
+    int hj[1001];
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const unsigned short *c = st.first + (std::size_t(y) * W + x) * 3;
-            const float E = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
-            float Sx = 0, Sy = 0, Ax = 0, Ay = 0, S = 0;
-            int N = 0;
-            const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
-            for (int j = j0; j <= j1; ++j) {
-                const int h = MP_clamp(int(p->lx[500 + j]), -1, R);
-                const int k0 = MP_max(-h, -x), k1 = MP_min(h, W - 1 - x);
-                const float *row = st.luminance + std::size_t(y + j) * W + x;
-                float s = 0.0f;
-                for (int k = k0; k <= k1; ++k) {
-                    const float d = E - row[k];
-                    Sx += d * s_weight[500 + k];
-                    Ax += s_absWeight[500 + k];
-                    s += d;
-                }
-                const int n = k1 >= k0 ? k1 - k0 + 1 : 0;
-                Sy += s * s_weight[500 + j];
-                S += s;
-                N += n;
-                Ay += float(n) * s_absWeight[500 + j];
-            }
-            if (Ax > 0.0f)
-                Sx = Sx * 10.0f / Ax;
-            if (Ay > 0.0f)
-                Sy = Sy * 10.0f / Ay;
-            N = MP_max(N, 1);
-            unsigned short *out = st.second + (std::size_t(y) * W + x) * 3;
-            out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
-            out[1] = store(MP_clampf(S / (E + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
-            out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+        const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
+        int hmax = 0;
+        for (int j = j0; j <= j1; ++j) {
+            hj[j - j0] = MP_clamp(int(p->lx[500 + j]), -1, R);
+            hmax = MP_max(hmax, hj[j - j0]);
         }
+        // The weight totals and the count of an inside pixel.
+        float Ax = 0, Ay = 0;
+        int N = 0;
+        for (int j = j0; j <= j1; ++j) {
+            const int h = hj[j - j0];
+            for (int k = -h; k <= h; ++k)
+                Ax += s_absWeight[500 + k];
+            const int n = h >= -h ? 2 * h + 1 : 0;
+            N += n;
+            Ay += float(n) * s_absWeight[500 + j];
+        }
+        N = MP_max(N, 1);
+        int x = 0;
+        for (; x < MP_min(hmax, W); ++x)
+            directionPixel(st, p, x, y);
+        for (; x + kDirGroup - 1 + hmax <= W - 1; x += kDirGroup) {
+            float E[kDirGroup];
+            for (int l = 0; l < kDirGroup; ++l) {
+                const unsigned short *c = st.first + (std::size_t(y) * W + std::size_t(x + l)) * 3;
+                E[l] = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
+            }
+            DirectionSums sums;
+            if (avx2)
+                directionGroupAvx2(st.luminance, std::size_t(W), y, x, j0, j1, hj, E, sums);
+            else
+                directionGroupBase(st.luminance, std::size_t(W), y, x, j0, j1, hj, E, sums);
+            for (int l = 0; l < kDirGroup; ++l) {
+                float Sx = sums.Sx[l], Sy = sums.Sy[l];
+                if (Ax > 0.0f)
+                    Sx = Sx * 10.0f / Ax;
+                if (Ay > 0.0f)
+                    Sy = Sy * 10.0f / Ay;
+                unsigned short *out = st.second + (std::size_t(y) * W + std::size_t(x + l)) * 3;
+                out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
+                out[1] = store(MP_clampf(sums.S[l] / (E[l] + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
+                out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+            }
+        }
+        for (; x < W; ++x)
+            directionPixel(st, p, x, y);
     }
 }
 
@@ -420,7 +599,7 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     st.second = map;
     st.luminance = lum;
     st.params = params;
-    groupedBands(&directionWorker, height);
+    groupedBands(MP_fastPaths() ? &directionWorkerFast : &directionWorker, height);
     st = saved;
     if (blur > 0)
         MP_MT_BlurRGB48BufferRedBlue(5 * blur, 5, width, height, map, map, 6, 6);
