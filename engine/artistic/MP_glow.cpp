@@ -182,98 +182,46 @@ inline void deposit(std::int64_t *plane, std::size_t i, float v)
     std::atomic_ref<std::int64_t>(plane[i]).fetch_add(std::int64_t(double(v) * kFix), std::memory_order_relaxed);
 }
 
-// The deposits of a tracing task with C channels an element. The fast form
-// sums them per element in a small table of the task's thread first and
-// adds each sum to the shared plane in one atomic addition when its slot is
-// needed for another element or the task ends: the plane sums integers
-// (modulo 2^64, like the atomic additions), so the result is the same, and
-// paths that start next to each other and cross the same elements cost one
-// shared addition instead of one for every visit.
+// The deposits of one path with C channels an element. The fast form sums
+// consecutive deposits on the same element first and adds them to the
+// shared plane in one atomic addition per channel: the plane sums integers
+// (modulo 2^64, like the atomic additions), so the result is the same.
 template <int C> struct PathDeposits {
-    struct Entry {
-        std::uint64_t key; // element + 1, 0 for an empty slot
-        std::uint64_t sum[C];
-    };
-    static constexpr std::size_t kSlots = std::size_t(1) << 15;
-    // Sums leaving the table wait in a ring for kRing further ones while
-    // their plane elements are fetched, so that the atomic additions rarely
-    // wait for memory.
-    static constexpr int kRing = 32;
-
+    static constexpr std::size_t kNone = ~std::size_t(0);
     std::int64_t *plane;
-    Entry *table = nullptr;
-    Entry ring[kRing] = {};
-    int ringAt = 0;
+    bool gather;
+    std::size_t at = kNone;
+    std::uint64_t sum[C] = {};
 
-    PathDeposits(std::int64_t *p, bool fast) : plane(p)
-    {
-        if (fast)
-            table = threadTable();
-    }
-    ~PathDeposits()
-    {
-        if (!table)
-            return;
-        for (std::size_t k = 0; k < kSlots; ++k)
-            if (table[k].key) {
-                add(table[k]);
-                table[k].key = 0;
-            }
-        for (Entry &e : ring)
-            if (e.key)
-                add(e);
-    }
-    PathDeposits(const PathDeposits &) = delete;
-    PathDeposits &operator=(const PathDeposits &) = delete;
+    PathDeposits(std::int64_t *p, bool fast) : plane(p), gather(fast) {}
+    ~PathDeposits() { flush(); }
 
     void put(std::size_t i, const float (&v)[C])
     {
-        if (!table) {
+        if (!gather) {
             for (int c = 0; c < C; ++c)
                 deposit(plane, i * C + std::size_t(c), v[c]);
             return;
         }
-        Entry &e = table[i & (kSlots - 1)];
-        if (e.key != i + 1) {
-            if (e.key)
-                retire(e);
-            e.key = i + 1;
-            for (int c = 0; c < C; ++c)
-                e.sum[c] = 0;
+        if (i != at) {
+            flush();
+            at = i;
         }
         for (int c = 0; c < C; ++c)
-            e.sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
+            sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
     }
-
-private:
-    void add(const Entry &e)
+    // Call at the end of a path.
+    void flush()
     {
-        const std::size_t i = std::size_t(e.key - 1);
-        for (int c = 0; c < C; ++c)
-            if (e.sum[c] != 0)
-                std::atomic_ref<std::int64_t>(plane[i * C + std::size_t(c)])
-                    .fetch_add(std::int64_t(e.sum[c]), std::memory_order_relaxed);
-    }
-    void retire(const Entry &e)
-    {
-        Entry &slot = ring[ringAt];
-        if (slot.key)
-            add(slot);
-        slot = e;
-        __builtin_prefetch(plane + std::size_t(e.key - 1) * C, 1, 1);
-        ringAt = (ringAt + 1) % kRing;
-    }
-    // The thread's table, empty between tasks; null when it cannot be had
-    // (the task then adds every deposit on its own).
-    static Entry *threadTable()
-    {
-        thread_local Buffer<Entry> table;
-        if (!table) {
-            table = allocate<Entry>(std::int64_t(kSlots));
-            if (table)
-                std::memset(table.get(), 0, kSlots * sizeof(Entry));
+        if (at == kNone)
+            return;
+        for (int c = 0; c < C; ++c) {
+            if (sum[c] != 0)
+                std::atomic_ref<std::int64_t>(plane[at * C + std::size_t(c)])
+                    .fetch_add(std::int64_t(sum[c]), std::memory_order_relaxed);
+            sum[c] = 0;
         }
-        return table.get();
+        at = kNone;
     }
 };
 
