@@ -3,6 +3,7 @@
 // picture on all cores, each at the defaults of its operator definition, as
 // the kernel runner prepares it.
 #include "BenchOperator.h"
+#include "MP_fastpaths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,10 +91,14 @@ void agingDefaults(MP_Params &p)
     p.p[3][1] = 100.0f;
 }
 
+// Argument 0 runs the plain forms of the operator's loops, 1 the fast forms
+// (same bits), both in this process on the same picture.
 template <void (*Defaults)(MP_Params &)> void run(benchmark::State &state, const char *name)
 {
     bench::useEngine();
+    MP_setFastPaths(state.range(0) != 0);
     bench::runOperator(state, name, Defaults, image(), kWidth, kHeight);
+    MP_setFastPaths(true);
 }
 
 void BM_Kirlian(benchmark::State &state) { run<kirlianDefaults>(state, "MP_calcPixelKirlian"); }
@@ -103,12 +108,12 @@ void BM_SoftKirlian(benchmark::State &state) { run<softKirlianDefaults>(state, "
 void BM_FluidKirlian(benchmark::State &state) { run<fluidKirlianDefaults>(state, "MP_calcPixelFluidKirlian"); }
 void BM_Aging(benchmark::State &state) { run<agingDefaults>(state, "MP_calcPixelAging"); }
 
-BENCHMARK(BM_Kirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Fire)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Smoke)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_SoftKirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_FluidKirlian)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
-BENCHMARK(BM_Aging)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_Kirlian)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Fire)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Smoke)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_SoftKirlian)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FluidKirlian)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_Aging)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 } // namespace
 

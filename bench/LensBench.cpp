@@ -4,6 +4,7 @@
 // (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
 #include "BenchOperator.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 
 namespace {
 
@@ -13,10 +14,12 @@ constexpr int kHeight = bench::kPictureHeight;
 void setup()
 {
     bench::useEngine();
-    // The bokeh aperture: a disc of 64 x 64 pixels.
-    if (!MP_UI_GetTextureSlotBuffer(68)) {
-        MP_UI_AllocTextureSlot(68, 64, 64, 6, 0);
-        auto *px = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(68));
+    // The bokeh apertures: a disc of 64 x 64 pixels.
+    for (int slot : {68, 660}) {
+        if (MP_UI_GetTextureSlotBuffer(slot))
+            continue;
+        MP_UI_AllocTextureSlot(slot, 64, 64, 6, 0);
+        auto *px = reinterpret_cast<unsigned short *>(MP_UI_GetTextureSlotBuffer(slot));
         for (int y = 0; y < 64; ++y)
             for (int x = 0; x < 64; ++x) {
                 const float dx = float(x) - 31.5f, dy = float(y) - 31.5f;
@@ -55,6 +58,7 @@ void BM_Focus(benchmark::State &state)
 
 void BM_BokehBlur(benchmark::State &state)
 {
+    MP_setFastPaths(state.range(0) != 0);
     runOperator(state, "MP_calcPixelBokehBlur", [](MP_Params &p) {
         p.p[1][0] = 0.5f;
         p.p[2][0] = 0.5f;
@@ -63,6 +67,25 @@ void BM_BokehBlur(benchmark::State &state)
         p.p[5][0] = 0.5f;
         p.p[6][1] = 100.0f;
     });
+    MP_setFastPaths(true);
+}
+
+// The settings of the look "Traumwelt": blur 0.4, angle 0.5, glow 0.2,
+// saturation 0.5, precision 0.5 (a working image of 2400 x 1600, a window of
+// 51 x 51 working pixels). Argument 0 runs the one-pixel gather, 1 the
+// grouped one, both in this process on the same picture.
+void BM_BokehLight(benchmark::State &state)
+{
+    MP_setFastPaths(state.range(0) != 0);
+    runOperator(state, "MP_calcPixelBokehLight", [](MP_Params &p) {
+        p.p[1][0] = 0.4f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.2f;
+        p.p[4][0] = 0.5f;
+        p.p[5][0] = 0.5f;
+        p.p[6][1] = 100.0f;
+    });
+    MP_setFastPaths(true);
 }
 
 void BM_TiltShift(benchmark::State &state)
@@ -113,7 +136,8 @@ void BM_Vignette(benchmark::State &state)
 } // namespace
 
 BENCHMARK(BM_Focus)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
-BENCHMARK(BM_BokehBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BokehBlur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BokehLight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TiltShift)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DirBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RadialBlur)->Unit(benchmark::kMillisecond)->UseRealTime();

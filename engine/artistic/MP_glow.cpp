@@ -7,6 +7,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
@@ -181,6 +182,75 @@ inline void deposit(std::int64_t *plane, std::size_t i, float v)
     std::atomic_ref<std::int64_t>(plane[i]).fetch_add(std::int64_t(double(v) * kFix), std::memory_order_relaxed);
 }
 
+// The deposits of one path with C channels an element. The fast form sums
+// consecutive deposits on the same element first and adds them to the
+// shared plane in one atomic addition per channel: the plane sums integers
+// (modulo 2^64, like the atomic additions), so the result is the same.
+template <int C> struct PathDeposits {
+    static constexpr std::size_t kNone = ~std::size_t(0);
+    std::int64_t *plane;
+    bool gather;
+    std::size_t at = kNone;
+    std::uint64_t sum[C] = {};
+
+    PathDeposits(std::int64_t *p, bool fast) : plane(p), gather(fast) {}
+    ~PathDeposits() { flush(); }
+
+    void put(std::size_t i, const float (&v)[C])
+    {
+        if (!gather) {
+            for (int c = 0; c < C; ++c)
+                deposit(plane, i * C + std::size_t(c), v[c]);
+            return;
+        }
+        if (i != at) {
+            flush();
+            at = i;
+        }
+        for (int c = 0; c < C; ++c)
+            sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
+    }
+    // Call at the end of a path.
+    void flush()
+    {
+        if (at == kNone)
+            return;
+        for (int c = 0; c < C; ++c) {
+            if (sum[c] != 0)
+                std::atomic_ref<std::int64_t>(plane[at * C + std::size_t(c)])
+                    .fetch_add(std::int64_t(sum[c]), std::memory_order_relaxed);
+            sum[c] = 0;
+        }
+        at = kNone;
+    }
+};
+
+// The start columns first, first + step, ... (below end) of a tracing task
+// in an order that, in the fast form, begins at the task's own share of
+// them (task `slot` of `slots`): tasks running at the same time then trace
+// paths in different parts of the picture instead of side by side, and
+// their deposits rarely meet on one cache line. Each task keeps its columns.
+struct TaskOrder {
+    int first = 0, step = 1, n = 0, start = 0;
+    int at(int j) const
+    {
+        int q = start + j;
+        if (q >= n)
+            q -= n;
+        return first + q * step;
+    }
+};
+
+TaskOrder taskOrder(int first, int step, int end, int slot, int slots, bool fast)
+{
+    TaskOrder o;
+    o.first = first;
+    o.step = MP_max(1, step);
+    o.n = first < end ? (end - first + o.step - 1) / o.step : 0;
+    o.start = fast && slots > 0 ? int(std::int64_t(o.n) * MP_clamp(slot, 0, slots - 1) / slots) : 0;
+    return o;
+}
+
 // Turns the fixed-point plane into floats in place (the floats take the
 // first half of the memory; each is written only after its integer and all
 // integers before it were read) and returns the float view.
@@ -211,46 +281,173 @@ void normalisePeak(float *a, std::size_t count, float peak)
 
 // --- direction map ---------------------------------------------------------------------
 
+// The map's pixel (x, y).
+inline void directionPixel(const GlowState &st, const MP_Params *p, int x, int y)
+{
+    const int W = st.width, H = st.height, R = st.radius;
+    const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    const unsigned short *c = st.first + (std::size_t(y) * W + x) * 3;
+    const float E = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
+    float Sx = 0, Sy = 0, Ax = 0, Ay = 0, S = 0;
+    int N = 0;
+    const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
+    for (int j = j0; j <= j1; ++j) {
+        const int h = MP_clamp(int(p->lx[500 + j]), -1, R);
+        const int k0 = MP_max(-h, -x), k1 = MP_min(h, W - 1 - x);
+        const float *row = st.luminance + std::size_t(y + j) * W + x;
+        float s = 0.0f;
+        for (int k = k0; k <= k1; ++k) {
+            const float d = E - row[k];
+            Sx += d * s_weight[500 + k];
+            Ax += s_absWeight[500 + k];
+            s += d;
+        }
+        const int n = k1 >= k0 ? k1 - k0 + 1 : 0;
+        Sy += s * s_weight[500 + j];
+        S += s;
+        N += n;
+        Ay += float(n) * s_absWeight[500 + j];
+    }
+    if (Ax > 0.0f)
+        Sx = Sx * 10.0f / Ax;
+    if (Ay > 0.0f)
+        Sy = Sy * 10.0f / Ay;
+    N = MP_max(N, 1);
+    unsigned short *out = st.second + (std::size_t(y) * W + x) * 3;
+    out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
+    out[1] = store(MP_clampf(S / (E + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
+    out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+}
+
 void directionWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < st.width; ++x)
+            directionPixel(st, job.params, x, y);
+}
+
+// The fast form: kDirGroup neighbouring pixels of a row at once, away from
+// the left and right border, where every pixel of the group has the same
+// disc rows; each lane adds the same terms in the same order as
+// directionPixel, and the sums that do not depend on the pixel (the weight
+// totals and the count) are made once a row in the same order.
+constexpr int kDirLanes = 8;
+constexpr int kDirVectors = 4;
+constexpr int kDirGroup = kDirLanes * kDirVectors;
+
+typedef float dirv __attribute__((vector_size(kDirLanes * sizeof(float))));
+typedef float dirvLoad __attribute__((vector_size(kDirLanes * sizeof(float)), aligned(4), may_alias));
+
+struct DirectionSums {
+    float Sx[kDirGroup], Sy[kDirGroup], S[kDirGroup];
+};
+
+__attribute__((always_inline)) inline void directionGroupBody(const float *lum, std::size_t W, int y, int x, int j0,
+                                                              int j1, const int *hj, const float *E,
+                                                              DirectionSums &out)
+{
+    dirv e[kDirVectors], sx[kDirVectors], sy[kDirVectors], ss[kDirVectors];
+    for (int v = 0; v < kDirVectors; ++v) {
+        std::memcpy(&e[v], E + v * kDirLanes, sizeof(dirv));
+        sx[v] = dirv{};
+        sy[v] = dirv{};
+        ss[v] = dirv{};
+    }
+    for (int j = j0; j <= j1; ++j) {
+        const int h = hj[j - j0];
+        const float *row = lum + std::size_t(y + j) * W + std::size_t(x);
+        dirv s[kDirVectors];
+        for (int v = 0; v < kDirVectors; ++v)
+            s[v] = dirv{};
+        for (int k = -h; k <= h; ++k) {
+            const float wk = s_weight[500 + k];
+            for (int v = 0; v < kDirVectors; ++v) {
+                const dirv d = e[v] - *reinterpret_cast<const dirvLoad *>(row + k + v * kDirLanes);
+                sx[v] += d * wk;
+                s[v] += d;
+            }
+        }
+        const float wj = s_weight[500 + j];
+        for (int v = 0; v < kDirVectors; ++v) {
+            sy[v] += s[v] * wj;
+            ss[v] += s[v];
+        }
+    }
+    for (int v = 0; v < kDirVectors; ++v) {
+        std::memcpy(out.Sx + v * kDirLanes, &sx[v], sizeof(dirv));
+        std::memcpy(out.Sy + v * kDirLanes, &sy[v], sizeof(dirv));
+        std::memcpy(out.S + v * kDirLanes, &ss[v], sizeof(dirv));
+    }
+}
+
+MP_TARGET_AVX2 void directionGroupAvx2(const float *lum, std::size_t W, int y, int x, int j0, int j1, const int *hj,
+                                       const float *E, DirectionSums &out)
+{
+    directionGroupBody(lum, W, y, x, j0, j1, hj, E, out);
+}
+
+void directionGroupBase(const float *lum, std::size_t W, int y, int x, int j0, int j1, const int *hj, const float *E,
+                        DirectionSums &out)
+{
+    directionGroupBody(lum, W, y, x, j0, j1, hj, E, out);
+}
+
+void directionWorkerFast(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
     const MP_Params *p = job.params;
     const int W = st.width, H = st.height, R = st.radius;
     const float lr = p->lumr, lg = p->lumg, lb = p->lumb;
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2();
+    int hj[1001];
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < W; ++x) {
-            const unsigned short *c = st.first + (std::size_t(y) * W + x) * 3;
-            const float E = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
-            float Sx = 0, Sy = 0, Ax = 0, Ay = 0, S = 0;
-            int N = 0;
-            const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
-            for (int j = j0; j <= j1; ++j) {
-                const int h = MP_clamp(int(p->lx[500 + j]), -1, R);
-                const int k0 = MP_max(-h, -x), k1 = MP_min(h, W - 1 - x);
-                const float *row = st.luminance + std::size_t(y + j) * W + x;
-                float s = 0.0f;
-                for (int k = k0; k <= k1; ++k) {
-                    const float d = E - row[k];
-                    Sx += d * s_weight[500 + k];
-                    Ax += s_absWeight[500 + k];
-                    s += d;
-                }
-                const int n = k1 >= k0 ? k1 - k0 + 1 : 0;
-                Sy += s * s_weight[500 + j];
-                S += s;
-                N += n;
-                Ay += float(n) * s_absWeight[500 + j];
-            }
-            if (Ax > 0.0f)
-                Sx = Sx * 10.0f / Ax;
-            if (Ay > 0.0f)
-                Sy = Sy * 10.0f / Ay;
-            N = MP_max(N, 1);
-            unsigned short *out = st.second + (std::size_t(y) * W + x) * 3;
-            out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
-            out[1] = store(MP_clampf(S / (E + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
-            out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+        const int j0 = MP_max(-R, -y), j1 = MP_min(R, H - 1 - y);
+        int hmax = 0;
+        for (int j = j0; j <= j1; ++j) {
+            hj[j - j0] = MP_clamp(int(p->lx[500 + j]), -1, R);
+            hmax = MP_max(hmax, hj[j - j0]);
         }
+        // The weight totals and the count of an inside pixel.
+        float Ax = 0, Ay = 0;
+        int N = 0;
+        for (int j = j0; j <= j1; ++j) {
+            const int h = hj[j - j0];
+            for (int k = -h; k <= h; ++k)
+                Ax += s_absWeight[500 + k];
+            const int n = h >= -h ? 2 * h + 1 : 0;
+            N += n;
+            Ay += float(n) * s_absWeight[500 + j];
+        }
+        N = MP_max(N, 1);
+        int x = 0;
+        for (; x < MP_min(hmax, W); ++x)
+            directionPixel(st, p, x, y);
+        for (; x + kDirGroup - 1 + hmax <= W - 1; x += kDirGroup) {
+            float E[kDirGroup];
+            for (int l = 0; l < kDirGroup; ++l) {
+                const unsigned short *c = st.first + (std::size_t(y) * W + std::size_t(x + l)) * 3;
+                E[l] = (float(c[1]) / 65535.0f) * lg + (float(c[0]) / 65535.0f) * lr + (float(c[2]) / 65535.0f) * lb;
+            }
+            DirectionSums sums;
+            if (avx2)
+                directionGroupAvx2(st.luminance, std::size_t(W), y, x, j0, j1, hj, E, sums);
+            else
+                directionGroupBase(st.luminance, std::size_t(W), y, x, j0, j1, hj, E, sums);
+            for (int l = 0; l < kDirGroup; ++l) {
+                float Sx = sums.Sx[l], Sy = sums.Sy[l];
+                if (Ax > 0.0f)
+                    Sx = Sx * 10.0f / Ax;
+                if (Ay > 0.0f)
+                    Sy = Sy * 10.0f / Ay;
+                unsigned short *out = st.second + (std::size_t(y) * W + std::size_t(x + l)) * 3;
+                out[0] = store(MP_clampf(Sx + 0.5f, 0.0f, 1.0f));
+                out[1] = store(MP_clampf(sums.S[l] / (E[l] + 0.001f) * (1.0f / float(N)) * 0.5f + 0.5f, 0.0f, 1.0f));
+                out[2] = store(MP_clampf(Sy + 0.5f, 0.0f, 1.0f));
+            }
+        }
+        for (; x < W; ++x)
+            directionPixel(st, p, x, y);
     }
 }
 
@@ -350,7 +547,7 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     st.second = map;
     st.luminance = lum;
     st.params = params;
-    groupedBands(&directionWorker, height);
+    groupedBands(MP_fastPaths() ? &directionWorkerFast : &directionWorker, height);
     st = saved;
     if (blur > 0)
         MP_MT_BlurRGB48BufferRedBlue(5 * blur, 5, width, height, map, map, 6, 6);
@@ -464,8 +661,12 @@ void kirlianStreakWorker(TaskFuncParams job)
     const bool curved = useNoise || useCohesion;
     const std::int64_t Pn = std::int64_t(a / 65535.0f * 16383.0f * 32767.0f);
     const std::int64_t Pc = std::int64_t(c / 65535.0f * 16383.0f * 32767.0f);
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, W, job.index, job.count, fast);
+    PathDeposits<3> path(st.deposits, fast);
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = job.index; x < W; x += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int x = order.at(j);
             const std::size_t i0 = std::size_t(y) * W + x;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * 5000.0f;
@@ -490,9 +691,8 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
                         const unsigned short *d = st.map + i * 3;
@@ -515,9 +715,8 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
                         const unsigned short *d = st.map + i * 3;
@@ -572,8 +771,12 @@ void fireFlameWorker(TaskFuncParams job)
     const int nMax = stepLimit(st.weight0, st.decay, W);
     const float m = std::sqrt(std::sqrt(float(W) * float(H)));
     const float h = st.cohesion;
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index, job.count, fast);
+    PathDeposits<3> path(st.deposits, fast);
     for (int x = job.ystart; x < job.yend; ++x) {
-        for (int y = job.index; y < H; y += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int y = order.at(j);
             const std::size_t i0 = std::size_t(x) * H + y;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.005f) * m * float(W);
@@ -600,9 +803,8 @@ void fireFlameWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
                     VX += int(d[0]) - 32767;
@@ -617,9 +819,8 @@ void fireFlameWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    deposit(st.deposits, i * 3, (c0.x + float(k) * dc[0]) * w);
-                    deposit(st.deposits, i * 3 + 1, (c0.y + float(k) * dc[1]) * w);
-                    deposit(st.deposits, i * 3 + 2, (c0.z + float(k) * dc[2]) * w);
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                                 (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
                     vx += float(int(d[0]) - 32767) * h / 65535.0f;
@@ -734,8 +935,12 @@ void smokeTrailWorker(TaskFuncParams job)
     // Every second picture column counted from the first, not from the
     // wave's first row: the wave boundaries follow the thread count, the
     // trails must not.
+    const bool fast = MP_fastPaths();
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, fast);
+    PathDeposits<1> path(st.deposits, fast);
     for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
-        for (int y = job.index; y < H; y += job.count) {
+        for (int j = 0; j < order.n; ++j) {
+            const int y = order.at(j);
             const std::size_t i0 = std::size_t(x) * H + y;
             const unsigned short *d0 = st.map + i0 * 3;
             float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
@@ -755,7 +960,7 @@ void smokeTrailWorker(TaskFuncParams job)
                 if (!(X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H)))
                     break;
                 const std::size_t i = std::size_t(int(X)) * H + std::size_t(int(Y));
-                deposit(st.deposits, i, a * w);
+                path.put(i, {a * w});
                 const float *c = st.trace + i * 4;
                 const float a2 = a * a, a4 = a2 * a2;
                 vx = (vx + c[0] + a4 * c[2]) * 0.998f;

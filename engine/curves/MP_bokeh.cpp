@@ -5,11 +5,13 @@
 #include "MP_lensframe.h"
 #include "MP_resample.h"
 #include "MP_sampling.h"
+#include "MP_fastpaths.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 namespace mpbokeh {
@@ -239,6 +241,301 @@ void MP_MT_CalcBokehGather(TaskFuncParams job)
         }
 }
 
+namespace {
+namespace mpbokeh {
+
+// The grouped gather computes kGroup working rows of one column at once. It
+// reads the samples again, stored column by column: channel p (R, G, B,
+// light weight) of working pixel (c, row) at
+// (c * 4 + p) * height + padTop + row, with zero rows above and below the
+// picture. A zero sample adds exactly nothing to the sums (every term is a
+// product of non-negative values), so the lanes of a group may read the rows
+// outside the picture that the one-pixel gather skips.
+struct Columns {
+    float *data = nullptr;
+    int padTop = 0;    // zero rows above row 0
+    int height = 0;    // rows of one column and channel, pads included
+    int maxWindow = 0; // the largest window the pads hold
+};
+Columns s_columns;
+
+constexpr int kLanes = 8;  // floats of one vector
+constexpr int kGroup = 16; // rows of one group: two vectors
+
+// One window row of a column: the window row k, its aperture row, the first
+// working column it visits, how many, and the first aperture column in 16.16.
+struct Span {
+    int k;
+    int ar;
+    int col;
+    int count;
+    std::int64_t base;
+};
+
+// The window rows that gather() visits for column x and window L, without
+// its limits at the top and bottom of the picture; the aperture step in
+// `step`. Returns their number.
+int columnSpans(int x, int L, Span *spans, int &step)
+{
+    const MP_LensState &ls = MP_lensState;
+    const int u = ls.n[kU], n = ls.n[kN], Wv = ls.n[kWv];
+    const unsigned char *mask = ls.mask;
+    const int half = L / 2;
+    const float rho = float(u) * (1.0f / float(L));
+    step = MP_max(1, int(rho * 65536.0f));
+    const std::int64_t E = std::int64_t(2147483648.0f / float(step));
+    const int j0 = MP_max(0, half - x);
+    const int j1 = MP_min(L, Wv - x + half);
+    if (j1 <= j0)
+        return 0;
+    const int a0 = int(float(j0) * rho);
+    const int a1 = int(float(j1) * rho);
+    int count = 0;
+    for (int k = 0; k < L; ++k) {
+        const int ar = MP_min(n - 1, int(float(n) * (1.0f / float(L)) * float(k)));
+        const int ss = mask[u * n + ar];
+        if (ss >= u)
+            continue;
+        const int se = mask[u * (n + 1) + ar];
+        int P = j0;
+        int Q = a0;
+        if (a0 < ss) {
+            P = j0 + int((std::int64_t(ss - a0) * E) >> 15);
+            Q = int(float(P) * rho);
+        }
+        int R = j1;
+        if (se < a1)
+            R = j1 - int((E * std::int64_t(a1 - se)) >> 15);
+        R = MP_min(R, j1);
+        P = MP_max(P, j0);
+        if (P >= R)
+            continue;
+        spans[count++] = {k, ar, x - half + P, R - P, std::int64_t(Q) * 65536};
+    }
+    return count;
+}
+
+struct GroupSums {
+    float w[kGroup], r[kGroup], g[kGroup], b[kGroup];
+};
+
+typedef float v8f __attribute__((vector_size(kLanes * sizeof(float))));
+// The same vector read from any float position.
+typedef float v8fLoad __attribute__((vector_size(kLanes * sizeof(float)), aligned(4), may_alias));
+#define load8(p) (*reinterpret_cast<const v8fLoad *>(p))
+
+// The sums of gather() for rows y0 .. y0 + kGroup - 1 of one column with
+// window L (half = L / 2): each lane adds the same terms in the same order.
+__attribute__((always_inline)) inline void gatherGroupBody(const Span *spans, int count, int step, int y0, int half,
+                                                           GroupSums &out)
+{
+    const Columns &cs = s_columns;
+    const std::size_t H = std::size_t(cs.height);
+    const std::size_t colStride = 4 * H;
+    const int u = MP_lensState.n[kU];
+    const unsigned char *mask = MP_lensState.mask;
+    const float *rows = cs.data + (cs.padTop + y0 - half);
+    v8f w0{}, w1{}, r0{}, r1{}, g0{}, g1{}, b0{}, b1{};
+    for (int s = 0; s < count; ++s) {
+        const Span &sp = spans[s];
+        const unsigned char *mrow = mask + std::size_t(sp.ar) * std::size_t(u);
+        const float *p = rows + sp.k + std::size_t(sp.col) * colStride;
+        for (int i = 0; i < sp.count; ++i, p += colStride) {
+            const int ac = MP_min(u - 1, int((sp.base + std::int64_t(i) * step) >> 16));
+            const float a = float(mrow[ac]);
+            const v8f x0 = a * load8(p + 3 * H);
+            const v8f x1 = a * load8(p + 3 * H + kLanes);
+            w0 += x0;
+            w1 += x1;
+            r0 += x0 * load8(p);
+            r1 += x1 * load8(p + kLanes);
+            g0 += x0 * load8(p + H);
+            g1 += x1 * load8(p + H + kLanes);
+            b0 += x0 * load8(p + 2 * H);
+            b1 += x1 * load8(p + 2 * H + kLanes);
+        }
+    }
+    std::memcpy(out.w, &w0, sizeof w0);
+    std::memcpy(out.w + kLanes, &w1, sizeof w1);
+    std::memcpy(out.r, &r0, sizeof r0);
+    std::memcpy(out.r + kLanes, &r1, sizeof r1);
+    std::memcpy(out.g, &g0, sizeof g0);
+    std::memcpy(out.g + kLanes, &g1, sizeof g1);
+    std::memcpy(out.b, &b0, sizeof b0);
+    std::memcpy(out.b + kLanes, &b1, sizeof b1);
+}
+#undef load8
+
+MP_TARGET_AVX2 void gatherGroupAvx2(const Span *spans, int count, int step, int y0, int half, GroupSums &out)
+{
+    gatherGroupBody(spans, count, step, y0, half, out);
+}
+
+void gatherGroupBase(const Span *spans, int count, int step, int y0, int half, GroupSums &out)
+{
+    gatherGroupBody(spans, count, step, y0, half, out);
+}
+
+inline void gatherGroup(const Span *spans, int count, int step, int y0, int half, GroupSums &out)
+{
+    if (MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2())
+        gatherGroupAvx2(spans, count, step, y0, half, out);
+    else
+        gatherGroupBase(spans, count, step, y0, half, out);
+}
+
+// Fills the columns of s_columns for working columns job.ystart .. yend - 1.
+void columnsWorker(TaskFuncParams job)
+{
+    const Columns &cs = s_columns;
+    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv];
+    const float *samples = MP_lensState.plane;
+    const std::size_t H = std::size_t(cs.height);
+    for (int c = job.ystart; c < job.yend; ++c) {
+        float *col = cs.data + std::size_t(c) * 4 * H;
+        std::memset(col, 0, 4 * H * sizeof(float));
+        for (int row = 0; row < Hv; ++row) {
+            const float *s = samples + (std::size_t(row) * std::size_t(Wv) + std::size_t(c)) * 4;
+            for (int p = 0; p < 4; ++p)
+                col[std::size_t(p) * H + std::size_t(cs.padTop + row)] = s[p];
+        }
+    }
+}
+
+// The columns for windows up to maxWindow; false when they cannot be had
+// (the one-pixel gather runs then).
+bool makeColumns(const MP_Params *params, int maxWindow)
+{
+    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv];
+    Columns &cs = s_columns;
+    cs.padTop = maxWindow / 2;
+    cs.height = cs.padTop + Hv + maxWindow + kGroup;
+    cs.maxWindow = maxWindow;
+    cs.data = static_cast<float *>(MP_malloc(std::int64_t(Wv) * 4 * cs.height * std::int64_t(sizeof(float))));
+    if (!cs.data)
+        return false;
+    mp_nbh::runRowSchedule(&columnsWorker, params, Wv, mp_nbh::threadCount());
+    return true;
+}
+
+void freeColumns()
+{
+    std::free(s_columns.data);
+    s_columns = Columns{};
+}
+
+} // namespace mpbokeh
+} // namespace
+
+// The gathers by groups of kGroup rows of one column (same schedule, same
+// values as the one-pixel workers).
+void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int Wv = MP_lensState.n[kWv], u = MP_lensState.n[kU];
+    const int L = mp_nbh::safeTrunc(float(u) * MP_lensState.v[kKs]);
+    if (L <= 0 || L > s_columns.maxWindow || !s_columns.data) {
+        MP_MT_CalcBokehGather(job);
+        return;
+    }
+    std::unique_ptr<Span[]> spans(new Span[std::size_t(L)]);
+    for (int x = job.index; x < Wv; x += job.count) {
+        int step = 1;
+        const int count = columnSpans(x, L, spans.get(), step);
+        for (int y0 = job.ystart; y0 < job.yend; y0 += kGroup) {
+            GroupSums sums;
+            gatherGroup(spans.get(), count, step, y0, L / 2, sums);
+            const int lanes = MP_min(kGroup, job.yend - y0);
+            for (int l = 0; l < lanes; ++l) {
+                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
+                if (!(sums.w[l] > 0.0f)) {
+                    std::memcpy(st.destination + at, st.source + at, 6);
+                    continue;
+                }
+                const float sw = sums.w[l];
+                st.destination[at] = mp_nbh::code16(sums.r[l] / sw);
+                st.destination[at + 1] = mp_nbh::code16(sums.g[l] / sw);
+                st.destination[at + 2] = mp_nbh::code16(sums.b[l] / sw);
+            }
+        }
+    }
+}
+
+namespace {
+namespace mpbokeh {
+
+// The masked form's end of one pixel: the mean mixed with the source by f.
+inline void maskedResult(const unsigned short *sp, unsigned short *out, float f, const float mean[3])
+{
+    for (int c = 0; c < 3; ++c) {
+        float v = mean[c] * kInv65535;
+        const float o = float(sp[c]) * kInv65535;
+        if (f < 1.0f)
+            v = (1.0f - f) * o + f * v;
+        out[c] = mp_nbh::code16(v * 65535.0f);
+    }
+}
+
+} // namespace mpbokeh
+} // namespace
+
+void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job)
+{
+    using namespace mpbokeh;
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const int Wv = MP_lensState.n[kWv], Hv = MP_lensState.n[kHv], u = MP_lensState.n[kU];
+    const float ks = MP_lensState.v[kKs];
+    if (!s_columns.data) {
+        MP_MT_CalcBokehGatherMasked(job);
+        return;
+    }
+    std::unique_ptr<Span[]> spans(new Span[std::size_t(MP_max(1, s_columns.maxWindow))]);
+    for (int x = job.index; x < Wv; x += job.count) {
+        int spanWindow = -1, count = 0, step = 1;
+        for (int y0 = job.ystart; y0 < job.yend; y0 += kGroup) {
+            const int lanes = MP_min(kGroup, job.yend - y0);
+            float f[kGroup];
+            int L[kGroup];
+            bool same = true;
+            for (int l = 0; l < lanes; ++l) {
+                f[l] = params->geometry_needed ? MP_getGeometryOpacity(x, y0 + l, Wv, Hv, kGeometryRow, params) : 1.0f;
+                L[l] = mp_nbh::safeTrunc(float(u) * f[l] * f[l] * ks) & ~1;
+                same = same && L[l] == L[0];
+            }
+            if (same && L[0] >= 2 && L[0] <= s_columns.maxWindow) {
+                if (L[0] != spanWindow) {
+                    spanWindow = L[0];
+                    count = columnSpans(x, spanWindow, spans.get(), step);
+                }
+                GroupSums sums;
+                gatherGroup(spans.get(), count, step, y0, spanWindow / 2, sums);
+                for (int l = 0; l < lanes; ++l) {
+                    const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
+                    if (!(sums.w[l] > 0.0f)) {
+                        std::memcpy(st.destination + at, st.source + at, 6);
+                        continue;
+                    }
+                    const float sw = sums.w[l];
+                    const float mean[3] = {sums.r[l] / sw, sums.g[l] / sw, sums.b[l] / sw};
+                    maskedResult(st.source + at, st.destination + at, f[l], mean);
+                }
+                continue;
+            }
+            for (int l = 0; l < lanes; ++l) {
+                const std::size_t at = (std::size_t(y0 + l) * std::size_t(Wv) + std::size_t(x)) * 3;
+                float mean[3];
+                if (L[l] < 2 || !gather(x, y0 + l, L[l], mean)) {
+                    std::memcpy(st.destination + at, st.source + at, 6);
+                    continue;
+                }
+                maskedResult(st.source + at, st.destination + at, f[l], mean);
+            }
+        }
+    }
+}
+
 void MP_MT_CalcBokehBlurComposite(TaskFuncParams job)
 {
     using namespace mpbokeh;
@@ -393,7 +690,12 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
     st.source = workSrc;
     st.destination = workDst;
     mp_nbh::runRowSchedule(&MP_MT_CalcBokehSamples, params, Hv, mp_nbh::threadCount());
-    runInterleaved(masked ? &MP_MT_CalcBokehGatherMasked : &MP_MT_CalcBokehGather, params, Hv);
+    const bool grouped = MP_fastPaths() && makeColumns(params, MP_max(0, mp_nbh::safeTrunc(float(u) * ls.v[kKs])));
+    if (grouped)
+        runInterleaved(masked ? &MP_MT_CalcBokehGatherMaskedGrouped : &MP_MT_CalcBokehGatherGrouped, params, Hv);
+    else
+        runInterleaved(masked ? &MP_MT_CalcBokehGatherMasked : &MP_MT_CalcBokehGather, params, Hv);
+    freeColumns();
 
     int rc = 0;
     if (mp_lens::stopped()) {

@@ -37,6 +37,9 @@ void MP_MT_CalcBokehTables(TaskFuncParams job);
 void MP_MT_CalcBokehSamples(TaskFuncParams job);
 void MP_MT_CalcBokehGatherMasked(TaskFuncParams job);
 void MP_MT_CalcBokehGather(TaskFuncParams job);
+// The same gathers by groups of rows of one column, several pixels at once.
+void MP_MT_CalcBokehGatherMaskedGrouped(TaskFuncParams job);
+void MP_MT_CalcBokehGatherGrouped(TaskFuncParams job);
 void MP_MT_CalcBokehBlurComposite(TaskFuncParams job);
 void MP_MT_CalcBokehLightCompositeMasked(TaskFuncParams job);
 void MP_MT_CalcBokehLightComposite(TaskFuncParams job);

@@ -8,6 +8,7 @@
 #include "MP_traits.h"
 #include "artistic/MP_artistic.h"
 #include "artistic/MP_glow.h"
+#include "MP_fastpaths.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <vector>
 
 namespace glow_test {
@@ -40,6 +42,7 @@ protected:
     {
         MP_setChainStepHook(nullptr);
         MP_setAllocRefusal(nullptr);
+        MP_setFastPaths(true);
         MP_resetSettings(4, 1920, 1080);
     }
 };
@@ -432,6 +435,47 @@ TEST_F(Glow, BadInputGivesDefinedPixelsOrAnErrorCode)
                 const int rc = op(s[0], s[1], img.data(), img.data(), 6, 6, &q);
                 EXPECT_EQ(rc, 0) << k << " " << s[0] << "x" << s[1] << " " << v;
             }
+    }
+}
+
+// The fast forms (grouped pixels, gathered deposits, tasks starting at their
+// own share of the picture) give the bits of the plain forms: random
+// pictures with shapes, odd sizes, one column or row, a picture smaller than
+// the disc, and a side above the fixed-point limit (float stepping).
+TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
+{
+    MP_setChainStepHook(&copyStep);
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{97, 61}, {1, 45}, {45, 1}, {9, 7}, {33001, 2}};
+    std::mt19937 rng(17);
+    std::uniform_int_distribution<int> d(0, 65535);
+    for (const Size &z : sizes) {
+        Image src = shapes(z.w, z.h);
+        for (auto &v : src)
+            v = (unsigned short)((v + d(rng)) / 2);
+        for (const char *k : kGlow) {
+            SCOPED_TRACE(testing::Message() << k << " " << z.w << "x" << z.h);
+            for (float noise : {0.0f, 0.5f}) {
+                MP_Params p = defaults(k);
+                if (std::string(k) == "MP_calcPixelKirlian")
+                    p.p[6][0] = noise; // curved streaks
+                MP_Params q = p;
+                Image plain = src, fast = src;
+                MP_setFastPaths(false);
+                ASSERT_EQ(run(k, plain, z.w, z.h, p), 0);
+                MP_setFastPaths(true);
+                ASSERT_EQ(run(k, fast, z.w, z.h, q), 0);
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < fast.size(); ++i)
+                    differing += fast[i] != plain[i];
+                EXPECT_EQ(differing, 0u);
+                if (z.w > 1 && z.h > 1) {
+                    EXPECT_NE(fast, src);
+                }
+            }
+        }
     }
 }
 
