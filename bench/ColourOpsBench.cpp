@@ -11,7 +11,7 @@
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
-#include "MP_rowlanes.h"
+#include "MP_fastpaths.h"
 #include "MP_system.h"
 #include "colour/MP_dither.h"
 #include "colour/MP_grain.h"
@@ -163,9 +163,9 @@ void BM_Erode(benchmark::State &state) { runOperator(state, "Erode"); }
 // The same through the per-pixel loop only (the row loops switched off).
 void BM_ErodePerPixel(benchmark::State &state)
 {
-    MP_setRowLanes(false);
+    MP_setFastPaths(false);
     runOperator(state, "Erode");
-    MP_setRowLanes(true);
+    MP_setFastPaths(true);
 }
 void BM_DitherFS(benchmark::State &state) { runOperator(state, "DitherFS"); }
 BENCHMARK(BM_LocalWhitebalance)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -3,7 +3,7 @@
 // the defaults of its operator definition and the parameter block the kernel
 // runner prepares (kernel unit 0.5, sampling-step divisor 0.65 x 17.5).
 #include "BenchOperator.h"
-#include "MP_rowlanes.h"
+#include "MP_fastpaths.h"
 
 namespace {
 
@@ -28,9 +28,9 @@ void BM_ImageSmooth(benchmark::State &state) { imageSmooth(state); }
 // The same through the per-pixel loop only (the row loops switched off).
 void BM_ImageSmoothPerPixel(benchmark::State &state)
 {
-    MP_setRowLanes(false);
+    MP_setFastPaths(false);
     imageSmooth(state);
-    MP_setRowLanes(true);
+    MP_setFastPaths(true);
 }
 
 void BM_ColorContrast(benchmark::State &state)

@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <system_error>
+#include <thread>
 
 namespace {
 namespace tiffdirect {
@@ -461,10 +463,37 @@ bool readPixels(const QString &path, const SDirectTiff &layout, std::uint16_t *o
         job.fd = fd;
         job.layout = &layout;
         job.out = out;
-        // Several bands per core: strips that pack well unpack faster.
+        // Several bands per core: strips that pack well unpack faster. The
+        // bands run on threads of this read, not on the engine's job groups:
+        // those serve one caller at a time, and pictures of a series load on
+        // several threads at once (nor may the engine's stop flag skip bands
+        // of a read that then reports success).
         const int strips = int(layout.stripOffsets.size());
-        const int bands = std::min(strips, std::max(1, MP_UI_GetThreadCount()) * 4);
-        MP_runRowBands(stripWorker, &job, strips, bands);
+        const int threads = std::max(1, MP_UI_GetThreadCount());
+        const int bands = std::min(strips, threads * 4);
+        std::atomic<int> next{0};
+        const auto takeBands = [&job, &next, strips, bands] {
+            for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
+                TaskFuncParams band{};
+                band.shared = &job;
+                band.index = b;
+                band.count = bands;
+                band.ystart = int(std::int64_t(strips) * b / bands);
+                band.yend = int(std::int64_t(strips) * (b + 1) / bands);
+                stripWorker(band);
+            }
+        };
+        std::vector<std::thread> helpers;
+        for (int t = 1; t < std::min(threads, bands); ++t) {
+            try {
+                helpers.emplace_back(takeBands);
+            } catch (const std::system_error &) {
+                break; // the bands left are taken by the threads there are
+            }
+        }
+        takeBands();
+        for (std::thread &helper : helpers)
+            helper.join();
         ok = job.ok.load();
     } else {
         for (std::size_t k = 0; ok && k < layout.stripOffsets.size(); ++k) {

@@ -4,7 +4,7 @@
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
 #include "MP_limits.h"
-#include "MP_rowlanes.h"
+#include "MP_fastpaths.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
@@ -320,7 +320,7 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
             st.out = next;
             mp_nbh::runRowSchedule(&MP_calcLuminancePlaneBand, params, height, T);
             MP_WorkerFunc pass = erode ? passTaskLanes<true> : passTaskLanes<false>;
-            if (!MP_rowLanesOn())
+            if (!MP_fastPaths())
                 pass = erode ? passTask<true> : passTask<false>;
             runChunks(pass, &st, params, width, height, 16, false, 1);
             current = next;

@@ -13,6 +13,7 @@
 //
 // The border pixels keep the per-pixel filter. The planar tile copies the
 // float image, so the only arithmetic is that of the filter.
+#include "MP_fastpaths.h"
 #include "MP_nlmeans.h"
 
 #include <cstring>
@@ -154,12 +155,7 @@ inline void fillPlanarTile(const float *f, int channels, int channel, int W, int
 // True when the processor runs the AVX2 tiles.
 inline bool haveAvx2()
 {
-#if MP_NL_X86
-    static const bool yes = __builtin_cpu_supports("avx2");
-    return yes;
-#else
-    return false;
-#endif
+    return MP_NL_X86 && MP_cpuHasAvx2();
 }
 
 inline bool useNativeTiles() { return nlPath == NlPath::Native && haveAvx2(); }

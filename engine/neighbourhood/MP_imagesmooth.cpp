@@ -2,7 +2,7 @@
 // held back by the weighted mean of a power of the luminance differences and
 // applied as far as the masking curve at the pixel's luminance says.
 #include "MP_nbhwindowframe.h"
-#include "MP_rowlanes.h"
+#include "MP_fastpaths.h"
 #include "MP_smoothcontrast.h"
 
 #include <immintrin.h>
@@ -203,7 +203,7 @@ void rows(const TaskFuncParams &job)
     const int w = st.width;
     const int reach = windowReach(st);
     const bool pairs = !Masked && !st.panorama;
-    if (pairs && MP_rowLanesAvx2()) {
+    if (pairs && (MP_fastPaths() && MP_cpuHasAvx2())) {
         // Rows y and y + step read the same sample rows but one; taking the
         // band's rows by their remainder modulo the step, over a block of
         // columns, finds those rows still in the cache. Every pixel is

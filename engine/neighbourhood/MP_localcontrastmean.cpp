@@ -1,8 +1,8 @@
 #include "MP_localcontrastmean.h"
 
+#include "MP_fastpaths.h"
 #include "MP_nbhtoolkit.h"
 
-#include <atomic>
 
 #if defined(__x86_64__) || defined(__i386__)
 #include <immintrin.h>
@@ -47,11 +47,7 @@ void windowRows(int y, const MP_FamilyState &st, int *first, int *last)
 }
 
 #ifdef MP_LOCALMEAN_X86
-bool processorHasAvx2()
-{
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2");
-}
+bool processorHasAvx2() { return MP_cpuHasAvx2(); }
 
 // Eight pixels x0 .. x0 + 7 of row y whose windows lie inside horizontally:
 // lane j takes pixel x0 + j's samples in walk order (rows y1..y2, columns
@@ -100,16 +96,16 @@ bool processorHasAvx2() { return false; }
 void eightMeans(int, int, int, int, float, const MP_FamilyState &, float *) {}
 #endif
 
-std::atomic<bool> g_vectorised{processorHasAvx2()};
-
 } // namespace mplocalmean
 } // namespace
 
-bool MP_localContrastMeanVectorised() { return mplocalmean::g_vectorised.load(std::memory_order_relaxed); }
+bool MP_localContrastMeanVectorised() { return MP_fastPaths() && mplocalmean::processorHasAvx2(); }
 
 bool MP_setLocalContrastMeanVectorised(bool on)
 {
-    return mplocalmean::g_vectorised.exchange(on && mplocalmean::processorHasAvx2());
+    const bool previous = MP_localContrastMeanVectorised();
+    MP_setFastPaths(on);
+    return previous;
 }
 
 void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_FamilyState &st, float *mean)

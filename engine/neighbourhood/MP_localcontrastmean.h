@@ -18,8 +18,9 @@
 // works its entries out instead of loading them.
 void MP_localContrastMeanRow(int y, const unsigned char *need, float eps, const MP_FamilyState &st, float *mean);
 
-// Whether the eight-pixel path runs (the processor has AVX2 and it is not
-// switched off). Switching it off makes every pixel take the one-pixel walk;
-// tests compare both. Returns the previous setting.
+// Whether the eight-pixel path runs (the processor has AVX2 and the engine's
+// fast paths are not switched off). Switching it off (MP_setFastPaths) makes
+// every pixel take the one-pixel walk; tests compare both. The setter returns
+// the previous state.
 bool MP_localContrastMeanVectorised();
 bool MP_setLocalContrastMeanVectorised(bool on);

@@ -9,8 +9,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -383,6 +385,36 @@ TEST_F(TiffDirect, PackedStripsReadToTheWordsFreeImageReads)
 
 // A packed strip that stops before its rows are complete fails the read,
 // so that the loader hands the file to FreeImage.
+// The pictures of a series load on several threads at once, each read
+// unpacking its strips in parallel.
+TEST_F(TiffDirect, ReadsOnSeveralThreadsAtOnceEachGetTheirPicture)
+{
+    STiffSpec s;
+    s.compression = 5;
+    s.predictor = 2;
+    s.width = 211;
+    s.height = 64;
+    s.rowsPerStrip = 2;
+    s.noise = true;
+    const QString path = write(s, "threads.tif");
+    SDirectTiff layout;
+    ASSERT_TRUE(MP_directTiffLayout(path, &layout));
+    const std::vector<std::uint16_t> expected = pictureOf(s);
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int t = 0; t < 4; ++t)
+        readers.emplace_back([&] {
+            for (int i = 0; i < 25; ++i) {
+                std::vector<std::uint16_t> out(expected.size());
+                if (!MP_readDirectTiff(path, layout, out.data()) || out != expected)
+                    ++wrong;
+            }
+        });
+    for (std::thread &reader : readers)
+        reader.join();
+    EXPECT_EQ(wrong.load(), 0);
+}
+
 TEST_F(TiffDirect, PackedStripsThatEndEarlyFailTheRead)
 {
     for (const int compression : {5, 8, 32773}) {

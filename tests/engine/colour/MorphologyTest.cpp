@@ -1,7 +1,7 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_morphology.h"
 #include "engine/MP_limits.h"
-#include "engine/MP_rowlanes.h"
+#include "engine/MP_fastpaths.h"
 
 #include <cmath>
 
@@ -14,7 +14,7 @@ class Morphology : public ColourFixture
 protected:
     void TearDown() override
     {
-        MP_setRowLanes(true);
+        MP_setFastPaths(true);
         ColourFixture::TearDown();
     }
 };
@@ -187,9 +187,9 @@ TEST_F(Morphology, RowLoopGivesThePerPixelCodes)
                         const unsigned seed = unsigned(sz.w * 131 + sz.h * 7 + int(b));
                         const Image img = tied ? levelImage(sz.w, sz.h, seed) : noiseImage(sz.w, sz.h, seed);
                         MP_UI_SetPanoramaMode(panorama);
-                        MP_setRowLanes(false);
+                        MP_setFastPaths(false);
                         const Image want = run(fn, img, blocks[b], sz.w, sz.h);
-                        MP_setRowLanes(true);
+                        MP_setFastPaths(true);
                         const Image got = run(fn, img, blocks[b], sz.w, sz.h);
                         ASSERT_EQ(got, want) << sz.w << "x" << sz.h << " panorama " << panorama << " block " << b
                                              << (fn == MP_calcPixelErode ? " erode" : " dilate") << " tied "
@@ -200,9 +200,9 @@ TEST_F(Morphology, RowLoopGivesThePerPixelCodes)
         const Image img = noiseImage(5, 4, 77);
         Image want = img, got = img, s1 = img, s2 = img;
         MP_Params p1 = morphParams(0.3f), p2 = morphParams(0.3f);
-        MP_setRowLanes(false);
+        MP_setFastPaths(false);
         ASSERT_EQ(MP_calcKernelCPU(name, 5, 4, s1.data(), want.data(), 6, 6, &p1, 0, 0.0f, 1.0f), 0);
-        MP_setRowLanes(true);
+        MP_setFastPaths(true);
         ASSERT_EQ(MP_calcKernelCPU(name, 5, 4, s2.data(), got.data(), 6, 6, &p2, 0, 0.0f, 1.0f), 0);
         EXPECT_EQ(got, want) << name;
         EXPECT_NE(got, img) << name;

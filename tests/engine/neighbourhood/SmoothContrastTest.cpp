@@ -3,7 +3,7 @@
 #include "../curves/LensTestSupport.h"
 
 #include "MP_jobs.h"
-#include "MP_rowlanes.h"
+#include "MP_fastpaths.h"
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_maskluminanceplane.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -77,7 +77,7 @@ protected:
         MP_UI_SetStopFlag(0);
         MP_setAllocRefusal(nullptr);
         MP_UI_SetPanoramaMode(0);
-        MP_setRowLanes(true);
+        MP_setFastPaths(true);
         MP_ClearBuffer();
     }
 };
@@ -738,10 +738,10 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
                 auto p = defaults("MP_calcPixelImageSmooth");
                 p->p[0][0] = c.radius;
                 p->loopstep = c.loopstep;
-                MP_setRowLanes(lanes);
+                MP_setFastPaths(lanes);
                 ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", c.w, c.h, src, lanes ? got : want, p.get()), 0);
             }
-            MP_setRowLanes(true);
+            MP_setFastPaths(true);
             EXPECT_EQ(got, want);
             if (c.w * c.h > 1) {
                 EXPECT_NE(got, src);
