@@ -145,8 +145,7 @@ typedef unsigned short ShortLanes __attribute__((vector_size(kLanes * 2)));
 // A neighbour that does not count adds +0 to sums that are +0 or positive,
 // which leaves them as they are, so the results are those of the reference.
 // Columns 0 and w - 1 and the last partial group go through the reference.
-__attribute__((target_clones("avx2", "default"))) int passRowLanes(const State &st, PlanarRows &rows, int y,
-                                                                   int sign)
+inline __attribute__((always_inline)) int passRowLanesBody(const State &st, PlanarRows &rows, int y, int sign)
 {
     const int w = st.width, h = st.height;
     const int y0 = MP_max(y - 1, 0), y1 = MP_min(y + 1, h - 1);
@@ -208,6 +207,24 @@ __attribute__((target_clones("avx2", "default"))) int passRowLanes(const State &
         }
     }
     return x;
+}
+
+// One copy for processors with AVX2 and one for the rest, chosen by an
+// explicit test: no function multiversioning, whose resolver runs while the
+// program is being loaded (before a sanitizer's runtime is ready).
+__attribute__((target("avx2"))) int passRowLanesAvx2(const State &st, PlanarRows &rows, int y, int sign)
+{
+    return passRowLanesBody(st, rows, y, sign);
+}
+
+int passRowLanesPlain(const State &st, PlanarRows &rows, int y, int sign)
+{
+    return passRowLanesBody(st, rows, y, sign);
+}
+
+int passRowLanes(const State &st, PlanarRows &rows, int y, int sign)
+{
+    return MP_cpuHasAvx2() ? passRowLanesAvx2(st, rows, y, sign) : passRowLanesPlain(st, rows, y, sign);
 }
 
 template <bool Erode>
