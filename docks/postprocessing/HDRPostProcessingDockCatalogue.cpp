@@ -271,7 +271,6 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
     layout->setContentsMargins(9, (w >= 2560 ? 4 : 0) + (w >= 3840 ? 4 : 0), 10, 11);
     layout->addSpacing(5);
     const int controlWidth = s + 230;
-    const QString missing = missingComponentToolTip();
 
     auto pickerFor = [&](const SPPControl &c, int mode, const QString &title) {
         auto *picker = new CPPPickerControl(mode, title, box);
@@ -304,7 +303,6 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 // say so in its place instead of showing a dead control.
                 auto *label = new QLabel(tr("%1: nicht verfügbar").arg(title), box);
                 label->setEnabled(false);
-                label->setToolTip(missing);
                 label->setFixedWidth(controlWidth);
                 layout->addWidget(label);
             }
@@ -327,9 +325,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     browser->setFlat(true);
                     // The layer-mode browser needs the variant browser.
                     const bool available = m_pHost && m_pHost->variantBrowser();
-                    browser->setEnabled(available);
-                    if (!available)
-                        browser->setToolTip(missing);
+                    offerComponentButton(browser, available);
                     m_LayerBrowserButtons.append(browser);
                     connect(browser, &QPushButton::clicked, this,
                             &HDRPostProcessingDockWidget::layermodeTypBrowserButtonClicked);
@@ -388,10 +384,8 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 QPushButton *clear = iconButton(box, "GeometryDelete", toolTip(QT_TR_NOOP("Tooltip GeometryButtonClear Select")),
                                                 s / 8 + 40, h);
                 paste->setEnabled(false);
-                if (!g_pPPGeometryPainter) {
-                    edit->setEnabled(false);
-                    edit->setToolTip(missing);
-                }
+                if (!g_pPPGeometryPainter)
+                    offerComponentButton(edit, false);
                 row->addWidget(edit, 0, Qt::AlignLeft | Qt::AlignVCenter);
                 row->addWidget(copy, 0, Qt::AlignRight | Qt::AlignVCenter);
                 row->addWidget(paste, 0, Qt::AlignLeft | Qt::AlignVCenter);

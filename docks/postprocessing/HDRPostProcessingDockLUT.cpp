@@ -466,10 +466,8 @@ void HDRPostProcessingDockWidget::UpdateLUTControls()
         sl->hide();
     // The browsers need the variant browser.
     const bool browser = m_pHost && m_pHost->variantBrowser();
-    m_pLUTBrowserButton->setEnabled(browser);
-    m_pLUTBrowserButton->setToolTip(browser ? toolTip(QT_TR_NOOP("tooltip LUT Browser Button"))
-                                            : missingComponentToolTip());
-    m_pLUTLayerBrowserButton->setEnabled(browser);
+    offerComponentButton(m_pLUTBrowserButton, browser);
+    offerComponentButton(m_pLUTLayerBrowserButton, browser);
 }
 
 void HDRPostProcessingDockWidget::RecalcLUTCalcData()

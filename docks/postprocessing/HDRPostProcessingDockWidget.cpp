@@ -68,9 +68,12 @@ void HDRPostProcessingDockWidget::SetPainters(IPPPainters *painters) { g_pPainte
 void HDRPostProcessingDockWidget::SetCompareWindow(IPPCompareWindow *window) { g_pCompareWindow = window; }
 void HDRPostProcessingDockWidget::SetWebAnimation(IPPWebAnimation *web) { g_pWebAnimation = web; }
 
-QString HDRPostProcessingDockWidget::missingComponentToolTip()
+void HDRPostProcessingDockWidget::offerComponentButton(QWidget *button, bool available)
 {
-    return GUI::ToolTipHtml(tr("In dieser Version nicht verfügbar"));
+    // A button of a window the program does not have is not shown, so a dock
+    // built without that component offers nothing it cannot do.
+    button->setEnabled(available);
+    button->setVisible(available);
 }
 
 QString HDRPostProcessingDockWidget::toolTip(const char *key) const { return GUI::ToolTipHtml(tr(key)); }
@@ -86,8 +89,8 @@ void HDRPostProcessingDockWidget::UpdateComponentButtons()
     for (const auto &b : buttons) {
         if (!b.button)
             continue;
-        b.button->setEnabled(b.available);
-        b.button->setToolTip(b.available ? toolTip(b.tip) : missingComponentToolTip());
+        offerComponentButton(b.button, b.available);
+        b.button->setToolTip(toolTip(b.tip));
     }
 }
 
@@ -191,10 +194,8 @@ void HDRPostProcessingDockWidget::setHost(IPostProcessingDockHost *host)
     if (m_pLUTGroupBox)
         UpdateLUTControls();
     const bool browser = m_pHost && m_pHost->variantBrowser();
-    for (QPushButton *b : m_LayerBrowserButtons) {
-        b->setEnabled(browser);
-        b->setToolTip(browser ? toolTip(QT_TR_NOOP("Tooltip LayerMode Browser Button")) : missingComponentToolTip());
-    }
+    for (QPushButton *b : m_LayerBrowserButtons)
+        offerComponentButton(b, browser);
 }
 
 // ---- construction steps ------------------------------------------------------------------------------
@@ -417,10 +418,8 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
     connect(selectivePainterActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::selectivePainterActiveButtonClicked);
     if (!g_pPainters || !g_pPainters->HasSelectivePainter()) {
-        for (QPushButton *b : {m_pSelectivePainterOpenButton, selectivePainterActiveButton}) {
-            b->setEnabled(false);
-            b->setToolTip(missingComponentToolTip());
-        }
+        for (QPushButton *b : {m_pSelectivePainterOpenButton, selectivePainterActiveButton})
+            offerComponentButton(b, false);
     }
     mainLayout()->addWidget(m_pSelectivePainterGroup);
     MP_UI_SetSelectivePainterActive(1);
@@ -445,10 +444,8 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     connect(m_pStencilActiveButton, &QPushButton::clicked, this,
             &HDRPostProcessingDockWidget::stencilActiveButtonClicked);
     if (!g_pPainters) {
-        for (QPushButton *b : {m_pStencilOpenButton, m_pStencilActiveButton}) {
-            b->setEnabled(false);
-            b->setToolTip(missingComponentToolTip());
-        }
+        for (QPushButton *b : {m_pStencilOpenButton, m_pStencilActiveButton})
+            offerComponentButton(b, false);
     }
     mainLayout()->addWidget(m_pStencilGroup);
 }

@@ -539,7 +539,7 @@ private:
     bool askQuestion(const QString &title, const QString &text);
     QString toolTip(const char *key) const;
     void applyControlRows(const SOperatorPage &page, SPostProcessingOperator &op);
-    static QString missingComponentToolTip();
+    static void offerComponentButton(QWidget *button, bool available);
 
     IPostProcessingDockHost *m_pHost = nullptr;
     CPostProcessing *m_pCurrentChain = nullptr;

@@ -129,7 +129,7 @@ QByteArray packBits(const QByteArray &data)
     return out;
 }
 
-// One strip's bytes as the spec's compression stores them.
+// One strip's bytes packed with the test file's compression.
 QByteArray packStrip(const STiffSpec &s, QByteArray data)
 {
     if (s.predictor == 2) {
