@@ -93,17 +93,7 @@ private:
 // The chain entry the dock makes for a newly picked operator.
 SPostProcessingOperator newEntry(const SPPOperatorDefinition &def)
 {
-    SPostProcessingOperator op;
-    op.m_strKernel = def.strKernel;
-    op.m_uiKernelHash = def.uiId;
-    op.m_strName = def.strName;
-    op.m_eType = def.iCategory;
-    op.m_bActive = true;
-    op.m_iprecalcSmooth = def.iPrecalcSmooth;
-    op.m_bReadBWPoint = def.bReadBWPoint;
-    op.m_bCalcBW = def.bCalcBW;
-    op.m_bCalcGradation = def.bCalcGradation;
-    op.m_bPano = def.bPano;
+    SPostProcessingOperator op = PPOperatorDefinitions::ChainEntryTemplate(def);
     const auto controls = [&](int kind) { return def.Controls[std::size_t(kind)]; };
     // A row of the kind with its first values (at `first` and on).
     const auto add = [&](std::int32_t type, std::initializer_list<float> values, int first = 0) {
@@ -134,6 +124,25 @@ SPostProcessingOperator newEntry(const SPPOperatorDefinition &def)
     for (int i = 0; i < controls(SPPControl::eGeometry).size(); ++i)
         add(SParameterRow::eGeometry, {});
     return op;
+}
+
+// The picture every run starts from: the file written earlier by
+// --write-picture (so that all processes of a report share one), or the
+// bench scene drawn afresh.
+bool takePicture(const char *pictureFile, int width, int height, std::vector<std::uint16_t> &picture)
+{
+    if (!pictureFile) {
+        picture = bench::scenePicture(width, height);
+        return true;
+    }
+    QFile file(QString::fromLocal8Bit(pictureFile));
+    picture.resize(std::size_t(width) * std::size_t(height) * 3);
+    const qint64 bytes = qint64(picture.size() * sizeof(std::uint16_t));
+    if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char *>(picture.data()), bytes) != bytes) {
+        std::fprintf(stderr, "%s: not a %d x %d picture\n", pictureFile, width, height);
+        return false;
+    }
+    return true;
 }
 
 int usage()
@@ -179,17 +188,8 @@ int main(int argc, char **argv)
     if (writePicture) {
         QFile file(QString::fromLocal8Bit(writePicture));
         std::vector<std::uint16_t> picture;
-    if (pictureFile) {
-        QFile file(QString::fromLocal8Bit(pictureFile));
-        picture.resize(std::size_t(width) * std::size_t(height) * 3);
-        const qint64 bytes = qint64(picture.size() * sizeof(std::uint16_t));
-        if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char *>(picture.data()), bytes) != bytes) {
-            std::fprintf(stderr, "%s: not a %d x %d picture\n", pictureFile, width, height);
+        if (!takePicture(pictureFile, width, height, picture))
             return 1;
-        }
-    } else {
-        picture = bench::scenePicture(width, height);
-    }
         const qint64 bytes = qint64(picture.size() * sizeof(std::uint16_t));
         return file.open(QIODevice::WriteOnly) &&
                        file.write(reinterpret_cast<const char *>(picture.data()), bytes) == bytes
@@ -239,17 +239,8 @@ int main(int argc, char **argv)
     CPostProcessing chain;
     chain.m_Operators.append(newEntry(*def));
     std::vector<std::uint16_t> picture;
-    if (pictureFile) {
-        QFile file(QString::fromLocal8Bit(pictureFile));
-        picture.resize(std::size_t(width) * std::size_t(height) * 3);
-        const qint64 bytes = qint64(picture.size() * sizeof(std::uint16_t));
-        if (!file.open(QIODevice::ReadOnly) || file.read(reinterpret_cast<char *>(picture.data()), bytes) != bytes) {
-            std::fprintf(stderr, "%s: not a %d x %d picture\n", pictureFile, width, height);
-            return 1;
-        }
-    } else {
-        picture = bench::scenePicture(width, height);
-    }
+    if (!takePicture(pictureFile, width, height, picture))
+        return 1;
 
     double best = std::numeric_limits<double>::infinity();
     int code = 0, done = 0;

@@ -1,4 +1,5 @@
 #include "CPPOperatorDefinitions.h"
+#include "CPostProcessing.h"
 
 #include "engine/MP_system.h"
 #include <QCoreApplication>
@@ -153,6 +154,22 @@ void SplinePresetPoints(unsigned int category, unsigned int preset, float out[25
         out[2 * p] = x;
         out[2 * p + 1] = category == 1 ? x : 1.0f;
     }
+}
+
+SPostProcessingOperator ChainEntryTemplate(const SPPOperatorDefinition &def)
+{
+    SPostProcessingOperator op;
+    op.m_strKernel = def.strKernel;
+    op.m_uiKernelHash = def.uiId;
+    op.m_strName = def.strName;
+    op.m_eType = def.iCategory;
+    op.m_bActive = true;
+    op.m_iprecalcSmooth = def.iPrecalcSmooth;
+    op.m_bReadBWPoint = def.bReadBWPoint;
+    op.m_bCalcBW = def.bCalcBW;
+    op.m_bCalcGradation = def.bCalcGradation;
+    op.m_bPano = def.bPano;
+    return op;
 }
 
 } // namespace PPOperatorDefinitions

@@ -72,6 +72,8 @@ struct SPPReadSummary {
     std::array<double, SPPControl::eKindCount> KindMs{};
 };
 
+struct SPostProcessingOperator;
+
 namespace PPOperatorDefinitions {
 
 // Category word to number: "tonemapping" 0, "enhance" 1, "geometry" 2,
@@ -105,6 +107,9 @@ QString AddonDefinitionPath(const QString &userDataFolder, const QString &fileNa
 // gradation curves start as the identity, every other category as a full
 // mask. Six points, x at even and y at odd indexes; the rest 0.
 void SplinePresetPoints(unsigned int category, unsigned int preset, float out[256]);
+// The chain entry an operator of the list starts from: its kernel, name,
+// category and the definition's pass flags, active, with no parameter rows.
+SPostProcessingOperator ChainEntryTemplate(const SPPOperatorDefinition &def);
 
 } // namespace PPOperatorDefinitions
 

@@ -219,18 +219,7 @@ void HDRPostProcessingDockWidget::AddEffectsToStackedWidget(const QDomDocument &
         m_CatalogueItems.append(item);
         m_EntriesByCategory[def.strTypeWord].append(item);
 
-        SPostProcessingOperator op;
-        op.m_strKernel = def.strKernel;
-        op.m_uiKernelHash = def.uiId;
-        op.m_strName = def.strName;
-        op.m_eType = def.iCategory;
-        op.m_bActive = true;
-        op.m_iprecalcSmooth = def.iPrecalcSmooth;
-        op.m_bReadBWPoint = def.bReadBWPoint;
-        op.m_bCalcBW = def.bCalcBW;
-        op.m_bCalcGradation = def.bCalcGradation;
-        op.m_bPano = def.bPano;
-        m_Templates.append(op);
+        m_Templates.append(PPOperatorDefinitions::ChainEntryTemplate(def));
         summary.dBaseMs += MP_getElapsedMs(stamp);
         BuildPage(def, kindMs);
     }

@@ -145,4 +145,22 @@ inline void store3(unsigned short *out, float r, float g, float b)
     out[2] = code16(b * 65535.0f);
 }
 
+// The last step of a smoothed or sharpened pixel `res` of the source `src`:
+// with a full top it goes over the source by the layer method and opacity,
+// then by the mask weight `weight`; a plain sharpened value is held to 0..1.
+template <bool Full, bool Sharpen>
+inline void storeFinished(const MP_DenoiseState &st, const MP_float3 &src, MP_float3 res, float weight,
+                          unsigned short *out)
+{
+    if (Full) {
+        MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
+        MP_mixRGB(src, res, weight);
+    } else if (Sharpen) {
+        res.x = MP_clampf(res.x, 0.0f, 1.0f);
+        res.y = MP_clampf(res.y, 0.0f, 1.0f);
+        res.z = MP_clampf(res.z, 0.0f, 1.0f);
+    }
+    store3(out, res.x, res.y, res.z);
+}
+
 } // namespace mp_dn

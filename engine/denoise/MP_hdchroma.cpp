@@ -91,16 +91,7 @@ void finishPixel(const MP_DenoiseState &st, const MP_Params *params, int x, int 
         v[c] = u * e + (1.0f - u) * s[c];
     }
     MP_float3 res{v[0], v[1], v[2]};
-    if (Full) {
-        const MP_float3 src{s[0], s[1], s[2]};
-        MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
-        MP_mixRGB(src, res, t);
-    } else if (Sharpen) {
-        res.x = MP_clampf(res.x, 0.0f, 1.0f);
-        res.y = MP_clampf(res.y, 0.0f, 1.0f);
-        res.z = MP_clampf(res.z, 0.0f, 1.0f);
-    }
-    store3(out, res.x, res.y, res.z);
+    storeFinished<Full, Sharpen>(st, {s[0], s[1], s[2]}, res, t, out);
 }
 
 // Buffers of one worker's tile.

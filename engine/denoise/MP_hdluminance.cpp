@@ -163,16 +163,7 @@ void lumWorker(TaskFuncParams job)
                 const float k = u / wsum;
                 res = {k * acc0 + (1.0f - u) * c[0], k * acc1 + (1.0f - u) * c[1], k * acc2 + (1.0f - u) * c[2]};
             }
-            if (Full) {
-                const MP_float3 src{c[0], c[1], c[2]};
-                MP_blendLayerMethodOpacity(src, res, st.layerType, st.layerOpacity);
-                MP_mixRGB(src, res, o);
-            } else if (Sharpen) {
-                res.x = MP_clampf(res.x, 0.0f, 1.0f);
-                res.y = MP_clampf(res.y, 0.0f, 1.0f);
-                res.z = MP_clampf(res.z, 0.0f, 1.0f);
-            }
-            store3(out, res.x, res.y, res.z);
+            storeFinished<Full, Sharpen>(st, {c[0], c[1], c[2]}, res, o, out);
         }
 }
 
