@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QMutexLocker>
+#include <QSplashScreen>
 
 #include <chrono>
 #include <QPushButton>
@@ -47,6 +48,20 @@ qint64 progressClockMs()
         return timer;
     }();
     return clock.elapsed();
+}
+
+// A progress that waits for "continue" during the start waits in front of
+// the user: the splash screen stays on top of every other window, so it goes
+// (its own timer closing it later changes nothing), and the window comes up.
+void bringWaitingWindowForward(QWidget *window)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QSplashScreen *>(widget) && widget->isVisible())
+            widget->close();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 bool progressInGuiThread()
@@ -127,6 +142,8 @@ HDRProgressThread::~HDRProgressThread()
         const std::lock_guard<std::mutex> lock(m_Mutex);
         waiting = m_bWaitingForContinue;
     }
+    if (waiting && m_pWindow)
+        bringWaitingWindowForward(m_pWindow);
     if (waiting && m_pWindow && GUI::ModalRunnerInstalled()) {
         // Where the boxes are answered without a user (tests, offscreen
         // runs), this wait is one of them: a stand-in dialog, child of the

@@ -13,6 +13,7 @@
 #include "IProject.h"
 #include "PostProcessedPreview.h"
 #include "ProgressService.h"
+#include "engine/MP_buffers.h"
 #include "engine/MP_limits.h"
 #include "engine/MP_preferences.h"
 #include "engine/MP_system.h"
@@ -654,6 +655,11 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
     if (!getApplicationSettings()->m_bRealTimeMode)
         chain->m_bForceUpdate = true;
     updatePostProcessing(chain, tile, false);
+    // A chosen look is one run, not a step of a drag: the engine's scratch
+    // array (as large as the picture's arrays for many operators) goes back
+    // until the next run needs it. Edits of the current chain keep it from
+    // step to step.
+    MP_ClearBuffer();
 }
 
 void HDRMainWindow::postProcessing()
@@ -687,6 +693,8 @@ void HDRMainWindow::postProcessing()
     updateDockWidgets(ePRESETS);
     refreshCompareDock();
     refreshPostProcessingMagnifier();
+    // Entering the stage (also right after a load) runs the chain once.
+    MP_ClearBuffer();
 }
 
 void HDRMainWindow::showResultImage()

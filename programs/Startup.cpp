@@ -114,6 +114,9 @@ int initOpenCL(const QString &programFolder)
 int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
 {
     const double startStamp = MP_getTimeStamp();
+    // Relative picture names on the command line mean this folder; the
+    // program folder becomes the current one further down.
+    const QString startFolder = QDir::currentPath();
     // Every per-user path below depends on the edition.
     MP_UI_SetVideoEdition(edition.videoEdition);
     const QString key = SingleInstanceKey(edition);
@@ -134,6 +137,7 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     }
 
     const QString arguments = JoinArguments(argc, argv);
+    const QString commandLine = JoinArgumentsFrom(argc, argv, startFolder);
     const QString identity = QStringLiteral("Programm-ID: ") + key;
     const QString version = QStringLiteral("Programm-Version: ") + VersionText(edition);
 
@@ -143,8 +147,8 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
         say(identity);
         say(version);
         say(QStringLiteral("Application already running: terminating"));
-        say(QStringLiteral("SendMessage: ") + arguments);
-        const bool sent = app->sendMessage(arguments);
+        say(QStringLiteral("SendMessage: ") + commandLine);
+        const bool sent = app->sendMessage(commandLine);
         delete app;
         if (!sent) {
             say(QStringLiteral("SendMessage failed: the running instance did not take the message"));
@@ -226,7 +230,7 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     Platform::setRegistryStorePath(userFolder + QStringLiteral("registry.ini"));
     registerProjectFileType(edition.projectFileType());
 
-    auto *window = new HDRMainWindow(openCLOutcome, arguments, operatingSystem);
+    auto *window = new HDRMainWindow(openCLOutcome, commandLine, operatingSystem);
     QObject::connect(app, &HDRApplication::messageAvailable, window, &HDRMainWindow::receiveMessage);
     InstallLatencyProbe(window);
 

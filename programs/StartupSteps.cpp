@@ -83,6 +83,19 @@ QString Startup::JoinArguments(int argc, char **argv)
     return parts.join(QLatin1Char(' '));
 }
 
+QString Startup::JoinArgumentsFrom(int argc, char **argv, const QString &startFolder)
+{
+    const QDir folder(startFolder);
+    QStringList parts;
+    for (int i = 1; i < argc; ++i) {
+        QString argument = QString::fromLocal8Bit(argv[i]);
+        if (!argument.isEmpty() && !argument.startsWith(QLatin1Char('-')) && QDir::isRelativePath(argument))
+            argument = QDir::cleanPath(folder.absoluteFilePath(argument));
+        parts.append(argument);
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
 QString Startup::ProductLinkFilePath(const SEditionInfo &edition, const QString &homeFolder)
 {
     return homeFolder + QStringLiteral("/ProjectData/") + QLatin1String(edition.productLinkName);

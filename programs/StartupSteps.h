@@ -45,6 +45,13 @@ QPixmap DrawnSplashPicture(const SEditionInfo &edition);
 // The arguments after the program name, each as 8-bit text, joined with one
 // blank; "" without arguments.
 QString JoinArguments(int argc, char **argv);
+// The same text with every argument that names a file by a relative path
+// made absolute against startFolder, the folder the program was started from:
+// start-up makes the program folder the current one before the main window
+// reads its command line, and a running instance that takes the command line
+// over has a current folder of its own. Switches (a leading '-') stay as
+// they are.
+QString JoinArgumentsFrom(int argc, char **argv, const QString &startFolder);
 
 // home + "/ProjectData/" + the edition's link file name.
 QString ProductLinkFilePath(const SEditionInfo &edition, const QString &homeFolder);

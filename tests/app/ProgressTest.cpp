@@ -6,6 +6,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSplashScreen>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
@@ -386,6 +387,42 @@ TEST_F(ProgressTest, AnErrorWaitsForContinue)
         EXPECT_EQ(lines[0], "align failed");
         EXPECT_EQ(lines[1], "Es ist ein Fehler aufgetreten, Protokoll oder fortfahren");
     }
+}
+
+// During the start the splash screen stays on top of every window: an error
+// that waits for "continue" must not wait behind it.
+TEST_F(ProgressTest, AnErrorWaitingDuringTheStartIsNotHiddenBehindTheSplashScreen)
+{
+    QPixmap picture(64, 48);
+    picture.fill(Qt::darkBlue);
+    QSplashScreen splash(picture);
+    splash.show();
+    QSplashScreen hiddenSplash(picture); // never shown: stays as it is
+    ASSERT_TRUE(splash.isVisible());
+
+    auto progress = std::make_unique<HDRProgressThread>(1, 60000); // not due by its delay
+    HDRProgressWindow *window = progress->window();
+    ProgressAddStep(29);
+    ProgressSendText(29, "a.tif: Datei ist kein Bild", 2);
+
+    bool splashClosed = false;
+    bool windowShown = false;
+    bool fallbackUsed = false;
+    HDRProgressThread *raw = progress.get();
+    QObject timerScope;
+    QTimer::singleShot(150, &timerScope, [&] {
+        splashClosed = !splash.isVisible() && !hiddenSplash.isVisible();
+        windowShown = window->isVisible() && window->continueButton()->isVisible();
+        QTest::mouseClick(window->continueButton(), Qt::LeftButton);
+    });
+    QTimer::singleShot(5000, &timerScope, [&] {
+        fallbackUsed = true;
+        raw->continueClicked();
+    });
+    progress.reset();
+    EXPECT_FALSE(fallbackUsed) << "continue did not end the wait";
+    EXPECT_TRUE(splashClosed);
+    EXPECT_TRUE(windowShown);
 }
 
 TEST_F(ProgressTest, WithoutAnErrorTheEndDoesNotWait)

@@ -9,6 +9,8 @@
 #include "presets/HDRPresetGroupBox.h"
 #include "presets/HDRPresetsDockWidget.h"
 
+#include "engine/MP_buffers.h"
+
 #include <QAction>
 #include <QDesktopServices>
 #include <QInputDialog>
@@ -123,6 +125,34 @@ TEST_F(PresetsDockFlowTest, AnExportedVideoFrameLeavesTheTilePictureAlone)
     window.updateCurrentPostProcessing();
     EXPECT_NE(tile->GetLabel()->pixmap().cacheKey(), before) << "outside an export an edit draws the tile anew";
     options->m_bRealTimeMode = realTime;
+}
+
+// Many operators leave a scratch array as large as the picture's arrays. A
+// tile click is one run and gives it back; the steps of an edit of the
+// current chain keep it from step to step.
+TEST_F(PresetsDockFlowTest, ATileClickGivesTheScratchArrayBackAndEditStepsKeepIt)
+{
+    HDRMainWindow &window = presetsStage();
+    CApplicationSettings *options = getApplicationSettings();
+    const bool realTime = options->m_bRealTimeMode;
+    options->m_bRealTimeMode = true;
+    constexpr std::int64_t kLeftOver = std::int64_t(16) << 20;
+
+    ASSERT_NE(MP_getScratchBuffer(kLeftOver), nullptr);
+    HDRPresetGroupBox *bright = dock()->GetPresetGroupBox(1);
+    QTest::mouseClick(bright->GetLabel(), Qt::LeftButton);
+    ASSERT_EQ(window.m_pCurrentPostProcessing, bright->GetPostProcessing());
+    EXPECT_EQ(MP_getScratchBuffer(0), nullptr);
+
+    void *kept = MP_getScratchBuffer(kLeftOver);
+    ASSERT_NE(kept, nullptr);
+    for (int step = 0; step < 2; ++step) {
+        bright->GetPostProcessing()->m_bChanged = true;
+        window.updateCurrentPostProcessing();
+        EXPECT_EQ(MP_getScratchBuffer(0), kept) << "edit step " << step;
+    }
+    options->m_bRealTimeMode = realTime;
+    MP_ClearBuffer();
 }
 
 TEST_F(PresetsDockFlowTest, AChangedImageRedrawsThePicturesAndKeepsThePreset)

@@ -3,6 +3,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -150,6 +151,37 @@ TEST_F(ProgramRun, FullStartLogsAndEndsCleanlyWhenAskedToQuit)
     EXPECT_EQ(link.value(QStringLiteral("Version_Build")).toInt(), 3607);
 }
 
+// The program makes its own folder the current one before the window reads
+// the command line: a picture named relative to the folder the program was
+// started from must load all the same.
+TEST_F(ProgramRun, PictureNamedRelativeToTheStartFolderLoads)
+{
+    ASSERT_TRUE(QDir().mkpath(home() + QStringLiteral("/pictures")));
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(200, 120, 40));
+    ASSERT_TRUE(picture.save(home() + QStringLiteral("/pictures/start.png")));
+    const QString logPath = home() + QStringLiteral("/Verdane 1/startup.log");
+
+    QProcess program;
+    start(program, kVerdane, {QStringLiteral("pictures/../pictures/start.png")});
+    // A failed load waits in the progress window for "continue" and the
+    // start never reaches its end.
+    QByteArray log;
+    for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && program.state() == QProcess::Running;
+         QThread::msleep(50)) {
+        log = readFile(logPath);
+        if (log.endsWith("Starting...\n"))
+            break;
+    }
+    program.kill();
+    program.waitForFinished();
+    ASSERT_TRUE(log.endsWith("Starting...\n")) << log.right(400).constData();
+    const QByteArray absolute = QFile::encodeName(QDir(home()).canonicalPath() + QStringLiteral("/pictures/start.png"));
+    EXPECT_TRUE(log.contains("\nCommand Line Load:" + absolute + "\n")) << log.constData();
+    EXPECT_TRUE(log.contains(" Load: " + absolute + "\n")) << log.constData();
+    EXPECT_FALSE(log.contains("Datei ist kein Bild"));
+}
+
 TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
 {
     const QString logPath = home() + QStringLiteral("/Verdane 1/startup.log");
@@ -176,13 +208,17 @@ TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
     EXPECT_EQ(run(kVerdane, {QStringLiteral("one.jpg"), QStringLiteral("two.jpg")}, &secondOutput), 0)
         << secondOutput.constData();
     EXPECT_TRUE(secondOutput.contains("Application already running: terminating\n"));
-    EXPECT_TRUE(secondOutput.contains("SendMessage: one.jpg two.jpg\n"));
+    // Relative names mean the folder the second start ran in, not the
+    // running instance's current folder.
+    const QString folder = QDir(home()).canonicalPath();
+    const QByteArray handedOver = QFile::encodeName(folder + QStringLiteral("/one.jpg ") + folder + QStringLiteral("/two.jpg"));
+    EXPECT_TRUE(secondOutput.contains("SendMessage: " + handedOver + "\n")) << secondOutput.constData();
     EXPECT_EQ(readFile(logPath), logBefore);
 
     ASSERT_TRUE(first.waitForFinished(30000));
     EXPECT_EQ(first.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(first.exitCode(), 0);
-    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: one.jpg two.jpg"));
+    EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: " + handedOver));
 }
 
 } // namespace

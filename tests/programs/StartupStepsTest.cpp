@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <vector>
 
 namespace {
 
@@ -184,6 +185,34 @@ TEST(InstallerCall, MapsOnlyTheThreeLanguageArguments)
     EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-Lang_FR")), QStringLiteral("fr_FR"));
     EXPECT_EQ(Startup::InstallerLocale(QStringLiteral("-lang_de")), QString());
     EXPECT_EQ(Startup::InstallerLocale(QString()), QString());
+}
+
+} // namespace
+
+namespace {
+
+TEST(CommandLine, RelativeNamesMeanTheStartFolderAndSwitchesStay)
+{
+    const struct {
+        const char *name;
+        std::vector<const char *> arguments;
+        const char *joined;
+    } cases[] = {
+        {"none", {}, ""},
+        {"relative", {"a.tif"}, "/start/here/a.tif"},
+        {"up and down", {"../x/./b.jpg"}, "/start/x/b.jpg"},
+        {"absolute stays", {"/pictures/c.tif"}, "/pictures/c.tif"},
+        {"switch stays", {"-rawdevelopment", "d.dng"}, "-rawdevelopment /start/here/d.dng"},
+        {"blank inside a name", {"e f.tif", "g.tif"}, "/start/here/e f.tif /start/here/g.tif"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<char *> argv = {const_cast<char *>("Verdane")};
+        for (const char *argument : c.arguments)
+            argv.push_back(const_cast<char *>(argument));
+        EXPECT_EQ(Startup::JoinArgumentsFrom(int(argv.size()), argv.data(), QStringLiteral("/start/here")),
+                  QLatin1String(c.joined));
+    }
 }
 
 } // namespace
