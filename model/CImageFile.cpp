@@ -4,6 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_imageguard.h"
 #include "MP_imageheader.h"
+#include "MP_rawdecode.h"
 #include "MP_tiffdirect.h"
 #include "MP_statistics.h"
 #include "PlatformSystem.h"
@@ -19,6 +20,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstdint>
 #include <cstdlib>
 #include <system_error>
@@ -85,28 +87,81 @@ float previewLuminance(const QString &path)
     return luminance;
 }
 
-// A RAW file decoded (flags 0) with its preview's luminance measured beside
-// it. A file without an embedded preview is developed a second time for
-// it, so both decodes run at once where the memory allows two: each has its
-// own decoder instance, the results are those of one after the other.
-// `need` is the decode's memory need from the header (0: unknown, one after
-// the other).
-FIBITMAP *loadRawWithPreviewLuminance(const QString &path, quint64 need, float *luminance)
+// Runs `job` beside the caller's own work where the memory allows two
+// decodes at once (`need`: a decode's memory need from the header, 0 when
+// unknown), else at once; `wait` then joins it.
+class BesideJob
 {
-    const quint64 limit = CImageFile::LoadMemoryLimit();
-    std::thread preview;
-    if (need > 0 && limit > 0 && need <= limit / 2) {
-        try {
-            preview = std::thread([&path, luminance] { *luminance = previewLuminance(path); });
-        } catch (const std::system_error &) {
-            // no thread to spare: one after the other
+public:
+    template <typename Job> BesideJob(quint64 need, Job job)
+    {
+        const quint64 limit = CImageFile::LoadMemoryLimit();
+        if (need > 0 && limit > 0 && need <= limit / 2) {
+            try {
+                m_thread = std::thread(job);
+                return;
+            } catch (const std::system_error &) {
+                // no thread to spare: at once
+            }
         }
+        job();
     }
-    if (!preview.joinable())
-        *luminance = previewLuminance(path);
-    FIBITMAP *bitmap = CImageFile::Load(CImageFile::kFifRaw, path, 0);
-    if (preview.joinable())
-        preview.join();
+    ~BesideJob() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+// A RAW file developed once by LibRaw into the bitmap FreeImage's reader
+// gives for flags 0 (the same words, rows bottom up, the metadata of the
+// header FreeImage read). With `luminance`, the embedded preview's average
+// luminance as well: a preview the file holds is loaded by FreeImage beside
+// the development; without one, FreeImage's preview load would develop the
+// whole file again at 8 bits, and the one development gives that picture.
+// A file LibRaw does not develop here goes to FreeImage as before.
+FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+{
+    const QByteArray native = nativePath(path);
+    SRawDevelopment request;
+    std::optional<BesideJob> preview;
+    if (luminance) {
+        if (MP_rawHasEmbeddedPreview(native.constData()))
+            preview.emplace(need, [&path, luminance] { *luminance = previewLuminance(path); });
+        else
+            request.displayLuminance = true;
+    }
+    FIBITMAP *bitmap = nullptr;
+    request.target = [&bitmap](int width, int height) {
+        SRawTarget target;
+        bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+        if (bitmap) {
+            target.top = FreeImage_GetScanLine(bitmap, height - 1);
+            target.stride = -std::ptrdiff_t(FreeImage_GetPitch(bitmap));
+        }
+        return target;
+    };
+    const SRawDeveloped developed = MP_developRaw(native.constData(), request);
+    if (!developed.developed) {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        if (preview)
+            preview->wait();
+        else if (request.displayLuminance)
+            *luminance = previewLuminance(path);
+        return CImageFile::Load(CImageFile::kFifRaw, path, 0);
+    }
+    if (request.displayLuminance)
+        *luminance = developed.displayLuminance;
+    if (header) {
+        FreeImage_CloneMetadata(bitmap, header);
+        FreeImage_SetDotsPerMeterX(bitmap, FreeImage_GetDotsPerMeterX(header));
+        FreeImage_SetDotsPerMeterY(bitmap, FreeImage_GetDotsPerMeterY(header));
+    }
     return bitmap;
 }
 
@@ -255,6 +310,7 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
     float luminance = -1.0f;
     int code = eOK;
     FIBITMAP *bitmap = nullptr;
+    FIBITMAP *rawHeader = nullptr; // its metadata go with the developed picture
     quint64 decodeNeed = 0;
 
     const QFileInfo info(path);
@@ -284,7 +340,10 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
                                        FreeImage_GetBPP(header), info.size());
                 decodeNeed = LoadMemoryNeed(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
                                             FreeImage_GetBPP(header));
-                FreeImage_Unload(header);
+                if (format == kFifRaw)
+                    rawHeader = header;
+                else
+                    FreeImage_Unload(header);
             }
         }
         if (code != eOK) {
@@ -297,10 +356,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             if (bitmap)
                 imagefile::markUpright(bitmap);
         } else if (format == kFifRaw) {
-            if (CameraDisplayMatch() && rawPreviewLuminance)
-                bitmap = imagefile::loadRawWithPreviewLuminance(path, decodeNeed, &luminance);
-            else
-                bitmap = Load(format, path, 0);
+            const bool measure = CameraDisplayMatch() && rawPreviewLuminance;
+            bitmap = imagefile::loadRaw(path, rawHeader, decodeNeed, measure ? &luminance : nullptr);
         } else {
             bitmap = Load(format, path, 0);
         }
@@ -310,6 +367,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
         if (code == eOK && MP_imageFileIncomplete(format, path))
             code = eINCOMPLETE;
+        if (rawHeader)
+            FreeImage_Unload(rawHeader);
     }
     if (rawPreviewLuminance)
         *rawPreviewLuminance = luminance;
