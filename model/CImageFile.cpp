@@ -23,6 +23,7 @@
 #include <optional>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -117,17 +118,18 @@ private:
     std::thread m_thread;
 };
 
-// A RAW file developed once by LibRaw into the bitmap FreeImage's reader
-// gives for flags 0 (the same words, rows bottom up, the metadata of the
-// header FreeImage read). With `luminance`, the embedded preview's average
-// luminance as well: a preview the file holds is loaded by FreeImage beside
-// the development; without one, FreeImage's preview load would develop the
-// whole file again at 8 bits, and the one development gives that picture.
-// A file LibRaw does not develop here goes to FreeImage as before.
-FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+// A RAW file developed once by LibRaw into the target `place` gives for the
+// developed size. With `luminance`, the embedded preview's average luminance
+// as well: a preview the file holds is loaded by FreeImage beside the
+// development; without one, FreeImage's preview load would develop the whole
+// file again at 8 bits, and the one development gives that picture (left at
+// -1 when the file does not develop here).
+bool developRaw(const QString &path, quint64 need, float *luminance,
+                const std::function<SRawTarget(int, int)> &place)
 {
     const QByteArray native = nativePath(path);
     SRawDevelopment request;
+    request.target = place;
     std::optional<BesideJob> preview;
     if (luminance) {
         if (MP_rawHasEmbeddedPreview(native.constData()))
@@ -135,8 +137,18 @@ FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *lu
         else
             request.displayLuminance = true;
     }
+    const SRawDeveloped developed = MP_developRaw(native.constData(), request);
+    if (request.displayLuminance)
+        *luminance = developed.displayLuminance;
+    return developed.developed;
+}
+
+// The bitmap FreeImage's reader gives for flags 0 (the same words, rows
+// bottom up, the metadata of the header FreeImage read), developed once.
+FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+{
     FIBITMAP *bitmap = nullptr;
-    request.target = [&bitmap](int width, int height) {
+    const bool developed = developRaw(path, need, luminance, [&bitmap](int width, int height) {
         SRawTarget target;
         bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
         if (bitmap) {
@@ -144,19 +156,14 @@ FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *lu
             target.stride = -std::ptrdiff_t(FreeImage_GetPitch(bitmap));
         }
         return target;
-    };
-    const SRawDeveloped developed = MP_developRaw(native.constData(), request);
-    if (!developed.developed) {
+    });
+    if (!developed) {
         if (bitmap)
             FreeImage_Unload(bitmap);
-        if (preview)
-            preview->wait();
-        else if (request.displayLuminance)
+        if (luminance && *luminance < 0.0f)
             *luminance = previewLuminance(path);
         return CImageFile::Load(CImageFile::kFifRaw, path, 0);
     }
-    if (request.displayLuminance)
-        *luminance = developed.displayLuminance;
     if (header) {
         FreeImage_CloneMetadata(bitmap, header);
         FreeImage_SetDotsPerMeterX(bitmap, FreeImage_GetDotsPerMeterX(header));
@@ -404,6 +411,52 @@ FIBITMAP *CImageFile::LoadTiffDirect(const QString &path, std::uint16_t **rgb48)
         FreeImage_Unload(header);
         return nullptr;
     }
+    *rgb48 = pixels;
+    return header;
+}
+
+FIBITMAP *CImageFile::LoadRawDirect(const QString &path, std::uint16_t **rgb48, float *rawPreviewLuminance)
+{
+    if (!rgb48)
+        return nullptr;
+    *rgb48 = nullptr;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable() || ReadableFormat(path) != kFifRaw)
+        return nullptr;
+    // The same header check as every load; the header bitmap carries the
+    // metadata FreeImage reads.
+    FIBITMAP *header = Load(kFifRaw, path, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return nullptr;
+    const unsigned width = FreeImage_GetWidth(header), height = FreeImage_GetHeight(header);
+    if (CheckDecodeSize(width, height, FreeImage_GetBPP(header), info.size()) != eOK ||
+        (AutoRotate() && OrientationAngle(ExifOrientation(header)) != 0)) {
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    float luminance = -1.0f;
+    const bool measure = CameraDisplayMatch() && rawPreviewLuminance;
+    std::uint16_t *pixels = nullptr;
+    const bool developed = imagefile::developRaw(
+        path, LoadMemoryNeed(width, height, FreeImage_GetBPP(header)), measure ? &luminance : nullptr,
+        [&pixels, width, height](int w, int h) {
+            SRawTarget target;
+            // A development of another size than the header said goes the
+            // ordinary way.
+            if (unsigned(w) != width || unsigned(h) != height)
+                return target;
+            pixels = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(w) * h * 6));
+            target.top = reinterpret_cast<unsigned char *>(pixels);
+            target.stride = std::ptrdiff_t(w) * 6;
+            return target;
+        });
+    if (!developed) {
+        std::free(pixels);
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    if (rawPreviewLuminance)
+        *rawPreviewLuminance = luminance;
     *rgb48 = pixels;
     return header;
 }

@@ -1,6 +1,7 @@
 // Camera RAW files are developed once, straight through LibRaw: the load gives
 // the words, size and preview luminance FreeImage's own RAW reader gives.
 #include "CImageFile.h"
+#include "CImageLoadThread.h"
 #include "MP_limits.h"
 #include "MP_statistics.h"
 #include "SyntheticDng.h"
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -152,6 +154,41 @@ TEST_F(RawDecode, GivesTheWordsAndPreviewLuminanceOfFreeImagesReader)
             EXPECT_EQ(differingRows, 0);
             FreeImage_Unload(bitmap);
         }
+        FreeImage_Unload(reference);
+    }
+}
+
+// The load threads of a series take the picture straight as RGB48 rows, top
+// row first: FreeImage's words turned upright, with the same luminance.
+TEST_F(RawDecode, TheLoadThreadHandsOverFreeImagesWordsAsRGB48)
+{
+    const SDngCase cases[] = {{"scene", 97, 63, false, true, 1}, {"odd rows", 33, 100, true, true, 1}};
+    for (const SDngCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder + QStringLiteral("/direkt %1.dng").arg(QLatin1String(c.name));
+        ASSERT_TRUE(writeDng(path, c));
+        FIBITMAP *reference = FreeImage_Load(FIF_RAW, QFile::encodeName(path).constData(), 0);
+        ASSERT_NE(reference, nullptr);
+        const int w = int(FreeImage_GetWidth(reference)), h = int(FreeImage_GetHeight(reference));
+        CImageLoader loader;
+        loader.SetDirectRGB48(true);
+        loader.AddFile(path, true);
+        loader.Run();
+        FIBITMAP *header = loader.Bitmaps().value(0, nullptr);
+        std::uint16_t *rgb48 = loader.TakeRGB48(0);
+        ASSERT_NE(header, nullptr);
+        ASSERT_NE(rgb48, nullptr);
+        EXPECT_FALSE(FreeImage_HasPixels(header));
+        EXPECT_EQ(int(FreeImage_GetWidth(header)), w);
+        EXPECT_EQ(int(FreeImage_GetHeight(header)), h);
+        EXPECT_EQ(loader.PreviewLuminances().value(0, -2.0f), freeImagePreviewLuminance(path));
+        int differingRows = 0;
+        for (int y = 0; y < h; ++y)
+            differingRows += std::memcmp(rgb48 + std::size_t(y) * std::size_t(w) * 3,
+                                         FreeImage_GetScanLine(reference, h - 1 - y), std::size_t(w) * 6) != 0;
+        EXPECT_EQ(differingRows, 0);
+        std::free(rgb48);
+        FreeImage_Unload(header);
         FreeImage_Unload(reference);
     }
 }
