@@ -23,7 +23,9 @@ struct SRawTarget {
 struct SRawDevelopment {
     // Called once with the developed size (width x height RGB pixels of three
     // 16-bit words, red first); the rows it gives must not overlap (the size
-    // of a row in bytes at most the stride's magnitude).
+    // of a row in bytes at most the stride's magnitude) and lie in one block
+    // with the bytes between them, which the measurement below may use
+    // before the picture is written.
     std::function<SRawTarget(int width, int height)> target;
     // Measure the average luminance (MP_UI_GetAverageLuminance of each 8-bit
     // value as the high byte) of the 8-bit display development too.
