@@ -12,15 +12,24 @@
 #
 # The RAW row "ours" measures the embedded preview's luminance as well (the
 # program's start value of camera-display matching; this DNG has no
-# preview, so it is a second development, run beside the first where the
-# memory allows), "ours-nomatch" the decode alone, as dcraw_emu does.
+# preview, so the luminance comes from the 8-bit display picture of the same
+# development), "ours-nomatch" the decode alone, as dcraw_emu does. Our RAW
+# decode runs as the series' load thread runs it: developed by LibRaw
+# straight into RGB48 (dcraw_emu writes its TIFF to a pipe that throws it
+# away). Each RAW process reads a fresh copy of the DNG (written just before,
+# so from the page cache, the same for every side).
 #
-# Usage: bench/decode_vs_peers.sh [path/to/build/bench] [runs]
+# With BEFORE (another build's bench folder, e.g. one of an older commit),
+# its LoadBench runs the same RAW rows in the same run ("before-..." rows).
+#
+# Usage: bench/decode_vs_peers.sh [path/to/build/bench] [runs] [BEFORE]
 set -euo pipefail
 
 source "$(dirname "$0")/peers.sh"
 bin=${1:-$peer_root/build/bench}
 runs=${2:-3}
+before=${3:-}
+[[ -z "$before" || -x "$before/LoadBench" ]] || { echo "$before/LoadBench not found" >&2; exit 2; }
 peer_program LoadBench "$bin/LoadBench"
 ours=$bench
 raw=$bin/RawLoadBench
@@ -45,6 +54,12 @@ else
   dcraw=
 fi
 
+# fresh: a new copy of the test DNG for the next process.
+fresh() {
+  rm -f -- "$work/run.dng"
+  cp -- "$work/camera.dng" "$work/run.dng"
+}
+
 for ((i = 0; i < runs; ++i)); do
   for c in "${compressions[@]}"; do
     peer_timed "$c-ours-all" "" "$ours" --decode "$work/$c.tif"
@@ -53,12 +68,17 @@ for ((i = 0; i < runs; ++i)); do
     peer_timed "$c-convert-one" "" taskset -c 0 "$convert" -limit thread 1 "$work/$c.tif" null:
   done
   if [[ -n "$dcraw" ]]; then
-    peer_timed dng-ours-all "" "$ours" --decode "$work/camera.dng"
-    peer_timed dng-ours-nomatch-all "" "$ours" --decode "$work/camera.dng" --no-camera-match
-    peer_timed dng-dcraw-all "" env OMP_NUM_THREADS="$cores" "$dcraw" -4 -w -T -Z - "$work/camera.dng"
-    peer_timed dng-ours-one "" taskset -c 0 "$ours" --decode "$work/camera.dng" --threads 1
-    peer_timed dng-ours-nomatch-one "" taskset -c 0 "$ours" --decode "$work/camera.dng" --threads 1 --no-camera-match
-    peer_timed dng-dcraw-one "" env OMP_NUM_THREADS=1 taskset -c 0 "$dcraw" -4 -w -T -Z - "$work/camera.dng"
+    sides=("dng-ours:$ours")
+    [[ -z "$before" ]] || sides+=("dng-before:$before/LoadBench")
+    for side in "${sides[@]}"; do
+      name=${side%%:*} program=${side#*:}
+      fresh; peer_timed "$name-all" "" "$program" --decode "$work/run.dng"
+      fresh; peer_timed "$name-nomatch-all" "" "$program" --decode "$work/run.dng" --no-camera-match
+      fresh; peer_timed "$name-one" "" taskset -c 0 "$program" --decode "$work/run.dng" --threads 1
+      fresh; peer_timed "$name-nomatch-one" "" taskset -c 0 "$program" --decode "$work/run.dng" --threads 1 --no-camera-match
+    done
+    fresh; peer_timed dng-dcraw-all "" env OMP_NUM_THREADS="$cores" "$dcraw" -4 -w -T -Z - "$work/run.dng"
+    fresh; peer_timed dng-dcraw-one "" env OMP_NUM_THREADS=1 taskset -c 0 "$dcraw" -4 -w -T -Z - "$work/run.dng"
   fi
 done
 
@@ -68,11 +88,16 @@ for c in "${compressions[@]}"; do
   ratios+=("TIFF $c, convert / ours, all cores:=$c-convert-all/$c-ours-all"
     "TIFF $c, convert / ours, one core: =$c-convert-one/$c-ours-one")
 done
-rows+=(dng-ours-all="$cores" dng-ours-nomatch-all="$cores" dng-dcraw-all="$cores" dng-ours-one=1
-  dng-ours-nomatch-one=1 dng-dcraw-one=1)
-ratios+=("DNG, dcraw_emu / ours, all cores:=dng-dcraw-all/dng-ours-all"
-  "DNG, dcraw_emu / ours without preview, all cores:=dng-dcraw-all/dng-ours-nomatch-all"
-  "DNG, dcraw_emu / ours, one core: =dng-dcraw-one/dng-ours-one"
-  "DNG, dcraw_emu / ours without preview, one core: =dng-dcraw-one/dng-ours-nomatch-one")
+for side in ours before; do
+  rows+=(dng-$side-all="$cores" dng-$side-nomatch-all="$cores" dng-$side-one=1 dng-$side-nomatch-one=1)
+done
+rows+=(dng-dcraw-all="$cores" dng-dcraw-one=1)
+for side in ours before; do
+  [[ $side == ours || -n "$before" ]] || continue
+  ratios+=("DNG, dcraw_emu / $side, all cores:=dng-dcraw-all/dng-$side-all"
+    "DNG, dcraw_emu / $side without preview, all cores:=dng-dcraw-all/dng-$side-nomatch-all"
+    "DNG, dcraw_emu / $side, one core: =dng-dcraw-one/dng-$side-one"
+    "DNG, dcraw_emu / $side without preview, one core: =dng-dcraw-one/dng-$side-nomatch-one")
+done
 peer_median_table "whole process, one 6000 x 4000 picture decoded; median of $runs runs" "${rows[@]}" -- "${ratios[@]}"
 echo "load after: $(uptime)"

@@ -4,6 +4,7 @@
 #include "MP_buffers.h"
 #include "MP_imageguard.h"
 #include "MP_imageheader.h"
+#include "MP_rawdecode.h"
 #include "MP_tiffdirect.h"
 #include "MP_statistics.h"
 #include "PlatformSystem.h"
@@ -19,8 +20,10 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -85,28 +88,87 @@ float previewLuminance(const QString &path)
     return luminance;
 }
 
-// A RAW file decoded (flags 0) with its preview's luminance measured beside
-// it. A file without an embedded preview is developed a second time for
-// it, so both decodes run at once where the memory allows two: each has its
-// own decoder instance, the results are those of one after the other.
-// `need` is the decode's memory need from the header (0: unknown, one after
-// the other).
-FIBITMAP *loadRawWithPreviewLuminance(const QString &path, quint64 need, float *luminance)
+// Runs `job` beside the caller's own work where the memory allows two
+// decodes at once (`need`: a decode's memory need from the header, 0 when
+// unknown), else at once; `wait` then joins it.
+class BesideJob
 {
-    const quint64 limit = CImageFile::LoadMemoryLimit();
-    std::thread preview;
-    if (need > 0 && limit > 0 && need <= limit / 2) {
-        try {
-            preview = std::thread([&path, luminance] { *luminance = previewLuminance(path); });
-        } catch (const std::system_error &) {
-            // no thread to spare: one after the other
+public:
+    template <typename Job> BesideJob(quint64 need, Job job)
+    {
+        const quint64 limit = CImageFile::LoadMemoryLimit();
+        if (need > 0 && limit > 0 && need <= limit / 2) {
+            try {
+                m_thread = std::thread(job);
+                return;
+            } catch (const std::system_error &) {
+                // no thread to spare: at once
+            }
         }
+        job();
     }
-    if (!preview.joinable())
-        *luminance = previewLuminance(path);
-    FIBITMAP *bitmap = CImageFile::Load(CImageFile::kFifRaw, path, 0);
-    if (preview.joinable())
-        preview.join();
+    ~BesideJob() { wait(); }
+    void wait()
+    {
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+private:
+    std::thread m_thread;
+};
+
+// A RAW file developed once by LibRaw into the target `place` gives for the
+// developed size. With `luminance`, the embedded preview's average luminance
+// as well: a preview the file holds is loaded by FreeImage beside the
+// development; without one, FreeImage's preview load would develop the whole
+// file again at 8 bits, and the one development gives that picture (left at
+// -1 when the file does not develop here).
+bool developRaw(const QString &path, quint64 need, float *luminance,
+                const std::function<SRawTarget(int, int)> &place)
+{
+    const QByteArray native = nativePath(path);
+    SRawDevelopment request;
+    request.target = place;
+    std::optional<BesideJob> preview;
+    if (luminance) {
+        if (MP_rawHasEmbeddedPreview(native.constData()))
+            preview.emplace(need, [&path, luminance] { *luminance = previewLuminance(path); });
+        else
+            request.displayLuminance = true;
+    }
+    const SRawDeveloped developed = MP_developRaw(native.constData(), request);
+    if (request.displayLuminance)
+        *luminance = developed.displayLuminance;
+    return developed.developed;
+}
+
+// The bitmap FreeImage's reader gives for flags 0 (the same words, rows
+// bottom up, the metadata of the header FreeImage read), developed once.
+FIBITMAP *loadRaw(const QString &path, FIBITMAP *header, quint64 need, float *luminance)
+{
+    FIBITMAP *bitmap = nullptr;
+    const bool developed = developRaw(path, need, luminance, [&bitmap](int width, int height) {
+        SRawTarget target;
+        bitmap = FreeImage_AllocateT(FIT_RGB16, width, height);
+        if (bitmap) {
+            target.top = FreeImage_GetScanLine(bitmap, height - 1);
+            target.stride = -std::ptrdiff_t(FreeImage_GetPitch(bitmap));
+        }
+        return target;
+    });
+    if (!developed) {
+        if (bitmap)
+            FreeImage_Unload(bitmap);
+        if (luminance && *luminance < 0.0f)
+            *luminance = previewLuminance(path);
+        return CImageFile::Load(CImageFile::kFifRaw, path, 0);
+    }
+    if (header) {
+        FreeImage_CloneMetadata(bitmap, header);
+        FreeImage_SetDotsPerMeterX(bitmap, FreeImage_GetDotsPerMeterX(header));
+        FreeImage_SetDotsPerMeterY(bitmap, FreeImage_GetDotsPerMeterY(header));
+    }
     return bitmap;
 }
 
@@ -255,6 +317,7 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
     float luminance = -1.0f;
     int code = eOK;
     FIBITMAP *bitmap = nullptr;
+    FIBITMAP *rawHeader = nullptr; // its metadata go with the developed picture
     quint64 decodeNeed = 0;
 
     const QFileInfo info(path);
@@ -284,7 +347,10 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
                                        FreeImage_GetBPP(header), info.size());
                 decodeNeed = LoadMemoryNeed(FreeImage_GetWidth(header), FreeImage_GetHeight(header),
                                             FreeImage_GetBPP(header));
-                FreeImage_Unload(header);
+                if (format == kFifRaw)
+                    rawHeader = header;
+                else
+                    FreeImage_Unload(header);
             }
         }
         if (code != eOK) {
@@ -297,10 +363,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             if (bitmap)
                 imagefile::markUpright(bitmap);
         } else if (format == kFifRaw) {
-            if (CameraDisplayMatch() && rawPreviewLuminance)
-                bitmap = imagefile::loadRawWithPreviewLuminance(path, decodeNeed, &luminance);
-            else
-                bitmap = Load(format, path, 0);
+            const bool measure = CameraDisplayMatch() && rawPreviewLuminance;
+            bitmap = imagefile::loadRaw(path, rawHeader, decodeNeed, measure ? &luminance : nullptr);
         } else {
             bitmap = Load(format, path, 0);
         }
@@ -310,6 +374,8 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             code = knownByContents ? eDECODE_FAILED : eNOT_AN_IMAGE;
         if (code == eOK && MP_imageFileIncomplete(format, path))
             code = eINCOMPLETE;
+        if (rawHeader)
+            FreeImage_Unload(rawHeader);
     }
     if (rawPreviewLuminance)
         *rawPreviewLuminance = luminance;
@@ -345,6 +411,52 @@ FIBITMAP *CImageFile::LoadTiffDirect(const QString &path, std::uint16_t **rgb48)
         FreeImage_Unload(header);
         return nullptr;
     }
+    *rgb48 = pixels;
+    return header;
+}
+
+FIBITMAP *CImageFile::LoadRawDirect(const QString &path, std::uint16_t **rgb48, float *rawPreviewLuminance)
+{
+    if (!rgb48)
+        return nullptr;
+    *rgb48 = nullptr;
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.isFile() || !info.isReadable() || ReadableFormat(path) != kFifRaw)
+        return nullptr;
+    // The same header check as every load; the header bitmap carries the
+    // metadata FreeImage reads.
+    FIBITMAP *header = Load(kFifRaw, path, FIF_LOAD_NOPIXELS);
+    if (!header)
+        return nullptr;
+    const unsigned width = FreeImage_GetWidth(header), height = FreeImage_GetHeight(header);
+    if (CheckDecodeSize(width, height, FreeImage_GetBPP(header), info.size()) != eOK ||
+        (AutoRotate() && OrientationAngle(ExifOrientation(header)) != 0)) {
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    float luminance = -1.0f;
+    const bool measure = CameraDisplayMatch() && rawPreviewLuminance;
+    std::uint16_t *pixels = nullptr;
+    const bool developed = imagefile::developRaw(
+        path, LoadMemoryNeed(width, height, FreeImage_GetBPP(header)), measure ? &luminance : nullptr,
+        [&pixels, width, height](int w, int h) {
+            SRawTarget target;
+            // A development of another size than the header said goes the
+            // ordinary way.
+            if (unsigned(w) != width || unsigned(h) != height)
+                return target;
+            pixels = static_cast<std::uint16_t *>(MP_allocLarge(std::int64_t(w) * h * 6));
+            target.top = reinterpret_cast<unsigned char *>(pixels);
+            target.stride = std::ptrdiff_t(w) * 6;
+            return target;
+        });
+    if (!developed) {
+        std::free(pixels);
+        FreeImage_Unload(header);
+        return nullptr;
+    }
+    if (rawPreviewLuminance)
+        *rawPreviewLuminance = luminance;
     *rgb48 = pixels;
     return header;
 }

@@ -99,6 +99,15 @@ public:
     // caller then loads it that way, which also says why it failed.
     static FIBITMAP *LoadTiffDirect(const QString &path, std::uint16_t **rgb48);
 
+    // The same for a camera RAW file developed once (see MP_rawdecode.h): its
+    // header bitmap with the picture in a new RGB48 block, and (optional,
+    // when camera-display matching is on) the luminance LoadImageToFiBitmap
+    // gives. Null, with *rgb48 null, where that load would refuse the file,
+    // where the picture must still be turned by its EXIF orientation, or when
+    // the development does not give the header's size: the caller then loads
+    // it that way.
+    static FIBITMAP *LoadRawDirect(const QString &path, std::uint16_t **rgb48, float *rawPreviewLuminance);
+
     // Bytes a picture of width x height at bitsPerPixel may need while it is
     // loaded and developed, and the check against the limit and the file's
     // size: eOK, eTOO_LARGE or eDECODE_FAILED (implausibly small file).

@@ -45,10 +45,16 @@ void CLoadThread::run()
     const double start = MP_getTimeStamp();
     float luminance = -1.0f;
     int error = CImageFile::eOK;
-    if (m_bDirectRGB48 && format == CImageFile::kFifTiff) {
-        // Upright by its layout: no orientation step.
-        m_pResult = CImageFile::LoadTiffDirect(m_strPath, &m_pRGB48);
+    if (m_bDirectRGB48 && (format == CImageFile::kFifTiff || format == CImageFile::kFifRaw)) {
+        // Upright by its layout (a RAW file: by LibRaw, and read this way only
+        // when no EXIF turn is due): no orientation step.
+        m_pResult = format == CImageFile::kFifTiff ? CImageFile::LoadTiffDirect(m_strPath, &m_pRGB48)
+                                                   : CImageFile::LoadRawDirect(m_strPath, &m_pRGB48, &luminance);
         if (m_pResult) {
+            m_fPreviewLuminance = luminance;
+            if (verbose && luminance >= 0.0f)
+                std::printf("%8.2f ms PrvLumLoad: %s - PrevLum:%f \n", MP_getElapsedMs(start), printable.constData(),
+                            double(luminance));
             if (verbose)
                 std::printf("%8.2f ms       Load: %s (read straight into RGB48)\n", MP_getElapsedMs(start),
                             printable.constData());

@@ -1,0 +1,118 @@
+#include "MP_rawdecode.h"
+
+#include "MP_statistics.h"
+
+#include <libraw/libraw.h>
+
+#include <cstdint>
+#include <cstring>
+#include <memory>
+#include <new>
+
+namespace {
+namespace rawdecode {
+
+struct Release {
+    void operator()(LibRaw *raw) const { delete raw; }
+};
+using Processor = std::unique_ptr<LibRaw, Release>;
+
+Processor openFile(const char *nativePath)
+{
+    if (!nativePath || !*nativePath)
+        return nullptr;
+    Processor raw(new (std::nothrow) LibRaw(0));
+    if (!raw || raw->open_file(nativePath) != LIBRAW_SUCCESS)
+        return nullptr;
+    return raw;
+}
+
+// FreeImage's RAW reader sets these before it unpacks; the processing
+// steps see nothing else, so one development serves both outputs.
+void setProcessing(LibRaw &raw)
+{
+    libraw_output_params_t &p = raw.imgdata.params;
+    p.shot_select = 0;
+    p.use_camera_wb = 1;     // the camera's white balance where the file has one,
+    p.use_auto_wb = 1;       // else one measured over the picture
+    p.use_camera_matrix = 1;
+    p.half_size = 0;
+    p.no_auto_bright = 1;
+    p.user_qual = 3; // AHD
+}
+
+// What differs between the linear 16-bit picture and the 8-bit display
+// picture is only how the developed values are written out.
+void setOutput(LibRaw &raw, int bits)
+{
+    libraw_output_params_t &p = raw.imgdata.params;
+    p.output_bps = bits;
+    if (bits == 16) {
+        p.gamm[0] = 1.0;
+        p.gamm[1] = 1.0;
+    } else {
+        p.gamm[0] = 1.0 / 2.222; // BT.709
+        p.gamm[1] = 4.5;
+    }
+}
+
+// The 8-bit display development written packed into the second half of
+// `block` (width x height x 6 bytes), each value widened in place to a
+// 16-bit word with it as the high byte from the front of the block (each
+// word lands at or before the byte it is made from, which is read first),
+// and measured as a preview picture is.
+float displayLuminance(LibRaw &raw, unsigned char *block, int width, int height)
+{
+    const std::size_t values = std::size_t(width) * std::size_t(height) * 3;
+    unsigned char *bytes = block + values;
+    setOutput(raw, 8);
+    if (raw.copy_mem_image(bytes, width * 3, 0) != LIBRAW_SUCCESS)
+        return -1.0f;
+    auto *words = reinterpret_cast<std::uint16_t *>(block);
+    for (std::size_t i = 0; i < values; ++i)
+        words[i] = static_cast<std::uint16_t>(bytes[i] << 8);
+    return MP_UI_GetAverageLuminance(float(width), float(height), words);
+}
+
+} // namespace rawdecode
+} // namespace
+
+SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &request)
+{
+    using namespace rawdecode;
+    SRawDeveloped result;
+    if (!request.target)
+        return result;
+    Processor raw = openFile(nativePath);
+    if (!raw)
+        return result;
+    setProcessing(*raw);
+    setOutput(*raw, 16);
+    if (raw->unpack() != LIBRAW_SUCCESS || raw->dcraw_process() != LIBRAW_SUCCESS)
+        return result;
+    int width = 0, height = 0, colours = 0, bits = 0;
+    raw->get_mem_image_format(&width, &height, &colours, &bits);
+    if (colours != 3 || bits != 16 || width <= 0 || height <= 0)
+        return result;
+    const SRawTarget target = request.target(width, height);
+    if (!target.top || target.stride == 0 || (target.stride < 0 ? -target.stride : target.stride) < std::ptrdiff_t(width) * 6)
+        return result;
+    if (request.displayLuminance) {
+        // The target's rows span one block of at least width x height x 6
+        // bytes; it holds the display picture until the real one is written.
+        unsigned char *block = target.stride > 0 ? target.top : target.top + std::ptrdiff_t(height - 1) * target.stride;
+        result.displayLuminance = displayLuminance(*raw, block, width, height);
+        setOutput(*raw, 16);
+    }
+    if (raw->copy_mem_image(target.top, int(target.stride), 0) != LIBRAW_SUCCESS)
+        return result;
+    result.developed = true;
+    return result;
+}
+
+bool MP_rawHasEmbeddedPreview(const char *nativePath)
+{
+    using namespace rawdecode;
+    Processor raw = openFile(nativePath);
+    return raw && raw->unpack_thumb() == LIBRAW_SUCCESS;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Camera RAW files developed by LibRaw directly, with the options of
+// FreeImage's RAW reader for a full load: 16 bits per channel, linear, the
+// camera's white balance, AHD interpolation, no automatic brightening. The
+// pixels are those of FreeImage_Load(FIF_RAW, path, 0), written where the
+// caller wants them, without FreeImage's cleared bitmap in between.
+//
+// The same development also gives the picture FreeImage's preview load falls
+// back to for a file without an embedded preview (8 bits per channel on the
+// BT.709 curve, nothing else changed): its average luminance comes from the
+// one development instead of a second one.
+//
+// Kept apart from FreeImage's header: the two libraries' headers declare
+// their own INT64.
+#include <cstddef>
+#include <functional>
+
+struct SRawTarget {
+    unsigned char *top = nullptr; // first byte of the top row; null: do not develop
+    std::ptrdiff_t stride = 0;    // bytes from one row to the next, negative for rows stored bottom up
+};
+
+struct SRawDevelopment {
+    // Called once with the developed size (width x height RGB pixels of three
+    // 16-bit words, red first); the rows it gives must not overlap (the size
+    // of a row in bytes at most the stride's magnitude) and lie in one block
+    // with the bytes between them, which the measurement below may use
+    // before the picture is written.
+    std::function<SRawTarget(int width, int height)> target;
+    // Measure the average luminance (MP_UI_GetAverageLuminance of each 8-bit
+    // value as the high byte) of the 8-bit display development too.
+    bool displayLuminance = false;
+};
+
+struct SRawDeveloped {
+    bool developed = false;       // the target holds the picture
+    float displayLuminance = -1.0f; // -1 when it was not asked for or not measured
+};
+
+// Develops the file once; nativePath in the file system's encoding. Not
+// developed: a file LibRaw cannot open or unpack, a development of other than
+// three colours (FreeImage's reader refuses those too), or a null target. The
+// work of the development runs on LibRaw's own OpenMP threads.
+SRawDeveloped MP_developRaw(const char *nativePath, const SRawDevelopment &request);
+
+// Whether LibRaw finds an embedded preview it can unpack in the file (the
+// first step of FreeImage's preview load; without one that load develops the
+// whole file at 8 bits instead). Reads the file's header and the preview only.
+bool MP_rawHasEmbeddedPreview(const char *nativePath);
