@@ -7,18 +7,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
+// GLOW_BENCH_SIZE=WxH runs a smaller picture (profiling, quick checks).
+struct Size {
+    int width = bench::kPictureWidth, height = bench::kPictureHeight;
+};
+const Size &size()
+{
+    static const Size z = [] {
+        Size s;
+        if (const char *v = std::getenv("GLOW_BENCH_SIZE")) {
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 32000 && h <= 32000) {
+                s.width = w;
+                s.height = h;
+            }
+        }
+        return s;
+    }();
+    return z;
+}
 
 // Soft gradients with discs and bars: structures whose edges send streaks,
 // flat areas that do not (as in a photograph, where most pixels are calm).
 const std::vector<unsigned short> &image()
 {
     static const std::vector<unsigned short> img = [] {
+        const int kWidth = size().width, kHeight = size().height;
         std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
@@ -97,7 +117,7 @@ template <void (*Defaults)(MP_Params &)> void run(benchmark::State &state, const
 {
     bench::useEngine();
     MP_setFastPaths(state.range(0) != 0);
-    bench::runOperator(state, name, Defaults, image(), kWidth, kHeight);
+    bench::runOperator(state, name, Defaults, image(), size().width, size().height);
     MP_setFastPaths(true);
 }
 
