@@ -64,7 +64,6 @@ struct GlowState {
     const unsigned short *smoothed = nullptr;
     const float *luminance = nullptr;
     std::int64_t *deposits = nullptr;      // fixed-point accumulation while tracing
-    struct DepositWindow *windows = nullptr; // private sums of the tracing tasks, or null
     const float *accumulation = nullptr;   // the same plane as floats for the composites
     float *trace = nullptr;                // Smoke: flow field; smears: colour means
     float rescale[4] = {0, 0, 0, 0};       // red factor, red offset, blue factor, blue offset
@@ -223,197 +222,6 @@ template <int C> struct PathDeposits {
             sum[c] = 0;
         }
         at = kNone;
-    }
-};
-
-// Private sums of one tracing task for the walked rows around its wave.
-// Deposits on rows inside the window are added to a ring of rows that only
-// this task touches (plain additions); the ring's rows reach the shared plane
-// when the window moves past them and at the end of the pass, as atomic
-// additions of the non-zero sums. The plane sums integers modulo 2^64, so the
-// order in which deposits reach it does not change a bit, and every deposit
-// is counted once. Waves move forward, so the window only moves forward.
-struct DepositWindow {
-    std::int64_t *plane = nullptr; // shared plane: `rowElems` x `C` int64 a row
-    std::int64_t *ring = nullptr;  // `size` rows of the same layout
-    int *touched = nullptr;        // per ring row: first and last element touched
-    int C = 1, rowElems = 0, rows = 0, size = 0, margin = 0;
-    int first = 0, head = 0; // first row of the window and its ring row
-    int slot = 0, slots = 1; // task slot, for staggering the flushes
-    bool started = false;
-
-    std::int64_t *ringRow(int r) { return ring + std::size_t(r) * std::size_t(rowElems) * std::size_t(C); }
-
-    // Adds ring row r (holding walked row `row`) to the plane and clears it.
-    void flushRow(int r, int row)
-    {
-        int *t = touched + 2 * std::size_t(r);
-        if (t[0] > t[1])
-            return;
-        std::int64_t *src = ringRow(r) + std::size_t(t[0]) * std::size_t(C);
-        std::int64_t *dst = plane + (std::size_t(row) * std::size_t(rowElems) + std::size_t(t[0])) * std::size_t(C);
-        const std::size_t n = std::size_t(t[1] - t[0] + 1) * std::size_t(C);
-        for (std::size_t e = 0; e < n; ++e)
-            if (src[e] != 0) {
-                std::atomic_ref<std::int64_t>(dst[e]).fetch_add(src[e], std::memory_order_relaxed);
-                src[e] = 0;
-            }
-        t[0] = rowElems;
-        t[1] = -1;
-    }
-
-    // Rows [first, first + count) leave the window; tasks start at different
-    // rows so that they rarely add to the same cache lines at once.
-    void flushRows(int count)
-    {
-        count = MP_min(count, size);
-        const int start = slots > 1 ? int(std::int64_t(count) * slot / slots) : 0;
-        for (int j = 0; j < count; ++j) {
-            int q = start + j;
-            if (q >= count)
-                q -= count;
-            int r = head + q;
-            if (r >= size)
-                r -= size;
-            flushRow(r, first + q);
-        }
-    }
-
-    // Places the window for a wave whose rows start at `waveStart`.
-    void enter(int waveStart)
-    {
-        const int f = MP_clamp(waveStart - margin, 0, MP_max(0, rows - size));
-        if (!started) {
-            std::memset(ring, 0, std::size_t(size) * std::size_t(rowElems) * std::size_t(C) * 8);
-            for (int r = 0; r < size; ++r) {
-                touched[2 * r] = rowElems;
-                touched[2 * r + 1] = -1;
-            }
-            first = f;
-            head = 0;
-            started = true;
-            return;
-        }
-        if (f <= first)
-            return;
-        const int moved = f - first;
-        flushRows(moved);
-        head = int((std::int64_t(head) + moved) % size);
-        first = f;
-    }
-
-    void finish()
-    {
-        if (started)
-            flushRows(size);
-        started = false;
-    }
-
-    // Ring row of walked row `row`, or -1 outside the window.
-    int ringOf(int row) const
-    {
-        const unsigned t = unsigned(row - first);
-        if (t >= unsigned(size))
-            return -1;
-        const int r = head + int(t);
-        return r >= size ? r - size : r;
-    }
-};
-
-// The deposits of one tracing task: one atomic addition per deposit (plain
-// form), or, in the fast form, its window's private rows and, outside them,
-// consecutive deposits on one element gathered before their atomic addition.
-template <int C> struct TaskDeposits {
-    DepositWindow *win;
-    PathDeposits<C> path;
-
-    TaskDeposits(const GlowState &st, int slot, bool fast)
-        : win(fast && st.windows ? st.windows + slot : nullptr), path(st.deposits, fast)
-    {
-    }
-
-    void put(int row, int col, std::size_t i, const float (&v)[C])
-    {
-        if (win) {
-            const int r = win->ringOf(row);
-            if (r >= 0) {
-                std::int64_t *e = win->ringRow(r) + std::size_t(col) * C;
-                for (int c = 0; c < C; ++c)
-                    e[c] += std::int64_t(double(v[c]) * kFix);
-                int *t = win->touched + 2 * std::size_t(r);
-                t[0] = MP_min(t[0], col);
-                t[1] = MP_max(t[1], col);
-                return;
-            }
-        }
-        path.put(i, v);
-    }
-};
-
-constexpr std::int64_t kWindowBytes = std::int64_t(24) << 20; // private rows of one tracing task
-int s_windowRows = 0; // tests: fixed window rows (0: by kWindowBytes)
-
-// The private windows of the tracing tasks of one pass over `rows` walked
-// rows of `rowElems` elements of `C` int64 each; the fast form only.
-struct WindowSet {
-    Buffer<std::int64_t> ring;
-    Buffer<int> touched;
-    DepositWindow win[64];
-    int slots = 0;
-
-    // Windows for `slots` tasks of waves of `divisor` x T rows; null (every
-    // deposit goes to the shared plane) in the plain form, when rows are too
-    // wide for a window or the memory cannot be had.
-    DepositWindow *prepare(std::int64_t *plane, int C, int rowElems, int rows, int divisor)
-    {
-        slots = threads();
-        if (!MP_fastPaths())
-            return nullptr;
-        const std::int64_t rowBytes = std::int64_t(rowElems) * C * 8;
-        const int waves = MP_max(1, int(float(rows) / float(divisor * slots)));
-        const int waveRows = rows / waves + 1;
-        int size = int(MP_min(std::int64_t(rows), kWindowBytes / MP_max(std::int64_t(1), rowBytes)));
-        if (s_windowRows > 0)
-            size = MP_min(rows, s_windowRows);
-        else if (size < MP_min(rows, waveRows + 2))
-            return nullptr;
-        ring = allocate<std::int64_t>(std::int64_t(slots) * size * rowElems * C);
-        touched = allocate<int>(std::int64_t(slots) * size * 2);
-        if (!ring || !touched)
-            return nullptr;
-        for (int m = 0; m < slots; ++m) {
-            DepositWindow &w = win[m];
-            w = DepositWindow{};
-            w.plane = plane;
-            w.ring = ring.get() + std::size_t(m) * std::size_t(size) * std::size_t(rowElems) * std::size_t(C);
-            w.touched = touched.get() + std::size_t(m) * std::size_t(size) * 2;
-            w.C = C;
-            w.rowElems = rowElems;
-            w.rows = rows;
-            w.size = size;
-            w.margin = MP_max(0, (size - waveRows) / 2);
-            w.slot = m;
-            w.slots = slots;
-        }
-        return win;
-    }
-
-    static void finishWorker(TaskFuncParams job) { static_cast<WindowSet *>(job.buf1)->win[job.index].finish(); }
-
-    // After the pass: every window's rows reach the plane.
-    void finish()
-    {
-        if (!ring)
-            return;
-        TaskFuncParams job{};
-        job.buf1 = this;
-        for (int m = 0; m < slots; ++m) {
-            job.index = m;
-            runWorkerTask(&finishWorker, &job);
-        }
-        waitWorkerTasks();
-        ring.reset();
-        touched.reset();
     }
 };
 
@@ -746,8 +554,6 @@ int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, 
     return 0;
 }
 
-void MP_setGlowWindowRows(int rows) { mpglow::s_windowRows = MP_max(0, rows); }
-
 void MP_smokeWaveFrequencies(int width, int height, float swirl, float variation, float f[6])
 {
     MP_setRandomSeed(305419896u);
@@ -857,9 +663,7 @@ void kirlianStreakWorker(TaskFuncParams job)
     const std::int64_t Pc = std::int64_t(c / 65535.0f * 16383.0f * 32767.0f);
     const bool fast = MP_fastPaths();
     const TaskOrder order = taskOrder(job.index, job.count, W, job.index, job.count, fast);
-    TaskDeposits<3> path(st, job.index, fast);
-    if (path.win)
-        path.win->enter(job.ystart);
+    PathDeposits<3> path(st.deposits, fast);
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int j = 0; j < order.n; ++j) {
             const int x = order.at(j);
@@ -887,7 +691,7 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    path.put(int(py), int(px), i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
                                  (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
@@ -911,7 +715,7 @@ void kirlianStreakWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(py) * W + std::size_t(px);
-                    path.put(int(py), int(px), i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
                                  (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     if (curved) {
@@ -969,9 +773,7 @@ void fireFlameWorker(TaskFuncParams job)
     const float h = st.cohesion;
     const bool fast = MP_fastPaths();
     const TaskOrder order = taskOrder(job.index, job.count, H, job.index, job.count, fast);
-    TaskDeposits<3> path(st, job.index, fast);
-    if (path.win)
-        path.win->enter(job.ystart);
+    PathDeposits<3> path(st.deposits, fast);
     for (int x = job.ystart; x < job.yend; ++x) {
         for (int j = 0; j < order.n; ++j) {
             const int y = order.at(j);
@@ -1001,7 +803,7 @@ void fireFlameWorker(TaskFuncParams job)
                     if (px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    path.put(int(px), int(py), i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
                                  (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
@@ -1017,7 +819,7 @@ void fireFlameWorker(TaskFuncParams job)
                     if (!(X > -1.0f && Y > -1.0f) || px >= W || py >= H)
                         break;
                     const std::size_t i = std::size_t(px) * H + std::size_t(py);
-                    path.put(int(px), int(py), i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
+                    path.put(i, {(c0.x + float(k) * dc[0]) * w, (c0.y + float(k) * dc[1]) * w,
                                  (c0.z + float(k) * dc[2]) * w});
                     w *= st.decay;
                     const unsigned short *d = st.map + i * 3;
@@ -1135,9 +937,7 @@ void smokeTrailWorker(TaskFuncParams job)
     // trails must not.
     const bool fast = MP_fastPaths();
     const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, fast);
-    TaskDeposits<1> path(st, job.index / 2, fast);
-    if (path.win)
-        path.win->enter(job.ystart);
+    PathDeposits<1> path(st.deposits, fast);
     for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
         for (int j = 0; j < order.n; ++j) {
             const int y = order.at(j);
@@ -1160,7 +960,7 @@ void smokeTrailWorker(TaskFuncParams job)
                 if (!(X >= 0.0f && X < float(W) && Y >= 0.0f && Y < float(H)))
                     break;
                 const std::size_t i = std::size_t(int(X)) * H + std::size_t(int(Y));
-                path.put(int(X), int(Y), i, {a * w});
+                path.put(i, {a * w});
                 const float *c = st.trace + i * 4;
                 const float a2 = a * a, a4 = a2 * a2;
                 vx = (vx + c[0] + a4 * c[2]) * 0.998f;
@@ -1364,11 +1164,7 @@ int kirlian(int width, int height, unsigned short *src, unsigned short *dst, int
     st.map = D.get();
     st.noiseVectors = noise;
     st.deposits = A.get();
-    WindowSet windows;
-    st.windows = windows.prepare(A.get(), 3, width, height, 2);
     tracingWaves(&kirlianStreakWorker, height, 2, false);
-    windows.finish();
-    st.windows = nullptr;
     D.reset();
 
     float *acc = depositsToFloats(A.get(), std::size_t(n) * 3);
@@ -1431,11 +1227,7 @@ int fire(int width, int height, unsigned short *src, unsigned short *dst, int sr
     st.weight0 = s2 / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
     st.cohesion = h;
     st.bias = (s4 * 2.0f - 1.0f) * 1.5f;
-    WindowSet windows;
-    st.windows = windows.prepare(A.get(), 3, height, width, 8);
     tracingWaves(&fireFlameWorker, width, 8, false);
-    windows.finish();
-    st.windows = nullptr;
     transpose(src, T.get(), width, height, true);
     T.reset();
 
@@ -1519,11 +1311,7 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     const float w = s2 * 1.2f;
     st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
     st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
-    WindowSet windows;
-    st.windows = windows.prepare(density.get(), 1, height, width, 8);
     tracingWaves(&smokeTrailWorker, width, 8, true);
-    windows.finish();
-    st.windows = nullptr;
     transpose(src, T.get(), width, height, true);
     T.reset();
 

@@ -35,11 +35,6 @@ MP_GLOW_DECLARE(MP_calcPixelFluidKirlian);
 int MP_calcGlowDirectionMap(int width, int height, const unsigned short *image, unsigned short *map, int radius,
                             int blur, const MP_Params *params);
 
-// Tests: the rows of each tracing task's private deposit window (0, the
-// default: as many as its memory budget allows; the windows are a fast form
-// only). Any value gives the same result.
-void MP_setGlowWindowRows(int rows);
-
 // Smoke's six swirl frequencies for a width x height picture, the swirl
 // g = "Wirbel" + 0.1 and "Variation" (0..1): the generator is seeded with
 // 0x12345678 and reseeded int(variation x 100 + 9) times from two of its own

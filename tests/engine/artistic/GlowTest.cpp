@@ -43,7 +43,6 @@ protected:
         MP_setChainStepHook(nullptr);
         MP_setAllocRefusal(nullptr);
         MP_setFastPaths(true);
-        MP_setGlowWindowRows(0);
         MP_resetSettings(4, 1920, 1080);
     }
 };
@@ -475,44 +474,6 @@ TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
                 if (z.w > 1 && z.h > 1) {
                     EXPECT_NE(fast, src);
                 }
-            }
-        }
-    }
-}
-
-// Deposits summed in the tracing tasks' private windows reach the plane
-// exactly: windows of one row, of fewer rows than a wave and of a few waves
-// (rows moving out of the window while the pass runs, deposits outside it
-// going straight to the plane) give the bits of the plain form, on 1, 3 and
-// 8 threads, with straight and curved streaks.
-TEST_F(Glow, PrivateDepositWindowsGiveTheBitsOfThePlainPaths)
-{
-    MP_setChainStepHook(&copyStep);
-    const int w = 83, h = 67;
-    std::mt19937 rng(5);
-    std::uniform_int_distribution<int> d(0, 65535);
-    Image src = shapes(w, h);
-    for (auto &v : src)
-        v = (unsigned short)((v + d(rng)) / 2);
-    for (const char *k : {"MP_calcPixelKirlian", "MP_calcPixelFire", "MP_calcPixelSmoke"}) {
-        for (int threads : {1, 3, 8}) {
-            MP_resetSettings(threads, 1920, 1080);
-            MP_Params p = defaults(k);
-            if (std::string(k) == "MP_calcPixelKirlian")
-                p.p[6][0] = threads == 3 ? 0.5f : 0.0f;
-            Image plain = src;
-            MP_Params q = p;
-            MP_setFastPaths(false);
-            ASSERT_EQ(run(k, plain, w, h, q), 0);
-            MP_setFastPaths(true);
-            EXPECT_NE(plain, src) << k;
-            for (int rows : {1, 5, 40}) {
-                SCOPED_TRACE(testing::Message() << k << " threads " << threads << " window " << rows);
-                MP_setGlowWindowRows(rows);
-                Image fast = src;
-                q = p;
-                ASSERT_EQ(run(k, fast, w, h, q), 0);
-                EXPECT_EQ(fast, plain);
             }
         }
     }
