@@ -7,26 +7,48 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 namespace {
 
-constexpr int kWidth = bench::kPictureWidth;
-constexpr int kHeight = bench::kPictureHeight;
+// GLOW_BENCH_SIZE=WxH runs a smaller picture and GLOW_BENCH_THREADS=n the
+// engine on n threads (profiles, per-step costs without the scheduling of a
+// loaded machine); the figures of record use neither.
+struct Size {
+    int width = bench::kPictureWidth, height = bench::kPictureHeight;
+};
+const Size &size()
+{
+    static const Size z = [] {
+        Size s;
+        if (const char *v = std::getenv("GLOW_BENCH_SIZE")) {
+            int w = 0, h = 0;
+            if (std::sscanf(v, "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 32000 && h <= 32000) {
+                s.width = w;
+                s.height = h;
+            }
+        }
+        return s;
+    }();
+    return z;
+}
 
 // Soft gradients with discs and bars: structures whose edges send streaks,
 // flat areas that do not (as in a photograph, where most pixels are calm).
 const std::vector<unsigned short> &image()
 {
     static const std::vector<unsigned short> img = [] {
-        std::vector<unsigned short> v(std::size_t(kWidth) * kHeight * 3);
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x) {
-                unsigned short *p = &v[(std::size_t(y) * kWidth + x) * 3];
+        const int width = size().width, height = size().height;
+        std::vector<unsigned short> v(std::size_t(width) * height * 3);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                unsigned short *p = &v[(std::size_t(y) * width + x) * 3];
                 const int cx = x % 600 - 300, cy = y % 600 - 300;
                 const bool disc = cx * cx + cy * cy < 150 * 150;
                 const bool bar = (x / 40) % 25 == 0;
-                const int base = 8000 + x * 20000 / kWidth + y * 10000 / kHeight;
+                const int base = 8000 + x * 20000 / width + y * 10000 / height;
                 p[0] = (unsigned short)std::min(65535, base + (disc ? 30000 : 0));
                 p[1] = (unsigned short)std::min(65535, base + (bar ? 25000 : 0));
                 p[2] = (unsigned short)std::min(65535, base + (disc ? 10000 : 0) + (bar ? 5000 : 0));
@@ -96,8 +118,10 @@ void agingDefaults(MP_Params &p)
 template <void (*Defaults)(MP_Params &)> void run(benchmark::State &state, const char *name)
 {
     bench::useEngine();
+    if (const char *v = std::getenv("GLOW_BENCH_THREADS"); v && std::atoi(v) > 0)
+        MP_resetSettings(std::atoi(v), 1920, 1080);
     MP_setFastPaths(state.range(0) != 0);
-    bench::runOperator(state, name, Defaults, image(), kWidth, kHeight);
+    bench::runOperator(state, name, Defaults, image(), size().width, size().height);
     MP_setFastPaths(true);
 }
 
