@@ -120,6 +120,14 @@ void BM_RadialBlur(benchmark::State &state)
     });
 }
 
+// The same through the sample-by-sample loop (the fast paths switched off).
+void BM_RadialBlurPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_RadialBlur(state);
+    MP_setFastPaths(true);
+}
+
 void BM_Vignette(benchmark::State &state)
 {
     runOperator(state, "MP_calcPixelVignette", [](MP_Params &p) {
@@ -141,5 +149,6 @@ BENCHMARK(BM_BokehLight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseReal
 BENCHMARK(BM_TiltShift)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DirBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RadialBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RadialBlurPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Vignette)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -38,8 +38,11 @@ if convert=$(command -v convert); then
   # ImageMagick reads the raw frame; its reading time is taken off.
   magick_input=(-size "${width}x${height}" -depth 16 -endian LSB "rgb:$work/input.rgb48")
   # Radial blur length 0.3: 60 samples over about 2.16 degrees.
-  peer_report "RadialBlur vs ImageMagick -rotational-blur 2.16" "$(peer_ours BM_RadialBlur)" \
-    "$(peer_magick_rate 1 -rotational-blur 2.16)"
+  # The peer is measured once; our sample-by-sample loop (fast paths off)
+  # is reported beside the fast form against the same figure.
+  rotational=$(peer_magick_rate 1 -rotational-blur 2.16)
+  peer_report "RadialBlur vs ImageMagick -rotational-blur 2.16" "$(peer_ours BM_RadialBlur)" "$rotational"
+  peer_report "RadialBlur (sample loop) vs the same" "$(peer_ours BM_RadialBlurPlain)" "$rotational"
 else
   echo "ImageMagick (convert) not found on PATH: skipping the rotational blur comparison"
 fi
