@@ -27,8 +27,11 @@ if ffmpeg=$(command -v ffmpeg); then
   # planar RGB first (the conversion's time taken off).
   # The default line of the directional blur: a 316-pixel segment at 18.4
   # degrees; dblur's radius is the half-length.
-  peer_report "DirBlur vs ffmpeg dblur (angle 18.4, r 158)" "$(peer_ours BM_DirBlur)" \
-    "$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le dblur=angle=18.4:radius=158)"
+  # The peer is measured once; our pixel-by-pixel sums (fast paths off) are
+  # reported beside the fast form against the same figure.
+  dblur=$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le dblur=angle=18.4:radius=158)
+  peer_report "DirBlur vs ffmpeg dblur (angle 18.4, r 158)" "$(peer_ours BM_DirBlur)" "$dblur"
+  peer_report "DirBlur (pixel sums) vs the same" "$(peer_ours BM_DirBlurPlain)" "$dblur"
   peer_report "Vignette vs ffmpeg vignette" "$(peer_ours BM_Vignette)" \
     "$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le vignette)"
 else
