@@ -36,13 +36,18 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }
 
+// The job's rows, pixel by pixel; with a block width above 0, block by
+// block of columns (each pixel is computed from the source alone, so the
+// order does not change it).
 template <class Effect>
-void blendRows(const TaskFuncParams &job, Effect &&effect)
+void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
+    const int step = block > 0 ? block : st.width;
+    for (int xb = 0; xb < st.width; xb += step)
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
+        for (int x = xb; x < MP_min(st.width, xb + step); ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;
@@ -102,10 +107,21 @@ MP_TARGET_AVX2 int arcSums(std::uint32_t G0, int S, int n, float r, float cx, fl
     // A pixel is read as four values; the last pixel of the image has no
     // fourth and is added value by value.
     const std::int32_t last = std::int32_t((std::int64_t(W) * H - 1) * 3);
-    __m128i acc = _mm_setzero_si128();
+    // Two sums, so that one sample's read need not wait for the other's
+    // addition.
+    __m128i acc = _mm_setzero_si128(), acc2 = acc;
     int count = 0;
     std::int32_t tail[3] = {0, 0, 0};
-    for (int j = 0; j < n; ++j) {
+    const auto read = [source](std::int32_t off) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(source + off));
+    };
+    int j = 0;
+    if (!Clipped)
+        for (; j + 1 < n; j += 2) {
+            acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(read(offsets[j])));
+            acc2 = _mm_add_epi32(acc2, _mm_cvtepu16_epi32(read(offsets[j + 1])));
+        }
+    for (; j < n; ++j) {
         const std::int32_t off = offsets[j];
         if (Clipped) {
             if (off < 0)
@@ -117,8 +133,9 @@ MP_TARGET_AVX2 int arcSums(std::uint32_t G0, int S, int n, float r, float cx, fl
                 continue;
             }
         }
-        acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(source + off))));
+        acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(read(off)));
     }
+    acc = _mm_add_epi32(acc, acc2);
     sums[0] = _mm_cvtsi128_si32(acc) + tail[0];
     sums[1] = _mm_extract_epi32(acc, 1) + tail[1];
     sums[2] = _mm_extract_epi32(acc, 2) + tail[2];
@@ -194,7 +211,13 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
 #if MP_HAVE_AVX2_TARGET
     const bool lanes = MP_fastPaths() && MP_cpuHasAvx2() && n <= kMaxArc &&
                        std::int64_t(W) * std::int64_t(H) * 3 < std::int64_t(INT32_MAX);
+#else
+    const bool lanes = false;
 #endif
+    // An arc reaches up to its length in rows above and below its pixel: in
+    // blocks of 256 columns, the rows a band reads stay in the cache from
+    // one row of the band to the next.
+    const int blocks = lanes ? 256 : 0;
     blendRows(job, [&](int x, int y, const MP_float3 &c) {
         const float dx = float(x) - cx, dy = float(y) - cy;
         const float r = sqrtf(dx * dx + dy * dy);
@@ -244,7 +267,7 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
             return c;
         const float k = 1.0f / (float(count) * 65535.0f);
         return MP_float3{float(sr) * k, float(sg) * k, float(sb) * k};
-    });
+    }, blocks);
 }
 
 int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,
