@@ -3,9 +3,8 @@
 // applied as far as the masking curve at the pixel's luminance says.
 #include "MP_nbhwindowframe.h"
 #include "MP_fastpaths.h"
+#include "MP_rgb48lanes.h"
 #include "MP_smoothcontrast.h"
-
-#include <immintrin.h>
 
 namespace {
 namespace mpimagesmooth {
@@ -74,24 +73,6 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
     });
 }
 
-// Byte masks that pick one channel of eight RGB48 pixels out of the three
-// 16-byte loads that hold them: mask [channel][load].
-struct ChannelMasks {
-    alignas(16) signed char m[3][3][16];
-    constexpr ChannelMasks() : m{}
-    {
-        for (int c = 0; c < 3; ++c)
-            for (int part = 0; part < 3; ++part)
-                for (int lane = 0; lane < 8; ++lane) {
-                    const int k = lane * 3 + c - part * 8; // the value's place in this load
-                    const bool here = k >= 0 && k < 8;
-                    m[c][part][2 * lane] = here ? (signed char)(2 * k) : (signed char)-128;
-                    m[c][part][2 * lane + 1] = here ? (signed char)(2 * k + 1) : (signed char)-128;
-                }
-    }
-};
-constexpr ChannelMasks kChannelMasks;
-
 // The sums of eight neighbouring pixels x .. x + 7 whose windows lie inside
 // the image horizontally (no panorama): the walk of walkPairInside, each
 // lane adding its pixel's samples in the same order as add().
@@ -105,10 +86,7 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
     // the inverse is computed as the table pass computes it.
     const float *power = MP_diffPowTable + 65536;
     const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.05f), one = _mm256_set1_ps(1.0f);
-    __m128i mask[3][3];
-    for (int c = 0; c < 3; ++c)
-        for (int part = 0; part < 3; ++part)
-            mask[c][part] = _mm_load_si128(reinterpret_cast<const __m128i *>(kChannelMasks.m[c][part]));
+    const mp_rgb48lanes::Masks masks = mp_rgb48lanes::loadMasks();
     __m256 sw = _mm256_setzero_ps(), sp = sw, sr = sw, sg = sw, sb = sw;
     int y1 = -r;
     if (y + y1 < 0)
@@ -129,16 +107,11 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
             const __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
             sw = _mm256_add_ps(sw, wt);
             sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
-            const __m128i *px = reinterpret_cast<const __m128i *>(st.source + idx * 3);
-            const __m128i p0 = _mm_loadu_si128(px), p1 = _mm_loadu_si128(px + 1), p2 = _mm_loadu_si128(px + 2);
-#define MP_SMOOTH_CHANNEL(c)                                                                                      \
-    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_or_si128(                                                        \
-        _mm_or_si128(_mm_shuffle_epi8(p0, mask[c][0]), _mm_shuffle_epi8(p1, mask[c][1])),                         \
-        _mm_shuffle_epi8(p2, mask[c][2]))))
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(0)));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(1)));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(2)));
-#undef MP_SMOOTH_CHANNEL
+            __m256 ch[3];
+            mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, ch[0]));
+            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, ch[1]));
+            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, ch[2]));
         }
     }
     alignas(32) float lanes[5][8];
