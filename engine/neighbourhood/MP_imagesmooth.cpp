@@ -76,6 +76,14 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
 // The sums of eight neighbouring pixels x .. x + 7 whose windows lie inside
 // the image horizontally (no panorama): the walk of walkPairInside, each
 // lane adding its pixel's samples in the same order as add().
+//
+// Clip: the windows may cross the left or right side. Every lane then walks
+// the columns of the window's grid and a column outside the image weighs +0
+// (the sums hold no -0 and no infinity, so adding +0 leaves them as they
+// are), which leaves each lane the samples and order of the per-pixel walk.
+// The reads of such columns fall on the neighbouring rows: the caller makes
+// sure they stay inside the picture (clipReadsInside).
+template <bool Clip>
 __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
 {
     const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
@@ -104,7 +112,13 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
             const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
             const __m256 inverse =
                 _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
-            const __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
+            __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
+            if (Clip) {
+                const __m256i col = _mm256_add_epi32(_mm256_set1_epi32(x + dx), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+                const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(col, _mm256_set1_epi32(-1)),
+                                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(w), col));
+                wt = _mm256_and_ps(wt, _mm256_castsi256_ps(in));
+            }
             sw = _mm256_add_ps(sw, wt);
             sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
             __m256 ch[3];
@@ -124,6 +138,17 @@ __attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyStat
         out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
 }
 
+// True when the reads of eightSums<true> for pixels x .. x + 7 of row y
+// (the window's widest reach left and right of each visited row) stay
+// inside the picture's planes.
+inline bool clipReadsInside(int x, int y, int reach, const MP_FamilyState &st)
+{
+    const std::int64_t w = st.width, h = st.height;
+    const std::int64_t first = std::int64_t(MP_max(0, y - st.radius)) * w + x - reach;
+    const std::int64_t last = std::int64_t(MP_min(st.height - 1, y + st.radius)) * w + x + 7 + reach;
+    return first >= 0 && last <= w * h - 1;
+}
+
 // Pixels xb .. xe - 1 of row y: eight at a time (lanes), two at a time
 // (pairs) or one at a time, by where the window lies.
 template <bool Masked>
@@ -135,9 +160,13 @@ void rowSpan(const MP_FamilyState &st, const MP_Params *params, int y, int xb, i
         const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
         const unsigned short *c = st.source + at * 3;
         unsigned short *out = st.destination + at * 3;
-        if (lanes && x >= reach && x + 7 + reach <= w - 1 && x + 7 < xe) {
+        const bool inside8 = x >= reach && x + 7 + reach <= w - 1;
+        if (lanes && x + 7 < xe && (inside8 || clipReadsInside(x, y, reach, st))) {
             Sums eight[8];
-            eightSums(x, y, st, eight);
+            if (inside8)
+                eightSums<false>(x, y, st, eight);
+            else
+                eightSums<true>(x, y, st, eight);
             for (int i = 0; i < 8; ++i)
                 finish<false>(eight[i], st.luminance[at + i], c + 3 * i, out + 3 * i, 1.0f, st);
             x += 7;
