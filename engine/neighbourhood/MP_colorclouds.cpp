@@ -51,46 +51,43 @@ inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
 // the image horizontally (no panorama): the rows and columns of
 // walkNeighbourhood in its order, each lane adding its pixel's samples as
 // windowSums does. The inverse is computed as the table pass computes it.
+struct CloudLanes {
+    const MP_FamilyState &st;
+    __m256i centre;
+    __m256 scale, eps, one;
+    mp_rgb48lanes::Masks masks;
+    __m256 v[5]; // weight, weighted difference, red, green, blue
+
+    MP_TARGET_AVX2 void operator()(float kernel, int, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+        const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(centre, ln)));
+        const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(d, scale), eps));
+        const __m256 wt = _mm256_mul_ps(inverse, _mm256_set1_ps(kernel));
+        __m256 ch[3];
+        mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+        v[0] = _mm256_add_ps(v[0], wt);
+        v[1] = _mm256_add_ps(v[1], _mm256_mul_ps(wt, d));
+        for (int c = 0; c < 3; ++c)
+            v[2 + c] = _mm256_add_ps(v[2 + c], _mm256_mul_ps(wt, ch[c]));
+    }
+};
+
 MP_TARGET_AVX2 void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
 {
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
-    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-    const __m256i centre = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
-    const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.01f), one = _mm256_set1_ps(1.0f);
-    const mp_rgb48lanes::Masks masks = mp_rgb48lanes::loadMasks();
-    __m256 sw = _mm256_setzero_ps(), swd = sw, sr = sw, sg = sw, sb = sw;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
-    for (int dy = y1; dy <= y2; dy += s) {
-        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
-        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
-        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
-        for (int dx = -hw; dx <= hw; dx += s) {
-            const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
-            const __m256i ln =
-                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
-            const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(centre, ln)));
-            const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(d, scale), eps));
-            const __m256 wt = _mm256_mul_ps(inverse, _mm256_set1_ps(kernel[dx]));
-            __m256 ch[3];
-            mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
-            sw = _mm256_add_ps(sw, wt);
-            swd = _mm256_add_ps(swd, _mm256_mul_ps(wt, d));
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, ch[0]));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, ch[1]));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, ch[2]));
-        }
-    }
-    alignas(32) float lanes[5][8];
-    _mm256_store_ps(lanes[0], sw);
-    _mm256_store_ps(lanes[1], swd);
-    _mm256_store_ps(lanes[2], sr);
-    _mm256_store_ps(lanes[3], sg);
-    _mm256_store_ps(lanes[4], sb);
-    for (int i = 0; i < 8; ++i)
-        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    CloudLanes lanes{st,
+                     _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at))),
+                     _mm256_set1_ps(kInv65535),
+                     _mm256_set1_ps(0.01f),
+                     _mm256_set1_ps(1.0f),
+                     mp_rgb48lanes::loadMasks(),
+                     {}};
+    for (__m256 &v : lanes.v)
+        v = _mm256_setzero_ps();
+    mp_rgb48lanes::walkEight(x, y, st, lanes);
+    mp_rgb48lanes::storeSums(lanes.v, out);
 }
 #endif
 

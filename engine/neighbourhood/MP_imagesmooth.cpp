@@ -84,58 +84,58 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
 // The reads of such columns fall on the neighbouring rows: the caller makes
 // sure they stay inside the picture (clipReadsInside).
 template <bool Clip>
-__attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
+struct SmoothLanes {
+    const MP_FamilyState &st;
+    int x;
+    __m256i centre;
+    const float *power;
+    __m256 scale, eps, one;
+    mp_rgb48lanes::Masks masks;
+    __m256 v[5]; // weight, power, red, green, blue
+
+    MP_TARGET_AVX2 void operator()(float kernel, int dx, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+        const __m256i d = _mm256_sub_epi32(ln, centre);
+        const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+        const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
+        __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel), inverse);
+        if (Clip) {
+            const __m256i col = _mm256_add_epi32(_mm256_set1_epi32(x + dx), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(col, _mm256_set1_epi32(-1)),
+                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(st.width), col));
+            wt = _mm256_and_ps(wt, _mm256_castsi256_ps(in));
+        }
+        v[0] = _mm256_add_ps(v[0], wt);
+        v[1] = _mm256_add_ps(v[1], _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
+        __m256 ch[3];
+        mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+        for (int c = 0; c < 3; ++c)
+            v[2 + c] = _mm256_add_ps(v[2 + c], _mm256_mul_ps(wt, ch[c]));
+    }
+};
+
+template <bool Clip>
+MP_TARGET_AVX2 void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
 {
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
-    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-    const __m256i centre = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     // Both difference tables hold the same value at d = j and d = -1 - j:
     // the power is read from the upper half only (half the cache lines), and
     // the inverse is computed as the table pass computes it.
-    const float *power = MP_diffPowTable + 65536;
-    const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.05f), one = _mm256_set1_ps(1.0f);
-    const mp_rgb48lanes::Masks masks = mp_rgb48lanes::loadMasks();
-    __m256 sw = _mm256_setzero_ps(), sp = sw, sr = sw, sg = sw, sb = sw;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
-    for (int dy = y1; dy <= y2; dy += s) {
-        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
-        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
-        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
-        for (int dx = -hw; dx <= hw; dx += s) {
-            const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
-            const __m256i ln =
-                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
-            const __m256i d = _mm256_sub_epi32(ln, centre);
-            const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
-            const __m256 inverse =
-                _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
-            __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
-            if (Clip) {
-                const __m256i col = _mm256_add_epi32(_mm256_set1_epi32(x + dx), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
-                const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(col, _mm256_set1_epi32(-1)),
-                                                    _mm256_cmpgt_epi32(_mm256_set1_epi32(w), col));
-                wt = _mm256_and_ps(wt, _mm256_castsi256_ps(in));
-            }
-            sw = _mm256_add_ps(sw, wt);
-            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
-            __m256 ch[3];
-            mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, ch[0]));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, ch[1]));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, ch[2]));
-        }
-    }
-    alignas(32) float lanes[5][8];
-    _mm256_store_ps(lanes[0], sw);
-    _mm256_store_ps(lanes[1], sp);
-    _mm256_store_ps(lanes[2], sr);
-    _mm256_store_ps(lanes[3], sg);
-    _mm256_store_ps(lanes[4], sb);
-    for (int i = 0; i < 8; ++i)
-        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+    SmoothLanes<Clip> lanes{st,
+                            x,
+                            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at))),
+                            MP_diffPowTable + 65536,
+                            _mm256_set1_ps(kInv65535),
+                            _mm256_set1_ps(0.05f),
+                            _mm256_set1_ps(1.0f),
+                            mp_rgb48lanes::loadMasks(),
+                            {}};
+    for (__m256 &v : lanes.v)
+        v = _mm256_setzero_ps();
+    mp_rgb48lanes::walkEight(x, y, st, lanes);
+    mp_rgb48lanes::storeSums(lanes.v, out);
 }
 
 // True when the reads of eightSums<true> for pixels x .. x + 7 of row y

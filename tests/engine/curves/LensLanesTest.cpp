@@ -22,6 +22,24 @@ protected:
     }
 };
 
+// Runs `name` with the fast paths off and on (each on its own copy of the
+// block) and expects the same codes, and a result that is not the source.
+void expectFastEqualsPlain(const char *name, int w, int h, const Image &src, const MP_Params &block)
+{
+    MP_Params p = block, q = block;
+    Image plain, fast;
+    MP_setFastPaths(false);
+    ASSERT_EQ(runNamed(name, w, h, src, plain, &p), 0);
+    MP_setFastPaths(true);
+    ASSERT_EQ(runNamed(name, w, h, src, fast, &q), 0);
+    ASSERT_EQ(fast.size(), plain.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        differing += fast[i] != plain[i];
+    EXPECT_EQ(differing, 0u);
+    EXPECT_NE(fast, src);
+}
+
 struct RadialCase {
     int w, h;
     float length; // "Länge"
@@ -57,19 +75,8 @@ TEST_F(LensLanesTest, RadialBlurEightSamplesAtOnceGiveTheBitsOfTheSampleLoop)
             const float soft[8] = {1.0f, 0.3f, 0.35f, 0.2f, 0.5f, 1.0f, 0.45f, 0.55f};
             std::copy(soft, soft + 8, p->p[3]);
         }
-        auto q = std::make_unique<MP_Params>(*p);
-        Image plain, lanes;
-        MP_setFastPaths(false);
-        ASSERT_EQ(runNamed("MP_calcPixelRadialBlur", c.w, c.h, src, plain, p.get()), 0);
-        MP_setFastPaths(true);
-        ASSERT_EQ(runNamed("MP_calcPixelRadialBlur", c.w, c.h, src, lanes, q.get()), 0);
-        ASSERT_EQ(lanes.size(), plain.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < lanes.size(); ++i)
-            differing += lanes[i] != plain[i];
-        EXPECT_EQ(differing, 0u);
         // The case does blur: the result is not the source.
-        EXPECT_NE(lanes, src);
+        expectFastEqualsPlain("MP_calcPixelRadialBlur", c.w, c.h, src, *p);
     }
 }
 
@@ -120,19 +127,8 @@ TEST_F(LensLanesTest, DirBlurRowSumsGiveTheBitsOfThePixelSums)
             std::copy(soft, soft + 8, p->p[4]);
         }
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
-        auto q = std::make_unique<MP_Params>(*p);
-        Image plain, rows;
-        MP_setFastPaths(false);
-        ASSERT_EQ(runNamed("MP_calcPixelDirBlur", c.w, c.h, src, plain, p.get()), 0);
-        MP_setFastPaths(true);
-        ASSERT_EQ(runNamed("MP_calcPixelDirBlur", c.w, c.h, src, rows, q.get()), 0);
+        expectFastEqualsPlain("MP_calcPixelDirBlur", c.w, c.h, src, *p);
         MP_UI_SetPanoramaMode(0);
-        ASSERT_EQ(rows.size(), plain.size());
-        std::size_t differing = 0;
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            differing += rows[i] != plain[i];
-        EXPECT_EQ(differing, 0u);
-        EXPECT_NE(rows, src);
     }
 }
 
