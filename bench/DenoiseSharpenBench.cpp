@@ -6,6 +6,7 @@
 // OpenCL device (PoCL's processor device where there is no graphics
 // device); without one it is skipped.
 #include "BenchOperator.h"
+#include "MP_fastpaths.h"
 #include "MP_kernelrunner.h"
 #include "OpenCLManager.h"
 #include "denoise/MP_nltile.h"
@@ -75,6 +76,21 @@ void BM_DeNoiseBanding(benchmark::State &state)
         openMaskCurve(p, 2);
         p.p[3][1] = 100.0f;
     });
+}
+
+// Both through the pixel-by-pixel window walk (the fast paths switched off).
+void BM_ColorCloudsPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_ColorClouds(state);
+    MP_setFastPaths(true);
+}
+
+void BM_DeNoiseBandingPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_DeNoiseBanding(state);
+    MP_setFastPaths(true);
 }
 
 // The hidden radius at 1.0: r0 = 8 at kernel unit 0.5, step 4 (25 samples).
@@ -200,6 +216,8 @@ void BM_ColorCloudsDevice(benchmark::State &state)
 BENCHMARK(BM_ColorClouds)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_ColorCloudsDevice)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeNoiseBanding)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_ColorCloudsPlain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_DeNoiseBandingPlain)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_DeNoiseColor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -2,6 +2,7 @@
 // luminance mask on a 24-megapixel RGB48 image on all cores, each at the
 // defaults of its operator definition (Rotate's angle set to 30 degrees).
 #include "BenchOperator.h"
+#include "MP_fastpaths.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_init.h"
@@ -95,6 +96,14 @@ void BM_WaveDistort(benchmark::State &state)
     });
 }
 
+// The same through the pixel loop (the fast paths switched off).
+void BM_WaveDistortPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_WaveDistort(state);
+    MP_setFastPaths(true);
+}
+
 // Radius 0.505: 25 passes on the full image.
 void BM_Dissolve(benchmark::State &state)
 {
@@ -125,6 +134,7 @@ BENCHMARK(BM_Rotate30)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Twirl)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LensCorrection)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_WaveDistort)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WaveDistortPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Dissolve)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_MaskLuminance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

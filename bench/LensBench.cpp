@@ -110,6 +110,14 @@ void BM_DirBlur(benchmark::State &state)
     });
 }
 
+// The same through the pixel-by-pixel sums (the fast paths switched off).
+void BM_DirBlurPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_DirBlur(state);
+    MP_setFastPaths(true);
+}
+
 // Length 0.3: 60 samples on an arc of about 2.16 degrees.
 void BM_RadialBlur(benchmark::State &state)
 {
@@ -118,6 +126,14 @@ void BM_RadialBlur(benchmark::State &state)
         p.p[1][0] = 0.55f;
         p.p[2][1] = 100.0f;
     });
+}
+
+// The same through the sample-by-sample loop (the fast paths switched off).
+void BM_RadialBlurPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    BM_RadialBlur(state);
+    MP_setFastPaths(true);
 }
 
 void BM_Vignette(benchmark::State &state)
@@ -140,6 +156,8 @@ BENCHMARK(BM_BokehBlur)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealT
 BENCHMARK(BM_BokehLight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_TiltShift)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_DirBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DirBlurPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_RadialBlur)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RadialBlurPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Vignette)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_MAIN();

@@ -39,4 +39,8 @@ peer_report "Twirl vs -swirl 90" "$(peer_ours BM_Twirl)" "$(peer_magick_rate 1 -
 peer_report "LensCorrection (+500) vs -distort Barrel" "$(peer_ours BM_LensCorrection)" \
   "$(peer_magick_rate 1 -distort Barrel '0.0 0.0 -0.05 1.05')"
 # WaveDistort's default: an amplitude of 3 % and about 1.9 waves across.
-peer_report "WaveDistort vs -wave 120x3100" "$(peer_ours BM_WaveDistort)" "$(peer_magick_rate 1 -wave 120x3100)"
+# The peer is measured once; our pixel loop (fast paths off) is reported
+# beside the fast form against the same figure.
+wave=$(peer_magick_rate 1 -wave 120x3100)
+peer_report "WaveDistort vs -wave 120x3100" "$(peer_ours BM_WaveDistort)" "$wave"
+peer_report "WaveDistort (pixel loop) vs the same" "$(peer_ours BM_WaveDistortPlain)" "$wave"

@@ -27,8 +27,11 @@ if ffmpeg=$(command -v ffmpeg); then
   # planar RGB first (the conversion's time taken off).
   # The default line of the directional blur: a 316-pixel segment at 18.4
   # degrees; dblur's radius is the half-length.
-  peer_report "DirBlur vs ffmpeg dblur (angle 18.4, r 158)" "$(peer_ours BM_DirBlur)" \
-    "$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le dblur=angle=18.4:radius=158)"
+  # The peer is measured once; our pixel-by-pixel sums (fast paths off) are
+  # reported beside the fast form against the same figure.
+  dblur=$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le dblur=angle=18.4:radius=158)
+  peer_report "DirBlur vs ffmpeg dblur (angle 18.4, r 158)" "$(peer_ours BM_DirBlur)" "$dblur"
+  peer_report "DirBlur (pixel sums) vs the same" "$(peer_ours BM_DirBlurPlain)" "$dblur"
   peer_report "Vignette vs ffmpeg vignette" "$(peer_ours BM_Vignette)" \
     "$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le vignette)"
 else
@@ -38,8 +41,11 @@ if convert=$(command -v convert); then
   # ImageMagick reads the raw frame; its reading time is taken off.
   magick_input=(-size "${width}x${height}" -depth 16 -endian LSB "rgb:$work/input.rgb48")
   # Radial blur length 0.3: 60 samples over about 2.16 degrees.
-  peer_report "RadialBlur vs ImageMagick -rotational-blur 2.16" "$(peer_ours BM_RadialBlur)" \
-    "$(peer_magick_rate 1 -rotational-blur 2.16)"
+  # The peer is measured once; our sample-by-sample loop (fast paths off)
+  # is reported beside the fast form against the same figure.
+  rotational=$(peer_magick_rate 1 -rotational-blur 2.16)
+  peer_report "RadialBlur vs ImageMagick -rotational-blur 2.16" "$(peer_ours BM_RadialBlur)" "$rotational"
+  peer_report "RadialBlur (sample loop) vs the same" "$(peer_ours BM_RadialBlurPlain)" "$rotational"
 else
   echo "ImageMagick (convert) not found on PATH: skipping the rotational blur comparison"
 fi

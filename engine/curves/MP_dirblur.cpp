@@ -2,11 +2,16 @@
 
 #include "MP_blur.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_lensframe.h"
 #include "MP_limits.h"
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpdirblur {
@@ -44,13 +49,72 @@ inline MP_float3 segmentMean(int x, int y, const MP_FamilyState &st, const MP_Bl
     return {float(sums[0]) * k, float(sums[1]) * k, float(sums[2]) * k};
 }
 
+#if MP_HAVE_AVX2_TARGET
+// The segment sums of sixteen neighbouring pixels whose segments lie inside
+// the image: sample j of pixel x + i sits 3 i elements after sample j of
+// pixel x, so one run of 48 values holds sample j of all sixteen. The sums
+// are integers, the order of their terms does not change them. out[3 i + c]
+// is channel c of pixel x + i.
+MP_TARGET_AVX2 void sixteenSums(const unsigned short *base, const int *offsets, int n, std::int32_t out[48])
+{
+    __m256i a[6];
+    for (__m256i &v : a)
+        v = _mm256_setzero_si256();
+    for (int j = 0; j < n; ++j) {
+        const __m128i *p = reinterpret_cast<const __m128i *>(base + offsets[j]);
+        for (int k = 0; k < 6; ++k)
+            a[k] = _mm256_add_epi32(a[k], _mm256_cvtepu16_epi32(_mm_loadu_si128(p + k)));
+    }
+    for (int k = 0; k < 6; ++k)
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 8 * k), a[k]);
+}
+#endif
+
+// True when the whole segment of (x, y) lies 2 pixels inside the image: the
+// test of segmentSums that lets it read through the offsets.
+inline bool segmentInside(int x, int y, const MP_BlurSegment &sg, int width, int height)
+{
+    const float px = float(x) - sg.halfX, py = float(y) - sg.halfY;
+    const float ex = px + sg.stepX * float(sg.samples), ey = py + sg.stepY * float(sg.samples);
+    return MP_minf(px, ex) >= 2.0f && MP_maxf(px, ex) <= float(width - 3) && MP_minf(py, ey) >= 2.0f &&
+           MP_maxf(py, ey) <= float(height - 3);
+}
+
+// The channel sums of pixels xb .. xe - 1 of row y into sums (3 a pixel,
+// from column xb): sixteen pixels at once where their segments lie inside,
+// the others one by one.
+void rowSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, std::int32_t *sums)
+{
+    const int w = st.width;
+    sums -= 3 * xb;
+    int x = xb;
+#if MP_HAVE_AVX2_TARGET
+    // The inside pixels of a row are one run of columns: their tests are
+    // monotone in x.
+    if (sg.offsets)
+        while (x < xe && !segmentInside(x, y, sg, w, st.height)) {
+            mp_blurline::segmentSums(x, y, sg, w, st.height, st.source, st.panorama != 0, sums + 3 * x);
+            ++x;
+        }
+    if (sg.offsets)
+        for (; x + 16 <= xe && segmentInside(x + 15, y, sg, w, st.height); x += 16)
+            sixteenSums(st.source + (std::size_t(y) * std::size_t(w) + std::size_t(x)) * 3, sg.offsets, sg.samples,
+                        sums + 3 * x);
+#endif
+    for (; x < xe; ++x)
+        mp_blurline::segmentSums(x, y, sg, w, st.height, st.source, st.panorama != 0, sums + 3 * x);
+}
+
+// Rows of the job, columns xb .. xe - 1 (xe < 0: to the right edge).
 template <class Blurred>
-void maskedRows(const TaskFuncParams &job, Blurred &&blurred)
+void maskedRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
+    if (xe < 0)
+        xe = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
+        for (int x = xb; x < xe; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;
@@ -65,12 +129,14 @@ void maskedRows(const TaskFuncParams &job, Blurred &&blurred)
 }
 
 template <class Blurred>
-void plainRows(const TaskFuncParams &job, Blurred &&blurred)
+void plainRows(const TaskFuncParams &job, Blurred &&blurred, int xb = 0, int xe = -1)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
+    if (xe < 0)
+        xe = st.width;
     for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < st.width; ++x) {
+        for (int x = xb; x < xe; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
             const MP_float3 n = glowMix(o, blurred(x, y, at), params);
@@ -149,9 +215,7 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
 {
     int r = 0, g = 0, b = 0;
     float px = float(x) - sg.halfX, py = float(y) - sg.halfY;
-    const float ex = px + sg.stepX * float(sg.samples), ey = py + sg.stepY * float(sg.samples);
-    const bool inside = MP_minf(px, ex) >= 2.0f && MP_maxf(px, ex) <= float(width - 3) && MP_minf(py, ey) >= 2.0f &&
-                        MP_maxf(py, ey) <= float(height - 3);
+    const bool inside = mpdirblur::segmentInside(x, y, sg, width, height);
     const std::size_t w = std::size_t(width);
     if (inside && sg.offsets) {
         const unsigned short *base = src + (std::size_t(y) * w + std::size_t(x)) * 3;
@@ -224,19 +288,55 @@ void MP_MT_CalcMaskCurveRow2(TaskFuncParams job)
     mp_nbh::fillCurveFromRow(first, end, MP_getOneSidedPowTable(), job.params, 2);
 }
 
-void MP_MT_CalcDirBlurMasked(TaskFuncParams job)
+namespace {
+
+// The directional blur's pass: with the fast paths (AVX2), the sums of a
+// row's block of columns are taken first, sixteen pixels at once, and read
+// back per pixel. The band is walked block by block, so the source rows that
+// a block's segments read (as many as the segment is high) stay in the
+// cache from one row to the next. Every pixel is computed once from the
+// source, so the order does not change it.
+template <bool Masked>
+void dirBlurRows(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_BlurSegment sg = mpdirblur::segment();
-    mpdirblur::maskedRows(job, [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); });
+    const auto mean = [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); };
+    if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
+        if (Masked)
+            mpdirblur::maskedRows(job, mean);
+        else
+            mpdirblur::plainRows(job, mean);
+        return;
+    }
+    constexpr int kBlock = 256;
+    std::vector<std::int32_t> sums(std::size_t(kBlock) * 3);
+    const float k = sg.weight * mp_nbh::kInv65535;
+    int xb = 0;
+    const auto blockMean = [&](int x, int, std::size_t) {
+        const std::int32_t *s = sums.data() + 3 * (x - xb);
+        return MP_float3{float(s[0]) * k, float(s[1]) * k, float(s[2]) * k};
+    };
+    for (; xb < st.width; xb += kBlock) {
+        const int xe = MP_min(st.width, xb + kBlock);
+        for (int y = job.ystart; y < job.yend; ++y) {
+            mpdirblur::rowSums(y, xb, xe, st, sg, sums.data());
+            TaskFuncParams row = job;
+            row.ystart = y;
+            row.yend = y + 1;
+            if (Masked)
+                mpdirblur::maskedRows(row, blockMean, xb, xe);
+            else
+                mpdirblur::plainRows(row, blockMean, xb, xe);
+        }
+    }
 }
 
-void MP_MT_CalcDirBlurPlain(TaskFuncParams job)
-{
-    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_BlurSegment sg = mpdirblur::segment();
-    mpdirblur::plainRows(job, [&](int x, int y, std::size_t) { return mpdirblur::segmentMean(x, y, st, sg); });
-}
+} // namespace
+
+void MP_MT_CalcDirBlurMasked(TaskFuncParams job) { dirBlurRows<true>(job); }
+
+void MP_MT_CalcDirBlurPlain(TaskFuncParams job) { dirBlurRows<false>(job); }
 
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job)
 {

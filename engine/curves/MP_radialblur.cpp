@@ -2,11 +2,15 @@
 
 #include "MP_buffers.h"
 #include "MP_dirblur.h"
+#include "MP_fastpaths.h"
 #include "MP_lensframe.h"
 #include "MP_limits.h"
 #include <cmath>
 #include <cstdint>
 #include <vector>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpradial {
@@ -32,13 +36,18 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }
 
+// The job's rows, pixel by pixel; with a block width above 0, block by
+// block of columns (each pixel is computed from the source alone, so the
+// order does not change it).
 template <class Effect>
-void blendRows(const TaskFuncParams &job, Effect &&effect)
+void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
+    const int step = block > 0 ? block : st.width;
+    for (int xb = 0; xb < st.width; xb += step)
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < st.width; ++x) {
+        for (int x = xb; x < MP_min(st.width, xb + step); ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;
@@ -58,6 +67,81 @@ inline float sharpened(float c, float a)
     const float p = MP_curveTable[d];
     return c <= a ? c - p : c + p;
 }
+
+#if MP_HAVE_AVX2_TARGET
+// The arc of one pixel, eight samples at a time: the angle steps, table
+// reads and products of the sample loop below, lane by lane, give each
+// sample's place in the source (-1 outside the image when Clipped); the
+// channels are then added as whole pixels. The sums are integers, so their
+// order does not change them. Offsets must fit in an int (checked by the
+// caller), and n is at most kMaxArc.
+constexpr int kMaxArc = 256;
+
+template <bool Clipped>
+MP_TARGET_AVX2 int arcSums(std::uint32_t G0, int S, int n, float r, float cx, float cy, int W, int H,
+                           const float *sine, const unsigned short *source, std::int32_t sums[3])
+{
+    alignas(32) std::int32_t offsets[kMaxArc + 8];
+    const __m256i mask16 = _mm256_set1_epi32(0xFFFF), quarter = _mm256_set1_epi32(16384);
+    const __m256i width = _mm256_set1_epi32(W), height = _mm256_set1_epi32(H), none = _mm256_set1_epi32(-1);
+    const __m256 vr = _mm256_set1_ps(r), vcx = _mm256_set1_ps(cx), vcy = _mm256_set1_ps(cy);
+    __m256i G = _mm256_add_epi32(_mm256_set1_epi32(std::int32_t(G0)),
+                                 _mm256_mullo_epi32(_mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7), _mm256_set1_epi32(S)));
+    const __m256i step8 = _mm256_set1_epi32(std::int32_t(std::uint32_t(S) * 8u));
+    for (int j = 0; j < n; j += 8, G = _mm256_add_epi32(G, step8)) {
+        const __m256i i = _mm256_and_si256(_mm256_srai_epi32(G, 8), mask16);
+        const __m256 s = _mm256_i32gather_ps(sine, i, 4);
+        const __m256 c = _mm256_i32gather_ps(sine, _mm256_and_si256(_mm256_add_epi32(i, quarter), mask16), 4);
+        const __m256i col = _mm256_cvttps_epi32(_mm256_sub_ps(vcx, _mm256_mul_ps(vr, s)));
+        const __m256i row = _mm256_cvttps_epi32(_mm256_add_ps(_mm256_mul_ps(vr, c), vcy));
+        const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(row, width), col);
+        __m256i off = _mm256_add_epi32(at, _mm256_add_epi32(at, at));
+        if (Clipped) {
+            const __m256i inside = _mm256_and_si256(
+                _mm256_and_si256(_mm256_cmpgt_epi32(col, none), _mm256_cmpgt_epi32(width, col)),
+                _mm256_and_si256(_mm256_cmpgt_epi32(row, none), _mm256_cmpgt_epi32(height, row)));
+            off = _mm256_blendv_epi8(none, off, inside);
+        }
+        _mm256_store_si256(reinterpret_cast<__m256i *>(offsets + j), off);
+    }
+    // A pixel is read as four values; the last pixel of the image has no
+    // fourth and is added value by value.
+    const std::int32_t last = std::int32_t((std::int64_t(W) * H - 1) * 3);
+    // Two sums, so that one sample's read need not wait for the other's
+    // addition.
+    __m128i acc = _mm_setzero_si128(), acc2 = acc;
+    int count = 0;
+    std::int32_t tail[3] = {0, 0, 0};
+    const auto read = [source](std::int32_t off) {
+        return _mm_loadl_epi64(reinterpret_cast<const __m128i *>(source + off));
+    };
+    int j = 0;
+    if (!Clipped)
+        for (; j + 1 < n; j += 2) {
+            acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(read(offsets[j])));
+            acc2 = _mm_add_epi32(acc2, _mm_cvtepu16_epi32(read(offsets[j + 1])));
+        }
+    for (; j < n; ++j) {
+        const std::int32_t off = offsets[j];
+        if (Clipped) {
+            if (off < 0)
+                continue;
+            ++count;
+            if (off == last) {
+                for (int k = 0; k < 3; ++k)
+                    tail[k] += source[off + k];
+                continue;
+            }
+        }
+        acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(read(off)));
+    }
+    acc = _mm_add_epi32(acc, acc2);
+    sums[0] = _mm_cvtsi128_si32(acc) + tail[0];
+    sums[1] = _mm_extract_epi32(acc, 1) + tail[1];
+    sums[2] = _mm_extract_epi32(acc, 2) + tail[2];
+    return Clipped ? count : n;
+}
+#endif
 
 } // namespace mpradial
 } // namespace
@@ -124,6 +208,16 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
     const int W = st.width, H = st.height;
     const float cx = float(W) * 0.5f, cy = float(H) * 0.5f;
     const float inner = 0.5f * float(MP_min(W - 10, H - 10));
+#if MP_HAVE_AVX2_TARGET
+    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2() && n <= kMaxArc &&
+                       std::int64_t(W) * std::int64_t(H) * 3 < std::int64_t(INT32_MAX);
+#else
+    const bool lanes = false;
+#endif
+    // An arc reaches up to its length in rows above and below its pixel: in
+    // blocks of 256 columns, the rows a band reads stay in the cache from
+    // one row of the band to the next.
+    const int blocks = lanes ? 256 : 0;
     blendRows(job, [&](int x, int y, const MP_float3 &c) {
         const float dx = float(x) - cx, dy = float(y) - cy;
         const float r = sqrtf(dx * dx + dy * dy);
@@ -132,7 +226,17 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
         std::int32_t sr = 0, sg = 0, sb = 0;
         int count = 0;
         std::uint32_t G = std::uint32_t(G0);
-        if (inner > r) {
+#if MP_HAVE_AVX2_TARGET
+        if (lanes) {
+            std::int32_t sums[3];
+            count = inner > r ? arcSums<false>(G, S, n, r, cx, cy, W, H, sine, st.source, sums)
+                              : arcSums<true>(G, S, n, r, cx, cy, W, H, sine, st.source, sums);
+            sr = sums[0];
+            sg = sums[1];
+            sb = sums[2];
+        } else
+#endif
+            if (inner > r) {
             // Every sample lies inside the image: no bounds tests. r is below
             // the image's half side, so the products stay in the int range.
             for (int j = 0; j < n; ++j, G += std::uint32_t(S)) {
@@ -163,7 +267,7 @@ void MP_MT_CalcRadialBlur(TaskFuncParams job)
             return c;
         const float k = 1.0f / (float(count) * 65535.0f);
         return MP_float3{float(sr) * k, float(sg) * k, float(sb) * k};
-    });
+    }, blocks);
 }
 
 int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned short *dst, int, int,

@@ -5,12 +5,18 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_resample.h"
 #include "MP_limits.h"
 #include "MP_system.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpdistort {
@@ -275,6 +281,169 @@ struct WaveDistort {
     }
 };
 
+#if MP_HAVE_AVX2_TARGET
+// Eight pixels of a row at once, each lane repeating WaveDistort::colour and
+// store16 operation by operation (the table places, the divisions, the
+// bilinear read of the clamped quad and the curve); only the final stores
+// and the quad's integer interpolation run lane by lane.
+namespace wavelanes {
+
+MP_TARGET_AVX2 inline __m256i index8(__m256 n, float F)
+{
+    const __m256 v = _mm256_mul_ps(_mm256_mul_ps(n, _mm256_set1_ps(F / 6.2831855f)), _mm256_set1_ps(65535.0f));
+    const __m256 ok = _mm256_and_ps(_mm256_cmp_ps(v, _mm256_set1_ps(-2.0e9f), _CMP_GT_OQ),
+                                    _mm256_cmp_ps(v, _mm256_set1_ps(2.0e9f), _CMP_LT_OQ));
+    return _mm256_and_si256(_mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_set1_epi32(0xFFFF)),
+                            _mm256_castps_si256(ok));
+}
+MP_TARGET_AVX2 inline __m256 sine8(float F, __m256 n) { return _mm256_i32gather_ps(s_waveSine, index8(n, F), 4); }
+MP_TARGET_AVX2 inline __m256 cosine8(float F, __m256 n)
+{
+    return _mm256_i32gather_ps(s_waveCosine, index8(n, F), 4);
+}
+
+// (((size * k * t * g + v) / size - 0.5) * s + 0.5) * size, in that order;
+// sizeK is size * k. Without a gain the product is not multiplied again.
+template <bool Gain>
+MP_TARGET_AVX2 inline __m256 zoomed(__m256 sizeK, __m256 t, __m256 g, __m256 v, __m256 size, __m256 s)
+{
+    const __m256 half = _mm256_set1_ps(0.5f);
+    __m256 m = _mm256_mul_ps(sizeK, t);
+    if (Gain)
+        m = _mm256_mul_ps(m, g);
+    return _mm256_mul_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(_mm256_div_ps(_mm256_add_ps(m, v), size), half), s), half), size);
+}
+
+// clampAxis of the bilinear read: first index, second index, fraction.
+MP_TARGET_AVX2 inline void axis8(__m256 x, int size, __m256i &i0, __m256i &i1, __m256i &f)
+{
+    x = _mm256_blendv_ps(_mm256_setzero_ps(), x, _mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GE_OQ));
+    const __m256 last = _mm256_set1_ps(float(size - 1));
+    x = _mm256_blendv_ps(x, last, _mm256_cmp_ps(x, last, _CMP_GT_OQ));
+    i0 = _mm256_cvttps_epi32(x);
+    i1 = _mm256_min_epi32(_mm256_add_epi32(i0, _mm256_set1_epi32(1)), _mm256_set1_epi32(size - 1));
+    f = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(x, _mm256_cvtepi32_ps(i0)), _mm256_set1_ps(16384.0f)));
+}
+
+// MP_minf(1, v) and store16 of it.
+MP_TARGET_AVX2 inline __m256i code8(__m256 v)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    v = _mm256_blendv_ps(v, one, _mm256_cmp_ps(one, v, _CMP_LE_OQ));
+    __m256i r = _mm256_cvttps_epi32(_mm256_mul_ps(v, _mm256_set1_ps(65535.0f)));
+    r = _mm256_blendv_epi8(r, _mm256_set1_epi32(65535), _mm256_castps_si256(_mm256_cmp_ps(v, one, _CMP_GE_OQ)));
+    return _mm256_and_si256(r, _mm256_castps_si256(_mm256_cmp_ps(v, _mm256_setzero_ps(), _CMP_GT_OQ)));
+}
+
+// The sample place (row * width + col) * 3 of eight lanes.
+MP_TARGET_AVX2 inline __m256i place8(__m256i row, __m256i col, __m256i width)
+{
+    const __m256i p = _mm256_add_epi32(_mm256_mullo_epi32(row, width), col);
+    return _mm256_add_epi32(p, _mm256_add_epi32(p, p));
+}
+
+// One channel's code: V * c * w + (1 - w) * c, held below 1; 0 where the
+// wave reads outside the picture.
+MP_TARGET_AVX2 inline __m256i channel8(__m256 c, __m256 V, __m256 w, __m256 keep, __m256 valid)
+{
+    const __m256i code = code8(_mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(V, c), w), _mm256_mul_ps(keep, c)));
+    return _mm256_and_si256(code, _mm256_castps_si256(valid));
+}
+
+MP_TARGET_AVX2 void eight(const GeoState &st, int x, int y, unsigned short *out)
+{
+    const int w = st.width, h = st.height;
+    const float a = st.f;
+    const __m256 W = _mm256_set1_ps(float(w)), H = _mm256_set1_ps(float(h)), s = _mm256_set1_ps(st.e);
+    const __m256 one = _mm256_set1_ps(1.0f), unit = one, zero = _mm256_setzero_ps();
+    const __m256 Wc = _mm256_set1_ps(float(w) * st.c), Hd = _mm256_set1_ps(float(h) * st.d);
+    const __m256 fx = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    const __m256 fy = _mm256_set1_ps(float(y));
+    const __m256 sx = zoomed<false>(Wc, sine8(st.a, _mm256_add_ps(_mm256_add_ps(fy, fx), _mm256_set1_ps(5.0f * a))), unit, fx, W, s);
+    const __m256 sy =
+        zoomed<false>(Hd, cosine8(st.b, _mm256_sub_ps(_mm256_sub_ps(fy, fx), _mm256_set1_ps(6.7f * a))), unit, fy, H, s);
+    const __m256 valid = _mm256_and_ps(
+        _mm256_and_ps(_mm256_cmp_ps(sx, zero, _CMP_GE_OQ), _mm256_cmp_ps(sx, W, _CMP_LT_OQ)),
+        _mm256_and_ps(_mm256_cmp_ps(sy, zero, _CMP_GE_OQ), _mm256_cmp_ps(sy, H, _CMP_LT_OQ)));
+    const int validLanes = _mm256_movemask_ps(valid);
+    if (validLanes == 0) {
+        std::fill(out, out + 24, (unsigned short)0);
+        return;
+    }
+    __m256i x0, x1, fxq, y0, y1, fyq;
+    axis8(sx, w, x0, x1, fxq);
+    axis8(sy, h, y0, y1, fyq);
+    const __m256i width = _mm256_set1_epi32(w);
+    alignas(32) std::int32_t q[6][8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[0]), place8(y0, x0, width));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[1]), place8(y0, x1, width));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[2]), place8(y1, x0, width));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[3]), place8(y1, x1, width));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[4]), fxq);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(q[5]), fyq);
+    alignas(32) std::int32_t rgb[3][8];
+    const unsigned short *src = st.source;
+    for (int l = 0; l < 8; ++l)
+        for (int ch = 0; ch < 3; ++ch) {
+            const int fyl = q[5][l], fxl = q[4][l];
+            const int c0 = (src[q[0][l] + ch] * (16384 - fyl) + src[q[2][l] + ch] * fyl) >> 14;
+            const int c1 = (src[q[1][l] + ch] * (16384 - fyl) + src[q[3][l] + ch] * fyl) >> 14;
+            rgb[ch][l] = (c0 * (16384 - fxl) + c1 * fxl) >> 14;
+        }
+    const __m256 inv = _mm256_set1_ps(MP_INV65535);
+    const __m256 cr = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i *>(rgb[0]))), inv);
+    const __m256 cg = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i *>(rgb[1]))), inv);
+    const __m256 cb = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_load_si256(reinterpret_cast<const __m256i *>(rgb[2]))), inv);
+    const __m256 Y = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(cg, _mm256_set1_ps(st.h)), _mm256_mul_ps(cr, _mm256_set1_ps(st.g))),
+                                   _mm256_mul_ps(cb, _mm256_set1_ps(st.cx)));
+    const __m256 tenth = _mm256_set1_ps(0.1f), oneHalf = _mm256_set1_ps(1.5f);
+    const __m256 N = _mm256_sub_ps(fy, _mm256_mul_ps(_mm256_mul_ps(Y, H), tenth));
+    const __m256 O = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(Y, W), tenth), fx);
+    const __m256 P2 = zoomed<true>(Hd, cosine8(3.0f * st.b, _mm256_sub_ps(_mm256_sub_ps(N, O), _mm256_set1_ps(2.5f * a))),
+                             oneHalf, N, H, s);
+    const __m256 N2 = zoomed<true>(Wc, sine8(3.0f * st.a, _mm256_add_ps(_mm256_add_ps(N, O), _mm256_set1_ps(2.1f * a))),
+                             oneHalf, O, W, s);
+    __m256 Yc = _mm256_mul_ps(Y, _mm256_set1_ps(65535.0f));
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    Yc = _mm256_blendv_ps(Yc, top, _mm256_cmp_ps(Yc, top, _CMP_GT_OQ));
+    Yc = _mm256_blendv_ps(Yc, zero, _mm256_cmp_ps(Yc, zero, _CMP_LT_OQ));
+    Yc = _mm256_and_ps(Yc, _mm256_cmp_ps(Y, Y, _CMP_EQ_OQ));
+    const __m256 wt = _mm256_i32gather_ps(s_waveCurve, _mm256_cvttps_epi32(Yc), 4);
+    const __m256 Q = _mm256_add_ps(cosine8(2.1f * st.b, _mm256_add_ps(_mm256_sub_ps(P2, N2), _mm256_set1_ps(1.9f * a))),
+                                   sine8(1.7f * st.a, _mm256_sub_ps(_mm256_add_ps(P2, N2), _mm256_set1_ps(1.3f * a))));
+    __m256 V = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_andnot_ps(_mm256_set1_ps(-0.0f), Q), _mm256_set1_ps(0.5f)));
+    V = _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(V, V), V), V), _mm256_set1_ps(0.5f)),
+                      _mm256_set1_ps(0.001f)),
+        one);
+    const __m256 keep = _mm256_sub_ps(one, wt);
+    alignas(32) std::int32_t codes[3][8];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(codes[0]), channel8(cr, V, wt, keep, valid));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(codes[1]), channel8(cg, V, wt, keep, valid));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(codes[2]), channel8(cb, V, wt, keep, valid));
+    for (int l = 0; l < 8; ++l)
+        for (int ch = 0; ch < 3; ++ch)
+            out[3 * l + ch] = (unsigned short)codes[ch][l];
+}
+
+MP_TARGET_AVX2 void rows(TaskFuncParams job)
+{
+    const GeoState &st = *static_cast<const GeoState *>(job.shared);
+    const int w = st.width;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        unsigned short *row = st.work + std::size_t(y) * std::size_t(w) * 3;
+        int x = 0;
+        for (; x + 8 <= w; x += 8)
+            eight(st, x, y, row + std::size_t(x) * 3);
+        for (; x < w; ++x)
+            WaveDistort::plain(st, x, y, row + std::size_t(x) * 3);
+    }
+}
+
+} // namespace wavelanes
+#endif
+
 inline float finite(float v) { return v == v && v > -1.0e30f && v < 1.0e30f ? v : 0.0f; }
 
 int waveDistort(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params)
@@ -297,7 +466,14 @@ int waveDistort(int width, int height, unsigned short *src, unsigned short *dst,
     st.g = finite(params->lumr);
     st.h = finite(params->lumg);
     st.cx = finite(params->lumb);
-    runRows(needsLayer(st) ? &layerWorker<WaveDistort> : &plainWorker<WaveDistort>, st, dst, 4);
+    MP_WorkerFunc worker = needsLayer(st) ? &layerWorker<WaveDistort> : &plainWorker<WaveDistort>;
+#if MP_HAVE_AVX2_TARGET
+    // The lanes keep quad places in an int.
+    if (!needsLayer(st) && MP_fastPaths() && MP_cpuHasAvx2() &&
+        std::int64_t(width) * std::int64_t(height) * 3 < std::int64_t(INT32_MAX))
+        worker = &wavelanes::rows;
+#endif
+    runRows(worker, st, dst, 4);
     return 0;
 }
 

@@ -6,6 +6,8 @@
 #include "MP_nbhtoolkit.h"
 #include "MP_limits.h"
 #include "MP_nbhwindowframe.h"
+#include "MP_nbhsmoothing.h"
+#include "MP_rgb48lanes.h"
 #include "curves/MP_lensframe.h"
 
 #include <cmath>
@@ -43,6 +45,51 @@ inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
     });
     return s;
 }
+
+#if MP_HAVE_AVX2_TARGET
+// The sums of eight neighbouring pixels x .. x + 7 whose windows lie inside
+// the image horizontally (no panorama): the rows and columns of
+// walkNeighbourhood in its order, each lane adding its pixel's samples as
+// windowSums does. The inverse is computed as the table pass computes it.
+struct CloudLanes {
+    const MP_FamilyState &st;
+    __m256i centre;
+    __m256 scale, eps, one;
+    mp_rgb48lanes::Masks masks;
+    __m256 v[5]; // weight, weighted difference, red, green, blue
+
+    MP_TARGET_AVX2 void operator()(float kernel, int, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+        const __m256 d = _mm256_cvtepi32_ps(_mm256_abs_epi32(_mm256_sub_epi32(centre, ln)));
+        const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(d, scale), eps));
+        const __m256 wt = _mm256_mul_ps(inverse, _mm256_set1_ps(kernel));
+        __m256 ch[3];
+        mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+        v[0] = _mm256_add_ps(v[0], wt);
+        v[1] = _mm256_add_ps(v[1], _mm256_mul_ps(wt, d));
+        for (int c = 0; c < 3; ++c)
+            v[2 + c] = _mm256_add_ps(v[2 + c], _mm256_mul_ps(wt, ch[c]));
+    }
+};
+
+MP_TARGET_AVX2 void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
+{
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    CloudLanes lanes{st,
+                     _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at))),
+                     _mm256_set1_ps(kInv65535),
+                     _mm256_set1_ps(0.01f),
+                     _mm256_set1_ps(1.0f),
+                     mp_rgb48lanes::loadMasks(),
+                     {}};
+    for (__m256 &v : lanes.v)
+        v = _mm256_setzero_ps();
+    mp_rgb48lanes::walkEight(x, y, st, lanes);
+    mp_rgb48lanes::storeSums(lanes.v, out);
+}
+#endif
 
 // Centre luminance of a masked worker: from the pixel itself, in float.
 inline float pixelLuminance(const MP_float3 &o, const MP_Params *p)
@@ -83,6 +130,65 @@ void masked(TaskFuncParams job)
     });
 }
 
+// The plain worker's pixel from its window sums.
+template <Kind kind>
+inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigned short *out, const MP_Params *params,
+                        const float *A)
+{
+    if (!(s.w > 0.0f)) {
+        out[0] = sp[0];
+        out[1] = sp[1];
+        out[2] = sp[2];
+        return;
+    }
+    const float o[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
+    const float m[3] = {s.r / s.w, s.g / s.w, s.b / s.w};
+    const float a = A[mp_nbh::code16(s.wd / s.w * 32.0f)];
+    const float ms = MP_curveTable[L0];
+    if (kind == Kind::Clouds) {
+        float c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = a * o[k] + (1.0f - a) * m[k];
+        const float g = float(L0) / (c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb + 0.001f) * ms;
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(MP_minf(65535.0f, (1.0f - ms) * o[k] + g * c[k]));
+    } else {
+        const float keep = 1.0f - ms + ms * a;
+        const float take = (1.0f - a) * ms;
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(o[k] * keep + m[k] * take);
+    }
+}
+
+// Pixels xb .. xe - 1 of row y; eight at a time where lanes are allowed and
+// the windows lie inside.
+template <Kind kind>
+void plainSpan(const MP_FamilyState &st, const MP_Params *params, const float *A, int y, int xb, int xe, int reach,
+               bool lanes)
+{
+    const int w = st.width;
+    for (int x = xb; x < xe; ++x) {
+        const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        const unsigned short *sp = st.source + at * 3;
+        unsigned short *out = st.destination + at * 3;
+#if MP_HAVE_AVX2_TARGET
+        if (lanes && x >= reach && x + 7 + reach <= w - 1 && x + 7 < xe) {
+            Sums eight[8];
+            eightSums(x, y, st, eight);
+            for (int i = 0; i < 8; ++i)
+                finishPlain<kind>(eight[i], st.luminance[at + i], sp + 3 * i, out + 3 * i, params, A);
+            x += 7;
+            continue;
+        }
+#else
+        (void)lanes;
+        (void)reach;
+#endif
+        const int L0 = st.luminance[at];
+        finishPlain<kind>(windowSums(x, y, L0, st), L0, sp, out, params, A);
+    }
+}
+
 template <Kind kind>
 void plain(TaskFuncParams job)
 {
@@ -90,39 +196,19 @@ void plain(TaskFuncParams job)
     const MP_Params *params = job.params;
     const int w = st.width;
     const float *A = MP_getOneSidedPowTable();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *sp = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            const int L0 = st.luminance[at];
-            const Sums s = windowSums(x, y, L0, st);
-            if (!(s.w > 0.0f)) {
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            const float o[3] = {float(sp[0]), float(sp[1]), float(sp[2])};
-            const float m[3] = {s.r / s.w, s.g / s.w, s.b / s.w};
-            const float a = A[mp_nbh::code16(s.wd / s.w * 32.0f)];
-            const float ms = MP_curveTable[L0];
-            if (kind == Kind::Clouds) {
-                float c[3];
-                for (int k = 0; k < 3; ++k)
-                    c[k] = a * o[k] + (1.0f - a) * m[k];
-                const float g =
-                    float(L0) / (c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb + 0.001f) * ms;
-                for (int k = 0; k < 3; ++k)
-                    out[k] = mp_nbh::code16(MP_minf(65535.0f, (1.0f - ms) * o[k] + g * c[k]));
-            } else {
-                const float keep = 1.0f - ms + ms * a;
-                const float take = (1.0f - a) * ms;
-                for (int k = 0; k < 3; ++k)
-                    out[k] = mp_nbh::code16(o[k] * keep + m[k] * take);
-            }
-        }
+    if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2()) {
+        // Block by block of columns, so the window rows a block reads stay
+        // in the cache from one row of the band to the next; each pixel is
+        // computed once from the source, so the order does not change it.
+        constexpr int kBlock = 512;
+        const int reach = mp_nbhsmooth::windowReach(st);
+        for (int xb = 0; xb < w; xb += kBlock)
+            for (int y = job.ystart; y < job.yend; ++y)
+                plainSpan<kind>(st, params, A, y, xb, MP_min(w, xb + kBlock), reach, true);
+        return;
     }
+    for (int y = job.ystart; y < job.yend; ++y)
+        plainSpan<kind>(st, params, A, y, 0, w, 0, false);
 }
 
 // The top both operators share; only the table worker and the band workers

@@ -3,9 +3,8 @@
 // applied as far as the masking curve at the pixel's luminance says.
 #include "MP_nbhwindowframe.h"
 #include "MP_fastpaths.h"
+#include "MP_rgb48lanes.h"
 #include "MP_smoothcontrast.h"
-
-#include <immintrin.h>
 
 namespace {
 namespace mpimagesmooth {
@@ -74,81 +73,80 @@ inline void pairSums(int x, int y, const MP_FamilyState &st, Sums &a, Sums &b)
     });
 }
 
-// Byte masks that pick one channel of eight RGB48 pixels out of the three
-// 16-byte loads that hold them: mask [channel][load].
-struct ChannelMasks {
-    alignas(16) signed char m[3][3][16];
-    constexpr ChannelMasks() : m{}
-    {
-        for (int c = 0; c < 3; ++c)
-            for (int part = 0; part < 3; ++part)
-                for (int lane = 0; lane < 8; ++lane) {
-                    const int k = lane * 3 + c - part * 8; // the value's place in this load
-                    const bool here = k >= 0 && k < 8;
-                    m[c][part][2 * lane] = here ? (signed char)(2 * k) : (signed char)-128;
-                    m[c][part][2 * lane + 1] = here ? (signed char)(2 * k + 1) : (signed char)-128;
-                }
-    }
-};
-constexpr ChannelMasks kChannelMasks;
-
 // The sums of eight neighbouring pixels x .. x + 7 whose windows lie inside
 // the image horizontally (no panorama): the walk of walkPairInside, each
 // lane adding its pixel's samples in the same order as add().
-__attribute__((target("avx2"))) void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
+//
+// Clip: the windows may cross the left or right side. Every lane then walks
+// the columns of the window's grid and a column outside the image weighs +0
+// (the sums hold no -0 and no infinity, so adding +0 leaves them as they
+// are), which leaves each lane the samples and order of the per-pixel walk.
+// The reads of such columns fall on the neighbouring rows: the caller makes
+// sure they stay inside the picture (clipReadsInside).
+template <bool Clip>
+struct SmoothLanes {
+    const MP_FamilyState &st;
+    int x;
+    __m256i centre;
+    const float *power;
+    __m256 scale, eps, one;
+    mp_rgb48lanes::Masks masks;
+    __m256 v[5]; // weight, power, red, green, blue
+
+    MP_TARGET_AVX2 void operator()(float kernel, int dx, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+        const __m256i d = _mm256_sub_epi32(ln, centre);
+        const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+        const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
+        __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel), inverse);
+        if (Clip) {
+            const __m256i col = _mm256_add_epi32(_mm256_set1_epi32(x + dx), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+            const __m256i in = _mm256_and_si256(_mm256_cmpgt_epi32(col, _mm256_set1_epi32(-1)),
+                                                _mm256_cmpgt_epi32(_mm256_set1_epi32(st.width), col));
+            wt = _mm256_and_ps(wt, _mm256_castsi256_ps(in));
+        }
+        v[0] = _mm256_add_ps(v[0], wt);
+        v[1] = _mm256_add_ps(v[1], _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
+        __m256 ch[3];
+        mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+        for (int c = 0; c < 3; ++c)
+            v[2 + c] = _mm256_add_ps(v[2 + c], _mm256_mul_ps(wt, ch[c]));
+    }
+};
+
+template <bool Clip>
+MP_TARGET_AVX2 void eightSums(int x, int y, const MP_FamilyState &st, Sums *out)
 {
-    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
-    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-    const __m256i centre = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
     // Both difference tables hold the same value at d = j and d = -1 - j:
     // the power is read from the upper half only (half the cache lines), and
     // the inverse is computed as the table pass computes it.
-    const float *power = MP_diffPowTable + 65536;
-    const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.05f), one = _mm256_set1_ps(1.0f);
-    __m128i mask[3][3];
-    for (int c = 0; c < 3; ++c)
-        for (int part = 0; part < 3; ++part)
-            mask[c][part] = _mm_load_si128(reinterpret_cast<const __m128i *>(kChannelMasks.m[c][part]));
-    __m256 sw = _mm256_setzero_ps(), sp = sw, sr = sw, sg = sw, sb = sw;
-    int y1 = -r;
-    if (y + y1 < 0)
-        y1 += ((-(y + y1) + s - 1) / s) * s;
-    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
-    for (int dy = y1; dy <= y2; dy += s) {
-        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
-        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
-        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
-        for (int dx = -hw; dx <= hw; dx += s) {
-            const std::size_t idx = rowBase + std::size_t(std::ptrdiff_t(dx));
-            const __m256i ln =
-                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
-            const __m256i d = _mm256_sub_epi32(ln, centre);
-            const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
-            const __m256 inverse =
-                _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), eps));
-            const __m256 wt = _mm256_mul_ps(_mm256_set1_ps(kernel[dx]), inverse);
-            sw = _mm256_add_ps(sw, wt);
-            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
-            const __m128i *px = reinterpret_cast<const __m128i *>(st.source + idx * 3);
-            const __m128i p0 = _mm_loadu_si128(px), p1 = _mm_loadu_si128(px + 1), p2 = _mm_loadu_si128(px + 2);
-#define MP_SMOOTH_CHANNEL(c)                                                                                      \
-    _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_or_si128(                                                        \
-        _mm_or_si128(_mm_shuffle_epi8(p0, mask[c][0]), _mm_shuffle_epi8(p1, mask[c][1])),                         \
-        _mm_shuffle_epi8(p2, mask[c][2]))))
-            sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(0)));
-            sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(1)));
-            sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, MP_SMOOTH_CHANNEL(2)));
-#undef MP_SMOOTH_CHANNEL
-        }
-    }
-    alignas(32) float lanes[5][8];
-    _mm256_store_ps(lanes[0], sw);
-    _mm256_store_ps(lanes[1], sp);
-    _mm256_store_ps(lanes[2], sr);
-    _mm256_store_ps(lanes[3], sg);
-    _mm256_store_ps(lanes[4], sb);
-    for (int i = 0; i < 8; ++i)
-        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+    SmoothLanes<Clip> lanes{st,
+                            x,
+                            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at))),
+                            MP_diffPowTable + 65536,
+                            _mm256_set1_ps(kInv65535),
+                            _mm256_set1_ps(0.05f),
+                            _mm256_set1_ps(1.0f),
+                            mp_rgb48lanes::loadMasks(),
+                            {}};
+    for (__m256 &v : lanes.v)
+        v = _mm256_setzero_ps();
+    mp_rgb48lanes::walkEight(x, y, st, lanes);
+    mp_rgb48lanes::storeSums(lanes.v, out);
+}
+
+// True when the reads of eightSums<true> for pixels x .. x + 7 of row y
+// (the window's widest reach left and right of each visited row) stay
+// inside the picture's planes.
+inline bool clipReadsInside(int x, int y, int reach, const MP_FamilyState &st)
+{
+    const std::int64_t w = st.width, h = st.height;
+    const std::int64_t first = std::int64_t(MP_max(0, y - st.radius)) * w + x - reach;
+    const std::int64_t last = std::int64_t(MP_min(st.height - 1, y + st.radius)) * w + x + 7 + reach;
+    return first >= 0 && last <= w * h - 1;
 }
 
 // Pixels xb .. xe - 1 of row y: eight at a time (lanes), two at a time
@@ -162,9 +160,13 @@ void rowSpan(const MP_FamilyState &st, const MP_Params *params, int y, int xb, i
         const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
         const unsigned short *c = st.source + at * 3;
         unsigned short *out = st.destination + at * 3;
-        if (lanes && x >= reach && x + 7 + reach <= w - 1 && x + 7 < xe) {
+        const bool inside8 = x >= reach && x + 7 + reach <= w - 1;
+        if (lanes && x + 7 < xe && (inside8 || clipReadsInside(x, y, reach, st))) {
             Sums eight[8];
-            eightSums(x, y, st, eight);
+            if (inside8)
+                eightSums<false>(x, y, st, eight);
+            else
+                eightSums<true>(x, y, st, eight);
             for (int i = 0; i < 8; ++i)
                 finish<false>(eight[i], st.luminance[at + i], c + 3 * i, out + 3 * i, 1.0f, st);
             x += 7;

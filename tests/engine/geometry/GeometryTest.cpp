@@ -1,5 +1,6 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
 #include "MP_limits.h"
@@ -367,6 +368,57 @@ TEST_F(Geometry, WaveDistortWithItsSplineAtZeroOnlyDisplaces)
     img = grey;
     ASSERT_EQ(run("MP_calcPixelWaveDistort", img, p), 0);
     EXPECT_GT(*std::max_element(img.begin(), img.end()), 30100);
+}
+
+// The wave's row loop of eight pixels at once gives the bits of the pixel
+// loop: random pictures, odd sizes, one column or row, a frame time and an
+// animation step, strong and zero amplitudes, zoom, a spline that is not flat.
+TEST_F(Geometry, WaveDistortLanesGiveTheBitsOfThePixelLoop)
+{
+    struct Case {
+        int w, h;
+        float freq, amp, zoom, anim;
+        int frame; // of a clip at 25 frames per second
+    };
+    const Case cases[] = {
+        {67, 45, 0.3f, 0.3f, 0.0f, 0.0f, 0},   {1, 33, 0.7f, 0.5f, 0.2f, 0.0f, 0},
+        {33, 1, 0.7f, 0.5f, 0.2f, 3.0f, 0},    {8, 8, 1.0f, 1.0f, 0.0f, 0.0f, 37},
+        {203, 151, 0.9f, 1.0f, 0.6f, 7.0f, 56}, {17, 3, 0.0f, 0.0f, 0.0f, 0.0f, 0},
+    };
+    unsigned seed = 1234567u;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " amplitude " << c.amp << " zoom " << c.zoom);
+        Image src(std::size_t(c.w) * c.h * 3);
+        for (unsigned short &v : src) {
+            seed = seed * 1664525u + 1013904223u;
+            v = (unsigned short)(seed >> 16);
+        }
+        MP_Params p = params(6);
+        p.p[0][0] = c.freq;
+        p.p[1][0] = c.freq * 0.8f;
+        p.p[2][0] = c.amp;
+        p.p[3][0] = c.amp * 0.6f;
+        p.p[4][0] = c.zoom;
+        for (int k = 0; k < 6; ++k) {
+            p.p[5][2 * k] = float(k) / 5.0f;
+            p.p[5][2 * k + 1] = k % 2 == 0 ? 0.9f : 0.3f;
+        }
+        p.anim_count = c.anim;
+        MP_UI_SetFrameRate(25.0f);
+        MP_UI_SetFrameIndex(c.frame);
+        Image plain = src, lanes = src;
+        MP_setFastPaths(false);
+        ASSERT_EQ(run("MP_calcPixelWaveDistort", plain, p, c.w, c.h), 0);
+        MP_setFastPaths(true);
+        ASSERT_EQ(run("MP_calcPixelWaveDistort", lanes, p, c.w, c.h), 0);
+        MP_UI_SetFrameIndex(0);
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < lanes.size(); ++i)
+            differing += lanes[i] != plain[i];
+        EXPECT_EQ(differing, 0u);
+        if (c.amp > 0.0f)
+            EXPECT_NE(lanes, src);
+    }
 }
 
 TEST_F(Geometry, DissolveIsRepeatableWhateverTheThreadsAndStaysNearby)

@@ -715,8 +715,8 @@ namespace smoothcontrast_test {
 
 // The edge-preserving smoothing's row loop over eight pixels at a time gives
 // the codes of its per-pixel loop: random input, widths around the window
-// plus eight, a single column and row, a sampling step above 1, panorama and
-// an image smaller than the operator's halo.
+// plus eight, a single column and row, a sampling step above 1, panorama,
+// windows that cross the sides and an image smaller than the operator's halo.
 TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
 {
     struct Case {
@@ -726,7 +726,9 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
     };
     const Case cases[] = {{0.01f, 1, 1, 1},  {0.01f, 1, 9, 1},  {0.01f, 1, 1, 9},  {0.01f, 1, 12, 5},
                           {0.01f, 1, 13, 6}, {0.01f, 1, 29, 7}, {0.05f, 1, 40, 9}, {0.05f, 1, 37, 30},
-                          {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5}, {0.5f, 1, 7, 5}};
+                          {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5}, {0.5f, 1, 7, 5},
+                          // windows across both sides, on steps 2 and 3
+                          {0.05f, 2, 45, 41}, {0.1f, 3, 70, 60}};
     for (const Case &c : cases)
         for (int pano = 0; pano <= 1; ++pano) {
             SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h

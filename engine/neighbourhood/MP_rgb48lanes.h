@@ -1,0 +1,94 @@
+#pragma once
+// Pieces of the AVX2 row loops of the window operators, which take eight
+// neighbouring pixels at once: one channel of eight RGB48 pixels as eight
+// floats (the three 16-byte loads that hold the pixels, each shuffled to its
+// channel's places and joined), the walk over the window of eight pixels and
+// the hand-over of eight lanes' sums to per-pixel sums.
+#include "MP_fastpaths.h"
+#include "MP_nbhtoolkit.h"
+
+#include <cstddef>
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+
+namespace mp_rgb48lanes {
+
+// Byte masks that pick one channel of eight RGB48 pixels out of the three
+// 16-byte loads that hold them: mask [channel][load].
+struct ChannelMasks {
+    alignas(16) signed char m[3][3][16];
+    constexpr ChannelMasks() : m{}
+    {
+        for (int c = 0; c < 3; ++c)
+            for (int part = 0; part < 3; ++part)
+                for (int lane = 0; lane < 8; ++lane) {
+                    const int k = lane * 3 + c - part * 8; // the value's place in this load
+                    const bool here = k >= 0 && k < 8;
+                    m[c][part][2 * lane] = here ? (signed char)(2 * k) : (signed char)-128;
+                    m[c][part][2 * lane + 1] = here ? (signed char)(2 * k + 1) : (signed char)-128;
+                }
+    }
+};
+inline constexpr ChannelMasks kChannelMasks;
+
+// The masks, loaded once per window.
+struct Masks {
+    __m128i m[3][3];
+};
+MP_TARGET_AVX2 inline Masks loadMasks()
+{
+    Masks k;
+    for (int c = 0; c < 3; ++c)
+        for (int part = 0; part < 3; ++part)
+            k.m[c][part] = _mm_load_si128(reinterpret_cast<const __m128i *>(kChannelMasks.m[c][part]));
+    return k;
+}
+
+// The three channels of pixels px .. px + 7 (24 values) as floats.
+MP_TARGET_AVX2 inline void channels(const unsigned short *px, const Masks &k, __m256 out[3])
+{
+    const __m128i *p = reinterpret_cast<const __m128i *>(px);
+    const __m128i p0 = _mm_loadu_si128(p), p1 = _mm_loadu_si128(p + 1), p2 = _mm_loadu_si128(p + 2);
+    for (int c = 0; c < 3; ++c)
+        out[c] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_or_si128(
+            _mm_or_si128(_mm_shuffle_epi8(p0, k.m[c][0]), _mm_shuffle_epi8(p1, k.m[c][1])),
+            _mm_shuffle_epi8(p2, k.m[c][2]))));
+}
+
+// The window rows and columns of pixels x .. x + 7 of row y in the order of
+// mp_nbh::walkNeighbourhood without panorama: rows cut at the top and bottom
+// as there, each row's columns -hw .. hw on the step (not cut at the sides:
+// the caller either knows the windows lie inside or weighs the columns
+// outside +0). visit(kernelWeight, dx, idx): idx is lane 0's sample.
+template <class Visit>
+MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FamilyState &st, Visit &visit)
+{
+    const int r = st.radius, s = st.loopStep, h = st.height, w = st.width;
+    int y1 = -r;
+    if (y + y1 < 0)
+        y1 += ((-(y + y1) + s - 1) / s) * s;
+    const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+    for (int dy = y1; dy <= y2; dy += s) {
+        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
+        const std::size_t rowBase = std::size_t(y + dy) * std::size_t(w) + std::size_t(x);
+        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
+        for (int dx = -hw; dx <= hw; dx += s)
+            visit(kernel[dx], dx, rowBase + std::size_t(std::ptrdiff_t(dx)));
+    }
+}
+
+// The five running sums v of eight lanes as eight per-pixel sums (a type
+// built from five floats in the same order).
+template <class Sums>
+MP_TARGET_AVX2 inline void storeSums(const __m256 (&v)[5], Sums *out)
+{
+    alignas(32) float lanes[5][8];
+    for (int k = 0; k < 5; ++k)
+        _mm256_store_ps(lanes[k], v[k]);
+    for (int i = 0; i < 8; ++i)
+        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+}
+
+} // namespace mp_rgb48lanes
+#endif
