@@ -2,6 +2,7 @@
 
 #include "MP_jobs.h"
 #include "MP_math.h"
+#include "MP_simdrows.h"
 #include "MP_limits.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
@@ -167,10 +168,41 @@ void productPlaneTask(TaskFuncParams p)
     }
 }
 
+#if MP_HAVE_AVX2_TARGET
+// Eight pixels at a time in 32-bit sums: exact while the weights' magnitudes
+// add up to at most 32767 (65535 x 32767 stays below 2^31); the pack to words
+// limits to 0..65535 as limit16 does. Returns where the plain loop goes on.
+MP_TARGET_AVX2 std::size_t luminanceEights(const LuminancePlaneJob &job, std::size_t i, std::size_t end)
+{
+    const __m256i wr = _mm256_set1_epi32(int(job.wr));
+    const __m256i wg = _mm256_set1_epi32(int(job.wg));
+    const __m256i wb = _mm256_set1_epi32(int(job.wb));
+    for (; i + 8 <= end; i += 8) {
+        __m256i r, g, b;
+        mp_simd::loadRgb8(job.src + 3 * i, &r, &g, &b);
+        const __m256i sum = _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(wr, r), _mm256_mullo_epi32(wg, g)),
+                                             _mm256_mullo_epi32(wb, b));
+        mp_simd::storeWords8(job.out + i, _mm256_srai_epi32(sum, 14));
+    }
+    return i;
+}
+
+bool luminanceFitsInt32(const LuminancePlaneJob &job)
+{
+    auto mag = [](std::int64_t v) { return v < 0 ? -v : v; };
+    return mag(job.wr) + mag(job.wg) + mag(job.wb) <= 32767;
+}
+#endif
+
 void luminancePlaneTask(TaskFuncParams p)
 {
     const auto *job = static_cast<const LuminancePlaneJob *>(p.shared);
-    for (std::size_t i = std::size_t(p.ystart) * job->width; i < std::size_t(p.yend) * job->width; ++i) {
+    std::size_t i = std::size_t(p.ystart) * job->width;
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2() && luminanceFitsInt32(*job))
+        i = luminanceEights(*job, i, std::size_t(p.yend) * job->width);
+#endif
+    for (; i < std::size_t(p.yend) * job->width; ++i) {
         const unsigned short *s = job->src + 3 * i;
         job->out[i] = limit16((job->wr * s[0] + job->wg * s[1] + job->wb * s[2]) >> 14);
     }

@@ -12,7 +12,9 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 
 #include <algorithm>
@@ -52,7 +54,7 @@ public:
     }
 
 private:
-    enum class EStep { ePicture, eTile, eSettle, eSlider, eDone };
+    enum class EStep { ePicture, eTile, eDefault, eSettle, eSlider, eDone };
 
     void newPicture()
     {
@@ -73,9 +75,13 @@ private:
             if (m_timer.isValid()) {
                 line(QStringLiteral("tile %1 %2").arg(m_timer.elapsed()).arg(m_strTile));
                 m_timer.invalidate();
-                m_eStep = EStep::eSettle;
-                QTimer::singleShot(1500, this, [this] { previewMode(); });
+                m_eStep = EStep::eDefault;
+                QTimer::singleShot(1500, this, [this] { defaultLook(); });
             }
+            break;
+        case EStep::eDefault:
+            m_eStep = EStep::eSettle;
+            QTimer::singleShot(1500, this, [this] { previewMode(); });
             break;
         default:
             break;
@@ -113,47 +119,108 @@ private:
         });
     }
 
+    // Back to the look the start chose (the first shown tile), whose chain
+    // the slider drag then changes.
+    void defaultLook()
+    {
+        for (HDRPresetGroupBox *box : m_pWindow->findChildren<HDRPresetGroupBox *>())
+            if (box->isVisible()) {
+                box->labelClicked();
+                QTimer::singleShot(30000, this, [this] {
+                    if (m_eStep == EStep::eDefault) {
+                        m_eStep = EStep::eSettle;
+                        previewMode();
+                    }
+                });
+                return;
+            }
+        m_eStep = EStep::eSettle;
+        previewMode();
+    }
+
     void previewMode()
     {
         QPushButton *button = m_pPreview->previewModeButton();
+        // After a picture load the toggle is hidden from the tool bar; the
+        // program's own paths switch it as toggle() does, which runs the
+        // main window's slot through the button's toggled signal.
         if (button && !button->isChecked())
-            button->click();
+            button->toggle();
+        m_strMode = QStringLiteral("preview mode %1").arg(button && button->isChecked() ? "on" : "off");
         // The preview mode recalculates at the working size; the drag starts after.
         QTimer::singleShot(2000, this, [this] { drag(); });
     }
 
-    void drag()
+    // The slider a drag moves: a shown, enabled one of the parameter page on
+    // show (the one named by VERDANE_LATENCY_SLIDER when set).
+    static HDRSlider *shownSlider(HDRPostProcessingDockWidget *dock)
     {
         const QString wanted = qEnvironmentVariable("VERDANE_LATENCY_SLIDER");
-        auto *dock = m_pWindow->findChild<HDRPostProcessingDockWidget *>();
-        // The first operator of the chain shows its page, as a click on it would.
-        if (dock && !m_bOperatorChosen) {
-            m_bOperatorChosen = true;
-            for (QListWidget *list : dock->findChildren<QListWidget *>()) {
-                if (list->isVisible() && list->count() > 0
-                    && QLatin1String(list->metaObject()->className()) == QLatin1String("_QListWidget")) {
-                    list->setCurrentRow(0);
-                    QTimer::singleShot(2000, this, [this] { drag(); });
-                    return;
-                }
-            }
+        for (QStackedWidget *pages : dock->findChildren<QStackedWidget *>()) {
+            QWidget *page = pages->isVisible() ? pages->currentWidget() : nullptr;
+            if (!page)
+                continue;
+            for (HDRSlider *slider : page->findChildren<HDRSlider *>())
+                if (slider->isVisible() && slider->isEnabled()
+                    && (wanted.isEmpty() || slider->getTitle().contains(wanted, Qt::CaseInsensitive)))
+                    return slider;
         }
-        HDRSlider *chosen = nullptr;
-        int visible = 0;
-        const QList<HDRSlider *> sliders = dock ? dock->findChildren<HDRSlider *>() : QList<HDRSlider *>();
-        for (HDRSlider *slider : sliders) {
-            visible += slider->isVisible() ? 1 : 0;
-            if (slider->isVisible() && slider->isEnabled()
-                && (wanted.isEmpty() || slider->getTitle().contains(wanted, Qt::CaseInsensitive))) {
-                chosen = slider;
+        return nullptr;
+    }
+
+    // Shows a parameter page as a user does: the expert mode on, then a click
+    // on the switched-on entries of the chain (only their changes run it)
+    // until one shows a slider to drag.
+    HDRSlider *openPage(HDRPostProcessingDockWidget *dock)
+    {
+        const QString expert = HDRPostProcessingDockWidget::tr("Experte");
+        for (QPushButton *button : dock->findChildren<QPushButton *>())
+            if (button->text() == expert) {
+                m_strPage = QStringLiteral("expert mode button %1").arg(button->isVisible() ? "shown" : "hidden");
+                if (!button->isChecked())
+                    button->click();
                 break;
             }
+        for (QListWidget *list : dock->findChildren<QListWidget *>()) {
+            if (!list->isVisible() || list->count() == 0
+                || QLatin1String(list->metaObject()->className()) != QLatin1String("_QListWidget"))
+                continue;
+            m_strPage += QStringLiteral(", %1 chain entries").arg(list->count());
+            for (int row = 0; row < list->count(); ++row) {
+                if (list->item(row)->checkState() != Qt::Checked)
+                    continue;
+                if (row != list->currentRow()) // the current entry's page shows already
+                    clickRow(list, row);
+                if (HDRSlider *slider = shownSlider(dock))
+                    return slider;
+            }
         }
+        return nullptr;
+    }
+
+    // A left click on a row of a list, as the mouse gives it.
+    static void clickRow(QListWidget *list, int row)
+    {
+        QListWidgetItem *item = list->item(row);
+        list->scrollToItem(item);
+        const QPoint at = list->visualItemRect(item).center();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent event(type, QPointF(at), list->viewport()->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(list->viewport(), &event);
+        }
+    }
+
+    void drag()
+    {
+        auto *dock = m_pWindow->findChild<HDRPostProcessingDockWidget *>();
+        HDRSlider *chosen = dock ? openPage(dock) : nullptr;
         if (!chosen) {
-            line(QStringLiteral("slider none (%1 sliders, %2 shown, dock %3)")
+            const QList<HDRSlider *> sliders = dock ? dock->findChildren<HDRSlider *>() : QList<HDRSlider *>();
+            line(QStringLiteral("slider none (%1 sliders, %2 shown, dock %3, %4)")
                      .arg(sliders.size())
-                     .arg(visible)
-                     .arg(dock && dock->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden")));
+                     .arg(std::count_if(sliders.begin(), sliders.end(), [](HDRSlider *s) { return s->isVisible(); }))
+                     .arg(dock && dock->isVisible() ? QStringLiteral("shown") : QStringLiteral("hidden"), m_strPage));
             finish();
             return;
         }
@@ -161,17 +228,24 @@ private:
         m_eStep = EStep::eSlider;
         m_iPaints = 0;
         m_iMoves = 0;
-        m_pSlider->getSlider()->setSliderDown(true);
+        // The dock's sliders report a value when their handle is let go (no
+        // tracking), so the drag is a run of short moves, each one let go,
+        // as key steps and groove clicks give them: 50 a second.
         m_timer.start();
         auto *ticker = new QTimer(this);
-        ticker->setInterval(20); // a hand's drag: 50 moves a second
+        ticker->setInterval(20);
         connect(ticker, &QTimer::timeout, this, [this, ticker] {
             _QSlider *s = m_pSlider->getSlider();
             if (m_timer.elapsed() >= 2000) {
                 ticker->stop();
                 const double seconds = double(m_timer.elapsed()) / 1000.0;
-                line(QStringLiteral("slider %1 %2").arg(double(m_iPaints) / seconds, 0, 'f', 1).arg(m_pSlider->getTitle()));
-                s->setSliderDown(false);
+                line(QStringLiteral("slider %1 %2 (%3 moves, %4)")
+                         .arg(double(m_iPaints) / seconds, 0, 'f', 1)
+                         .arg(m_pSlider->getTitle())
+                         .arg(m_iMoves)
+                         .arg(m_strMode + QStringLiteral(", picture %1 x %2")
+                                              .arg(m_pPreview->label()->pixmap().width())
+                                              .arg(m_pPreview->label()->pixmap().height())));
                 finish();
                 return;
             }
@@ -194,13 +268,14 @@ private:
     QWidget *m_pWindow;
     HDRImagePreview *m_pPreview;
     HDRSlider *m_pSlider = nullptr;
-    bool m_bOperatorChosen = false;
     EStep m_eStep = EStep::ePicture;
     qint64 m_iLastKey = 0;
     int m_iPaints = 0;
     int m_iMoves = 0;
     QElapsedTimer m_timer;
     QString m_strTile;
+    QString m_strPage; // what openPage met, for the line without a slider
+    QString m_strMode;
 };
 
 } // namespace

@@ -7,7 +7,13 @@
 //                                            first paint of the new preview;
 //   "Latency: slider <updates per second>"   preview paints during a two-second
 //                                            drag of a slider with the preview
-//                                            mode on;
+//                                            mode on: back on the start's look
+//                                            (the first tile), the preview-mode
+//                                            toggle switched, the dock's expert
+//                                            mode on and a switched-on chain
+//                                            entry clicked so that its page
+//                                            shows; the slider then gets 50
+//                                            value changes a second;
 //   "Latency: done"                          then the program ends.
 // VERDANE_LATENCY_TILE names the tile (part of its text; the first tile
 // otherwise); VERDANE_LATENCY_SLIDER the slider (part of its title). Without

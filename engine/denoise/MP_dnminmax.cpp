@@ -4,6 +4,7 @@
 #include "MP_dnframe.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
+#include "MP_simdrows.h"
 #include "MP_limits.h"
 #include "MP_tables.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -28,6 +29,57 @@ void minMaxTables(TaskFuncParams job)
         MP_curveTable[i] = 0.111111f / (float(i) + 0.001f);
 }
 
+#if MP_HAVE_AVX2_TARGET
+// The plain worker's pixels 1 .. end - 1 of row y eight at a time (every
+// window column inside the row), each lane repeating the plain float
+// operations in their order; returns the first pixel left to the plain
+// loop.
+MP_TARGET_AVX2 int minMaxEights(const MP_DenoiseState &st, int y, const int rows[3], int end, float k, float b)
+{
+    const std::size_t w = std::size_t(st.width);
+    const unsigned short *p0 = st.lumPlane + std::size_t(rows[0]) * w;
+    const unsigned short *p1 = st.lumPlane + std::size_t(rows[1]) * w;
+    const unsigned short *p2 = st.lumPlane + std::size_t(rows[2]) * w;
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 unit = _mm256_set1_ps(kInv65535);
+    const __m256 kv = _mm256_set1_ps(k);
+    const __m256 bv = _mm256_set1_ps(b);
+    const __m256 rest = _mm256_set1_ps(1.0f - b);
+    const __m256i zero = _mm256_setzero_si256();
+    int x = 1;
+    for (; x + 8 <= end; x += 8) {
+        __m256i hi = zero, lo = _mm256_set1_epi32(65535), sum = zero;
+        const unsigned short *rowsAt[3] = {p0, p1, p2};
+        for (int r = 0; r < 3; ++r)
+            for (int c = -1; c <= 1; ++c) {
+                const __m256i v =
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(rowsAt[r] + x + c)));
+                hi = _mm256_max_epi32(hi, v);
+                lo = _mm256_min_epi32(lo, v);
+                sum = _mm256_add_epi32(sum, v);
+            }
+        const __m256i L0 = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p1 + x)));
+        const __m256i range = _mm256_sub_epi32(hi, lo);
+        const __m256i moves = _mm256_andnot_si256(_mm256_cmpeq_epi32(L0, zero), _mm256_cmpgt_epi32(range, zero));
+        __m256 J = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(range), unit), kv);
+        J = _mm256_blendv_ps(J, one, _mm256_cmp_ps(J, one, _CMP_GT_OQ));
+        const __m256 ratio = _mm256_mul_ps(_mm256_cvtepi32_ps(sum), _mm256_i32gather_ps(MP_curveTable, L0, 4));
+        const __m256 pulled = _mm256_add_ps(
+            _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ratio, _mm256_sub_ps(one, J)), J), bv), rest);
+        const __m256 gain = _mm256_blendv_ps(one, pulled, _mm256_castsi256_ps(moves));
+        const __m256 m = _mm256_i32gather_ps(splineTable, L0, 4);
+        const __m256 gm = _mm256_add_ps(_mm256_mul_ps(m, gain), _mm256_sub_ps(one, m));
+        __m256 g0, g1, g2, s0, s1, s2;
+        mp_simd::spreadOverRgb8(gm, &g0, &g1, &g2);
+        const std::size_t at = (std::size_t(y) * w + std::size_t(x)) * 3;
+        mp_simd::loadWords24(st.source + at, &s0, &s1, &s2);
+        mp_simd::storeCodes24(st.destination + at, _mm256_mul_ps(s0, g0), _mm256_mul_ps(s1, g1),
+                              _mm256_mul_ps(s2, g2));
+    }
+    return x;
+}
+#endif
+
 template <bool Full>
 void minMaxWorker(TaskFuncParams job)
 {
@@ -39,9 +91,12 @@ void minMaxWorker(TaskFuncParams job)
     const float a = powf(s, 4.0f);
     const float b = powf(s, 0.25f);
     const float k = (1.0f - a) * 10.0f + 1.0f;
+#if MP_HAVE_AVX2_TARGET
+    const bool eights = !Full && w >= 3 && MP_fastPaths() && MP_cpuHasAvx2();
+#endif
     for (int y = job.ystart; y < job.yend; ++y) {
         const int rows[3] = {y > 0 ? y - 1 : 0, y, y + 1 < h ? y + 1 : h - 1};
-        for (int x = 0; x < w; ++x) {
+        auto pixel = [&](int x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
@@ -51,7 +106,7 @@ void minMaxWorker(TaskFuncParams job)
                 g = MP_getGeometryOpacity(x, y, w, h, 3, params);
                 if (g <= 0.0f) {
                     store3(out, c0[0], c0[1], c0[2]);
-                    continue;
+                    return;
                 }
             }
             int cols[3];
@@ -87,7 +142,7 @@ void minMaxWorker(TaskFuncParams job)
                 const float gm = m * gain + (1.0f - m);
                 for (int c = 0; c < 3; ++c)
                     out[c] = code16(float(sp[c]) * gm);
-                continue;
+                return;
             }
             const MP_float3 sv{c0[0], c0[1], c0[2]};
             MP_float3 res{(1.0f - m) * c0[0] + m * gain * c0[0], (1.0f - m) * c0[1] + m * gain * c0[1],
@@ -96,7 +151,16 @@ void minMaxWorker(TaskFuncParams job)
             if (g < 1.0f)
                 MP_mixRGB(sv, res, g);
             store3(out, res.x, res.y, res.z);
+        };
+        int x = 0;
+#if MP_HAVE_AVX2_TARGET
+        if (eights) {
+            pixel(0);
+            x = minMaxEights(st, y, rows, w - 1, k, b);
         }
+#endif
+        for (; x < w; ++x)
+            pixel(x);
     }
 }
 

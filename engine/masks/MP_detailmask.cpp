@@ -4,6 +4,7 @@
 #include "MP_maskprimitives.h"
 #include "MP_math.h"
 #include "MP_limits.h"
+#include "MP_simdrows.h"
 #include <cmath>
 #include <cstddef>
 
@@ -81,11 +82,95 @@ int borderValue(const MaskJob &st, int x, int y)
     return s_table[tableIndex(V + st.epsilon)];
 }
 
+#if MP_HAVE_AVX2_TARGET
+// (m - s)^2 and (f (m - s)) (m - s), as the plain loop forms its terms.
+MP_TARGET_AVX2 inline __m256 squared(__m256 m, __m256 s)
+{
+    const __m256 d = _mm256_sub_ps(m, s);
+    return _mm256_mul_ps(d, d);
+}
+
+MP_TARGET_AVX2 inline __m256 weightedSquare(__m256 f, __m256 m, __m256 s)
+{
+    const __m256 d = _mm256_sub_ps(m, s);
+    return _mm256_mul_ps(_mm256_mul_ps(f, d), d);
+}
+
+// Columns 1 .. end - 1 of a row eight at a time, each lane repeating the
+// plain loop's float operations in their order; returns the first column
+// left to the plain loop.
+MP_TARGET_AVX2 int detailEights(const MaskJob &st, const unsigned short *up, const unsigned short *mid,
+                                const unsigned short *down, unsigned short *out, int end, float norm)
+{
+    const __m256 ninth = _mm256_set1_ps(0.11111111f);
+    const __m256 two = _mm256_set1_ps(2.0f);
+    const __m256 four = _mm256_set1_ps(4.0f);
+    const __m256 normv = _mm256_set1_ps(norm);
+    const __m256 eps = _mm256_set1_ps(st.epsilon);
+    const __m256 size = _mm256_set1_ps(float(kTableSize));
+    const __m256 top = _mm256_set1_ps(float(kTableSize - 1));
+    const __m256i last = _mm256_set1_epi32(kTableSize - 1);
+    const __m256 amount = _mm256_set1_ps(st.amount);
+    const __m256i maxCode = _mm256_set1_epi32(65535);
+    int x = 1;
+    for (; x + 8 <= end; x += 8) {
+        const __m256 s0 = mp_simd::loadWords8(up + x - 1), s1 = mp_simd::loadWords8(up + x),
+                     s2 = mp_simd::loadWords8(up + x + 1), s3 = mp_simd::loadWords8(mid + x - 1),
+                     s4 = mp_simd::loadWords8(mid + x), s5 = mp_simd::loadWords8(mid + x + 1),
+                     s6 = mp_simd::loadWords8(down + x - 1), s7 = mp_simd::loadWords8(down + x),
+                     s8 = mp_simd::loadWords8(down + x + 1);
+        __m256 m = _mm256_add_ps(s0, s1);
+        m = _mm256_add_ps(m, s2);
+        m = _mm256_add_ps(m, s3);
+        m = _mm256_add_ps(m, s4);
+        m = _mm256_add_ps(m, s5);
+        m = _mm256_add_ps(m, s6);
+        m = _mm256_add_ps(m, s7);
+        m = _mm256_add_ps(m, s8);
+        m = _mm256_mul_ps(m, ninth);
+        __m256 D = _mm256_add_ps(squared(m, s0), weightedSquare(two, m, s1));
+        D = _mm256_add_ps(D, squared(m, s2));
+        D = _mm256_add_ps(D, weightedSquare(two, m, s3));
+        D = _mm256_add_ps(D, weightedSquare(four, m, s4));
+        D = _mm256_add_ps(D, weightedSquare(two, m, s5));
+        D = _mm256_add_ps(D, squared(m, s6));
+        D = _mm256_add_ps(D, weightedSquare(two, m, s7));
+        D = _mm256_add_ps(D, squared(m, s8));
+        // tableIndex: 0 unless above 0 (NaN included), the last entry from
+        // kTableSize - 1 on.
+        const __m256 f = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(D, normv), eps), size);
+        __m256i index = _mm256_blendv_epi8(_mm256_cvttps_epi32(f), last,
+                                           _mm256_castps_si256(_mm256_cmp_ps(f, top, _CMP_GE_OQ)));
+        index = _mm256_and_si256(index, _mm256_castps_si256(_mm256_cmp_ps(f, _mm256_setzero_ps(), _CMP_GT_OQ)));
+        __m256i v = _mm256_i32gather_epi32(s_table, index, 4);
+        // MP_finishMaskValue with the lane's own luminance.
+        const __m256i L = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(mid + x)));
+        if (st.amount > 0.0f) {
+            const __m256i A = _mm256_slli_epi32(_mm256_max_epi32(_mm256_sub_epi32(L, _mm256_set1_epi32(32768)),
+                                                                 _mm256_setzero_si256()), 1);
+            v = _mm256_add_epi32(v, _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(A), amount)));
+        } else if (st.amount < 0.0f) {
+            const __m256i A = _mm256_sub_epi32(_mm256_slli_epi32(_mm256_min_epi32(L, _mm256_set1_epi32(32767)), 1),
+                                               _mm256_set1_epi32(65534));
+            v = _mm256_add_epi32(v, _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_cvtepi32_ps(A), amount)));
+        }
+        v = _mm256_max_epi32(_mm256_min_epi32(v, maxCode), _mm256_setzero_si256());
+        if (st.sign < 0.0f)
+            v = _mm256_sub_epi32(maxCode, v);
+        mp_simd::storeWords8(out + x, v);
+    }
+    return x;
+}
+#endif
+
 void detailRows(TaskFuncParams job)
 {
     const auto &st = *static_cast<const MaskJob *>(job.shared);
     const int w = st.width, h = st.height;
     const float norm = (1.0f - st.epsilon) / (16.0f * 65535.0f * 65535.0f);
+#if MP_HAVE_AVX2_TARGET
+    const bool eights = MP_fastPaths() && MP_cpuHasAvx2();
+#endif
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(w);
         // Above the top row and below the bottom row the row itself stands in.
@@ -96,7 +181,12 @@ void detailRows(TaskFuncParams job)
         out[0] = MP_finishMaskValue(borderValue(st, 0, y), mid[0], st.amount, st.sign);
         if (w > 1)
             out[w - 1] = MP_finishMaskValue(borderValue(st, w - 1, y), mid[w - 1], st.amount, st.sign);
-        for (int x = 1; x < w - 1; ++x) {
+        int x = 1;
+#if MP_HAVE_AVX2_TARGET
+        if (eights)
+            x = detailEights(st, up, mid, down, out, w - 1, norm);
+#endif
+        for (; x < w - 1; ++x) {
             const float s[9] = {float(up[x - 1]),   float(up[x]),   float(up[x + 1]),
                                 float(mid[x - 1]),  float(mid[x]),  float(mid[x + 1]),
                                 float(down[x - 1]), float(down[x]), float(down[x + 1])};

@@ -9,6 +9,7 @@
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
 #include "MP_tables.h"
+#include "MP_simdrows.h"
 #include "masks/MP_detailmask.h"
 #include "masks/MP_maskprimitives.h"
 #include "denoise/MP_dnminmax.h"
@@ -193,6 +194,57 @@ void MP_MT_CalcLocalContrastTables(TaskFuncParams job)
     mp_nbhsmooth::fillDiffInverse(MP_diffInvTable, first, end, mplocalcontrast::kDiffEps);
 }
 
+namespace {
+namespace mplocalcontrast {
+
+#if MP_HAVE_AVX2_TARGET
+// The plain worker's pixels x .. end - 1 of one row eight at a time, each
+// lane repeating the plain float operations in their order (a pixel the
+// mask holds back keeps its value through a gain of exactly 1); returns the
+// first pixel left to the plain loop.
+MP_TARGET_AVX2 int plainEights(const MP_FamilyState &st, std::size_t rowAt, int x, int end, const float *means,
+                               float gainScale)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 scale = _mm256_set1_ps(gainScale);
+    const __m256 unit = _mm256_set1_ps(kInv65535);
+    const __m256 offset = _mm256_set1_ps(65.536f);
+    const __m256 truncLimit = _mm256_set1_ps(2147483520.0f);
+    const __m256 signBit = _mm256_set1_ps(-0.0f);
+    for (; x + 8 <= end; x += 8) {
+        const std::size_t at = rowAt + std::size_t(x);
+        const __m256i M = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.maskPlane + at)));
+        const __m256i F = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
+        const __m256 Ff = _mm256_cvtepi32_ps(F);
+        const __m256 mean = _mm256_loadu_ps(means + x);
+        // safeTrunc: 0 outside the int range and for NaN.
+        const __m256 diff = _mm256_sub_ps(Ff, mean);
+        const __m256 inRange = _mm256_cmp_ps(_mm256_andnot_ps(signBit, diff), truncLimit, _CMP_LT_OQ);
+        const __m256i delta = _mm256_and_si256(_mm256_cvttps_epi32(diff), _mm256_castps_si256(inRange));
+        const __m256i index = _mm256_and_si256(_mm256_abs_epi32(delta), _mm256_set1_epi32(0xFFFF));
+        const __m256 a = _mm256_mul_ps(scale, _mm256_i32gather_ps(MP_contrastPowTable, index, 4));
+        const __m256 target = _mm256_blendv_ps(_mm256_add_ps(Ff, a), _mm256_sub_ps(Ff, a),
+                                               _mm256_cmp_ps(Ff, mean, _CMP_LT_OQ));
+        const __m256 q = _mm256_div_ps(target, _mm256_add_ps(Ff, offset));
+        const __m256 V = _mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(M), _mm256_i32gather_ps(MP_curveTable, F, 4)),
+                                       unit);
+        __m256 G = _mm256_add_ps(_mm256_sub_ps(one, V), _mm256_mul_ps(q, V));
+        G = _mm256_blendv_ps(G, zero, _mm256_cmp_ps(G, zero, _CMP_LT_OQ));
+        G = _mm256_blendv_ps(one, G, _mm256_castsi256_ps(_mm256_cmpgt_epi32(M, _mm256_set1_epi32(255))));
+        __m256 g0, g1, g2, s0, s1, s2;
+        mp_simd::spreadOverRgb8(G, &g0, &g1, &g2);
+        mp_simd::loadWords24(st.source + at * 3, &s0, &s1, &s2);
+        mp_simd::storeCodes24(st.destination + at * 3, _mm256_mul_ps(s0, g0), _mm256_mul_ps(s1, g1),
+                              _mm256_mul_ps(s2, g2));
+    }
+    return x;
+}
+#endif
+
+} // namespace mplocalcontrast
+} // namespace
+
 void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
 {
     using namespace mplocalcontrast;
@@ -200,6 +252,9 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
     const int w = st.width;
     const float k = st.strength;
     const float gainScale = 65535.0f * k;
+#if MP_HAVE_AVX2_TARGET
+    const bool eights = MP_fastPaths() && MP_cpuHasAvx2();
+#endif
     std::vector<float> means(static_cast<std::size_t>(w));
     std::vector<unsigned char> need(static_cast<std::size_t>(w));
     for (int y = job.ystart; y < job.yend; ++y) {
@@ -207,7 +262,12 @@ void MP_MT_CalcLocalContrastPlain(TaskFuncParams job)
         for (int x = 0; x < w; ++x)
             need[std::size_t(x)] = st.maskPlane[rowAt + std::size_t(x)] > 255;
         MP_localContrastMeanRow(y, need.data(), kDiffEps, st, means.data());
-        for (int x = 0; x < w; ++x) {
+        int x = 0;
+#if MP_HAVE_AVX2_TARGET
+        if (eights)
+            x = plainEights(st, rowAt, 0, w, means.data(), gainScale);
+#endif
+        for (; x < w; ++x) {
             const std::size_t at = rowAt + std::size_t(x);
             const unsigned short *sp = st.source + at * 3;
             unsigned short *out = st.destination + at * 3;
