@@ -303,6 +303,14 @@ void sharpenWorker(TaskFuncParams job)
             for (int b = job.index; b * 8 < st.width; b += stride) {
                 const int x1 = MP_min(st.width, b * 8 + 8);
                 if (rows8 && interiorRow && b * 8 >= kL && b * 8 + 8 <= st.width - kL) {
+                    // The task's next block lies `stride` blocks on: ask for
+                    // its pixels while this block's gains are summed.
+                    if ((b + stride) * 8 + 8 <= st.width) {
+                        const unsigned short *next =
+                            st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(b + stride) * 8) * 3;
+                        __builtin_prefetch(next, 1);
+                        __builtin_prefetch(next + 23, 1);
+                    }
                     float gain[8];
 #if defined(__x86_64__) || defined(__i386__)
                     if (avx2)
