@@ -143,75 +143,67 @@ void groupSumsPortable(const ArtState &st, int x0, int y, const Ray *rays, int m
 }
 
 #if MP_HAVE_AVX2_TARGET
-// AVX2 lanes: eight pixels a vector; each step gathers red and green of every
-// active lane in one 32-bit load and blue in a second one that starts at
-// green (it stays inside the pixel). The picture's sample indices fit 32
-// bits (checked by the caller).
+// AVX2 lanes: the positions of the sixteen rays are advanced eight at a time
+// for a block of steps, and their sample indices kept; then each ray's
+// samples of the block are added with plain loads (processors gather
+// scattered 16-bit values more slowly than they load them one by one). The
+// picture's sample indices fit 32 bits (checked by the caller).
 struct Lanes8 {
     __m256 px, py, s;
-    __m256i m, r, g, b;
 };
 
 MP_TARGET_AVX2 inline Lanes8 startLanes(int x0, int y, const Ray *rays)
 {
     alignas(32) float sv[8];
-    alignas(32) int mv[8];
-    for (int l = 0; l < 8; ++l) {
+    for (int l = 0; l < 8; ++l)
         sv[l] = rays[l].s;
-        mv[l] = rays[l].m;
-    }
     Lanes8 v;
     v.s = _mm256_load_ps(sv);
-    v.m = _mm256_load_si256(reinterpret_cast<const __m256i *>(mv));
     v.px = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
     v.py = _mm256_set1_ps(float(y));
-    v.r = v.g = v.b = _mm256_setzero_si256();
     return v;
 }
 
-MP_TARGET_AVX2 inline void stepLanes(Lanes8 &v, __m256i iv, __m256 cx, __m256 cy, __m256i w3, const int *rg,
-                                     const int *gb)
+// One step of eight rays; the index of each ray's sample (in values) to `at`.
+MP_TARGET_AVX2 inline void stepLanes(Lanes8 &v, __m256 cx, __m256 cy, __m256i w3, int *at)
 {
-    const __m256i active = _mm256_cmpgt_epi32(v.m, iv);
     v.px = _mm256_add_ps(v.px, _mm256_mul_ps(_mm256_sub_ps(cx, v.px), v.s));
     v.py = _mm256_add_ps(v.py, _mm256_mul_ps(_mm256_sub_ps(cy, v.py), v.s));
     const __m256i ix = _mm256_cvttps_epi32(v.px);
     const __m256i iy = _mm256_cvttps_epi32(v.py);
-    const __m256i at = _mm256_add_epi32(_mm256_mullo_epi32(iy, w3), _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix)));
-    const __m256i q0 = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), rg, at, active, 2);
-    const __m256i q1 = _mm256_mask_i32gather_epi32(_mm256_setzero_si256(), gb, at, active, 2);
-    v.r = _mm256_add_epi32(v.r, _mm256_and_si256(q0, _mm256_set1_epi32(0xffff)));
-    v.g = _mm256_add_epi32(v.g, _mm256_srli_epi32(q0, 16));
-    v.b = _mm256_add_epi32(v.b, _mm256_srli_epi32(q1, 16));
-}
-
-MP_TARGET_AVX2 inline void addLanes(const Lanes8 &v, unsigned *sums)
-{
-    alignas(32) unsigned rv[8], gv[8], bv[8];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(rv), v.r);
-    _mm256_store_si256(reinterpret_cast<__m256i *>(gv), v.g);
-    _mm256_store_si256(reinterpret_cast<__m256i *>(bv), v.b);
-    for (int l = 0; l < 8; ++l) {
-        sums[3 * l] += rv[l];
-        sums[3 * l + 1] += gv[l];
-        sums[3 * l + 2] += bv[l];
-    }
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at),
+                       _mm256_add_epi32(_mm256_mullo_epi32(iy, w3), _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix))));
 }
 
 MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *rays, int mmax, unsigned *sums)
 {
-    const int *rg = reinterpret_cast<const int *>(st.source);
-    const int *gb = reinterpret_cast<const int *>(st.source + 1);
+    constexpr int kSteps = 64;
+    alignas(32) int at[kSteps][kGroup];
+    const unsigned short *src = st.source;
     const __m256 cx = _mm256_set1_ps(st.c), cy = _mm256_set1_ps(st.d);
     const __m256i w3 = _mm256_set1_epi32(st.width * 3);
     Lanes8 a = startLanes(x0, y, rays), b = startLanes(x0 + 8, y, rays + 8);
-    for (int i = 1; i < mmax; ++i) {
-        const __m256i iv = _mm256_set1_epi32(i);
-        stepLanes(a, iv, cx, cy, w3, rg, gb);
-        stepLanes(b, iv, cx, cy, w3, rg, gb);
+    for (int i0 = 1; i0 < mmax; i0 += kSteps) {
+        const int steps = MP_min(kSteps, mmax - i0);
+        for (int k = 0; k < steps; ++k) {
+            stepLanes(a, cx, cy, w3, at[k]);
+            stepLanes(b, cx, cy, w3, at[k] + 8);
+        }
+        // A ray reads its samples i < m only (steps k < m - i0).
+        for (int l = 0; l < kGroup; ++l) {
+            const int end = MP_min(steps, rays[l].m - i0);
+            unsigned r = 0, g = 0, bl = 0;
+            for (int k = 0; k < end; ++k) {
+                const unsigned short *q = src + at[k][l];
+                r += q[0];
+                g += q[1];
+                bl += q[2];
+            }
+            sums[3 * l] += r;
+            sums[3 * l + 1] += g;
+            sums[3 * l + 2] += bl;
+        }
     }
-    addLanes(a, sums);
-    addLanes(b, sums + 24);
 }
 #endif
 
