@@ -4,6 +4,7 @@
 // image on all cores, each at the defaults of its operator definition.
 #include "BenchOperator.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 
 #include <algorithm>
 #include <cstring>
@@ -20,6 +21,18 @@ void runOperator(benchmark::State &state, const char *name, void (*defaults)(MP_
 {
     bench::useEngine();
     bench::timeOperator(state, name, bench::plainBlock(defaults, kWidth, kHeight), bench::picture(5), kWidth, kHeight);
+}
+
+// Argument 0 runs the plain loops of the operator, 1 its fast forms (same
+// bits): the same work in memory on the same picture in one process. The
+// CPU column is the process's time on all threads, which a loaded machine
+// inflates less than the wall time.
+void runSwitched(benchmark::State &state, const char *name, void (*defaults)(MP_Params &))
+{
+    MP_setFastPaths(state.range(0) != 0);
+    state.SetLabel(state.range(0) != 0 ? "fast loops, in memory" : "plain loops, in memory");
+    runOperator(state, name, defaults);
+    MP_setFastPaths(true);
 }
 
 void BM_UnderWater(benchmark::State &state)
@@ -132,7 +145,7 @@ void BM_Plastics(benchmark::State &state)
 
 void BM_Warp(benchmark::State &state)
 {
-    runOperator(state, "MP_calcPixelWarp", [](MP_Params &p) {
+    runSwitched(state, "MP_calcPixelWarp", [](MP_Params &p) {
         p.p[0][0] = 0.5f;
         p.p[1][0] = 0.8f;
         p.p[2][0] = p.p[2][1] = 0.5f;
@@ -168,7 +181,7 @@ void BM_Halftone(benchmark::State &state)
 
 void BM_FotoMosaik(benchmark::State &state)
 {
-    runOperator(state, "MP_calcPixelFotoMosaik", [](MP_Params &p) {
+    runSwitched(state, "MP_calcPixelFotoMosaik", [](MP_Params &p) {
         p.p[0][0] = 0.75f;
         p.p[1][0] = 0.56f;
         p.p[2][0] = 0.5f;
@@ -217,10 +230,10 @@ void BM_Cubify(benchmark::State &state)
 
 BENCHMARK(BM_WaxPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Plastics)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_Warp)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Warp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Polygonize)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Halftone)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_FotoMosaik)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_FotoMosaik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Kaleidoskop)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Cubify)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnderWater)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -123,6 +123,27 @@ void BM_HighlightRecover(benchmark::State &state)
     });
 }
 
+// The colour deblur at the defaults of its definition (blur 0.5: kernels of
+// radius 25, 12, 6, 3 and 1 for each channel). Argument 0 runs the plain
+// per-pixel kernel loop, 1 the fast rows (same bits), in memory on the same
+// picture; the CPU column is the process's time on all threads.
+void BM_KernelRGBSharpen(benchmark::State &state)
+{
+    MP_setFastPaths(state.range(0) != 0);
+    state.SetLabel(state.range(0) != 0 ? "fast loops, in memory" : "plain loops, in memory");
+    runOperator(state, "MP_calcPixelKernelRGBSharpen", [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.0f;
+        p.p[2][0] = 0.5f;
+        p.p[3][0] = 0.499f;
+        p.p[4][0] = 0.4975f;
+        p.p[5][0] = 0.75f;
+        p.p[6][0] = 0.5f;
+        p.p[7][1] = 100.0f;
+    });
+    MP_setFastPaths(true);
+}
+
 // The non-local means operators at the defaults of their definitions
 // (strength 0.3, quality at its default position, open mask, normal layer).
 // Arguments: operator, candidate loop (0: the per-pixel loop for every
@@ -221,6 +242,13 @@ BENCHMARK(BM_DeNoiseBandingPlain)->Unit(benchmark::kMillisecond)->Iterations(1)-
 BENCHMARK(BM_DeNoiseColor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Sharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_HighlightRecover)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KernelRGBSharpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 BENCHMARK(BM_NonLocalMeans)
     ->ArgNames({"op", "path", "threads"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 2}, {0}})

@@ -90,3 +90,8 @@ using MP_ChainStepHook = int (*)(MP_OperatorFunc op, int width, int height, unsi
                                  unsigned short *dst, int arg5, int bpp, MP_Params *params);
 // Test seam; null (the default) restores the direct calls.
 void MP_setChainStepHook(MP_ChainStepHook hook);
+
+// Warp's grouped ray walk runs AVX2 lanes where the processor has them and
+// portable lanes elsewhere; a test sets this to run the portable lanes on
+// any processor.
+extern bool MP_warpPortableLanes;

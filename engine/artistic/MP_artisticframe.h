@@ -78,35 +78,42 @@ void runRows(MP_WorkerFunc worker, ArtState &st, int progressStride);
 // Fills a 65536-entry table in T bands.
 void fillTable(MP_WorkerFunc worker, ArtState &st);
 
-// Layer worker: per pixel the geometry opacity k; k <= 0 keeps the source
-// colour (through the float scale), else Op::effect(st, x, y, S) is blended
-// over S by the layer method and opacity and mixed by k.
+// Layer tail of one pixel: the geometry opacity k; k <= 0 keeps the source
+// colour (through the float scale), else effect(S) is blended over S by the
+// layer method and opacity and mixed by k.
+template <class Effect>
+inline void layerPixel(const ArtState &st, int x, int y, const unsigned short *sp, unsigned short *out, Effect &&effect)
+{
+    const MP_float3 S{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
+    float k = 1.0f;
+    if (st.geometry) {
+        k = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
+        if (k <= 0.0f) {
+            out[0] = store16(S.x);
+            out[1] = store16(S.y);
+            out[2] = store16(S.z);
+            return;
+        }
+    }
+    MP_float3 E = effect(S);
+    MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
+    if (k < 1.0f)
+        R = MP_mixRGB(S, R, k);
+    out[0] = store16(R.x);
+    out[1] = store16(R.y);
+    out[2] = store16(R.z);
+}
+
+// Layer worker: the layer tail over every pixel with Op::effect(st, x, y, S).
 template <class Op> void layerWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t row = std::size_t(y) * std::size_t(st.width);
         for (int x = 0; x < st.width; ++x) {
-            const unsigned short *sp = st.source + (row + std::size_t(x)) * 3;
-            unsigned short *out = st.destination + (row + std::size_t(x)) * 3;
-            const MP_float3 S{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535, float(sp[2]) * MP_INV65535};
-            float k = 1.0f;
-            if (st.geometry) {
-                k = MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, st.params);
-                if (k <= 0.0f) {
-                    out[0] = store16(S.x);
-                    out[1] = store16(S.y);
-                    out[2] = store16(S.z);
-                    continue;
-                }
-            }
-            MP_float3 E = Op::effect(st, x, y, S);
-            MP_float3 R = MP_blendLayerMethodOpacity(S, E, st.layerMethod, st.opacity);
-            if (k < 1.0f)
-                R = MP_mixRGB(S, R, k);
-            out[0] = store16(R.x);
-            out[1] = store16(R.y);
-            out[2] = store16(R.z);
+            const std::size_t at = (row + std::size_t(x)) * 3;
+            layerPixel(st, x, y, st.source + at, st.destination + at,
+                       [&](const MP_float3 &S) { return Op::effect(st, x, y, S); });
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_resample.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 #include "MP_limits.h"
@@ -85,6 +86,36 @@ namespace mpmosaic {
 
 // State: source, plane16 -> no; the mosaic image is `imageA`, the library
 // `imageB`, n = tile count, radius = tile width, wr = tile height, a = toning.
+
+// The block's mean colour toned into the chosen tile.
+void writeBlock(const ArtState &st, int x0, int y0, int rows, int cols, int choice)
+{
+    const int w = st.width, tw = st.radius, th = st.wr;
+    const std::size_t vpt = std::size_t(tw) * std::size_t(th) * 3;
+    const float b = st.a;
+    long long sum[3] = {0, 0, 0};
+    for (int j = 0; j < rows; ++j) {
+        const unsigned short *s = st.source + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0)) * 3;
+        for (int k = 0; k < cols; ++k)
+            for (int c = 0; c < 3; ++c)
+                sum[c] += s[k * 3 + c];
+    }
+    const long long count = MP_max(1, rows * cols);
+    const int avg[3] = {int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)};
+    const float L = MP_maxf(0.001f, float(avg[0] + avg[1] + avg[2]) / 3.0f * 0.000015259022f);
+    const unsigned short *tile = st.imageB + std::size_t(choice) * vpt;
+    for (int j = 0; j < rows; ++j)
+        for (int k = 0; k < cols; ++k) {
+            const unsigned short *q = tile + (std::size_t(j) * std::size_t(tw) + std::size_t(k)) * 3;
+            const float lum = float(int(q[0]) + int(q[1]) + int(q[2])) / 3.0f * 0.000015259022f;
+            unsigned short *out = st.imageA + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0 + k)) * 3;
+            for (int c = 0; c < 3; ++c) {
+                const float T = MP_minf(65535.0f, float(avg[c]) * lum / L);
+                out[c] = mp_nbh::code16(float(q[c]) * (1.0f - b) + T * b);
+            }
+        }
+}
+
 void tileRowWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
@@ -92,7 +123,6 @@ void tileRowWorker(TaskFuncParams job)
     const std::size_t vpt = std::size_t(tw) * std::size_t(th) * 3;
     const int y0 = job.ystart;
     const int rows = MP_min(th, h - y0);
-    const float b = st.a;
     for (int x0 = 0; x0 < w; x0 += tw) {
         const int cols = MP_min(tw, w - x0);
         long long best = LLONG_MAX;
@@ -115,27 +145,110 @@ void tileRowWorker(TaskFuncParams job)
                 choice = t;
             }
         }
-        long long sum[3] = {0, 0, 0};
-        for (int j = 0; j < rows; ++j) {
-            const unsigned short *s = st.source + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0)) * 3;
-            for (int k = 0; k < cols; ++k)
-                for (int c = 0; c < 3; ++c)
-                    sum[c] += s[k * 3 + c];
-        }
-        const long long count = MP_max(1, rows * cols);
-        const int avg[3] = {int(sum[0] / count), int(sum[1] / count), int(sum[2] / count)};
-        const float L = MP_maxf(0.001f, float(avg[0] + avg[1] + avg[2]) / 3.0f * 0.000015259022f);
-        const unsigned short *tile = st.imageB + std::size_t(choice) * vpt;
-        for (int j = 0; j < rows; ++j)
-            for (int k = 0; k < cols; ++k) {
-                const unsigned short *q = tile + (std::size_t(j) * std::size_t(tw) + std::size_t(k)) * 3;
-                const float lum = float(int(q[0]) + int(q[1]) + int(q[2])) / 3.0f * 0.000015259022f;
-                unsigned short *out = st.imageA + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0 + k)) * 3;
-                for (int c = 0; c < 3; ++c) {
-                    const float T = MP_minf(65535.0f, float(avg[c]) * lum / L);
-                    out[c] = mp_nbh::code16(float(q[c]) * (1.0f - b) + T * b);
-                }
+        writeBlock(st, x0, y0, rows, cols, choice);
+    }
+}
+
+// --- grouped search ------------------------------------------------------------------
+// The same search with the row differences summed sixteen values at a time
+// in 32-bit lanes (a row of a tile is at most 3 x 10922 values here, so its
+// sum stays below 2^31), and the blocks of a block row walking the library
+// together: each tile is read once for all of them while it is in cache.
+// Every block keeps its own running best and drops a tile after the same
+// row as alone, so it chooses the same tile.
+
+typedef unsigned short MosaicV16 __attribute__((vector_size(32)));
+typedef unsigned MosaicV8 __attribute__((vector_size(32)));
+
+inline __attribute__((always_inline)) long long rowDifference(const unsigned short *s, const unsigned short *q, int n)
+{
+    MosaicV8 acc = {0, 0, 0, 0, 0, 0, 0, 0};
+    int k = 0;
+    for (; k + 16 <= n; k += 16) {
+        MosaicV16 a, b;
+        std::memcpy(&a, s + k, sizeof a);
+        std::memcpy(&b, q + k, sizeof b);
+        const MosaicV16 d = a > b ? a - b : b - a;
+        // Even and odd values of the 16 differences in 32-bit lanes.
+        MosaicV8 e, o;
+        std::memcpy(&e, &d, sizeof e);
+        o = e >> 16;
+        e &= 0xffff;
+        acc += e + o;
+    }
+    unsigned row = 0;
+    for (int l = 0; l < 8; ++l)
+        row += acc[l];
+    for (; k < n; ++k)
+        row += unsigned(std::abs(int(s[k]) - int(q[k])));
+    return (long long)row;
+}
+
+constexpr int kBlocks = 8; // blocks of a block row searched together
+
+inline __attribute__((always_inline)) void searchBlocksBody(const ArtState &st, int y0, int rows, int xb, int blocks, int *choice)
+{
+    const int w = st.width, tw = st.radius, th = st.wr;
+    const std::size_t vpt = std::size_t(tw) * std::size_t(th) * 3;
+    long long best[kBlocks];
+    for (int i = 0; i < blocks; ++i) {
+        best[i] = LLONG_MAX;
+        choice[i] = 0;
+    }
+    for (int t = 0; t < st.n; ++t) {
+        const unsigned short *tile = st.imageB + std::size_t(t) * vpt;
+        for (int i = 0; i < blocks; ++i) {
+            const int x0 = (xb + i) * tw;
+            const int cols = MP_min(tw, w - x0);
+            long long D = 0;
+            bool dropped = false;
+            for (int j = 0; j < rows && !dropped; ++j) {
+                const unsigned short *s = st.source + (std::size_t(y0 + j) * std::size_t(w) + std::size_t(x0)) * 3;
+                const unsigned short *q = tile + std::size_t(j) * std::size_t(tw) * 3;
+                D += rowDifference(s, q, cols * 3) >> 8;
+                dropped = D >= best[i];
             }
+            if (!dropped) {
+                best[i] = D;
+                choice[i] = t;
+            }
+        }
+    }
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 void searchBlocksAvx2(const ArtState &st, int y0, int rows, int xb, int blocks, int *choice)
+{
+    searchBlocksBody(st, y0, rows, xb, blocks, choice);
+}
+#endif
+
+void searchBlocksPlain(const ArtState &st, int y0, int rows, int xb, int blocks, int *choice)
+{
+    searchBlocksBody(st, y0, rows, xb, blocks, choice);
+}
+
+void tileRowWorkerGrouped(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const int w = st.width, h = st.height, tw = st.radius;
+    const int y0 = job.ystart;
+    const int rows = MP_min(st.wr, h - y0);
+    const int blocksInRow = (w + tw - 1) / tw;
+    const bool avx2 = MP_HAVE_AVX2_TARGET && MP_cpuHasAvx2();
+    int choice[kBlocks];
+    for (int xb = 0; xb < blocksInRow; xb += kBlocks) {
+        const int blocks = MP_min(kBlocks, blocksInRow - xb);
+#if MP_HAVE_AVX2_TARGET
+        if (avx2)
+            searchBlocksAvx2(st, y0, rows, xb, blocks, choice);
+        else
+#endif
+            searchBlocksPlain(st, y0, rows, xb, blocks, choice);
+        for (int i = 0; i < blocks; ++i) {
+            const int x0 = (xb + i) * tw;
+            writeBlock(st, x0, y0, rows, MP_min(tw, w - x0), choice[i]);
+        }
     }
 }
 
@@ -159,11 +272,13 @@ void render(int width, int height, unsigned short *src, unsigned short *dst, uns
     TaskFuncParams job{};
     job.params = params;
     job.shared = &st;
+    // Grouped rows sum a tile row in 32 bits.
+    const bool grouped = MP_fastPaths() && tw <= 10922;
     int started = 0, lastRow = 0;
     for (int y0 = 0; y0 < height; y0 += th) {
         job.ystart = y0;
         job.yend = MP_min(y0 + th, height);
-        runWorkerTask(&tileRowWorker, &job);
+        runWorkerTask(grouped ? &tileRowWorkerGrouped : &tileRowWorker, &job);
         lastRow = y0;
         if (++started == T) {
             waitWorkerTasks();

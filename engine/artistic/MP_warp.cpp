@@ -10,8 +10,17 @@
 #include "neighbourhood/MP_fillcurvetablerow3.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
+#include "MP_fastpaths.h"
+
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
+
+bool MP_warpPortableLanes = false;
 
 void MP_calcCurveTableWorker(TaskFuncParams job) { MP_MT_FillCurveTableRow3(job); }
 
@@ -22,31 +31,31 @@ using namespace mp_artistic;
 
 // State: a = ray length factor len, b = glow w, c, d = centre (already held
 // inside the image), e = diagonal.
-inline MP_float3 warpColour(const ArtState &st, int x, int y, const MP_float3 &c)
+
+// The ray of pixel (x, y): m samples after the pixel itself (none for m <= 1),
+// each step moving the position by the share s of its way to the centre.
+struct Ray {
+    int m;
+    float s;
+};
+
+inline Ray rayOf(const ArtState &st, int x, int y)
 {
-    const unsigned short *src = st.source;
-    const std::size_t w = std::size_t(st.width);
-    const unsigned short *own = src + (std::size_t(y) * w + std::size_t(x)) * 3;
     const float cx = st.c, cy = st.d;
     const float dist = std::sqrt((cx - float(x)) * (cx - float(x)) + (cy - float(y)) * (cy - float(y)));
     const int n = MP_max(int(st.a * 10.0f), 1);
     const int m = int(float(n) / st.e * dist);
     const int count = MP_max(m, 1);
-    unsigned sr = own[0], sg = own[1], sb = own[2];
-    if (m > 1) {
-        const float s = float(n) * 0.0003f / float(count);
-        float px = float(x), py = float(y);
-        for (int i = 1; i < m; ++i) {
-            px += (cx - px) * s;
-            py += (cy - py) * s;
-            const unsigned short *q = src + (std::size_t(int(py)) * w + std::size_t(int(px))) * 3;
-            sr += q[0];
-            sg += q[1];
-            sb += q[2];
-        }
-    }
+    return {m, m > 1 ? float(n) * 0.0003f / float(count) : 0.0f};
+}
+
+// The ray average `sum / count` glowed, blended and held back by the masking
+// curve over the luminance of the source colour c.
+inline MP_float3 finishColour(const ArtState &st, const unsigned *sum, int m, const MP_float3 &c)
+{
+    const int count = MP_max(m, 1);
     const float inv = 0.000015259022f / float(count);
-    const MP_float3 a{float(sr) * inv, float(sg) * inv, float(sb) * inv};
+    const MP_float3 a{float(sum[0]) * inv, float(sum[1]) * inv, float(sum[2]) * inv};
     const float gw = st.b;
     const MP_float3 gc{MP_minf((a.x * a.x + c.x * c.x) * 0.707f, 1.0f), MP_minf((a.y * a.y + c.y * c.y) * 0.707f, 1.0f),
                        MP_minf((a.z * a.z + c.z * c.z) * 0.707f, 1.0f)};
@@ -55,6 +64,26 @@ inline MP_float3 warpColour(const ArtState &st, int x, int y, const MP_float3 &c
     const float lum = p->lumr * c.x + p->lumg * c.y + p->lumb * c.z;
     const float k = MP_curveTable[MP_clamp(mp_nbh::safeTrunc(lum * 65535.0f), 0, 65535)];
     return {k * rc.x + (1.0f - k) * c.x, k * rc.y + (1.0f - k) * c.y, k * rc.z + (1.0f - k) * c.z};
+}
+
+// One pixel's ray walked alone: a serial chain of position updates.
+inline MP_float3 warpColour(const ArtState &st, int x, int y, const MP_float3 &c)
+{
+    const unsigned short *src = st.source;
+    const std::size_t w = std::size_t(st.width);
+    const unsigned short *own = src + (std::size_t(y) * w + std::size_t(x)) * 3;
+    const Ray ray = rayOf(st, x, y);
+    unsigned sum[3] = {own[0], own[1], own[2]};
+    float px = float(x), py = float(y);
+    for (int i = 1; i < ray.m; ++i) {
+        px += (st.c - px) * ray.s;
+        py += (st.d - py) * ray.s;
+        const unsigned short *q = src + (std::size_t(int(py)) * w + std::size_t(int(px))) * 3;
+        sum[0] += q[0];
+        sum[1] += q[1];
+        sum[2] += q[2];
+    }
+    return finishColour(st, sum, ray.m, c);
 }
 
 struct Warp {
@@ -74,6 +103,178 @@ void warpPlain(TaskFuncParams job)
             dp[0] = store16(e.x);
             dp[1] = store16(e.y);
             dp[2] = store16(e.z);
+        }
+    }
+}
+
+// --- grouped rays ------------------------------------------------------------------
+// The rays of neighbouring pixels are walked together, so their independent
+// update chains overlap instead of each waiting on its own latency. Every
+// lane repeats its pixel's float operations in the plain order (no fused
+// multiply-add); a lane whose ray has ended reads nothing more. The samples
+// are added as integers, whose sum is the same in any order.
+
+constexpr int kGroup = 16; // pixels walked together
+constexpr int kChunk = 32; // pixels of a row whose sums are gathered before they are finished
+
+// Portable lanes: the chains of the group are independent, so the processor
+// overlaps them.
+void groupSumsPortable(const ArtState &st, int x0, int y, const Ray *rays, int mmax, unsigned *sums)
+{
+    const unsigned short *src = st.source;
+    const std::size_t w = std::size_t(st.width);
+    float px[kGroup], py[kGroup];
+    for (int l = 0; l < kGroup; ++l) {
+        px[l] = float(x0 + l);
+        py[l] = float(y);
+    }
+    for (int i = 1; i < mmax; ++i) {
+        for (int l = 0; l < kGroup; ++l) {
+            if (i >= rays[l].m)
+                continue;
+            px[l] += (st.c - px[l]) * rays[l].s;
+            py[l] += (st.d - py[l]) * rays[l].s;
+            const unsigned short *q = src + (std::size_t(int(py[l])) * w + std::size_t(int(px[l]))) * 3;
+            sums[3 * l] += q[0];
+            sums[3 * l + 1] += q[1];
+            sums[3 * l + 2] += q[2];
+        }
+    }
+}
+
+#if MP_HAVE_AVX2_TARGET
+// AVX2 lanes: the positions of the sixteen rays are advanced eight at a time
+// for a block of steps, and their sample indices kept; then each ray's
+// samples of the block are added with plain loads (processors gather
+// scattered 16-bit values more slowly than they load them one by one). The
+// picture's sample indices fit 32 bits (checked by the caller).
+struct Lanes8 {
+    __m256 px, py, s;
+};
+
+MP_TARGET_AVX2 inline Lanes8 startLanes(int x0, int y, const Ray *rays)
+{
+    alignas(32) float sv[8];
+    for (int l = 0; l < 8; ++l)
+        sv[l] = rays[l].s;
+    Lanes8 v;
+    v.s = _mm256_load_ps(sv);
+    v.px = _mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_set1_epi32(x0), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7)));
+    v.py = _mm256_set1_ps(float(y));
+    return v;
+}
+
+// One step of eight rays; the index of each ray's sample (in values) to `at`.
+MP_TARGET_AVX2 inline void stepLanes(Lanes8 &v, __m256 cx, __m256 cy, __m256i w3, int *at)
+{
+    v.px = _mm256_add_ps(v.px, _mm256_mul_ps(_mm256_sub_ps(cx, v.px), v.s));
+    v.py = _mm256_add_ps(v.py, _mm256_mul_ps(_mm256_sub_ps(cy, v.py), v.s));
+    const __m256i ix = _mm256_cvttps_epi32(v.px);
+    const __m256i iy = _mm256_cvttps_epi32(v.py);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at),
+                       _mm256_add_epi32(_mm256_mullo_epi32(iy, w3), _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix))));
+}
+
+MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *rays, int mmax, unsigned *sums)
+{
+    constexpr int kSteps = 64;
+    alignas(32) int at[kSteps][kGroup];
+    const unsigned short *src = st.source;
+    const __m256 cx = _mm256_set1_ps(st.c), cy = _mm256_set1_ps(st.d);
+    const __m256i w3 = _mm256_set1_epi32(st.width * 3);
+    Lanes8 a = startLanes(x0, y, rays), b = startLanes(x0 + 8, y, rays + 8);
+    for (int i0 = 1; i0 < mmax; i0 += kSteps) {
+        const int steps = MP_min(kSteps, mmax - i0);
+        for (int k = 0; k < steps; ++k) {
+            stepLanes(a, cx, cy, w3, at[k]);
+            stepLanes(b, cx, cy, w3, at[k] + 8);
+        }
+        // A ray reads its samples i < m only (steps k < m - i0).
+        for (int l = 0; l < kGroup; ++l) {
+            const int end = MP_min(steps, rays[l].m - i0);
+            unsigned r = 0, g = 0, bl = 0;
+            for (int k = 0; k < end; ++k) {
+                const unsigned short *q = src + at[k][l];
+                r += q[0];
+                g += q[1];
+                bl += q[2];
+            }
+            sums[3 * l] += r;
+            sums[3 * l + 1] += g;
+            sums[3 * l + 2] += bl;
+        }
+    }
+}
+#endif
+
+bool useAvx2Lanes(const ArtState &st)
+{
+    // The gathers index samples with 32-bit integers.
+    const bool fits = std::int64_t(st.width) * std::int64_t(st.height) * 3 < (std::int64_t(1) << 31);
+    return MP_HAVE_AVX2_TARGET && !MP_warpPortableLanes && fits && MP_cpuHasAvx2();
+}
+
+// Ray sums and sample counts of pixels x0 .. x0 + n - 1 of row y (n <= kChunk).
+void chunkSums(const ArtState &st, bool avx2, int x0, int y, int n, unsigned *sums, Ray *rays)
+{
+    const unsigned short *own = st.source + (std::size_t(y) * std::size_t(st.width) + std::size_t(x0)) * 3;
+    for (int l = 0; l < n; ++l) {
+        rays[l] = rayOf(st, x0 + l, y);
+        sums[3 * l] = own[3 * l];
+        sums[3 * l + 1] = own[3 * l + 1];
+        sums[3 * l + 2] = own[3 * l + 2];
+    }
+    // Lanes past the row's end stay at a pixel of the row and read nothing.
+    for (int l = n; l < (n + kGroup - 1) / kGroup * kGroup; ++l) {
+        rays[l] = {0, 0.0f};
+        sums[3 * l] = sums[3 * l + 1] = sums[3 * l + 2] = 0;
+    }
+    for (int g = 0; g < n; g += kGroup) {
+        int mmax = 0;
+        for (int l = 0; l < kGroup; ++l)
+            mmax = MP_max(mmax, rays[g + l].m);
+        if (mmax <= 1)
+            continue;
+#if MP_HAVE_AVX2_TARGET
+        if (avx2) {
+            groupSumsAvx2(st, x0 + g, y, rays + g, mmax, sums + 3 * g);
+            continue;
+        }
+#endif
+        groupSumsPortable(st, x0 + g, y, rays + g, mmax, sums + 3 * g);
+    }
+}
+
+template <bool Layer> void warpGrouped(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const bool avx2 = useAvx2Lanes(st);
+    unsigned sums[3 * kChunk];
+    Ray rays[kChunk];
+    // Column chunks outside, the band's rows inside: the rays of a chunk's
+    // rows fan over nearly the same wedge of the picture towards the centre,
+    // which then stays in cache from one row to the next.
+    for (int x0 = 0; x0 < st.width; x0 += kChunk) {
+        const int n = MP_min(kChunk, st.width - x0);
+        for (int y = job.ystart; y < job.yend; ++y) {
+            const std::size_t row = std::size_t(y) * std::size_t(st.width);
+            chunkSums(st, avx2, x0, y, n, sums, rays);
+            for (int l = 0; l < n; ++l) {
+                const std::size_t at = (row + std::size_t(x0 + l)) * 3;
+                const unsigned short *sp = st.source + at;
+                unsigned short *dp = st.destination + at;
+                if constexpr (Layer) {
+                    layerPixel(st, x0 + l, y, sp, dp,
+                               [&](const MP_float3 &S) { return finishColour(st, sums + 3 * l, rays[l].m, S); });
+                } else {
+                    const MP_float3 c{float(sp[0]) * MP_INV65535, float(sp[1]) * MP_INV65535,
+                                      float(sp[2]) * MP_INV65535};
+                    const MP_float3 e = finishColour(st, sums + 3 * l, rays[l].m, c);
+                    dp[0] = store16(e.x);
+                    dp[1] = store16(e.y);
+                    dp[2] = store16(e.z);
+                }
+            }
         }
     }
 }
@@ -112,7 +313,10 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
     st.e = std::sqrt(float(width) * float(width) + float(height) * float(height));
 
     const int groups = MP_max(1, int(float(height) / float(64 * t) * 8.0f));
-    MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &warpPlain, job, height, t, groups, true, 1);
+    MP_WorkerFunc worker = needsLayer(st) ? &layerWorker<Warp> : &warpPlain;
+    if (MP_fastPaths())
+        worker = needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>;
+    MP_runBandWaves(worker, job, height, t, groups, true, 1);
     std::memcpy(dst, scratch, std::size_t(bytes));
     return 0;
 }

@@ -3,6 +3,7 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_dnframe.h"
+#include "MP_fastpaths.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
@@ -17,6 +18,7 @@
 #include <vector>
 
 MP_SharpenState MP_sharpenState;
+bool MP_kernelSharpenPortableRows = false;
 
 namespace {
 
@@ -149,6 +151,8 @@ inline float pow16(float t)
     return t8 * t8;
 }
 
+inline float gainOf(const MP_SharpenState &st, std::size_t at, int lc, float F, unsigned n);
+
 // Gain of the plane value at (x, y) from the integer kernel of the scale.
 inline float kernelGain(const MP_SharpenState &st, int x, int y)
 {
@@ -185,9 +189,15 @@ inline float kernelGain(const MP_SharpenState &st, int x, int y)
         else
             fi += s;
     }
+    return gainOf(st, at, lc, st.floatRows ? ff : float(fi), n);
+}
+
+// The gain from the kernel-filtered value F (total weight n) of the plane
+// value lc at index `at`.
+inline float gainOf(const MP_SharpenState &st, std::size_t at, int lc, float F, unsigned n)
+{
     if (n == 0)
         return 1.0f;
-    const float F = st.floatRows ? ff : float(fi);
     const float ratio = F / (float(lc + 1) * float(n));
     const float wd = g_detailWeight[st.maskPlane[at]];
     const float g1 = (1.0f - (ratio - 1.0f) * st.strength) * wd + (1.0f - wd);
@@ -218,6 +228,63 @@ inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, boo
     }
 }
 
+// --- row loops ----------------------------------------------------------------------
+// Eight neighbouring interior pixels at once: each kernel row's sum is an
+// integer sum of the same products (zero weights left out, which adds
+// nothing), gathered per tap over the eight pixels; the rows' sums then
+// reach each pixel's total in the row order of the pixel loop, converted to
+// float as there.
+
+typedef unsigned KsU8 __attribute__((vector_size(32)));
+typedef float KsF8 __attribute__((vector_size(32)));
+typedef unsigned short KsS8 __attribute__((vector_size(16)));
+
+inline __attribute__((always_inline)) void gains8Body(const MP_SharpenState &st, int x, int y, float *gain)
+{
+    const std::size_t w = std::size_t(st.width);
+    KsU8 fi = {0, 0, 0, 0, 0, 0, 0, 0};
+    KsF8 ff = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
+    unsigned n = 0;
+    for (int dy = st.firstRow; dy <= st.lastRow; ++dy) {
+        if (st.firstCol[dy + kL] > st.lastCol[dy + kL])
+            continue;
+        const unsigned short *row = st.lumPlane + std::size_t(y + dy) * w + std::size_t(x);
+        KsU8 s = {0, 0, 0, 0, 0, 0, 0, 0};
+        for (int t = st.tapStart[dy + kL]; t < st.tapStart[dy + kL + 1]; ++t) {
+            KsS8 v;
+            std::memcpy(&v, row + st.taps[2 * t], sizeof v);
+            s += __builtin_convertvector(v, KsU8) * unsigned(st.taps[2 * t + 1]);
+        }
+        n += unsigned(st.rowSums[dy + kL]);
+        if (st.floatRows)
+            ff += __builtin_convertvector(s, KsF8);
+        else
+            fi += s;
+    }
+    const std::size_t at = std::size_t(y) * w + std::size_t(x);
+    for (int l = 0; l < 8; ++l)
+        gain[l] = gainOf(st, at + std::size_t(l), st.lumPlane[at + std::size_t(l)], st.floatRows ? ff[l] : float(fi[l]),
+                         n);
+}
+
+#if defined(__x86_64__) || defined(__i386__)
+MP_TARGET_AVX2 void gains8Avx2(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
+#endif
+
+void gains8Plain(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
+
+inline void applyGain(const MP_SharpenState &st, int x, int y, float g)
+{
+    unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+    if (st.channel < 0) {
+        px[0] = scaled(px[0], g);
+        px[1] = scaled(px[1], g);
+        px[2] = scaled(px[2], g);
+    } else {
+        px[st.channel] = scaled(px[st.channel], g);
+    }
+}
+
 // Rows [ystart, yend); columns phase, phase + stride ... (with geometry) or
 // blocks of 8 columns phase, phase + stride ... (without).
 template <bool Geo>
@@ -225,13 +292,36 @@ void sharpenWorker(TaskFuncParams job)
 {
     const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
     const int stride = MP_max(1, job.count);
+    const bool rows8 = !Geo && st.taps;
+    const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
+        const bool interiorRow = y >= kL && y < st.height - kL;
         if (Geo) {
             for (int x = job.index; x < st.width; x += stride)
                 sharpenPixel(st, job.params, true, x, y);
         } else {
             for (int b = job.index; b * 8 < st.width; b += stride) {
                 const int x1 = MP_min(st.width, b * 8 + 8);
+                if (rows8 && interiorRow && b * 8 >= kL && b * 8 + 8 <= st.width - kL) {
+                    // The task's next block lies `stride` blocks on: ask for
+                    // its pixels while this block's gains are summed.
+                    if ((b + stride) * 8 + 8 <= st.width) {
+                        const unsigned short *next =
+                            st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(b + stride) * 8) * 3;
+                        __builtin_prefetch(next, 1);
+                        __builtin_prefetch(next + 23, 1);
+                    }
+                    float gain[8];
+#if defined(__x86_64__) || defined(__i386__)
+                    if (avx2)
+                        gains8Avx2(st, b * 8, y, gain);
+                    else
+#endif
+                        gains8Plain(st, b * 8, y, gain);
+                    for (int l = 0; l < 8; ++l)
+                        applyGain(st, b * 8 + l, y, gain[l]);
+                    continue;
+                }
                 for (int x = b * 8; x < x1; ++x)
                     sharpenPixel(st, job.params, false, x, y);
             }
@@ -462,6 +552,29 @@ void runFinalBlend(MP_SharpenState &st, const MP_Params *params, int threads, in
     MP_runBandWaves(&MP_MT_KernelSharpenBlend, job, st.height, tasks, C, false);
 }
 
+// The positive weights of the scale's kernel rows for the row loops.
+struct Taps {
+    std::vector<int> pairs;
+    std::vector<int> start;
+};
+
+void listTaps(MP_SharpenState &st, Taps &taps)
+{
+    taps.pairs.clear();
+    taps.start.assign(kSide + 1, 0);
+    for (int i = 0; i < kSide; ++i) {
+        taps.start[std::size_t(i)] = int(taps.pairs.size() / 2);
+        for (int dx = -kL; dx <= kL; ++dx)
+            if (const int wgt = st.intKernel[i * kSide + dx + kL]; wgt > 0) {
+                taps.pairs.push_back(dx);
+                taps.pairs.push_back(wgt);
+            }
+    }
+    taps.start[kSide] = int(taps.pairs.size() / 2);
+    st.taps = taps.pairs.data();
+    st.tapStart = taps.start.data();
+}
+
 // The scale sequence of the blind and colour deblur; channel -1 for the
 // luminance version.
 int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool colour)
@@ -515,6 +628,7 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
     }
     const int channels = colour ? 3 : 1;
     const float D = float(c.distinct);
+    Taps taps;
     for (int ch = 0; ch < channels; ++ch) {
         int prev = -1, n = 0;
         for (std::size_t i = 0; i < c.sizes.size(); ++i) {
@@ -538,6 +652,8 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
             mp_dn::prepareGeometry(width, height, 8, params);
             if (kept <= 1)
                 continue; // nothing to sharpen at this scale
+            if (MP_fastPaths())
+                listTaps(st, taps);
             const float base = (float(ch) + float(n - 1) / D) / float(channels);
             runSharpenWaves(st, params, T, tasks, base, 1.0f / (D * float(channels)));
         }

@@ -64,6 +64,11 @@ struct MP_SharpenState {
     int *rowSums = nullptr;    // per kernel row: sum of its integer weights
     int firstRow = 0, lastRow = -1; // kernel rows holding a positive weight
     int floatRows = 0;              // 1 when the total weight exceeds 65535
+    // The positive weights of each kernel row as (dx, weight) pairs: those of
+    // row dy at taps[2 i], i in tapStart[dy + 50] .. tapStart[dy + 51] - 1;
+    // null when the row loops of the fast paths are off.
+    const int *taps = nullptr;
+    const int *tapStart = nullptr;
     // Adaptive gradient sharpen.
     float noiseReduction = 0.0f;
     float colourCorrection = 0.0f;
@@ -72,6 +77,10 @@ struct MP_SharpenState {
 };
 
 extern MP_SharpenState MP_sharpenState;
+
+// The row loops run AVX2 code where the processor has it and portable code
+// elsewhere; a test sets this to run the portable code on any processor.
+extern bool MP_kernelSharpenPortableRows;
 
 // Band workers of the family (task record: rows [ystart, yend), the block in
 // params, MP_sharpenState in shared).

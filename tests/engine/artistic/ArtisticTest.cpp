@@ -1,5 +1,6 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_limits.h"
@@ -611,6 +612,50 @@ TEST_F(Artistic, WarpWithoutScratchReturnsMinusOneUntouched)
     EXPECT_EQ(img, before);
 }
 
+// The grouped ray walk (AVX2 lanes and portable lanes) gives the bits of the
+// one-ray-at-a-time loop: random pictures, odd widths (rows that end inside
+// a group), one column or row, rays of up to 5010 samples in pictures far
+// smaller than the halo, the centre inside, at the borders and at corners,
+// with and without a layer method.
+TEST_F(Artistic, WarpGroupedRaysGiveTheBitsOfTheSingleRays)
+{
+    struct Case {
+        int w, h;
+        float length, cx, cy;
+    };
+    const Case cases[] = {{97, 61, 0.5f, 0.5f, 0.5f}, {97, 61, 1.0f, 0.0f, 0.0f}, {70, 33, 0.3f, 1.0f, 1.0f},
+                          {33, 40, 1.0f, 1.0f, 0.0f}, {1, 45, 0.5f, 0.5f, 0.3f},  {45, 1, 0.5f, 0.2f, 0.5f},
+                          {17, 9, 0.01f, 0.6f, 0.9f}, {1, 1, 1.0f, 0.5f, 0.5f},   {129, 5, 0.8f, 0.0f, 1.0f}};
+    for (const Case &c : cases)
+        for (int layer = 0; layer < 2; ++layer) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " length " << c.length << " centre " << c.cx
+                                            << "," << c.cy << " layer " << layer);
+            const Image src = noise(c.w, c.h, unsigned(c.w * 31 + c.h));
+            MP_Params p = warpParams(c.length, 0.6f, c.cx, c.cy, 0.7f);
+            if (layer) {
+                p.p[4][0] = 3.0f;
+                p.p[4][1] = 70.0f;
+            }
+            Image plain = src;
+            MP_setFastPaths(false);
+            ASSERT_EQ(MP_calcPixelWarp(c.w, c.h, plain.data(), plain.data(), 6, 6, &p), 0);
+            MP_setFastPaths(true);
+            if (c.w > 2 && c.h > 2) {
+                EXPECT_NE(plain, src);
+            }
+            for (bool portable : {false, true}) {
+                MP_warpPortableLanes = portable;
+                Image grouped = src;
+                ASSERT_EQ(MP_calcPixelWarp(c.w, c.h, grouped.data(), grouped.data(), 6, 6, &p), 0);
+                MP_warpPortableLanes = false;
+                std::size_t differing = 0;
+                for (std::size_t i = 0; i < grouped.size(); ++i)
+                    differing += grouped[i] != plain[i];
+                EXPECT_EQ(differing, 0u) << (portable ? "portable" : "native");
+            }
+        }
+}
+
 // --- halftone ---------------------------------------------------------------------
 
 MP_Params halftoneParams(float size, float intensity, float sharpness)
@@ -1057,6 +1102,54 @@ TEST_F(Artistic, CubifyWithAnEmptyOrUnfitSlotReturnsMinusOneUntouched)
 }
 
 // --- photo mosaics -------------------------------------------------------------------------
+
+// The grouped tile search (16 differences at a time, eight blocks walking
+// the library together) chooses the tiles of the one-block search: noisy
+// gradients (so that tiles are dropped after different rows), one block,
+// one column, rows of many blocks ending in a part group, small and large
+// tiles, with and without a layer method.
+TEST_F(Artistic, FotoMosaikGroupedSearchChoosesTheTilesOfTheBlockSearch)
+{
+    struct Case {
+        int w, h;
+        float size, count;
+    };
+    const Case cases[] = {{97, 61, 0.75f, 0.56f}, {5, 5, 0.0f, 0.0f},   {1, 45, 0.5f, 0.3f},
+                          {263, 40, 1.0f, 0.2f},  {300, 23, 0.0f, 1.0f}, {61, 97, 0.4f, 0.5f}};
+    for (const Case &c : cases)
+        for (int layer = 0; layer < 2; ++layer) {
+            SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " size " << c.size << " count " << c.count
+                                            << " layer " << layer);
+            Image src = noise(c.w, c.h, unsigned(c.w + 7 * c.h));
+            for (int y = 0; y < c.h; ++y)
+                for (int x = 0; x < c.w; ++x)
+                    for (int ch = 0; ch < 3; ++ch) {
+                        unsigned short &v = src[(std::size_t(y) * c.w + x) * 3 + ch];
+                        v = (unsigned short)((v / 4 + (x * 40000 / c.w + y * (ch + 1) * 9000 / c.h)) % 65536);
+                    }
+            MP_Params p = params(3);
+            p.p[0][0] = c.size;
+            p.p[1][0] = c.count;
+            p.p[2][0] = 0.5f;
+            if (layer) {
+                p.p[3][0] = 5.0f;
+                p.p[3][1] = 60.0f;
+            }
+            MP_Params q = p;
+            Image plain(src.size()), grouped(src.size());
+            MP_setFastPaths(false);
+            ASSERT_EQ(MP_calcPixelFotoMosaik(c.w, c.h, src.data(), plain.data(), 6, 6, &p), 0);
+            MP_setFastPaths(true);
+            ASSERT_EQ(MP_calcPixelFotoMosaik(c.w, c.h, src.data(), grouped.data(), 6, 6, &q), 0);
+            if (c.w > 5) {
+                EXPECT_NE(plain, src);
+            }
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < grouped.size(); ++i)
+                differing += grouped[i] != plain[i];
+            EXPECT_EQ(differing, 0u);
+        }
+}
 
 TEST_F(Artistic, ThemeMosaikTypeSelectsSlots540To542)
 {

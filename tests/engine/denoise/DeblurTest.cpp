@@ -2,6 +2,7 @@
 // sharpen; one bad-input table for every operator of the second denoise and
 // sharpen set.
 #include "../colour/ColourTestSupport.h"
+#include "MP_fastpaths.h"
 #include "MP_operatorhelpers.h"
 #include "denoise/MP_adaptivesharpen.h"
 #include "denoise/MP_colorenhance.h"
@@ -106,6 +107,60 @@ TEST_F(Deblur, BlindDeblurSharpensAndIsIndependentOfThreadsAndBuffers)
     const Image mixed = run(MP_calcPixelKernelSharpen, img, half);
     for (std::size_t i = 0; i < img.size(); i += 97)
         EXPECT_NEAR(mixed[i], (int(img[i]) + int(full[i])) / 2, 2) << i;
+}
+
+// The row loops (eight interior pixels at once, AVX2 and portable) give the
+// bits of the per-pixel kernel loop, for the luminance and the colour form:
+// noisy blurred scenes of odd sizes with interior blocks, a picture with
+// none, small and large kernels, wrapping quadratic ramps whose kernels have
+// float row totals (total weight above 65535), a layer at half opacity.
+TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
+{
+    struct Case {
+        int w, h;
+        float size, type, quality;
+        bool ramp;
+    };
+    const Case cases[] = {{173, 131, 0.5f, 0.0f, 0.4975f, false}, {120, 103, 1.0f, 0.0f, 1.0f, false},
+                          {257, 151, 0.2f, 0.0f, 0.0f, false},    {1, 45, 0.5f, 0.0f, 0.5f, false},
+                          {160, 9, 0.5f, 0.0f, 0.5f, false},      {120, 103, 1.0f, 0.0f, 1.0f, true}};
+    unsigned seed = 5;
+    for (const Case &c : cases) {
+        Image img = blurredScene(c.w, c.h);
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                for (int ch = 0; ch < 3; ++ch) {
+                    unsigned short &v = img[(std::size_t(y) * c.w + x) * 3 + ch];
+                    seed = seed * 1664525u + 1013904223u;
+                    v = c.ramp ? (unsigned short)((x * x + y * y) % 65536) : (unsigned short)(v / 2 + (seed >> 17));
+                }
+        for (OpFn fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
+            for (float opacity : {100.0f, 50.0f}) {
+                SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " size " << c.size << " type " << c.type
+                                                << " quality " << c.quality
+                                                << (fn == MP_calcPixelKernelSharpen ? " luminance" : " colour")
+                                                << " opacity " << opacity);
+                MP_Params p = deblur(c.size, 0.8f);
+                p.p[1][0] = c.type;
+                p.p[4][0] = c.quality;
+                setLayer(p, 7, 0.0f, opacity);
+                MP_setFastPaths(false);
+                const Image plain = run(fn, img, p, c.w, c.h);
+                MP_setFastPaths(true);
+                if (c.w > 1) {
+                    EXPECT_NE(plain, img);
+                }
+                for (bool portable : {false, true}) {
+                    MP_kernelSharpenPortableRows = portable;
+                    const Image rows = run(fn, img, p, c.w, c.h);
+                    MP_kernelSharpenPortableRows = false;
+                    std::size_t differing = 0;
+                    for (std::size_t i = 0; i < rows.size(); ++i)
+                        differing += rows[i] != plain[i];
+                    EXPECT_EQ(differing, 0u) << (portable ? "portable" : "native");
+                }
+            }
+    }
 }
 
 TEST_F(Deblur, ScaleSequenceAndProgress)
