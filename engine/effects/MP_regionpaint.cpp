@@ -5,19 +5,24 @@
 // neighbours, darkest first, and lays the wax relief over the result.
 //
 // The fills keep their own stack (at most depth limit + 1 frames, 1002 at
-// full size) and visit pixels in the same order as the recursive form.
+// full size) and visit pixels in the same order as the recursive form. The
+// label plane and the region sums live in the engine's scratch buffer.
 #include "MP_effectframe.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
+#include "MP_jobs.h"
 #include "MP_limits.h"
 #include "artistic/MP_artistic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 using namespace mp_effects;
 
@@ -120,6 +125,107 @@ template <bool WRAP> void growColour(int x, int y, int d, float t, ColourFrame *
         f.stage = 0;
         // The continuation skips the depth test at the start (d < limit holds).
     }
+}
+
+// The same colour fill in a leaner form. The tolerance a pixel is tested
+// with depends on its depth alone (one decay per pixel along the path), so
+// it comes from a table; a neighbour is tested before it gets a frame, and a
+// pixel at the depth limit gets none, as it could take no further pixel.
+// Pixels are labelled in the order of the form above.
+struct FillStep {
+    std::size_t i; // pixel index
+    int x, d, stage;
+};
+
+// Integer part of the tolerance per depth 0..L, decayed as the fill decays it.
+void toleranceByDepth(float t0, int L, int *tol)
+{
+    float t = t0;
+    for (int d = 0; d <= L; ++d) {
+        tol[d] = int(t);
+        t *= 0.998f;
+    }
+}
+
+// First and last row a region reached.
+struct RowSpan {
+    int first, last;
+};
+
+// Colour fill from the seed (x, y) at depth 0; `stack` holds limit + 1 steps.
+template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillStep *stack)
+{
+    const GrowState &g = g_grow;
+    const std::size_t W = std::size_t(g.W), N = W * std::size_t(g.H);
+    int *const labels = g.labels;
+    const unsigned short *const img = g.image;
+    const int s0 = g.seed[0], s1 = g.seed[1], s2 = g.seed[2];
+    const int label = g.label, L = g.limit;
+    // Free and within the tolerance t of the seed colour: the pixel joins.
+    auto joins = [&](std::size_t i, int t) -> bool {
+        if (labels[i] != -1)
+            return false;
+        const unsigned short *p = img + i * 3;
+        return (std::abs(s0 - int(p[0])) <= t) & (std::abs(s1 - int(p[1])) <= t) & (std::abs(s2 - int(p[2])) <= t);
+    };
+    const std::size_t seed = std::size_t(y) * W + std::size_t(x);
+    if (L <= 0 || !joins(seed, tol[0]))
+        return {y, y};
+    labels[seed] = label;
+    std::size_t lo = seed, hi = seed;
+    if (L <= 1)
+        return {y, y};
+    int top = 0;
+    stack[0] = {seed, x, 1, 0};
+    while (top >= 0) {
+        FillStep &f = stack[top];
+        const int d = f.d, t = tol[d];
+        std::size_t n;
+        int nx = f.x;
+        switch (f.stage) {
+        case 0: // up
+            f.stage = 1;
+            if (f.i >= W && joins(n = f.i - W, t))
+                break;
+            [[fallthrough]];
+        case 1: // left
+            f.stage = 2;
+            nx = f.x - 1;
+            if (WRAP && nx < 0)
+                nx += int(W);
+            if (nx >= 0 && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), t))
+                break;
+            [[fallthrough]];
+        case 2: // right
+            f.stage = 3;
+            nx = f.x + 1;
+            if (WRAP && nx >= int(W))
+                nx -= int(W);
+            if (nx < int(W) && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), t))
+                break;
+            [[fallthrough]];
+        default: // down, in the same step
+            n = f.i + W;
+            if (n < N && joins(n, t)) {
+                labels[n] = label;
+                hi = std::max(hi, n);
+                if (d + 1 < L) {
+                    f.i = n;
+                    f.d = d + 1;
+                    f.stage = 0;
+                    continue;
+                }
+            }
+            --top;
+            continue;
+        }
+        labels[n] = label;
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+        if (d + 1 < L)
+            stack[++top] = {n, nx, d + 1, 0};
+    }
+    return {int(lo / W), int(hi / W)};
 }
 
 struct LumFrame {
@@ -266,6 +372,23 @@ template <class Grow> void seedRings(int W, int H, float progressShare, Grow gro
     }
 }
 
+void clearLabelsTask(TaskFuncParams job)
+{
+    const std::size_t w = std::size_t(job.xend);
+    std::memset(static_cast<int *>(job.buf1) + std::size_t(job.ystart) * w, 0xFF,
+                std::size_t(job.yend - job.ystart) * w * sizeof(int));
+}
+
+// Every label to -1, in bands: the first touch of a fresh label plane is
+// most of its cost, and it spreads over the engine's threads.
+void clearLabels(int *labels, int W, int H)
+{
+    TaskFuncParams job{};
+    job.xend = W;
+    job.buf1 = labels;
+    MP_runBands(&clearLabelsTask, job, H, bandCount());
+}
+
 void regionMeans(int W, int H, const unsigned short *src, float *sums, int *counts, int regions)
 {
     std::memset(sums, 0, std::size_t(regions) * 12);
@@ -280,6 +403,71 @@ void regionMeans(int W, int H, const unsigned short *src, float *sums, int *coun
     }
 }
 
+// Region means in bands. Float sums depend on their order, so every region
+// is summed by one task, in picture order: the task of the band that holds
+// its first row, which reads on below its band as far as its regions reach.
+struct MeanBands {
+    int W = 0, H = 0, bands = 0;
+    const int *labels = nullptr;
+    const unsigned short *src = nullptr;
+    const RowSpan *spans = nullptr;
+    float *sums = nullptr;
+    int *counts = nullptr;
+    int start[65] = {}; // first row of each band, then H
+    int reach[64] = {}; // row after the last row a band's regions reach
+};
+
+void meanBandTask(TaskFuncParams job)
+{
+    const MeanBands &m = *static_cast<const MeanBands *>(job.shared);
+    const int k = job.index, a = m.start[k], b = m.start[k + 1];
+    const std::size_t W = std::size_t(m.W);
+    for (int y = a; y < m.reach[k]; ++y)
+        for (std::size_t i = std::size_t(y) * W, e = i + W; i < e; ++i) {
+            const int l = m.labels[i];
+            const int first = m.spans[l].first;
+            if (first < a || first >= b)
+                continue;
+            float *s = m.sums + std::size_t(l) * 3;
+            s[0] += float(m.src[i * 3]);
+            s[1] += float(m.src[i * 3 + 1]);
+            s[2] += float(m.src[i * 3 + 2]);
+            ++m.counts[l];
+        }
+}
+
+void regionMeansInBands(int W, int H, const unsigned short *src, const RowSpan *spans, float *sums, int *counts,
+                        int regions)
+{
+    std::memset(sums, 0, std::size_t(regions) * 12);
+    std::memset(counts, 0, std::size_t(regions) * 4);
+    MeanBands m;
+    m.W = W;
+    m.H = H;
+    m.bands = MP_clamp(MP_min(bandCount(), H), 1, 64);
+    m.labels = g_grow.labels;
+    m.src = src;
+    m.spans = spans;
+    m.sums = sums;
+    m.counts = counts;
+    for (int k = 0; k <= m.bands; ++k)
+        m.start[k] = int(std::int64_t(H) * k / m.bands);
+    std::vector<int> bandOfRow(std::size_t(H), 0);
+    for (int k = 0; k < m.bands; ++k) {
+        for (int y = m.start[k]; y < m.start[k + 1]; ++y)
+            bandOfRow[std::size_t(y)] = k;
+        m.reach[k] = m.start[k + 1];
+    }
+    for (int l = 0; l < regions; ++l) {
+        int &reach = m.reach[bandOfRow[std::size_t(spans[l].first)]];
+        reach = MP_max(reach, spans[l].last + 1);
+    }
+    TaskFuncParams job{};
+    job.shared = &m;
+    // One task per band, each told its band by its index.
+    MP_runBands(&meanBandTask, job, m.bands, m.bands);
+}
+
 struct RegionBuffers {
     int *labels = nullptr;
     float *sums = nullptr;
@@ -288,7 +476,6 @@ struct RegionBuffers {
     unsigned short *lum = nullptr;
     void release()
     {
-        std::free(labels);
         std::free(counts);
         std::free(stack);
         std::free(lum);
@@ -297,8 +484,12 @@ struct RegionBuffers {
 
 bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackBytes, bool luminance)
 {
-    b.labels = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
-    b.sums = static_cast<float *>(MP_getScratchBuffer(std::int64_t(pixels * 12)));
+    // The label plane and the sums share the engine's scratch buffer: its
+    // pages stay with the engine from call to call, where a fresh label plane
+    // would be faulted in page by page on every call.
+    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 16)));
+    b.labels = reinterpret_cast<int *>(scratch);
+    b.sums = scratch ? reinterpret_cast<float *>(scratch + pixels * 4) : nullptr;
     b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
     b.stack = MP_malloc(std::int64_t(stackBytes));
     if (luminance)
@@ -328,30 +519,56 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     const int L = int(std::pow(slider(params, 0), 1.2f) * 1000.0f * psf * psf + 1.0f);
     const float t0 = slider(params, 1) * 0.6f * 65535.0f;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    // The lean fill's steps and its tolerance table, or the plain fill's frames.
+    const std::size_t leanBytes = std::size_t(L + 2) * (sizeof(FillStep) + sizeof(int));
+    const std::size_t stackBytes = std::max(leanBytes, std::size_t(L + 2) * sizeof(ColourFrame));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, std::size_t(L + 2) * sizeof(ColourFrame), false))
+    if (!allocRegionBuffers(b, pixels, stackBytes, false))
         return -1;
+    // The lean fill notes the rows each region reaches, for the means in
+    // bands: at most one region a pixel.
+    const bool lean = MP_fastPaths();
+    RowSpan *spans = nullptr;
+    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(pixels * sizeof(RowSpan)))))) {
+        b.release();
+        return -1;
+    }
     RegionState &st = g_region;
     begin(st, width, height, src, dst, params, 2, 3);
-    std::memset(b.labels, 0xFF, pixels * 4);
+    clearLabels(b.labels, width, height);
     g_grow.W = width;
     g_grow.H = height;
     g_grow.labels = b.labels;
     g_grow.image = src;
     g_grow.limit = L;
-    auto *stack = static_cast<ColourFrame *>(b.stack);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    seedRings(width, height, 1.0f, [&](int x, int y) {
+    auto setSeed = [&](int x, int y) {
         const unsigned short *p = src + (std::size_t(y) * width + x) * 3;
         g_grow.seed[0] = p[0];
         g_grow.seed[1] = p[1];
         g_grow.seed[2] = p[2];
-        if (wrap)
-            growColour<true>(x, y, 0, t0, stack);
-        else
-            growColour<false>(x, y, 0, t0, stack);
-    });
-    regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    };
+    if (lean) {
+        auto *steps = static_cast<FillStep *>(b.stack);
+        int *tol = reinterpret_cast<int *>(steps + (L + 2));
+        toleranceByDepth(t0, L, tol);
+        seedRings(width, height, 1.0f, [&](int x, int y) {
+            setSeed(x, y);
+            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, tol, steps) : growColourLean<false>(x, y, tol, steps);
+        });
+        regionMeansInBands(width, height, src, spans, b.sums, b.counts, g_grow.label);
+        std::free(spans);
+    } else {
+        auto *stack = static_cast<ColourFrame *>(b.stack);
+        seedRings(width, height, 1.0f, [&](int x, int y) {
+            setSeed(x, y);
+            if (wrap)
+                growColour<true>(x, y, 0, t0, stack);
+            else
+                growColour<false>(x, y, 0, t0, stack);
+        });
+        regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    }
     if (!stopped())
         outputPass(st, b);
     b.release();
@@ -386,7 +603,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     job.buf1 = b.lum;
     MP_runBands(&luminanceQuarterTask, job, height, bandCount());
 
-    std::memset(b.labels, 0xFF, pixels * 4);
+    clearLabels(b.labels, width, height);
     g_grow.W = width;
     g_grow.H = height;
     g_grow.labels = b.labels;
