@@ -134,7 +134,7 @@ template <bool WRAP> void growColour(int x, int y, int d, float t, ColourFrame *
 // Pixels are labelled in the order of the form above.
 struct FillStep {
     std::size_t i; // pixel index
-    int x, d, stage;
+    int x, y, d, stage;
 };
 
 // Integer part of the tolerance per depth 0..L, decayed as the fill decays it.
@@ -153,10 +153,12 @@ struct RowSpan {
 };
 
 // Colour fill from the seed (x, y) at depth 0; `stack` holds limit + 1 steps.
-template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillStep *stack)
+// Every pixel it takes is also marked in `taken`, a plane of one byte a
+// pixel stored column by column, in which the seed rings find their columns.
+template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillStep *stack, unsigned char *taken)
 {
     const GrowState &g = g_grow;
-    const std::size_t W = std::size_t(g.W), N = W * std::size_t(g.H);
+    const std::size_t W = std::size_t(g.W), H = std::size_t(g.H), N = W * H;
     int *const labels = g.labels;
     const unsigned short *const img = g.image;
     const int s0 = g.seed[0], s1 = g.seed[1], s2 = g.seed[2];
@@ -172,21 +174,24 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
     if (L <= 0 || !joins(seed, tol[0]))
         return {y, y};
     labels[seed] = label;
+    taken[std::size_t(x) * H + std::size_t(y)] = 1;
     std::size_t lo = seed, hi = seed;
     if (L <= 1)
         return {y, y};
     int top = 0;
-    stack[0] = {seed, x, 1, 0};
+    stack[0] = {seed, x, y, 1, 0};
     while (top >= 0) {
         FillStep &f = stack[top];
         const int d = f.d, t = tol[d];
         std::size_t n;
-        int nx = f.x;
+        int nx = f.x, ny = f.y;
         switch (f.stage) {
         case 0: // up
             f.stage = 1;
+            ny = f.y - 1;
             if (f.i >= W && joins(n = f.i - W, t))
                 break;
+            ny = f.y;
             [[fallthrough]];
         case 1: // left
             f.stage = 2;
@@ -208,9 +213,11 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
             n = f.i + W;
             if (n < N && joins(n, t)) {
                 labels[n] = label;
+                taken[std::size_t(f.x) * H + std::size_t(f.y + 1)] = 1;
                 hi = std::max(hi, n);
                 if (d + 1 < L) {
                     f.i = n;
+                    f.y += 1;
                     f.d = d + 1;
                     f.stage = 0;
                     continue;
@@ -220,10 +227,11 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
             continue;
         }
         labels[n] = label;
+        taken[std::size_t(nx) * H + std::size_t(ny)] = 1;
         lo = std::min(lo, n);
         hi = std::max(hi, n);
         if (d + 1 < L)
-            stack[++top] = {n, nx, d + 1, 0};
+            stack[++top] = {n, nx, ny, d + 1, 0};
     }
     return {int(lo / W), int(hi / W)};
 }
@@ -372,21 +380,83 @@ template <class Grow> void seedRings(int W, int H, float progressShare, Grow gro
     }
 }
 
-void clearLabelsTask(TaskFuncParams job)
+void clearPlaneTask(TaskFuncParams job)
 {
-    const std::size_t w = std::size_t(job.xend);
-    std::memset(static_cast<int *>(job.buf1) + std::size_t(job.ystart) * w, 0xFF,
-                std::size_t(job.yend - job.ystart) * w * sizeof(int));
+    // Blocks of 64 KiB: band k clears blocks ystart .. yend - 1.
+    const std::size_t bytes = *static_cast<const std::size_t *>(job.buf2);
+    const std::size_t from = std::size_t(job.ystart) << 16, to = std::min(std::size_t(job.yend) << 16, bytes);
+    if (from < to)
+        std::memset(static_cast<unsigned char *>(job.buf1) + from, job.xstart, to - from);
 }
 
-// Every label to -1, in bands: the first touch of a fresh label plane is
-// most of its cost, and it spreads over the engine's threads.
-void clearLabels(int *labels, int W, int H)
+// Every byte of a plane to `value`, in bands over the engine's threads.
+void clearPlane(void *plane, std::size_t bytes, int value)
 {
     TaskFuncParams job{};
-    job.xend = W;
-    job.buf1 = labels;
-    MP_runBands(&clearLabelsTask, job, H, bandCount());
+    job.xstart = value;
+    job.buf1 = plane;
+    job.buf2 = &bytes;
+    MP_runBands(&clearPlaneTask, job, int((bytes + 0xFFFF) >> 16), bandCount());
+}
+
+// Every label to -1.
+void clearLabels(int *labels, int W, int H) { clearPlane(labels, std::size_t(W) * std::size_t(H) * 4, 0xFF); }
+
+// The same rings, seeds and order. The first and last row of a ring are
+// read in the label plane, which holds them in a few cache lines; its
+// inner rows hold at most two pixels of the ring, one in each of two fixed
+// columns, read in the column plane `taken` that the lean fill keeps.
+constexpr int kSeedPrefetchRows = 8;
+
+template <class Grow>
+void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken, Grow grow)
+{
+    const int cx = W >> 1, cy = H >> 1, R = (MP_max(W, H) >> 1) + 1;
+    const int *labels = g_grow.labels;
+    g_grow.label = 0;
+    auto edgeRow = [&](int m, int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x) {
+            if (labels[std::size_t(y) * W + x] != -1 || MP_max(std::abs(cx - x), std::abs(cy - y)) != m)
+                continue;
+            grow(x, y);
+            ++g_grow.label;
+        }
+    };
+    for (int m = 0; m < R; ++m) {
+        const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
+        const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
+        edgeRow(m, y0, x0, x1);
+        if (y1 > y0) {
+            // Inner rows: the visited columns x0, x0 + 2m, ... up to x1; of
+            // these only cx - m and cx + m can lie on the ring.
+            const int step = MP_max(2 * m, 1);
+            const int a = (cx - m >= x0 && cx - m <= x1 && (cx - m - x0) % step == 0) ? cx - m : -1;
+            const int b = (m > 0 && cx + m >= x0 && cx + m <= x1 && (cx + m - x0) % step == 0) ? cx + m : -1;
+            const unsigned char *ca = a >= 0 ? taken + std::size_t(a) * H : nullptr;
+            const unsigned char *cb = b >= 0 ? taken + std::size_t(b) * H : nullptr;
+            for (int y = y0 + 1; y < y1; ++y) {
+                // A free pixel some rows further down is most likely a seed:
+                // its colour is asked for early.
+                if (const int ahead = y + kSeedPrefetchRows; ahead < y1) {
+                    if (ca && !ca[ahead])
+                        __builtin_prefetch(g_grow.image + (std::size_t(ahead) * W + a) * 3);
+                    if (cb && !cb[ahead])
+                        __builtin_prefetch(g_grow.image + (std::size_t(ahead) * W + b) * 3);
+                }
+                if (ca && !ca[y]) {
+                    grow(a, y);
+                    ++g_grow.label;
+                }
+                if (cb && !cb[y]) {
+                    grow(b, y);
+                    ++g_grow.label;
+                }
+            }
+            edgeRow(m, y1, x0, x1);
+        }
+        if (m % 511 == 0)
+            MP_reportOperatorProgress(progressShare * float(m) / float(R));
+    }
 }
 
 void regionMeans(int W, int H, const unsigned short *src, float *sums, int *counts, int regions)
@@ -474,6 +544,7 @@ struct RegionBuffers {
     int *counts = nullptr;
     void *stack = nullptr;
     unsigned short *lum = nullptr;
+    unsigned char *taken = nullptr;
     void release()
     {
         std::free(counts);
@@ -487,9 +558,11 @@ bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackB
     // The label plane and the sums share the engine's scratch buffer: its
     // pages stay with the engine from call to call, where a fresh label plane
     // would be faulted in page by page on every call.
-    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 16)));
+    // After the sums, one byte a pixel for the lean fill's column plane.
+    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 17)));
     b.labels = reinterpret_cast<int *>(scratch);
     b.sums = scratch ? reinterpret_cast<float *>(scratch + pixels * 4) : nullptr;
+    b.taken = scratch ? scratch + pixels * 16 : nullptr;
     b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
     b.stack = MP_malloc(std::int64_t(stackBytes));
     if (luminance)
@@ -552,9 +625,11 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
         auto *steps = static_cast<FillStep *>(b.stack);
         int *tol = reinterpret_cast<int *>(steps + (L + 2));
         toleranceByDepth(t0, L, tol);
-        seedRings(width, height, 1.0f, [&](int x, int y) {
+        clearPlane(b.taken, pixels, 0);
+        seedRingsLean(width, height, 1.0f, b.taken, [&](int x, int y) {
             setSeed(x, y);
-            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, tol, steps) : growColourLean<false>(x, y, tol, steps);
+            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, tol, steps, b.taken)
+                                       : growColourLean<false>(x, y, tol, steps, b.taken);
         });
         regionMeansInBands(width, height, src, spans, b.sums, b.counts, g_grow.label);
         std::free(spans);
