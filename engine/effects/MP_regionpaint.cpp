@@ -163,15 +163,17 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
     const unsigned short *const img = g.image;
     const int s0 = g.seed[0], s1 = g.seed[1], s2 = g.seed[2];
     const int label = g.label, L = g.limit;
-    // Free and within the tolerance t of the seed colour: the pixel joins.
-    auto joins = [&](std::size_t i, int t) -> bool {
-        if (labels[i] != -1)
+    // Free and within the tolerance t of the seed colour: pixel i (at c in
+    // the column plane) joins. The column plane holds a pixel's vertical
+    // neighbours in the same cache line, where the fill mostly goes.
+    auto joins = [&](std::size_t i, std::size_t c, int t) -> bool {
+        if (taken[c])
             return false;
         const unsigned short *p = img + i * 3;
         return (std::abs(s0 - int(p[0])) <= t) & (std::abs(s1 - int(p[1])) <= t) & (std::abs(s2 - int(p[2])) <= t);
     };
     const std::size_t seed = std::size_t(y) * W + std::size_t(x);
-    if (L <= 0 || !joins(seed, tol[0]))
+    if (L <= 0 || !joins(seed, std::size_t(x) * H + std::size_t(y), tol[0]))
         return {y, y};
     labels[seed] = label;
     taken[std::size_t(x) * H + std::size_t(y)] = 1;
@@ -183,13 +185,14 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
     while (top >= 0) {
         FillStep &f = stack[top];
         const int d = f.d, t = tol[d];
+        const std::size_t c = std::size_t(f.x) * H + std::size_t(f.y);
         std::size_t n;
         int nx = f.x, ny = f.y;
         switch (f.stage) {
         case 0: // up
             f.stage = 1;
             ny = f.y - 1;
-            if (f.i >= W && joins(n = f.i - W, t))
+            if (f.i >= W && joins(n = f.i - W, c - 1, t))
                 break;
             ny = f.y;
             [[fallthrough]];
@@ -198,7 +201,7 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
             nx = f.x - 1;
             if (WRAP && nx < 0)
                 nx += int(W);
-            if (nx >= 0 && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), t))
+            if (nx >= 0 && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), std::size_t(nx) * H + std::size_t(f.y), t))
                 break;
             [[fallthrough]];
         case 2: // right
@@ -206,14 +209,14 @@ template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillSt
             nx = f.x + 1;
             if (WRAP && nx >= int(W))
                 nx -= int(W);
-            if (nx < int(W) && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), t))
+            if (nx < int(W) && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), std::size_t(nx) * H + std::size_t(f.y), t))
                 break;
             [[fallthrough]];
         default: // down, in the same step
             n = f.i + W;
-            if (n < N && joins(n, t)) {
+            if (n < N && joins(n, c + 1, t)) {
                 labels[n] = label;
-                taken[std::size_t(f.x) * H + std::size_t(f.y + 1)] = 1;
+                taken[c + 1] = 1;
                 hi = std::max(hi, n);
                 if (d + 1 < L) {
                     f.i = n;
