@@ -11,7 +11,8 @@
 //
 // VERDANE_BENCH_PRESETS names another folder of preset files (to time
 // single operators, for instance); --benchmark_filter picks presets by file
-// name.
+// name. VERDANE_BENCH_PLAIN=1 runs the engine's plain loops instead of its
+// fast paths (the same results), for a before and after in one build.
 #include "BenchCpu.h"
 #include "BenchScene.h"
 #include "BenchHome.h"
@@ -22,6 +23,7 @@
 #include "LookScenes.h"
 #include "PostProcessedPreview.h"
 #include "engine/MP_buffers.h"
+#include "engine/MP_fastpaths.h"
 #include "engine/MP_init.h"
 #include "engine/MP_limits.h"
 
@@ -81,12 +83,14 @@ int main(int argc, char **argv)
     FreeImage_Initialise();
     Looks::StartEngine(QThread::idealThreadCount());
     Looks::LoadAllTextures(programFolder);
+    const bool plain = qEnvironmentVariableIntValue("VERDANE_BENCH_PLAIN") != 0;
+    MP_setFastPaths(!plain);
     std::vector<Looks::SPreset> presets = Looks::ReadSystemPresets(presetFolder);
     SPictures pictures;
     pictures.photo = bench::scenePicture(6000, 4000);
     pictures.frame = bench::scenePicture(1920, 1080);
-    std::printf("in memory, %d engine threads, %zu presets from %s\n", QThread::idealThreadCount(), presets.size(),
-                qPrintable(presetFolder));
+    std::printf("in memory, %d engine threads, %s paths, %zu presets from %s\n", QThread::idealThreadCount(),
+                plain ? "plain" : "fast", presets.size(), qPrintable(presetFolder));
     for (const Looks::SPreset &p : presets)
         benchmark::RegisterBenchmark(p.fileName.toStdString().c_str(),
                                      [&p, &pictures](benchmark::State &state) { runPreset(state, p, pictures); })

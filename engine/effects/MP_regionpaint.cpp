@@ -5,19 +5,24 @@
 // neighbours, darkest first, and lays the wax relief over the result.
 //
 // The fills keep their own stack (at most depth limit + 1 frames, 1002 at
-// full size) and visit pixels in the same order as the recursive form.
+// full size) and visit pixels in the same order as the recursive form. The
+// label plane and the region sums live in the engine's scratch buffer.
 #include "MP_effectframe.h"
 #include "MP_effects.h"
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
+#include "MP_jobs.h"
 #include "MP_limits.h"
 #include "artistic/MP_artistic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 using namespace mp_effects;
 
@@ -120,6 +125,118 @@ template <bool WRAP> void growColour(int x, int y, int d, float t, ColourFrame *
         f.stage = 0;
         // The continuation skips the depth test at the start (d < limit holds).
     }
+}
+
+// The same colour fill in a leaner form. The tolerance a pixel is tested
+// with depends on its depth alone (one decay per pixel along the path), so
+// it comes from a table; a neighbour is tested before it gets a frame, and a
+// pixel at the depth limit gets none, as it could take no further pixel.
+// Pixels are labelled in the order of the form above.
+struct FillStep {
+    std::size_t i; // pixel index
+    int x, y, d, stage;
+};
+
+// Integer part of the tolerance per depth 0..L, decayed as the fill decays it.
+void toleranceByDepth(float t0, int L, int *tol)
+{
+    float t = t0;
+    for (int d = 0; d <= L; ++d) {
+        tol[d] = int(t);
+        t *= 0.998f;
+    }
+}
+
+// First and last row a region reached.
+struct RowSpan {
+    int first, last;
+};
+
+// Colour fill from the seed (x, y) at depth 0; `stack` holds limit + 1 steps.
+// Every pixel it takes is also marked in `taken`, a plane of one byte a
+// pixel stored column by column, in which the seed rings find their columns.
+template <bool WRAP> RowSpan growColourLean(int x, int y, const int *tol, FillStep *stack, unsigned char *taken)
+{
+    const GrowState &g = g_grow;
+    const std::size_t W = std::size_t(g.W), H = std::size_t(g.H), N = W * H;
+    int *const labels = g.labels;
+    const unsigned short *const img = g.image;
+    const int s0 = g.seed[0], s1 = g.seed[1], s2 = g.seed[2];
+    const int label = g.label, L = g.limit;
+    // Free and within the tolerance t of the seed colour: pixel i (at c in
+    // the column plane) joins. The column plane holds a pixel's vertical
+    // neighbours in the same cache line, where the fill mostly goes.
+    auto joins = [&](std::size_t i, std::size_t c, int t) -> bool {
+        if (taken[c])
+            return false;
+        const unsigned short *p = img + i * 3;
+        return (std::abs(s0 - int(p[0])) <= t) & (std::abs(s1 - int(p[1])) <= t) & (std::abs(s2 - int(p[2])) <= t);
+    };
+    const std::size_t seed = std::size_t(y) * W + std::size_t(x);
+    if (L <= 0 || !joins(seed, std::size_t(x) * H + std::size_t(y), tol[0]))
+        return {y, y};
+    labels[seed] = label;
+    taken[std::size_t(x) * H + std::size_t(y)] = 1;
+    std::size_t lo = seed, hi = seed;
+    if (L <= 1)
+        return {y, y};
+    int top = 0;
+    stack[0] = {seed, x, y, 1, 0};
+    while (top >= 0) {
+        FillStep &f = stack[top];
+        const int d = f.d, t = tol[d];
+        const std::size_t c = std::size_t(f.x) * H + std::size_t(f.y);
+        std::size_t n;
+        int nx = f.x, ny = f.y;
+        switch (f.stage) {
+        case 0: // up
+            f.stage = 1;
+            ny = f.y - 1;
+            if (f.i >= W && joins(n = f.i - W, c - 1, t))
+                break;
+            ny = f.y;
+            [[fallthrough]];
+        case 1: // left
+            f.stage = 2;
+            nx = f.x - 1;
+            if (WRAP && nx < 0)
+                nx += int(W);
+            if (nx >= 0 && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), std::size_t(nx) * H + std::size_t(f.y), t))
+                break;
+            [[fallthrough]];
+        case 2: // right
+            f.stage = 3;
+            nx = f.x + 1;
+            if (WRAP && nx >= int(W))
+                nx -= int(W);
+            if (nx < int(W) && joins(n = f.i - std::size_t(f.x) + std::size_t(nx), std::size_t(nx) * H + std::size_t(f.y), t))
+                break;
+            [[fallthrough]];
+        default: // down, in the same step
+            n = f.i + W;
+            if (n < N && joins(n, c + 1, t)) {
+                labels[n] = label;
+                taken[c + 1] = 1;
+                hi = std::max(hi, n);
+                if (d + 1 < L) {
+                    f.i = n;
+                    f.y += 1;
+                    f.d = d + 1;
+                    f.stage = 0;
+                    continue;
+                }
+            }
+            --top;
+            continue;
+        }
+        labels[n] = label;
+        taken[std::size_t(nx) * H + std::size_t(ny)] = 1;
+        lo = std::min(lo, n);
+        hi = std::max(hi, n);
+        if (d + 1 < L)
+            stack[++top] = {n, nx, ny, d + 1, 0};
+    }
+    return {int(lo / W), int(hi / W)};
 }
 
 struct LumFrame {
@@ -266,6 +383,85 @@ template <class Grow> void seedRings(int W, int H, float progressShare, Grow gro
     }
 }
 
+void clearPlaneTask(TaskFuncParams job)
+{
+    // Blocks of 64 KiB: band k clears blocks ystart .. yend - 1.
+    const std::size_t bytes = *static_cast<const std::size_t *>(job.buf2);
+    const std::size_t from = std::size_t(job.ystart) << 16, to = std::min(std::size_t(job.yend) << 16, bytes);
+    if (from < to)
+        std::memset(static_cast<unsigned char *>(job.buf1) + from, job.xstart, to - from);
+}
+
+// Every byte of a plane to `value`, in bands over the engine's threads.
+void clearPlane(void *plane, std::size_t bytes, int value)
+{
+    TaskFuncParams job{};
+    job.xstart = value;
+    job.buf1 = plane;
+    job.buf2 = &bytes;
+    MP_runBands(&clearPlaneTask, job, int((bytes + 0xFFFF) >> 16), bandCount());
+}
+
+// Every label to -1.
+void clearLabels(int *labels, int W, int H) { clearPlane(labels, std::size_t(W) * std::size_t(H) * 4, 0xFF); }
+
+// The same rings, seeds and order. The first and last row of a ring are
+// read in the label plane, which holds them in a few cache lines; its
+// inner rows hold at most two pixels of the ring, one in each of two fixed
+// columns, read in the column plane `taken` that the lean fill keeps.
+constexpr int kSeedPrefetchRows = 8;
+
+template <class Grow>
+void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken, Grow grow)
+{
+    const int cx = W >> 1, cy = H >> 1, R = (MP_max(W, H) >> 1) + 1;
+    const int *labels = g_grow.labels;
+    g_grow.label = 0;
+    auto edgeRow = [&](int m, int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x) {
+            if (labels[std::size_t(y) * W + x] != -1 || MP_max(std::abs(cx - x), std::abs(cy - y)) != m)
+                continue;
+            grow(x, y);
+            ++g_grow.label;
+        }
+    };
+    for (int m = 0; m < R; ++m) {
+        const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
+        const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
+        edgeRow(m, y0, x0, x1);
+        if (y1 > y0) {
+            // Inner rows: the visited columns x0, x0 + 2m, ... up to x1; of
+            // these only cx - m and cx + m can lie on the ring.
+            const int step = MP_max(2 * m, 1);
+            const int a = (cx - m >= x0 && cx - m <= x1 && (cx - m - x0) % step == 0) ? cx - m : -1;
+            const int b = (m > 0 && cx + m >= x0 && cx + m <= x1 && (cx + m - x0) % step == 0) ? cx + m : -1;
+            const unsigned char *ca = a >= 0 ? taken + std::size_t(a) * H : nullptr;
+            const unsigned char *cb = b >= 0 ? taken + std::size_t(b) * H : nullptr;
+            for (int y = y0 + 1; y < y1; ++y) {
+                // A free pixel some rows further down is most likely a seed:
+                // its colour is asked for early.
+                if (const int ahead = y + kSeedPrefetchRows; ahead < y1) {
+                    if (ca && !ca[ahead])
+                        __builtin_prefetch(g_grow.image + (std::size_t(ahead) * W + a) * 3);
+                    if (cb && !cb[ahead])
+                        __builtin_prefetch(g_grow.image + (std::size_t(ahead) * W + b) * 3);
+                }
+                if (ca && !ca[y]) {
+                    grow(a, y);
+                    ++g_grow.label;
+                }
+                if (cb && !cb[y]) {
+                    grow(b, y);
+                    ++g_grow.label;
+                }
+            }
+            edgeRow(m, y1, x0, x1);
+        }
+        if (m % 511 == 0)
+            MP_reportOperatorProgress(progressShare * float(m) / float(R));
+    }
+}
+
 void regionMeans(int W, int H, const unsigned short *src, float *sums, int *counts, int regions)
 {
     std::memset(sums, 0, std::size_t(regions) * 12);
@@ -280,15 +476,80 @@ void regionMeans(int W, int H, const unsigned short *src, float *sums, int *coun
     }
 }
 
+// Region means in bands. Float sums depend on their order, so every region
+// is summed by one task, in picture order: the task of the band that holds
+// its first row, which reads on below its band as far as its regions reach.
+struct MeanBands {
+    int W = 0, H = 0, bands = 0;
+    const int *labels = nullptr;
+    const unsigned short *src = nullptr;
+    const RowSpan *spans = nullptr;
+    float *sums = nullptr;
+    int *counts = nullptr;
+    int start[65] = {}; // first row of each band, then H
+    int reach[64] = {}; // row after the last row a band's regions reach
+};
+
+void meanBandTask(TaskFuncParams job)
+{
+    const MeanBands &m = *static_cast<const MeanBands *>(job.shared);
+    const int k = job.index, a = m.start[k], b = m.start[k + 1];
+    const std::size_t W = std::size_t(m.W);
+    for (int y = a; y < m.reach[k]; ++y)
+        for (std::size_t i = std::size_t(y) * W, e = i + W; i < e; ++i) {
+            const int l = m.labels[i];
+            const int first = m.spans[l].first;
+            if (first < a || first >= b)
+                continue;
+            float *s = m.sums + std::size_t(l) * 3;
+            s[0] += float(m.src[i * 3]);
+            s[1] += float(m.src[i * 3 + 1]);
+            s[2] += float(m.src[i * 3 + 2]);
+            ++m.counts[l];
+        }
+}
+
+void regionMeansInBands(int W, int H, const unsigned short *src, const RowSpan *spans, float *sums, int *counts,
+                        int regions)
+{
+    std::memset(sums, 0, std::size_t(regions) * 12);
+    std::memset(counts, 0, std::size_t(regions) * 4);
+    MeanBands m;
+    m.W = W;
+    m.H = H;
+    m.bands = MP_clamp(MP_min(bandCount(), H), 1, 64);
+    m.labels = g_grow.labels;
+    m.src = src;
+    m.spans = spans;
+    m.sums = sums;
+    m.counts = counts;
+    for (int k = 0; k <= m.bands; ++k)
+        m.start[k] = int(std::int64_t(H) * k / m.bands);
+    std::vector<int> bandOfRow(std::size_t(H), 0);
+    for (int k = 0; k < m.bands; ++k) {
+        for (int y = m.start[k]; y < m.start[k + 1]; ++y)
+            bandOfRow[std::size_t(y)] = k;
+        m.reach[k] = m.start[k + 1];
+    }
+    for (int l = 0; l < regions; ++l) {
+        int &reach = m.reach[bandOfRow[std::size_t(spans[l].first)]];
+        reach = MP_max(reach, spans[l].last + 1);
+    }
+    TaskFuncParams job{};
+    job.shared = &m;
+    // One task per band, each told its band by its index.
+    MP_runBands(&meanBandTask, job, m.bands, m.bands);
+}
+
 struct RegionBuffers {
     int *labels = nullptr;
     float *sums = nullptr;
     int *counts = nullptr;
     void *stack = nullptr;
     unsigned short *lum = nullptr;
+    unsigned char *taken = nullptr;
     void release()
     {
-        std::free(labels);
         std::free(counts);
         std::free(stack);
         std::free(lum);
@@ -297,8 +558,14 @@ struct RegionBuffers {
 
 bool allocRegionBuffers(RegionBuffers &b, std::size_t pixels, std::size_t stackBytes, bool luminance)
 {
-    b.labels = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
-    b.sums = static_cast<float *>(MP_getScratchBuffer(std::int64_t(pixels * 12)));
+    // The label plane and the sums share the engine's scratch buffer: its
+    // pages stay with the engine from call to call, where a fresh label plane
+    // would be faulted in page by page on every call.
+    // After the sums, one byte a pixel for the lean fill's column plane.
+    auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(std::int64_t(pixels * 17)));
+    b.labels = reinterpret_cast<int *>(scratch);
+    b.sums = scratch ? reinterpret_cast<float *>(scratch + pixels * 4) : nullptr;
+    b.taken = scratch ? scratch + pixels * 16 : nullptr;
     b.counts = static_cast<int *>(MP_malloc(std::int64_t(pixels * 4)));
     b.stack = MP_malloc(std::int64_t(stackBytes));
     if (luminance)
@@ -328,30 +595,58 @@ int MP_calcPixelPainting(int width, int height, unsigned short *src, unsigned sh
     const int L = int(std::pow(slider(params, 0), 1.2f) * 1000.0f * psf * psf + 1.0f);
     const float t0 = slider(params, 1) * 0.6f * 65535.0f;
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    // The lean fill's steps and its tolerance table, or the plain fill's frames.
+    const std::size_t leanBytes = std::size_t(L + 2) * (sizeof(FillStep) + sizeof(int));
+    const std::size_t stackBytes = std::max(leanBytes, std::size_t(L + 2) * sizeof(ColourFrame));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, std::size_t(L + 2) * sizeof(ColourFrame), false))
+    if (!allocRegionBuffers(b, pixels, stackBytes, false))
         return -1;
+    // The lean fill notes the rows each region reaches, for the means in
+    // bands: at most one region a pixel.
+    const bool lean = MP_fastPaths();
+    RowSpan *spans = nullptr;
+    if (lean && !(spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(pixels * sizeof(RowSpan)))))) {
+        b.release();
+        return -1;
+    }
     RegionState &st = g_region;
     begin(st, width, height, src, dst, params, 2, 3);
-    std::memset(b.labels, 0xFF, pixels * 4);
+    clearLabels(b.labels, width, height);
     g_grow.W = width;
     g_grow.H = height;
     g_grow.labels = b.labels;
     g_grow.image = src;
     g_grow.limit = L;
-    auto *stack = static_cast<ColourFrame *>(b.stack);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    seedRings(width, height, 1.0f, [&](int x, int y) {
+    auto setSeed = [&](int x, int y) {
         const unsigned short *p = src + (std::size_t(y) * width + x) * 3;
         g_grow.seed[0] = p[0];
         g_grow.seed[1] = p[1];
         g_grow.seed[2] = p[2];
-        if (wrap)
-            growColour<true>(x, y, 0, t0, stack);
-        else
-            growColour<false>(x, y, 0, t0, stack);
-    });
-    regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    };
+    if (lean) {
+        auto *steps = static_cast<FillStep *>(b.stack);
+        int *tol = reinterpret_cast<int *>(steps + (L + 2));
+        toleranceByDepth(t0, L, tol);
+        clearPlane(b.taken, pixels, 0);
+        seedRingsLean(width, height, 1.0f, b.taken, [&](int x, int y) {
+            setSeed(x, y);
+            spans[g_grow.label] = wrap ? growColourLean<true>(x, y, tol, steps, b.taken)
+                                       : growColourLean<false>(x, y, tol, steps, b.taken);
+        });
+        regionMeansInBands(width, height, src, spans, b.sums, b.counts, g_grow.label);
+        std::free(spans);
+    } else {
+        auto *stack = static_cast<ColourFrame *>(b.stack);
+        seedRings(width, height, 1.0f, [&](int x, int y) {
+            setSeed(x, y);
+            if (wrap)
+                growColour<true>(x, y, 0, t0, stack);
+            else
+                growColour<false>(x, y, 0, t0, stack);
+        });
+        regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    }
     if (!stopped())
         outputPass(st, b);
     b.release();
@@ -386,7 +681,7 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     job.buf1 = b.lum;
     MP_runBands(&luminanceQuarterTask, job, height, bandCount());
 
-    std::memset(b.labels, 0xFF, pixels * 4);
+    clearLabels(b.labels, width, height);
     g_grow.W = width;
     g_grow.H = height;
     g_grow.labels = b.labels;

@@ -2,6 +2,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
+#include "MP_fastpaths.h"
 
 #include <cmath>
 #include <algorithm>
@@ -145,6 +146,45 @@ TEST_F(Effects, PaintingWithBrushZeroReturnsTheSourceAndDeepFillsStayBounded)
         }
         for (int x : {0, lw / 2, lw - 1})
             EXPECT_NEAR(px(s, lw, x, 1)[1], px(expected, lw, x, 1)[1], 1) << op << " " << x;
+    }
+}
+
+TEST_F(Effects, PaintingLeanFillGivesThePlainFillsPicture)
+{
+    // Random colours and soft noise, odd sizes, a single column and row, a
+    // picture narrower than the fill's reach, with and without the panorama
+    // wrap, at depth limits from 1 to the full 1001 and tolerances from none
+    // to one that takes nearly everything; the blend worker as well.
+    const struct {
+        int w, h;
+        bool soft;
+    } pictures[] = {{1, 1, false}, {1, 57, true}, {61, 1, true}, {37, 23, false}, {83, 71, true}, {203, 147, true}};
+    const struct {
+        float brush, sharp;
+    } settings[] = {{0.0f, 0.5f}, {0.01f, 0.3f}, {0.3f, 0.05f}, {0.3f, 0.25f}, {1.0f, 0.0f}, {1.0f, 0.2f}, {1.0f, 0.85f}};
+    for (const auto &pic : pictures) {
+        Image src = noise(pic.w, pic.h, 4242u + unsigned(pic.w));
+        if (pic.soft)
+            for (auto &v : src)
+                v = (unsigned short)(20000 + v / 8);
+        for (int wrap : {0, 1})
+            for (const auto &s : settings)
+                for (float opacity : {100.0f, 60.0f}) {
+                    MP_Params p = params(2);
+                    p.p[0][0] = s.brush;
+                    p.p[1][0] = s.sharp;
+                    p.p[2][1] = opacity;
+                    MP_UI_SetPanoramaMode(wrap);
+                    Image lean = src, plain = src;
+                    MP_setFastPaths(true);
+                    ASSERT_EQ(run("MP_calcPixelPainting", pic.w, pic.h, lean, p), 0);
+                    MP_setFastPaths(false);
+                    ASSERT_EQ(run("MP_calcPixelPainting", pic.w, pic.h, plain, p), 0);
+                    MP_setFastPaths(true);
+                    MP_UI_SetPanoramaMode(0);
+                    ASSERT_EQ(lean, plain) << pic.w << " x " << pic.h << " wrap " << wrap << " brush " << s.brush
+                                           << " sharp " << s.sharp << " opacity " << opacity;
+                }
     }
 }
 
