@@ -10,6 +10,7 @@
 #include "ProgressService.h"
 #include "PlatformRegistry.h"
 #include "WindowsRegistryHelper.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "engine/MP_init.h"
 #include "engine/MP_limits.h"
 #include "engine/MP_preferences.h"
@@ -157,6 +158,9 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     // splash screen and the engine are prepared, and its outcome is taken
     // where the start-up needs it.
     Startup::COpenCLCheck openCLCheck(programFolder + QStringLiteral("/OpenCLCheck"));
+    // Likewise the operator definitions, which the post-processing dock
+    // reads while the main window is built.
+    HDRPostProcessingDockWidget::PrefetchEmbeddedDefinitions();
 
     openStartupLog(userFolder);
     say(identity);
