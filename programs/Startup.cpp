@@ -10,6 +10,7 @@
 #include "ProgressService.h"
 #include "PlatformRegistry.h"
 #include "WindowsRegistryHelper.h"
+#include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "engine/MP_init.h"
 #include "engine/MP_limits.h"
 #include "engine/MP_preferences.h"
@@ -57,10 +58,10 @@ const char *deviceModeName(int mode)
 
 // Steps 17 and 18 of the start: the OpenCL probe. Returns 0 when the engine
 // may use the OpenCL device, -1 when everything stays on the processor.
-int initOpenCL(const QString &programFolder)
+int initOpenCL(Startup::COpenCLCheck &check)
 {
     int outcome = 0;
-    const int checkCode = Startup::RunOpenCLCheck(programFolder + QStringLiteral("/OpenCLCheck"), kOpenCLCheckTimeoutMs);
+    const int checkCode = check.Finish(kOpenCLCheckTimeoutMs);
     say(QStringLiteral("OpenCLCheck = %1").arg(checkCode));
     if (checkCode != 0)
         outcome = -1;
@@ -157,6 +158,14 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
         return 0;
     }
 
+    // The probe program only reports; it runs while the settings, the
+    // splash screen and the engine are prepared, and its outcome is taken
+    // where the start-up needs it.
+    Startup::COpenCLCheck openCLCheck(programFolder + QStringLiteral("/OpenCLCheck"));
+    // Likewise the operator definitions, which the post-processing dock
+    // reads while the main window is built.
+    HDRPostProcessingDockWidget::PrefetchEmbeddedDefinitions();
+
     openStartupLog(userFolder);
     say(identity);
     say(version);
@@ -212,7 +221,7 @@ int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
     MP_UI_SetMaxMemAllocSize(MP_CALCMODE_CPU, 1073741824.0);
     say(QStringLiteral("CPU -> possible maximum picture size: %1 Megapixel").arg(MP_UI_GetMaxPictureMegapixel(MP_CALCMODE_CPU)));
 
-    const int openCLOutcome = initOpenCL(programFolder);
+    const int openCLOutcome = initOpenCL(openCLCheck);
 
     installFreeImageMessageHandler();
 

@@ -256,29 +256,62 @@ QString Startup::OperatingSystemText()
 
 int Startup::RunOpenCLCheck(const QString &program, int timeoutMs)
 {
+    COpenCLCheck check(program);
+    return check.Finish(timeoutMs);
+}
+
+Startup::COpenCLCheck::COpenCLCheck(const QString &program) : m_pProcess(new QProcess)
+{
+    m_pProcess->setProgram(program);
+    m_pProcess->setArguments({});
+    m_pProcess->setStandardInputFile(QProcess::nullDevice());
+    m_pProcess->setProcessChannelMode(QProcess::SeparateChannels);
+    m_pProcess->start();
+}
+
+Startup::COpenCLCheck::~COpenCLCheck()
+{
+    if (m_pProcess->state() != QProcess::NotRunning) {
+        m_pProcess->kill();
+        m_pProcess->waitForFinished(1000);
+    }
+    delete m_pProcess;
+}
+
+int Startup::COpenCLCheck::Finish(int timeoutMs)
+{
+    if (m_bFinished)
+        return m_iOutcome;
+    m_bFinished = true;
+    m_iOutcome = -1;
+    const bool started = m_pProcess->waitForStarted(timeoutMs);
+    bool finished = started && m_pProcess->waitForFinished(timeoutMs);
+    if (started && !finished) {
+        m_pProcess->kill();
+        m_pProcess->waitForFinished(1000);
+    }
+    // The program's own lines first, as if it had written them just now.
+    const QByteArray out = m_pProcess->readAllStandardOutput();
+    const QByteArray err = m_pProcess->readAllStandardError();
     std::cout.flush();
     std::fflush(stdout);
-    QProcess process;
-    process.setProgram(program);
-    process.setArguments({});
-    process.setStandardInputFile(QProcess::nullDevice());
-    process.setProcessChannelMode(QProcess::ForwardedChannels);
-    process.start();
-    if (!process.waitForStarted(timeoutMs)) {
-        diagnostic(QStringLiteral("OpenCLCheck could not be started: ") + process.errorString());
-        return -1;
+    if (!out.isEmpty()) {
+        std::fwrite(out.constData(), 1, std::size_t(out.size()), stdout);
+        std::fflush(stdout);
     }
-    if (!process.waitForFinished(timeoutMs)) {
+    if (!err.isEmpty()) {
+        std::fwrite(err.constData(), 1, std::size_t(err.size()), stderr);
+        std::fflush(stderr);
+    }
+    if (!started)
+        diagnostic(QStringLiteral("OpenCLCheck could not be started: ") + m_pProcess->errorString());
+    else if (!finished)
         diagnostic(QStringLiteral("OpenCLCheck did not finish within %1 ms: stopped").arg(timeoutMs));
-        process.kill();
-        process.waitForFinished(1000);
-        return -1;
-    }
-    if (process.exitStatus() != QProcess::NormalExit) {
+    else if (m_pProcess->exitStatus() != QProcess::NormalExit)
         diagnostic(QStringLiteral("OpenCLCheck crashed"));
-        return -1;
-    }
-    return process.exitCode();
+    else
+        m_iOutcome = m_pProcess->exitCode();
+    return m_iOutcome;
 }
 
 namespace {

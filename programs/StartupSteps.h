@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class QProcess;
+
 class QPixmap;
 
 #include <functional>
@@ -102,6 +104,27 @@ QString OperatingSystemText();
 // most timeoutMs for it; its output goes to standard output. Returns its exit
 // code, or -1 when it could not be started, crashed or had to be stopped.
 int RunOpenCLCheck(const QString &program, int timeoutMs);
+
+// The same probe, started early so that it runs beside the start-up's own
+// steps: Finish waits for it where the start-up needs its outcome. What the
+// program prints (and any failure line) is kept and written by Finish, so
+// that the output reads as if the program had run there.
+class COpenCLCheck
+{
+public:
+    explicit COpenCLCheck(const QString &program);
+    ~COpenCLCheck();
+    COpenCLCheck(const COpenCLCheck &) = delete;
+    COpenCLCheck &operator=(const COpenCLCheck &) = delete;
+    // Exit code, or -1 as RunOpenCLCheck; waits at most timeoutMs more.
+    // A second call returns the first outcome.
+    int Finish(int timeoutMs);
+
+private:
+    QProcess *m_pProcess = nullptr;
+    int m_iOutcome = 0;
+    bool m_bFinished = false;
+};
 
 } // namespace Startup
 

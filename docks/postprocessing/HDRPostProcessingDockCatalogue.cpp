@@ -341,7 +341,8 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 spin->setSuffix(QStringLiteral("%"));
                 spin->setContextMenuPolicy(Qt::NoContextMenu);
                 spin->setKeyboardTracking(false);
-                spin->setVisible(c.bShown);
+                if (!c.bShown)
+                    spin->hide();
                 row->addWidget(spin);
                 connect(combo, &QComboBox::currentIndexChanged, this,
                         &HDRPostProcessingDockWidget::parameterValueChanged);
@@ -400,7 +401,8 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     texture->setIcon(QIcon::fromTheme(QLatin1String(icon)));
                     texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
-                    texture->setVisible(c.bShown);
+                    if (!c.bShown)
+                        texture->hide();
                     connect(texture, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::textureButtonPressed);
                     row->addWidget(texture);
                     page.TextureButtons.append(texture);
@@ -413,7 +415,8 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                 slider->setFixedWidth(controlWidth);
                 slider->setToolTip(GUI::ToolTipHtml(c.strToolTip));
                 const bool visible = c.bShown && !c.bHasTexture;
-                slider->setVisible(visible);
+                if (!visible)
+                    slider->hide();
                 slider->setEnabledSilently(c.bShown);
                 const float fraction = std::clamp(c.fDefault, 0.0f, 1.0f);
                 slider->setDefaultValueRel(fraction);

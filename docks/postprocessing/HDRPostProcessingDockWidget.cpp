@@ -42,6 +42,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <future>
 #include <vector>
 
 HDRPostProcessingDockWidget *g_pPostProcessingDock = nullptr;
@@ -621,19 +622,52 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     }
 }
 
+namespace {
+namespace ppdock_prefetch {
+
+struct SEmbeddedDefinitions {
+    QDomDocument document; // empty when the file did not open
+    bool bParsed = true;
+    QString strMessage;
+    int iLine = 0;
+    int iColumn = 0;
+};
+
+SEmbeddedDefinitions parseEmbeddedDefinitions()
+{
+    SEmbeddedDefinitions read;
+    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+    if (file.open(QIODevice::ReadOnly))
+        read.bParsed = PPOperatorDefinitions::ParseDocument(&file, read.document, &read.strMessage, &read.iLine,
+                                                            &read.iColumn);
+    return read;
+}
+
+std::future<SEmbeddedDefinitions> &prefetched()
+{
+    static std::future<SEmbeddedDefinitions> future;
+    return future;
+}
+
+} // namespace ppdock_prefetch
+} // namespace
+
+void HDRPostProcessingDockWidget::PrefetchEmbeddedDefinitions()
+{
+    std::future<ppdock_prefetch::SEmbeddedDefinitions> &future = ppdock_prefetch::prefetched();
+    if (!future.valid())
+        future = std::async(std::launch::async, ppdock_prefetch::parseEmbeddedDefinitions);
+}
+
 void HDRPostProcessingDockWidget::ReadEmbeddedDefinitions()
 {
-    QDomDocument document;
-    QFile file(QStringLiteral(":/operators/PPOperators.xml"));
-    if (file.open(QIODevice::ReadOnly)) {
-        QString message;
-        int line = 0, column = 0;
-        if (!PPOperatorDefinitions::ParseDocument(&file, document, &message, &line, &column))
-            std::printf("ERROR in PPOperators.xml: %s at line %d column %d\n", message.toLocal8Bit().constData(),
-                        line, column);
-        file.close();
-    }
-    AddEffectsToStackedWidget(document);
+    std::future<ppdock_prefetch::SEmbeddedDefinitions> &future = ppdock_prefetch::prefetched();
+    const ppdock_prefetch::SEmbeddedDefinitions read =
+        future.valid() ? future.get() : ppdock_prefetch::parseEmbeddedDefinitions();
+    if (!read.bParsed)
+        std::printf("ERROR in PPOperators.xml: %s at line %d column %d\n", read.strMessage.toLocal8Bit().constData(),
+                    read.iLine, read.iColumn);
+    AddEffectsToStackedWidget(read.document);
 }
 
 void HDRPostProcessingDockWidget::ReadAddonDefinitions()

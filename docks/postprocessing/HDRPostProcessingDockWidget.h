@@ -107,6 +107,10 @@ public:
     static void SetPainters(IPPPainters *painters);
     static void SetCompareWindow(IPPCompareWindow *window);
     static void SetWebAnimation(IPPWebAnimation *web);
+    // Starts reading the embedded operator definitions on a thread of its
+    // own, so that the next dock built takes them ready; a dock built without
+    // it reads them itself. Each read serves one dock.
+    static void PrefetchEmbeddedDefinitions();
 
     // ---- HDRDockWidget / IProject ----------------------------------------------------------
     void getInfoText(QString &text) override;

@@ -6,7 +6,10 @@
 #include "postprocessing/HDRPostProcessLists.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "HDRTextureSelector.h"
+#include "postprocessing/CPPOperatorDefinitions.h"
 
+#include <QDomDocument>
+#include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>
 
@@ -170,6 +173,118 @@ TEST_F(PostProcessingDockFlow, SectionStatesPersistOverARestart)
     EXPECT_FALSE(dock()->m_pRadarCollapsible->IsOpened());
     EXPECT_FALSE(dock()->m_pToneMappingCollapsible->IsOpened());
     EXPECT_TRUE(dock()->m_pPostProcessCollapsible->IsOpened());
+}
+
+// The pages' controls are not shown one by one while the pages are built (an
+// explicit show styles and lays out each control at once); they appear with
+// their page. Every control shows or hides as its definition says, and a page
+// looks exactly like one whose controls were shown while it was built.
+TEST_F(PostProcessingDockFlow, PageControlsAppearWithTheirPageAsIfShownWhileBuilt)
+{
+    build();
+    HDRPostProcessingDockWidget *d = dock();
+    QDomDocument shipped;
+    {
+        QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(PPOperatorDefinitions::ParseDocument(&file, shipped));
+    }
+    CPPOperatorDefinitionReader reader;
+    SPPReadSummary summary;
+    const QList<SPPOperatorDefinition> defs = reader.Read(shipped, &summary);
+    ASSERT_EQ(defs.size(), d->OperatorCount());
+    int richest = -1, richestShown = 0;
+    for (int i = 0; i < defs.size(); ++i) {
+        const SOperatorPage &page = d->Page(i);
+        const QList<SPPControl> &sliders = defs[i].Controls[SPPControl::eSlider];
+        const QList<SPPControl> &combos = defs[i].Controls[SPPControl::eCombo];
+        ASSERT_EQ(page.Sliders.size(), sliders.size()) << defs[i].strKernel.toStdString();
+        ASSERT_EQ(page.OpacitySpinBoxes.size(), combos.size());
+        int shown = 0, textures = 0;
+        for (int j = 0; j < sliders.size(); ++j) {
+            const SPPControl &c = sliders[j];
+            EXPECT_EQ(page.Sliders[j]->isVisibleTo(page.pPage), c.bShown && !c.bHasTexture)
+                << defs[i].strKernel.toStdString() << " slider " << j;
+            EXPECT_EQ(page.Sliders[j]->isEnabled(), c.bShown);
+            if (c.bHasTexture) {
+                EXPECT_EQ(page.TextureButtons.at(textures++)->isVisibleTo(page.pPage), c.bShown);
+            }
+            shown += c.bShown && !c.bHasTexture;
+        }
+        bool comboShown = false;
+        for (int j = 0; j < combos.size(); ++j) {
+            EXPECT_EQ(page.OpacitySpinBoxes[j]->isVisibleTo(page.pPage), combos[j].bShown);
+            EXPECT_EQ(page.LayerComboBoxes[j]->isVisibleTo(page.pPage), combos[j].bShown);
+            comboShown = comboShown || combos[j].bShown;
+        }
+        if (comboShown && shown > richestShown)
+            richest = i, richestShown = shown;
+    }
+    ASSERT_GE(richest, 0) << "an operator with a layer row and sliders";
+    ASSERT_GE(richestShown, 2);
+
+    // The same operator once more under another kernel name; its controls
+    // are shown while the page is fresh, as a page built control by control
+    // with explicit shows would be.
+    QDomDocument again;
+    {
+        QFile file(QStringLiteral(":/operators/PPOperators.xml"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ASSERT_TRUE(PPOperatorDefinitions::ParseDocument(&file, again));
+    }
+    const QDomNodeList operators = again.elementsByTagName(QStringLiteral("operator"));
+    QList<QDomElement> others;
+    for (int i = 0; i < operators.size(); ++i) {
+        QDomElement op = operators.at(i).toElement();
+        if (op.attribute(QStringLiteral("kernel")) == defs[richest].strKernel)
+            op.setAttribute(QStringLiteral("kernel"), defs[richest].strKernel + QStringLiteral("Twin"));
+        else
+            others.append(op);
+    }
+    for (QDomElement &op : others)
+        op.parentNode().removeChild(op);
+    d->AddEffectsToStackedWidget(again);
+    ASSERT_EQ(d->OperatorCount(), defs.size() + 1);
+    QWidget *built = d->Page(richest).pPage;
+    QWidget *twin = d->Page(defs.size()).pPage;
+    for (HDRSlider *slider : d->Page(defs.size()).Sliders)
+        EXPECT_FALSE(slider->testAttribute(Qt::WA_WState_Polished)) << "a fresh page is styled when it first shows";
+    const QList<QWidget *> twinWidgets = twin->findChildren<QWidget *>();
+    for (QWidget *w : twinWidgets)
+        if (!w->isHidden())
+            w->setVisible(true);
+
+    d->m_pExpertModeButton->click();
+    m_pWindow->setGeometry(0, 0, 1600, 1000);
+    m_pWindow->show();
+    d->show();
+    QApplication::processEvents();
+    struct SLook {
+        QImage image;
+        QList<QRect> geometries;
+        QList<bool> visible;
+    };
+    auto look = [&](QWidget *page) {
+        d->m_pPageStack->setCurrentWidget(page);
+        d->m_pPageStack->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(page->isVisible());
+        SLook l;
+        l.image = page->grab().toImage();
+        for (QWidget *w : page->findChildren<QWidget *>()) {
+            l.geometries.append(w->geometry());
+            l.visible.append(w->isVisible());
+        }
+        return l;
+    };
+    const SLook builtLook = look(built);
+    const SLook twinLook = look(twin);
+    ASSERT_FALSE(builtLook.image.isNull());
+    EXPECT_EQ(builtLook.image.size(), twinLook.image.size());
+    EXPECT_TRUE(builtLook.image == twinLook.image) << "the page looks the same either way";
+    EXPECT_EQ(builtLook.geometries, twinLook.geometries);
+    EXPECT_EQ(builtLook.visible, twinLook.visible);
+    EXPECT_GE(builtLook.visible.count(true), 3 * richestShown);
 }
 
 } // namespace

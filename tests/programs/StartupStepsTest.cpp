@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -175,6 +177,44 @@ TEST(OpenCLProbe, ExitCodeOrMinusOneWhenTheProgramFails)
     QElapsedTimer timer;
     timer.start();
     EXPECT_EQ(Startup::RunOpenCLCheck(hangs, 300), -1);
+    EXPECT_LT(timer.elapsed(), 5000);
+}
+
+TEST(OpenCLProbe, RunsBesideTheStartAndItsLinesComeWhereItsOutcomeIsTaken)
+{
+    QTemporaryDir dir;
+    const QString marker = dir.filePath(QStringLiteral("ran"));
+    const QString probe = dir.filePath(QStringLiteral("probe"));
+    makeFile(probe, QByteArray("#!/bin/sh\necho device: test\necho warning >&2\ntouch '") + QFile::encodeName(marker)
+                        + "'\nexit 0\n",
+             true);
+    const QString folder = dir.filePath(QStringLiteral("Verdane 1")) + QLatin1Char('/');
+
+    Startup::COpenCLCheck check(probe);
+    ASSERT_TRUE(Startup::openStartupLog(folder));
+    std::printf("step before the probe\n");
+    std::fflush(stdout);
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(marker) && timer.elapsed() < 10000)
+        QThread::msleep(5);
+    const bool ranBeforeAsked = QFileInfo::exists(marker);
+    const int outcome = check.Finish(10000);
+    std::printf("OpenCLCheck = %d\n", outcome);
+    Startup::closeStartupLog();
+
+    EXPECT_TRUE(ranBeforeAsked) << "the program runs before its outcome is asked for";
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(check.Finish(10), 0) << "a second call gives the same outcome";
+    EXPECT_EQ(readFile(folder + QStringLiteral("startup.log")),
+              QByteArray("step before the probe\ndevice: test\nOpenCLCheck = 0\n"));
+
+    // A program that never ends is stopped when its time is up.
+    const QString hangs = dir.filePath(QStringLiteral("hangs"));
+    makeFile(hangs, "#!/bin/sh\nexec sleep 30\n", true);
+    Startup::COpenCLCheck hanging(hangs);
+    timer.restart();
+    EXPECT_EQ(hanging.Finish(300), -1);
     EXPECT_LT(timer.elapsed(), 5000);
 }
 

@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -258,6 +259,57 @@ TEST_F(RawModule, PresetBoxesHoldTwoFixedItalicEntries)
         EXPECT_EQ(box->currentIndex(), 0);
     }
     m_pModule->hide();
+}
+
+// The column's scroll area holds its inner widget before the groups fill it
+// (the groups are styled and laid out when it first shows). It looks exactly
+// as a column whose filled widget was placed into the area at the end.
+TEST_F(RawModule, ColumnLooksAsIfFilledBeforeItWasPlaced)
+{
+    CRawModule reference;
+    QWidget *inner = reference.Controls()->takeWidget();
+    ASSERT_NE(inner, nullptr);
+    ASSERT_GT(inner->findChildren<QWidget *>().size(), 100);
+    inner->setAttribute(Qt::WA_Resized, false); // as never sized before
+    reference.Controls()->setWidget(inner);
+
+    struct SLook {
+        QImage image;
+        QList<QRect> geometries;
+        QList<bool> visible;
+    };
+    // What shows: the column's picture and the place of every visible
+    // control (hidden ones are laid out when they appear), with the groups as
+    // they start and with every group open.
+    auto look = [this](CRawModule &module, bool allOpen) {
+        module.Prepare(m_pSeries.get());
+        module.setGeometry(0, 0, 1500, 950);
+        module.show();
+        if (allOpen)
+            for (int g = 0; g < CRawModuleControls::kGroupCount; ++g)
+                module.Controls()->Group(g)->SetOpened(true);
+        QCoreApplication::processEvents();
+        SLook l;
+        QWidget *column = module.Controls()->widget();
+        l.image = module.Controls()->grab().toImage();
+        l.geometries.append(column->geometry());
+        for (QWidget *w : column->findChildren<QWidget *>()) {
+            l.visible.append(w->isVisible());
+            if (w->isVisible())
+                l.geometries.append(w->geometry());
+        }
+        module.hide();
+        return l;
+    };
+    for (bool allOpen : {false, true}) {
+        const SLook built = look(*m_pModule, allOpen);
+        const SLook placed = look(reference, allOpen);
+        ASSERT_FALSE(built.image.isNull());
+        EXPECT_TRUE(built.image == placed.image) << "the column looks the same; all open: " << allOpen;
+        EXPECT_EQ(built.geometries, placed.geometries) << allOpen;
+        EXPECT_EQ(built.visible, placed.visible) << allOpen;
+        EXPECT_GT(built.visible.count(true), allOpen ? 100 : 30);
+    }
 }
 
 TEST_F(RawModule, OneCategoryShowsOnlyItsGroupAndReopeningShowsAll)

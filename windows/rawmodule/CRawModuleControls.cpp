@@ -101,6 +101,10 @@ CRawModuleControls::CRawModuleControls(CRawModule *dialog)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFixedWidth(ColumnWidth(MP_UI_GetScreenWidth()) + GUI::ScaleForScreen(24));
     auto *inner = new QWidget(this);
+    // In place before the groups fill it: the groups join the styled tree
+    // one by one and are laid out and styled when the column first shows,
+    // instead of all at once here.
+    setWidget(inner);
     m_pLayout = new QVBoxLayout(inner);
     m_pLayout->setContentsMargins(0, 0, 0, 0);
     m_pLayout->setSpacing(0);
@@ -109,7 +113,6 @@ CRawModuleControls::CRawModuleControls(CRawModule *dialog)
     for (int g = 0; g < kGroupCount; ++g)
         BuildGroup(g);
     m_pLayout->addStretch(1);
-    setWidget(inner);
     // Escape ends a colour or rotation pick; on only while one runs.
     m_pAbortShortcut = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     m_pAbortShortcut->setEnabled(false);

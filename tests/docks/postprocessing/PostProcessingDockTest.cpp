@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -180,6 +181,47 @@ TEST_F(PostProcessingDock, ShippedCatalogueAndConstructionLines)
     EXPECT_FALSE(dock.m_pExpertModeButton->isVisibleTo(&dock));
     EXPECT_FALSE(dock.m_pChoosenFilterGroup->isVisibleTo(&dock));
     EXPECT_TRUE(dock.m_pStencilGroup->isVisibleTo(&dock));
+}
+
+// The definitions read ahead on their own thread build the same catalogue
+// and print the same lines as a dock that reads them itself; one read serves
+// one dock.
+TEST_F(PostProcessingDock, DefinitionsReadAheadBuildTheSameCatalogue)
+{
+    auto catalogue = [](const HDRPostProcessingDockWidget &dock) {
+        QStringList rows;
+        for (int i = 0; i < dock.OperatorCount(); ++i) {
+            const SOperatorPage &page = dock.Page(i);
+            rows.append(dock.CatalogueItem(i)->text() + QLatin1Char('|')
+                        + dock.CatalogueItem(i)->data(Qt::UserRole).toString()
+                        + QStringLiteral("|%1 %2 %3 %4")
+                              .arg(page.Sliders.size())
+                              .arg(page.LayerComboBoxes.size())
+                              .arg(page.SplinePickers.size())
+                              .arg(page.PositionPickers.size()));
+        }
+        return rows;
+    };
+    // Timing figures aside, the lines are the same.
+    auto lines = [](QByteArray text) {
+        static const QRegularExpression figures(QStringLiteral("[0-9]+ ms"));
+        return QString::fromLocal8Bit(text).replace(figures, QStringLiteral("N ms"));
+    };
+    TestSupport::StdoutCapture plainCapture;
+    HDRPostProcessingDockWidget plain(QStringLiteral("Expertenmodus"));
+    const QString plainLines = lines(plainCapture.Text());
+
+    HDRPostProcessingDockWidget::PrefetchEmbeddedDefinitions();
+    TestSupport::StdoutCapture aheadCapture;
+    HDRPostProcessingDockWidget ahead(QStringLiteral("Expertenmodus"));
+    const QString aheadLines = lines(aheadCapture.Text());
+    HDRPostProcessingDockWidget after(QStringLiteral("Expertenmodus"));
+
+    ASSERT_GT(plain.OperatorCount(), 100);
+    EXPECT_EQ(catalogue(ahead), catalogue(plain));
+    EXPECT_EQ(catalogue(after), catalogue(plain)) << "the next dock reads the definitions itself";
+    EXPECT_EQ(aheadLines, plainLines);
+    EXPECT_TRUE(plainLines.contains(QStringLiteral(" base    N ms (%1)").arg(plain.OperatorCount())));
 }
 
 TEST_F(PostProcessingDock, ListsSortWithoutCaseAndListEachNameOnce)
