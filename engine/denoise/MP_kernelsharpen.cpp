@@ -213,11 +213,8 @@ inline unsigned short scaled(unsigned short v, float g)
     return p >= 65535.0f ? 65535 : (unsigned short)int(p);
 }
 
-inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, bool geo, int x, int y)
+inline void applyGain(const MP_SharpenState &st, int x, int y, float g)
 {
-    if (geo && MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params) < 0.001f)
-        return; // the destination holds the source value there
-    const float g = kernelGain(st, x, y);
     unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
     if (st.channel < 0) {
         px[0] = scaled(px[0], g);
@@ -226,6 +223,13 @@ inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, boo
     } else {
         px[st.channel] = scaled(px[st.channel], g);
     }
+}
+
+inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, bool geo, int x, int y)
+{
+    if (geo && MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params) < 0.001f)
+        return; // the destination holds the source value there
+    applyGain(st, x, y, kernelGain(st, x, y));
 }
 
 // --- row loops ----------------------------------------------------------------------
@@ -272,18 +276,6 @@ MP_TARGET_AVX2 void gains8Avx2(const MP_SharpenState &st, int x, int y, float *g
 #endif
 
 void gains8Plain(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
-
-inline void applyGain(const MP_SharpenState &st, int x, int y, float g)
-{
-    unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-    if (st.channel < 0) {
-        px[0] = scaled(px[0], g);
-        px[1] = scaled(px[1], g);
-        px[2] = scaled(px[2], g);
-    } else {
-        px[st.channel] = scaled(px[st.channel], g);
-    }
-}
 
 // Rows [ystart, yend); columns phase, phase + stride ... (with geometry) or
 // blocks of 8 columns phase, phase + stride ... (without).
