@@ -186,6 +186,7 @@ LIFT = points(0.0, 0.24, 0.45, 0.65, 0.84, 1.0)
 BRIGHT = points(0.0, 0.26, 0.49, 0.69, 0.86, 1.0)
 DARK = points(0.0, 0.15, 0.33, 0.52, 0.74, 0.97)
 MATTE = points(0.0, 0.23, 0.42, 0.6, 0.78, 0.93)
+S_OIL = points(0.0, 0.15, 0.36, 0.63, 0.85, 1.0)
 
 def soft_detail(smooth, amount):
     return ("MP_calcPixelSoftDetail", {"Glättung": smooth, "Details": amount, "Maskierung": FULL})
@@ -213,6 +214,12 @@ def colour_family(colour, saturation, exposure=0.5, tolerance=0.5):
 
 def painting(brush, sharpness):
     return ("MP_calcPixelPainting", {"Pinsel": brush, "Schärfe": sharpness})
+
+
+def decolour(amount):
+    """Every colour moved towards the mean of its channels by amount (0..1):
+    a plain desaturation that keeps each channel's order and brightness."""
+    return ("MP_calcPixelColorFilter", {"Farbton": 0.0, "Intensität": 0.0, "Entfärbung": amount})
 
 
 def analog_grain(kind, iso, size, colour=(1.0, 1.0, 1.0)):
@@ -367,14 +374,21 @@ PRESETS["verdane"] = [
            [tone(0.0, 0.13, 0.31, 0.53, 0.77, 0.98), soft_contrast(0.3, 0.53), vignette(0.42, 0.1)]),
 
     # -- artistic --
+    # The brush painting's fill runs on one core (about half a second on a
+    # 24-megapixel picture), so the painting looks follow it with point
+    # operators only: grain or a soft-contrast pass would add a quarter to a
+    # third of a second each and are not seen at screen size.
     preset("artistic_oil", "artistic", "Ölgemälde", "Oil painting", "Peinture à l'huile",
            ["Malerei", "Textur", "kräftig"],
-           [painting(1.0, 0.85), tone(0.0, 0.15, 0.36, 0.63, 0.85, 1.0), temperature(0.56), intensity(0.62),
-            analog_grain(8, 0.15, 0.8)]),
+           [painting(1.0, 0.85),
+            channels(shade(S_OIL, [0, 0.03, 0.05, 0.05, 0.03, 0]), shade(S_OIL, [0, 0.01, 0.01, 0.01, 0, 0]),
+                     shade(S_OIL, [0, -0.04, -0.06, -0.06, -0.04, -0.02])),
+            intensity(0.62)]),
+    # Pale washes: colours halfway to grey and a curve that lifts the
+    # shadows as paper shows through thin paint.
     preset("artistic_watercolour", "artistic", "Aquarell", "Watercolour", "Aquarelle",
            ["Malerei", "Papier", "Pastell"],
-           [painting(0.3, 0.25), op("Pastell", Stärke=0.6), tone(0.0, 0.26, 0.49, 0.69, 0.86, 0.98),
-            analog_grain(2, 0.12, 0.6)]),
+           [painting(0.3, 0.25), decolour(0.55), tone(0.27, 0.55, 0.72, 0.84, 0.92, 0.97)]),
     preset("artistic_charcoal", "artistic", "Kohlezeichnung", "Charcoal drawing", "Dessin au fusain",
            ["Zeichnung", "dunkel"],
            [greyscale(red=0.6, yellow=0.6), local_contour(0.08, 0.15), tone(0.04, 0.11, 0.24, 0.44, 0.7, 0.94),
