@@ -63,16 +63,18 @@ ffmpeg -v quiet -f lavfi -i testsrc2=duration=10:size=1280x720:rate=25 -f lavfi 
     -c:v libx264 -pix_fmt yuv420p -crf 18 -c:a aac -shortest -y "$work/clip720.mp4"
 frames720=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
     "$work/clip720.mp4")
-ours_times=() peer_times=()
+ours_times=() peer_times=() load_times=() export_times=()
 for ((i = 0; i < runs; i++)); do
     start=$(date +%s.%N)
-    "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >/dev/null 2>"$work/look.log" || {
+    "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >"$work/look.out" 2>"$work/look.log" || {
         echo "VideoLookExport failed:" >&2
         tail -5 "$work/look.log" >&2
         exit 1
     }
     end=$(date +%s.%N)
     ours_times+=("$(echo "$end - $start" | bc -l)")
+    load_times+=("$(awk '$1 == "load" {print $2}' "$work/look.out" | tail -1)")
+    export_times+=("$(awk '$1 == "load" {print $4}' "$work/look.out" | tail -1)")
     start=$(date +%s.%N)
     ffmpeg -v quiet -threads "$threads" -i "$work/clip720.mp4" \
         -vf curves=preset=increase_contrast,vibrance=intensity=0.2 \
@@ -89,3 +91,8 @@ echo "720p export with a look, whole process against whole process, $threads thr
 printf '  ours (documentary look):   frames %d seconds %.2f fps %.1f\n' "$written" "$ours" "$(echo "$frames720 / $ours" | bc -l)"
 printf '  ffmpeg (curves, vibrance): frames %d seconds %.2f fps %.1f\n' "$frames720" "$peer" "$(echo "$frames720 / $peer" | bc -l)"
 printf '  ratio ours / ffmpeg (frames per second): %.2f\n' "$(echo "$peer / $ours" | bc -l)"
+# Where our whole process goes (not a comparison): loading the clip into the
+# window, and the export from the menu's call to its return (frame loop,
+# sound and metadata stages); the rest is starting the program.
+printf '  ours, of that: clip load %.2f s, export %.2f s (medians)\n' "$(median "${load_times[@]}")" \
+    "$(median "${export_times[@]}")"
