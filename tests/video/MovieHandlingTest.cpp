@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -357,6 +358,40 @@ TEST_F(MovieHandlingTest, UncompressedAndHighRateClips)
                                             m_Out.filePath("fast.mp4")},
                     &out);
     EXPECT_EQ(out.trimmed(), "30/1");
+}
+
+// The decoded frames of a file as packed RGB24.
+QByteArray rgbFrames(const QString &file)
+{
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(VideoClips::ffmpeg(), {"-v", "quiet", "-i", file, "-f", "rawvideo", "-pix_fmt", "rgb24", "-"});
+    p.waitForFinished(120000);
+    return p.readAllStandardOutput();
+}
+
+TEST_F(MovieHandlingTest, EveryFrameGoesThroughTheLoopWholeAndInOrder)
+{
+    if (!clips())
+        return;
+    // A lossless destination: the written frames are exactly the processed
+    // frames of the clip, each once and in the clip's order.
+    CInvert invert;
+    m_Handling.SetFrameProcessor(&invert);
+    D dst;
+    dst.SetCodec(D::eCODEC1);
+    dst.m_bCopyAudio = false;
+    ASSERT_EQ(exportClip(CClips::Get().path("clip.mp4"), m_Out.filePath("inverted"), dst), CMovieHandling::eOK);
+    m_Handling.SetFrameProcessor(nullptr);
+    QByteArray expected = rgbFrames(CClips::Get().path("clip.mp4"));
+    ASSERT_EQ(expected.size() % (160 * 120 * 3), 0);
+    ASSERT_GE(expected.size() / (160 * 120 * 3), 45);
+    EXPECT_EQ(invert.frames, expected.size() / (160 * 120 * 3));
+    for (char &c : expected)
+        c = char(255 - (unsigned char)c);
+    const QByteArray written = rgbFrames(m_Out.filePath("inverted.avi"));
+    ASSERT_EQ(written.size(), expected.size());
+    EXPECT_TRUE(written == expected);
 }
 
 TEST_F(MovieHandlingTest, NoShellForHostileNames)
