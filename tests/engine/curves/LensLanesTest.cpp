@@ -2,8 +2,9 @@
 // radial blur's arc taken eight samples at a time and the directional blur's
 // sums of sixteen pixels at once. Random pictures, odd sizes, one column or
 // row, segments and arcs that leave the picture (a halo larger than it),
-// preview scaling, and a layer blend with a geometry mask; the focus
-// blur's window means of eight pixels at once.
+// preview scaling, and a layer blend with a geometry mask (the directional
+// sharpening shares the directional blur's sums); the focus blur's window
+// means of eight pixels at once.
 #include "LensTestSupport.h"
 #include "MP_fastpaths.h"
 
@@ -133,6 +134,9 @@ TEST_F(LensLanesTest, DirBlurRowSumsGiveTheBitsOfThePixelSums)
         }
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         expectFastEqualsPlain("MP_calcPixelDirBlur", c.w, c.h, src, *p);
+        // The directional sharpening takes the same segment sums (row 0 its
+        // strength).
+        expectFastEqualsPlain("MP_calcPixelDirSharpen", c.w, c.h, src, *p);
         MP_UI_SetPanoramaMode(0);
     }
 }
