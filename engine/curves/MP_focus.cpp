@@ -53,12 +53,8 @@ struct MeanLanes {
     {
         const __m256i ln =
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
-        const __m256i d = _mm256_sub_epi32(ln, centre);
-        const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
-        const __m256 inverse = _mm256_div_ps(
-            _mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), _mm256_set1_ps(mp_nbh::kInv65535)),
-                                                _mm256_set1_ps(0.25f)));
-        const __m256 w = _mm256_mul_ps(inverse, _mm256_set1_ps(kernel));
+        const __m256 w = _mm256_mul_ps(mp_rgb48lanes::diffInverse8(_mm256_sub_epi32(ln, centre), 0.25f),
+                                       _mm256_set1_ps(kernel));
         __m256 ch[3];
         mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
         v[0] = _mm256_add_ps(v[0], w);

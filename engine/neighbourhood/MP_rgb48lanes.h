@@ -78,6 +78,18 @@ MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FamilyState &st, Vis
     }
 }
 
+// 1 / (j / 65535 + eps) of eight luminance differences d, with j = d for
+// d >= 0 and -1 - d below: the value a difference table filled by
+// mp_nbhsmooth::fillDiffInverse holds at 65536 + d (the same float
+// operations, so the same value).
+MP_TARGET_AVX2 inline __m256 diffInverse8(__m256i d, float eps)
+{
+    const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j),
+                                                                           _mm256_set1_ps(mp_nbh::kInv65535)),
+                                                             _mm256_set1_ps(eps)));
+}
+
 // Difference-weighted sums of eight lanes over their windows (walkEight):
 // each sample weighs q = kernel x 1 / (|d| / 65535 + 0.001) with d its
 // luminance minus the lane's centre; `weight` adds q and `detail` adds
@@ -96,11 +108,7 @@ struct DiffLanes {
         const __m256i ln =
             _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(luminance + idx)));
         const __m256i d = _mm256_sub_epi32(ln, centre);
-        const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
-        const __m256 inverse = _mm256_div_ps(
-            _mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), _mm256_set1_ps(mp_nbh::kInv65535)),
-                                                _mm256_set1_ps(0.001f)));
-        const __m256 q = _mm256_mul_ps(_mm256_set1_ps(kernel), inverse);
+        const __m256 q = _mm256_mul_ps(_mm256_set1_ps(kernel), diffInverse8(d, 0.001f));
         weight = _mm256_add_ps(weight, q);
         if (Lum)
             detail = _mm256_add_ps(detail, _mm256_mul_ps(q, _mm256_cvtepi32_ps(ln)));
