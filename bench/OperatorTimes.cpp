@@ -19,7 +19,8 @@
 //       prints "operator <tab> KERNEL <tab> best seconds <tab> result code <tab> runs <tab>
 //       runs|no effect" (no effect: the chain skips the operator at its
 //       defaults) <tab> offered|not offered (by the dock); the engine's own start-up lines go to standard output
-//       too
+//       too; --plain runs the plain loops (the engine's fast paths switched
+//       off), for before/after figures from one build
 //
 // --runs (default 2) is an upper bound: a run over 5 s is not repeated. The
 // report script (operator_table.sh) runs one process per operator under a
@@ -33,6 +34,7 @@
 #include "PostProcessingLinks.h"
 #include "docks/postprocessing/CPPOperatorDefinitions.h"
 #include "engine/MP_buffers.h"
+#include "engine/MP_fastpaths.h"
 #include "engine/MP_init.h"
 #include "windows/textures/CTextureFiles.h"
 
@@ -150,7 +152,7 @@ int usage()
     std::fprintf(stderr, "usage: OperatorTimes --list\n"
                          "       OperatorTimes [--width W --height H] --write-picture FILE\n"
                          "       OperatorTimes [--threads N] [--runs R] [--width W --height H] [--picture FILE] "
-                         "KERNEL\n");
+                         "[--plain] KERNEL\n");
     return 2;
 }
 
@@ -173,6 +175,8 @@ int main(int argc, char **argv)
                 return usage();
         } else if (!std::strcmp(arg, "--list")) {
             list = true;
+        } else if (!std::strcmp(arg, "--plain")) {
+            MP_setFastPaths(false);
         } else if (!std::strcmp(arg, "--picture") || !std::strcmp(arg, "--write-picture")) {
             if (i + 1 >= argc)
                 return usage();

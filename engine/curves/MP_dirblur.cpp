@@ -248,6 +248,11 @@ void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, 
     sums[2] = b;
 }
 
+void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, int *sums)
+{
+    mpdirblur::rowSums(y, xb, xe, st, sg, sums);
+}
+
 } // namespace mp_blurline
 
 MP_BlurSegment MP_calcBlurSegment(int width, int height, const MP_Params *params, int lineRow)

@@ -54,9 +54,15 @@ void MP_MT_CalcDirBlurPlain(TaskFuncParams job);
 void MP_MT_CalcLineBlurMasked(TaskFuncParams job);
 void MP_MT_CalcLineBlurPlain(TaskFuncParams job);
 
+struct MP_FamilyState;
+
 namespace mp_blurline {
 // Channel sums of the segment's samples around (x, y) (wrapping columns when
 // `panorama`), the sums of source values.
 void segmentSums(int x, int y, const MP_BlurSegment &sg, int width, int height, const unsigned short *src,
                  bool panorama, int sums[3]);
+// segmentSums of pixels xb .. xe - 1 of row y of the family state's source
+// (its width, height and panorama flag) into sums, three a pixel from column
+// xb; with AVX2, sixteen pixels at once where their segments lie inside.
+void rowSegmentSums(int y, int xb, int xe, const MP_FamilyState &st, const MP_BlurSegment &sg, int *sums);
 } // namespace mp_blurline

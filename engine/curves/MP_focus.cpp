@@ -1,7 +1,10 @@
 #include "MP_focus.h"
 
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_lensframe.h"
+#include "neighbourhood/MP_nbhsmoothing.h"
+#include "neighbourhood/MP_rgb48lanes.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -35,6 +38,70 @@ inline bool windowMean(int x, int y, const MP_FamilyState &st, float *mean)
     return true;
 }
 
+#if MP_HAVE_AVX2_TARGET
+// windowMean's sums for eight neighbouring pixels whose windows lie inside
+// the image, each lane adding its pixel's samples in the same order. The
+// difference weight is computed as MP_MT_CalcFocusDiffTable fills its table
+// (the same float operations, so the same value).
+struct MeanLanes {
+    const MP_FamilyState &st;
+    __m256i centre;
+    mp_rgb48lanes::Masks masks;
+    __m256 v[4]; // weight, red, green, blue
+
+    MP_TARGET_AVX2 void operator()(float kernel, int, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + idx)));
+        const __m256 w = _mm256_mul_ps(mp_rgb48lanes::diffInverse8(_mm256_sub_epi32(ln, centre), 0.25f),
+                                       _mm256_set1_ps(kernel));
+        __m256 ch[3];
+        mp_rgb48lanes::channels(st.source + idx * 3, masks, ch);
+        v[0] = _mm256_add_ps(v[0], w);
+        for (int c = 0; c < 3; ++c)
+            v[1 + c] = _mm256_add_ps(v[1 + c], _mm256_mul_ps(w, ch[c]));
+    }
+};
+
+// windowMean of pixels x .. x + 7 of row y; has[i] false where lane i's
+// window holds no sample.
+MP_TARGET_AVX2 void windowMeans8(int x, int y, const MP_FamilyState &st, float mean[8][3], bool has[8])
+{
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    MeanLanes lanes{st,
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at))),
+                    mp_rgb48lanes::loadMasks(),
+                    {_mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps(), _mm256_setzero_ps()}};
+    mp_rgb48lanes::walkEight(x, y, st, lanes);
+    alignas(32) float sums[4][8];
+    for (int k = 0; k < 4; ++k)
+        _mm256_store_ps(sums[k], lanes.v[k]);
+    for (int i = 0; i < 8; ++i) {
+        const float sw = sums[0][i];
+        has[i] = sw > 0.0f;
+        for (int c = 0; c < 3; ++c)
+            mean[i][c] = has[i] ? sums[1 + c][i] / sw : 0.0f;
+    }
+}
+#endif
+
+// The means of pixels x .. x + 7 of row y, eight lanes at once when the
+// fast paths may run and their windows lie inside the image; false when
+// they do not (the caller then walks pixel by pixel).
+inline bool windowMeansOfEight(int x, int y, const MP_FamilyState &st, int reach, bool lanes, float mean[8][3],
+                               bool has[8])
+{
+#if MP_HAVE_AVX2_TARGET
+    if (lanes && x >= reach && x + 7 + reach <= st.width - 1) {
+        windowMeans8(x, y, st, mean, has);
+        return true;
+    }
+#else
+    (void)x, (void)y, (void)st, (void)reach, (void)lanes, (void)mean, (void)has;
+#endif
+    return false;
+}
+
 inline float focusWeight(int x, int y, const MP_FamilyState &st)
 {
     const float W = float(st.width), H = float(st.height);
@@ -66,14 +133,24 @@ void MP_MT_CalcFocusMasked(TaskFuncParams job)
     using namespace mpfocus;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
+    const int reach = mp_nbhsmooth::windowReach(st);
+    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
+    float means[8][3];
+    bool has[8];
+    int laneFirst = -8; // the first pixel of the eight whose means are held
     for (int y = job.ystart; y < job.yend; ++y) {
+        laneFirst = -8;
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 o = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;
+            if (x >= laneFirst + 8 && windowMeansOfEight(x, y, st, reach, lanes, means, has))
+                laneFirst = x;
+            const bool held = x < laneFirst + 8;
             const float t = mp_lens::geometryOpacity(x, y, st, params);
-            float mean[3];
-            if (!(t > 0.0f) || !windowMean(x, y, st, mean)) {
+            float own[3];
+            const float *mean = held ? means[x - laneFirst] : own;
+            if (!(t > 0.0f) || !(held ? has[x - laneFirst] : windowMean(x, y, st, own))) {
                 mp_nbh::storePixel(out, o);
                 continue;
             }
@@ -90,13 +167,23 @@ void MP_MT_CalcFocusPlain(TaskFuncParams job)
 {
     using namespace mpfocus;
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const int reach = mp_nbhsmooth::windowReach(st);
+    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
+    float means[8][3];
+    bool has[8];
+    int laneFirst = -8; // the first pixel of the eight whose means are held
     for (int y = job.ystart; y < job.yend; ++y) {
+        laneFirst = -8;
         for (int x = 0; x < st.width; ++x) {
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const unsigned short *sp = st.source + at;
             unsigned short *out = st.destination + at;
-            float mean[3];
-            if (!windowMean(x, y, st, mean)) {
+            if (x >= laneFirst + 8 && windowMeansOfEight(x, y, st, reach, lanes, means, has))
+                laneFirst = x;
+            const bool held = x < laneFirst + 8;
+            float own[3];
+            const float *mean = held ? means[x - laneFirst] : own;
+            if (!(held ? has[x - laneFirst] : windowMean(x, y, st, own))) {
                 out[0] = sp[0];
                 out[1] = sp[1];
                 out[2] = sp[2];

@@ -36,6 +36,26 @@ void storeFrame(int width, int height, const unsigned short *src, unsigned short
     st.panorama = MP_UI_GetPanoramaMode() ? 1 : 0;
 }
 
+// Pixels xb .. xe - 1 of row y: effect(x, y, source pixel) laid over the
+// source by the layer and geometry.
+template <class Effect>
+void blendRow(const TaskFuncParams &job, int y, int xb, int xe, Effect &&effect)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    for (int x = xb; x < xe; ++x) {
+        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        const MP_float3 o = mp_nbh::readPixel(st.source + at);
+        unsigned short *out = st.destination + at;
+        const float t = mp_lens::geometryOpacity(x, y, st, params);
+        if (!(t > 0.0f)) {
+            mp_nbh::storePixel(out, o);
+            continue;
+        }
+        mp_nbh::blendAndStore(o, effect(x, y, o), t, st.layerMode, st.layerOpacity, out);
+    }
+}
+
 // The job's rows, pixel by pixel; with a block width above 0, block by
 // block of columns (each pixel is computed from the source alone, so the
 // order does not change it).
@@ -43,22 +63,10 @@ template <class Effect>
 void blendRows(const TaskFuncParams &job, Effect &&effect, int block = 0)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
-    const MP_Params *params = job.params;
     const int step = block > 0 ? block : st.width;
     for (int xb = 0; xb < st.width; xb += step)
-    for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = xb; x < MP_min(st.width, xb + step); ++x) {
-            const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
-            const MP_float3 o = mp_nbh::readPixel(st.source + at);
-            unsigned short *out = st.destination + at;
-            const float t = mp_lens::geometryOpacity(x, y, st, params);
-            if (!(t > 0.0f)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            mp_nbh::blendAndStore(o, effect(x, y, o), t, st.layerMode, st.layerOpacity, out);
-        }
-    }
+        for (int y = job.ystart; y < job.yend; ++y)
+            blendRow(job, y, xb, MP_min(st.width, xb + step), effect);
 }
 
 inline float sharpened(float c, float a)
@@ -184,9 +192,7 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
     const MP_BlurSegment sg{v[kHalfX], v[kHalfY], v[kStepX], v[kStepY], MP_lensState.n[0], v[kWeight],
                             s_offsets.data()};
     const float k = v[kStrength];
-    blendRows(job, [&](int x, int y, const MP_float3 &c) {
-        int sums[3];
-        mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
+    const auto sharpen = [&](const MP_float3 &c, const int sums[3]) {
         const float f = sg.weight * mp_nbh::kInv65535;
         const MP_float3 a{float(sums[0]) * f, float(sums[1]) * f, float(sums[2]) * f};
         const float lum = params->lumr * c.x + params->lumg * c.y + params->lumb * c.z;
@@ -195,7 +201,29 @@ void MP_MT_CalcDirSharpen(TaskFuncParams job)
             return m * ((1.0f - k) * cc + k * sharpened(cc, aa)) + (1.0f - m) * cc;
         };
         return MP_float3{channel(c.x, a.x), channel(c.y, a.y), channel(c.z, a.z)};
-    });
+    };
+    if (!(MP_fastPaths() && MP_cpuHasAvx2())) {
+        blendRows(job, [&](int x, int y, const MP_float3 &c) {
+            int sums[3];
+            mp_blurline::segmentSums(x, y, sg, st.width, st.height, st.source, st.panorama != 0, sums);
+            return sharpen(c, sums);
+        });
+        return;
+    }
+    // As the directional blur: the sums of a row's block of columns first
+    // (sixteen pixels at once where their segments lie inside), block by
+    // block so that the rows the segments read stay in the cache. Every
+    // pixel is computed from the source alone, so the order does not change it.
+    constexpr int kBlock = 256;
+    std::vector<int> sums(std::size_t(kBlock) * 3);
+    for (int xb = 0; xb < st.width; xb += kBlock) {
+        const int xe = MP_min(st.width, xb + kBlock);
+        for (int y = job.ystart; y < job.yend; ++y) {
+            mp_blurline::rowSegmentSums(y, xb, xe, st, sg, sums.data());
+            blendRow(job, y, xb, xe,
+                     [&](int x, int, const MP_float3 &c) { return sharpen(c, sums.data() + 3 * (x - xb)); });
+        }
+    }
 }
 
 void MP_MT_CalcRadialBlur(TaskFuncParams job)

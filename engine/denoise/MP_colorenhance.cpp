@@ -5,7 +5,9 @@
 #include "MP_enhance.h"
 #include "MP_math.h"
 #include "MP_limits.h"
+#include "neighbourhood/MP_nbhsmoothing.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
+#include "neighbourhood/MP_rgb48lanes.h"
 
 #include <cmath>
 
@@ -77,6 +79,20 @@ inline MP_float3 colorEffect(int x, int y, const MP_FamilyState &st, const MP_fl
     return {F * c.x, F * c.y, F * c.z};
 }
 
+// The artistic enhancer's window average around which its second walk
+// weighs: kept as a whole 16-bit step (truncated), so flat areas tend to
+// sit one step above it and darken a little.
+inline int artworkAverage(float sq, float sl)
+{
+    return MP_clamp(mp_nbh::safeTrunc(((sl * mp_nbh::kInv65535) / sq) * 65535.0f), 0, 65535);
+}
+
+inline MP_float3 artworkFinish(float sq2, float sd, const MP_float3 &c)
+{
+    const float F = sq2 > 0.0f ? sd / sq2 + 1.0f : 1.0f;
+    return {F * c.x, F * c.y, F * c.z};
+}
+
 // Artistic edge enhancer: false when the window holds no sample (a row
 // narrower than the step), where the pixel keeps its value.
 inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float3 &c, MP_float3 *e)
@@ -92,9 +108,7 @@ inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float
     });
     if (!(sq > 0.0f))
         return false;
-    // The average is kept as a whole 16-bit step (truncated), so flat areas
-    // tend to sit one step above it and darken a little.
-    const int A = MP_clamp(mp_nbh::safeTrunc(((sl * mp_nbh::kInv65535) / sq) * 65535.0f), 0, 65535);
+    const int A = artworkAverage(sq, sl);
     float sq2 = 0.0f, sd = 0.0f;
     mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t i) {
         const int j = 65536 + int(lum[i]) - A;
@@ -102,10 +116,35 @@ inline bool artworkEffect(int x, int y, const MP_FamilyState &st, const MP_float
         sq2 += q;
         sd += q * MP_diffPowTable[j];
     });
-    const float F = sq2 > 0.0f ? sd / sq2 + 1.0f : 1.0f;
-    *e = {F * c.x, F * c.y, F * c.z};
+    *e = artworkFinish(sq2, sd, c);
     return true;
 }
+
+#if MP_HAVE_AVX2_TARGET
+// The artistic enhancer's plain store of pixels x .. x + 7 of row y, whose
+// windows lie inside the image (no panorama): both walks eight lanes at once.
+MP_TARGET_AVX2 void artworkEight(int x, int y, const MP_FamilyState &st)
+{
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    int centre[8];
+    for (int i = 0; i < 8; ++i)
+        centre[i] = st.luminance[at + i];
+    float sq[8], sl[8], sq2[8], sd[8];
+    mp_rgb48lanes::diffSums8<true>(x, y, st, centre, sq, sl);
+    bool any = false;
+    for (int i = 0; i < 8; ++i) {
+        const bool has = sq[i] > 0.0f;
+        any = any || has;
+        centre[i] = has ? artworkAverage(sq[i], sl[i]) : 0;
+    }
+    if (any)
+        mp_rgb48lanes::diffSums8<false>(x, y, st, centre, sq2, sd);
+    for (int i = 0; i < 8; ++i) {
+        const MP_float3 c = mp_nbh::readPixel(st.source + (at + i) * 3);
+        storeClamped(st.destination + (at + i) * 3, sq[i] > 0.0f ? artworkFinish(sq2[i], sd[i], c) : c);
+    }
+}
+#endif
 
 template <bool Full, bool Artwork>
 void enhanceWorker(TaskFuncParams job)
@@ -121,8 +160,19 @@ void enhanceWorker(TaskFuncParams job)
                                MP_paramValue(params, 3, 4) + 0.001f);
         mc = st.strength;
     }
+    // The artistic enhancer's plain store (no layer, no geometry) of pixels
+    // whose windows lie inside the image takes eight pixels at once.
+    const int reach = mp_nbhsmooth::windowReach(st);
+    const bool lanes = Artwork && !Full && !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
+#if MP_HAVE_AVX2_TARGET
+            if (lanes && x >= reach && x + 7 + reach <= st.width - 1) {
+                artworkEight(x, y, st);
+                x += 7;
+                continue;
+            }
+#endif
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 c = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;

@@ -5,7 +5,9 @@
 #include "MP_math.h"
 #include "MP_sampling.h"
 #include "MP_limits.h"
+#include "neighbourhood/MP_nbhsmoothing.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
+#include "neighbourhood/MP_rgb48lanes.h"
 
 #include <cmath>
 
@@ -40,6 +42,23 @@ struct Weights {
     float micro, macro;
 };
 
+inline void storeClamped(unsigned short *out, const MP_float3 &v)
+{
+    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
+}
+
+// The effect F x c of a pixel with luminance l0 from its window's sums.
+inline MP_float3 enhanceFinish(float sq, float sd, int l0, const Weights &wt, const MP_float3 &c)
+{
+    const float det = sd / sq;
+    const float n = 1.0f / (sqrtf(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f);
+    const float V =
+        ((5.0f * det * n + 1.0f) * wt.micro + (1.3f * det + 1.0f) * (1.0f - wt.micro)) * wt.macro + (1.0f - wt.macro);
+    const float m = MP_curveTable[l0];
+    const float F = V * m + (1.0f - m);
+    return {F * c.x, F * c.y, F * c.z};
+}
+
 // The effect F x c of pixel (x, y); false when its window holds no sample
 // (a row narrower than the step), where the pixel keeps its value.
 inline bool enhanceEffect(int x, int y, const MP_FamilyState &st, const Weights &wt, const MP_float3 &c,
@@ -57,20 +76,28 @@ inline bool enhanceEffect(int x, int y, const MP_FamilyState &st, const Weights 
     });
     if (!(sq > 0.0f))
         return false;
-    const float det = sd / sq;
-    const float n = 1.0f / (sqrtf(c.x * c.x + c.y * c.y + c.z * c.z) + 0.001f);
-    const float V =
-        ((5.0f * det * n + 1.0f) * wt.micro + (1.3f * det + 1.0f) * (1.0f - wt.micro)) * wt.macro + (1.0f - wt.macro);
-    const float m = MP_curveTable[l0];
-    const float F = V * m + (1.0f - m);
-    *e = {F * c.x, F * c.y, F * c.z};
+    *e = enhanceFinish(sq, sd, l0, wt, c);
     return true;
 }
 
-inline void storeClamped(unsigned short *out, const MP_float3 &v)
+#if MP_HAVE_AVX2_TARGET
+// Pixels x .. x + 7 of row y, whose windows lie inside the image (no
+// panorama), with their window sums taken eight lanes at once.
+MP_TARGET_AVX2 void enhanceEight(int x, int y, const MP_FamilyState &st, const Weights &wt)
 {
-    mp_nbh::storePixel(out, {MP_clampf(v.x, 0.0f, 1.0f), MP_clampf(v.y, 0.0f, 1.0f), MP_clampf(v.z, 0.0f, 1.0f)});
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    int l0[8];
+    for (int i = 0; i < 8; ++i)
+        l0[i] = st.luminance[at + i];
+    float sq[8], sd[8];
+    mp_rgb48lanes::diffSums8<false>(x, y, st, l0, sq, sd);
+    for (int i = 0; i < 8; ++i) {
+        const MP_float3 c = mp_nbh::readPixel(st.source + (at + i) * 3);
+        const MP_float3 e = sq[i] > 0.0f ? enhanceFinish(sq[i], sd[i], l0[i], wt, c) : c;
+        storeClamped(st.destination + (at + i) * 3, e);
+    }
 }
+#endif
 
 template <bool Full>
 void enhanceWorker(TaskFuncParams job)
@@ -79,8 +106,19 @@ void enhanceWorker(TaskFuncParams job)
     const MP_Params *params = job.params;
     const Weights wt{MP_paramValue(params, 2, 0), MP_paramValue(params, 1, 0)};
     const bool geo = Full && params->geometry_needed != 0;
+    // The plain store (no layer, no geometry) of pixels whose windows lie
+    // inside the image takes eight pixels at once.
+    const int reach = mp_nbhsmooth::windowReach(st);
+    const bool lanes = !Full && !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < st.width; ++x) {
+#if MP_HAVE_AVX2_TARGET
+            if (lanes && x >= reach && x + 7 + reach <= st.width - 1) {
+                enhanceEight(x, y, st, wt);
+                x += 7;
+                continue;
+            }
+#endif
             const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
             const MP_float3 c = mp_nbh::readPixel(st.source + at);
             unsigned short *out = st.destination + at;

@@ -78,6 +78,58 @@ MP_TARGET_AVX2 inline void walkEight(int x, int y, const MP_FamilyState &st, Vis
     }
 }
 
+// 1 / (j / 65535 + eps) of eight luminance differences d, with j = d for
+// d >= 0 and -1 - d below: the value a difference table filled by
+// mp_nbhsmooth::fillDiffInverse holds at 65536 + d (the same float
+// operations, so the same value).
+MP_TARGET_AVX2 inline __m256 diffInverse8(__m256i d, float eps)
+{
+    const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+    return _mm256_div_ps(_mm256_set1_ps(1.0f), _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j),
+                                                                           _mm256_set1_ps(mp_nbh::kInv65535)),
+                                                             _mm256_set1_ps(eps)));
+}
+
+// Difference-weighted sums of eight lanes over their windows (walkEight):
+// each sample weighs q = kernel x 1 / (|d| / 65535 + 0.001) with d its
+// luminance minus the lane's centre; `weight` adds q and `detail` adds
+// q x MP_diffPowTable[65536 + d] or, with Lum, q x the sample's luminance,
+// each lane in the order of the per-pixel walk. The inverse is computed as
+// the table pass of these operators fills MP_diffInvTable (the same float
+// operations, so the same value), which spares one gather per sample.
+template <bool Lum>
+struct DiffLanes {
+    const unsigned short *luminance;
+    __m256i centre;
+    __m256 weight, detail;
+
+    MP_TARGET_AVX2 void operator()(float kernel, int, std::size_t idx)
+    {
+        const __m256i ln =
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(luminance + idx)));
+        const __m256i d = _mm256_sub_epi32(ln, centre);
+        const __m256 q = _mm256_mul_ps(_mm256_set1_ps(kernel), diffInverse8(d, 0.001f));
+        weight = _mm256_add_ps(weight, q);
+        if (Lum)
+            detail = _mm256_add_ps(detail, _mm256_mul_ps(q, _mm256_cvtepi32_ps(ln)));
+        else
+            detail = _mm256_add_ps(detail, _mm256_mul_ps(q, _mm256_i32gather_ps(MP_diffPowTable + 65536, d, 4)));
+    }
+};
+
+// The sums of DiffLanes for pixels x .. x + 7 of row y around the centres c
+// (eight luminance values); the windows lie inside the image.
+template <bool Lum>
+MP_TARGET_AVX2 inline void diffSums8(int x, int y, const MP_FamilyState &st, const int c[8], float weight[8],
+                                     float detail[8])
+{
+    DiffLanes<Lum> lanes{st.luminance, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(c)), _mm256_setzero_ps(),
+                         _mm256_setzero_ps()};
+    walkEight(x, y, st, lanes);
+    _mm256_storeu_ps(weight, lanes.weight);
+    _mm256_storeu_ps(detail, lanes.detail);
+}
+
 // The five running sums v of eight lanes as eight per-pixel sums (a type
 // built from five floats in the same order).
 template <class Sums>

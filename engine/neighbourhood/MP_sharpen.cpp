@@ -5,6 +5,7 @@
 #include "MP_nbhtoolkit.h"
 #include "MP_limits.h"
 #include "MP_nbhwindowframe.h"
+#include "MP_simdrows.h"
 #include "curves/MP_lensframe.h"
 
 namespace {
@@ -88,6 +89,64 @@ inline float subFactor(int x, int y, const unsigned short *sp, const MP_FamilySt
     return (1.0f - s) + (C - a) / (d * (C + 0.001f)) * s;
 }
 
+#if MP_HAVE_AVX2_TARGET
+// sharpen() and the plain store of pixels x .. x + 7 of row y, whose 3 x 3
+// blocks lie inside the image horizontally (x >= 1, x + 8 < width): each lane
+// repeats the per-pixel float operations in their order; the integer
+// minimum and maximum do not depend on the order.
+MP_TARGET_AVX2 void sharpenEight(int x, int y, const MP_FamilyState &st)
+{
+    const std::size_t w = std::size_t(st.width);
+    const std::size_t at = std::size_t(y) * w + std::size_t(x);
+    __m128i mn = _mm_set1_epi16(-1), mx = _mm_setzero_si128();
+    for (int dy = -1; dy <= 1; ++dy) {
+        const int yy = y + dy;
+        if (yy < 0 || yy >= st.height)
+            continue;
+        const unsigned short *row = st.luminance + std::size_t(yy) * w + std::size_t(x);
+        for (int dx = -1; dx <= 1; ++dx) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + dx));
+            mn = _mm_min_epu16(mn, v);
+            mx = _mm_max_epu16(mx, v);
+        }
+    }
+    const __m256i lo = _mm256_cvtepu16_epi32(mn), hi = _mm256_cvtepu16_epi32(mx);
+    const __m256i Lc = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.luminance + at)));
+    const __m256i range = _mm256_sub_epi32(hi, lo);
+    const __m256 sharpens = _mm256_castsi256_ps(_mm256_and_si256(_mm256_cmpgt_epi32(range, _mm256_setzero_si256()),
+                                                                 _mm256_cmpgt_epi32(Lc, _mm256_setzero_si256())));
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256 wt = _mm256_min_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(range), _mm256_set1_ps(0.00030518044f)), one);
+    const __m256i lo2 = _mm256_srai_epi32(lo, 1), hi2 = _mm256_srai_epi32(hi, 1);
+    const __m256 fL = _mm256_cvtepi32_ps(Lc);
+    const __m256 num = _mm256_cvtepi32_ps(_mm256_sub_epi32(Lc, lo2));
+    const __m256 den = _mm256_mul_ps(
+        _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_add_epi32(_mm256_sub_epi32(hi2, lo2), _mm256_set1_epi32(32768))), fL),
+        _mm256_set1_ps(kInv65535));
+    const __m256 ratio = _mm256_div_ps(num, den);
+    const __m256 s = _mm256_set1_ps(st.strength);
+    const __m256 f = _mm256_add_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(ratio, wt), _mm256_sub_ps(one, wt)), s), _mm256_sub_ps(one, s));
+    const __m256 m = _mm256_i32gather_ps(MP_curveTable, Lc, 4);
+    __m256 fs[3], ms[3], cond[3], o[3];
+    mp_simd::spreadOverRgb8(f, &fs[0], &fs[1], &fs[2]);
+    mp_simd::spreadOverRgb8(m, &ms[0], &ms[1], &ms[2]);
+    mp_simd::spreadOverRgb8(sharpens, &cond[0], &cond[1], &cond[2]);
+    const unsigned short *src = st.source + at * 3;
+    mp_simd::loadWords24(src, &o[0], &o[1], &o[2]);
+    __m256 out[3];
+    for (int k = 0; k < 3; ++k) {
+        o[k] = _mm256_mul_ps(o[k], _mm256_set1_ps(kInv65535));
+        const __m256 sharp = _mm256_blendv_ps(o[k], _mm256_mul_ps(fs[k], o[k]), cond[k]);
+        const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_sub_ps(one, ms[k]), o[k]), _mm256_mul_ps(ms[k], sharp));
+        // MP_clampf(v, 0, 1): the upper bound first, a NaN kept.
+        const __m256 c = _mm256_max_ps(_mm256_setzero_ps(), _mm256_min_ps(one, v));
+        out[k] = _mm256_mul_ps(c, _mm256_set1_ps(65535.0f));
+    }
+    mp_simd::storeCodes24(st.destination + at * 3, out[0], out[1], out[2]);
+}
+#endif
+
 } // namespace mpsharpen
 } // namespace
 
@@ -95,8 +154,16 @@ void MP_MT_CalcSharpenPlain(TaskFuncParams job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const int w = st.width;
+    const bool lanes = MP_fastPaths() && MP_cpuHasAvx2();
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
+#if MP_HAVE_AVX2_TARGET
+            if (lanes && x >= 1 && x + 8 <= w - 1) {
+                mpsharpen::sharpenEight(x, y, st);
+                x += 7;
+                continue;
+            }
+#endif
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
             const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
             const MP_float3 c = mpsharpen::sharpen(x, y, o, st);

@@ -2,7 +2,9 @@
 // radial blur's arc taken eight samples at a time and the directional blur's
 // sums of sixteen pixels at once. Random pictures, odd sizes, one column or
 // row, segments and arcs that leave the picture (a halo larger than it),
-// preview scaling, and a layer blend with a geometry mask.
+// preview scaling, and a layer blend with a geometry mask (the directional
+// sharpening shares the directional blur's sums); the focus blur's window
+// means of eight pixels at once.
 #include "LensTestSupport.h"
 #include "MP_fastpaths.h"
 
@@ -23,8 +25,10 @@ protected:
 };
 
 // Runs `name` with the fast paths off and on (each on its own copy of the
-// block) and expects the same codes, and a result that is not the source.
-void expectFastEqualsPlain(const char *name, int w, int h, const Image &src, const MP_Params &block)
+// block) and expects the same codes, and (unless `mayKeep`: a picture the
+// operator leaves as it is) a result that is not the source.
+void expectFastEqualsPlain(const char *name, int w, int h, const Image &src, const MP_Params &block,
+                           bool mayKeep = false)
 {
     MP_Params p = block, q = block;
     Image plain, fast;
@@ -37,7 +41,9 @@ void expectFastEqualsPlain(const char *name, int w, int h, const Image &src, con
     for (std::size_t i = 0; i < fast.size(); ++i)
         differing += fast[i] != plain[i];
     EXPECT_EQ(differing, 0u);
-    EXPECT_NE(fast, src);
+    if (!mayKeep) {
+        EXPECT_NE(fast, src);
+    }
 }
 
 struct RadialCase {
@@ -128,7 +134,53 @@ TEST_F(LensLanesTest, DirBlurRowSumsGiveTheBitsOfThePixelSums)
         }
         MP_UI_SetPanoramaMode(c.panorama ? 1 : 0);
         expectFastEqualsPlain("MP_calcPixelDirBlur", c.w, c.h, src, *p);
+        // The directional sharpening takes the same segment sums (row 0 its
+        // strength).
+        expectFastEqualsPlain("MP_calcPixelDirSharpen", c.w, c.h, src, *p);
         MP_UI_SetPanoramaMode(0);
+    }
+}
+
+TEST_F(LensLanesTest, FocusEightWindowMeansGiveTheBitsOfThePixelMeans)
+{
+    struct FocusCase {
+        int w, h;
+        float blur, size;
+        int loopstep;
+        int layerMode;
+        float opacity;
+        bool geometry;
+    };
+    const FocusCase cases[] = {
+        {157, 133, 0.02f, 0.5f, 1, 0, 100.0f, false},
+        {211, 97, 0.06f, 0.2f, 1, 0, 100.0f, false},
+        {203, 71, 0.1f, 0.7f, 3, 0, 100.0f, false}, // a coarser step
+        {1, 97, 0.2f, 0.9f, 1, 0, 100.0f, false},   // one column (kept as it is)
+        {97, 1, 0.2f, 0.9f, 1, 0, 100.0f, false},   // one row (kept as it is)
+        {9, 41, 0.004f, 0.9f, 1, 0, 100.0f, false}, // one group of eight beside one-pixel windows
+        {19, 13, 1.0f, 0.5f, 1, 0, 100.0f, false},  // windows far wider than the picture
+        {141, 119, 0.03f, 0.4f, 1, 6, 60.0f, true}, // the layer blend the styles ask for
+        {141, 119, 0.03f, 0.4f, 2, 0, 100.0f, true},
+    };
+    unsigned seed = 71;
+    for (const FocusCase &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " blur " << c.blur << " step " << c.loopstep
+                                        << " layer " << c.layerMode);
+        const Image src = noise(c.w, c.h, seed++);
+        auto p = block();
+        p->loopstep = c.loopstep;
+        p->cpu_loopstep_mulitplier = 1.0f;
+        p->p[0][0] = c.blur;
+        p->p[1][0] = c.size;
+        p->p[2][0] = 0.4f;
+        p->p[2][1] = 0.6f;
+        p->p[3][0] = float(c.layerMode);
+        p->p[3][1] = c.opacity;
+        if (c.geometry) {
+            const float soft[8] = {1.0f, 0.3f, 0.35f, 0.2f, 0.5f, 1.0f, 0.45f, 0.55f};
+            std::copy(soft, soft + 8, p->p[4]);
+        }
+        expectFastEqualsPlain("MP_calcPixelFocus", c.w, c.h, src, *p, c.w == 1 || c.h == 1);
     }
 }
 
