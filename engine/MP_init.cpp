@@ -5,7 +5,6 @@
 #include "MP_buffers.h"
 #include "MP_charts.h"
 #include "colour/MP_analoggrain.h"
-#include "colourmodule/MP_colourmodule.h"
 #include "denoise/MP_kernelsharpen.h"
 #include "MP_view.h"
 #include "hdr/MP_align.h"
@@ -82,8 +81,7 @@ int MP_UI_InitEngine(const char *texturePath, int idealThreadCount, int screenWi
     MP_buildNormalizedColorTable();
     MP_UI_CalcZoomTable(1);
     MP_buildColorWheelPicture();
-    // The colour module classifies pixels through this table.
-    MP_CM_BuildHSVTable();
+    // The colour module's HSV table is built by its first user, not here.
     // The position picker's background: the Mandelbrot set at its defaults.
     MP_Params block;
     MP_mandelbrotPickerParams(&block);

@@ -114,7 +114,8 @@ int initOpenCL(Startup::COpenCLCheck &check)
 
 int Startup::Run(const SEditionInfo &edition, int &argc, char **argv)
 {
-    const double startStamp = MP_getTimeStamp();
+    double startStamp = MP_getTimeStamp();
+    UseLargeHeapPages(argv, startStamp);
     // Relative picture names on the command line mean this folder; the
     // program folder becomes the current one further down.
     const QString startFolder = QDir::currentPath();

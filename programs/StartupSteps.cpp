@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <iostream>
 #include <limits>
@@ -81,6 +82,67 @@ QString Startup::JoinArguments(int argc, char **argv)
     for (int i = 1; i < argc; ++i)
         parts.append(QString::fromLocal8Bit(argv[i]));
     return parts.join(QLatin1Char(' '));
+}
+
+namespace {
+constexpr char kTunables[] = "GLIBC_TUNABLES";
+constexpr char kHeapPages[] = "glibc.malloc.hugetlb";
+// Set only between the restart and its first line: "<stamp>;<0|1>;<old value>".
+constexpr char kRestarted[] = "VERDANE_RESTARTED_FOR_HEAP_PAGES";
+} // namespace
+
+QByteArray Startup::HeapTunables(const char *current, const QByteArray &thpEnabled)
+{
+    const QByteArray value(current ? current : "");
+    if (!thpEnabled.contains("[madvise]") || value.contains(kHeapPages))
+        return QByteArray();
+    return (value.isEmpty() ? QByteArray() : value + ':') + kHeapPages + "=1";
+}
+
+void Startup::UseLargeHeapPages(char **argv, double &startStamp)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // The sanitizers bring their own allocator.
+    (void)argv;
+    (void)startStamp;
+#else
+    if (const char *restarted = std::getenv(kRestarted)) {
+        const QByteArray text(restarted);
+        const qsizetype first = text.indexOf(';');
+        const qsizetype second = first < 0 ? -1 : text.indexOf(';', first + 1);
+        bool stampRead = false;
+        const double stamp = text.left(first < 0 ? 0 : first).toDouble(&stampRead);
+        if (stampRead && stamp > 0.0 && stamp <= startStamp)
+            startStamp = stamp;
+        if (second > first && text.mid(first + 1, second - first - 1) == "1")
+            setenv(kTunables, text.mid(second + 1).constData(), 1);
+        else
+            unsetenv(kTunables);
+        unsetenv(kRestarted);
+        return;
+    }
+    QByteArray thpEnabled;
+    if (FILE *file = std::fopen("/sys/kernel/mm/transparent_hugepage/enabled", "rb")) {
+        char text[256] = {};
+        thpEnabled = QByteArray(text, int(std::fread(text, 1, sizeof text - 1, file)));
+        std::fclose(file);
+    }
+    const char *current = std::getenv(kTunables);
+    const QByteArray tunables = HeapTunables(current, thpEnabled);
+    if (tunables.isEmpty())
+        return;
+    const QByteArray old(current ? current : "");
+    const QByteArray marker = QByteArray::number(startStamp, 'f', 0) + (current ? ";1;" : ";0;") + old;
+    setenv(kRestarted, marker.constData(), 1);
+    setenv(kTunables, tunables.constData(), 1);
+    execv("/proc/self/exe", argv);
+    // Not restarted: go on in this process with the environment it had.
+    unsetenv(kRestarted);
+    if (current)
+        setenv(kTunables, old.constData(), 1);
+    else
+        unsetenv(kTunables);
+#endif
 }
 
 QString Startup::JoinArgumentsFrom(int argc, char **argv, const QString &startFolder)

@@ -3,6 +3,7 @@
 // of each edition, the product link file, the link page, the start-up log,
 // the installer's language call, the OpenCL probe program and the texts
 // start-up prints.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +55,24 @@ QString JoinArguments(int argc, char **argv);
 // over has a current folder of its own. Switches (a leading '-') stay as
 // they are.
 QString JoinArgumentsFrom(int argc, char **argv, const QString &startFolder);
+
+// Building the main window allocates hundreds of thousands of small blocks;
+// with the C library's heap on 4 KB pages, every new page costs a fault, and
+// the start spends about a third of its time there. The library puts its
+// heap on large pages when GLIBC_TUNABLES asks for it, which it reads only
+// when a process starts. HeapTunables gives the value to start with: the
+// current value plus "glibc.malloc.hugetlb=1", or an empty text when nothing
+// is to be done (the system offers large pages only on request when
+// thpEnabled, the content of /sys/kernel/mm/transparent_hugepage/enabled,
+// selects "[madvise]"; a value that already names the setting stands).
+QByteArray HeapTunables(const char *current, const QByteArray &thpEnabled);
+// Called first thing: restarts the program (same file, same arguments) with
+// HeapTunables' value when there is one. In the restarted program it puts the
+// first process's environment back, so programs started later inherit it
+// unchanged, and moves startStamp back to the first process's start, so that
+// the start-up time still counts from the first exec. If the restart fails,
+// the program goes on as it is.
+void UseLargeHeapPages(char **argv, double &startStamp);
 
 // home + "/ProjectData/" + the edition's link file name.
 QString ProductLinkFilePath(const SEditionInfo &edition, const QString &homeFolder);

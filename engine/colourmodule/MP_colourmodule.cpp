@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -182,8 +183,14 @@ void layerWorker(TaskFuncParams job)
     }
 }
 
+// The tables are built on first use: a start-up that never opens the colour
+// module keeps the 12 MB table out of memory. Callers may come from several
+// threads, so the first build is serialised.
+std::mutex g_tablesMutex;
+
 void ensureTables()
 {
+    std::lock_guard<std::mutex> lock(g_tablesMutex);
     if (g_hsvTable.empty())
         MP_CM_BuildHSVTable();
     if (g_selectionTable.empty())

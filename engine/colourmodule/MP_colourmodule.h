@@ -47,7 +47,7 @@ struct SCMCalcData {
 // HSV of an RGB colour (0..1) by the module's formula (hue 0..1, 0 = red).
 void MP_CM_RGBtoHSV(float r, float g, float b, float *h, float *s, float *v);
 
-// Fills the 128^3 HSV table; run once by MP_UI_InitEngine. Entry index
+// Fills the 128^3 HSV table; the functions below run it on their first use. Entry index
 // r * 16384 + g * 128 + b stands for (r/127, g/127, b/127).
 void MP_CM_BuildHSVTable();
 // True once the table has been built (the functions below build it on demand).

@@ -221,4 +221,69 @@ TEST_F(ProgramRun, SecondStartHandsOverItsCommandLineAndLeavesTheLogAlone)
     EXPECT_TRUE(first.readAllStandardOutput().contains("Message received: " + handedOver));
 }
 
+// The program restarts itself once so that its heap lies on large pages (the
+// system gives them on request here); the restarted process keeps the
+// arguments, a value the caller set for the setting stands, and the start
+// goes on as before.
+TEST_F(ProgramRun, RestartsWithItsHeapOnLargePagesWhereTheSystemOffersThem)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator";
+#endif
+    if (!readFile(QStringLiteral("/sys/kernel/mm/transparent_hugepage/enabled")).contains("[madvise]"))
+        GTEST_SKIP() << "large pages are not offered on request on this system";
+    struct Case {
+        const char *name;
+        const char *tunables; // nullptr: not set
+        bool largePages;
+    } cases[] = {{"not set", nullptr, true}, {"other setting", "glibc.malloc.check=0", true},
+                 {"set by the caller", "glibc.malloc.hugetlb=0", false}};
+    int index = 0;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        m_homePath = m_home.path() + QStringLiteral("/case%1").arg(index++);
+        ASSERT_TRUE(QDir().mkpath(m_homePath));
+        QProcess program;
+        QProcessEnvironment env = environment(60000);
+        env.remove(QStringLiteral("GLIBC_TUNABLES"));
+        if (c.tunables)
+            env.insert(QStringLiteral("GLIBC_TUNABLES"), QLatin1String(c.tunables));
+        program.setProcessEnvironment(env);
+        program.setWorkingDirectory(home());
+        program.start(kVerdane, {QStringLiteral("-x"), QStringLiteral("-y")});
+        ASSERT_TRUE(program.waitForStarted(10000));
+        const QString proc = QStringLiteral("/proc/%1/").arg(program.processId());
+        QByteArray output;
+        for (QDeadlineTimer deadline(60000); !deadline.hasExpired() && !output.contains("Startup-Time: ");
+             QThread::msleep(50)) {
+            program.waitForReadyRead(0);
+            output += program.readAllStandardOutput();
+        }
+        ASSERT_TRUE(output.contains("Startup-Time: ")) << output.right(300).constData();
+        const QByteArray cmdline = readFile(proc + QStringLiteral("cmdline"));
+        const QByteArray smaps = readFile(proc + QStringLiteral("smaps"));
+        program.kill();
+        program.waitForFinished(10000);
+
+        EXPECT_EQ(cmdline, QFile::encodeName(kVerdane) + QByteArray("\0-x\0-y\0", 7));
+        // The heap's first pieces lie below the first large-page boundary;
+        // look at all of them.
+        bool eligible = false;
+        int heapParts = 0;
+        for (qsizetype at = smaps.indexOf("[heap]"); at >= 0; at = smaps.indexOf("[heap]", at + 1)) {
+            ++heapParts;
+            const qsizetype line = smaps.indexOf("THPeligible:", at);
+            eligible = eligible || (line >= 0 && smaps.mid(line, 32).simplified().startsWith("THPeligible: 1"));
+        }
+        ASSERT_GT(heapParts, 0);
+        EXPECT_EQ(eligible, c.largePages);
+        const QByteArray log = readFile(home() + QStringLiteral("/Verdane 1/startup.log"));
+        EXPECT_EQ(log.count("Programm-ID: "), 1) << "one start, one log";
+        EXPECT_TRUE(log.contains("\nArgc: 3 Argv: -x -y\n")) << log.right(400).constData();
+        // The start-up time counts from the first exec: never a small figure.
+        const qsizetype at = output.indexOf("Startup-Time: ");
+        EXPECT_GT(output.mid(at + 14).split(' ').value(0).toInt(), 0);
+    }
+}
+
 } // namespace

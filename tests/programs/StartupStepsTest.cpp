@@ -231,6 +231,68 @@ TEST(InstallerCall, MapsOnlyTheThreeLanguageArguments)
 
 namespace {
 
+TEST(HeapPages, TunablesAddTheHeapSettingOnlyWhereLargePagesComeOnRequest)
+{
+    const QByteArray madvise("always [madvise] never\n");
+    const struct {
+        const char *name;
+        const char *current;
+        QByteArray thp;
+        QByteArray expected;
+    } cases[] = {
+        {"not set", nullptr, madvise, "glibc.malloc.hugetlb=1"},
+        {"empty", "", madvise, "glibc.malloc.hugetlb=1"},
+        {"other settings stay", "glibc.malloc.check=0", madvise, "glibc.malloc.check=0:glibc.malloc.hugetlb=1"},
+        {"the caller's choice stands", "glibc.malloc.hugetlb=0", madvise, ""},
+        {"large pages always", nullptr, "[always] madvise never\n", ""},
+        {"large pages never", nullptr, "always madvise [never]\n", ""},
+        {"no such file", nullptr, "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Startup::HeapTunables(c.current, c.thp), c.expected) << c.name;
+    }
+}
+
+TEST(HeapPages, TheRestartedProgramPutsBackTheFirstEnvironmentAndStartTime)
+{
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers bring their own allocator: no restart";
+#endif
+    const QByteArray saved = qgetenv("GLIBC_TUNABLES");
+    const bool wasSet = qEnvironmentVariableIsSet("GLIBC_TUNABLES");
+    char program[] = "program";
+    char *argv[] = {program, nullptr};
+    const struct {
+        const char *name;
+        const char *marker;
+        const char *expected; // nullptr: not set
+        double stamp;
+    } cases[] = {
+        {"was set", "1234;1;glibc.malloc.check=0", "glibc.malloc.check=0", 1234.0},
+        {"was set empty", "1234;1;", "", 1234.0},
+        {"was not set", "1234;0;", nullptr, 1234.0},
+        {"a later stamp is no start", "999999;0;", nullptr, 5000.0},
+        {"damaged", "x", nullptr, 5000.0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        qputenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1");
+        qputenv("VERDANE_RESTARTED_FOR_HEAP_PAGES", c.marker);
+        double stamp = 5000.0;
+        Startup::UseLargeHeapPages(argv, stamp); // restarted: never execs again
+        EXPECT_FALSE(qEnvironmentVariableIsSet("VERDANE_RESTARTED_FOR_HEAP_PAGES"));
+        EXPECT_EQ(qEnvironmentVariableIsSet("GLIBC_TUNABLES"), c.expected != nullptr);
+        if (c.expected) {
+            EXPECT_EQ(qgetenv("GLIBC_TUNABLES"), QByteArray(c.expected));
+        }
+        EXPECT_EQ(stamp, c.stamp);
+    }
+    if (wasSet)
+        qputenv("GLIBC_TUNABLES", saved);
+    else
+        qunsetenv("GLIBC_TUNABLES");
+}
+
 TEST(CommandLine, RelativeNamesMeanTheStartFolderAndSwitchesStay)
 {
     const struct {

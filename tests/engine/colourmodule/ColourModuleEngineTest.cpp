@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace colourmodule_engine_test {
@@ -62,10 +64,21 @@ SCMCalcData redSlot(const Image &src, Image &dst, int w, int h, float dstHue)
     return d;
 }
 
-TEST_F(ColourModuleEngine, InitBuildsTheHsvTable)
+TEST_F(ColourModuleEngine, TheHsvTableBuiltOnFirstUseHoldsEveryEntrysHsv)
 {
+    // Several first users at once: each must see the whole table.
+    std::vector<const unsigned short *> seen(4, nullptr);
+    {
+        std::vector<std::thread> users;
+        for (std::size_t i = 0; i < seen.size(); ++i)
+            users.emplace_back([&seen, i] { seen[i] = MP_CM_GetHSVTable(); });
+        for (std::thread &user : users)
+            user.join();
+    }
     ASSERT_TRUE(MP_CM_HasHSVTable());
     const unsigned short *t = MP_CM_GetHSVTable();
+    for (const unsigned short *p : seen)
+        EXPECT_EQ(p, t);
     // (127, 0, 0) is pure red: hue 0, saturation and value full.
     const std::size_t red = std::size_t(127 * 16384) * 3;
     EXPECT_EQ(t[red], 0);
@@ -74,6 +87,18 @@ TEST_F(ColourModuleEngine, InitBuildsTheHsvTable)
     // (0, 127, 127) is cyan: hue one half.
     const std::size_t cyan = std::size_t(127 * 128 + 127) * 3;
     EXPECT_NEAR(t[cyan], 32767, 1);
+    // Every entry: the module's conversion of its grid colour, held to 0..1.
+    auto code = [](float x) { return (unsigned short)(int)(std::min(std::max(x, 0.0f), 1.0f) * 65535.0f); };
+    std::size_t wrong = 0;
+    for (int r = 0; r < 128; ++r)
+        for (int g = 0; g < 128; ++g)
+            for (int b = 0; b < 128; ++b) {
+                float h, s, v;
+                MP_CM_RGBtoHSV(r * 0.007874016f, g * 0.007874016f, b * 0.007874016f, &h, &s, &v);
+                const unsigned short *e = t + (std::size_t(r) * 16384 + std::size_t(g) * 128 + std::size_t(b)) * 3;
+                wrong += e[0] != code(h) || e[1] != code(s) || e[2] != code(v);
+            }
+    EXPECT_EQ(wrong, 0u);
 }
 
 TEST_F(ColourModuleEngine, SelectionWeightOfTheRedWindow)
