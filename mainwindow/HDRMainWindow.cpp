@@ -40,6 +40,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSettings>
@@ -61,6 +62,40 @@ QString programTr(const char *text) { return QCoreApplication::translate("Progra
 
 // The interface background as six lower-case hexadecimal digits.
 QString backgroundHex() { return QStringLiteral("%1").arg(MP_UI_GetBackgroundColor() & 0xFFFFFF, 6, 16, QLatin1Char('0')); }
+
+// Every new widget posts itself a polish request. A picture named on the
+// command line loads inside the construction, and the load's progress handles
+// pending events: without this hold it would polish every hidden widget of the
+// window under the style sheet there, work that a start without a picture
+// does while the splash screen shows. The requests are held for the load and
+// posted again after it, in their order; a widget shown in between (the
+// progress window, a message box) is polished by its show as always.
+class CPolishRequestHold final : public QObject
+{
+public:
+    CPolishRequestHold() { QCoreApplication::instance()->installEventFilter(this); }
+    ~CPolishRequestHold() override
+    {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (const QPointer<QWidget> &widget : std::as_const(m_held))
+            if (widget)
+                QCoreApplication::postEvent(widget, new QEvent(QEvent::PolishRequest));
+    }
+    CPolishRequestHold(const CPolishRequestHold &) = delete;
+    CPolishRequestHold &operator=(const CPolishRequestHold &) = delete;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::PolishRequest || !watched->isWidgetType())
+            return false;
+        m_held.append(static_cast<QWidget *>(watched));
+        return true;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_held;
+};
 
 } // namespace main_window
 } // namespace
@@ -181,7 +216,10 @@ HDRMainWindow::HDRMainWindow(int openCLOutcome, const QString &commandLine, cons
     int recoverAnswer = -1; // -1: not asked, 0: no, 1: yes
     if (commandLine.isEmpty() && QFile::exists(recoverPath))
         recoverAnswer = askRecoveryProject();
-    InterpretReceivedMessage(recoverAnswer == 1 ? recoverPath : commandLine, true);
+    {
+        const CPolishRequestHold polishAfterTheLoad;
+        InterpretReceivedMessage(recoverAnswer == 1 ? recoverPath : commandLine, true);
+    }
     updateWindowTitle();
     if (recoverAnswer >= 0 && QFile::exists(recoverPath)) {
         QFile::remove(recoverPath);

@@ -7,6 +7,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureSeries.h"
 #include "HDRProgressThread.h"
+#include "PostProcessedPreview.h"
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
 #include "export/CSaveFormats.h"
@@ -35,6 +36,8 @@
 #include <QUrl>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 namespace files_test {
@@ -768,6 +771,54 @@ TEST_F(FilesTest, SavingWithCropAndAScalePresetWritesThePresetSize)
     EXPECT_EQ(int(FreeImage_GetWidth(b)), (cropWidth + 1) / 2);
     EXPECT_EQ(int(FreeImage_GetHeight(b)), (cropHeight + 1) / 2);
     FreeImage_Unload(b);
+}
+
+// A picture named on the command line loads inside the construction, and the
+// load's progress handles pending events. The widgets' polish requests wait
+// until after that load, as in a start without a picture: after it every
+// widget is polished as in such a start, and the picture shown is the one a
+// later load of the same file shows.
+TEST_F(FilesTest, ACommandLinePictureLeavesTheWidgetsPolishUntilAfterTheLoad)
+{
+    const QString path = image(QStringLiteral("start.tif"), 3, 640, 480);
+    const auto unpolished = [](const QWidget &window) {
+        int count = 0;
+        for (const QWidget *child : window.findChildren<QWidget *>())
+            count += child->testAttribute(Qt::WA_WState_Polished) ? 0 : 1;
+        return count;
+    };
+    const auto shown = [] {
+        const QSize size = getPreviewBufferSize(false);
+        const std::uint16_t *pixels = getPreviewBuffer(false);
+        std::vector<std::uint16_t> copy;
+        if (pixels && size.width() > 0 && size.height() > 0)
+            copy.assign(pixels, pixels + std::size_t(size.width()) * std::size_t(size.height()) * 3u);
+        return std::make_pair(size, copy);
+    };
+
+    // The progress shows (and handles events) as in a user's start.
+    SetProgressOptionReader([] { return int(ProgressOptionAlways); });
+    HDRMainWindow &started = build(path);
+    ASSERT_NE(started.m_pExposureSeries, nullptr);
+    ASSERT_EQ(masterPath(started), path);
+    EXPECT_GT(unpolished(started), 100) << "the load inside the construction polished the hidden widgets";
+    const auto fromCommandLine = shown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    const int leftFromCommandLine = unpolished(started);
+    auto *startedPreview = qobject_cast<HDRImagePreview *>(started.m_pImagePreview);
+    ASSERT_NE(startedPreview, nullptr);
+    const int zoomFromCommandLine = startedPreview->zoom();
+
+    HDRMainWindow &plain = build();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::PolishRequest);
+    EXPECT_EQ(leftFromCommandLine, unpolished(plain)) << "a held polish request was lost";
+    plain.loadImage(path, true);
+    ASSERT_EQ(masterPath(plain), path);
+    const auto fromLoad = shown();
+    ASSERT_FALSE(fromLoad.second.empty());
+    EXPECT_EQ(fromCommandLine.first, fromLoad.first);
+    EXPECT_EQ(zoomFromCommandLine, qobject_cast<HDRImagePreview *>(plain.m_pImagePreview)->zoom());
+    EXPECT_TRUE(fromCommandLine.second == fromLoad.second) << "the command-line start shows other pixels";
 }
 
 } // namespace files_test
