@@ -233,6 +233,7 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
                         any = any || o[j] > 0.0f;
                     }
                     const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
+                    // A group whose pixels all keep their source needs no sums.
                     if (any)
                         laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
                     else

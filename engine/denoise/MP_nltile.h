@@ -297,19 +297,19 @@ namespace nlavx2 {
 inline void laneSums(const NlLaneTerms &lt, const float *base, std::ptrdiff_t planeSize, const int *toff,
                      const int *coff, int nc, const float *table, bool avx2, float acc[4][8])
 {
-    const auto run = [&]<int NP>() {
+    const auto run = [&]<int K>() {
 #if MP_NL_X86
         if (avx2) {
-            nlavx2::laneCandidates<NP>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
+            nlavx2::laneCandidates<K>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
             return;
         }
 #endif
-        nlportable::laneCandidates<NP>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
+        nlportable::laneCandidates<K>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
     };
     if (lt.K == 1)
-        run.template operator()<5>();
+        run.template operator()<1>();
     else
-        run.template operator()<13>();
+        run.template operator()<2>();
 }
 
 } // namespace mp_dn
