@@ -184,15 +184,17 @@ inline NlLaneTile laneTileShape(int n, int R, int maxCount, int maxRows)
 }
 
 // Copies the chunk from the luminance plane and the interleaved colours of a
-// W-wide picture into the tile's four planes.
+// W-wide picture into the tile's four planes. Pixels read the phases
+// (R + s) mod n only, so with 2R + 1 < n the others stay unwritten.
 inline void fillLaneTile(const NlLaneTile &t, const float *lum, const float *rgb, int W, int x0, int y0, int count,
                          int rows, float *out)
 {
     const int cols = (count - 1) * t.n + 2 * t.R + 1;
+    const int phases = MP_min(t.n, 2 * t.R + 1);
     for (int r = 0; r < rows + 2 * t.R; ++r) {
         const std::ptrdiff_t src = std::ptrdiff_t(y0 - t.R + r) * W + (x0 - t.R);
         float *o = out + std::ptrdiff_t(r) * t.RS;
-        for (int ph = 0; ph < t.n && ph < cols; ++ph) {
+        for (int ph = 0; ph < phases; ++ph) {
             float *ol = o + ph * t.M;
             float *orr = ol + t.planeSize;
             float *og = orr + t.planeSize;

@@ -96,6 +96,7 @@ TEST_F(NlTiles, TilesGiveTheCodesOfThePerPixelLoop)
         {"Lum HD K 1 lanes, one thread, chunk tail", MP_calcPixelDeNoiseLumHD, 0.0f, 520, 40, 1, false},
         {"Lum HD sharpen lanes full", MP_calcPixelHDLumSharpen, 0.445f, 61, 50, 2, true},
         {"Lum HD lanes, eight tasks", MP_calcPixelDeNoiseLumHD, 0.223f, 150, 44, 8, false},
+        {"Lum HD K 1 lanes, fewer column phases than tasks", MP_calcPixelDeNoiseLumHD, 0.0f, 170, 30, 8, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
