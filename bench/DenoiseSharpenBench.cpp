@@ -148,9 +148,9 @@ void BM_KernelRGBSharpen(benchmark::State &state)
 // (strength 0.3, quality at its default position, open mask, normal layer).
 // Arguments: operator, candidate loop (0: the per-pixel loop for every
 // pixel, the form before the tiles; 2: the tiles, or for the luminance
-// operators each search row eight candidates at a time, with the processor's
-// best instructions), threads (0: all cores). The per-pixel loop and the tiles
-// do the same work in memory on the same picture.
+// operators eight of a task's interior pixels side by side, with the
+// processor's best instructions), threads (0: all cores). The per-pixel loop
+// and the tiles do the same work in memory on the same picture.
 struct NlOperator {
     const char *name;
     float quality;

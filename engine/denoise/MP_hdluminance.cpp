@@ -14,6 +14,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 namespace {
 namespace mphdlum {
@@ -57,9 +60,198 @@ LumRadii radiiOf(LumFamily f, const MP_Params *params)
     return {1, 1, 1};
 }
 
-// The worker of one pixel set: candidates weighted by their luminance patch
-// distance, colours averaged; the denoise stores the spline blend of the
-// mean, the sharpen that of c + 1.2 (c - mean), clamped.
+// The last steps of a pixel from its candidate sums (colour, weight): the
+// denoise stores the spline blend of the mean, the sharpen that of
+// c + 1.2 (c - mean), clamped.
+// A pixel of opacity o (pixelOpacity) at 0 or below keeps its source
+// colour, and its sums are not needed.
+template <bool Sharpen, bool Full>
+void finishLumPixel(const MP_DenoiseState &st, int x, int y, float o, float acc0, float acc1, float acc2,
+                    float wsum)
+{
+    const int W = st.width, H = st.height;
+    const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+    const float *c = st.floatCopy + std::ptrdiff_t(W) * H + p * 3;
+    unsigned short *out = st.destination + p * 3;
+    if (Full && o <= 0.0f) {
+        store3(out, c[0], c[1], c[2]);
+        return;
+    }
+    const float lum0 = st.lumg * c[1] + st.lumr * c[0] + st.lumb * c[2];
+    const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
+    MP_float3 res;
+    if (Sharpen) {
+        const float inv = 1.0f / wsum;
+        const float r[3] = {acc0 * inv, acc1 * inv, acc2 * inv};
+        float v[3];
+        for (int ch = 0; ch < 3; ++ch) {
+            const float t = 2.0f * c[ch] - r[ch];
+            const float sv = t + (t - c[ch]) * 0.2f;
+            v[ch] = sv * u + (1.0f - u) * c[ch];
+        }
+        res = {v[0], v[1], v[2]};
+    } else {
+        const float k = u / wsum;
+        res = {k * acc0 + (1.0f - u) * c[0], k * acc1 + (1.0f - u) * c[1], k * acc2 + (1.0f - u) * c[2]};
+    }
+    storeFinished<Full, Sharpen>(st, {c[0], c[1], c[2]}, res, o, out);
+}
+
+// The geometry opacity of a pixel of a full top, 1 without geometry.
+template <bool Full>
+float pixelOpacity(const MP_DenoiseState &st, const MP_Params *params, int x, int y)
+{
+    if (Full && params->geometry_needed != 0)
+        return MP_getGeometryOpacity(x, y, st.width, st.height, st.geometryRow, params);
+    return 1.0f;
+}
+
+// The candidate sums of one pixel (x, y), the patch and search window
+// clipped to the image.
+void lumPixelSums(const MP_DenoiseState &st, const float (&g)[11][11], int x, int y, int K, int L,
+                  bool perCandidate, bool avx2, float acc[4])
+{
+    const int W = st.width, H = st.height;
+    const float *lumPlane = st.floatCopy;
+    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
+    int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
+    float wt[kMaxPatch], centre[kMaxPatch];
+    const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
+    const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
+    float G = 0.0f;
+    for (int i = 0; i < np; ++i) {
+        wt[i] = g[pdy[i] + 5][pdx[i] + 5];
+        G += wt[i];
+    }
+    const float scale = 65535.0f / G;
+    // The pixel's own patch luminances.
+    for (int i = 0; i < np; ++i)
+        centre[i] = lumPlane[p + off[i]];
+    acc[0] = acc[1] = acc[2] = acc[3] = 0.0f;
+    if (perCandidate) {
+        float acc0 = 0.0f, acc1 = 0.0f, acc2 = 0.0f, wsum = 0.0f;
+        forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
+            const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+            float D = 0.0f;
+            for (int i = 0; i < np; ++i) {
+                const float d = lumPlane[q + off[i]] - centre[i];
+                D += wt[i] * d * d;
+            }
+            const float w = MP_curveTable[weightIndex(scale * D)];
+            const float *cc = rgb + q * 3;
+            acc0 += w * cc[0];
+            acc1 += w * cc[1];
+            acc2 += w * cc[2];
+            wsum += w;
+        });
+        acc[0] = acc0;
+        acc[1] = acc1;
+        acc[2] = acc2;
+        acc[3] = wsum;
+        return;
+    }
+    // A search row's candidates eight at a time, their colours added in the
+    // same order.
+    forCandidateRows(x, y, W, H, K, L, [&](int sy, int sx0, int sx1) {
+        const std::ptrdiff_t q0 = p + std::ptrdiff_t(sy) * W + sx0;
+#if MP_NL_X86
+        if (avx2) {
+            nlavx2::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale, MP_curveTable, acc);
+            return;
+        }
+#endif
+        nlportable::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale, MP_curveTable, acc);
+    });
+}
+
+constexpr int kLaneRows = 32;    // pixel rows of a lane tile
+constexpr int kLaneColumns = 512; // picture columns a lane tile's pixels span
+
+// Per-thread buffers of the lane tiles: the tile and the offsets of every
+// candidate's patch terms and colour.
+struct LumLaneBuffers {
+    std::vector<float> tile;
+    std::vector<int> termOffsets;
+    std::vector<int> colourOffsets;
+};
+
+// The interior pixels of a task's rows eight at a time (each with its own
+// candidate sums in the per-pixel order, see laneCandidates); returns false
+// when the lanes cannot run, and then the caller takes every pixel itself.
+// `first`..`last` are the indexes k of the task's interior columns
+// x = job.xstart + k x step.
+template <bool Sharpen, bool Full>
+bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFuncParams &job, int K, int L, int step,
+              int first, int last, int iy0, int iy1, bool avx2)
+{
+    const int W = st.width, H = st.height;
+    const int R = K + L;
+    const int chunk = MP_max(8, kLaneColumns / step);
+    const NlLaneTile shape = laneTileShape(step, R, chunk, kLaneRows);
+    NlLaneTerms lt;
+    if (!buildLaneTerms(shape, K, st.a, lt))
+        return false;
+    // On the heap: in thread-local storage they would enlarge every thread's
+    // static block, small-stack threads included.
+    static thread_local std::unique_ptr<LumLaneBuffers> buffers;
+    if (!buffers)
+        buffers.reset(new (std::nothrow) LumLaneBuffers);
+    if (!buffers)
+        return false;
+    const int nc = 2 * L * L + 2 * L + 1;
+    try {
+        buffers->tile.resize(std::size_t(shape.planeSize) * 4);
+        buffers->termOffsets.resize(std::size_t(nc) * lt.np);
+        buffers->colourOffsets.resize(std::size_t(nc));
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    float *tile = buffers->tile.data();
+    int *toff = buffers->termOffsets.data();
+    int *coff = buffers->colourOffsets.data();
+    laneCandidateOffsets(shape, lt, L, toff, coff);
+    const float *lumPlane = st.floatCopy;
+    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
+    const int total = last - first + 1;
+    float acc[4][8];
+    for (int yt = iy0; yt < iy1; yt += kLaneRows) {
+        const int rows = MP_min(kLaneRows, iy1 - yt);
+        for (int k0 = first; k0 <= last; k0 += chunk) {
+            // A last chunk of fewer than eight pixels moves back over pixels
+            // already done (their sums come out the same).
+            const int kc = total - (k0 - first) < 8 ? last - 7 : k0;
+            const int count = MP_min(chunk, last + 1 - kc);
+            const int x0 = job.xstart + kc * step;
+            fillLaneTile(shape, lumPlane, rgb, W, x0, yt, count, rows, tile);
+            for (int i = 0; i < rows; ++i)
+                for (int kk = 0; kk < count; kk += 8) {
+                    const int g0 = MP_min(kk, count - 8);
+                    float o[8];
+                    bool any = false;
+                    for (int j = 0; j < 8; ++j) {
+                        o[j] = pixelOpacity<Full>(st, params, x0 + (g0 + j) * step, yt + i);
+                        any = any || o[j] > 0.0f;
+                    }
+                    const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
+                    // A group whose pixels all keep their source needs no sums.
+                    if (any)
+                        laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+                    else
+                        std::memset(acc, 0, sizeof acc);
+                    for (int j = 0; j < 8; ++j)
+                        finishLumPixel<Sharpen, Full>(st, x0 + (g0 + j) * step, yt + i, o[j], acc[0][j],
+                                                      acc[1][j], acc[2][j], acc[3][j]);
+                }
+            if (kc != k0)
+                break;
+        }
+    }
+    return true;
+}
+
+// The worker of one task: its columns x = xstart, xstart + step, ... of the
+// stripe's rows, each pixel's candidates weighted by their luminance patch
+// distance, colours averaged.
 template <bool Sharpen, bool Full>
 void lumWorker(TaskFuncParams job)
 {
@@ -68,103 +260,43 @@ void lumWorker(TaskFuncParams job)
     const int W = st.width, H = st.height;
     const int K = MP_clamp(st.K, 0, 5);
     const int L = MP_clamp(st.L, 0, 100);
-    const float *lumPlane = st.floatCopy;
-    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
-    const bool geo = Full && params->geometry_needed != 0;
     const int step = MP_max(1, job.count);
     // The eight-wide rows read up to seven floats past a row's last patch:
     // past the plane's end they land in the colours behind it, which pictures
     // of fewer than 8 pixels do not have.
     const bool perCandidate = nlPath == NlPath::Reference || std::int64_t(W) * H < 8;
-    [[maybe_unused]] const bool avx2 = useNativeTiles();
+    const bool avx2 = useNativeTiles();
 
     float g[11][11];
     for (int dy = -K; dy <= K; ++dy)
         for (int dx = -K; dx <= K; ++dx)
             g[dy + 5][dx + 5] = patchWeight(dx, dy, st.a);
 
-    int off[kMaxPatch], pdx[kMaxPatch], pdy[kMaxPatch];
-    float wt[kMaxPatch], centre[kMaxPatch];
+    // The interior (whole patch and search window inside the picture): the
+    // task's columns there run eight at a time when there are eight.
+    const int R = K + L;
+    const int first = job.xstart >= R ? 0 : (R - job.xstart + step - 1) / step;
+    const int last = W - R - 1 >= job.xstart ? (W - R - 1 - job.xstart) / step : -1;
+    int iy0 = MP_max(job.ystart, R), iy1 = MP_min(job.yend, H - R);
+    if (nlPath == NlPath::Reference || last - first + 1 < 8 || iy0 >= iy1 ||
+        !lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2))
+        iy0 = iy1 = job.ystart;
 
-    for (int y = job.ystart; y < job.yend; ++y)
+    const int skip0 = job.xstart + first * step, skip1 = job.xstart + last * step;
+    float acc[4] = {};
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const bool inner = y >= iy0 && y < iy1;
         for (int x = job.xstart; x < job.xend; x += step) {
-            const std::ptrdiff_t p = std::ptrdiff_t(y) * W + x;
-            const float *c = rgb + p * 3;
-            unsigned short *out = st.destination + p * 3;
-            float o = 1.0f;
-            if (geo) {
-                o = MP_getGeometryOpacity(x, y, W, H, st.geometryRow, params);
-                if (o <= 0.0f) {
-                    store3(out, c[0], c[1], c[2]);
-                    continue;
-                }
+            if (inner && x == skip0) {
+                x = skip1;
+                continue;
             }
-            const int np = clippedPatch(x, y, W, H, K, off, pdx, pdy);
-            float G = 0.0f;
-            for (int i = 0; i < np; ++i) {
-                wt[i] = g[pdy[i] + 5][pdx[i] + 5];
-                G += wt[i];
-            }
-            const float scale = 65535.0f / G;
-            // The pixel's own patch luminances.
-            for (int i = 0; i < np; ++i)
-                centre[i] = lumPlane[p + off[i]];
-            float acc0 = 0.0f, acc1 = 0.0f, acc2 = 0.0f, wsum = 0.0f;
-            if (perCandidate) {
-                forCandidates(x, y, W, H, K, L, [&](int sx, int sy) {
-                    const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
-                    float D = 0.0f;
-                    for (int i = 0; i < np; ++i) {
-                        const float d = lumPlane[q + off[i]] - centre[i];
-                        D += wt[i] * d * d;
-                    }
-                    const float w = MP_curveTable[weightIndex(scale * D)];
-                    const float *cc = rgb + q * 3;
-                    acc0 += w * cc[0];
-                    acc1 += w * cc[1];
-                    acc2 += w * cc[2];
-                    wsum += w;
-                });
-            } else {
-                // A search row's candidates eight at a time, their colours
-                // added in the same order.
-                float acc[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-                forCandidateRows(x, y, W, H, K, L, [&](int sy, int sx0, int sx1) {
-                    const std::ptrdiff_t q0 = p + std::ptrdiff_t(sy) * W + sx0;
-#if MP_NL_X86
-                    if (avx2) {
-                        nlavx2::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale,
-                                              MP_curveTable, acc);
-                        return;
-                    }
-#endif
-                    nlportable::rowCandidates(lumPlane, rgb, q0, sx1 - sx0 + 1, np, off, wt, centre, scale,
-                                              MP_curveTable, acc);
-                });
-                acc0 = acc[0];
-                acc1 = acc[1];
-                acc2 = acc[2];
-                wsum = acc[3];
-            }
-            const float lum0 = st.lumg * c[1] + st.lumr * c[0] + st.lumb * c[2];
-            const float u = splineTable[safeTrunc(lum0 * 65535.0f) & 0xFFFF];
-            MP_float3 res;
-            if (Sharpen) {
-                const float inv = 1.0f / wsum;
-                const float r[3] = {acc0 * inv, acc1 * inv, acc2 * inv};
-                float v[3];
-                for (int ch = 0; ch < 3; ++ch) {
-                    const float t = 2.0f * c[ch] - r[ch];
-                    const float sv = t + (t - c[ch]) * 0.2f;
-                    v[ch] = sv * u + (1.0f - u) * c[ch];
-                }
-                res = {v[0], v[1], v[2]};
-            } else {
-                const float k = u / wsum;
-                res = {k * acc0 + (1.0f - u) * c[0], k * acc1 + (1.0f - u) * c[1], k * acc2 + (1.0f - u) * c[2]};
-            }
-            storeFinished<Full, Sharpen>(st, {c[0], c[1], c[2]}, res, o, out);
+            const float o = pixelOpacity<Full>(st, params, x, y);
+            if (!Full || o > 0.0f)
+                lumPixelSums(st, g, x, y, K, L, perCandidate, avx2, acc);
+            finishLumPixel<Sharpen, Full>(st, x, y, o, acc[0], acc[1], acc[2], acc[3]);
         }
+    }
 }
 
 // The luminance pass of a top into `target`, the float copy in `floatCopy`

@@ -152,6 +152,118 @@ inline void fillPlanarTile(const float *f, int channels, int channel, int W, int
     }
 }
 
+// Lane tiles: the pixels of a task that takes every n-th column, eight of
+// them side by side. A chunk of `count` such pixels (columns x0, x0 + n, ...,
+// all in the interior) and `rows` rows from y0 is copied with R = K + L
+// columns and rows around it, each row phase by phase: column x0 - R + col
+// lands at (col mod n) x M + col / n. Then the columns s apart from eight
+// neighbouring pixels of the chunk are eight neighbouring floats, for every s
+// in -R..R. Four planes follow each other: luminance, red, green, blue.
+struct NlLaneTile {
+    int n = 1;     // column step of the task
+    int R = 0;     // K + L
+    int M = 0;     // floats of one phase of a row
+    int RS = 0;    // floats of a row (n x M)
+    int rows = 0;  // tile rows (pixel rows + 2R)
+    std::ptrdiff_t planeSize = 0;
+
+    // Offset of column s (-R..R) from a pixel, in the row.
+    int colOffset(int s) const { return ((R + s) % n) * M + (R + s) / n; }
+};
+
+inline NlLaneTile laneTileShape(int n, int R, int maxCount, int maxRows)
+{
+    NlLaneTile t;
+    t.n = n;
+    t.R = R;
+    t.M = maxCount + 2 * R / n;
+    t.RS = n * t.M;
+    t.rows = maxRows + 2 * R;
+    t.planeSize = std::ptrdiff_t(t.rows) * t.RS;
+    return t;
+}
+
+// Copies the chunk from the luminance plane and the interleaved colours of a
+// W-wide picture into the tile's four planes. Pixels read the phases
+// (R + s) mod n only, so with 2R + 1 < n the others stay unwritten.
+inline void fillLaneTile(const NlLaneTile &t, const float *lum, const float *rgb, int W, int x0, int y0, int count,
+                         int rows, float *out)
+{
+    const int cols = (count - 1) * t.n + 2 * t.R + 1;
+    const int phases = MP_min(t.n, 2 * t.R + 1);
+    for (int r = 0; r < rows + 2 * t.R; ++r) {
+        const std::ptrdiff_t src = std::ptrdiff_t(y0 - t.R + r) * W + (x0 - t.R);
+        float *o = out + std::ptrdiff_t(r) * t.RS;
+        for (int ph = 0; ph < phases; ++ph) {
+            float *ol = o + ph * t.M;
+            float *orr = ol + t.planeSize;
+            float *og = orr + t.planeSize;
+            float *ob = og + t.planeSize;
+            int m = 0;
+            for (int col = ph; col < cols; col += t.n, ++m) {
+                const std::ptrdiff_t q = src + col;
+                ol[m] = lum[q];
+                orr[m] = rgb[q * 3];
+                og[m] = rgb[q * 3 + 1];
+                ob[m] = rgb[q * 3 + 2];
+            }
+        }
+    }
+}
+
+// The patch terms of the lane kernel (the interior patch of radius K in
+// the per-pixel order): each term's weight and offset from the pixel in a
+// lane tile, and the scale 65535 / G of the per-pixel filter.
+struct NlLaneTerms {
+    int K = 0;
+    int np = 0;
+    int dx[kTileMaxTerms] = {}, dy[kTileMaxTerms] = {};
+    float wt[kTileMaxTerms] = {};
+    int poff[kTileMaxTerms] = {};
+    float scale = 0.0f;
+};
+
+// False when K is beyond the tiles.
+inline bool buildLaneTerms(const NlLaneTile &tile, int K, float a, NlLaneTerms &lt)
+{
+    NlTerms terms;
+    if (!buildTerms(K, a, terms))
+        return false;
+    const auto copy = [&]<int PK>() {
+        constexpr NlPatchShape<PK> ps{};
+        lt.np = ps.n;
+        for (int t = 0; t < ps.n; ++t) {
+            lt.dx[t] = ps.dx[t];
+            lt.dy[t] = ps.dy[t];
+            lt.wt[t] = terms.weight[ps.kind[t]];
+        }
+    };
+    if (K == 1)
+        copy.template operator()<1>();
+    else
+        copy.template operator()<2>();
+    lt.K = K;
+    for (int t = 0; t < lt.np; ++t)
+        lt.poff[t] = lt.dy[t] * tile.RS + tile.colOffset(lt.dx[t]);
+    lt.scale = 65535.0f / terms.G;
+    return true;
+}
+
+// Offsets of the interior candidates of search radius L in the per-pixel
+// order: toff[c * np + t] of candidate c's term t, coff[c] of its colour.
+inline void laneCandidateOffsets(const NlLaneTile &tile, const NlLaneTerms &lt, int L, int *toff, int *coff)
+{
+    int c = 0;
+    for (int sy = -L; sy <= L; ++sy) {
+        const int m = L - (sy < 0 ? -sy : sy);
+        for (int sx = -m; sx <= m; ++sx, ++c) {
+            coff[c] = sy * tile.RS + tile.colOffset(sx);
+            for (int t = 0; t < lt.np; ++t)
+                toff[c * lt.np + t] = (sy + lt.dy[t]) * tile.RS + tile.colOffset(sx + lt.dx[t]);
+        }
+    }
+}
+
 // True when the processor runs the AVX2 tiles.
 inline bool haveAvx2()
 {
@@ -180,5 +292,26 @@ namespace nlavx2 {
 } // namespace nlavx2
 #pragma GCC pop_options
 #endif
+
+// The candidate sums of eight pixels of a lane tile row (laneCandidates),
+// `base` at the first pixel's row and phase index: acc[0..2][j] the colour
+// sums of lane j, acc[3][j] its weight sum; weights from `table`.
+inline void laneSums(const NlLaneTerms &lt, const float *base, std::ptrdiff_t planeSize, const int *toff,
+                     const int *coff, int nc, const float *table, bool avx2, float acc[4][8])
+{
+    const auto run = [&]<int K>() {
+#if MP_NL_X86
+        if (avx2) {
+            nlavx2::laneCandidates<K>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
+            return;
+        }
+#endif
+        nlportable::laneCandidates<K>(base, planeSize, lt.poff, toff, coff, nc, lt.wt, lt.scale, table, acc);
+    };
+    if (lt.K == 1)
+        run.template operator()<1>();
+    else
+        run.template operator()<2>();
+}
 
 } // namespace mp_dn

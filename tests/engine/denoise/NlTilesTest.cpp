@@ -90,6 +90,13 @@ TEST_F(NlTiles, TilesGiveTheCodesOfThePerPixelLoop)
         {"Lum UHD width 1", MP_calcPixelDeNoiseLumUHD, 0.5f, 1, 30, 4, false},
         {"Lum UHD height 1", MP_calcPixelUHDLumSharpen, 0.5f, 33, 1, 4, false},
         {"Lum UHD halo beyond the image", MP_calcPixelDeNoiseLumUHD, 0.5f, 7, 5, 4, false},
+        // Interior pixels of a task eight at a time: groups that overlap at a
+        // row's end, a second block of rows, a last chunk of fewer than eight.
+        {"Lum UHD lanes", MP_calcPixelDeNoiseLumUHD, 0.5f, 95, 69, 3, false},
+        {"Lum HD K 1 lanes, one thread, chunk tail", MP_calcPixelDeNoiseLumHD, 0.0f, 520, 40, 1, false},
+        {"Lum HD sharpen lanes full", MP_calcPixelHDLumSharpen, 0.445f, 61, 50, 2, true},
+        {"Lum HD lanes, eight tasks", MP_calcPixelDeNoiseLumHD, 0.223f, 150, 44, 8, false},
+        {"Lum HD K 1 lanes, fewer column phases than tasks", MP_calcPixelDeNoiseLumHD, 0.0f, 170, 30, 8, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -193,6 +200,70 @@ TEST_F(NlTiles, SearchRowSumsEqualThePerCandidateSums)
 #endif
                 }
         }
+}
+
+// Eight pixels of a task that takes every n-th column, side by side in a
+// lane tile, against each pixel's candidate-by-candidate sums on random
+// values: equal bits for every lane.
+TEST_F(NlTiles, LaneSumsEqualThePerPixelSums)
+{
+    const int W = 71, H = 23;
+    std::mt19937 rng(5);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<float> plane(std::size_t(W) * H * 4), table(65536);
+    for (auto &v : plane)
+        v = unit(rng);
+    const float *rgb = plane.data() + W * H;
+    for (int i = 0; i < 65536; ++i)
+        table[i] = unit(rng);
+    for (int n : {1, 3, 8})
+        for (int K : {1, 2})
+            for (int L : {1, 4})
+                for (float scale : {4000.0f, 40000.0f}) {
+                    SCOPED_TRACE(std::to_string(n) + " " + std::to_string(K) + " " + std::to_string(L) + " " +
+                                 std::to_string(scale));
+                    const int R = K + L, count = 8, rows = 3;
+                    const int x0 = R + 1, y0 = R + 2; // lanes at x0 + j n, rows y0..y0 + 2
+                    ASSERT_LT(x0 + 7 * n + R, W);
+                    const mp_dn::NlLaneTile shape = mp_dn::laneTileShape(n, R, count, rows);
+                    mp_dn::NlLaneTerms lt;
+                    ASSERT_TRUE(mp_dn::buildLaneTerms(shape, K, 1.0f, lt));
+                    lt.scale = scale;
+                    const int nc = 2 * L * L + 2 * L + 1;
+                    std::vector<int> toff(std::size_t(nc) * lt.np), coff(nc);
+                    mp_dn::laneCandidateOffsets(shape, lt, L, toff.data(), coff.data());
+                    std::vector<float> tile(std::size_t(shape.planeSize) * 4);
+                    mp_dn::fillLaneTile(shape, plane.data(), rgb, W, x0, y0, count, rows, tile.data());
+                    for (int i = 0; i < rows; ++i) {
+                        const float *base = tile.data() + std::ptrdiff_t(i + R) * shape.RS;
+                        for (bool avx2 : {false, true}) {
+                            if (avx2 && !mp_dn::haveAvx2())
+                                continue;
+                            float acc[4][8];
+                            mp_dn::laneSums(lt, base, shape.planeSize, toff.data(), coff.data(), nc, table.data(),
+                                            avx2, acc);
+                            for (int j = 0; j < 8; ++j) {
+                                const std::ptrdiff_t p = std::ptrdiff_t(y0 + i) * W + x0 + j * n;
+                                float ref[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+                                mp_dn::forCandidates(x0 + j * n, y0 + i, W, H, K, L, [&](int sx, int sy) {
+                                    const std::ptrdiff_t q = p + std::ptrdiff_t(sy) * W + sx;
+                                    float D = 0.0f;
+                                    for (int t = 0; t < lt.np; ++t) {
+                                        const std::ptrdiff_t o = std::ptrdiff_t(lt.dy[t]) * W + lt.dx[t];
+                                        const float d = plane[q + o] - plane[p + o];
+                                        D += lt.wt[t] * d * d;
+                                    }
+                                    const float w = table[mp_dn::weightIndex(scale * D)];
+                                    for (int c = 0; c < 3; ++c)
+                                        ref[c] += w * rgb[q * 3 + c];
+                                    ref[3] += w;
+                                });
+                                const float got[4] = {acc[0][j], acc[1][j], acc[2][j], acc[3][j]};
+                                EXPECT_EQ(std::memcmp(got, ref, sizeof ref), 0) << "lane " << j << " row " << i;
+                            }
+                        }
+                    }
+                }
 }
 
 } // namespace nltiles_test
