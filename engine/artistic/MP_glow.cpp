@@ -194,6 +194,7 @@ template <int C> struct PathDeposits {
     std::uint64_t sum[C] = {};
 
     PathDeposits(std::int64_t *p, bool fast) : plane(p), gather(fast) {}
+    PathDeposits() : plane(nullptr), gather(true) {}
     ~PathDeposits() { flush(); }
 
     void put(std::size_t i, const float (&v)[C])
@@ -206,6 +207,9 @@ template <int C> struct PathDeposits {
         if (i != at) {
             flush();
             at = i;
+            // The element's addition comes when the path leaves it; asking
+            // for its line now lets that addition find it in cache.
+            __builtin_prefetch(plane + i * C, 1);
         }
         for (int c = 0; c < C; ++c)
             sum[c] += std::uint64_t(std::int64_t(double(v[c]) * kFix));
@@ -889,43 +893,51 @@ void smokeTableWorker(TaskFuncParams job)
     }
 }
 
+// The flow at picture pixel (x, y) whose map entry is d: horizontal and
+// vertical push, then the two swirl terms of the wave table t (null: the
+// same terms evaluated directly).
+inline void smokeFlow(const GlowState &st, const float *t, const unsigned short *d, int x, int y, float out[4])
+{
+    const int H = st.height;
+    const float f = st.cohesion, g = st.noise;
+    const int k1 = x + y, k2 = x - y + H;
+    float s1, c2, s3, c4, s5, c6;
+    if (t) {
+        const float *e1 = t + std::size_t(k1) * 8, *e2 = t + std::size_t(k2) * 8;
+        s1 = e1[0];
+        c2 = e2[1];
+        s3 = e2[2];
+        c4 = e2[4];
+        s5 = e1[5];
+        c6 = e1[6];
+    } else {
+        const float *fr = s_waves.f;
+        s1 = -MP_smokeWaveSin(k1, fr[0]);
+        c2 = MP_smokeWaveCos(k2, fr[1]);
+        s3 = MP_smokeWaveSin(k2, fr[2]);
+        c4 = MP_smokeWaveCos(k2, fr[3]);
+        s5 = MP_smokeWaveSin(k1, fr[4]);
+        c6 = MP_smokeWaveCos(k1, fr[5]);
+    }
+    out[0] = (float(d[0]) / 65535.0f - 0.5f) * f;
+    out[1] = (float(d[2]) / 65535.0f - 0.5f) * f;
+    out[2] = (c2 + s1 + s3) * 0.333f * g * 1.4f;
+    out[3] = ((c4 + s5 + c6) * 0.333f - 0.2f) * g * 1.4f;
+}
+
 // Flow field for the picture's rows y of the task, stored transposed.
 void smokeFlowWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
     const int W = st.width, H = st.height;
-    const float f = st.cohesion, g = st.noise;
-    const float *t = s_waves.table;
-    const float *fr = s_waves.f;
     for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < W; ++x) {
-            const unsigned short *d = st.map + (std::size_t(y) * W + x) * 3;
-            const int k1 = x + y, k2 = x - y + H;
-            float s1, c2, s3, c4, s5, c6;
-            if (t) {
-                const float *e1 = t + std::size_t(k1) * 8, *e2 = t + std::size_t(k2) * 8;
-                s1 = e1[0];
-                c2 = e2[1];
-                s3 = e2[2];
-                c4 = e2[4];
-                s5 = e1[5];
-                c6 = e1[6];
-            } else {
-                s1 = -MP_smokeWaveSin(k1, fr[0]);
-                c2 = MP_smokeWaveCos(k2, fr[1]);
-                s3 = MP_smokeWaveSin(k2, fr[2]);
-                c4 = MP_smokeWaveCos(k2, fr[3]);
-                s5 = MP_smokeWaveSin(k1, fr[4]);
-                c6 = MP_smokeWaveCos(k1, fr[5]);
-            }
-            float *out = st.trace + (std::size_t(x) * H + y) * 4;
-            out[0] = (float(d[0]) / 65535.0f - 0.5f) * f;
-            out[1] = (float(d[2]) / 65535.0f - 0.5f) * f;
-            out[2] = (c2 + s1 + s3) * 0.333f * g * 1.4f;
-            out[3] = ((c4 + s5 + c6) * 0.333f - 0.2f) * g * 1.4f;
-        }
+        for (int x = 0; x < W; ++x)
+            smokeFlow(st, s_waves.table, st.map + (std::size_t(y) * W + x) * 3, x, y,
+                      st.trace + (std::size_t(x) * H + y) * 4);
 }
 
+// Trails in the transposed layout, the flow of each visited element read
+// from the flow plane.
 void smokeTrailWorker(TaskFuncParams job)
 {
     const GlowState &st = *static_cast<const GlowState *>(job.shared);
@@ -935,9 +947,8 @@ void smokeTrailWorker(TaskFuncParams job)
     // Every second picture column counted from the first, not from the
     // wave's first row: the wave boundaries follow the thread count, the
     // trails must not.
-    const bool fast = MP_fastPaths();
-    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, fast);
-    PathDeposits<1> path(st.deposits, fast);
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, false);
+    PathDeposits<1> path(st.deposits, false);
     for (int x = job.ystart + (job.ystart & 1); x < job.yend; x += 2) {
         for (int j = 0; j < order.n; ++j) {
             const int y = order.at(j);
@@ -970,6 +981,95 @@ void smokeTrailWorker(TaskFuncParams job)
                 a += ageStep;
                 w *= st.decay;
             }
+        }
+    }
+}
+
+// The fast trails. Each step's map read depends on the step before, so a
+// lone trail waits on one cache miss after the other (the planes lie far
+// outside every cache at full size); kSmokeLanes trails of the task are
+// walked in turn instead, which lets their misses overlap. Each lane repeats
+// its trail's float operations in the plain order and gathers its own
+// deposits (integers: their order is free). The flow of a visited element is
+// worked out again from the map and the wave table with the operations of
+// the flow plane, so no 16-byte-an-element plane is made or read.
+constexpr int kSmokeLanes = 8;
+
+void smokeTrailsFast(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int W = st.width, H = st.height;
+    const int nMax = stepLimit(st.weight0, st.decay, W);
+    const float m = std::sqrt(std::sqrt(float(W) * float(H)));
+    const float *table = s_waves.table;
+    const TaskOrder order = taskOrder(job.index, job.count, H, job.index / 2, job.count / 2, true);
+    struct Lane {
+        float X, Y, vx, vy, a, w, ageStep;
+        int k, n;
+    };
+    Lane lane[kSmokeLanes];
+    PathDeposits<1> path[kSmokeLanes];
+    bool live[kSmokeLanes] = {};
+    int x = job.ystart + (job.ystart & 1), j = 0;
+    // The next trail of the task's plain order, or false when none is left.
+    auto next = [&](Lane &t) {
+        for (; x < job.yend; x += 2, j = 0) {
+            while (j < order.n) {
+                const int y = order.at(j++);
+                const unsigned short *d0 = st.map + (std::size_t(x) * H + y) * 3;
+                float L = (std::fabs(float(d0[1]) / 65535.0f - 0.5f) * 2.0f - 0.001f) * m * float(W);
+                if (st.geometry)
+                    L *= MP_getGeometryOpacity(x, y, W, H, st.geometryRow, st.params);
+                if (!(L >= 1.0f))
+                    continue;
+                L = MP_minf(L, float(nMax));
+                const int n = int(L);
+                if (n < 1)
+                    continue;
+                t.ageStep = 1.0f / L;
+                t.X = float(x) + 0.5f;
+                t.Y = float(y) + 0.5f;
+                t.vx = (float(d0[0]) / 65535.0f - 0.5f) + st.bias;
+                t.vy = -0.8f;
+                t.a = 0.0f;
+                t.w = st.weight0;
+                t.k = 0;
+                t.n = n;
+                return true;
+            }
+        }
+        return false;
+    };
+    int running = 0;
+    for (int l = 0; l < kSmokeLanes; ++l) {
+        path[l] = PathDeposits<1>(st.deposits, true);
+        live[l] = next(lane[l]);
+        running += live[l];
+    }
+    while (running > 0) {
+        for (int l = 0; l < kSmokeLanes; ++l) {
+            if (!live[l])
+                continue;
+            Lane &t = lane[l];
+            if (t.k >= t.n || !(t.X >= 0.0f && t.X < float(W) && t.Y >= 0.0f && t.Y < float(H))) {
+                path[l].flush();
+                live[l] = next(t);
+                running -= !live[l];
+                continue;
+            }
+            const int px = int(t.X), py = int(t.Y);
+            const std::size_t i = std::size_t(px) * H + std::size_t(py);
+            path[l].put(i, {t.a * t.w});
+            float c[4];
+            smokeFlow(st, table, st.map + i * 3, px, py, c);
+            const float a2 = t.a * t.a, a4 = a2 * a2;
+            t.vx = (t.vx + c[0] + a4 * c[2]) * 0.998f;
+            t.vy = (t.vy + c[1] + a4 * c[3]) * 0.998f - (1.0f - a2) * 0.008f;
+            t.X += t.vx;
+            t.Y += t.vy;
+            t.a += t.ageStep;
+            t.w *= st.decay;
+            ++t.k;
         }
     }
 }
@@ -1277,9 +1377,6 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     if (MP_calcGlowDirectionMap(width, height, M.get(), D.get(), discRadius(params), blurSize(params), params) != 0)
         return -1;
     M.reset();
-    auto *flow = static_cast<float *>(MP_getScratchBuffer(n * 16));
-    if (!flow)
-        return -1;
 
     const float g = s5 + 0.1f;
     MP_smokeWaveFrequencies(width, height, g, s6, s_waves.f);
@@ -1293,16 +1390,26 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     }
     s_waves.table = table.get();
     st.map = D.get();
-    st.trace = flow;
     st.cohesion = (s4 + 0.1f) * 0.2f;
     st.noise = g;
-    simpleBands(&smokeFlowWorker, height);
-    s_waves.table = nullptr;
-    table.reset();
+    // The fast trails work each flow out where they step; the plain ones
+    // read it from a plane made beforehand.
+    const bool field = !MP_fastPaths() || !table;
+    if (field) {
+        auto *flow = static_cast<float *>(MP_getScratchBuffer(n * 16));
+        if (!flow)
+            return -1;
+        st.trace = flow;
+        simpleBands(&smokeFlowWorker, height);
+        s_waves.table = nullptr;
+        table.reset();
+    }
 
     Buffer<unsigned short> T = allocate<unsigned short>(n * 3);
-    if (!T)
+    if (!T) {
+        s_waves.table = nullptr;
         return -1;
+    }
     transpose(src, T.get(), width, height, false);
     transpose(D.get(), T.get(), width, height, false);
     zeroRows(density.get(), std::size_t(width) * sizeof(std::int64_t), height);
@@ -1311,7 +1418,9 @@ int smoke(int width, int height, unsigned short *src, unsigned short *dst, int s
     const float w = s2 * 1.2f;
     st.weight0 = w * w / std::sqrt(psf) * 2.0f * 0.006f + 0.001f;
     st.bias = (s3 * 2.0f - 1.0f) * 1.5f;
-    tracingWaves(&smokeTrailWorker, width, 8, true);
+    tracingWaves(field ? &smokeTrailWorker : &smokeTrailsFast, width, 8, true);
+    s_waves.table = nullptr;
+    table.reset();
     transpose(src, T.get(), width, height, true);
     T.reset();
 

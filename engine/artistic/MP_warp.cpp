@@ -182,6 +182,7 @@ MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *
     const unsigned short *src = st.source;
     const __m256 cx = _mm256_set1_ps(st.c), cy = _mm256_set1_ps(st.d);
     const __m256i w3 = _mm256_set1_epi32(st.width * 3);
+    const int last = (st.width * st.height - 1) * 3;
     Lanes8 a = startLanes(x0, y, rays), b = startLanes(x0 + 8, y, rays + 8);
     for (int i0 = 1; i0 < mmax; i0 += kSteps) {
         const int steps = MP_min(kSteps, mmax - i0);
@@ -189,19 +190,29 @@ MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *
             stepLanes(a, cx, cy, w3, at[k]);
             stepLanes(b, cx, cy, w3, at[k] + 8);
         }
-        // A ray reads its samples i < m only (steps k < m - i0).
+        // A ray reads its samples i < m only (steps k < m - i0). A sample's
+        // three words are widened and added at once from one 8-byte load,
+        // whose fourth word (the next pixel's red) lands in a lane that is
+        // thrown away; the picture's very last pixel, whose load would pass
+        // the buffer's end, is added word by word.
         for (int l = 0; l < kGroup; ++l) {
             const int end = MP_min(steps, rays[l].m - i0);
+            __m128i acc = _mm_setzero_si128();
             unsigned r = 0, g = 0, bl = 0;
             for (int k = 0; k < end; ++k) {
-                const unsigned short *q = src + at[k][l];
-                r += q[0];
-                g += q[1];
-                bl += q[2];
+                const int ix = at[k][l];
+                const unsigned short *q = src + ix;
+                if (ix < last) [[likely]] {
+                    acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(q))));
+                } else {
+                    r += q[0];
+                    g += q[1];
+                    bl += q[2];
+                }
             }
-            sums[3 * l] += r;
-            sums[3 * l + 1] += g;
-            sums[3 * l + 2] += bl;
+            sums[3 * l] += r + unsigned(_mm_extract_epi32(acc, 0));
+            sums[3 * l + 1] += g + unsigned(_mm_extract_epi32(acc, 1));
+            sums[3 * l + 2] += bl + unsigned(_mm_extract_epi32(acc, 2));
         }
     }
 }

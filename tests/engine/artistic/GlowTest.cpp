@@ -439,7 +439,8 @@ TEST_F(Glow, BadInputGivesDefinedPixelsOrAnErrorCode)
 }
 
 // The fast forms (grouped pixels, gathered deposits, tasks starting at their
-// own share of the picture) give the bits of the plain forms: random
+// own share of the picture, smoke trails walked in turn with their flow
+// worked out where they step) give the bits of the plain forms: random
 // pictures with shapes, odd sizes, one column or row, a picture smaller than
 // the disc, and a side above the fixed-point limit (float stepping).
 TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
