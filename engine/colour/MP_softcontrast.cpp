@@ -3,12 +3,18 @@
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
 #include "MP_colourops.h"
+#include "MP_fastpaths.h"
 #include "MP_softframe.h"
 
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 namespace {
 namespace mpsoft {
@@ -62,26 +68,38 @@ void softContrastWorker(TaskFuncParams job)
 
 // --- SoftDetail ---------------------------------------------------------------------------
 
+// The plain worker's pixel without the layer stage.
+inline void softDetailPlainPixel(const SoftState &st, std::size_t at, const unsigned short *sp, unsigned short *out)
+{
+    const MP_float3 O = softNormalised(sp);
+    const float L = luminance(st, O);
+    const float B = float(st.plane[at]) * kInv32767;
+    const float g = std::sqrt(L / (B + 0.001f));
+    const float J = g_maskTable[tableIndex(L)];
+    const float c = st.c;
+    const float F = (g * c + 1.0f - c) * J + (1.0f - J);
+    for (int ch = 0; ch < 3; ++ch)
+        out[ch] = code16(MP_clampf(F * float(sp[ch]), 0.0f, 65535.0f));
+}
+
 template <bool Full>
 void softDetailWorker(TaskFuncParams job)
 {
     const SoftState &st = *static_cast<const SoftState *>(job.shared);
     forRows(job, st, [&st](int x, int y, std::size_t at, const unsigned short *sp, unsigned short *out) {
+        if (!Full) {
+            softDetailPlainPixel(st, at, sp, out);
+            return;
+        }
         const MP_float3 O = softNormalised(sp);
         float v = 1.0f;
-        if (Full && !softGeometry(st, x, y, O, out, v))
+        if (!softGeometry(st, x, y, O, out, v))
             return;
         const float L = luminance(st, O);
         const float B = float(st.plane[at]) * kInv32767;
         const float g = std::sqrt(L / (B + 0.001f));
         const float J = g_maskTable[tableIndex(L)];
         const float c = st.c;
-        if (!Full) {
-            const float F = (g * c + 1.0f - c) * J + (1.0f - J);
-            for (int ch = 0; ch < 3; ++ch)
-                out[ch] = code16(MP_clampf(F * float(sp[ch]), 0.0f, 65535.0f));
-            return;
-        }
         const float k = g * c + (1.0f - c);
         const float keep = 1.0f - J;
         const MP_float3 E = {keep * O.x + J * MP_clampf(k * O.x, 0.0f, 1.0f),
@@ -89,6 +107,126 @@ void softDetailWorker(TaskFuncParams job)
                              keep * O.z + J * MP_clampf(k * O.z, 0.0f, 1.0f)};
         softLayerStore(st, O, E, v, out);
     });
+}
+
+#if MP_HAVE_AVX2_TARGET
+// Eight neighbouring pixels at a time for the worker without the layer
+// stage: every lane does the plain pixel's operations in the same order
+// (single-precision products and sums without contraction, a correctly
+// rounded division and square root, the same holds and truncations), so
+// the codes are the plain worker's. The row's last pixels that do not fill
+// a group go through the plain pixel.
+typedef float DetailFloats __attribute__((vector_size(32)));
+typedef int DetailInts __attribute__((vector_size(32)));
+typedef unsigned short DetailShorts __attribute__((vector_size(16)));
+typedef short DetailPlane __attribute__((vector_size(16)));
+
+MP_TARGET_AVX2 inline DetailFloats detailCode16Clamped(DetailFloats v)
+{
+    // MP_clampf(v, 0, 65535), then code16: NaN stays NaN through the clamp
+    // and reads 0, as in the plain pixel.
+    const DetailFloats zero{};
+    const DetailFloats top = zero + 65535.0f;
+    const DetailFloats t = v > top ? top : v;
+    const DetailFloats h = t < zero ? zero : t;
+    const DetailFloats positive = h > zero ? h : zero;
+    return positive >= top ? top : positive;
+}
+
+MP_TARGET_AVX2 void softDetailRowsAvx2(const SoftState &st, int ystart, int yend)
+{
+    const int width = st.width;
+    const DetailFloats zero{};
+    const DetailFloats inv65535 = zero + kInv65535;
+    const DetailFloats inv32767 = zero + kInv32767;
+    const DetailFloats lumr = zero + st.lumr, lumg = zero + st.lumg, lumb = zero + st.lumb;
+    const DetailFloats cv = zero + st.c;
+    const DetailFloats one = zero + 1.0f;
+    const DetailFloats small = zero + 0.001f;
+    const DetailFloats scale = zero + 65535.0f;
+    for (int y = ystart; y < yend; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(width);
+        int x = 0;
+        for (; x + 8 <= width; x += 8) {
+            const std::size_t at = row + std::size_t(x);
+            const unsigned short *sp = st.input + at * 3;
+            unsigned short *out = st.output + at * 3;
+            DetailShorts a, b, c3;
+            std::memcpy(&a, sp, 16);
+            std::memcpy(&b, sp + 8, 16);
+            std::memcpy(&c3, sp + 16, 16);
+            const DetailShorts rt = __builtin_shuffle(a, b, DetailShorts{0, 3, 6, 9, 12, 15, 0, 0});
+            const DetailShorts r = __builtin_shuffle(rt, c3, DetailShorts{0, 1, 2, 3, 4, 5, 10, 13});
+            const DetailShorts gt = __builtin_shuffle(a, b, DetailShorts{1, 4, 7, 10, 13, 0, 0, 0});
+            const DetailShorts g = __builtin_shuffle(gt, c3, DetailShorts{0, 1, 2, 3, 4, 8, 11, 14});
+            const DetailShorts bt = __builtin_shuffle(a, b, DetailShorts{2, 5, 8, 11, 14, 0, 0, 0});
+            const DetailShorts bl = __builtin_shuffle(bt, c3, DetailShorts{0, 1, 2, 3, 4, 9, 12, 15});
+            const DetailFloats R = __builtin_convertvector(__builtin_convertvector(r, DetailInts), DetailFloats);
+            const DetailFloats G = __builtin_convertvector(__builtin_convertvector(g, DetailInts), DetailFloats);
+            const DetailFloats Bc = __builtin_convertvector(__builtin_convertvector(bl, DetailInts), DetailFloats);
+            const DetailFloats L = lumr * (R * inv65535) + lumg * (G * inv65535) + lumb * (Bc * inv65535);
+            DetailPlane p16;
+            std::memcpy(&p16, st.plane + at, 16);
+            const DetailFloats P = __builtin_convertvector(__builtin_convertvector(p16, DetailInts), DetailFloats);
+            const DetailFloats Bv = P * inv32767;
+            const DetailFloats q = L / (Bv + small);
+            DetailFloats gv;
+            {
+                __m256 qm;
+                std::memcpy(&qm, &q, 32);
+                const __m256 sq = _mm256_sqrt_ps(qm);
+                std::memcpy(&gv, &sq, 32);
+            }
+            // tableIndex(L): trunc(L x 65535) held to 0..65535, NaN 0.
+            const DetailFloats t = L * scale;
+            const DetailFloats tp = t > zero ? t : zero;
+            const DetailFloats th = tp >= scale ? scale : tp;
+            const DetailInts idx = __builtin_convertvector(th, DetailInts);
+            __m256i im;
+            std::memcpy(&im, &idx, 32);
+            const __m256 jm = _mm256_i32gather_ps(g_maskTable, im, 4);
+            DetailFloats J;
+            std::memcpy(&J, &jm, 32);
+            const DetailFloats F = (gv * cv + one - cv) * J + (one - J);
+            const DetailShorts oR = __builtin_convertvector(
+                __builtin_convertvector(detailCode16Clamped(F * R), DetailInts), DetailShorts);
+            const DetailShorts oG = __builtin_convertvector(
+                __builtin_convertvector(detailCode16Clamped(F * G), DetailInts), DetailShorts);
+            const DetailShorts oB = __builtin_convertvector(
+                __builtin_convertvector(detailCode16Clamped(F * Bc), DetailInts), DetailShorts);
+            const DetailShorts w0t = __builtin_shuffle(oR, oG, DetailShorts{0, 8, 0, 1, 9, 0, 2, 10});
+            const DetailShorts w0 = __builtin_shuffle(w0t, oB, DetailShorts{0, 1, 8, 3, 4, 9, 6, 7});
+            const DetailShorts w1t = __builtin_shuffle(oR, oG, DetailShorts{0, 3, 11, 0, 4, 12, 0, 5});
+            const DetailShorts w1 = __builtin_shuffle(w1t, oB, DetailShorts{10, 1, 2, 11, 4, 5, 12, 7});
+            const DetailShorts w2t = __builtin_shuffle(oR, oG, DetailShorts{13, 0, 6, 14, 0, 7, 15, 0});
+            const DetailShorts w2 = __builtin_shuffle(w2t, oB, DetailShorts{0, 13, 2, 3, 14, 5, 6, 15});
+            std::memcpy(out, &w0, 16);
+            std::memcpy(out + 8, &w1, 16);
+            std::memcpy(out + 16, &w2, 16);
+        }
+        for (; x < width; ++x) {
+            const std::size_t at = row + std::size_t(x);
+            softDetailPlainPixel(st, at, st.input + at * 3, st.output + at * 3);
+        }
+    }
+}
+
+void softDetailLanesWorker(TaskFuncParams job)
+{
+    const SoftState &st = *static_cast<const SoftState *>(job.shared);
+    softDetailRowsAvx2(st, job.ystart, job.yend);
+}
+#endif
+
+MP_WorkerFunc softDetailWorkerFor(bool full)
+{
+    if (full)
+        return softDetailWorker<true>;
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        return softDetailLanesWorker;
+#endif
+    return softDetailWorker<false>;
 }
 
 // --- LuminanceContrast --------------------------------------------------------------------
@@ -200,8 +338,7 @@ int softDetail(int width, int height, const unsigned short *src, unsigned short 
     else
         softPlanePass(st, 0);
     softBlurPlane(st, f, 2, blur);
-    const bool full = softNeedsFullWorker(st);
-    runChunkedRows(full ? softDetailWorker<true> : softDetailWorker<false>, &st, params, width, height, !precalc);
+    runChunkedRows(softDetailWorkerFor(softNeedsFullWorker(st)), &st, params, width, height, !precalc);
     return 0;
 }
 

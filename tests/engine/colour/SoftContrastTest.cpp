@@ -1,5 +1,6 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_softcontrast.h"
+#include "engine/MP_fastpaths.h"
 #include "engine/MP_limits.h"
 
 #include <cmath>
@@ -14,6 +15,12 @@ class SoftContrast : public ColourFixture
 };
 class SoftDetail : public ColourFixture
 {
+protected:
+    void TearDown() override
+    {
+        MP_setFastPaths(true);
+        ColourFixture::TearDown();
+    }
 };
 class LuminanceContrast : public ColourFixture
 {
@@ -317,6 +324,57 @@ TEST_F(SoftContrast, ThreadsBuffersAndDispatcher)
         EXPECT_EQ(a, b) << r.name;
         EXPECT_NE(a, img) << r.name;
     }
+}
+
+// The row loop over eight pixels at a time gives the codes of the per-pixel
+// loop: random input with black and white pixels among it, widths around
+// the group of eight, a single column and row, a plane blur wider than the
+// picture, gains that overflow the 16-bit range, luminance weights that sum
+// above 1 (table index held at its end), panorama, both entry points; a
+// layer block checks that the layer stage still takes its own worker.
+TEST_F(SoftDetail, RowLoopGivesThePerPixelCodes)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {1, 13}, {13, 1}, {7, 3}, {8, 2}, {9, 5}, {16, 3}, {17, 9}, {31, 6}, {67, 11}};
+    MP_Params heavy = softParams(1.0f, 1.0f, 0.4f);
+    heavy.lumr = 0.9f;
+    heavy.lumg = 0.6f;
+    heavy.lumb = 0.3f;
+    MP_Params layered = softParams(0.3f, 0.8f);
+    setLayer(layered, 3, 2.0f, 60.0f);
+    const MP_Params blocks[] = {softParams(0.6f, 0.9f), softParams(0.05f, 0.0f, 0.7f), softParams(0.9f, 0.2f), heavy,
+                                layered};
+    for (const Size &sz : sizes)
+        for (int panorama = 0; panorama <= 1; ++panorama)
+            for (std::size_t b = 0; b < std::size(blocks); ++b)
+                for (int precalc = 0; precalc <= 1; ++precalc) {
+                    Image img = noiseImage(sz.w, sz.h, unsigned(sz.w * 977 + sz.h * 31 + int(b)));
+                    for (std::size_t i = 0; i < img.size(); i += 11)
+                        img[i] = (i / 11) % 2 ? 65535 : 0;
+                    const auto once = [&](bool fast) {
+                        MP_setFastPaths(fast);
+                        MP_UI_SetPanoramaMode(panorama);
+                        Image out = img;
+                        MP_Params p = blocks[b];
+                        const std::size_t n = std::size_t(sz.w) * std::size_t(sz.h);
+                        std::vector<unsigned short> plane(n), work(n * 3), blur(n);
+                        const int rc = precalc ? MP_calcPixelSoftDetailPrecalc(sz.w, sz.h, nullptr, out.data(), 6,
+                                                                               6, &p, plane.data(), work.data(),
+                                                                               blur.data())
+                                               : MP_calcPixelSoftDetail(sz.w, sz.h, out.data(), out.data(), 6, 6, &p);
+                        EXPECT_EQ(rc, 0);
+                        return out;
+                    };
+                    const Image want = once(false);
+                    const Image got = once(true);
+                    ASSERT_EQ(got, want) << sz.w << "x" << sz.h << " panorama " << panorama << " block " << b
+                                         << " precalc " << precalc;
+                    if (sz.w * sz.h > 8 && b != 1) {
+                        EXPECT_NE(want, img) << sz.w << "x" << sz.h << " block " << b;
+                    }
+                }
 }
 
 } // namespace softcontrast_test
