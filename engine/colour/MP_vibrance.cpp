@@ -4,8 +4,13 @@
 #include "MP_dispatch.h"
 #include "MP_operatorhelpers.h"
 
+#include "MP_fastpaths.h"
+
 #include <cmath>
 #include <cstddef>
+#include <cstring>
+#include <memory>
+#include <mutex>
 
 namespace {
 namespace mpvibrance {
@@ -28,19 +33,97 @@ struct State {
     float lumr = 0.0f, lumg = 0.0f, lumb = 0.0f;
     int geometryNeeded = 0;
     MP_Params *params = nullptr;
+    const float *curve = nullptr; // vibrance curve V over the 65536 codes
+    const float *mask = nullptr;  // masking curve over luminance
 };
 
 State s_state;
 
+// The two tables of one parameter set. They depend on nothing but the curve
+// exponent (from the strength) and the masking row, so a video export, which
+// runs the same chain on every frame, builds them once instead of running
+// 65536 pow/log pairs per frame.
+struct Tables {
+    float exponent = 0.0f;
+    float maskRow[12]; // the six points fillCurve reads
+    float curve[kTableSize];
+    float mask[kTableSize];
+
+    bool matches(float e, const float *row) const
+    {
+        // Bit equality: a key of the same value but another sign of zero or
+        // another NaN is a miss, never a wrong hit.
+        return std::memcmp(&exponent, &e, sizeof e) == 0 && std::memcmp(maskRow, row, sizeof maskRow) == 0;
+    }
+};
+
+struct TableJob {
+    Tables *tables;
+};
+
 // Vibrance curve V and masking table over the task's entries.
 void tableTask(TaskFuncParams job)
 {
-    const State &st = *static_cast<const State *>(job.shared);
-    const float e = st.exponent;
+    Tables &t = *static_cast<const TableJob *>(job.shared)->tables;
+    const float e = t.exponent;
     const float norm = 1.0f / std::pow(0.6931472f, e); // 1 / (ln 2)^e
     for (int i = job.ystart; i < job.yend; ++i)
-        g_workTable[i] = std::pow(std::log(float(i) * kInv65535 + 1.0f), e) * norm;
-    fillCurve(g_maskTable, job.ystart, job.yend, job.params, kMaskRow);
+        t.curve[i] = std::pow(std::log(float(i) * kInv65535 + 1.0f), e) * norm;
+    fillCurve(t.mask, job.ystart, job.yend, job.params, kMaskRow);
+}
+
+std::shared_ptr<const Tables> buildTables(float exponent, const MP_Params *params)
+{
+    std::shared_ptr<Tables> t;
+    try {
+        t = std::make_shared<Tables>();
+    } catch (...) {
+        return nullptr;
+    }
+    t->exponent = exponent;
+    std::memcpy(t->maskRow, params->p[kMaskRow], sizeof t->maskRow);
+    TableJob job{t.get()};
+    runTablePass(tableTask, &job, params, tableTasks16());
+    return t;
+}
+
+// The last few parameter sets' tables, newest first. A run holds its tables
+// by a shared pointer, so another thread replacing the entries never frees
+// tables under a running pass.
+constexpr int kCachedSets = 4;
+std::mutex s_cacheMutex;
+std::shared_ptr<const Tables> s_cache[kCachedSets];
+
+std::shared_ptr<const Tables> cachedTables(float exponent, const MP_Params *params)
+{
+    const float *row = params->p[kMaskRow];
+    {
+        std::lock_guard<std::mutex> lock(s_cacheMutex);
+        for (int i = 0; i < kCachedSets; ++i)
+            if (s_cache[i] && s_cache[i]->matches(exponent, row)) {
+                std::shared_ptr<const Tables> hit = s_cache[i];
+                for (int j = i; j > 0; --j)
+                    s_cache[j] = s_cache[j - 1];
+                s_cache[0] = hit;
+                return hit;
+            }
+    }
+    // Built outside the lock: the pass runs on the thread pool.
+    std::shared_ptr<const Tables> built = buildTables(exponent, params);
+    if (!built)
+        return nullptr;
+    std::lock_guard<std::mutex> lock(s_cacheMutex);
+    for (int j = kCachedSets - 1; j > 0; --j)
+        s_cache[j] = s_cache[j - 1];
+    s_cache[0] = built;
+    return built;
+}
+
+// The tables of a run: from the cache on the fast path, built afresh on the
+// plain one.
+std::shared_ptr<const Tables> runTables(float exponent, const MP_Params *params)
+{
+    return MP_fastPaths() ? cachedTables(exponent, params) : buildTables(exponent, params);
 }
 
 // What both workers need of one pixel: working colour c, effect weight F,
@@ -91,15 +174,15 @@ inline void pixelTerms(const unsigned short *sp, const State &st, PixelTerms &p)
     }
     p.F = F;
 
-    const float a0 = g_workTable[tableIndex(R)];
-    const float a1 = g_workTable[tableIndex(G)];
-    const float a2 = g_workTable[tableIndex(B)];
+    const float a0 = st.curve[tableIndex(R)];
+    const float a1 = st.curve[tableIndex(G)];
+    const float a2 = st.curve[tableIndex(B)];
     const float sum = a0 + a1 + a2;
     const float J = sum > 0.0f ? (R + G + B) / sum : 1.0f;
     p.t[0] = MP_minf(1.0f, a0 * J);
     p.t[1] = MP_minf(1.0f, a1 * J);
     p.t[2] = MP_minf(1.0f, a2 * J);
-    p.K = g_maskTable[tableIndex(L)];
+    p.K = st.mask[tableIndex(L)];
 }
 
 // One pixel of the plain path (no geometry, normal layer at full opacity).
@@ -167,8 +250,8 @@ inline void plainPixels4(const unsigned short *sp, unsigned short *out, const St
     v4f a[3], K;
     for (int j = 0; j < 4; ++j) {
         for (int k = 0; k < 3; ++k)
-            a[k][j] = g_workTable[tableIndex(c[k][j])];
-        K[j] = g_maskTable[tableIndex(L[j])];
+            a[k][j] = st.curve[tableIndex(c[k][j])];
+        K[j] = st.mask[tableIndex(L[j])];
     }
     const v4f sum = a[0] + a[1] + a[2];
     const v4f J = sum > 0.0f ? (R + G + B) / sum : splat(1.0f);
@@ -246,7 +329,11 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
         return -1;
 
     st.params = params;
-    runTablePass(tableTask, &st, params, tableTasks16());
+    const std::shared_ptr<const Tables> tables = runTables(st.exponent, params);
+    if (!tables)
+        return -1;
+    st.curve = tables->curve;
+    st.mask = tables->mask;
 
     st.width = width;
     st.height = height;
@@ -267,6 +354,20 @@ int run(int width, int height, unsigned short *src, unsigned short *dst, MP_Para
 } // namespace
 
 void MP_setVibranceVectorRows(bool on) { mpvibrance::s_vectorRows = on; }
+
+int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached)
+{
+    if (!params || !curve || !mask)
+        return -2;
+    const float e = MP_getVibranceExponent(params->p[0][0]);
+    const std::shared_ptr<const mpvibrance::Tables> t =
+        cached ? mpvibrance::cachedTables(e, params) : mpvibrance::buildTables(e, params);
+    if (!t)
+        return -1;
+    std::memcpy(curve, t->curve, sizeof t->curve);
+    std::memcpy(mask, t->mask, sizeof t->mask);
+    return 0;
+}
 
 float MP_getVibranceExponent(float s) { return s >= 0.5f ? 10.0f * (s - 0.375f) : 10.0f * (s * 0.25f); }
 

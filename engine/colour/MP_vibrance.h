@@ -10,11 +10,12 @@
 // Parameter rows: 0 strength s (0.5 centre; the curve is not an identity
 // there), 1 masking curve over luminance (six points), 2 layer mode and
 // opacity in percent, 3 geometry sets. Also reads lumr, lumg, lumb.
+// The curve and masking tables are kept for the last few parameter sets.
 // Every channel first becomes v / 65535 x 0.999 + 0.001, so black comes out
 // as 65, also outside the geometry sets.
 //
 // RGB48 source and destination, which may be the same buffer; the two
-// pixel-size arguments are not read. Results: 0 done, -1 the geometry tables
+// pixel-size arguments are not read. Results: 0 done, -1 the geometry or curve tables
 // could not be allocated (destination untouched), -2 missing buffer or block,
 // -7 width or height below 1.
 #include "MP_params.h"
@@ -31,3 +32,9 @@ float MP_getVibranceExponent(float s);
 // four pixels at a time (the default); off, every pixel runs the one-pixel
 // form. Both give the same values; tests compare them.
 void MP_setVibranceVectorRows(bool on);
+
+// The vibrance curve and the masking table (65536 entries each) that the
+// operators use for these parameters (strength in row 0, masking curve in
+// row 1): with `cached` those of the operators' cache (built on a miss),
+// otherwise built afresh. Results: 0, -1 no memory, -2 missing argument.
+int MP_getVibranceTables(const MP_Params *params, float *curve, float *mask, bool cached);

@@ -1,5 +1,9 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_vibrance.h"
+#include "MP_fastpaths.h"
+
+#include <algorithm>
+#include <vector>
 
 #include <cmath>
 #include <string>
@@ -202,6 +206,48 @@ TEST_F(Vibrance, VectorRowsMatchThePixelForm)
                 const Image rows = run(o.fn, img, p, sz.w, sz.h);
                 EXPECT_EQ(rows, reference);
             }
+}
+
+} // namespace vibrance_test
+
+namespace vibrance_test {
+
+// The cached tables are the ones a fresh build gives, bit for bit, for
+// strengths on both sides of the centre and several masking curves, also
+// when the parameters change and when an earlier set comes back from the
+// cache; the operator's image is the same with the cache as without it.
+TEST_F(Vibrance, CachedTablesEqualFreshOnes)
+{
+    std::vector<float> curve(65536), mask(65536), freshCurve(65536), freshMask(65536);
+    auto set = [](float s, float lift) {
+        MP_Params p = params(s);
+        for (int i = 0; i < 6; ++i)
+            p.p[1][2 * i + 1] = std::min(1.0f, lift * float(i) + 0.1f);
+        return p;
+    };
+    MP_Params sets[] = {set(0.35f, 0.15f), set(0.8f, 0.15f), set(0.35f, 0.05f), set(0.0f, 0.2f),
+                              set(1.0f, 0.0f), set(0.35f, 0.15f), set(0.8f, 0.15f)};
+    const Image img = noiseImage(kW, kH, 17);
+    for (std::size_t k = 0; k < std::size(sets); ++k) {
+        SCOPED_TRACE("set " + std::to_string(k));
+        ASSERT_EQ(MP_getVibranceTables(&sets[k], curve.data(), mask.data(), true), 0);
+        ASSERT_EQ(MP_getVibranceTables(&sets[k], freshCurve.data(), freshMask.data(), false), 0);
+        EXPECT_EQ(curve, freshCurve);
+        EXPECT_EQ(mask, freshMask);
+        for (const Op &o : kOps) {
+            MP_setFastPaths(false);
+            const Image plain = run(o.fn, img, sets[k]);
+            MP_setFastPaths(true);
+            EXPECT_EQ(run(o.fn, img, sets[k]), plain) << o.name;
+        }
+    }
+    // Sets that differ only in the masking curve must not share tables.
+    std::vector<float> otherMask(65536);
+    ASSERT_EQ(MP_getVibranceTables(&sets[0], curve.data(), mask.data(), true), 0);
+    ASSERT_EQ(MP_getVibranceTables(&sets[2], freshCurve.data(), otherMask.data(), true), 0);
+    EXPECT_EQ(curve, freshCurve);
+    EXPECT_NE(mask, otherMask);
+    EXPECT_EQ(MP_getVibranceTables(nullptr, curve.data(), mask.data(), true), -2);
 }
 
 } // namespace vibrance_test
