@@ -1,20 +1,36 @@
 #!/usr/bin/env bash
-# Thread scaling of band operators: each benchmark runs once on all cores and
-# once on one core (`taskset -c 0`: the engine then starts one worker), in
-# its own process under `perf stat`, back to back. Prints per benchmark the
-# real time of one run at 1 and at N threads, the speed-up, and from the
-# all-core run the processor time, and, where the machine exposes the
+# Thread scaling of band operators: each benchmark runs once on N cores
+# (`taskset -c 0-(N-1)`: the engine starts as many workers as the cores it
+# may use) and once on one core (`taskset -c 0`: one worker), in its own
+# process under `perf stat`, back to back. Prints per benchmark the real
+# time of one run at 1 and at N threads, the speed-up, and from the
+# N-core run the processor time, and, where the machine exposes the
 # hardware counters, instructions per cycle, cache misses per thousand
 # instructions and the share of cache references that miss (a memory-bound
 # loop shows a low IPC and a high miss rate, and scales less). The load
 # average is printed before and after: run it on a quiet machine (load
 # below 1) for figures worth keeping.
 #
-# Usage: bench/scaling.sh [path/to/build/bench] [PROGRAM:BENCHMARK ...]
-# Without benchmarks it measures the band operators listed below.
+# Usage: bench/scaling.sh [-n N] [-f FIRST] [path/to/build/bench] [PROGRAM:BENCHMARK ...]
+# N is the thread count compared with one thread (default 8); the runs use
+# cores FIRST..FIRST+N-1 and FIRST (default 0), for a machine whose first
+# cores are kept for something else. Without benchmarks it measures the band operators
+# listed below.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+threads=8
+first=0
+while [[ ${1:-} == -n || ${1:-} == -f ]]; do
+  [[ -n ${2:-} ]] || { echo "$1 needs a number" >&2; exit 2; }
+  if [[ $1 == -n ]]; then threads=$2; else first=$2; fi
+  shift 2
+done
+[[ $threads =~ ^[1-9][0-9]*$ ]] || { echo "thread count must be a positive number: $threads" >&2; exit 2; }
+[[ $first =~ ^[0-9]+$ ]] || { echo "first core must be a number: $first" >&2; exit 2; }
+cores=$(nproc --all)
+last=$((first + threads - 1))
+((last < cores)) || { echo "cores $first-$last asked for, the machine has $cores cores" >&2; exit 2; }
 bin=${1:-$here/../build/bench}
 shift || true
 command -v taskset >/dev/null || { echo "taskset not found (util-linux): skipping"; exit 0; }
@@ -39,8 +55,8 @@ if [[ ${#cases[@]} -eq 0 ]]; then
   )
 fi
 
-echo "cores: $(nproc); load before: $(cut -d' ' -f1-3 /proc/loadavg)"
-echo "comparison: the same benchmark in memory, one process on all cores against one process on one core"
+echo "cores: $cores, N = $threads (cores $first-$last against core $first); load before: $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "comparison: the same benchmark in memory, one process on $threads cores against one process on one core"
 rows=()
 for c in "${cases[@]}"; do
   program=${c%%:*}
@@ -50,8 +66,8 @@ for c in "${cases[@]}"; do
     continue
   fi
   for mode in all one; do
-    prefix=()
-    [[ $mode == one ]] && prefix=(taskset -c 0)
+    prefix=(taskset -c "$first-$last")
+    [[ $mode == one ]] && prefix=(taskset -c "$first")
     stat=()
     [[ -n "$perf" ]] && stat=("$perf" stat -x, -o "$work/$name.$mode.perf" \
       -e task-clock,cycles,instructions,cache-references,cache-misses --)

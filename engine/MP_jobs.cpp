@@ -11,7 +11,9 @@
 #endif
 
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
@@ -138,6 +140,24 @@ void startTask(MP_WorkerFunc worker, const TaskFuncParams *job, int group)
 
 void waitGroup(int group) { s_groups[group].waitAll(); }
 
+// A banded copy: pages [ystart, yend) of kCopyPage bytes, the last one short.
+constexpr std::size_t kCopyPage = 4096;
+
+struct Copy {
+    unsigned char *dst;
+    const unsigned char *src;
+    std::size_t bytes;
+};
+
+void copyTask(TaskFuncParams job)
+{
+    const Copy &c = *static_cast<const Copy *>(job.shared);
+    const std::size_t begin = std::size_t(job.ystart) * kCopyPage;
+    const std::size_t end = std::size_t(job.yend) * kCopyPage < c.bytes ? std::size_t(job.yend) * kCopyPage : c.bytes;
+    if (end > begin)
+        std::memcpy(c.dst + begin, c.src + begin, end - begin);
+}
+
 } // namespace mpjobs
 } // namespace
 
@@ -194,6 +214,41 @@ void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands
         runWorkerTask(worker, &job);
         start = end;
     }
+    waitWorkerTasks();
+}
+
+void MP_copyInBands(void *dst, const void *src, std::size_t bytes, int bands)
+{
+    // Below this a copy takes less than a task's start.
+    constexpr std::size_t kAlone = std::size_t(1) << 20;
+    const std::size_t pages = (bytes + mpjobs::kCopyPage - 1) / mpjobs::kCopyPage;
+    if (bands <= 1 || bytes < kAlone || pages > std::size_t(INT32_MAX)) {
+        if (bytes > 0)
+            std::memcpy(dst, src, bytes);
+        return;
+    }
+    mpjobs::Copy copy{static_cast<unsigned char *>(dst), static_cast<const unsigned char *>(src), bytes};
+    TaskFuncParams job{};
+    job.shared = &copy;
+    job.count = bands;
+    const int extent = int(pages);
+    int start = 0;
+    for (int i = 1; i <= bands; ++i) {
+        const int end = i == bands ? extent : MP_getBandEnd(i, extent, bands);
+        if (end <= start)
+            continue;
+        job.index = i - 1;
+        job.ystart = start;
+        job.yend = end;
+        // Band 0 on this thread, after the others are started.
+        if (i > 1)
+            mpjobs::s_groups[0].append(mpjobs::startHandle(mpjobs::copyTask, job));
+        start = end;
+    }
+    job.index = 0;
+    job.ystart = 0;
+    job.yend = MP_getBandEnd(1, extent, bands);
+    mpjobs::copyTask(job);
     waitWorkerTasks();
 }
 

@@ -3,6 +3,8 @@
 // kept in one of 64 job groups so that a starter waits for exactly its tasks.
 #include "MP_params.h"
 
+#include <cstddef>
+
 #define MP_JOB_GROUPS 64
 
 using MP_WorkerFunc = void (*)(TaskFuncParams);
@@ -56,3 +58,11 @@ void MP_runBandWaves(MP_WorkerFunc worker, TaskFuncParams job, int extent, int b
 // finished.
 void MP_runRowPieces(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands, int waves = 1,
                      bool reportProgress = false, int progressStride = 1, float progressShare = 1.0f);
+
+// Copies `bytes` bytes from src to dst (not overlapping) in `bands` pieces on
+// job group 0 and returns when all are copied. One core reaches only a part
+// of the machine's memory bandwidth, and the first touch of fresh pages of
+// dst is shared too. Unlike a pass it does not read the stop flag: a copy
+// that has begun is finished, so dst never holds half of it. Small copies
+// are made by the calling thread alone.
+void MP_copyInBands(void *dst, const void *src, std::size_t bytes, int bands);

@@ -1,6 +1,7 @@
 #include "MP_lensframe.h"
 
 #include "MP_dispatch.h"
+#include "MP_jobs.h"
 #include "MP_limits.h"
 #include <cstring>
 
@@ -68,7 +69,7 @@ void finishFromScratch(const unsigned short *scratch, unsigned short *dst, int w
 {
     if (stopped() || scratch == dst)
         return;
-    std::memcpy(dst, scratch, std::size_t(width) * std::size_t(height) * 6);
+    MP_copyInBands(dst, scratch, std::size_t(width) * std::size_t(height) * 6, MP_UI_GetThreadCount());
 }
 
 Line readLine(const MP_Params *params, int row)

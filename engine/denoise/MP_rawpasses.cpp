@@ -2,6 +2,7 @@
 
 #include "MP_buffers.h"
 #include "MP_dnframe.h"
+#include "MP_jobs.h"
 #include "MP_math.h"
 #include "MP_sampling.h"
 #include "MP_limits.h"
@@ -426,7 +427,10 @@ int MP_calcPixelDeNoiseMedian(int width, int height, unsigned short *src, unsign
     MP_runBands(&fillRow1, job, 65536, MP_min(16, threadCount()));
     const bool full = useFullWorker(st.layerType, st.layerOpacity, params);
     runSubPasses(full ? &medianWorker<true> : &medianWorker<false>, params, 64, 8);
-    finishFromResult(width, height, result, dst);
+    // The result goes to dst in bands: one core alone moves 144 MB at a
+    // fraction of the machine's bandwidth.
+    if (!MP_UI_GetStopFlag())
+        MP_copyInBands(dst, result, std::size_t(width) * std::size_t(height) * 6, threadCount());
     return 0;
 }
 

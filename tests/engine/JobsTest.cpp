@@ -348,3 +348,49 @@ TEST(JobsPieces, BusyPoolDoesNotHoldUpTheCaller)
 }
 
 } // namespace jobs_test
+
+namespace jobs_test {
+
+// Sizes around the page the copy splits by and the size below which one
+// thread copies alone, with fewer pages than bands too; the bytes just
+// beyond dst stay as they were.
+TEST(JobsCopy, BandedCopyIsExactAndStaysInsideItsBytes)
+{
+    StopFlagGuard guard;
+    struct Case {
+        std::size_t bytes;
+        int bands;
+    };
+    const std::size_t mb = std::size_t(1) << 20;
+    const Case cases[] = {{0, 8},          {1, 8},          {4095, 3},         {mb - 1, 8}, {mb, 1},
+                          {mb + 4097, 64}, {3 * mb + 7, 7}, {9 * mb + 4095, 8}, {mb + 1, 300}};
+    for (const Case &c : cases) {
+        std::vector<unsigned char> src(c.bytes), dst(c.bytes + 64, 0xA5);
+        unsigned state = unsigned(c.bytes) * 2654435761u + 1u;
+        for (unsigned char &b : src) {
+            state = state * 1664525u + 1013904223u;
+            b = static_cast<unsigned char>(state >> 24);
+        }
+        MP_copyInBands(dst.data(), src.data(), c.bytes, c.bands);
+        EXPECT_TRUE(std::equal(src.begin(), src.end(), dst.begin())) << c.bytes << " bytes, " << c.bands << " bands";
+        EXPECT_TRUE(std::all_of(dst.begin() + std::ptrdiff_t(c.bytes), dst.end(), [](unsigned char b) { return b == 0xA5; }))
+            << c.bytes << " bytes, " << c.bands << " bands";
+        EXPECT_EQ(MP_getJobGroupSize(0), 0);
+    }
+}
+
+// A copy that starts is made whole: the stop flag that ends passes leaves it
+// alone, so a destination never holds part of it.
+TEST(JobsCopy, StopFlagDoesNotCutACopyShort)
+{
+    StopFlagGuard guard;
+    const std::size_t bytes = (std::size_t(5) << 20) + 123;
+    std::vector<unsigned char> src(bytes), dst(bytes, 0);
+    for (std::size_t i = 0; i < bytes; ++i)
+        src[i] = static_cast<unsigned char>(i * 7 + 3);
+    MP_UI_SetStopFlag(1);
+    MP_copyInBands(dst.data(), src.data(), bytes, 8);
+    EXPECT_TRUE(src == dst);
+}
+
+} // namespace jobs_test
