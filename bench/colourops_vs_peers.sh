@@ -19,7 +19,8 @@ magick=$(command -v magick || command -v convert || true)
 ffmpeg=$(command -v ffmpeg || true)
 threads=$(nproc)
 
-peer_workdir colourops
+peer_workdir colourops home
+peer_comparison process "every process reads the same 16-bit PPM, works and writes a PPM"
 "$bench" --write-ppm "$work/in.ppm"
 
 "$python" - "$runs" "$threads" "$work" "$bench" "$magick" "$ffmpeg" <<'PY'

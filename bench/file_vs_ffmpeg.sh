@@ -3,9 +3,10 @@
 # ApplyFile program (the program's loader, the operator as the chain runs it,
 # the result writer saving an uncompressed 16-bit TIFF) against ffmpeg
 # reading the same file, running its filter of the same kind and writing an
-# uncompressed 16-bit TIFF; both on all cores and both on one core
-# (`taskset -c 0`, one thread). Every run reads the file and writes a new
-# result; the input stays in the page cache. Prints median wall times, peak
+# uncompressed 16-bit TIFF; both on all cores (all those the script may
+# use) and both on one core (`taskset -c C`, one thread, C the first of
+# them). Every run reads the file and writes a new result; the input stays
+# in the page cache. Prints median wall times, peak
 # memory (maximum resident set from /usr/bin/time -v) and both ratios.
 #
 # Usage: bench/file_vs_ffmpeg.sh [path/to/build/bench] [runs] CASE...
@@ -46,6 +47,10 @@ width=6000
 height=4000
 
 peer_workdir fileops home
+peer_comparison process "one 16-bit TIFF in, one uncompressed 16-bit TIFF out"
+# The single-core runs stay on the first core this script may run on, so that
+# a script started under `taskset` does not leave its set.
+one_core=$("$python" -c 'import os; print(min(os.sched_getaffinity(0)))')
 
 # The input: seeded noise as an uncompressed 16-bit RGB TIFF, written by
 # ffmpeg (one strip a row), which both sides read.
@@ -102,8 +107,8 @@ for c in "${cases[@]}"; do
     peer_timed "$c:ours-all" "$out" "$apply" "$out" "$input" "$op"
     peer_timed "$c:ffmpeg-all" "$out" "$ffmpeg" -hide_banner -loglevel error -nostdin -threads "$cores" \
       -filter_threads "$cores" -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$out"
-    peer_timed "$c:ours-one" "$out" taskset -c 0 "$apply" --threads 1 "$out" "$input" "$op"
-    peer_timed "$c:ffmpeg-one" "$out" taskset -c 0 "$ffmpeg" -hide_banner -loglevel error -nostdin -threads 1 \
+    peer_timed "$c:ours-one" "$out" taskset -c "$one_core" "$apply" --threads 1 "$out" "$input" "$op"
+    peer_timed "$c:ffmpeg-one" "$out" taskset -c "$one_core" "$ffmpeg" -hide_banner -loglevel error -nostdin -threads 1 \
       -filter_threads 1 -i "$input" -vf "$filter" -pix_fmt rgb48le -compression_algo raw -y "$out"
   done
 done
