@@ -3,6 +3,7 @@
 // slots they read (snow atlas, chalk texture) are filled synthetically.
 #include "BenchOperator.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "engine/MP_limits.h"
 
@@ -59,6 +60,28 @@ void BM_Painting(benchmark::State &state)
     });
 }
 
+// The baroque painting: its luminance fill over 8 neighbours (depth limit
+// 436, tolerance 2359), the region means and the wax relief; its plain loops
+// as well, same picture and threads.
+void oelbildDefaults(MP_Params &p)
+{
+    p.p[0][0] = 0.2f;
+    p.p[1][0] = 0.5f;
+    p.p[2][0] = 0.3f;
+    p.p[3][0] = 0.2f;
+    p.p[3][1] = 0.2f;
+    bench::plainCombo(p, 4);
+}
+
+void BM_Oelbild(benchmark::State &state) { run(state, "MP_calcPixelOelbild", oelbildDefaults); }
+
+void BM_OelbildPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    run(state, "MP_calcPixelOelbild", oelbildDefaults);
+    MP_setFastPaths(true);
+}
+
 void BM_ChalkPaint(benchmark::State &state)
 {
     run(state, "MP_calcPixelChalkPaint", [](MP_Params &p) {
@@ -102,6 +125,8 @@ void BM_Snow(benchmark::State &state)
 BENCHMARK(BM_Oilpaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PencilPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Painting)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Oelbild)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OelbildPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChalkPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LensFlare)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Snow)->Unit(benchmark::kMillisecond)->UseRealTime();

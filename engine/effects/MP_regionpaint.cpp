@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -318,6 +319,152 @@ template <bool WRAP> void growLuminance(int x, int y, int d, int r, LumFrame *st
     }
 }
 
+// The same luminance fill in a leaner form. Its plane has a frame of one
+// pixel around the picture; a word holds a free pixel's luminance, a taken
+// pixel's label with the top bit set, and in the frame the top two bits.
+// Taken and frame words lie far from both ends of the range, so that no
+// tolerance window, not even one that wraps below 0, reaches them. Whether a
+// neighbour could join (free, and within the tolerance of the pixel the fill
+// comes from) is then one unsigned range test on its word, made when that
+// pixel is entered: the luminance does not change, so only the free test is
+// left for the moment the neighbour is tried. Neighbours that could not join
+// are left out of the sort; the order of the others stays the same, and so
+// does the order in which pixels are labelled.
+constexpr std::uint32_t kTaken = 0x80000000u;
+constexpr std::uint32_t kFrameWord = 0xC0000000u;
+
+struct LumStep {
+    std::size_t i;       // plane index
+    int x, d;            // column, depth
+    std::uint32_t v;     // luminance
+    std::uint32_t order; // directions still to try, 3 bits each, the next lowest
+    int n;               // how many
+};
+
+// Plane offset of direction k from column x (the wrap joins the side edges).
+template <bool WRAP> inline std::ptrdiff_t stepOffset(int k, int x, int W, std::ptrdiff_t S)
+{
+    std::ptrdiff_t dx = kDx[k];
+    if (WRAP) {
+        if (dx < 0 && x == 0)
+            dx = W - 1;
+        else if (dx > 0 && x == W - 1)
+            dx = -(W - 1);
+    }
+    return std::ptrdiff_t(kDy[k]) * S + dx;
+}
+
+// Luminance fill from the seed at plane index `seed` (column x), depth 0;
+// `stack` holds limit + 1 steps. Returns the first and last row it reached.
+template <bool WRAP> RowSpan growLuminanceLean(std::size_t seed, int x, std::uint32_t *plane, std::size_t stride,
+                                               LumStep *stack)
+{
+    const GrowState &g = g_grow;
+    const int W = g.W, L = g.limit, T = g.tolerance;
+    const std::ptrdiff_t S = std::ptrdiff_t(stride);
+    const std::uint32_t mark = kTaken | std::uint32_t(g.label);
+    std::size_t lo = seed, hi = seed;
+    const std::uint32_t v0 = plane[seed];
+    if (L <= 0 || T < 0) // the seed itself would not join
+        return {int(seed / stride) - 1, int(seed / stride) - 1};
+    // Takes pixel i (free, and able to join) at depth d into step f.
+    auto enter = [&](LumStep &f, std::size_t i, int px, int d, std::uint32_t v) {
+        plane[i] = mark;
+        lo = std::min(lo, i);
+        hi = std::max(hi, i);
+        f.i = i;
+        f.x = px;
+        f.d = d;
+        f.v = v;
+        f.n = 0;
+        f.order = 0;
+        const int t = T - (d + 1);
+        if (d + 1 >= L || t < 0)
+            return;
+        // Keys luminance x 8 + direction: sorted ascending they give the
+        // plain fill's stable order by luminance.
+        std::uint32_t keys[8];
+        int n = 0;
+        const std::uint32_t low = v - std::uint32_t(t), span = 2u * std::uint32_t(t);
+        for (int k = 0; k < 8; ++k) {
+            const std::uint32_t s = plane[std::ptrdiff_t(i) + stepOffset<WRAP>(k, px, W, S)];
+            if (s - low <= span) {
+                const std::uint32_t key = (s << 3) | std::uint32_t(k);
+                int j = n++;
+                for (; j > 0 && keys[j - 1] > key; --j)
+                    keys[j] = keys[j - 1];
+                keys[j] = key;
+            }
+        }
+        std::uint32_t order = 0;
+        for (int j = n - 1; j >= 0; --j)
+            order = (order << 3) | (keys[j] & 7u);
+        f.order = order;
+        f.n = n;
+    };
+    enter(stack[0], seed, x, 0, v0);
+    int top = 0;
+    while (top >= 0) {
+        LumStep &f = stack[top];
+        if (f.n == 0) {
+            --top;
+            continue;
+        }
+        const int k = int(f.order & 7u);
+        f.order >>= 3;
+        --f.n;
+        const std::size_t j = std::size_t(std::ptrdiff_t(f.i) + stepOffset<WRAP>(k, f.x, W, S));
+        const std::uint32_t s = plane[j];
+        if (s & kTaken)
+            continue; // an earlier sibling's fill took it
+        int nx = f.x + kDx[k];
+        if (WRAP)
+            nx = nx < 0 ? nx + W : (nx >= W ? nx - W : nx);
+        enter(stack[top + 1], j, nx, f.d + 1, s);
+        ++top;
+    }
+    return {int(lo / stride) - 1, int(hi / stride) - 1};
+}
+
+// The lean fill's plane from the source: luminance inside, the frame around.
+struct LumPlaneJob {
+    const unsigned short *src = nullptr;
+    std::uint32_t *plane = nullptr;
+    int W = 0, H = 0;
+    std::size_t stride = 0;
+    int *labels = nullptr;
+};
+
+void lumPlaneTask(TaskFuncParams job)
+{
+    const LumPlaneJob &m = *static_cast<const LumPlaneJob *>(job.shared);
+    const std::size_t S = m.stride;
+    if (job.ystart == 0)
+        std::fill(m.plane, m.plane + S, kFrameWord);
+    if (job.yend == m.H)
+        std::fill(m.plane + std::size_t(m.H + 1) * S, m.plane + std::size_t(m.H + 2) * S, kFrameWord);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        std::uint32_t *row = m.plane + std::size_t(y + 1) * S;
+        const unsigned short *p = m.src + std::size_t(y) * std::size_t(m.W) * 3;
+        row[0] = kFrameWord;
+        for (int x = 0; x < m.W; ++x, p += 3)
+            row[x + 1] = std::uint32_t((int(p[0]) + 2 * int(p[1]) + int(p[2])) >> 2);
+        row[m.W + 1] = kFrameWord;
+    }
+}
+
+// The labels out of the lean fill's plane into the label plane.
+void planeLabelsTask(TaskFuncParams job)
+{
+    const LumPlaneJob &m = *static_cast<const LumPlaneJob *>(job.shared);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::uint32_t *row = m.plane + std::size_t(y + 1) * m.stride + 1;
+        int *out = m.labels + std::size_t(y) * std::size_t(m.W);
+        for (int x = 0; x < m.W; ++x)
+            out[x] = int(row[x] & ~kTaken);
+    }
+}
+
 template <bool FULL> void regionMeanTask(TaskFuncParams job)
 {
     const RegionState &st = *static_cast<const RegionState *>(job.shared);
@@ -452,6 +599,55 @@ void seedRingsLean(int W, int H, float progressShare, const unsigned char *taken
                 }
                 if (cb && !cb[y]) {
                     grow(b, y);
+                    ++g_grow.label;
+                }
+            }
+            edgeRow(m, y1, x0, x1);
+        }
+        if (m % 511 == 0)
+            MP_reportOperatorProgress(progressShare * float(m) / float(R));
+    }
+}
+
+// The same rings, seeds and order over the lean luminance fill's plane. The
+// inner rows of a ring hold at most two of its pixels, in the columns
+// cx - m and cx + m (when the visited columns reach them); their words lie a
+// plane row apart, so those further down are asked for early.
+template <class Grow>
+void seedRingsPlane(int W, int H, float progressShare, const std::uint32_t *plane, std::size_t S, Grow grow)
+{
+    const int cx = W >> 1, cy = H >> 1, R = (MP_max(W, H) >> 1) + 1;
+    g_grow.label = 0;
+    auto at = [&](int x, int y) { return std::size_t(y + 1) * S + std::size_t(x + 1); };
+    auto edgeRow = [&](int m, int y, int x0, int x1) {
+        for (int x = x0; x <= x1; ++x) {
+            if ((plane[at(x, y)] & kTaken) || MP_max(std::abs(cx - x), std::abs(cy - y)) != m)
+                continue;
+            grow(at(x, y), x);
+            ++g_grow.label;
+        }
+    };
+    for (int m = 0; m < R; ++m) {
+        const int y0 = MP_max(cy - m, 0), y1 = MP_min(cy + m, H - 1);
+        const int x0 = MP_max(cx - m, 0), x1 = MP_min(cx + m, W - 1);
+        edgeRow(m, y0, x0, x1);
+        if (y1 > y0) {
+            const int step = MP_max(2 * m, 1);
+            const int a = (cx - m >= x0 && cx - m <= x1 && (cx - m - x0) % step == 0) ? cx - m : -1;
+            const int b = (m > 0 && cx + m >= x0 && cx + m <= x1 && (cx + m - x0) % step == 0) ? cx + m : -1;
+            for (int y = y0 + 1; y < y1; ++y) {
+                if (const int ahead = y + kRingPrefetchRows; ahead < y1) {
+                    if (a >= 0)
+                        __builtin_prefetch(plane + at(a, ahead));
+                    if (b >= 0)
+                        __builtin_prefetch(plane + at(b, ahead));
+                }
+                if (a >= 0 && !(plane[at(a, y)] & kTaken)) {
+                    grow(at(a, y), a);
+                    ++g_grow.label;
+                }
+                if (b >= 0 && !(plane[at(b, y)] & kTaken)) {
+                    grow(at(b, y), b);
                     ++g_grow.label;
                 }
             }
@@ -661,11 +857,25 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     const int L = int(std::pow(slider(params, 1), 1.2f) * 1000.0f * psf * psf + 1.0f);
     const int T = int(slider(params, 2) * 0.04f * 3.0f * 65535.0f);
     const std::size_t pixels = std::size_t(width) * std::size_t(height);
+    // The lean fill keeps its own plane in place of the luminance plane and
+    // notes the rows each region reaches, for the means in bands.
+    const bool lean = MP_fastPaths();
+    const std::size_t stackBytes = std::size_t(L + 2) * std::max(sizeof(LumFrame), sizeof(LumStep));
     RegionBuffers b;
-    if (!allocRegionBuffers(b, pixels, std::size_t(L + 2) * sizeof(LumFrame), true))
+    if (!allocRegionBuffers(b, pixels, stackBytes, !lean))
         return -1;
     auto *copy = static_cast<MP_Params *>(MP_malloc(sizeof(MP_Params)));
-    if (!copy) {
+    std::uint32_t *plane = nullptr;
+    RowSpan *spans = nullptr;
+    if (lean) {
+        const std::size_t planeWords = (std::size_t(width) + 2) * (std::size_t(height) + 2);
+        plane = static_cast<std::uint32_t *>(MP_malloc(std::int64_t(planeWords * sizeof(std::uint32_t))));
+        spans = static_cast<RowSpan *>(MP_malloc(std::int64_t(pixels * sizeof(RowSpan))));
+    }
+    if (!copy || (lean && (!plane || !spans))) {
+        std::free(copy);
+        std::free(plane);
+        std::free(spans);
         b.release();
         return -1;
     }
@@ -675,29 +885,49 @@ int MP_calcPixelOelbild(int width, int height, unsigned short *src, unsigned sho
     RegionState &st = g_region;
     begin(st, width, height, src, dst, params, 4, 5);
 
-    TaskFuncParams job{};
-    job.shared = &st;
-    job.params = params;
-    job.buf1 = b.lum;
-    MP_runBands(&luminanceQuarterTask, job, height, bandCount());
-
-    clearLabels(b.labels, width, height);
     g_grow.W = width;
     g_grow.H = height;
     g_grow.labels = b.labels;
-    g_grow.image = b.lum;
     g_grow.limit = L;
     g_grow.tolerance = T;
-    auto *stack = static_cast<LumFrame *>(b.stack);
     const bool wrap = MP_UI_GetPanoramaMode() != 0;
-    seedRings(width, height, 0.5f, [&](int x, int y) {
-        const int r = b.lum[std::size_t(y) * width + x];
-        if (wrap)
-            growLuminance<true>(x, y, 0, r, stack);
-        else
-            growLuminance<false>(x, y, 0, r, stack);
-    });
-    regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    if (lean) {
+        LumPlaneJob m;
+        m.src = src;
+        m.plane = plane;
+        m.W = width;
+        m.H = height;
+        m.stride = std::size_t(width) + 2;
+        m.labels = b.labels;
+        MP_runRowBands(&lumPlaneTask, &m, height, bandCount());
+        auto *steps = static_cast<LumStep *>(b.stack);
+        seedRingsPlane(width, height, 0.5f, plane, m.stride, [&](std::size_t i, int x) {
+            spans[g_grow.label] = wrap ? growLuminanceLean<true>(i, x, plane, m.stride, steps)
+                                       : growLuminanceLean<false>(i, x, plane, m.stride, steps);
+        });
+        MP_runRowBands(&planeLabelsTask, &m, height, bandCount());
+        std::free(plane);
+        regionMeansInBands(width, height, src, spans, b.sums, b.counts, g_grow.label);
+        std::free(spans);
+    } else {
+        TaskFuncParams job{};
+        job.shared = &st;
+        job.params = params;
+        job.buf1 = b.lum;
+        MP_runBands(&luminanceQuarterTask, job, height, bandCount());
+
+        clearLabels(b.labels, width, height);
+        g_grow.image = b.lum;
+        auto *stack = static_cast<LumFrame *>(b.stack);
+        seedRings(width, height, 0.5f, [&](int x, int y) {
+            const int r = b.lum[std::size_t(y) * width + x];
+            if (wrap)
+                growLuminance<true>(x, y, 0, r, stack);
+            else
+                growLuminance<false>(x, y, 0, r, stack);
+        });
+        regionMeans(width, height, src, b.sums, b.counts, g_grow.label);
+    }
     const bool run = !stopped();
     if (run)
         outputPass(st, b);

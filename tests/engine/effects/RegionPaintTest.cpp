@@ -188,4 +188,52 @@ TEST_F(Effects, PaintingLeanFillGivesThePlainFillsPicture)
     }
 }
 
+TEST_F(Effects, BaroqueLeanFillGivesThePlainFillsPicture)
+{
+    // Random colours, soft noise (regions of useful size), and soft noise in
+    // coarse steps, where neighbours of equal luminance keep their order;
+    // odd sizes, a single pixel, column and row, a picture two pixels wide
+    // (its wrapped neighbours left and right are the same pixel), with and
+    // without the panorama wrap; depth limits from 1 to the full 1001 and
+    // tolerances from none to one that runs out before the depth limit; the
+    // blend worker as well.
+    enum Kind { Random, Soft, Steps };
+    const struct {
+        int w, h;
+        Kind kind;
+    } pictures[] = {{1, 1, Random}, {1, 57, Soft}, {61, 1, Soft},  {2, 41, Soft},
+                    {37, 23, Random}, {83, 71, Steps}, {203, 147, Soft}};
+    const struct {
+        float brush, sharp;
+    } settings[] = {{0.0f, 0.3f}, {0.02f, 0.5f}, {0.3f, 0.1f}, {0.5f, 0.3f},
+                    {1.0f, 0.0f}, {1.0f, 0.003f}, {1.0f, 0.3f}, {1.0f, 1.0f}};
+    for (const auto &pic : pictures) {
+        Image src = noise(pic.w, pic.h, 777u + unsigned(pic.w * 31 + pic.h));
+        if (pic.kind != Random)
+            for (auto &v : src)
+                v = (unsigned short)(20000 + (pic.kind == Steps ? (v / 8) & ~1023 : v / 8));
+        for (int wrap : {0, 1})
+            for (const auto &s : settings)
+                for (float opacity : {100.0f, 60.0f}) {
+                    MP_Params p = params(4);
+                    p.p[0][0] = 0.2f;
+                    p.p[1][0] = s.brush;
+                    p.p[2][0] = s.sharp;
+                    p.p[3][0] = 0.2f;
+                    p.p[3][1] = 0.2f;
+                    p.p[4][1] = opacity;
+                    MP_UI_SetPanoramaMode(wrap);
+                    Image lean = src, plain = src;
+                    MP_setFastPaths(true);
+                    ASSERT_EQ(run("MP_calcPixelOelbild", pic.w, pic.h, lean, p), 0);
+                    MP_setFastPaths(false);
+                    ASSERT_EQ(run("MP_calcPixelOelbild", pic.w, pic.h, plain, p), 0);
+                    MP_setFastPaths(true);
+                    MP_UI_SetPanoramaMode(0);
+                    ASSERT_EQ(lean, plain) << pic.w << " x " << pic.h << " wrap " << wrap << " brush " << s.brush
+                                           << " sharp " << s.sharp << " opacity " << opacity;
+                }
+    }
+}
+
 } // namespace effects_test
