@@ -5,6 +5,7 @@
 #include "MP_operatorhelpers.h"
 
 #include "MP_fastpaths.h"
+#include "MP_limits.h"
 
 #include <cmath>
 #include <cstddef>
@@ -112,6 +113,10 @@ std::shared_ptr<const Tables> cachedTables(float exponent, const MP_Params *para
     std::shared_ptr<const Tables> built = buildTables(exponent, params);
     if (!built)
         return nullptr;
+    // A stop skips the table pass's bands that have not started: such tables
+    // may be incomplete and are never kept for a later run.
+    if (MP_UI_GetStopFlag())
+        return built;
     std::lock_guard<std::mutex> lock(s_cacheMutex);
     for (int j = kCachedSets - 1; j > 0; --j)
         s_cache[j] = s_cache[j - 1];
