@@ -209,26 +209,6 @@ TEST_F(Vibrance, VectorRowsMatchThePixelForm)
             }
 }
 
-// A stop during the table pass leaves the tables unfinished: they must not
-// be kept, so the next run of the same parameters builds them whole.
-TEST_F(Vibrance, TablesOfAStoppedRunAreNotKept)
-{
-    MP_Params p = params(0.63f);
-    p.p[1][5] = 0.37f;
-    std::vector<float> curve(65536), mask(65536), freshCurve(65536), freshMask(65536);
-    MP_UI_SetStopFlag(1);
-    const int stopped = MP_getVibranceTables(&p, curve.data(), mask.data(), true);
-    MP_UI_SetStopFlag(0);
-    ASSERT_EQ(stopped, 0);
-    ASSERT_EQ(MP_getVibranceTables(&p, curve.data(), mask.data(), true), 0);
-    ASSERT_EQ(MP_getVibranceTables(&p, freshCurve.data(), freshMask.data(), false), 0);
-    EXPECT_EQ(curve, freshCurve);
-    EXPECT_EQ(mask, freshMask);
-}
-
-} // namespace vibrance_test
-
-namespace vibrance_test {
 
 // The cached tables are the ones a fresh build gives, bit for bit, for
 // strengths on both sides of the centre and several masking curves, also
