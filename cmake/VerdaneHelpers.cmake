@@ -63,6 +63,9 @@ function(verdane_test name)
   # file's anonymous namespace as if they leaked into another file.
   target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
   include(GoogleTest)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+  # Listing the tests starts the binary: on a busy machine whose disk has to
+  # bring in the binary and Qt first, that takes longer than the default 5 s,
+  # and a timed-out listing fails the whole run.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
 endfunction()
