@@ -416,8 +416,9 @@ TEST_F(Geometry, WaveDistortLanesGiveTheBitsOfThePixelLoop)
         for (std::size_t i = 0; i < lanes.size(); ++i)
             differing += lanes[i] != plain[i];
         EXPECT_EQ(differing, 0u);
-        if (c.amp > 0.0f)
+        if (c.amp > 0.0f) {
             EXPECT_NE(lanes, src);
+        }
     }
 }
 
