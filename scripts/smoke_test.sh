@@ -52,12 +52,13 @@ unset QT_QPA_PLATFORM
 ffmpeg -loglevel error -y -f lavfi -i testsrc2=size=1200x800 -frames:v 1 -pix_fmt rgb48le "$work/bild.tif" \
   || fail "the test picture could not be made"
 
-# Xvfb picks a free display and writes its number to fd 3.
+# Xvfb picks a free display and writes its number to fd 3. Its first start
+# on a busy machine may wait for the disk for many seconds: up to 60 s.
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 1 100); do
+for _ in $(seq 1 600); do
   [ -s "$work/display" ] && break
   sleep 0.1
 done
