@@ -9,7 +9,7 @@ PACKAGES=(
   libgl-dev libxkbcommon-dev libvulkan-dev
   libfreeimage-dev libjpeg-dev libraw-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
-  ffmpeg libtiff-tools imagemagick libraw-bin gmic xvfb x11-apps xdotool python3
+  ffmpeg libtiff-tools imagemagick libraw-bin gmic xvfb openbox x11-apps xdotool python3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
