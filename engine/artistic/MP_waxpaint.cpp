@@ -9,6 +9,7 @@
 #include "MP_buffers.h"
 #include "MP_fastpaths.h"
 #include "MP_limits.h"
+#include "MP_simdrows.h"
 #include "curves/MP_lensframe.h"
 #include "curves/MP_relief.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
@@ -220,7 +221,8 @@ MP_TARGET_AVX2 inline void lightsInside(const ArtState &st, const RowKernel &k, 
         const __m256 gx = scaleX ? _mm256_mul_ps(Sx[g], qx) : Sx[g];
         const __m256 gy = scaleY ? _mm256_mul_ps(Sy[g], qy) : Sy[g];
         const __m256 num = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(gx, la), _mm256_mul_ps(gy, lb)), lc);
-        const __m256 len = _mm256_sqrt_ps(_mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy)), one));
+        const __m256 sq = _mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy));
+        const __m256 len = _mm256_sqrt_ps(_mm256_add_ps(sq, one));
         alignas(32) float v[8];
         _mm256_store_ps(v, _mm256_mul_ps(_mm256_div_ps(num, _mm256_mul_ps(len, ld)), scale));
         for (int i = 0; i < 8; ++i)
@@ -261,17 +263,29 @@ template <class Tail> MP_TARGET_AVX2 void eightWorker(TaskFuncParams job)
         for (int x0 = 0; x0 < st.width; x0 += kSpan) {
             const int x1 = MP_min(x0 + kSpan, st.width);
             lightsSpan(st, k, x0, x1, y, lights);
-            for (int x = x0; x < x1; ++x)
-                tail(x, y, lights[x - x0]);
+            tail.span(x0, x1, y, lights);
         }
     }
 }
 
 // The pixel tails of the plain workers and of the layer worker, each the
-// same steps as there once the light k is known.
+// same steps as there once the light k is known; span() takes pixels
+// x0 .. x1 - 1 of row y with their lights k[0] ...
+template <class Pixel> struct PixelTail {
+    const ArtState &st;
+    void span(int x0, int x1, int y, const float *k) const
+    {
+        for (int x = x0; x < x1; ++x)
+            static_cast<const Pixel *>(this)->pixel(x, y, k[x - x0]);
+    }
+};
+
+// The wax tail takes eight pixels at once: min(C x k, 65535) per channel,
+// then the 16-bit code (vminps keeps the plain minimum's choice, the second
+// value, when the first is NaN).
 struct WaxTail {
     const ArtState &st;
-    void operator()(int x, int y, float k) const
+    void pixel(int x, int y, float k) const
     {
         const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
         const unsigned short *sp = st.source + at;
@@ -279,11 +293,27 @@ struct WaxTail {
         for (int ch = 0; ch < 3; ++ch)
             dp[ch] = mp_nbh::code16(MP_minf(float(sp[ch]) * k, 65535.0f));
     }
+    MP_TARGET_AVX2 void span(int x0, int x1, int y, const float *k) const
+    {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        const __m256 white = _mm256_set1_ps(65535.0f);
+        int x = x0;
+        for (; x + 8 <= x1; x += 8) {
+            const std::size_t at = (row + std::size_t(x)) * 3;
+            __m256 s0, s1, s2, k0, k1, k2;
+            mp_simd::loadWords24(st.source + at, &s0, &s1, &s2);
+            mp_simd::spreadOverRgb8(_mm256_loadu_ps(k + (x - x0)), &k0, &k1, &k2);
+            mp_simd::storeCodes24(st.destination + at, _mm256_min_ps(_mm256_mul_ps(s0, k0), white),
+                                  _mm256_min_ps(_mm256_mul_ps(s1, k1), white),
+                                  _mm256_min_ps(_mm256_mul_ps(s2, k2), white));
+        }
+        for (; x < x1; ++x)
+            pixel(x, y, k[x - x0]);
+    }
 };
 
-struct FoilTail {
-    const ArtState &st;
-    void operator()(int x, int y, float k) const
+struct FoilTail : PixelTail<FoilTail> {
+    void pixel(int x, int y, float k) const
     {
         const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
         const unsigned short *sp = st.source + at;
@@ -294,11 +324,11 @@ struct FoilTail {
     }
 };
 
-template <bool FOIL> struct LayerTail {
-    const ArtState &st;
-    void operator()(int x, int y, float k) const
+template <bool FOIL> struct LayerTail : PixelTail<LayerTail<FOIL>> {
+    void pixel(int x, int y, float k) const
     {
-        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        const std::size_t at = (std::size_t(y) * std::size_t(this->st.width) + std::size_t(x)) * 3;
+        const ArtState &st = this->st;
         layerPixel(st, x, y, st.source + at, st.destination + at, [&](const MP_float3 &S) -> MP_float3 {
             if (FOIL)
                 return {MP_maxf(S.x, k), MP_maxf(S.y, k), MP_maxf(S.z, k)};

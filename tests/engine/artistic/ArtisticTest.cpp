@@ -533,8 +533,9 @@ TEST_F(Artistic, ReliefInGroupsOfEightPixelsGivesThePlainBytes)
                         const int rcFast = MP_calcKernelCPU(op, size.w, size.h, fast.data(), fast.data(), 6, 6, &p,
                                                             -1, 0.0f, 1.0f);
                         MP_setFastPaths(false);
-                        const int rcPlain = MP_calcKernelCPU(op, size.w, size.h, const_cast<unsigned short *>(src.data()),
-                                                             plain.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+                        auto *in = const_cast<unsigned short *>(src.data());
+                        const int rcPlain =
+                            MP_calcKernelCPU(op, size.w, size.h, in, plain.data(), 6, 6, &p, -1, 0.0f, 1.0f);
                         MP_setFastPaths(true);
                         MP_UI_SetPanoramaMode(0);
                         ASSERT_EQ(rcFast, 0);
