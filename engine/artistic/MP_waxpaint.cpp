@@ -240,8 +240,8 @@ MP_TARGET_AVX2 void lightsSpan(const ArtState &st, const RowKernel &k, int x0, i
     int x = x0;
     for (; x < first && x < x1; ++x)
         out[x - x0] = light(st, st.params, x, y);
-    for (; x + 24 <= last; x += 24)
-        lightsInside<3>(st, k, x, y, out + (x - x0));
+    for (; x + 16 <= last; x += 16)
+        lightsInside<2>(st, k, x, y, out + (x - x0));
     for (; x + 8 <= last; x += 8)
         lightsInside<1>(st, k, x, y, out + (x - x0));
     for (; x < x1; ++x)
