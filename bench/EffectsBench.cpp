@@ -5,7 +5,11 @@
 #include "MP_buffers.h"
 #include "MP_fastpaths.h"
 #include "MP_init.h"
+#include "artistic/MP_artistic.h"
 #include "engine/MP_limits.h"
+
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -82,6 +86,43 @@ void BM_OelbildPlain(benchmark::State &state)
     MP_setFastPaths(true);
 }
 
+// The wax relief alone, as the baroque painting runs it at its defaults: in
+// place, with the block it hands over (its own block and kernel widths, the
+// relief's rows set); a fresh copy of the picture each run, not timed.
+void oelbildRelief(benchmark::State &state)
+{
+    bench::useEngine(textures);
+    const auto &image = bench::picture(7u);
+    const int w = bench::kPictureWidth, h = bench::kPictureHeight;
+    const auto block = bench::operatorBlock("MP_calcPixelOelbild", oelbildDefaults, w, h);
+    MP_Params wax = *block;
+    wax.p[1][0] = 0.5f;
+    wax.p[2][0] = 0.35f + 0.3f * block->p[3][0];
+    wax.p[2][1] = 0.35f + 0.3f * block->p[3][1];
+    wax.p[3][0] = 0.0f;
+    wax.p[3][1] = 100.0f;
+    std::memcpy(wax.p[4], block->p[5], sizeof wax.p[4]);
+    std::vector<unsigned short> img(image.size());
+    for (auto _ : state) {
+        state.PauseTiming();
+        img = image;
+        MP_Params copy = wax;
+        state.ResumeTiming();
+        MP_calcPixelWaxPaint(w, h, img.data(), img.data(), 6, 6, &copy);
+        benchmark::ClobberMemory();
+    }
+    state.counters["threads"] = MP_UI_GetThreadCount();
+}
+
+void BM_OelbildRelief(benchmark::State &state) { oelbildRelief(state); }
+
+void BM_OelbildReliefPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    oelbildRelief(state);
+    MP_setFastPaths(true);
+}
+
 void BM_ChalkPaint(benchmark::State &state)
 {
     run(state, "MP_calcPixelChalkPaint", [](MP_Params &p) {
@@ -127,6 +168,8 @@ BENCHMARK(BM_PencilPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Painting)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Oelbild)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OelbildPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OelbildRelief)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OelbildReliefPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ChalkPaint)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LensFlare)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Snow)->Unit(benchmark::kMillisecond)->UseRealTime();

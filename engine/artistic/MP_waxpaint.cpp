@@ -7,13 +7,19 @@
 #include "MP_artisticframe.h"
 
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_limits.h"
+#include "MP_simdrows.h"
 #include "curves/MP_lensframe.h"
 #include "curves/MP_relief.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include <cmath>
 #include <cstdlib>
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 void MP_calcLuminanceFloatWorker(TaskFuncParams job) { MP_MT_CalcLuminancePlaneFloat(job); }
 
@@ -139,6 +145,200 @@ void foilPlain(TaskFuncParams job)
     }
 }
 
+// --- eight pixels at a time --------------------------------------------------------
+// The light of a row is gathered for groups of eight neighbouring pixels at
+// once: each lane repeats light()'s sums tap by tap in the same order. Only
+// pixels whose kernel rows lie wholly inside the picture go through the
+// lanes (there the wrapped walk reads the same columns as the cut one); the
+// pixels near the left and right edges take light() itself.
+#if MP_HAVE_AVX2_TARGET
+
+// The kernel's rows for row y and the weight sums Ax, Ay of a pixel whose
+// rows are not cut at the sides (the same for every such pixel of the row).
+struct RowKernel {
+    int y1 = 0, y2 = 0;
+    int n[2 * MP_NBH_KERNEL_MAX + 1];
+    float Ax = 0.0f, Ay = 0.0f;
+};
+
+void rowKernel(const ArtState &st, const MP_Params *params, int y, RowKernel &k)
+{
+    const float *Wa = MP_gradientWeightsAbs + MP_NBH_KERNEL_MAX;
+    const int h = st.height, r = st.radius;
+    k.y1 = MP_max(-r, -y);
+    k.y2 = y + r < h - 1 ? r : h - 1 - y;
+    const int limit = MP_min(r + 1, st.columns ? st.width : MP_NBH_KERNEL_MAX);
+    float Ax = 0.0f, Ay = 0.0f;
+    for (int ky = k.y1; ky <= k.y2; ++ky) {
+        const int n = MP_clamp(int(params->lx[MP_NBH_KERNEL_MAX + ky]), 0, limit);
+        k.n[ky - k.y1] = n;
+        for (int kx = -n; kx <= n; ++kx)
+            Ax += Wa[kx];
+        Ay += float(2 * n + 1) * Wa[ky];
+    }
+    k.Ax = Ax;
+    k.Ay = Ay;
+}
+
+// The lights of pixels x .. x + 8 G - 1 of row y into out; every one of them
+// lies at least radius + 1 columns inside the picture.
+template <int G>
+MP_TARGET_AVX2 inline void lightsInside(const ArtState &st, const RowKernel &k, int x, int y, float *out)
+{
+    const float *Ws = MP_gradientWeightsSigned + MP_NBH_KERNEL_MAX;
+    const std::size_t w = std::size_t(st.width);
+    const float *centre = st.plane + std::size_t(y) * w + std::size_t(x);
+    __m256 c[G], Sx[G], Sy[G];
+    for (int g = 0; g < G; ++g) {
+        c[g] = _mm256_loadu_ps(centre + 8 * g);
+        Sx[g] = _mm256_setzero_ps();
+        Sy[g] = _mm256_setzero_ps();
+    }
+    for (int ky = k.y1; ky <= k.y2; ++ky) {
+        const int n = k.n[ky - k.y1];
+        const float *row = st.plane + std::size_t(y + ky) * w + std::size_t(x);
+        __m256 Srow[G];
+        for (int g = 0; g < G; ++g)
+            Srow[g] = _mm256_setzero_ps();
+        for (int kx = -n; kx <= n; ++kx) {
+            const __m256 wgt = _mm256_set1_ps(Ws[kx]);
+            for (int g = 0; g < G; ++g) {
+                const __m256 d = _mm256_sub_ps(c[g], _mm256_loadu_ps(row + kx + 8 * g));
+                Sx[g] = _mm256_add_ps(Sx[g], _mm256_mul_ps(d, wgt));
+                Srow[g] = _mm256_add_ps(Srow[g], d);
+            }
+        }
+        const __m256 wy = _mm256_set1_ps(Ws[ky]);
+        for (int g = 0; g < G; ++g)
+            Sy[g] = _mm256_add_ps(Sy[g], _mm256_mul_ps(Srow[g], wy));
+    }
+    const bool scaleX = k.Ax > 0.0f, scaleY = k.Ay > 0.0f;
+    const __m256 qx = _mm256_set1_ps(10.0f / k.Ax), qy = _mm256_set1_ps(10.0f / k.Ay);
+    const __m256 la = _mm256_set1_ps(st.a), lb = _mm256_set1_ps(st.b), lc = _mm256_set1_ps(st.c);
+    const __m256 ld = _mm256_set1_ps(st.d), one = _mm256_set1_ps(1.0f), scale = _mm256_set1_ps(65535.0f);
+    const float *P = MP_getOneSidedPowTable();
+    for (int g = 0; g < G; ++g) {
+        const __m256 gx = scaleX ? _mm256_mul_ps(Sx[g], qx) : Sx[g];
+        const __m256 gy = scaleY ? _mm256_mul_ps(Sy[g], qy) : Sy[g];
+        const __m256 num = _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(gx, la), _mm256_mul_ps(gy, lb)), lc);
+        const __m256 sq = _mm256_add_ps(_mm256_mul_ps(gx, gx), _mm256_mul_ps(gy, gy));
+        const __m256 len = _mm256_sqrt_ps(_mm256_add_ps(sq, one));
+        alignas(32) float v[8];
+        _mm256_store_ps(v, _mm256_mul_ps(_mm256_div_ps(num, _mm256_mul_ps(len, ld)), scale));
+        for (int i = 0; i < 8; ++i)
+            out[8 * g + i] = P[MP_min(std::abs(mp_nbh::safeTrunc(v[i])), 65535)];
+    }
+}
+
+// The lights of pixels x0 .. x1 - 1 of row y into out (out[0] for x0).
+MP_TARGET_AVX2 void lightsSpan(const ArtState &st, const RowKernel &k, int x0, int x1, int y, float *out)
+{
+    // Pixels from `first` to `last` read no column outside the picture.
+    const int margin = st.radius + 1;
+    const int first = MP_max(x0, margin);
+    const int last = MP_min(x1, st.width - margin);
+    int x = x0;
+    for (; x < first && x < x1; ++x)
+        out[x - x0] = light(st, st.params, x, y);
+    for (; x + 16 <= last; x += 16)
+        lightsInside<2>(st, k, x, y, out + (x - x0));
+    for (; x + 8 <= last; x += 8)
+        lightsInside<1>(st, k, x, y, out + (x - x0));
+    for (; x < x1; ++x)
+        out[x - x0] = light(st, st.params, x, y);
+}
+
+// A relief worker that takes the lights of a row in spans of eight-pixel
+// groups and hands each pixel's light to tail(x, y, k).
+constexpr int kSpan = 240;
+
+template <class Tail> MP_TARGET_AVX2 void eightWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    RowKernel k;
+    alignas(32) float lights[kSpan];
+    Tail tail{st};
+    for (int y = job.ystart; y < job.yend; ++y) {
+        rowKernel(st, st.params, y, k);
+        for (int x0 = 0; x0 < st.width; x0 += kSpan) {
+            const int x1 = MP_min(x0 + kSpan, st.width);
+            lightsSpan(st, k, x0, x1, y, lights);
+            tail.span(x0, x1, y, lights);
+        }
+    }
+}
+
+// The pixel tails of the plain workers and of the layer worker, each the
+// same steps as there once the light k is known; span() takes pixels
+// x0 .. x1 - 1 of row y with their lights k[0] ...
+template <class Pixel> struct PixelTail {
+    const ArtState &st;
+    void span(int x0, int x1, int y, const float *k) const
+    {
+        for (int x = x0; x < x1; ++x)
+            static_cast<const Pixel *>(this)->pixel(x, y, k[x - x0]);
+    }
+};
+
+// The wax tail takes eight pixels at once: min(C x k, 65535) per channel,
+// then the 16-bit code (vminps keeps the plain minimum's choice, the second
+// value, when the first is NaN).
+struct WaxTail {
+    const ArtState &st;
+    void pixel(int x, int y, float k) const
+    {
+        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        const unsigned short *sp = st.source + at;
+        unsigned short *dp = st.destination + at;
+        for (int ch = 0; ch < 3; ++ch)
+            dp[ch] = mp_nbh::code16(MP_minf(float(sp[ch]) * k, 65535.0f));
+    }
+    MP_TARGET_AVX2 void span(int x0, int x1, int y, const float *k) const
+    {
+        const std::size_t row = std::size_t(y) * std::size_t(st.width);
+        const __m256 white = _mm256_set1_ps(65535.0f);
+        int x = x0;
+        for (; x + 8 <= x1; x += 8) {
+            const std::size_t at = (row + std::size_t(x)) * 3;
+            __m256 s0, s1, s2, k0, k1, k2;
+            mp_simd::loadWords24(st.source + at, &s0, &s1, &s2);
+            mp_simd::spreadOverRgb8(_mm256_loadu_ps(k + (x - x0)), &k0, &k1, &k2);
+            mp_simd::storeCodes24(st.destination + at, _mm256_min_ps(_mm256_mul_ps(s0, k0), white),
+                                  _mm256_min_ps(_mm256_mul_ps(s1, k1), white),
+                                  _mm256_min_ps(_mm256_mul_ps(s2, k2), white));
+        }
+        for (; x < x1; ++x)
+            pixel(x, y, k[x - x0]);
+    }
+};
+
+struct FoilTail : PixelTail<FoilTail> {
+    void pixel(int x, int y, float k) const
+    {
+        const std::size_t at = (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3;
+        const unsigned short *sp = st.source + at;
+        unsigned short *dp = st.destination + at;
+        const unsigned short lit = store16(MP_clampf(k, 0.0f, 1.0f));
+        for (int ch = 0; ch < 3; ++ch)
+            dp[ch] = sp[ch] > lit ? sp[ch] : lit;
+    }
+};
+
+template <bool FOIL> struct LayerTail : PixelTail<LayerTail<FOIL>> {
+    void pixel(int x, int y, float k) const
+    {
+        const std::size_t at = (std::size_t(y) * std::size_t(this->st.width) + std::size_t(x)) * 3;
+        const ArtState &st = this->st;
+        layerPixel(st, x, y, st.source + at, st.destination + at, [&](const MP_float3 &S) -> MP_float3 {
+            if (FOIL)
+                return {MP_maxf(S.x, k), MP_maxf(S.y, k), MP_maxf(S.z, k)};
+            return {S.x * k, S.y * k, S.z * k};
+        });
+    }
+};
+
+#endif
+
 // The run both operators share; `foil` picks the foil's effect.
 int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params, bool foil)
 {
@@ -188,10 +388,19 @@ int relief(int width, int height, unsigned short *src, unsigned short *dst, MP_P
     st.d = std::sqrt(st.a * st.a + st.b * st.b + st.c * st.c);
 
     MP_WorkerFunc worker;
-    if (needsLayer(st))
+    const bool layer = needsLayer(st);
+    if (layer)
         worker = foil ? &layerWorker<Foil> : &layerWorker<Wax>;
     else
         worker = foil ? &foilPlain : &waxPlain;
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2()) {
+        if (layer)
+            worker = foil ? &eightWorker<LayerTail<true>> : &eightWorker<LayerTail<false>>;
+        else
+            worker = foil ? &eightWorker<FoilTail> : &eightWorker<WaxTail>;
+    }
+#endif
     runRows(worker, st, 1);
     st.plane = nullptr;
     st.columns = nullptr;

@@ -490,6 +490,64 @@ TEST_F(Artistic, ReliefWrapsAroundInPanoramaMode)
     EXPECT_EQ(px(pano, w, 10, 5)[0], px(plain, w, 10, 5)[0]);
 }
 
+TEST_F(Artistic, ReliefInGroupsOfEightPixelsGivesThePlainBytes)
+{
+    // Sizes: a pixel, a column, a row, widths around the edge margins and
+    // the group sizes, one past the row span the lights are taken in.
+    const struct {
+        int w, h;
+    } sizes[] = {{1, 1}, {1, 40}, {53, 1}, {23, 9}, {30, 7}, {61, 23}, {100, 5}, {291, 6}};
+    // Radius slider, the radius the kernel widths were filled for (larger
+    // widths are cut at radius + 1; 0 leaves them empty), sharpness, light.
+    const struct {
+        float radius;
+        int widths;
+        float sharp, lx, ly;
+    } settings[] = {{0.02f, 1, 0.5f, 0.5f, 0.5f},  {0.1f, 5, 0.0f, 0.2f, 0.8f},   {0.2f, 10, 0.5f, 0.42f, 0.9f},
+                    {0.2f, 30, 1.0f, 1.0f, 0.0f}, {0.5f, 25, 0.7f, 0.65f, 0.3f}, {0.1f, 0, 0.5f, 0.3f, 0.3f}};
+    enum Tail { Plain, Layer, Geometry };
+    for (const auto &size : sizes) {
+        const Image src = noise(size.w, size.h, unsigned(size.w * 131 + size.h));
+        for (const auto &s : settings)
+            for (const char *op : {"MP_calcPixelWaxPaint", "MP_calcPixelPlastics"})
+                for (Tail tail : {Plain, Layer, Geometry})
+                    for (int wrap : {0, 1}) {
+                        SCOPED_TRACE(testing::Message() << op << " " << size.w << "x" << size.h << " radius "
+                                                        << s.radius << " widths " << s.widths << " tail " << tail
+                                                        << " wrap " << wrap);
+                        MP_Params p = reliefParams(s.radius, s.sharp, s.lx, s.ly);
+                        std::memset(p.lx, 0, sizeof p.lx);
+                        if (s.widths > 0)
+                            MP_calcKernelWidths(s.widths, &p);
+                        if (tail == Layer) {
+                            p.p[3][0] = 3.0f;
+                            p.p[3][1] = 60.0f;
+                        } else if (tail == Geometry) {
+                            float *g = p.p[4];
+                            g[0] = 1.0f, g[1] = 0.25f, g[2] = 1.0f, g[3] = 0.0f;
+                            g[4] = 1.0f, g[5] = 1.0f, g[6] = 0.4f, g[7] = 0.5f;
+                        }
+                        MP_UI_SetPanoramaMode(wrap);
+                        Image fast = src, plain(src.size());
+                        MP_setFastPaths(true);
+                        const int rcFast = MP_calcKernelCPU(op, size.w, size.h, fast.data(), fast.data(), 6, 6, &p,
+                                                            -1, 0.0f, 1.0f);
+                        MP_setFastPaths(false);
+                        auto *in = const_cast<unsigned short *>(src.data());
+                        const int rcPlain =
+                            MP_calcKernelCPU(op, size.w, size.h, in, plain.data(), 6, 6, &p, -1, 0.0f, 1.0f);
+                        MP_setFastPaths(true);
+                        MP_UI_SetPanoramaMode(0);
+                        ASSERT_EQ(rcFast, 0);
+                        ASSERT_EQ(rcPlain, 0);
+                        std::size_t differing = 0;
+                        for (std::size_t i = 0; i < src.size(); ++i)
+                            differing += fast[i] != plain[i];
+                        ASSERT_EQ(differing, 0u);
+                    }
+    }
+}
+
 TEST_F(Artistic, ReliefWithoutItsPlaneOrColumnTableReturnsMinusOneUntouched)
 {
     const int w = 16, h = 8;
