@@ -8,8 +8,9 @@
 // For bench/video_vs_ffmpeg.sh, which runs ffmpeg on the same clip with a
 // comparable filter and the same encoder settings.
 //
-// Usage: VideoLookExport <clip> <destination.mp4> [preset.ini]
-// (default preset: the documentary look of the system presets).
+// Usage: VideoLookExport [--plain] <clip> <destination.mp4> [preset.ini]
+// (default preset: the documentary look of the system presets; --plain
+// switches the engine's fast paths off, for a before/after of one binary).
 // Prints "load <s> export <s> result <code>" on standard output: the export
 // time is that of the whole export, from the menu's call to its return.
 #include "BenchHome.h"
@@ -20,6 +21,7 @@
 #include "CVideoEdition.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
+#include "MP_fastpaths.h"
 #include "MP_limits.h"
 #include "MP_preferences.h"
 
@@ -32,12 +34,20 @@
 #include <QThread>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 
 int main(int argc, char **argv)
 {
+    const bool plain = argc > 1 && std::strcmp(argv[1], "--plain") == 0;
+    if (plain) {
+        MP_setFastPaths(false);
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     if (argc < 3) {
-        std::fprintf(stderr, "usage: VideoLookExport <clip> <destination.mp4> [preset.ini]\n");
+        std::fprintf(stderr, "usage: VideoLookExport [--plain] <clip> <destination.mp4> [preset.ini]\n");
         return 2;
     }
     const QString clip = QFileInfo(QString::fromLocal8Bit(argv[1])).absoluteFilePath();

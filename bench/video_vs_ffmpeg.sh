@@ -5,7 +5,8 @@
 # frame loop (decoder pipe, per-frame work, x264 at crf 23, sound copied)
 # with no operator and with the colour temperature operator on every frame.
 # ffmpeg: the same clip through its colortemperature filter into the same
-# codec and quality, sound copied. Same thread count (all cores) for both.
+# codec and quality, sound copied. Both sides run pinned to the same cores
+# (CORES, default 0-7) and take their thread count from that set.
 # The algorithms differ: ours converts every frame to 16 bits a channel and
 # back and its operator bends each channel with a power curve; ffmpeg filters
 # in 8 bits and blends towards a black-body colour. One run each.
@@ -17,11 +18,17 @@
 # filter (curves=preset=increase_contrast,vibrance=intensity=0.2), both whole
 # processes from the clip to the finished MP4, the same encoder settings
 # (libx264, yuv420p, crf 23, the default preset, sound copied) and the same
-# thread count; the median of RUNS runs each (default 3), interleaved, and
+# cores; the median of RUNS runs each (default 3), interleaved, and
 # their ratio. Whole process against whole process: ours includes starting
 # the program, loading the clip and the audio and metadata stages.
 #
+# Threads: on both sides "-threads" stands before "-i", so it sets the
+# decoder's threads only (our write pipe's command is fixed that way); x264
+# then chooses its own thread count from the processors it may run on, the
+# same pinned set on both sides, so both encoders do equal work.
+#
 # Usage: bench/video_vs_ffmpeg.sh [path/to/build/bench] [runs]
+# (CORES=0-7 by default: the cores both sides are pinned to.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 bin="${1:-$here/../build/bench}"
@@ -38,17 +45,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 ffmpeg -v quiet -f lavfi -i testsrc2=duration=10:size=1920x1080:rate=25 -f lavfi -i sine=frequency=440:duration=10 \
     -c:v libx264 -pix_fmt yuv420p -crf 18 -c:a aac -shortest -y "$work/clip.mp4"
-threads=$(nproc)
+cores="${CORES:-0-7}"
+pin=(taskset -c "$cores")
+threads=$("${pin[@]}" nproc)
 frames=250
 
 run_ours() {
-    "$bin/VideoExport" "$work/clip.mp4" "$work/ours_$1" "$1" 2>&1 | grep '^frames' | tail -1
+    "${pin[@]}" "$bin/VideoExport" "$work/clip.mp4" "$work/ours_$1" "$1" 2>&1 | grep '^frames' | tail -1
 }
-echo "comparison: whole process against whole process on the same clip (same codec, quality and sound copy)"
+echo "comparison: whole process against whole process on the same clip (same codec, quality and sound copy), both pinned to cores $cores ($threads threads)"
 echo "ours, no operator:          $(run_ours empty)"
 echo "ours, colour temperature:   $(run_ours temperature)"
 start=$(date +%s.%N)
-ffmpeg -v quiet -threads "$threads" -i "$work/clip.mp4" -vf colortemperature=temperature=3000 \
+"${pin[@]}" ffmpeg -v quiet -threads "$threads" -i "$work/clip.mp4" -vf colortemperature=temperature=3000 \
     -c:v libx264 -pix_fmt yuv420p -crf 23 -c:a copy -y "$work/ffmpeg.mp4"
 end=$(date +%s.%N)
 seconds=$(echo "$end - $start" | bc -l)
@@ -66,7 +75,7 @@ frames720=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries str
 ours_times=() peer_times=() load_times=() export_times=()
 for ((i = 0; i < runs; i++)); do
     start=$(date +%s.%N)
-    "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >"$work/look.out" 2>"$work/look.log" || {
+    "${pin[@]}" "$bin/VideoLookExport" "$work/clip720.mp4" "$work/ours720.mp4" >"$work/look.out" 2>"$work/look.log" || {
         echo "VideoLookExport failed:" >&2
         tail -5 "$work/look.log" >&2
         exit 1
@@ -76,7 +85,7 @@ for ((i = 0; i < runs; i++)); do
     load_times+=("$(awk '$1 == "load" {print $2}' "$work/look.out" | tail -1)")
     export_times+=("$(awk '$1 == "load" {print $4}' "$work/look.out" | tail -1)")
     start=$(date +%s.%N)
-    ffmpeg -v quiet -threads "$threads" -i "$work/clip720.mp4" \
+    "${pin[@]}" ffmpeg -v quiet -threads "$threads" -i "$work/clip720.mp4" \
         -vf curves=preset=increase_contrast,vibrance=intensity=0.2 \
         -c:v libx264 -pix_fmt yuv420p -crf 23 -c:a copy -y "$work/ffmpeg720.mp4"
     end=$(date +%s.%N)
@@ -87,7 +96,7 @@ ours=$(median "${ours_times[@]}")
 peer=$(median "${peer_times[@]}")
 written=$(ffprobe -v error -count_frames -select_streams v:0 -show_entries stream=nb_read_frames -of csv=p=0 \
     "$work/ours720.mp4")
-echo "720p export with a look, whole process against whole process, $threads threads, median of $runs, load $(cut -d' ' -f1-3 /proc/loadavg):"
+echo "720p export with a look, whole process against whole process, both pinned to cores $cores ($threads threads), median of $runs, load $(cut -d' ' -f1-3 /proc/loadavg):"
 printf '  ours (documentary look):   frames %d seconds %.2f fps %.1f\n' "$written" "$ours" "$(echo "$frames720 / $ours" | bc -l)"
 printf '  ffmpeg (curves, vibrance): frames %d seconds %.2f fps %.1f\n' "$frames720" "$peer" "$(echo "$frames720 / $peer" | bc -l)"
 printf '  ratio ours / ffmpeg (frames per second): %.2f\n' "$(echo "$peer / $ours" | bc -l)"

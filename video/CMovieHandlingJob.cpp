@@ -23,6 +23,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 using namespace VideoInternal;
 
 namespace {
@@ -240,9 +243,21 @@ int CMovieHandling::ProcessJob(const MovieJob &job)
 // ---- pipes and extraction ----------------------------------------------------------------------
 
 namespace {
+// A frame pipe's capacity in bytes. A frame of a few megabytes then crosses
+// in a few large steps instead of dozens of 64 KiB ones, each a pair of
+// wake-ups, and the decoder gets the next frame's first part ahead while the
+// frame before is being processed. 1 MiB is the most an unprivileged process
+// may ask for by default; a refusal leaves the system's size.
+constexpr int kPipeBytes = 1 << 20;
+
 QProcess *startPipe(QObject *parent, const QString &program, const QStringList &args, bool reading)
 {
     auto *process = new QProcess(parent);
+    // Set in the child before it starts the program: its end of the pipe is
+    // its standard output (read pipe) or input (write pipe).
+    process->setChildProcessModifier([reading] {
+        (void)::fcntl(reading ? STDOUT_FILENO : STDIN_FILENO, F_SETPIPE_SZ, kPipeBytes);
+    });
     process->setStandardErrorFile(QProcess::nullDevice());
     if (reading)
         process->setStandardInputFile(QProcess::nullDevice());

@@ -467,6 +467,8 @@ int CVideoEdition::ProcessVideo(const QString &destination)
         std::free(slot);
         slot = nullptr;
     }
+    std::vector<unsigned short>().swap(m_Scratch);
+    std::vector<unsigned short>().swap(m_OutputScratch);
     MP_UI_SetFrameIndex(frameIndex);
     if (settings->m_bPreviewMode != previewMode)
         m_pWindow->previewModeToggled(previewMode);
@@ -548,10 +550,10 @@ void CVideoEdition::ProcessVideoFrame(const unsigned char *frame, int fw, int fh
                 MP_convertRGB48ToRGB24(ow, oh, sw, sh, S, output);
             } else {
                 try {
-                    std::vector<unsigned short> scaled((size_t)ow * oh * 3);
+                    m_OutputScratch.resize((size_t)ow * oh * 3);
                     MP_MT_ScaleRGB48((float)ow, (float)oh, (float)ow, (float)sw, (float)sh, 0.f, 0.f, (float)sw,
-                                     (float)sh, S, scaled.data());
-                    MP_convertRGB48ToRGB24(ow, oh, ow, oh, scaled.data(), output);
+                                     (float)sh, S, m_OutputScratch.data());
+                    MP_convertRGB48ToRGB24(ow, oh, ow, oh, m_OutputScratch.data(), output);
                 } catch (...) {
                     // no memory: the output frame keeps its previous content
                 }

@@ -94,6 +94,10 @@ private:
     int m_iStackCount = 1;
     int m_iRingIndex = 0;
     std::vector<unsigned short *> m_Ring;
+    // RGB48 frames at the input and at the output size for the frames that
+    // need resampling: sized on the first such frame of a run, reused by the
+    // next ones, released when the run ends.
     std::vector<unsigned short> m_Scratch;
+    std::vector<unsigned short> m_OutputScratch;
     int m_iLastExportResult = -1;
 };

@@ -8,7 +8,15 @@
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
+#include "MP_fastpaths.h"
+
 #include <cstdlib>
+#include <cstring>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
+#include <memory>
+#include <mutex>
 
 namespace {
 namespace mpgradation {
@@ -47,7 +55,8 @@ inline float luminance(const unsigned short *weights, std::size_t at, const LumW
     return lw.r * r + lw.g * g + lw.b * b;
 }
 
-void plainRows(const TaskFuncParams &job)
+// Rows [ystart, yend) from column x0 on.
+void plainRows(const TaskFuncParams &job, int x0 = 0)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
@@ -57,9 +66,9 @@ void plainRows(const TaskFuncParams &job)
     const int w = st.width;
     for (int y = job.ystart; y < job.yend; ++y) {
         const std::size_t rowAt = std::size_t(y) * std::size_t(w);
-        const unsigned short *sp = st.source + rowAt * 3;
-        unsigned short *out = st.destination + rowAt * 3;
-        for (int x = 0; x < w; ++x, sp += 3, out += 3) {
+        const unsigned short *sp = st.source + (rowAt + std::size_t(x0)) * 3;
+        unsigned short *out = st.destination + (rowAt + std::size_t(x0)) * 3;
+        for (int x = x0; x < w; ++x, sp += 3, out += 3) {
             const float r = float(sp[0]), g = float(sp[1]), b = float(sp[2]);
             const float G = gain[mp_nbh::index16(luminance(weights, rowAt + std::size_t(x), lw, r, g, b))];
             out[0] = mp_nbh::code16(G * r);
@@ -69,8 +78,185 @@ void plainRows(const TaskFuncParams &job)
     }
 }
 
+void fillGainTable(float *table, const MP_Params *params)
+{
+    MP_familyState.gainTable = table;
+    mp_nbh::runTableSchedule(&MP_MT_CalcGradationGainTable, params, MP_min(16, mp_nbh::threadCount()));
+}
+
+// The gain table of one curve. It depends on nothing but the curve's row, so
+// a video export, which runs the same chain on every frame, builds it once
+// instead of once a frame.
+struct GainTable {
+    float row[12];
+    float gain[65536];
+
+    bool matches(const float *r) const
+    {
+        // Bit equality: the same value with another sign of zero or another
+        // NaN is a miss, never a wrong hit.
+        return std::memcmp(row, r, sizeof row) == 0;
+    }
+};
+
+std::shared_ptr<const GainTable> buildGainTable(const MP_Params *params)
+{
+    std::shared_ptr<GainTable> t;
+    try {
+        t = std::make_shared<GainTable>();
+    } catch (...) {
+        return nullptr;
+    }
+    std::memcpy(t->row, params->p[0], sizeof t->row);
+    fillGainTable(t->gain, params);
+    return t;
+}
+
+// The last few curves' tables, newest first. A run holds its table by a
+// shared pointer, so another thread replacing the entries never frees a
+// table under a running pass.
+constexpr int kCachedTables = 4;
+std::mutex s_cacheMutex;
+std::shared_ptr<const GainTable> s_cache[kCachedTables];
+
+std::shared_ptr<const GainTable> cachedGainTable(const MP_Params *params)
+{
+    const float *row = params->p[0];
+    {
+        std::lock_guard<std::mutex> lock(s_cacheMutex);
+        for (int i = 0; i < kCachedTables; ++i)
+            if (s_cache[i] && s_cache[i]->matches(row)) {
+                std::shared_ptr<const GainTable> hit = s_cache[i];
+                for (int j = i; j > 0; --j)
+                    s_cache[j] = s_cache[j - 1];
+                s_cache[0] = hit;
+                return hit;
+            }
+    }
+    // Built outside the lock: the table pass runs on the thread pool.
+    std::shared_ptr<const GainTable> built = buildGainTable(params);
+    // A stop skips the table pass's bands that have not started: such a
+    // table may be incomplete and is never kept for a later run.
+    if (!built || MP_UI_GetStopFlag())
+        return built;
+    std::lock_guard<std::mutex> lock(s_cacheMutex);
+    for (int j = kCachedTables - 1; j > 0; --j)
+        s_cache[j] = s_cache[j - 1];
+    s_cache[0] = built;
+    return built;
+}
+
+#if MP_HAVE_AVX2_TARGET
+// Eight neighbouring pixels at a time for the plain worker: every lane does
+// the plain pixel's operations in the same order (products and sums without
+// contraction, the same truncations and holds), and the gain table is read
+// by a gather, so the codes are the plain worker's. The row's last pixels
+// that do not fill a group go through the plain loop.
+typedef float Floats8 __attribute__((vector_size(32)));
+typedef int Ints8 __attribute__((vector_size(32)));
+typedef unsigned short Shorts8 __attribute__((vector_size(16)));
+
+// Channels of eight interleaved RGB48 pixels as floats.
+MP_TARGET_AVX2 inline void readChannels8(const unsigned short *sp, Floats8 &r, Floats8 &g, Floats8 &b)
+{
+    Shorts8 a, m, c;
+    std::memcpy(&a, sp, 16);
+    std::memcpy(&m, sp + 8, 16);
+    std::memcpy(&c, sp + 16, 16);
+    const Shorts8 rt = __builtin_shuffle(a, m, Shorts8{0, 3, 6, 9, 12, 15, 0, 0});
+    const Shorts8 rs = __builtin_shuffle(rt, c, Shorts8{0, 1, 2, 3, 4, 5, 10, 13});
+    const Shorts8 gt = __builtin_shuffle(a, m, Shorts8{1, 4, 7, 10, 13, 0, 0, 0});
+    const Shorts8 gs = __builtin_shuffle(gt, c, Shorts8{0, 1, 2, 3, 4, 8, 11, 14});
+    const Shorts8 bt = __builtin_shuffle(a, m, Shorts8{2, 5, 8, 11, 14, 0, 0, 0});
+    const Shorts8 bs = __builtin_shuffle(bt, c, Shorts8{0, 1, 2, 3, 4, 9, 12, 15});
+    r = __builtin_convertvector(__builtin_convertvector(rs, Ints8), Floats8);
+    g = __builtin_convertvector(__builtin_convertvector(gs, Ints8), Floats8);
+    b = __builtin_convertvector(__builtin_convertvector(bs, Ints8), Floats8);
+}
+
+// code16 of each lane: NaN and values up to 0 give 0, from 65535 on 65535.
+MP_TARGET_AVX2 inline Shorts8 code16x8(Floats8 v)
+{
+    const Floats8 zero{};
+    const Floats8 top = zero + 65535.0f;
+    const Floats8 positive = v > zero ? v : zero;
+    const Floats8 held = positive >= top ? top : positive;
+    return __builtin_convertvector(__builtin_convertvector(held, Ints8), Shorts8);
+}
+
+MP_TARGET_AVX2 void plainRowsAvx2(const TaskFuncParams &job)
+{
+    const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
+    const MP_Params *params = job.params;
+    const float *gain = st.gainTable;
+    const unsigned short *weights = st.preSmoothed;
+    const int w = st.width;
+    const Floats8 zero{};
+    const Floats8 lumr = zero + params->lumr, lumg = zero + params->lumg, lumb = zero + params->lumb;
+    const Floats8 inv32767 = zero + kInv32767;
+    const Floats8 low = zero - 2147483520.0f, high = zero + 2147483520.0f;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t rowAt = std::size_t(y) * std::size_t(w);
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            const std::size_t at = rowAt + std::size_t(x);
+            Floats8 r, g, b;
+            readChannels8(st.source + at * 3, r, g, b);
+            Floats8 L;
+            if (weights) {
+                Floats8 wr, wg, wb;
+                readChannels8(weights + at * 3, wr, wg, wb);
+                L = wr * inv32767 * r + wg * inv32767 * g + wb * inv32767 * b;
+            } else {
+                L = lumr * r + lumg * g + lumb * b;
+            }
+            // index16: trunc(L) within the int range (else, and for NaN, 0), low 16 bits.
+            const Floats8 inRange = (L > low) & (L < high) ? L : zero;
+            const Ints8 index = __builtin_convertvector(inRange, Ints8) & 0xFFFF;
+            __m256i im;
+            std::memcpy(&im, &index, 32);
+            const __m256 gm = _mm256_i32gather_ps(gain, im, 4);
+            Floats8 G;
+            std::memcpy(&G, &gm, 32);
+            const Shorts8 oR = code16x8(G * r), oG = code16x8(G * g), oB = code16x8(G * b);
+            const Shorts8 w0t = __builtin_shuffle(oR, oG, Shorts8{0, 8, 0, 1, 9, 0, 2, 10});
+            const Shorts8 w0 = __builtin_shuffle(w0t, oB, Shorts8{0, 1, 8, 3, 4, 9, 6, 7});
+            const Shorts8 w1t = __builtin_shuffle(oR, oG, Shorts8{0, 3, 11, 0, 4, 12, 0, 5});
+            const Shorts8 w1 = __builtin_shuffle(w1t, oB, Shorts8{10, 1, 2, 11, 4, 5, 12, 7});
+            const Shorts8 w2t = __builtin_shuffle(oR, oG, Shorts8{13, 0, 6, 14, 0, 7, 15, 0});
+            const Shorts8 w2 = __builtin_shuffle(w2t, oB, Shorts8{0, 13, 2, 3, 14, 5, 6, 15});
+            unsigned short *out = st.destination + at * 3;
+            std::memcpy(out, &w0, 16);
+            std::memcpy(out + 8, &w1, 16);
+            std::memcpy(out + 16, &w2, 16);
+        }
+        if (x < w) {
+            TaskFuncParams rest = job;
+            rest.ystart = y;
+            rest.yend = y + 1;
+            plainRows(rest, x);
+        }
+    }
+}
+
+void plainLanesWorker(TaskFuncParams job) { plainRowsAvx2(job); }
+#endif
+
+// The worker without geometry and layer stage: its lane form on the fast
+// path where the processor has AVX2.
+MP_WorkerFunc plainWorkerFor(MP_WorkerFunc plain)
+{
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && MP_cpuHasAvx2())
+        return &plainLanesWorker;
+#endif
+    return plain;
+}
+
 // Weight buffer (pre-pass only), geometry sets, gain table, worker choice and
-// the main pass; the callers own the rest.
+// the main pass; the callers own the rest. The fast path takes the gain
+// table from the cache; the plain one (and a cache without memory) builds it
+// into gainTable.
 void runMainPass(int width, int height, unsigned short *src, unsigned short *dst, MP_Params *params,
                  float *gainTable, const unsigned short *weights, MP_WorkerFunc plain, bool passSchedule)
 {
@@ -80,8 +266,11 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
 
     MP_prepareGeometrySets(width, height, kGeometryRow, params);
 
-    st.gainTable = gainTable;
-    mp_nbh::runTableSchedule(&MP_MT_CalcGradationGainTable, params, MP_min(16, mp_nbh::threadCount()));
+    const std::shared_ptr<const GainTable> cached = MP_fastPaths() ? cachedGainTable(params) : nullptr;
+    if (cached)
+        st.gainTable = const_cast<float *>(cached->gain); // the workers only read it
+    else
+        fillGainTable(gainTable, params);
 
     st.width = width;
     st.height = height;
@@ -92,7 +281,7 @@ void runMainPass(int width, int height, unsigned short *src, unsigned short *dst
     st.preSmoothed = weights;
     st.geometryRow = kGeometryRow;
     const bool masked = mp_nbh::useMaskedWorker(layerMode, opacity, params);
-    MP_WorkerFunc worker = masked ? &MP_MT_CalcGradationMasked : plain;
+    MP_WorkerFunc worker = masked ? &MP_MT_CalcGradationMasked : plainWorkerFor(plain);
     if (passSchedule) {
         mp_nbh::runPassSchedule(worker, params, height, true);
     } else {
@@ -148,6 +337,21 @@ void MP_MT_CalcGradationMasked(TaskFuncParams job)
             mp_nbh::blendAndStore(o, n, t, st.layerMode, st.layerOpacity, out);
         }
     }
+}
+
+int MP_getGradationGainTable(const MP_Params *params, float *table, bool cached)
+{
+    if (!params || !table)
+        return -2;
+    if (!cached) {
+        mpgradation::fillGainTable(table, params);
+        return 0;
+    }
+    const std::shared_ptr<const mpgradation::GainTable> t = mpgradation::cachedGainTable(params);
+    if (!t)
+        return -1;
+    std::memcpy(table, t->gain, sizeof t->gain);
+    return 0;
 }
 
 void MP_MT_CalcGradationPlain(TaskFuncParams job) { mpgradation::plainRows(job); }

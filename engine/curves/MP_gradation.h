@@ -6,7 +6,8 @@
 // are pinned at -0.01 and 1.01), 1 layer mode and opacity, 2 geometry.
 #include "MP_params.h"
 
-// Gain table in the one-sided power table. src and dst may be the same
+// Gain table in the one-sided power table (the fast path takes it from a
+// cache of the last few curves instead). src and dst may be the same
 // image. Returns 0; -2 without a buffer or block, -7 for a width or height
 // below 1.
 int MP_calcPixelGradationLagrange(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
@@ -18,6 +19,12 @@ int MP_calcPixelGradationLagrange(int width, int height, unsigned short *src, un
 // its work buffer cannot be had (dst not written), -2, -7 as above.
 int MP_calcPixelLogGradationLagrange(int width, int height, unsigned short *src, unsigned short *dst, int srcBpp,
                                      int dstBpp, MP_Params *params);
+
+// The gain table (65536 entries) of the curve in row 0 of the block: with
+// `cached` as the fast path takes it from the last few curves' tables,
+// otherwise built afresh. Returns 0, -1 without memory, -2 without a block or
+// table.
+int MP_getGradationGainTable(const MP_Params *params, float *table, bool cached);
 
 // Band workers (MP_Params in `params`, MP_familyState in `shared`).
 // Entries [ystart, yend) of the family state's gain table: C(x) / x, entry 0 = 0.

@@ -11,6 +11,9 @@
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
 #include "MP_limits.h"
+#include "MP_resample.h"
+#include "MP_video.h"
+#include "MP_view.h"
 #include "TestHome.h"
 
 #include <QAction>
@@ -28,6 +31,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
+#include <string>
 #include <vector>
 
 using VideoClips::CClips;
@@ -255,4 +260,62 @@ TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
     // Inverted: the mean turns into 255 minus the mean (within the codec's loss).
     const double meanPlain = double(sumPlain) / plain.size(), meanLook = double(sumLook) / look.size();
     EXPECT_NEAR(meanLook, 255.0 - meanPlain, 8.0);
+}
+
+// Frames that need resampling on the way in or out go through arrays that
+// the run keeps from frame to frame: every output frame is still the one
+// made from its own result with fresh arrays, whatever size came before.
+TEST_F(VideoEditionFlowTest, ResampledFramesDoNotDependOnTheFramesBefore)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    m_pWindow->show();
+    m_pEdition->loadVideo(CClips::Get().path("silent.mp4"), true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Master());
+    // Full size, as during an export.
+    const bool previewMode = getApplicationSettings()->m_bPreviewMode;
+    if (previewMode)
+        m_pWindow->previewModeToggled(false);
+    const int W = m_pWindow->m_pExposureSeries->Master()->m_iWidth;
+    const int H = m_pWindow->m_pExposureSeries->Master()->m_iHeight;
+    struct Frame {
+        int fw, fh, ow, oh;
+    };
+    // Input and output sizes off the master's, growing and shrinking.
+    const Frame frames[] = {{W / 3 + 1, H / 3 + 1, W / 4, H / 4}, {W / 2, H / 2, W / 2, H / 2},
+                            {W / 2, H / 2, W / 2, H / 2}, {W + 7, H + 5, W / 3, H / 3 + 1}, {W, H, W / 4, H / 4}};
+    std::mt19937 rng(7);
+    std::uniform_int_distribution<int> byte(0, 255);
+    for (std::size_t k = 0; k < std::size(frames); ++k) {
+        SCOPED_TRACE("frame " + std::to_string(k));
+        const Frame &f = frames[k];
+        std::vector<unsigned char> in(std::size_t(f.fw) * f.fh * 3);
+        for (unsigned char &v : in)
+            v = (unsigned char)byte(rng);
+        std::vector<unsigned char> out(std::size_t(f.ow) * f.oh * 3, 0xA5);
+        m_pEdition->ProcessVideoFrame(in.data(), f.fw, f.fh, out.data(), f.ow, f.oh);
+        // The master: the frame resampled to its size (no flips, no artefact
+        // reduction, neutral exposure).
+        std::vector<unsigned short> wide(in.size()), frame(std::size_t(W) * H * 3);
+        MP_convertRGB24ToRGB48(f.fw, f.fh, wide.data(), in.data(), 0, 0);
+        if (f.fw == W && f.fh == H)
+            frame = wide;
+        else
+            MP_MT_ScaleRGB48(float(W), float(H), float(W), float(f.fw), float(f.fh), 0.f, 0.f, float(f.fw),
+                             float(f.fh), wide.data(), frame.data());
+        EXPECT_EQ(master(), frame);
+        int sw = 0, sh = 0;
+        const unsigned short *S = m_pWindow->getDisplayedResultImage(&sw, &sh);
+        ASSERT_TRUE(S);
+        ASSERT_EQ(sw, W);
+        std::vector<unsigned short> scaled(std::size_t(f.ow) * f.oh * 3);
+        MP_MT_ScaleRGB48(float(f.ow), float(f.oh), float(f.ow), float(sw), float(sh), 0.f, 0.f, float(sw), float(sh),
+                         S, scaled.data());
+        std::vector<unsigned char> expected(out.size());
+        MP_convertRGB48ToRGB24(f.ow, f.oh, f.ow, f.oh, scaled.data(), expected.data());
+        EXPECT_EQ(out, expected);
+    }
+    if (previewMode)
+        m_pWindow->previewModeToggled(true);
 }

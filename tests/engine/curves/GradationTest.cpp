@@ -1,6 +1,7 @@
 // Gradation curves: the curve acts through the luminance gain C(L) / L.
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_sampling.h"
 #include "MP_limits.h"
@@ -10,6 +11,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <limits>
 #include <random>
 #include <vector>
 
@@ -247,6 +250,90 @@ TEST_F(Gradation, LogarithmicOperatorFailsCleanlyWithoutItsTable)
 
     EXPECT_EQ(MP_calcPixelGradationLagrange(kW, kH, nullptr, dst.data(), 6, 6, &p), -2);
     EXPECT_EQ(MP_calcPixelGradationLagrange(0, kH, in.data(), dst.data(), 6, 6, &p), -7);
+}
+
+// The lane worker gives the plain worker's codes, byte for byte: sizes
+// below, at and off the lane width, tall and thin, the pre-pass's channel
+// weights, luminance weights that throw the index out of range or make it
+// NaN, and pixels at both ends of the scale.
+TEST_F(Gradation, FastPathEqualsPlainPathExactly)
+{
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {7, 3}, {8, 2}, {13, 5}, {1, 37}, {3, 64}, {64, 48}, {101, 9}};
+    struct Case {
+        const char *name;
+        const float (&curve)[6];
+        float lumr, lumg, lumb;
+        int prePass;
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {{"straight", kStraight, 0.299f, 0.587f, 0.114f, 0},
+                          {"lifted", kLifted, 0.299f, 0.587f, 0.114f, 0},
+                          {"pre-pass weights", kLifted, 0.299f, 0.587f, 0.114f, 1},
+                          {"wrapping index", kLifted, 1.7f, 0.9f, 0.6f, 0},
+                          {"out of int range", kLifted, 1e6f, 1e6f, 1e6f, 0},
+                          {"negative and NaN", kLifted, -0.5f, nan, 0.3f, 0}};
+    for (const Size &sz : sizes)
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h));
+            Image img(std::size_t(sz.w) * sz.h * 3);
+            std::mt19937 rng(unsigned(sz.w * 131 + sz.h));
+            std::uniform_int_distribution<int> d(0, 65535);
+            for (std::size_t i = 0; i < img.size(); ++i)
+                img[i] = i % 7 == 0 ? 65535 : i % 11 == 0 ? 0 : (unsigned short)d(rng);
+            MP_Params p = makeParams(c.curve);
+            p.lumr = c.lumr;
+            p.lumg = c.lumg;
+            p.lumb = c.lumb;
+            MP_UI_SetPrePassFlags(c.prePass);
+            for (OpFn fn : {MP_calcPixelGradationLagrange, MP_calcPixelLogGradationLagrange}) {
+                MP_setFastPaths(false);
+                const Image plain = run(fn, img, p, sz.w, sz.h);
+                MP_setFastPaths(true);
+                EXPECT_EQ(run(fn, img, p, sz.w, sz.h), plain);
+            }
+        }
+}
+
+// The cached gain table is the one a fresh build gives, bit for bit, also
+// when the curve changes and when an earlier curve comes back from the
+// cache; curves that differ in one point do not share a table.
+TEST_F(Gradation, CachedGainTableEqualsAFreshOne)
+{
+    const float kDark[6] = {0.0f, 0.1f, 0.25f, 0.45f, 0.7f, 1.0f};
+    MP_Params sets[] = {makeParams(kLifted), makeParams(kStraight), makeParams(kDark), makeParams(kLifted),
+                        makeParams(kDark)};
+    std::vector<float> cached(65536), fresh(65536);
+    for (std::size_t k = 0; k < std::size(sets); ++k) {
+        SCOPED_TRACE("set " + std::to_string(k));
+        ASSERT_EQ(MP_getGradationGainTable(&sets[k], cached.data(), true), 0);
+        ASSERT_EQ(MP_getGradationGainTable(&sets[k], fresh.data(), false), 0);
+        EXPECT_EQ(cached, fresh);
+    }
+    MP_Params moved = makeParams(kLifted);
+    moved.p[0][5] = 0.56f;
+    std::vector<float> other(65536);
+    ASSERT_EQ(MP_getGradationGainTable(&sets[0], cached.data(), true), 0);
+    ASSERT_EQ(MP_getGradationGainTable(&moved, other.data(), true), 0);
+    EXPECT_NE(cached, other);
+    EXPECT_EQ(MP_getGradationGainTable(nullptr, cached.data(), true), -2);
+}
+
+// A stop during the table pass leaves the table unfinished: it must not be
+// kept, so the next run of the same curve builds it whole.
+TEST_F(Gradation, GainTableOfAStoppedRunIsNotKept)
+{
+    const float kOdd[6] = {0.0f, 0.27f, 0.43f, 0.61f, 0.83f, 0.97f};
+    const MP_Params p = makeParams(kOdd);
+    std::vector<float> table(65536, -1.0f), fresh(65536);
+    MP_UI_SetStopFlag(1);
+    ASSERT_EQ(MP_getGradationGainTable(&p, table.data(), true), 0);
+    MP_UI_SetStopFlag(0);
+    ASSERT_EQ(MP_getGradationGainTable(&p, table.data(), true), 0);
+    ASSERT_EQ(MP_getGradationGainTable(&p, fresh.data(), false), 0);
+    EXPECT_EQ(table, fresh);
 }
 
 } // namespace gradation_test
