@@ -41,6 +41,27 @@ void BM_ImageSmoothPerPixel(benchmark::State &state)
     MP_setFastPaths(true);
 }
 
+// The same at 60 % opacity, as the style presets run it: the masked worker
+// with its layer blend, fast and plain.
+void imageSmoothLayer(benchmark::State &state)
+{
+    bench::runOperator(state, "MP_calcPixelImageSmooth", kSeed, [](MP_Params &p) {
+        p.p[0][0] = 0.5f;
+        p.p[1][0] = 0.25f;
+        openMaskCurve(p, 2);
+        p.p[3][1] = 60.0f;
+    });
+}
+
+void BM_ImageSmoothLayer(benchmark::State &state) { imageSmoothLayer(state); }
+
+void BM_ImageSmoothLayerPlain(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    imageSmoothLayer(state);
+    MP_setFastPaths(true);
+}
+
 void BM_ColorContrast(benchmark::State &state)
 {
     bench::runOperator(state, "MP_calcPixelColorContrast", kSeed, [](MP_Params &p) {
@@ -95,6 +116,8 @@ bool writePicture(const char *path)
 
 BENCHMARK(BM_ImageSmooth)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ImageSmoothPerPixel)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmoothLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+BENCHMARK(BM_ImageSmoothLayerPlain)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ColorContrast)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_ImageBloom)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
 BENCHMARK(BM_BasicTools)->Unit(benchmark::kMillisecond)->UseRealTime();

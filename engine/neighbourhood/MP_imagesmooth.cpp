@@ -221,8 +221,10 @@ void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t,
 // samples in the order of add(); the five sums stay in registers over the
 // whole window.
 template <bool Clip>
-MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x, __m256i centre, Sums *out)
+MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x, const std::int32_t *centres,
+                              Sums *out)
 {
+    const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(centres));
     const std::ptrdiff_t c0 = x - t.x0, pitch = t.pitch;
     const float *base = t.data + c0;
     const std::int32_t *mask = t.mask + c0;
@@ -258,9 +260,10 @@ MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x,
 // The rows y0, y0 + step, .. below yend, columns xb .. xe - 1, eight pixels
 // at a time from the class tile (the last group's lanes past xe are
 // computed and dropped); a group whose windows cross a side of the picture
-// weighs the columns outside +0.
+// weighs the columns outside +0. (Compiled for the baseline processor, as
+// the layer blend it calls is.)
 template <bool Masked>
-MP_TARGET_AVX2 void classRows(const MP_FamilyState &st, const MP_Params *params, const ClassTile &t,
+void classRows(const MP_FamilyState &st, const MP_Params *params, const ClassTile &t,
                               SampleList &list, int y0, int yend, int xb, int xe, int reach)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
@@ -269,15 +272,14 @@ MP_TARGET_AVX2 void classRows(const MP_FamilyState &st, const MP_Params *params,
         const std::size_t rowAt = std::size_t(y) * std::size_t(w);
         for (int x = xb; x < xe; x += 8) {
             const int n = MP_min(8, xe - x);
-            alignas(32) std::int32_t c[8] = {};
+            std::int32_t c[8] = {};
             for (int i = 0; i < n; ++i)
                 c[i] = st.luminance[rowAt + std::size_t(x + i)];
-            const __m256i centre = _mm256_load_si256(reinterpret_cast<const __m256i *>(c));
             Sums eight[8];
             if (x < reach || x + 7 + reach > w - 1)
-                eightSums<true>(t, list, x, centre, eight);
+                eightSums<true>(t, list, x, c, eight);
             else
-                eightSums<false>(t, list, x, centre, eight);
+                eightSums<false>(t, list, x, c, eight);
             for (int i = 0; i < n; ++i) {
                 const std::size_t at = rowAt + std::size_t(x + i);
                 const unsigned short *px = st.source + at * 3;
