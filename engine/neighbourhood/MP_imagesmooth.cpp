@@ -7,6 +7,7 @@
 #include "MP_smoothcontrast.h"
 #include "MP_buffers.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 
@@ -192,6 +193,8 @@ struct SampleList {
     std::ptrdiff_t *offset = nullptr;
     int *column = nullptr; // dx
     int count = 0;
+    int *rowEnd = nullptr; // one past each window row's last sample
+    int rows = 0;
 };
 
 void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t, int y)
@@ -201,7 +204,7 @@ void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t,
     if (y + y1 < 0)
         y1 += ((-(y + y1) + s - 1) / s) * s;
     const int y2 = y + r >= h - 1 ? h - 1 - y : r;
-    int n = 0;
+    int n = 0, rows = 0;
     for (int dy = y1; dy <= y2; dy += s) {
         const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
         const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
@@ -212,17 +215,21 @@ void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t,
             list.column[n] = dx;
             ++n;
         }
+        list.rowEnd[rows++] = n;
     }
     list.count = n;
+    list.rows = rows;
 }
 
-// The sums of the eight pixels x .. x + 7 of a row (tile columns from
-// x - t.x0) around their centre luminances, each lane adding its pixel's
-// samples in the order of add(); the five sums stay in registers over the
-// whole window.
+// Adds samples k0 .. k1 - 1 of the list (one window row) to the five sums
+// `acc` (weight, power, red, green, blue, eight lanes each) of the pixels
+// x .. x + 7 (tile columns from x - t.x0) around their centre luminances,
+// each lane in the order of add(). Taking the block's pixels window row by
+// window row keeps the tile row they read in the first-level cache; the
+// sums stay in registers over the row.
 template <bool Clip>
-MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x, const std::int32_t *centres,
-                              Sums *out)
+MP_TARGET_AVX2 void rowSums(const ClassTile &t, const SampleList &list, int k0, int k1, int x,
+                            const std::int32_t *centres, float *acc)
 {
     const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(centres));
     const std::ptrdiff_t c0 = x - t.x0, pitch = t.pitch;
@@ -230,9 +237,9 @@ MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x,
     const std::int32_t *mask = t.mask + c0;
     const float *power = MP_diffPowTable + 65536;
     const __m256 scale = _mm256_set1_ps(kInv65535), eps = _mm256_set1_ps(0.05f), one = _mm256_set1_ps(1.0f);
-    __m256 sw = _mm256_setzero_ps(), sp = sw, sr = sw, sg = sw, sb = sw;
-    const int count = list.count;
-    for (int k = 0; k < count; ++k) {
+    __m256 sw = _mm256_load_ps(acc), sp = _mm256_load_ps(acc + 8), sr = _mm256_load_ps(acc + 16),
+           sg = _mm256_load_ps(acc + 24), sb = _mm256_load_ps(acc + 32);
+    for (int k = k0; k < k1; ++k) {
         const float *at = base + list.offset[k];
         const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
         const __m256i d = _mm256_sub_epi32(ln, centre);
@@ -247,15 +254,14 @@ MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x,
         sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 2 * pitch)));
         sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 3 * pitch)));
     }
-    alignas(32) float lanes[5][8];
-    _mm256_store_ps(lanes[0], sw);
-    _mm256_store_ps(lanes[1], sp);
-    _mm256_store_ps(lanes[2], sr);
-    _mm256_store_ps(lanes[3], sg);
-    _mm256_store_ps(lanes[4], sb);
-    for (int i = 0; i < 8; ++i)
-        out[i] = Sums{lanes[0][i], lanes[1][i], lanes[2][i], lanes[3][i], lanes[4][i]};
+    _mm256_store_ps(acc, sw);
+    _mm256_store_ps(acc + 8, sp);
+    _mm256_store_ps(acc + 16, sr);
+    _mm256_store_ps(acc + 24, sg);
+    _mm256_store_ps(acc + 32, sb);
 }
+
+constexpr int kGroups = kBlock / 8;
 
 // The rows y0, y0 + step, .. below yend, columns xb .. xe - 1, eight pixels
 // at a time from the class tile (the last group's lanes past xe are
@@ -263,23 +269,32 @@ MP_TARGET_AVX2 void eightSums(const ClassTile &t, const SampleList &list, int x,
 // weighs the columns outside +0. (Compiled for the baseline processor, as
 // the layer blend it calls is.)
 template <bool Masked>
-void classRows(const MP_FamilyState &st, const MP_Params *params, const ClassTile &t,
-                              SampleList &list, int y0, int yend, int xb, int xe, int reach)
+void classRows(const MP_FamilyState &st, const MP_Params *params, const ClassTile &t, SampleList &list, int y0,
+               int yend, int xb, int xe, int reach)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
+    const int groups = (xe - xb + 7) / 8;
+    alignas(32) float acc[kGroups][40];
+    std::int32_t centres[kGroups][8];
     for (int y = y0; y < yend; y += s) {
         listSamples(list, st, t, y);
         const std::size_t rowAt = std::size_t(y) * std::size_t(w);
-        for (int x = xb; x < xe; x += 8) {
-            const int n = MP_min(8, xe - x);
-            std::int32_t c[8] = {};
-            for (int i = 0; i < n; ++i)
-                c[i] = st.luminance[rowAt + std::size_t(x + i)];
-            Sums eight[8];
-            if (x < reach || x + 7 + reach > w - 1)
-                eightSums<true>(t, list, x, c, eight);
-            else
-                eightSums<false>(t, list, x, c, eight);
+        for (int g = 0; g < groups; ++g) {
+            const int x = xb + 8 * g, n = MP_min(8, xe - x);
+            for (int i = 0; i < 8; ++i)
+                centres[g][i] = i < n ? st.luminance[rowAt + std::size_t(x + i)] : 0;
+            std::fill(acc[g], acc[g] + 40, 0.0f);
+        }
+        for (int m = 0, k0 = 0; m < list.rows; k0 = list.rowEnd[m++])
+            for (int g = 0; g < groups; ++g) {
+                const int x = xb + 8 * g;
+                if (x < reach || x + 7 + reach > w - 1)
+                    rowSums<true>(t, list, k0, list.rowEnd[m], x, centres[g], acc[g]);
+                else
+                    rowSums<false>(t, list, k0, list.rowEnd[m], x, centres[g], acc[g]);
+            }
+        for (int g = 0; g < groups; ++g) {
+            const int x = xb + 8 * g, n = MP_min(8, xe - x);
             for (int i = 0; i < n; ++i) {
                 const std::size_t at = rowAt + std::size_t(x + i);
                 const unsigned short *px = st.source + at * 3;
@@ -289,7 +304,8 @@ void classRows(const MP_FamilyState &st, const MP_Params *params, const ClassTil
                     mp_nbh::storePixel(out, mp_nbh::readPixel(px));
                     continue;
                 }
-                finish<Masked>(eight[i], c[i], px, out, o, st);
+                const Sums sum{acc[g][i], acc[g][8 + i], acc[g][16 + i], acc[g][24 + i], acc[g][32 + i]};
+                finish<Masked>(sum, centres[g][i], px, out, o, st);
             }
         }
     }
@@ -310,8 +326,10 @@ bool tiledRows(const TaskFuncParams &job, const MP_FamilyState &st, int reach)
     // Window rows at most 2 r / step + 1, each at most 2 r / step + 1 columns.
     const std::int64_t maxSamples = std::int64_t(2 * st.radius / s + 1) * (2 * st.radius / s + 1);
     const std::int64_t floats = std::int64_t(maxRows) * 4 * pitch + pitch;
+    const int maxWindowRows = 2 * st.radius / s + 1;
     const std::int64_t bytes = (floats + 1) * std::int64_t(sizeof(float)) +
-                               maxSamples * std::int64_t(sizeof(std::ptrdiff_t) + sizeof(float) + sizeof(int));
+                               maxSamples * std::int64_t(sizeof(std::ptrdiff_t) + sizeof(float) + sizeof(int)) +
+                               std::int64_t(maxWindowRows) * std::int64_t(sizeof(int));
     float *data = static_cast<float *>(MP_malloc(bytes));
     if (!data)
         return false;
@@ -323,6 +341,7 @@ bool tiledRows(const TaskFuncParams &job, const MP_FamilyState &st, int reach)
     list.offset = reinterpret_cast<std::ptrdiff_t *>(data + floats + (floats & 1));
     list.kernel = reinterpret_cast<float *>(list.offset + maxSamples);
     list.column = reinterpret_cast<int *>(list.kernel + maxSamples);
+    list.rowEnd = list.column + maxSamples;
     for (int xb = 0; xb < w; xb += kBlock) {
         const int xe = MP_min(w, xb + kBlock);
         t.x0 = xb - reach;
