@@ -221,6 +221,25 @@ void listSamples(SampleList &list, const MP_FamilyState &st, const ClassTile &t,
     list.rows = rows;
 }
 
+// p[j] of the eight indices j, loaded one by one: on the processors we
+// measured, eight scalar loads and inserts cost less than one gather
+// instruction (the loop spends most of its time on this read).
+MP_TARGET_AVX2 inline __m256 lookup8(const float *p, __m256i j)
+{
+    const __m128i lo = _mm256_castsi256_si128(j), hi = _mm256_extracti128_si256(j, 1);
+    const std::uint64_t a = std::uint64_t(_mm_cvtsi128_si64(lo)), b = std::uint64_t(_mm_extract_epi64(lo, 1));
+    const std::uint64_t c = std::uint64_t(_mm_cvtsi128_si64(hi)), d = std::uint64_t(_mm_extract_epi64(hi, 1));
+    __m128 x = _mm_load_ss(p + std::uint32_t(a));
+    x = _mm_insert_ps(x, _mm_load_ss(p + (a >> 32)), 0x10);
+    x = _mm_insert_ps(x, _mm_load_ss(p + std::uint32_t(b)), 0x20);
+    x = _mm_insert_ps(x, _mm_load_ss(p + (b >> 32)), 0x30);
+    __m128 y = _mm_load_ss(p + std::uint32_t(c));
+    y = _mm_insert_ps(y, _mm_load_ss(p + (c >> 32)), 0x10);
+    y = _mm_insert_ps(y, _mm_load_ss(p + std::uint32_t(d)), 0x20);
+    y = _mm_insert_ps(y, _mm_load_ss(p + (d >> 32)), 0x30);
+    return _mm256_set_m128(y, x);
+}
+
 // Adds samples k0 .. k1 - 1 of the list (one window row) to the five sums
 // `acc` (weight, power, red, green, blue, eight lanes each) of the pixels
 // x .. x + 7 (tile columns from x - t.x0) around their centre luminances,
@@ -249,7 +268,7 @@ MP_TARGET_AVX2 void rowSums(const ClassTile &t, const SampleList &list, int k0, 
         if (Clip)
             wt = _mm256_and_ps(wt, _mm256_loadu_ps(reinterpret_cast<const float *>(mask + list.column[k])));
         sw = _mm256_add_ps(sw, wt);
-        sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, _mm256_i32gather_ps(power, j, 4)));
+        sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, lookup8(power, j)));
         sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, _mm256_loadu_ps(at + pitch)));
         sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 2 * pitch)));
         sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 3 * pitch)));
