@@ -32,9 +32,11 @@ echo "threads: $threads"
 # filter's format, the conversion's time taken off.
 # The smoothing's window at the benchmark's radius (r = 120) as the spatial
 # sigma; bilateral works on 16-bit planar RGB like the frame.
+# Ours: the median of $frames runs in one process, as ffmpeg filters $frames
+# copies in one process.
 bilateral=$(peer_ffmpeg_rate "$work/input.rgb48" ,format=gbrp16le bilateral=sigmaS=120:sigmaR=0.1:planes=7)
-peer_report "ImageSmooth vs ffmpeg bilateral (sigmaS 120, sigmaR 0.1)" "$(peer_ours BM_ImageSmooth)" "$bilateral"
-peer_report "ImageSmooth, fast paths off, vs ffmpeg bilateral" "$(peer_ours BM_ImageSmoothPerPixel)" "$bilateral"
+peer_report "ImageSmooth vs ffmpeg bilateral (sigmaS 120, sigmaR 0.1)" "$(peer_ours BM_ImageSmooth --benchmark_repetitions=$frames)" "$bilateral"
+peer_report "ImageSmooth, fast paths off, vs ffmpeg bilateral" "$(peer_ours BM_ImageSmoothPerPixel --benchmark_repetitions=$frames)" "$bilateral"
 # The benchmark's settings: brightness +0.2, contrast 1.2, exponent 0.801
 # (eq's gamma is the inverse exponent). eq works on 8-bit YUV only.
 peer_report "BasicTools vs ffmpeg eq (8-bit YUV 4:4:4)" "$(peer_ours BM_BasicTools)" \
