@@ -716,7 +716,9 @@ namespace smoothcontrast_test {
 // The edge-preserving smoothing's row loop over eight pixels at a time gives
 // the codes of its per-pixel loop: random input, widths around the window
 // plus eight, a single column and row, a sampling step above 1, panorama,
-// windows that cross the sides and an image smaller than the operator's halo.
+// windows that cross the sides and an image smaller than the operator's halo;
+// each without a layer effect, with a layer method, and with a reduced
+// opacity inside a soft ellipse of the geometry row (the masked worker).
 TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
 {
     struct Case {
@@ -728,27 +730,42 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
                           {0.01f, 1, 13, 6}, {0.01f, 1, 29, 7}, {0.05f, 1, 40, 9}, {0.05f, 1, 37, 30},
                           {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5}, {0.5f, 1, 7, 5},
                           // windows across both sides, on steps 2 and 3
-                          {0.05f, 2, 45, 41}, {0.1f, 3, 70, 60}};
+                          {0.05f, 2, 45, 41}, {0.1f, 3, 70, 60},
+                          // more than one block of columns, a radius forced up to 1 on step 4
+                          {0.02f, 4, 1100, 9}, {0.001f, 4, 21, 13}};
+    struct Layer {
+        float mode, opacity;
+        bool ellipse;
+    };
+    const Layer layers[] = {{0, 100, false}, {3, 100, false}, {0, 60, true}};
     for (const Case &c : cases)
-        for (int pano = 0; pano <= 1; ++pano) {
-            SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
-                                            << " pano " << pano);
-            MP_UI_SetPanoramaMode(pano);
-            const Image src = noise(c.w, c.h, unsigned(c.w * 31 + c.h));
-            Image want, got;
-            for (bool lanes : {false, true}) {
-                auto p = defaults("MP_calcPixelImageSmooth");
-                p->p[0][0] = c.radius;
-                p->loopstep = c.loopstep;
-                MP_setFastPaths(lanes);
-                ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", c.w, c.h, src, lanes ? got : want, p.get()), 0);
+        for (const Layer &layer : layers)
+            for (int pano = 0; pano <= 1; ++pano) {
+                SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
+                                                << " pano " << pano << " layer " << layer.mode << " / "
+                                                << layer.opacity << (layer.ellipse ? " ellipse" : ""));
+                MP_UI_SetPanoramaMode(pano);
+                const Image src = noise(c.w, c.h, unsigned(c.w * 31 + c.h));
+                Image want, got;
+                for (bool lanes : {false, true}) {
+                    auto p = defaults("MP_calcPixelImageSmooth");
+                    p->p[0][0] = c.radius;
+                    p->loopstep = c.loopstep;
+                    p->p[3][0] = layer.mode;
+                    p->p[3][1] = layer.opacity;
+                    if (layer.ellipse) {
+                        const float set[8] = {1.0f, 0.3f, 0.25f, 0.5f, 0.5f, 1.0f, 0.45f, 0.5f};
+                        std::copy(set, set + 8, p->p[4]);
+                    }
+                    MP_setFastPaths(lanes);
+                    ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", c.w, c.h, src, lanes ? got : want, p.get()), 0);
+                }
+                MP_setFastPaths(true);
+                EXPECT_EQ(got, want);
+                if (c.w * c.h > 1 && !layer.ellipse) {
+                    EXPECT_NE(got, src);
+                }
             }
-            MP_setFastPaths(true);
-            EXPECT_EQ(got, want);
-            if (c.w * c.h > 1) {
-                EXPECT_NE(got, src);
-            }
-        }
 }
 
 } // namespace smoothcontrast_test
