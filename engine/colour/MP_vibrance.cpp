@@ -7,6 +7,11 @@
 #include "MP_fastpaths.h"
 #include "MP_limits.h"
 
+#if MP_HAVE_AVX2_TARGET
+#include "MP_simdrows.h"
+#include <immintrin.h>
+#endif
+
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -272,6 +277,115 @@ inline void plainPixels4(const unsigned short *sp, unsigned short *out, const St
 
 bool s_vectorRows = true;
 
+#if MP_HAVE_AVX2_TARGET
+typedef int v8i __attribute__((vector_size(32)));
+typedef unsigned short v8u16 __attribute__((vector_size(16)));
+
+// tableIndex of eight values: trunc(v x 65535) held to 0..65535, NaN 0.
+MP_TARGET_AVX2 inline __m256i tableIndex8(__m256 v)
+{
+    const __m256 t = _mm256_mul_ps(v, _mm256_set1_ps(65535.0f));
+    const __m256 positive = _mm256_and_ps(t, _mm256_cmp_ps(t, _mm256_setzero_ps(), _CMP_GT_OQ));
+    return _mm256_cvttps_epi32(_mm256_min_ps(positive, _mm256_set1_ps(65535.0f)));
+}
+
+MP_TARGET_AVX2 inline v8u16 words8(__m256i codes)
+{
+    v8i v;
+    std::memcpy(&v, &codes, 32);
+    return __builtin_convertvector(v, v8u16);
+}
+
+// Eight pixels of the plain path at once with AVX2: the lanes run the
+// operations of pixelTerms and plainPixel in their order (products and sums
+// without contraction, correctly rounded division and square root, the same
+// holds and truncations; the minimum and maximum agree with MP_minf and
+// MP_maxf on the finite working colours), so every code is the scalar one.
+// Channels are split with byte shuffles and the tables read by gathers,
+// instead of the four-pixel form's lane-by-lane loads that went through the
+// stack.
+template <bool Smart>
+MP_TARGET_AVX2 void plainPixelsAvx2(const unsigned short *src, unsigned short *dst, std::size_t count,
+                                    const State &st)
+{
+    const __m256 inv = _mm256_set1_ps(kInv65535);
+    const __m256 k0999 = _mm256_set1_ps(0.999f), k0001 = _mm256_set1_ps(0.001f);
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    const __m256 lumr = _mm256_set1_ps(st.lumr), lumg = _mm256_set1_ps(st.lumg), lumb = _mm256_set1_ps(st.lumb);
+    const __m256 scale = _mm256_set1_ps(65535.0f);
+    const __m256 sixty = _mm256_set1_ps(60.0f), two = _mm256_set1_ps(2.0f), four = _mm256_set1_ps(4.0f);
+    const __m256 k360 = _mm256_set1_ps(360.0f), k30 = _mm256_set1_ps(30.0f), k150 = _mm256_set1_ps(150.0f);
+    const __m256 k180 = _mm256_set1_ps(180.0f), k210 = _mm256_set1_ps(210.0f), half = _mm256_set1_ps(0.5f);
+    const __m256 absMask = _mm256_castsi256_ps(_mm256_set1_epi32(0x7fffffff));
+    const __m256 k06 = _mm256_set1_ps(0.6f), sTerm = _mm256_set1_ps(0.4f * st.s);
+    const bool lower = st.s < 0.5f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const unsigned short *sp = src + i * 24;
+        __m256i ri, gi, bi;
+        mp_simd::loadRgb8(sp, &ri, &gi, &bi);
+        __m256 c[3];
+        const __m256i ci[3] = {ri, gi, bi};
+        for (int k = 0; k < 3; ++k)
+            c[k] = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(ci[k]), inv), k0999), k0001);
+        const __m256 R = c[0], G = c[1], B = c[2];
+        const __m256 L =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(R, lumr), _mm256_mul_ps(G, lumg)), _mm256_mul_ps(B, lumb));
+        const __m256 mx = _mm256_max_ps(R, _mm256_max_ps(G, B));
+        const __m256 mn = _mm256_min_ps(R, _mm256_min_ps(G, B));
+        __m256 C = _mm256_sub_ps(mx, mn);
+        C = _mm256_blendv_ps(C, k0001, _mm256_cmp_ps(C, zero, _CMP_LE_OQ));
+        const __m256 S = _mm256_div_ps(C, mx);
+
+        __m256 F;
+        if (lower) {
+            F = _mm256_sub_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(k06, S), S), sTerm));
+            if (Smart)
+                F = _mm256_mul_ps(F, S);
+        } else {
+            const __m256 hR = _mm256_div_ps(_mm256_mul_ps(sixty, _mm256_sub_ps(G, B)), C);
+            const __m256 hG = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(B, R), C), two));
+            const __m256 hB = _mm256_mul_ps(sixty, _mm256_add_ps(_mm256_div_ps(_mm256_sub_ps(R, G), C), four));
+            __m256 H = _mm256_blendv_ps(hB, hG, _mm256_cmp_ps(G, mx, _CMP_EQ_OQ));
+            H = _mm256_blendv_ps(H, hR, _mm256_cmp_ps(R, mx, _CMP_EQ_OQ));
+            H = _mm256_blendv_ps(H, _mm256_add_ps(H, k360), _mm256_cmp_ps(H, zero, _CMP_LT_OQ));
+            const __m256 eLow = _mm256_div_ps(_mm256_add_ps(H, k150), k180);
+            const __m256 eHigh = _mm256_div_ps(_mm256_and_ps(_mm256_sub_ps(k210, H), absMask), k180);
+            const __m256 E = _mm256_blendv_ps(eHigh, eLow, _mm256_cmp_ps(H, k30, _CMP_LT_OQ));
+            F = _mm256_sub_ps(one, _mm256_mul_ps(_mm256_add_ps(_mm256_sqrt_ps(E), S), half));
+            if (Smart)
+                F = _mm256_mul_ps(F, _mm256_sub_ps(one, S));
+        }
+
+        __m256 a[3];
+        for (int k = 0; k < 3; ++k)
+            a[k] = _mm256_i32gather_ps(st.curve, tableIndex8(c[k]), 4);
+        const __m256 K = _mm256_i32gather_ps(st.mask, tableIndex8(L), 4);
+        const __m256 sum = _mm256_add_ps(_mm256_add_ps(a[0], a[1]), a[2]);
+        const __m256 J = _mm256_blendv_ps(one, _mm256_div_ps(_mm256_add_ps(_mm256_add_ps(R, G), B), sum),
+                                          _mm256_cmp_ps(sum, zero, _CMP_GT_OQ));
+        const __m256 keep = _mm256_sub_ps(scale, _mm256_mul_ps(F, scale));
+        const __m256 notK = _mm256_sub_ps(one, K);
+        v8u16 o[3];
+        for (int k = 0; k < 3; ++k) {
+            const __m256 t = _mm256_min_ps(one, _mm256_mul_ps(a[k], J));
+            const __m256 mixed = _mm256_add_ps(_mm256_mul_ps(notK, c[k]), _mm256_mul_ps(K, t));
+            const __m256 v = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(mixed, F), scale), _mm256_mul_ps(keep, c[k]));
+            o[k] = words8(mp_simd::code16(v));
+        }
+        const v8u16 w0t = __builtin_shuffle(o[0], o[1], v8u16{0, 8, 0, 1, 9, 0, 2, 10});
+        const v8u16 w0 = __builtin_shuffle(w0t, o[2], v8u16{0, 1, 8, 3, 4, 9, 6, 7});
+        const v8u16 w1t = __builtin_shuffle(o[0], o[1], v8u16{0, 3, 11, 0, 4, 12, 0, 5});
+        const v8u16 w1 = __builtin_shuffle(w1t, o[2], v8u16{10, 1, 2, 11, 4, 5, 12, 7});
+        const v8u16 w2t = __builtin_shuffle(o[0], o[1], v8u16{13, 0, 6, 14, 0, 7, 15, 0});
+        const v8u16 w2 = __builtin_shuffle(w2t, o[2], v8u16{0, 13, 2, 3, 14, 5, 6, 15});
+        unsigned short *out = dst + i * 24;
+        std::memcpy(out, &w0, 16);
+        std::memcpy(out + 8, &w1, 16);
+        std::memcpy(out + 16, &w2, 16);
+    }
+}
+#endif
+
 template <bool Smart>
 void fastWorker(TaskFuncParams job)
 {
@@ -279,6 +393,13 @@ void fastWorker(TaskFuncParams job)
     const std::size_t first = std::size_t(job.ystart) * std::size_t(st.width);
     const std::size_t end = std::size_t(job.yend) * std::size_t(st.width);
     std::size_t i = first;
+#if MP_HAVE_AVX2_TARGET
+    if (s_vectorRows && MP_fastPaths() && MP_cpuHasAvx2()) {
+        const std::size_t groups = (end - first) / 8;
+        plainPixelsAvx2<Smart>(st.src + i * 3, st.dst + i * 3, groups, st);
+        i += groups * 8;
+    }
+#endif
     if (s_vectorRows)
         for (; i + 4 <= end; i += 4)
             plainPixels4<Smart>(st.src + i * 3, st.dst + i * 3, st);

@@ -210,6 +210,42 @@ TEST_F(Vibrance, VectorRowsMatchThePixelForm)
 }
 
 
+// The eight-pixel AVX2 rows of the fast paths give every output word of the
+// plain rows: sizes around the group of eight (a band's last pixels go the
+// plain way), in place as well, strengths on both sides of the centre.
+TEST_F(Vibrance, FastRowsMatchThePlainOnes)
+{
+    if (!MP_cpuHasAvx2())
+        GTEST_SKIP() << "no AVX2 on this processor";
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {7, 1}, {8, 1}, {9, 3}, {1, 33}, {15, 2}, {33, 17}, {64, 5}};
+    for (const Op &o : kOps)
+        for (const Size &sz : sizes)
+            for (float s : {0.0f, 0.3f, 0.5f, 0.77f, 1.0f}) {
+                SCOPED_TRACE(std::string(o.name) + " " + std::to_string(sz.w) + "x" + std::to_string(sz.h) + " s " +
+                             std::to_string(s));
+                Image img = noiseImage(sz.w, sz.h, unsigned(sz.w * 977 + sz.h));
+                const unsigned short specials[][3] = {{0, 0, 0},     {65535, 65535, 65535}, {30000, 30000, 30000},
+                                                      {65535, 0, 0}, {0, 65535, 0},         {0, 0, 65535},
+                                                      {40000, 40000, 0}, {1, 0, 1},         {0, 40000, 40000}};
+                for (std::size_t i = 0; i < img.size() / 3; i += 3)
+                    for (int c = 0; c < 3; ++c)
+                        img[i * 3 + std::size_t(c)] = specials[(i / 3) % std::size(specials)][c];
+                MP_Params p = params(s);
+                for (int i = 0; i < 6; ++i)
+                    p.p[1][2 * i + 1] = 0.15f * float(i) + 0.1f;
+                MP_setFastPaths(false);
+                const Image plain = run(o.fn, img, p, sz.w, sz.h);
+                MP_setFastPaths(true);
+                EXPECT_EQ(run(o.fn, img, p, sz.w, sz.h), plain);
+                Image inPlace = img;
+                ASSERT_EQ(o.fn(sz.w, sz.h, inPlace.data(), inPlace.data(), 6, 6, &p), 0);
+                EXPECT_EQ(inPlace, plain);
+            }
+}
+
 // The cached tables are the ones a fresh build gives, bit for bit, for
 // strengths on both sides of the centre and several masking curves, also
 // when the parameters change and when an earlier set comes back from the
