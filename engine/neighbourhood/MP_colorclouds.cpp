@@ -62,13 +62,17 @@ typedef int CloudVi __attribute__((vector_size(32)));
 
 constexpr int kCloudBlock = 512; // columns of a block, a multiple of 8
 
+// Rows y0, y0 + step, ... of the image (the rows the windows of one
+// residue of rows modulo the step reach), columns x0 .. x0 + cols - 1.
 struct CloudTile {
     float *data = nullptr;
-    int x0 = 0, y0 = 0, cols = 0;
-    // Plane c (0 luminance, 1 red, 2 green, 3 blue) of image row y, at
+    int x0 = 0, y0 = 0, step = 1, cols = 0;
+    // Plane c (0 luminance, 1 red, 2 green, 3 blue) of image row y, from
     // image column x0.
-    const float *row(int c, int y) const { return data + (std::size_t(y - y0) * 4 + std::size_t(c)) * cols; }
-    float *row(int c, int y) { return data + (std::size_t(y - y0) * 4 + std::size_t(c)) * cols; }
+    float *row(int c, int y) const
+    {
+        return data + (std::size_t((y - y0) / step) * 4 + std::size_t(c)) * std::size_t(cols);
+    }
 };
 
 // Eight floats at any float address (vector types may alias their
@@ -77,12 +81,20 @@ typedef float CloudVu __attribute__((vector_size(32), aligned(4)));
 inline const CloudVu &cloudAt(const float *p) { return *reinterpret_cast<const CloudVu *>(p); }
 inline CloudVu &cloudAt(float *p) { return *reinterpret_cast<CloudVu *>(p); }
 
-// Rows y0 .. y1 and columns x0 .. x0 + cols - 1 of the tile.
-[[gnu::always_inline]] inline void fillTile(CloudTile &t, const MP_FamilyState &st, int y1)
+typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
+
+// Eight 16-bit values as floats.
+[[gnu::always_inline]] inline void wordsToFloats(const CloudVs &v, float *out)
+{
+    cloudAt(out) = __builtin_convertvector(__builtin_convertvector(v, CloudVi), CloudVf);
+}
+
+// Tile rows y0, y0 + step, ... up to y1.
+[[gnu::always_inline]] inline void fillTile(const CloudTile &t, const MP_FamilyState &st, int y1)
 {
     const int w = st.width;
     const int in0 = MP_max(0, t.x0), in1 = MP_min(w, t.x0 + t.cols);
-    for (int y = t.y0; y <= y1; ++y) {
+    for (int y = t.y0; y <= y1; y += t.step) {
         float *pl[4] = {t.row(0, y), t.row(1, y), t.row(2, y), t.row(3, y)};
         for (int c = 0; c < 4; ++c) {
             for (int i = 0; i < in0 - t.x0; ++i)
@@ -94,7 +106,19 @@ inline CloudVu &cloudAt(float *p) { return *reinterpret_cast<CloudVu *>(p); }
         const unsigned short *lum = st.luminance + base;
         const unsigned short *src = st.source + base * 3;
         float *L = pl[0] - t.x0, *R = pl[1] - t.x0, *G = pl[2] - t.x0, *B = pl[3] - t.x0;
-        for (int x = in0; x < in1; ++x) {
+        int x = in0;
+        for (; x + 8 <= in1; x += 8) {
+            const CloudVs *p = reinterpret_cast<const CloudVs *>(src + 3 * x);
+            const CloudVs a = p[0], m = p[1], c = p[2];
+            const CloudVs rt = __builtin_shuffle(a, m, CloudVs{0, 3, 6, 9, 12, 15, 0, 0});
+            const CloudVs gt = __builtin_shuffle(a, m, CloudVs{1, 4, 7, 10, 13, 0, 0, 0});
+            const CloudVs bt = __builtin_shuffle(a, m, CloudVs{2, 5, 8, 11, 14, 0, 0, 0});
+            wordsToFloats(__builtin_shuffle(rt, c, CloudVs{0, 1, 2, 3, 4, 5, 10, 13}), R + x);
+            wordsToFloats(__builtin_shuffle(gt, c, CloudVs{0, 1, 2, 3, 4, 8, 11, 14}), G + x);
+            wordsToFloats(__builtin_shuffle(bt, c, CloudVs{0, 1, 2, 3, 4, 9, 12, 15}), B + x);
+            wordsToFloats(*reinterpret_cast<const CloudVs *>(lum + x), L + x);
+        }
+        for (; x < in1; ++x) {
             L[x] = float(lum[x]);
             R[x] = float(src[3 * x]);
             G[x] = float(src[3 * x + 1]);
@@ -198,7 +222,7 @@ enum class Kind { Clouds, Banding };
 
 // The masked worker's result for pixel o from its window sums around L0.
 template <Kind kind>
-inline MP_float3 maskedPixel(const Sums &s, const MP_float3 &o, float Lc, int L0, const MP_Params *params,
+[[gnu::always_inline]] inline MP_float3 maskedPixel(const Sums &s, const MP_float3 &o, float Lc, int L0, const MP_Params *params,
                              const float *A)
 {
     MP_float3 c = o;
@@ -234,7 +258,7 @@ void maskedPerPixel(TaskFuncParams job)
 
 // The plain worker's pixel from its window sums.
 template <Kind kind>
-inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigned short *out, const MP_Params *params,
+[[gnu::always_inline]] inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigned short *out, const MP_Params *params,
                         const float *A)
 {
     if (!(s.w > 0.0f)) {
@@ -262,9 +286,9 @@ inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigne
     }
 }
 
-// The band's rows, block by block of columns, from tiles: rows of one
+// The band's rows, block by block of columns, from tiles: the rows of one
 // residue modulo the step follow each other, as they share all but one of
-// their window rows. Each pixel is computed once from its sums, so the
+// their window rows, and one tile holds the rows they reach. Each pixel is computed once from its sums, so the
 // order does not change it. The masked form takes its centres from the
 // pixels as the masked worker does and ends as maskedRows does. False
 // when the tile cannot be had (the caller then runs the per-pixel walk).
@@ -276,36 +300,39 @@ template <Kind kind, bool Masked>
     const int reach = mp_nbhsmooth::windowReach(st);
     const int blockCols = MP_min(kCloudBlock, (w + 7) / 8 * 8);
     const int cols = blockCols + 2 * reach;
-    const int ty0 = MP_max(0, ystart - r), ty1 = MP_min(h - 1, yend - 1 + r);
-    const std::size_t planes = std::size_t(ty1 - ty0 + 1) * 4 * std::size_t(cols);
-    const std::size_t extra = std::size_t(blockCols) * (Masked ? 7 : 5);
-    float *buffer = static_cast<float *>(std::malloc((planes + extra) * sizeof(float)));
+    const std::size_t planes = std::size_t((yend - ystart + 2 * r) / s + 2) * 4 * std::size_t(cols);
+    float *buffer = static_cast<float *>(std::malloc((planes + std::size_t(blockCols) * 7) * sizeof(float)));
     if (!buffer)
         return false;
     float *acc = buffer + planes;
-    float *centre = acc + std::size_t(blockCols) * 5; // masked: centres, then Lc
-    float *lc = centre + blockCols;
+    float *centre = acc + std::size_t(blockCols) * 5;
+    float *lc = centre + blockCols; // masked: the centre pixels' float luminance
     const float *A = MP_getOneSidedPowTable();
     for (int xb = 0; xb < w; xb += blockCols) {
         const int xe = MP_min(w, xb + blockCols);
         const int groups = (xe - xb + 7) / 8;
-        CloudTile t{buffer, xb - reach, ty0, cols};
-        fillTile(t, st, ty1);
-        for (int first = ystart; first < MP_min(yend, ystart + s); ++first)
+        for (int first = ystart; first < MP_min(yend, ystart + s); ++first) {
+            // The rows of this residue reach image rows first - r + k s.
+            int y0 = first - r;
+            if (y0 < 0)
+                y0 += ((-y0 + s - 1) / s) * s;
+            const int last = first + (yend - 1 - first) / s * s;
+            const CloudTile t{buffer, xb - reach, y0, s, cols};
+            fillTile(t, st, MP_min(h - 1, last + r));
             for (int y = first; y < yend; y += s) {
                 const std::size_t row = std::size_t(y) * std::size_t(w);
-                if (Masked) {
-                    for (int x = xb; x < xb + 8 * groups; ++x) {
-                        float L = 0.0f;
+                for (int x = xb; x < xb + 8 * groups; ++x) {
+                    float L = 0.0f;
+                    if (Masked) {
                         if (x < xe)
                             L = pixelLuminance(mp_nbh::readPixel(st.source + (row + std::size_t(x)) * 3), params);
                         lc[x - xb] = L;
                         centre[x - xb] = float(luminanceCode(L));
+                    } else {
+                        centre[x - xb] = x < xe ? float(st.luminance[row + std::size_t(x)]) : 0.0f;
                     }
-                    tileRowSums(t, st, y, xb, groups, centre, acc);
-                } else {
-                    tileRowSums(t, st, y, xb, groups, t.row(0, y) + reach, acc);
                 }
+                tileRowSums(t, st, y, xb, groups, centre, acc);
                 for (int x = xb; x < xe; ++x) {
                     const std::size_t at = row + std::size_t(x);
                     const Sums sums = laneSums(acc, (x - xb) / 8, (x - xb) % 8);
@@ -325,6 +352,7 @@ template <Kind kind, bool Masked>
                     }
                 }
             }
+        }
     }
     std::free(buffer);
     return true;
