@@ -258,8 +258,8 @@ void maskedPerPixel(TaskFuncParams job)
 
 // The plain worker's pixel from its window sums.
 template <Kind kind>
-[[gnu::always_inline]] inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigned short *out, const MP_Params *params,
-                        const float *A)
+[[gnu::always_inline]] inline void finishPlain(const Sums &s, int L0, const unsigned short *sp, unsigned short *out,
+                                               const MP_Params *params, const float *A)
 {
     if (!(s.w > 0.0f)) {
         out[0] = sp[0];
@@ -284,6 +284,78 @@ template <Kind kind>
         for (int k = 0; k < 3; ++k)
             out[k] = mp_nbh::code16(o[k] * keep + m[k] * take);
     }
+}
+
+// mp_nbh::code16 of eight values.
+[[gnu::always_inline]] inline CloudVs cloudCode16(const CloudVf &v)
+{
+    const CloudVf zero{}, top = zero + 65535.0f;
+    const CloudVf held = v > zero ? (v >= top ? top : v) : zero; // NaN: 0
+    return __builtin_convertvector(__builtin_convertvector(held, CloudVi), CloudVs);
+}
+
+// finishPlain for the eight pixels of a group from its lane sums a (five
+// vectors), their plane luminance lum, source pixels sp and output out:
+// each lane does the pixel's operations in the same order; the table
+// reads go lane by lane.
+template <Kind kind>
+[[gnu::always_inline]] inline void finishEight(const float *a, const unsigned short *lum, const unsigned short *sp,
+                                               unsigned short *out, const MP_Params *params, const float *A)
+{
+    const CloudVf zero{}, one = zero + 1.0f;
+    const CloudVf sw = cloudAt(a);
+    const CloudVs p0 = *reinterpret_cast<const CloudVs *>(sp), p1 = *reinterpret_cast<const CloudVs *>(sp + 8),
+                  p2 = *reinterpret_cast<const CloudVs *>(sp + 16);
+    const CloudVs rt = __builtin_shuffle(p0, p1, CloudVs{0, 3, 6, 9, 12, 15, 0, 0});
+    const CloudVs gt = __builtin_shuffle(p0, p1, CloudVs{1, 4, 7, 10, 13, 0, 0, 0});
+    const CloudVs bt = __builtin_shuffle(p0, p1, CloudVs{2, 5, 8, 11, 14, 0, 0, 0});
+    const CloudVs src[3] = {__builtin_shuffle(rt, p2, CloudVs{0, 1, 2, 3, 4, 5, 10, 13}),
+                            __builtin_shuffle(gt, p2, CloudVs{0, 1, 2, 3, 4, 8, 11, 14}),
+                            __builtin_shuffle(bt, p2, CloudVs{0, 1, 2, 3, 4, 9, 12, 15})};
+    CloudVf o[3], m[3];
+    for (int k = 0; k < 3; ++k) {
+        o[k] = __builtin_convertvector(__builtin_convertvector(src[k], CloudVi), CloudVf);
+        m[k] = cloudAt(a + 16 + 8 * k) / sw;
+    }
+    alignas(32) unsigned short index[8];
+    *reinterpret_cast<CloudVs *>(index) = cloudCode16(cloudAt(a + 8) / sw * 32.0f);
+    alignas(32) float av[8], msv[8];
+    for (int i = 0; i < 8; ++i) {
+        av[i] = A[index[i]];
+        msv[i] = MP_curveTable[lum[i]];
+    }
+    const CloudVf av8 = cloudAt(av), ms = cloudAt(msv);
+    CloudVs res[3];
+    if (kind == Kind::Clouds) {
+        CloudVf c[3];
+        for (int k = 0; k < 3; ++k)
+            c[k] = av8 * o[k] + (one - av8) * m[k];
+        const CloudVf L0 =
+            __builtin_convertvector(__builtin_convertvector(*reinterpret_cast<const CloudVs *>(lum), CloudVi), CloudVf);
+        const CloudVf g = L0 / (c[0] * params->lumr + c[1] * params->lumg + c[2] * params->lumb + 0.001f) * ms;
+        const CloudVf top = zero + 65535.0f;
+        for (int k = 0; k < 3; ++k) {
+            const CloudVf v = (one - ms) * o[k] + g * c[k];
+            res[k] = cloudCode16(top <= v ? top : v);
+        }
+    } else {
+        const CloudVf keep = one - ms + ms * av8;
+        const CloudVf take = (one - av8) * ms;
+        for (int k = 0; k < 3; ++k)
+            res[k] = cloudCode16(o[k] * keep + m[k] * take);
+    }
+    // A window without samples keeps the pixel.
+    const CloudVi has = sw > zero;
+    typedef short CloudVm __attribute__((vector_size(16)));
+    const CloudVm keepSource = __builtin_convertvector(has, CloudVm) == 0;
+    for (int k = 0; k < 3; ++k)
+        res[k] = keepSource ? src[k] : res[k];
+    const CloudVs w0t = __builtin_shuffle(res[0], res[1], CloudVs{0, 8, 0, 1, 9, 0, 2, 10});
+    const CloudVs w1t = __builtin_shuffle(res[0], res[1], CloudVs{0, 3, 11, 0, 4, 12, 0, 5});
+    const CloudVs w2t = __builtin_shuffle(res[0], res[1], CloudVs{13, 0, 6, 14, 0, 7, 15, 0});
+    *reinterpret_cast<CloudVs *>(out) = __builtin_shuffle(w0t, res[2], CloudVs{0, 1, 8, 3, 4, 9, 6, 7});
+    *reinterpret_cast<CloudVs *>(out + 8) = __builtin_shuffle(w1t, res[2], CloudVs{10, 1, 2, 11, 4, 5, 12, 7});
+    *reinterpret_cast<CloudVs *>(out + 16) = __builtin_shuffle(w2t, res[2], CloudVs{0, 13, 2, 3, 14, 5, 6, 15});
 }
 
 // The band's rows, block by block of columns, from tiles: the rows of one
@@ -335,6 +407,12 @@ template <Kind kind, bool Masked>
                 tileRowSums(t, st, y, xb, groups, centre, acc);
                 for (int x = xb; x < xe; ++x) {
                     const std::size_t at = row + std::size_t(x);
+                    if (!Masked && (x - xb) % 8 == 0 && x + 8 <= xe) {
+                        finishEight<kind>(acc + 5 * (x - xb), st.luminance + at, st.source + at * 3,
+                                          st.destination + at * 3, params, A);
+                        x += 7;
+                        continue;
+                    }
                     const Sums sums = laneSums(acc, (x - xb) / 8, (x - xb) % 8);
                     unsigned short *out = st.destination + at * 3;
                     if (Masked) {
