@@ -105,24 +105,25 @@ typedef unsigned short CloudVs __attribute__((vector_size(16), aligned(2)));
         const std::size_t base = std::size_t(y) * std::size_t(w);
         const unsigned short *lum = st.luminance + base;
         const unsigned short *src = st.source + base * 3;
-        float *L = pl[0] - t.x0, *R = pl[1] - t.x0, *G = pl[2] - t.x0, *B = pl[3] - t.x0;
-        int x = in0;
-        for (; x + 8 <= in1; x += 8) {
-            const CloudVs *p = reinterpret_cast<const CloudVs *>(src + 3 * x);
-            const CloudVs a = p[0], m = p[1], c = p[2];
-            const CloudVs rt = __builtin_shuffle(a, m, CloudVs{0, 3, 6, 9, 12, 15, 0, 0});
-            const CloudVs gt = __builtin_shuffle(a, m, CloudVs{1, 4, 7, 10, 13, 0, 0, 0});
-            const CloudVs bt = __builtin_shuffle(a, m, CloudVs{2, 5, 8, 11, 14, 0, 0, 0});
-            wordsToFloats(__builtin_shuffle(rt, c, CloudVs{0, 1, 2, 3, 4, 5, 10, 13}), R + x);
-            wordsToFloats(__builtin_shuffle(gt, c, CloudVs{0, 1, 2, 3, 4, 8, 11, 14}), G + x);
-            wordsToFloats(__builtin_shuffle(bt, c, CloudVs{0, 1, 2, 3, 4, 9, 12, 15}), B + x);
-            wordsToFloats(*reinterpret_cast<const CloudVs *>(lum + x), L + x);
-        }
-        for (; x < in1; ++x) {
-            L[x] = float(lum[x]);
-            R[x] = float(src[3 * x]);
-            G[x] = float(src[3 * x + 1]);
-            B[x] = float(src[3 * x + 2]);
+        for (int x = in0; x < in1;) {
+            const std::size_t i = std::size_t(x - t.x0);
+            if (x + 8 <= in1) {
+                const CloudVs *p = reinterpret_cast<const CloudVs *>(src + 3 * x);
+                const CloudVs a = p[0], m = p[1], c = p[2];
+                const CloudVs rt = __builtin_shuffle(a, m, CloudVs{0, 3, 6, 9, 12, 15, 0, 0});
+                const CloudVs gt = __builtin_shuffle(a, m, CloudVs{1, 4, 7, 10, 13, 0, 0, 0});
+                const CloudVs bt = __builtin_shuffle(a, m, CloudVs{2, 5, 8, 11, 14, 0, 0, 0});
+                wordsToFloats(*reinterpret_cast<const CloudVs *>(lum + x), pl[0] + i);
+                wordsToFloats(__builtin_shuffle(rt, c, CloudVs{0, 1, 2, 3, 4, 5, 10, 13}), pl[1] + i);
+                wordsToFloats(__builtin_shuffle(gt, c, CloudVs{0, 1, 2, 3, 4, 8, 11, 14}), pl[2] + i);
+                wordsToFloats(__builtin_shuffle(bt, c, CloudVs{0, 1, 2, 3, 4, 9, 12, 15}), pl[3] + i);
+                x += 8;
+            } else {
+                pl[0][i] = float(lum[x]);
+                for (int k = 0; k < 3; ++k)
+                    pl[1 + k][i] = float(src[3 * x + k]);
+                ++x;
+            }
         }
     }
 }
