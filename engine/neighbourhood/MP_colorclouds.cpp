@@ -60,7 +60,7 @@ inline Sums windowSums(int x, int y, int L0, const MP_FamilyState &st)
 typedef float CloudVf __attribute__((vector_size(32)));
 typedef int CloudVi __attribute__((vector_size(32)));
 
-constexpr int kCloudBlock = 512; // columns of a block, a multiple of 8
+constexpr int kCloudBlock = 1024; // columns of a block, a multiple of 8
 
 // Rows y0, y0 + step, ... of the image (the rows the windows of one
 // residue of rows modulo the step reach), columns x0 .. x0 + cols - 1.
