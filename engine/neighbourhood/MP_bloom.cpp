@@ -201,7 +201,8 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
                                  &MP_MT_FillCurveTableRow3,
                                  &MP_MT_CalcImageBloomMasked,
                                  &MP_MT_CalcImageBloomPlain,
-                                 &MP_MT_CalcSourceLuminancePlane};
+                                 &MP_MT_CalcSourceLuminancePlane,
+                                 true};
     runWindowPasses(passes, open, params, height);
     st.preSmoothed = nullptr;
     mp_lens::finishFromScratch(result, dst, width, height);

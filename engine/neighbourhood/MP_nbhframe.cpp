@@ -1,6 +1,7 @@
 #include "MP_nbhframe.h"
 
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_limits.h"
 MP_FamilyState MP_familyState;
 
@@ -68,6 +69,17 @@ void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, 
     const int bands = t; // bandMultiplier is 1
     const int passes = MP_max(1, int(float(height) / float(t * 64)));
     MP_runBandWaves(worker, makeJob(params), height, bands, passes, progress);
+}
+
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress)
+{
+    if (!MP_fastPaths()) {
+        runPassSchedule(worker, params, height, progress);
+        return;
+    }
+    const int t = threadCount();
+    const int passes = MP_max(1, int(float(height) / float(t * 64)));
+    MP_runRowPieces(worker, makeJob(params), height, t, passes, progress);
 }
 
 void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands)
