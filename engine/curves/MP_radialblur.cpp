@@ -321,7 +321,7 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 3), 4);
-    mp_lens::runPass(&MP_MT_CalcDirSharpen, params, height, 1);
+    mp_lens::runRowPass(&MP_MT_CalcDirSharpen, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }

@@ -9,25 +9,37 @@
 
 #include <algorithm>
 #include <cstring>
-#include <string>
 #include <vector>
 
 namespace rowpieces_test {
 
 using namespace lens_test;
 
+// What a run stopped at its first progress report leaves in dst.
+enum class Stopped {
+    Untouched, // the result is gathered in the scratch buffer
+    FirstWave, // the main pass writes dst and makes the first report
+    Either,    // a pre-pass may make the first report: no count of rows
+};
+
 struct Operator {
     const char *name;
     void (*defaults)(MP_Params &p);
     int layerRow;
+    Stopped stopped;
 };
 
 const Operator kOperators[] = {
-    {"MP_calcPixelRadialBlur", [](MP_Params &p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.55f; }, 2},
-    {"MP_calcPixelDirBlur", [](MP_Params &p) { p.p[0][0] = 0.8f; line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f); fullMask(p, 2); }, 3},
-    {"MP_calcPixelVignette", [](MP_Params &p) { p.p[0][0] = 0.45f; p.p[1][0] = 0.1f; p.p[2][0] = 0.5f; p.p[3][0] = 0.5f; p.p[3][1] = 0.5f; p.p[4][2] = 1; p.p[4][3] = 0.7f; p.p[4][4] = 1; }, 5},
-    {"MP_calcPixelColorContrast", [](MP_Params &p) { p.p[0][0] = 0.01f; p.p[1][0] = 0.5f; fullMask(p, 2); }, 3},
-    {"MP_calcPixelImageBloom", [](MP_Params &p) { p.p[0][0] = 0.01f; p.p[1][0] = 0.5f; p.p[2][0] = 0.387097f; fullMask(p, 3); }, 4},
+    {"MP_calcPixelRadialBlur", [](MP_Params &p) { p.p[0][0] = 0.3f; p.p[1][0] = 0.55f; }, 2, Stopped::Untouched},
+    {"MP_calcPixelDirSharpen", [](MP_Params &p) { p.p[0][0] = 0.5f; line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f); fullMask(p, 2); }, 3, Stopped::Untouched},
+    {"MP_calcPixelDirBlur", [](MP_Params &p) { p.p[0][0] = 0.8f; line(p, 1, 0.4f, 0.55f, 0.6f, 0.45f); fullMask(p, 2); }, 3, Stopped::Untouched},
+    {"MP_calcPixelHorBlur", [](MP_Params &p) { line(p, 1, 0.4f, 0.5f, 0.6f, 0.5f); fullMask(p, 2); }, 3, Stopped::Either},
+    {"MP_calcPixelVerBlur", [](MP_Params &p) { line(p, 1, 0.5f, 0.4f, 0.5f, 0.6f); fullMask(p, 2); }, 3, Stopped::Either},
+    {"MP_calcPixelVignette", [](MP_Params &p) { p.p[0][0] = 0.45f; p.p[1][0] = 0.1f; p.p[2][0] = 0.5f; p.p[3][0] = 0.5f; p.p[3][1] = 0.5f; p.p[4][2] = 1; p.p[4][3] = 0.7f; p.p[4][4] = 1; }, 5, Stopped::FirstWave},
+    {"MP_calcPixelCenterLight", [](MP_Params &p) { p.p[0][0] = 0.6f; p.p[1][0] = 0.4f; p.p[2][0] = 0.5f; p.p[3][0] = 0.5f; p.p[3][1] = 0.5f; }, 4, Stopped::FirstWave},
+    {"MP_calcPixelColorContrast", [](MP_Params &p) { p.p[0][0] = 0.01f; p.p[1][0] = 0.5f; fullMask(p, 2); }, 3, Stopped::Untouched},
+    {"MP_calcPixelImageBloom", [](MP_Params &p) { p.p[0][0] = 0.01f; p.p[1][0] = 0.5f; p.p[2][0] = 0.387097f; fullMask(p, 3); }, 4, Stopped::Untouched},
+    {"MP_calcPixelNeonLight", [](MP_Params &p) { p.p[0][0] = 0.5f; p.p[1][0] = 0.5f; p.p[2][0] = 0.1f; p.p[3][2] = 1.0f; p.p[3][3] = 0.2f; p.p[3][4] = 0.2f; }, 4, Stopped::Either},
 };
 
 // The layer row: normal at 100 % (plain worker) or a layer mode at 60 %
@@ -111,8 +123,8 @@ TEST_F(RowPieces, PiecesGiveTheBitsOfTheBandWaves)
     }
 }
 
-// 4 threads and 1100 rows: 4 waves; the vignette reports only after every
-// fourth wave, the others after each.
+// 4 threads and 1100 rows: 4 waves; the vignette and the centre light report
+// only after every fourth wave, the neon light after every eighth.
 TEST_F(RowPieces, SameProgressReports)
 {
     const int w = 23, h = 1100;
@@ -130,10 +142,10 @@ TEST_F(RowPieces, SameProgressReports)
     }
 }
 
-// A stop at the first report: the operators that gather their result in the
-// scratch buffer leave dst as it was; the vignette, which writes dst
-// directly, has at least its first wave done and every other row either done
-// or as it was. The remaining reports still come, as from the band waves.
+// A stop at the first report: every row of dst is either done or as it was;
+// an operator that gathers its result in the scratch buffer leaves dst as it
+// was, one whose main pass writes dst has at least its first wave done. The
+// remaining reports still come, as from the band waves.
 TEST_F(RowPieces, StopLeavesRowsDoneOrAsTheyWere)
 {
     const int w = 23, h = 1100;
@@ -161,10 +173,11 @@ TEST_F(RowPieces, StopLeavesRowsDoneOrAsTheyWere)
             ASSERT_TRUE(rowDone || untouched) << "row " << y;
             done += rowDone;
         }
-        if (std::string(op.name) == "MP_calcPixelVignette")
+        if (op.stopped == Stopped::FirstWave) {
             EXPECT_GE(done, h / 4);
-        else
+        } else if (op.stopped == Stopped::Untouched) {
             EXPECT_EQ(done, 0);
+        }
     }
 }
 
