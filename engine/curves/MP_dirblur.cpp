@@ -200,7 +200,7 @@ int lineBlur(int width, int height, unsigned short *src, unsigned short *dst, MP
         return 0; // the blurred copy may be incomplete: dst stays as it was
     storeFrame(width, height, src, dst, scratch, layer);
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcLineBlurMasked : &MP_MT_CalcLineBlurPlain, params, height, 1);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcLineBlurMasked : &MP_MT_CalcLineBlurPlain, params, height, 1);
     MP_familyState.blurred = nullptr;
     return 0;
 }
@@ -377,7 +377,7 @@ int MP_calcPixelDirBlur(int width, int height, unsigned short *src, unsigned sho
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, nullptr, layer);
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcDirBlurMasked : &MP_MT_CalcDirBlurPlain, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }

@@ -26,6 +26,25 @@ void everyNthWave(int step, float value)
         s_forward(step, value);
 }
 
+// A pass on `schedule`, its reports filtered to every `every`-th wave.
+using Schedule = void (*)(MP_WorkerFunc, const MP_Params *, int, bool);
+
+void runPassWith(Schedule schedule, MP_WorkerFunc worker, const MP_Params *params, int height, int every)
+{
+    const MP_ProgressCallback forward = MP_getProgressCallback();
+    if (!forward || every <= 1) {
+        schedule(worker, params, height, forward != nullptr);
+        return;
+    }
+    s_forward = forward;
+    s_wavesSeen = 0;
+    s_every = every;
+    MP_setProgressCallback(everyNthWave);
+    schedule(worker, params, height, true);
+    MP_setProgressCallback(forward);
+    s_forward = nullptr;
+}
+
 } // namespace mplensframe
 } // namespace
 
@@ -48,19 +67,12 @@ int prepareGeometry(int width, int height, int row, MP_Params *params)
 
 void runPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every)
 {
-    using namespace mplensframe;
-    const MP_ProgressCallback forward = MP_getProgressCallback();
-    if (!forward || every <= 1) {
-        mp_nbh::runPassSchedule(worker, params, height, forward != nullptr);
-        return;
-    }
-    s_forward = forward;
-    s_wavesSeen = 0;
-    s_every = every;
-    MP_setProgressCallback(everyNthWave);
-    mp_nbh::runPassSchedule(worker, params, height, true);
-    MP_setProgressCallback(forward);
-    s_forward = nullptr;
+    mplensframe::runPassWith(mp_nbh::runPassSchedule, worker, params, height, every);
+}
+
+void runRowPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every)
+{
+    mplensframe::runPassWith(mp_nbh::runRowPassSchedule, worker, params, height, every);
 }
 
 bool stopped() { return MP_UI_GetStopFlag() != 0; }

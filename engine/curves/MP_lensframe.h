@@ -56,6 +56,9 @@ int prepareGeometry(int width, int height, int row, MP_Params *params);
 // The frame's pass schedule, with a progress report only after waves whose
 // index is a multiple of `every` (1: after every wave).
 void runPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every);
+// runPass on mp_nbh::runRowPassSchedule: for workers whose rows depend on
+// nothing but the row (see there).
+void runRowPass(MP_WorkerFunc worker, const MP_Params *params, int height, int every);
 
 // True while the engine's stop flag is set: bands were (or will be) skipped,
 // so a buffer the workers filled must not reach the destination.

@@ -321,7 +321,7 @@ int MP_calcPixelDirSharpen(int width, int height, unsigned short *src, unsigned 
     s_offsets.resize(std::size_t(sg.samples));
     MP_calcBlurSegmentOffsets(sg, width, s_offsets.data());
     storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 3), 4);
-    mp_lens::runPass(&MP_MT_CalcDirSharpen, params, height, 1);
+    mp_lens::runRowPass(&MP_MT_CalcDirSharpen, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }
@@ -342,7 +342,7 @@ int MP_calcPixelRadialBlur(int width, int height, unsigned short *src, unsigned 
     const float scaling = params->previewscalingfactor;
     MP_lensState.n[1] = scaling > 0.0f ? mp_nbh::safeTrunc((1.0f / scaling) * 0.002f * A * kUnitsPerRadian) : 0;
     storeFrame(width, height, src, scratch, mp_lens::readLayer(params, 2), 3);
-    mp_lens::runPass(&MP_MT_CalcRadialBlur, params, height, 1);
+    mp_lens::runRowPass(&MP_MT_CalcRadialBlur, params, height, 1);
     mp_lens::finishFromScratch(scratch, dst, width, height);
     return 0;
 }

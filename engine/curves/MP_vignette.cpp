@@ -213,7 +213,7 @@ int MP_calcPixelVignette(int width, int height, unsigned short *src, unsigned sh
     const mp_lens::Layer layer = mp_lens::readLayer(params, 5);
     storeState(width, height, src, dst, layer, 6, params, 3);
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcVignetteMasked : &MP_MT_CalcVignettePlain, params, height, kPassEvery);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcVignetteMasked : &MP_MT_CalcVignettePlain, params, height, kPassEvery);
     return 0;
 }
 
@@ -231,8 +231,8 @@ int MP_calcPixelCenterLight(int width, int height, unsigned short *src, unsigned
     const mp_lens::Layer layer = mp_lens::readLayer(params, 4);
     storeState(width, height, src, dst, layer, 5, params, 3);
     const bool masked = mp_nbh::useMaskedWorker(layer.mode, layer.opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcCenterLightMasked : &MP_MT_CalcCenterLightPlain, params, height,
-                     kPassEvery);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcCenterLightMasked : &MP_MT_CalcCenterLightPlain, params, height,
+                        kPassEvery);
     return 0;
 }
 

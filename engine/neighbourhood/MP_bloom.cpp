@@ -201,7 +201,8 @@ int MP_calcPixelImageBloom(int width, int height, unsigned short *src, unsigned 
                                  &MP_MT_FillCurveTableRow3,
                                  &MP_MT_CalcImageBloomMasked,
                                  &MP_MT_CalcImageBloomPlain,
-                                 &MP_MT_CalcSourceLuminancePlane};
+                                 &MP_MT_CalcSourceLuminancePlane,
+                                 true};
     runWindowPasses(passes, open, params, height);
     st.preSmoothed = nullptr;
     mp_lens::finishFromScratch(result, dst, width, height);
@@ -246,7 +247,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
         st.targetColour[k] = MP_paramValue(params, 3, 2 + k);
 
     mp_nbh::runTableSchedule(&MP_MT_CalcNeonPowTable, params, t);
-    mp_nbh::runPassSchedule(&MP_MT_CalcNeonPlane, params, height, false);
+    mp_nbh::runRowPassSchedule(&MP_MT_CalcNeonPlane, params, height, false);
 
     // The glow spreads by a box blur that grows with the image; when the
     // blur cannot get its buffer the glow is added unblurred.
@@ -266,7 +267,7 @@ int MP_calcPixelNeonLight(int width, int height, unsigned short *src, unsigned s
     }
 
     const bool masked = mp_nbh::useMaskedWorker(mode, opacity, params);
-    mp_lens::runPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
+    mp_lens::runRowPass(masked ? &MP_MT_CalcNeonLightMasked : &MP_MT_CalcNeonLightPlain, params, height, 8);
     return 0;
 }
 

@@ -150,7 +150,9 @@ int MP_calcPixelColorContrast(int width, int height, unsigned short *src, unsign
         {{PrePass::KernelWeights, PrePass::Tables, PrePass::Luminance},
          &MP_MT_CalcColorContrastTables,
          &MP_MT_CalcColorContrastMasked,
-         &MP_MT_CalcColorContrastPlain},
+         &MP_MT_CalcColorContrastPlain,
+         &MP_MT_CalcLuminancePlane,
+         true},
         [](MP_FamilyState &st, const MP_Params *p) { st.strength = (MP_paramValue(p, 1, 0) - 0.25f) * 8.0f; },
     };
     return runWindowOperator(op, width, height, src, dst, params);

@@ -1,6 +1,7 @@
 #include "MP_nbhframe.h"
 
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_limits.h"
 MP_FamilyState MP_familyState;
 
@@ -58,16 +59,30 @@ TaskFuncParams makeJob(const MP_Params *params)
     job.shared = &MP_familyState;
     return job;
 }
+
+// Waves of a main pass on t threads.
+int waveCount(int height, int t) { return MP_max(1, int(float(height) / float(t * 64))); }
+
 } // namespace schedules
 
 using schedules::makeJob;
+using schedules::waveCount;
 
 void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress)
 {
     const int t = threadCount();
     const int bands = t; // bandMultiplier is 1
-    const int passes = MP_max(1, int(float(height) / float(t * 64)));
-    MP_runBandWaves(worker, makeJob(params), height, bands, passes, progress);
+    MP_runBandWaves(worker, makeJob(params), height, bands, waveCount(height, t), progress);
+}
+
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress)
+{
+    if (!MP_fastPaths()) {
+        runPassSchedule(worker, params, height, progress);
+        return;
+    }
+    const int t = threadCount();
+    MP_runRowPieces(worker, makeJob(params), height, t, waveCount(height, t), progress);
 }
 
 void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands)

@@ -142,6 +142,14 @@ bool useMaskedWorker(int layerMode, float opacity, const MP_Params *params);
 // Main pass: max(1, H / (64 T)) waves of bandMultiplier x T bands, with a
 // progress report after each wave when asked.
 void runPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress);
+// The main pass for workers whose rows depend on nothing but the row: no
+// state per band, no sums restarted at a band's first row, no use of the
+// band limits or the band index beyond the rows to write. The same waves,
+// progress reports and stop behaviour as runPassSchedule; with the fast
+// paths the rows of the waves are handed out in small pieces
+// (MP_runRowPieces), so that no worker waits for the slowest band at the end
+// of every wave. Without them it is runPassSchedule.
+void runRowPassSchedule(MP_WorkerFunc worker, const MP_Params *params, int height, bool progress);
 // One pass of `bands` row bands.
 void runRowSchedule(MP_WorkerFunc worker, const MP_Params *params, int rows, int bands);
 // Entries 0..65535 of a table in `tasks` bands.

@@ -44,7 +44,8 @@ void runWindowPasses(const WindowPasses &passes, const WindowOpening &open, cons
         }
     }
     const bool masked = mp_nbh::useMaskedWorker(open.layer.mode, open.layer.opacity, params);
-    mp_nbh::runPassSchedule(masked ? passes.masked : passes.plain, params, height, true);
+    (passes.rowsOnly ? mp_nbh::runRowPassSchedule : mp_nbh::runPassSchedule)(masked ? passes.masked : passes.plain,
+                                                                            params, height, true);
 }
 
 int runWindowOperator(const WindowOperator &op, int width, int height, unsigned short *src, unsigned short *dst,

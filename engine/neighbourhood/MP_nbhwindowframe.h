@@ -56,6 +56,9 @@ struct WindowPasses {
     MP_WorkerFunc masked;   // main pass with the layer, opacity and geometry blend
     MP_WorkerFunc plain;    // main pass without it
     MP_WorkerFunc luminance = &MP_MT_CalcLuminancePlane;
+    // The main pass's workers depend on nothing but the row (no state per
+    // band): it runs on mp_nbh::runRowPassSchedule.
+    bool rowsOnly = false;
 };
 
 // The window fields (size, radius, step, weight scale, panorama, row
