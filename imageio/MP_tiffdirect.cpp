@@ -1,5 +1,6 @@
 #include "MP_tiffdirect.h"
 
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_limits.h"
 
@@ -448,6 +449,65 @@ void stripWorker(TaskFuncParams job)
     }
 }
 
+// Strips ystart..yend of an uncompressed file: read into their rows and
+// put into the machine's byte order.
+void plainStripWorker(TaskFuncParams job)
+{
+    auto &s = *static_cast<SStripJob *>(job.shared);
+    const SDirectTiff &layout = *s.layout;
+    const std::int64_t rowWords = std::int64_t(layout.width) * 3;
+    for (int k = job.ystart; k < job.yend && s.ok.load(std::memory_order_relaxed); ++k) {
+        const std::int64_t top = std::int64_t(k) * layout.rowsPerStrip;
+        const std::int64_t rows = std::min<std::int64_t>(layout.rowsPerStrip, layout.height - top);
+        if (rows <= 0)
+            break;
+        std::uint16_t *target = s.out + top * rowWords;
+        if (!readFully(s.fd, target, rows * rowWords * 2, layout.stripOffsets[std::size_t(k)])) {
+            s.ok.store(false);
+            break;
+        }
+        if (needsSwap(layout))
+            swapWords(target, rows * rowWords);
+    }
+}
+
+// Runs `worker` over the strips in bands on threads of this read, not on
+// the engine's job groups: those serve one caller at a time, and pictures of
+// a series load on several threads at once (nor may the engine's stop flag
+// skip bands of a read that then reports success). Several bands per core:
+// strips that pack well unpack faster. An uncompressed read gains as much:
+// the first write to each page of a freshly mapped picture costs more than
+// copying the strip out of the file cache, and the threads share that cost.
+void runStripBands(SStripJob &job, void (*worker)(TaskFuncParams))
+{
+    const int strips = int(job.layout->stripOffsets.size());
+    const int threads = std::max(1, MP_UI_GetThreadCount());
+    const int bands = std::min(strips, threads * 4);
+    std::atomic<int> next{0};
+    const auto takeBands = [&job, &next, strips, bands, worker] {
+        for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
+            TaskFuncParams band{};
+            band.shared = &job;
+            band.index = b;
+            band.count = bands;
+            band.ystart = int(std::int64_t(strips) * b / bands);
+            band.yend = int(std::int64_t(strips) * (b + 1) / bands);
+            worker(band);
+        }
+    };
+    std::vector<std::thread> helpers;
+    for (int t = 1; t < std::min(threads, bands); ++t) {
+        try {
+            helpers.emplace_back(takeBands);
+        } catch (const std::system_error &) {
+            break; // the bands left are taken by the threads there are
+        }
+    }
+    takeBands();
+    for (std::thread &helper : helpers)
+        helper.join();
+}
+
 bool readPixels(const QString &path, const SDirectTiff &layout, std::uint16_t *out)
 {
     if (!out || layout.width < 1 || layout.height < 1 || layout.rowsPerStrip < 1 ||
@@ -456,58 +516,24 @@ bool readPixels(const QString &path, const SDirectTiff &layout, std::uint16_t *o
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    const std::int64_t rowWords = std::int64_t(layout.width) * 3;
-    bool ok = true;
+    SStripJob job;
+    job.fd = fd;
+    job.layout = &layout;
+    job.out = out;
     if (layout.compression != kNone) {
-        SStripJob job;
-        job.fd = fd;
-        job.layout = &layout;
-        job.out = out;
-        // Several bands per core: strips that pack well unpack faster. The
-        // bands run on threads of this read, not on the engine's job groups:
-        // those serve one caller at a time, and pictures of a series load on
-        // several threads at once (nor may the engine's stop flag skip bands
-        // of a read that then reports success).
-        const int strips = int(layout.stripOffsets.size());
-        const int threads = std::max(1, MP_UI_GetThreadCount());
-        const int bands = std::min(strips, threads * 4);
-        std::atomic<int> next{0};
-        const auto takeBands = [&job, &next, strips, bands] {
-            for (int b = next.fetch_add(1); b < bands; b = next.fetch_add(1)) {
-                TaskFuncParams band{};
-                band.shared = &job;
-                band.index = b;
-                band.count = bands;
-                band.ystart = int(std::int64_t(strips) * b / bands);
-                band.yend = int(std::int64_t(strips) * (b + 1) / bands);
-                stripWorker(band);
-            }
-        };
-        std::vector<std::thread> helpers;
-        for (int t = 1; t < std::min(threads, bands); ++t) {
-            try {
-                helpers.emplace_back(takeBands);
-            } catch (const std::system_error &) {
-                break; // the bands left are taken by the threads there are
-            }
-        }
-        takeBands();
-        for (std::thread &helper : helpers)
-            helper.join();
-        ok = job.ok.load();
+        runStripBands(job, stripWorker);
+    } else if (MP_fastPaths()) {
+        runStripBands(job, plainStripWorker);
     } else {
-        for (std::size_t k = 0; ok && k < layout.stripOffsets.size(); ++k) {
-            const std::int64_t top = std::int64_t(k) * layout.rowsPerStrip;
-            const std::int64_t rows = std::min<std::int64_t>(layout.rowsPerStrip, layout.height - top);
-            if (rows <= 0)
-                break;
-            ok = readFully(fd, out + top * rowWords, rows * rowWords * 2, layout.stripOffsets[k]);
-            if (ok && needsSwap(layout))
-                swapWords(out + top * rowWords, rows * rowWords);
-        }
+        // Strip after strip on this thread.
+        TaskFuncParams all{};
+        all.shared = &job;
+        all.count = 1;
+        all.yend = int(layout.stripOffsets.size());
+        plainStripWorker(all);
     }
     ::close(fd);
-    return ok;
+    return job.ok.load();
 }
 
 } // namespace tiffdirect

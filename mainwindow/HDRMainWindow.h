@@ -398,6 +398,9 @@ public:
     int m_bWelcomeShown = 0;
     bool m_bSystemTexturesLoaded = false;
     bool m_bFitPreviewOnce = true;
+    // Counts the chain results put into the preview; a load that enters the
+    // post-processing stage reads it to know whether its chain showed one.
+    int m_iChainPicturesShown = 0;
     bool m_bExampleProject = false;
     QStringList m_ProductSeriesNames;        // installed applications of the product family
     QStringList m_ProductSeriesDisplayNames; // their display names, same order
@@ -415,6 +418,8 @@ public:
     // Puts the current picture into the preview and refreshes the exposure
     // dock and the result actions.
     void refreshPreview(bool showDisplayed, bool setPixmap, bool thumbnailsOnly);
+    // The series' result picture in the preview and its histogram.
+    void showSeriesResultPicture();
     // Histogram pictures of an exposure (or the series' result), or with
     // postProcessed of the first post-processed preview array; into the
     // histogram dock (intoDock) or the central preview; -1, -1: working size.

@@ -351,7 +351,13 @@ void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
         return;
     const bool hdr = hdrStage && !postProcessingStage;
     MP_UI_SetExposureEditMode(0);
-    refreshPreview(false, true, false);
+    // Entering the post-processing stage runs the chain, whose picture
+    // replaces the series' own before anything is painted: the full-size
+    // picture of the series (and its histogram) is made only when the chain
+    // shows none.
+    const bool chainPictureFollows = !hdr;
+    const int chainPicturesBefore = m_iChainPicturesShown;
+    refreshPreview(false, !chainPictureFollows, false);
     if (auto *exif = qobject_cast<HDRExifDockwidget *>(m_pExifDock))
         exif->setExposure(m_pExposureSeries->Master());
     setDockVisible(m_pExposureSeriesDock, hdr);
@@ -385,6 +391,8 @@ void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
         updateDockWidgets(1);
     else
         postProcessing();
+    if (chainPictureFollows && m_iChainPicturesShown == chainPicturesBefore)
+        showSeriesResultPicture();
     setDockVisible(m_pCompareDock, compareWindowAct->isChecked());
     setDockVisible(m_pTimelineDock, timelineWindowAct->isChecked());
     updateResultActionStates();

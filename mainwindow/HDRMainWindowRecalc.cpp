@@ -407,11 +407,8 @@ void HDRMainWindow::refreshPreview(bool showDisplayed, bool setPixmap, bool thum
     const QSize label = histogramLabelSize(m_pHistogramDock);
     if (m_pExposureSeries && m_pExposureSeries->Count() > 0) {
         if (!showDisplayed || !m_pDisplayedExposure) {
-            if (setPixmap) {
-                if (preview)
-                    preview->setPixmap(m_pExposureSeries->GetPixmap(-1, -1));
-                updateHistogramView(m_pExposureSeries, false, label.width(), label.height(), true);
-            }
+            if (setPixmap)
+                showSeriesResultPicture();
             m_pDisplayedExposure = nullptr;
             if (exposureDock)
                 exposureDock->resetLabelHighlights();
@@ -436,6 +433,16 @@ void HDRMainWindow::refreshPreview(bool showDisplayed, bool setPixmap, bool thum
     // The result commands follow the series (the histogram action gets its
     // plain icon back without one).
     updateResultActionStates();
+}
+
+void HDRMainWindow::showSeriesResultPicture()
+{
+    if (!m_pExposureSeries)
+        return;
+    if (HDRImagePreview *preview = previewOf(m_pImagePreview))
+        preview->setPixmap(m_pExposureSeries->GetPixmap(-1, -1));
+    const QSize label = histogramLabelSize(m_pHistogramDock);
+    updateHistogramView(m_pExposureSeries, false, label.width(), label.height(), true);
 }
 
 void HDRMainWindow::updateHistogramView(IExposure *exposure, bool postProcessed, int width, int height,
@@ -618,8 +625,10 @@ void HDRMainWindow::updatePostProcessing(CPostProcessing *chain, HDRPresetGroupB
             if (source && (chain != m_pCurrentPostProcessing || chain->m_bForceUpdate)
                 && runChainOnPreview(chain, source, w, h, previewOnly)) {
                 const QPixmap pixmap = createPreviewBufferPixmap(true, previewOnly);
-                if (preview && !pixmap.isNull())
+                if (preview && !pixmap.isNull()) {
                     preview->setPixmap(pixmap);
+                    ++m_iChainPicturesShown;
+                }
                 const QSize label = histogramLabelSize(m_pHistogramDock);
                 updateHistogramView(nullptr, true, label.width(), label.height(), true);
             }

@@ -3,6 +3,7 @@
 // left to FreeImage (other layouts, strips that leave the file or do not
 // unpack).
 #include "MP_tiffdirect.h"
+#include "MP_fastpaths.h"
 
 #include <FreeImage.h>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -301,6 +303,55 @@ TEST_F(TiffDirect, BothByteOrdersReadIntoTopFirstRows)
         const auto *top = reinterpret_cast<const std::uint16_t *>(FreeImage_GetScanLine(b, 6));
         EXPECT_EQ(top[4 * 3 + 2], value(4, 0, 2));
         FreeImage_Unload(b);
+    }
+}
+
+// Uncompressed strips read in bands on several threads give every word the
+// strip-after-strip read gives: one pixel, odd widths, one strip, fewer
+// strips than threads and many more, a last strip that is short, both byte
+// orders; a file cut short fails both reads alike.
+TEST_F(TiffDirect, BandedUncompressedReadGivesTheWordsOfTheStripByStripRead)
+{
+    struct SCase {
+        int width, height, rowsPerStrip;
+        bool big;
+        int cutBytes;
+    };
+    const SCase cases[] = {
+        {1, 1, 1, false, 0},    {7, 5, 5, true, 0},    {13, 3, 1, false, 0},  {31, 257, 1, true, 0},
+        {3, 400, 7, false, 0},  {1, 999, 2, true, 0},  {65, 64, 9, false, 0}, {17, 123, 4, false, 100},
+        {9, 60, 1, true, 6},
+    };
+    int n = 0;
+    for (const SCase &c : cases) {
+        STiffSpec s;
+        s.width = c.width;
+        s.height = c.height;
+        s.rowsPerStrip = c.rowsPerStrip;
+        s.bigEndian = c.big;
+        s.noise = true;
+        const std::string name = "plain" + std::to_string(n++) + ".tif";
+        const QString path = write(s, name.c_str());
+        SDirectTiff layout;
+        ASSERT_TRUE(MP_directTiffLayout(path, &layout)) << name;
+        if (c.cutBytes) {
+            // The layout is read from the whole file, the pixels from a cut one.
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.resize(f.size() - c.cutBytes));
+        }
+        const std::size_t words = std::size_t(c.width) * c.height * 3;
+        std::vector<std::uint16_t> banded(words, 0x5555), single(words, 0xaaaa);
+        MP_setFastPaths(false);
+        const bool singleOk = MP_readDirectTiff(path, layout, single.data());
+        MP_setFastPaths(true);
+        const bool bandedOk = MP_readDirectTiff(path, layout, banded.data());
+        EXPECT_EQ(bandedOk, singleOk) << name;
+        EXPECT_EQ(bandedOk, c.cutBytes == 0) << name;
+        if (c.cutBytes == 0) {
+            EXPECT_TRUE(banded == single) << name;
+            EXPECT_TRUE(banded == pictureOf(s)) << name;
+        }
     }
 }
 

@@ -281,6 +281,49 @@ TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
     EXPECT_GT(changed, 0u) << "the saved result differs from the input";
 }
 
+// An opened picture enters the presets stage showing the chosen look's
+// result and that result's histogram, not the merge's.
+TEST_F(MainRoadTest, AnOpenedPictureShowsTheLooksResultAndItsHistogram)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString input = m_folder.path() + QStringLiteral("/mittel.tif");
+    const int w = 640, h = 520;
+    FIBITMAP *bitmap = FreeImage_AllocateT(FIT_RGB16, w, h);
+    ASSERT_NE(bitmap, nullptr);
+    for (int y = 0; y < h; ++y) {
+        auto *line = reinterpret_cast<FIRGB16 *>(FreeImage_GetScanLine(bitmap, y));
+        for (int x = 0; x < w; ++x) {
+            line[x].red = WORD(3000 + x * 90);
+            line[x].green = WORD(2000 + y * 110);
+            line[x].blue = WORD(((x / 16 + y / 16) % 2) ? 40000 : 8000);
+        }
+    }
+    ASSERT_TRUE(FreeImage_Save(FIF_TIFF, bitmap, QFile::encodeName(input).constData(), TIFF_DEFAULT));
+    FreeImage_Unload(bitmap);
+    const auto rgb = [](const QPixmap &p) { return p.toImage().convertToFormat(QImage::Format_RGB32); };
+    // Both looks brighten, so that the first one's result differs from the merge.
+    preset_files::writeExposurePreset(settingsFolder() + QStringLiteral("verdanepp_v2_test.ini"),
+                                      QStringLiteral("Test"), 0.7f);
+    HDRMainWindow &window = build();
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+    window.loadImage(input, true);
+    QApplication::processEvents();
+    ASSERT_NE(window.m_pExposureSeries, nullptr);
+    ASSERT_NE(window.m_pCurrentPostProcessing, nullptr);
+    expectStage(false);
+    const QImage shown = rgb(previewPixmap());
+    ASSERT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown == rgb(createPreviewBufferPixmap(false, false)));
+    const QSize label = histogramDock()->histogramSize();
+    const QImage chainHistogram =
+        createPreviewBufferHistogramPixmap(label.width(), label.height(), true, true, true, true, false).toImage();
+    ASSERT_FALSE(chainHistogram.isNull());
+    EXPECT_TRUE(histogramPixmap().toImage() == chainHistogram);
+    ASSERT_FALSE(window.m_pCurrentPostProcessing->m_Operators.isEmpty());
+    EXPECT_FALSE(shown == rgb(window.m_pExposureSeries->GetPixmap(-1, -1))) << "the look changes the picture";
+}
+
 // The commands that switch the workflow stages: a picture opens in the
 // presets stage; working in the expert dock's lists switches to the
 // post-processing stage; "Tonemapping/Post-Processing" in the edit menu and
