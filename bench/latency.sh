@@ -93,14 +93,19 @@ run_ours() {
     VERDANE_LATENCY_TILE=${LATENCY_TILE:-} VERDANE_LATENCY_SLIDER=${LATENCY_SLIDER:-} \
     VERDANE_QUIT_AFTER_MS=$([[ -n $picture ]] && has_probe "$program" && echo 90000 || echo 3000) \
     "$program" "${probe_args[@]}" >"$run/stdout" 2>"$run/stderr" &
-  local pid=$! rss=- picture_ms=- seen=0
+  local pid=$! rss=- picture_ms=- seen=0 done_ms=-
   while kill -0 "$pid" 2>/dev/null; do
     if [[ $seen == 0 ]] && grep -q '^Latency: picture ' "$run/stdout"; then
       seen=1
       sleep 0.3
       rss=$(rss_mb "$pid")
     fi
+    # The aid has measured everything once it says "done"; its quit then
+    # meets the close's question whether to keep the changed picture, which
+    # would hold the run until the program's own quit timer.
+    if [[ $done_ms == - ]] && grep -q '^Latency: done' "$run/stdout"; then done_ms=$(now_ms); fi
     if (( $(now_ms) - start > deadline * 1000 )) ||
+       { [[ $done_ms != - ]] && (( $(now_ms) - done_ms > 1000 )); } ||
        { ! has_probe "$program" && grep -q '^Startup-Time: ' "$run/stdout" &&
          (( $(now_ms) - start > 3000 + $(sed -n 's/^Startup-Time: \([0-9]*\) ms.*/\1/p' "$run/stdout") )); }; then
       kill "$pid" 2>/dev/null || true
