@@ -9,6 +9,7 @@
 #include "neighbourhood/MP_nbhtoolkit.h"
 
 #include "MP_fastpaths.h"
+#include "MP_simdrows.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -154,34 +155,15 @@ std::shared_ptr<const GainTable> cachedGainTable(const MP_Params *params)
 // that do not fill a group go through the plain loop.
 typedef float Floats8 __attribute__((vector_size(32)));
 typedef int Ints8 __attribute__((vector_size(32)));
-typedef unsigned short Shorts8 __attribute__((vector_size(16)));
 
 // Channels of eight interleaved RGB48 pixels as floats.
 MP_TARGET_AVX2 inline void readChannels8(const unsigned short *sp, Floats8 &r, Floats8 &g, Floats8 &b)
 {
-    Shorts8 a, m, c;
-    std::memcpy(&a, sp, 16);
-    std::memcpy(&m, sp + 8, 16);
-    std::memcpy(&c, sp + 16, 16);
-    const Shorts8 rt = __builtin_shuffle(a, m, Shorts8{0, 3, 6, 9, 12, 15, 0, 0});
-    const Shorts8 rs = __builtin_shuffle(rt, c, Shorts8{0, 1, 2, 3, 4, 5, 10, 13});
-    const Shorts8 gt = __builtin_shuffle(a, m, Shorts8{1, 4, 7, 10, 13, 0, 0, 0});
-    const Shorts8 gs = __builtin_shuffle(gt, c, Shorts8{0, 1, 2, 3, 4, 8, 11, 14});
-    const Shorts8 bt = __builtin_shuffle(a, m, Shorts8{2, 5, 8, 11, 14, 0, 0, 0});
-    const Shorts8 bs = __builtin_shuffle(bt, c, Shorts8{0, 1, 2, 3, 4, 9, 12, 15});
-    r = __builtin_convertvector(__builtin_convertvector(rs, Ints8), Floats8);
-    g = __builtin_convertvector(__builtin_convertvector(gs, Ints8), Floats8);
-    b = __builtin_convertvector(__builtin_convertvector(bs, Ints8), Floats8);
-}
-
-// code16 of each lane: NaN and values up to 0 give 0, from 65535 on 65535.
-MP_TARGET_AVX2 inline Shorts8 code16x8(Floats8 v)
-{
-    const Floats8 zero{};
-    const Floats8 top = zero + 65535.0f;
-    const Floats8 positive = v > zero ? v : zero;
-    const Floats8 held = positive >= top ? top : positive;
-    return __builtin_convertvector(__builtin_convertvector(held, Ints8), Shorts8);
+    __m256i ri, gi, bi;
+    mp_simd::loadRgb8(sp, &ri, &gi, &bi);
+    r = (Floats8)_mm256_cvtepi32_ps(ri);
+    g = (Floats8)_mm256_cvtepi32_ps(gi);
+    b = (Floats8)_mm256_cvtepi32_ps(bi);
 }
 
 MP_TARGET_AVX2 void plainRowsAvx2(const TaskFuncParams &job)
@@ -215,20 +197,14 @@ MP_TARGET_AVX2 void plainRowsAvx2(const TaskFuncParams &job)
             const Ints8 index = __builtin_convertvector(inRange, Ints8) & 0xFFFF;
             __m256i im;
             std::memcpy(&im, &index, 32);
-            const __m256 gm = _mm256_i32gather_ps(gain, im, 4);
-            Floats8 G;
-            std::memcpy(&G, &gm, 32);
-            const Shorts8 oR = code16x8(G * r), oG = code16x8(G * g), oB = code16x8(G * b);
-            const Shorts8 w0t = __builtin_shuffle(oR, oG, Shorts8{0, 8, 0, 1, 9, 0, 2, 10});
-            const Shorts8 w0 = __builtin_shuffle(w0t, oB, Shorts8{0, 1, 8, 3, 4, 9, 6, 7});
-            const Shorts8 w1t = __builtin_shuffle(oR, oG, Shorts8{0, 3, 11, 0, 4, 12, 0, 5});
-            const Shorts8 w1 = __builtin_shuffle(w1t, oB, Shorts8{10, 1, 2, 11, 4, 5, 12, 7});
-            const Shorts8 w2t = __builtin_shuffle(oR, oG, Shorts8{13, 0, 6, 14, 0, 7, 15, 0});
-            const Shorts8 w2 = __builtin_shuffle(w2t, oB, Shorts8{0, 13, 2, 3, 14, 5, 6, 15});
-            unsigned short *out = st.destination + at * 3;
-            std::memcpy(out, &w0, 16);
-            std::memcpy(out + 8, &w1, 16);
-            std::memcpy(out + 16, &w2, 16);
+            const __m256 G = _mm256_i32gather_ps(gain, im, 4);
+            // Each channel times its pixel's gain, in the channels' interleaved
+            // order (the products are the plain worker's G * r, G * g, G * b).
+            __m256 s0, s1, s2, g0, g1, g2;
+            mp_simd::loadWords24(st.source + at * 3, &s0, &s1, &s2);
+            mp_simd::spreadOverRgb8(G, &g0, &g1, &g2);
+            mp_simd::storeCodes24(st.destination + at * 3, _mm256_mul_ps(g0, s0), _mm256_mul_ps(g1, s1),
+                                  _mm256_mul_ps(g2, s2));
         }
         if (x < w) {
             TaskFuncParams rest = job;
