@@ -354,25 +354,6 @@ template <bool WRAP> inline std::ptrdiff_t stepOffset(int k, int x, int W, std::
     return std::ptrdiff_t(kDy[k]) * S + dx;
 }
 
-// Eight keys ascending, by a network of 19 compare-exchanges.
-[[gnu::always_inline]] inline void sortEightKeys(std::uint32_t *k)
-{
-    // The order of two keys is a coin toss: selects, not branches.
-    auto cx = [k](int a, int b) {
-        const std::uint32_t x = k[a], y = k[b];
-        const bool swap = __builtin_expect_with_probability(y < x, 1, 0.5);
-        k[a] = swap ? y : x;
-        k[b] = swap ? x : y;
-    };
-    cx(0, 1), cx(2, 3), cx(4, 5), cx(6, 7);
-    cx(0, 2), cx(1, 3), cx(4, 6), cx(5, 7);
-    cx(1, 2), cx(5, 6), cx(0, 4), cx(3, 7);
-    cx(1, 5), cx(2, 6);
-    cx(1, 4), cx(3, 6);
-    cx(2, 4), cx(3, 5);
-    cx(3, 4);
-}
-
 // Luminance fill from the seed at plane index `seed` (column x), depth 0;
 // `stack` holds limit + 1 steps. Returns the first and last row it reached.
 template <bool WRAP> RowSpan growLuminanceLean(std::size_t seed, int x, std::uint32_t *plane, std::size_t stride,
@@ -400,11 +381,11 @@ template <bool WRAP> RowSpan growLuminanceLean(std::size_t seed, int x, std::uin
         const int t = T - (d + 1);
         if (d + 1 >= L || t < 0)
             return;
-        // Keys luminance x 8 + direction: sorted ascending they give the
-        // plain fill's stable order by luminance. They are all different, so
-        // a fixed network sorts them without a branch on their values; a
-        // neighbour that cannot join gets the largest key and sorts last,
-        // beyond the n directions that are tried.
+        // Keys luminance x 8 + direction: ascending they give the plain
+        // fill's stable order by luminance. A neighbour that cannot join gets
+        // a key above all others, so all eight keys differ and each one's
+        // place is the count of smaller keys, found without a branch on the
+        // values; the places past the n directions tried are never read.
         std::uint32_t keys[8];
         int n = 0;
         const std::uint32_t low = v - std::uint32_t(t), span = 2u * std::uint32_t(t);
@@ -413,13 +394,17 @@ template <bool WRAP> RowSpan growLuminanceLean(std::size_t seed, int x, std::uin
             const std::uint32_t s = plane[std::ptrdiff_t(i) + stepOffset<WRAP>(k, px, W, S)];
             const bool in = s - low <= span;
             n += int(in);
-            keys[k] = in ? (s << 3) | std::uint32_t(k) : 0xFFFFFFFFu;
+            keys[k] = (in ? s << 3 : 0xFFFFFFF8u) | std::uint32_t(k);
         }
-        sortEightKeys(keys);
         std::uint32_t order = 0;
 #pragma GCC unroll 8
-        for (int j = 0; j < 8; ++j)
-            order |= (keys[j] & 7u) << (3 * j);
+        for (int k = 0; k < 8; ++k) {
+            int place = 0;
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j)
+                place += int(keys[j] < keys[k]);
+            order |= std::uint32_t(k) << (3 * place);
+        }
         f.order = order;
         f.n = n;
     };
