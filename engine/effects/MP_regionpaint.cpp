@@ -381,24 +381,30 @@ template <bool WRAP> RowSpan growLuminanceLean(std::size_t seed, int x, std::uin
         const int t = T - (d + 1);
         if (d + 1 >= L || t < 0)
             return;
-        // Keys luminance x 8 + direction: sorted ascending they give the
-        // plain fill's stable order by luminance.
+        // Keys luminance x 8 + direction: ascending they give the plain
+        // fill's stable order by luminance. A neighbour that cannot join gets
+        // a key above all others, so all eight keys differ and each one's
+        // place is the count of smaller keys, found without a branch on the
+        // values; the places past the n directions tried are never read.
         std::uint32_t keys[8];
         int n = 0;
         const std::uint32_t low = v - std::uint32_t(t), span = 2u * std::uint32_t(t);
+#pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) {
             const std::uint32_t s = plane[std::ptrdiff_t(i) + stepOffset<WRAP>(k, px, W, S)];
-            if (s - low <= span) {
-                const std::uint32_t key = (s << 3) | std::uint32_t(k);
-                int j = n++;
-                for (; j > 0 && keys[j - 1] > key; --j)
-                    keys[j] = keys[j - 1];
-                keys[j] = key;
-            }
+            const bool in = s - low <= span;
+            n += int(in);
+            keys[k] = (in ? s << 3 : 0xFFFFFFF8u) | std::uint32_t(k);
         }
         std::uint32_t order = 0;
-        for (int j = n - 1; j >= 0; --j)
-            order = (order << 3) | (keys[j] & 7u);
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) {
+            int place = 0;
+#pragma GCC unroll 8
+            for (int j = 0; j < 8; ++j)
+                place += int(keys[j] < keys[k]);
+            order |= std::uint32_t(k) << (3 * place);
+        }
         f.order = order;
         f.n = n;
     };
