@@ -20,14 +20,14 @@ GUI::CLineEdit::CLineEdit(int options, const QString &iconName, QWidget *parent)
         if (!m_strIconName.isEmpty()) {
             layout->addSpacing(4);
             m_pIconLabel = new QLabel(this);
-            m_pIconLabel->setPixmap(QIcon::fromTheme(m_strIconName).pixmap(20, 20));
+            m_pIconLabel->setPixmap(GUI::ThemeIcon(m_strIconName).pixmap(20, 20));
             layout->addWidget(m_pIconLabel, 0, Qt::AlignLeft | Qt::AlignVCenter);
         }
         layout->addStretch();
         if (withClear) {
             m_pClearButton = new QToolButton(this);
             m_pClearButton->setStyleSheet("QToolButton { border: none; }");
-            m_pClearButton->setIcon(QIcon::fromTheme("LineeditClear"));
+            m_pClearButton->setIcon(GUI::ThemeIcon("LineeditClear"));
             m_pClearButton->setCursor(Qt::ArrowCursor);
             m_pClearButton->setToolTip(GUI::ToolTipHtml(tr("tooltip LineEdit Clear Button")));
             m_pClearButton->setEnabled(false);

@@ -2,6 +2,9 @@
 
 #include "engine/MP_preferences.h"
 #include <QColor>
+#include <QDir>
+#include <QHash>
+#include <QIcon>
 
 namespace {
 GUI::StyleResolver g_styleResolver = nullptr;
@@ -62,4 +65,26 @@ int GUI::UnscaledPixels(int pixels) { return pixels; }
 QString GUI::ToolTipHtml(const QString &text)
 {
     return QStringLiteral("<H4><p>") + text + QStringLiteral("</p></H4><p></p>");
+}
+
+QIcon GUI::ThemeIcon(const QString &name)
+{
+    if (QDir::isAbsolutePath(name))
+        return QIcon::fromTheme(name);
+    // The engine Qt picks depends on whether a theme was named, so the theme
+    // name is part of the key.
+    static QHash<QString, QHash<QString, QIcon>> icons;
+    QHash<QString, QIcon> &ofTheme = icons[QIcon::themeName()];
+    auto found = ofTheme.constFind(name);
+    if (found == ofTheme.constEnd())
+        found = ofTheme.insert(name, QIcon::fromTheme(name));
+    return *found;
+}
+
+QIcon GUI::ThemeIcon(const QString &name, const QIcon &fallback)
+{
+    const QIcon icon = ThemeIcon(name);
+    if (icon.isNull() || icon.availableSizes().isEmpty())
+        return fallback;
+    return icon;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 class QColor;
+class QIcon;
 
 namespace GUI {
 
@@ -38,5 +39,15 @@ int UnscaledPixels(int pixels);
 // A tool tip in the program's one tool-tip form: the text as a small
 // heading followed by an empty paragraph.
 QString ToolTipHtml(const QString &text);
+
+// QIcon::fromTheme with every name remembered, found or not. Qt keeps only a
+// few dozen recent names and none that the theme lacks, so building the docks
+// searched the theme folders again for each of their buttons. The icon
+// returned is the one QIcon::fromTheme gives; it follows later theme changes
+// the same way. GUI thread only.
+QIcon ThemeIcon(const QString &name);
+// As QIcon::fromTheme(name, fallback): the fallback when the theme has no
+// such icon.
+QIcon ThemeIcon(const QString &name, const QIcon &fallback);
 
 } // namespace GUI

@@ -161,7 +161,7 @@ void HDRCollapsible::updateArrow()
                                          : (m_bOpened ? QStringLiteral("CollapsableArrowUp")
                                                       : QStringLiteral("CollapsableArrowDown"));
     m_strArrowIcon = icon;
-    m_pArrowLabel->setPixmap(QIcon::fromTheme(icon).pixmap(kArrowPixmapSize));
+    m_pArrowLabel->setPixmap(GUI::ThemeIcon(icon).pixmap(kArrowPixmapSize));
 }
 
 void HDRCollapsible::applyTitleStyle(bool collapsible)

@@ -45,7 +45,7 @@ void HDRInfoDialog::createInfoArea()
     m_pMainLayout->setAlignment(m_pInfoLayout, Qt::AlignLeft | Qt::AlignTop);
 
     m_pInfoButton = new QPushButton(this);
-    m_pInfoButton->setIcon(QIcon::fromTheme("help"));
+    m_pInfoButton->setIcon(GUI::ThemeIcon("help"));
     m_pInfoButton->setFixedSize(34, 34);
     m_pInfoButton->setCheckable(true);
     m_pInfoButton->setToolTip(GUI::ToolTipHtml(tr("Informationen")));

@@ -1,4 +1,5 @@
 #include "CStyleMenus.h"
+#include "GUIStyle.h"
 
 #include "CStyleEngine.h"
 #include "GUIQueries.h"
@@ -62,11 +63,11 @@ void CStyleMenus::updateStyleMenu()
         if (code >= 0 && code <= 6) {
             m_Actions.styleMenu->setTitle(styleTr("Styles...") + QStringLiteral(" (") + styleTr(kStyleNames[code])
                                           + QLatin1Char(')'));
-            m_Actions.styleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheet%1").arg(code + 1)));
+            m_Actions.styleMenu->setIcon(GUI::ThemeIcon(QStringLiteral("StyleSheet%1").arg(code + 1)));
         } else if (code == CStyleEngine::kFreeColorStyleCode) {
             m_Actions.styleMenu->setTitle(styleTr("Styles...") + QStringLiteral(" (") + styleTr("StyleSheet free")
                                           + QLatin1Char(')'));
-            m_Actions.styleMenu->setIcon(QIcon::fromTheme(QStringLiteral("StyleSheetFree")));
+            m_Actions.styleMenu->setIcon(GUI::ThemeIcon(QStringLiteral("StyleSheetFree")));
         }
     }
     for (int i = 0; i < 7; ++i)
@@ -89,7 +90,7 @@ void CStyleMenus::updateFontSizeMenu()
 {
     const int index = m_pEngine->State().m_iStyleFontSize;
     if (m_Actions.fontSizeMenu && index >= 0 && index <= 4)
-        m_Actions.fontSizeMenu->setIcon(QIcon::fromTheme(QStringLiteral("FontSize%1").arg(index + 1)));
+        m_Actions.fontSizeMenu->setIcon(GUI::ThemeIcon(QStringLiteral("FontSize%1").arg(index + 1)));
     for (int i = 0; i < 5; ++i)
         setChecked(m_Actions.fontSizeActs[size_t(i)], i == index);
 }

@@ -1,6 +1,7 @@
 // Construction, lifetime, event filter, small services, link settings, start
 // page, window title and the style host of the main window.
 #include "HDRMainWindow.h"
+#include "GUIStyle.h"
 #include "IVideoEdition.h"
 
 #include "CApplicationSettings.h"
@@ -577,7 +578,7 @@ void HDRMainWindow::updateResultActionStates()
                             sequencePlayerAct, rawModuleAct})
         action->setEnabled(hasImage);
     if (!hasImage)
-        showHistogramAct->setIcon(QIcon::fromTheme(QStringLiteral("histogramm"), QIcon()));
+        showHistogramAct->setIcon(GUI::ThemeIcon(QStringLiteral("histogramm"), QIcon()));
     if (m_pVideoEdition)
         m_pVideoEdition->ResultActionsUpdated();
 }
@@ -666,7 +667,7 @@ void HDRMainWindow::SetLogoNewsIcon(bool hasNews)
 {
     if (kolvaneLogoButton)
         kolvaneLogoButton->setIcon(
-            QIcon::fromTheme(hasNews ? QStringLiteral("NeutralLogoNews") : QStringLiteral("NeutralLogo"), QIcon()));
+            GUI::ThemeIcon(hasNews ? QStringLiteral("NeutralLogoNews") : QStringLiteral("NeutralLogo"), QIcon()));
 }
 
 // ---- style ---------------------------------------------------------------------------------------

@@ -29,7 +29,7 @@ namespace main_window_actions {
 
 bool largeScreen() { return MP_UI_GetScreenWidth() >= 3840; }
 
-QIcon themeIcon(const QString &name) { return QIcon::fromTheme(name, QIcon()); }
+QIcon themeIcon(const QString &name) { return GUI::ThemeIcon(name, QIcon()); }
 
 // The Menu group of the shortcut file: one key per action name.
 struct SShortcutEntry {

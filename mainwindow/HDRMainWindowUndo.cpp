@@ -3,6 +3,7 @@
 // bringing them along with a project and deleting them when the window closes.
 // The levels live in the per-user data folder; the timeline dock only shows
 // them (IRestorePointTimeline).
+#include "GUIStyle.h"
 #include "HDRMainWindow.h"
 
 #include "CExposureSeries.h"
@@ -71,7 +72,7 @@ void HDRMainWindow::setUndoLevel(int level)
     m_iUndoLevel = level < 0 ? -1 : level;
     if (getUndoAct) {
         getUndoAct->setEnabled(m_iUndoLevel >= 0);
-        getUndoAct->setIcon(QIcon::fromTheme(RestorePoints::LoadIconName(m_iUndoLevel)));
+        getUndoAct->setIcon(GUI::ThemeIcon(RestorePoints::LoadIconName(m_iUndoLevel)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "HDRPostProcessLists.h"
+#include "GUIStyle.h"
 #include "CPPDockEdition.h"
 
 #include "HDRPostProcessingDockWidget.h"
@@ -16,7 +17,7 @@ PostProcessLists::MenuRunner g_menuRunner = nullptr;
 
 QAction *makeAction(QObject *parent, const char *icon, const QString &text)
 {
-    auto *action = new QAction(icon ? QIcon::fromTheme(QLatin1String(icon)) : QIcon(), text, parent);
+    auto *action = new QAction(icon ? GUI::ThemeIcon(QLatin1String(icon)) : QIcon(), text, parent);
     return action;
 }
 } // namespace pplists
@@ -247,7 +248,7 @@ void HDRPostProcessListWidget::contextMenuEvent(QContextMenuEvent *event)
     };
     for (const Entry &e : entries) {
         const bool checked = m_pDock && m_pDock->IsCategoryButtonChecked(e.category);
-        e.action->setIcon(QIcon::fromTheme(QLatin1String(checked ? e.on : e.off)));
+        e.action->setIcon(GUI::ThemeIcon(QLatin1String(checked ? e.on : e.off)));
         menu.addAction(e.action);
     }
     PostProcessLists::RunMenu(menu, event->globalPos());

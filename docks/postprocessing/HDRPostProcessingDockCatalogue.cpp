@@ -129,7 +129,7 @@ const SLayerMode kLayerModes[] = {
 QPushButton *iconButton(QWidget *parent, const char *icon, const QString &toolTip, int width, int height)
 {
     auto *button = new QPushButton(parent);
-    button->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+    button->setIcon(GUI::ThemeIcon(QLatin1String(icon)));
     button->setToolTip(toolTip);
     button->setFixedSize(width, height);
     return button;
@@ -160,10 +160,10 @@ void HDRPostProcessingDockWidget::SetOperatorItemLayerIcon(QListWidgetItem *item
                                         "Layer_03_lighten", "Layer_04_lighten"};
     const int base = state & 127;
     if (state == 0xFFFF)
-        item->setIcon(QIcon::fromTheme(QStringLiteral("Layer_xx_impossible")));
+        item->setIcon(GUI::ThemeIcon(QStringLiteral("Layer_xx_impossible")));
     else if (base <= 4 && (state & ~(127 | 128)) == 0)
-        item->setIcon(QIcon::fromTheme(QLatin1String(icons[base]) + ((state & 128) ? QStringLiteral("+selective")
-                                                                                    : QString())));
+        item->setIcon(GUI::ThemeIcon(QLatin1String(icons[base]) + ((state & 128) ? QStringLiteral("+selective")
+                                                                                  : QString())));
     const QString text = state == 0xFFFF ? tr("nicht verfügbar") : (base != 0 ? tr("aktiv") : tr("normal"));
     // The state and, below it, the operator's own tool tip.
     QString operatorTip;
@@ -398,7 +398,7 @@ void HDRPostProcessingDockWidget::BuildPage(const SPPOperatorDefinition &def, st
                     const char *icon = wide ? "TextureSelect_150"
                                             : (w >= 2560 ? "TextureSelect_100" : "TextureSelect_050");
                     auto *texture = new QPushButton(box);
-                    texture->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+                    texture->setIcon(GUI::ThemeIcon(QLatin1String(icon)));
                     texture->setToolTip(toolTip(QT_TR_NOOP("Tooltip SliderButton Texture Select")));
                     texture->setFixedHeight(wide ? 48 : 40);
                     if (!c.bShown)

@@ -128,7 +128,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
     m_pGreyScaleGroupBox->setMaximumWidth(254 + s);
     auto *layout = new QVBoxLayout(m_pGreyScaleGroupBox);
     auto *row = new QHBoxLayout;
-    m_pColorFilterResetButton = new QPushButton(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault")), QString(),
+    m_pColorFilterResetButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("FarbfilterToDefault")), QString(),
                                                 m_pGreyScaleGroupBox);
     m_pColorFilterResetButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip Farbfilter Reset")));
     m_pColorFilterResetButton->setFixedSize(18, grpByWide(18, 22));
@@ -146,7 +146,7 @@ void HDRPostProcessingDockWidget::InitializeGreyConversion()
         QT_TR_NOOP("Tooltip Farbfilter blau"), QT_TR_NOOP("Tooltip Farbfilter violett")};
     const int r = s / 9 + 18;
     for (int i = 0; i < 8; ++i) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(icons[i])), QString(), m_pGreyScaleGroupBox);
+        auto *b = new QPushButton(GUI::ThemeIcon(QLatin1String(icons[i])), QString(), m_pGreyScaleGroupBox);
         b->setToolTip(toolTip(tips[i]));
         b->setFixedSize(r, r);
         connect(b, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::farbfilterButtonClicked);
@@ -245,7 +245,7 @@ void HDRPostProcessingDockWidget::InitializeFilmtypes()
     layout->setContentsMargins(11, 11, 11, 11);
     auto *row = new QHBoxLayout;
     auto iconButton = [this](const char *icon, const char *tip, int w, int h) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), m_pFilmTypGroupBox);
+        auto *b = new QPushButton(GUI::ThemeIcon(QLatin1String(icon)), QString(), m_pFilmTypGroupBox);
         b->setToolTip(toolTip(tip));
         b->setFixedSize(w, h);
         return b;
@@ -507,7 +507,7 @@ void HDRPostProcessingDockWidget::InitializeStructureDetection()
     auto *layout = new QVBoxLayout(m_pStructureGroupBox);
     mainLayout()->addWidget(m_pStructureGroupBox);
     auto make = [this](const char *icon, const QString &text, const char *tip) {
-        auto *b = new QPushButton(icon ? QIcon::fromTheme(QLatin1String(icon)) : QIcon(), text, m_pStructureGroupBox);
+        auto *b = new QPushButton(icon ? GUI::ThemeIcon(QLatin1String(icon)) : QIcon(), text, m_pStructureGroupBox);
         b->setToolTip(toolTip(tip));
         return b;
     };
@@ -725,7 +725,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     auto *layout = new QVBoxLayout(m_pOptimizeGroupBox);
     mainLayout()->addWidget(m_pOptimizeGroupBox);
     auto *row1 = new QHBoxLayout;
-    m_pOptimizeBrowserButton = new QPushButton(QIcon::fromTheme(QStringLiteral("HDRBrowser")), QString(),
+    m_pOptimizeBrowserButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("HDRBrowser")), QString(),
                                                m_pOptimizeGroupBox);
     m_pOptimizeBrowserButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip OptimizerVarianten Browser Button")));
     m_pOptimizeBrowserButton->setFixedSize(32, grpByWide(26, 32));
@@ -746,7 +746,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
     row1->addWidget(m_pOptimizeTypComboBox, 1);
     layout->addLayout(row1);
     auto *row2 = new QHBoxLayout;
-    m_pOptimizeResetButton = new QPushButton(QIcon::fromTheme(QStringLiteral("ResetOptimizer")), QString(),
+    m_pOptimizeResetButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("ResetOptimizer")), QString(),
                                              m_pOptimizeGroupBox);
     m_pOptimizeResetButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip Optimizer Reset")));
     m_pOptimizeResetButton->setFixedSize(18, 18);
@@ -814,7 +814,7 @@ void HDRPostProcessingDockWidget::InitializeOptimizerArea()
          &HDRPostProcessingDockWidget::optimizeSharpenSliderChanged},
     };
     for (int d = 0; d < 5; ++d) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(dims[d].icon)), tr(dims[d].text), m_pOptimizeGroupBox);
+        auto *b = new QPushButton(GUI::ThemeIcon(QLatin1String(dims[d].icon)), tr(dims[d].text), m_pOptimizeGroupBox);
         b->setToolTip(toolTip(dims[d].tip));
         b->setFixedHeight(grpByWide(32, 40));
         b->setCheckable(true);
@@ -970,7 +970,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
     auto *layout = new QVBoxLayout(m_pColorTonesGroupBox);
     auto *row = new QHBoxLayout;
     const int side = grpByWide(18, 24);
-    m_pColorTonesResetButton = new QPushButton(QIcon::fromTheme(QStringLiteral("FarbfilterToDefault")), QString(),
+    m_pColorTonesResetButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("FarbfilterToDefault")), QString(),
                                                m_pColorTonesGroupBox);
     m_pColorTonesResetButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip ColorTones Reset")));
     m_pColorTonesResetButton->setFixedSize(side, side);
@@ -983,7 +983,7 @@ void HDRPostProcessingDockWidget::InitializeColorTones()
                                         QT_TR_NOOP("Tooltip Colortones 5"), QT_TR_NOOP("Tooltip Colortones 6"),
                                         QT_TR_NOOP("Tooltip Colortones 7"), QT_TR_NOOP("Tooltip Colortones 8")};
     for (int i = 0; i < 8; ++i) {
-        auto *b = new QPushButton(QIcon::fromTheme(QStringLiteral("Farbtonung%1").arg(i + 1)), QString(),
+        auto *b = new QPushButton(GUI::ThemeIcon(QStringLiteral("Farbtonung%1").arg(i + 1)), QString(),
                                   m_pColorTonesGroupBox);
         b->setToolTip(toolTip(tips[i]));
         b->setFixedSize(side, side);

@@ -127,7 +127,7 @@ void HDRPostProcessingDockWidget::InitializeLUTArea()
 
     auto button = [this](const char *icon, const char *text, const char *tip, int w, int h, bool checkable,
                          bool checked, void (HDRPostProcessingDockWidget::*slot)()) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)),
+        auto *b = new QPushButton(GUI::ThemeIcon(QLatin1String(icon)),
                                   text ? QStringLiteral("  ") + tr(text) : QString(), m_pLUTGroupBox);
         b->setFlat(true);
         b->setToolTip(toolTip(tip));
@@ -415,7 +415,7 @@ void HDRPostProcessingDockWidget::UpdateLUTControls()
         });
     };
     auto toggleIcon = [](QPushButton *b) {
-        b->setIcon(QIcon::fromTheme(b->isChecked() ? QStringLiteral("LUTShowValuesOn")
+        b->setIcon(GUI::ThemeIcon(b->isChecked() ? QStringLiteral("LUTShowValuesOn")
                                                    : QStringLiteral("LUTShowValuesOff")));
     };
     m_pLUTResetButton->setEnabled(loaded);

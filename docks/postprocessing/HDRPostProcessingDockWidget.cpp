@@ -240,7 +240,7 @@ void HDRPostProcessingDockWidget::InitializeEditingMode()
 void HDRPostProcessingDockWidget::InitializeExportArea()
 {
     auto make = [this](const char *text, const char *tip, const char *icon, int height) {
-        auto *button = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QStringLiteral("  ") + tr(text), this);
+        auto *button = new QPushButton(GUI::ThemeIcon(QLatin1String(icon)), QStringLiteral("  ") + tr(text), this);
         button->setFlat(true);
         button->setToolTip(toolTip(tip));
         button->setFixedHeight(height);
@@ -271,7 +271,7 @@ void HDRPostProcessingDockWidget::InitializeRadarLabel()
     m_pRadarCollapsible->setStyleSheet(QStringLiteral("padding-top: 0px;"));
     SetRadarToolTip(QString());
 
-    m_pRadarWindowButton = new QPushButton(QIcon::fromTheme(QStringLiteral("RadarCompareWindow")),
+    m_pRadarWindowButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("RadarCompareWindow")),
                                            QStringLiteral(" ") + tr("RadarWindow Button"), this);
     m_pRadarWindowButton->setFixedHeight(byWide(24, 36));
     UpdateComponentButtons();
@@ -314,7 +314,7 @@ void HDRPostProcessingDockWidget::InitializeTonemappingPostprocessList()
         b->setFixedSize(18, 18);
         b->setToolTip(GUI::ToolTipHtml(tip));
         if (icon) {
-            b->setIcon(QIcon::fromTheme(QLatin1String(icon)));
+            b->setIcon(GUI::ThemeIcon(QLatin1String(icon)));
         } else {
             const QColor c = CategoryColor(category);
             b->setCheckable(true);
@@ -406,8 +406,8 @@ void HDRPostProcessingDockWidget::InitializeSelectivePainter()
     auto *row = new QHBoxLayout(m_pSelectivePainterGroup);
     m_pSelectivePainterOpenButton = textButton(this, tr("Lokale Anpassungen öffnen"),
                                                toolTip(QT_TR_NOOP("tooltip SelectivePainter Öffnen")), byWide(32, 40));
-    m_pSelectivePainterOpenButton->setIcon(QIcon::fromTheme(QStringLiteral("SP_open")));
-    selectivePainterActiveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), this);
+    m_pSelectivePainterOpenButton->setIcon(GUI::ThemeIcon(QStringLiteral("SP_open")));
+    selectivePainterActiveButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("StencilView")), QString(), this);
     selectivePainterActiveButton->setToolTip(toolTip(QT_TR_NOOP("tooltip SelectivePainter an/aus")));
     selectivePainterActiveButton->setCheckable(true);
     selectivePainterActiveButton->setChecked(true);
@@ -434,7 +434,7 @@ void HDRPostProcessingDockWidget::InitializeStencilPainter()
     auto *row = new QHBoxLayout(m_pStencilGroup);
     m_pStencilOpenButton = textButton(this, tr("Korrekturfenster Öffnen"), toolTip(QT_TR_NOOP("tooltip Korrekturfenster Öffnen")),
                                       byWide(32, 40));
-    m_pStencilActiveButton = new QPushButton(QIcon::fromTheme(QStringLiteral("StencilView")), QString(), this);
+    m_pStencilActiveButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("StencilView")), QString(), this);
     m_pStencilActiveButton->setToolTip(toolTip(QT_TR_NOOP("tooltip Stencil an/aus")));
     m_pStencilActiveButton->setCheckable(true);
     m_pStencilActiveButton->setChecked(true);
@@ -487,7 +487,7 @@ void HDRPostProcessingDockWidget::InitializeWebAnimArea()
     layout->addWidget(m_pWebAnimQualitySlider);
     m_pWebAnimSaveButton = textButton(m_pWebAnimGroup, tr("Web-Animation speichern"),
                                       toolTip(QT_TR_NOOP("tooltip Web-Animation speichern")), byWide(32, 40));
-    m_pWebAnimSaveButton->setIcon(QIcon::fromTheme(QStringLiteral("AnimWeb")));
+    m_pWebAnimSaveButton->setIcon(GUI::ThemeIcon(QStringLiteral("AnimWeb")));
     connect(m_pWebAnimSaveButton, &QPushButton::clicked, this, &HDRPostProcessingDockWidget::webAnimSaveButtonClicked);
     layout->addWidget(m_pWebAnimSaveButton);
     UpdateComponentButtons();
@@ -509,7 +509,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     mainLayout()->addWidget(m_pChoosenFilterGroup);
 
     auto stackButton = [this](const char *icon, const char *tip) {
-        auto *b = new QPushButton(QIcon::fromTheme(QLatin1String(icon)), QString(), m_pChoosenFilterGroup);
+        auto *b = new QPushButton(GUI::ThemeIcon(QLatin1String(icon)), QString(), m_pChoosenFilterGroup);
         b->setToolTip(toolTip(tip));
         b->setFixedSize(18, 18);
         b->hide();
@@ -541,7 +541,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     m_pPanoramaModeCheckBox = new QCheckBox(tr("360 Grad Panorama mode"), m_pChoosenFilterGroup);
     m_pPanoramaModeCheckBox->setToolTip(toolTip(QT_TR_NOOP("tooltip 360 Grad Panorama mode")));
     m_pPanoramaModeCheckBox->hide();
-    m_pRadiusDisplayButton = new QPushButton(QIcon::fromTheme(QStringLiteral("RadiusDisplay")), QString(),
+    m_pRadiusDisplayButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("RadiusDisplay")), QString(),
                                              m_pChoosenFilterGroup);
     m_pRadiusDisplayButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip Radiusanzeige ein/aus")));
     m_pRadiusDisplayButton->setCheckable(true);
@@ -552,7 +552,7 @@ void HDRPostProcessingDockWidget::InitializeFilterStack()
     layout->addLayout(row);
     if (edition.HasCopyToOriginalButton()) {
         layout->addSpacing(4);
-        m_pCopyToOriginalButton = new QPushButton(QIcon::fromTheme(QStringLiteral("Copy2Original")),
+        m_pCopyToOriginalButton = new QPushButton(GUI::ThemeIcon(QStringLiteral("Copy2Original")),
                                                   QStringLiteral("  ") + tr("copy2original"), m_pChoosenFilterGroup);
         m_pCopyToOriginalButton->setFlat(true);
         m_pCopyToOriginalButton->setToolTip(toolTip(QT_TR_NOOP("Tooltip CopyToOriginalButton")));
