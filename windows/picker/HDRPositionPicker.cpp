@@ -227,10 +227,10 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &caption, QWidget *
     const int pickSize = big ? 30 : 22;
     if (mode != 3 && mode != 5) {
         m_pPipetteButton = new QPushButton(m_pButtonRow);
-        m_pPipetteButton->setIcon(QIcon::fromTheme(QStringLiteral("Pipette"), QIcon()));
+        m_pPipetteButton->setIcon(GUI::ThemeIcon(QStringLiteral("Pipette"), QIcon()));
         m_pPipetteButton->setToolTip(GUI::ToolTipHtml(tr("Pipette")));
         m_pPositionButton = new QPushButton(m_pButtonRow);
-        m_pPositionButton->setIcon(QIcon::fromTheme(QStringLiteral("PositionPicker"), QIcon()));
+        m_pPositionButton->setIcon(GUI::ThemeIcon(QStringLiteral("PositionPicker"), QIcon()));
         m_pPositionButton->setToolTip(GUI::ToolTipHtml(tr("tooltip Position Picker Position Pick Button")));
         for (QPushButton *b : {m_pPipetteButton, m_pPositionButton}) {
             b->setCheckable(true);
@@ -289,7 +289,7 @@ HDRPositionPicker::HDRPositionPicker(int mode, const QString &caption, QWidget *
         outer->addLayout(tools);
         const auto button = [&](const char *icon, const char *tipKey, int largeHeight, void (HDRPositionPicker::*slot)()) {
             auto *b = new QPushButton(this);
-            b->setIcon(QIcon::fromTheme(QLatin1String(icon), QIcon()));
+            b->setIcon(GUI::ThemeIcon(QLatin1String(icon), QIcon()));
             b->setToolTip(GUI::ToolTipHtml(tr(tipKey)));
             b->setFixedSize(big ? 40 : 30, big ? largeHeight : 24);
             connect(b, &QPushButton::clicked, this, slot);
