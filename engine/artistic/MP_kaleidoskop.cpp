@@ -8,11 +8,14 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
+#include "MP_jobs.h"
 #include "MP_resample.h"
 #include "MP_limits.h"
 #include "curves/MP_bwcomposites.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -97,6 +100,226 @@ void pointilizeWorker(TaskFuncParams job)
         }
 }
 
+// --- faster forms -----------------------------------------------------------------------
+// Both operators repeat one step whose geometry does not depend on the
+// pixel values: the kaleidoscope samples every pass at the same positions,
+// the painting picks every pass the same neighbour (the steering plane is
+// not recomputed). The faster forms work that out once and then repeat
+// only the value arithmetic of the plain passes.
+
+// The wrapped read's axis, as the engine's wrapping bilinear read finds it.
+struct WrapAxis {
+    int i0, i1, f;
+};
+
+inline WrapAxis wrapAxis(float x, int size)
+{
+    const float fs = float(size);
+    if (!(std::fabs(x) <= 10.0f * fs)) {
+        x = std::fmod(x, fs);
+        if (x != x)
+            x = 0.0f;
+    }
+    while (x < 0.0f)
+        x += fs;
+    const int t = int(x);
+    WrapAxis a;
+    a.i0 = t;
+    while (a.i0 >= size)
+        a.i0 -= size;
+    a.i1 = a.i0 + 1 == size ? 0 : a.i0 + 1;
+    a.f = int((x - float(t)) * 16384.0f);
+    return a;
+}
+
+// Where a pixel of every pass reads: the first of the four pixels, the two
+// 14-bit weights, and in bit 14 of each weight whether the second column
+// (row) wraps to the first.
+struct Tap {
+    std::uint32_t at;
+    std::uint16_t fx, fy;
+};
+
+struct KaleidoTaps {
+    Tap *taps;
+};
+
+void kaleidoskopTapWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
+    const float *S = MP_getSineTable();
+    const int w = st.width, h = st.height;
+    const float k = 0.9995f / st.c;
+    for (int y = job.ystart; y < job.yend; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = float(x) - st.d, dy = float(y) - st.e;
+            const float r = std::sqrt(dx * dx + dy * dy) * k;
+            const float phase = (std::atan2(dy, dx) + st.a + r * st.b) * 10430.378f;
+            const int i = int(phase);
+            const float sx = st.d - r * S[i & 0xFFFF];
+            const float sy = st.e + r * S[(i + 16384) & 0xFFFF];
+            const WrapAxis ax = wrapAxis(sx, w), ay = wrapAxis(sy, h);
+            Tap &t = taps[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+            t.at = std::uint32_t(ay.i0) * std::uint32_t(w) + std::uint32_t(ax.i0);
+            t.fx = std::uint16_t(ax.f | (ax.i1 != ax.i0 + 1 ? 0x4000 : 0));
+            t.fy = std::uint16_t(ay.f | (ay.i1 != ay.i0 + 1 ? 0x4000 : 0));
+        }
+}
+
+void kaleidoskopTapPassWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
+    const std::size_t w = std::size_t(st.width), h = std::size_t(st.height);
+    const unsigned short *src = st.source;
+    // Element steps to the second column and row, plain and wrapped.
+    const std::ptrdiff_t colStep[2] = {3, -std::ptrdiff_t(w - 1) * 3};
+    const std::ptrdiff_t rowStep[2] = {std::ptrdiff_t(w) * 3, -std::ptrdiff_t((h - 1) * w) * 3};
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * w;
+        const Tap *t = taps + row;
+        const unsigned short *own = src + row * 3;
+        unsigned short *out = st.destination + row * 3;
+        for (std::size_t x = 0; x < w; ++x, ++t, own += 3, out += 3) {
+            const int fx = t->fx & 0x3FFF, fy = t->fy & 0x3FFF;
+            const unsigned short *p00 = src + std::size_t(t->at) * 3;
+            const unsigned short *p10 = p00 + colStep[t->fx >> 14];
+            const std::ptrdiff_t down = rowStep[t->fy >> 14];
+            const unsigned short *p01 = p00 + down, *p11 = p10 + down;
+            for (int c = 0; c < 3; ++c) {
+                const int c0 = (p00[c] * (16384 - fy) + p01[c] * fy) >> 14;
+                const int c1 = (p10[c] * (16384 - fy) + p11[c] * fy) >> 14;
+                const int s = (c0 * (16384 - fx) + c1 * fx) >> 14;
+                out[c] = (unsigned short)MP_max(s, int(own[c]));
+            }
+        }
+    }
+}
+
+// The painting's choice per pixel: 0 keeps the pixel, 1..8 the neighbour of
+// that place in the plain pass's order. Border pixels keep themselves.
+struct PaintPicks {
+    unsigned char *code;
+    std::ptrdiff_t step[9]; // pixel offset of each choice
+    int passes;
+    int firstRow; // of the walk's current wave
+};
+
+[[gnu::always_inline]] inline void pointilizePickRowsBody(const ArtState &st, unsigned char *code, int y0, int y1)
+{
+    const int w = st.width, h = st.height;
+    const unsigned short *plane = st.plane16;
+    static const int kOff[8][2] = {{-1, -1}, {-1, 0}, {-1, 1}, {0, -1}, {0, 1}, {1, -1}, {1, 0}, {1, 1}};
+    for (int y = y0; y < y1; ++y) {
+        const std::size_t row = std::size_t(y) * std::size_t(w);
+        unsigned char *c = code + row;
+        if (y == 0 || y == h - 1 || w < 3) {
+            std::memset(c, 0, std::size_t(w));
+            continue;
+        }
+        c[0] = 0;
+        c[w - 1] = 0;
+        int x = 1;
+        typedef unsigned short v16u __attribute__((vector_size(32)));
+        typedef unsigned char v16b __attribute__((vector_size(16)));
+        for (; x + 16 <= w - 1; x += 16) {
+            const std::size_t i = row + std::size_t(x);
+            v16u best, pick = {};
+            std::memcpy(&best, plane + i, sizeof best);
+            for (int k = 0; k < 8; ++k) {
+                v16u v;
+                std::memcpy(&v, plane + std::ptrdiff_t(i) + std::ptrdiff_t(kOff[k][0]) * w + kOff[k][1], sizeof v);
+                const auto more = v > best;
+                best = more ? v : best;
+                pick = more ? v16u{} + (unsigned short)(k + 1) : pick;
+            }
+            const v16b narrow = __builtin_convertvector(pick, v16b);
+            std::memcpy(c + x, &narrow, sizeof narrow);
+        }
+        for (; x < w - 1; ++x) {
+            const std::size_t i = row + std::size_t(x);
+            int best = plane[i], pick = 0;
+            for (int k = 0; k < 8; ++k) {
+                const int v = plane[std::ptrdiff_t(i) + std::ptrdiff_t(kOff[k][0]) * w + kOff[k][1]];
+                if (v > best) {
+                    best = v;
+                    pick = k + 1;
+                }
+            }
+            c[x] = (unsigned char)pick;
+        }
+    }
+}
+
+void pointilizePickRows(const ArtState &st, unsigned char *code, int y0, int y1)
+{
+    pointilizePickRowsBody(st, code, y0, y1);
+}
+
+MP_TARGET_AVX2 void pointilizePickRowsAvx2(const ArtState &st, unsigned char *code, int y0, int y1)
+{
+    pointilizePickRowsBody(st, code, y0, y1);
+}
+
+void pointilizePickWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    unsigned char *code = static_cast<PaintPicks *>(job.buf1)->code;
+    if (MP_cpuHasAvx2())
+        pointilizePickRowsAvx2(st, code, job.ystart, job.yend);
+    else
+        pointilizePickRows(st, code, job.ystart, job.yend);
+}
+
+// Without smoothing (c = 0) a pass copies the chosen pixel of the pass
+// before, so after N passes a pixel holds the source pixel reached by
+// following the choices N times; a pixel that keeps itself ends the walk.
+void pointilizeWalkWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const PaintPicks &pk = *static_cast<const PaintPicks *>(job.buf1);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = pk.firstRow + job.ystart; y < pk.firstRow + job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * w;
+        for (std::size_t x = 0; x < w; ++x) {
+            std::ptrdiff_t at = std::ptrdiff_t(row + x);
+            for (int n = pk.passes; n > 0; --n) {
+                const unsigned k = pk.code[at];
+                if (k == 0)
+                    break;
+                at += pk.step[k];
+            }
+            const unsigned short *from = st.source + std::size_t(at) * 3;
+            unsigned short *out = st.destination + (row + x) * 3;
+            out[0] = from[0];
+            out[1] = from[1];
+            out[2] = from[2];
+        }
+    }
+}
+
+// One smoothing pass (c > 0) through the choices.
+void pointilizePickPassWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const PaintPicks &pk = *static_cast<const PaintPicks *>(job.buf1);
+    const std::size_t w = std::size_t(st.width);
+    const unsigned c = unsigned(st.n), cc = 256u - c;
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const std::size_t row = std::size_t(y) * w;
+        const unsigned short *own = st.source + row * 3;
+        unsigned short *out = st.destination + row * 3;
+        const unsigned char *code = pk.code + row;
+        for (std::size_t x = 0; x < w; ++x, own += 3, out += 3) {
+            const unsigned short *ch = own + pk.step[code[x]] * 3;
+            out[0] = (unsigned short)((c * own[0] + cc * ch[0]) >> 8);
+            out[1] = (unsigned short)((c * own[1] + cc * ch[1]) >> 8);
+            out[2] = (unsigned short)((c * own[2] + cc * ch[2]) >> 8);
+        }
+    }
+}
+
 int weight(float share) { return share > 0.0f ? int(MP_minf(share, 1.0f) * 16384.0f) : 0; }
 
 // The finish of both: the effect image laid over the source, or copied.
@@ -155,14 +378,29 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short *src, unsigned
     st.c = zoom;
     st.d = float(width) * MP_paramValue(params, 4, 0);
     st.e = float(height) * MP_paramValue(params, 4, 1);
+    // The faster form reads the sample positions of every pass from a table.
+    const std::uint64_t pixels = std::uint64_t(width) * std::uint64_t(height);
+    KaleidoTaps taps{nullptr};
+    if (MP_fastPaths() && pixels <= 0xFFFFFFFFull)
+        taps.taps = static_cast<Tap *>(MP_malloc(std::int64_t(pixels * sizeof(Tap))));
+    TaskFuncParams pass{};
+    pass.params = params;
+    pass.shared = &st;
+    pass.buf1 = &taps;
+    if (taps.taps)
+        MP_runRowPieces(&kaleidoskopTapWorker, pass, height, T);
     unsigned short *last = B;
     for (int j = 0; j < n; ++j) {
         st.source = j == 0 ? src : (j % 2 == 1 ? B : A);
         st.destination = j % 2 == 1 ? A : B;
         last = st.destination;
-        runRows(&kaleidoskopWorker, st, 0);
+        if (taps.taps)
+            MP_runRowPieces(&kaleidoskopTapPassWorker, pass, height, T);
+        else
+            runRows(&kaleidoskopWorker, st, 0);
         MP_reportOperatorProgress(float(j + 1) * 0.8f / float(n));
     }
+    std::free(taps.taps);
     // Contrast stretch between the weighted black and white points.
     std::memcpy(copy.get(), params, sizeof(MP_Params));
     copy->p[0][0] = contrast * 0.99f + 0.01f;
@@ -213,14 +451,53 @@ int MP_calcPixelPointilize(int width, int height, unsigned short *src, unsigned 
     st.n = int(s * 256.0f);
     runRows(&pointilizePlaneWorker, st, 0);
     MP_MT_BlurUnsignedShortBufferKernelSize(2, 2, width, height, plane, plane, 2, 2);
-    unsigned short *last = B;
-    for (int i = 0; i < N; ++i) {
-        st.source = i == 0 ? src : (i % 2 == 1 ? B : A);
-        st.destination = i % 2 == 1 ? A : B;
-        last = st.destination;
-        runRows(&pointilizeWorker, st, 0);
-        if (i % 8 == 0)
-            MP_reportOperatorProgress(float(i + 1) * 0.9f / float(N));
+    // The faster form works out every pixel's choice once.
+    PaintPicks picks{};
+    if (MP_fastPaths())
+        picks.code = static_cast<unsigned char *>(MP_malloc(pixels));
+    unsigned short *last = N % 2 == 1 ? B : A;
+    if (picks.code) {
+        const int T = MP_clamp(MP_UI_GetThreadCount(), 1, 64);
+        const std::ptrdiff_t w = width;
+        const std::ptrdiff_t steps[9] = {0, -w - 1, -w, -w + 1, -1, 1, w - 1, w, w + 1};
+        std::memcpy(picks.step, steps, sizeof steps);
+        picks.passes = N;
+        TaskFuncParams job{};
+        job.params = params;
+        job.shared = &st;
+        job.buf1 = &picks;
+        MP_runRowPieces(&pointilizePickWorker, job, height, T);
+        if (st.n == 0) {
+            // One walk instead of N passes, in row waves that make the
+            // passes' progress reports.
+            st.destination = last;
+            const int reports = (N + 7) / 8;
+            for (int r = 0; r < reports; ++r) {
+                const int y0 = int(std::int64_t(height) * r / reports);
+                const int y1 = int(std::int64_t(height) * (r + 1) / reports);
+                picks.firstRow = y0;
+                MP_runRowPieces(&pointilizeWalkWorker, job, y1 - y0, T);
+                MP_reportOperatorProgress(float(8 * r + 1) * 0.9f / float(N));
+            }
+        } else {
+            for (int i = 0; i < N; ++i) {
+                st.source = i == 0 ? src : (i % 2 == 1 ? B : A);
+                st.destination = i % 2 == 1 ? A : B;
+                MP_runRowPieces(&pointilizePickPassWorker, job, height, T);
+                if (i % 8 == 0)
+                    MP_reportOperatorProgress(float(i + 1) * 0.9f / float(N));
+            }
+        }
+        std::free(picks.code);
+    } else {
+        for (int i = 0; i < N; ++i) {
+            st.source = i == 0 ? src : (i % 2 == 1 ? B : A);
+            st.destination = i % 2 == 1 ? A : B;
+            last = st.destination;
+            runRows(&pointilizeWorker, st, 0);
+            if (i % 8 == 0)
+                MP_reportOperatorProgress(float(i + 1) * 0.9f / float(N));
+        }
     }
     finish(width, height, src, dst, last, params, 2, 3);
     MP_reportOperatorProgress(1.0f);

@@ -1081,6 +1081,112 @@ TEST_F(Artistic, PointilizeSpreadsTheMostSalientColourAndKeepsTheBorder)
     EXPECT_EQ(thin, thinBefore);
 }
 
+// Noise, or a ramp rising to the right and down with a little noise, whose
+// saliency climbs far enough for every pass to move colour.
+Image foldPicture(int w, int h, unsigned seed, bool ramp)
+{
+    Image img(std::size_t(w) * h * 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            for (int c = 0; c < 3; ++c) {
+                seed = seed * 1664525u + 1013904223u;
+                const unsigned n = seed >> 16;
+                img[(std::size_t(y) * w + x) * 3 + c] =
+                    (unsigned short)(ramp ? (x * 900 + y * 300 + c * 5000 + (n & 1023)) % 65536 : n);
+            }
+    return img;
+}
+
+struct FoldSize {
+    int w, h;
+};
+// A pixel, a column, a row, all-border strips, widths around the 16-pixel
+// groups of the choice loop, tall and thin.
+const FoldSize kFoldSizes[] = {{1, 1}, {1, 30}, {40, 1}, {2, 9}, {9, 2}, {3, 3}, {17, 5}, {18, 7}, {35, 19}, {61, 23}, {4, 60}};
+
+// Runs kernel on a copy of src with the fast paths on and off and counts
+// the differing values.
+void expectFastEqualsPlain(const char *kernel, const FoldSize &s, const Image &src, const MP_Params &p)
+{
+    Image fast(src.size()), plain(src.size());
+    MP_Params pf = p, pp = p;
+    auto *in = const_cast<unsigned short *>(src.data());
+    MP_setFastPaths(false);
+    const int rcPlain = MP_calcKernelCPU(kernel, s.w, s.h, in, plain.data(), 6, 6, &pp, -1, 0.0f, 1.0f);
+    MP_setFastPaths(true);
+    ASSERT_EQ(rcPlain, 0);
+    ASSERT_EQ(MP_calcKernelCPU(kernel, s.w, s.h, in, fast.data(), 6, 6, &pf, -1, 0.0f, 1.0f), 0);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < src.size(); ++i)
+        differing += fast[i] != plain[i];
+    EXPECT_EQ(differing, 0u);
+}
+
+TEST_F(Artistic, KaleidoskopSampleTableGivesThePlainBytes)
+{
+    // Corners, twist, zoom, contrast, centre (inside, a corner, off the
+    // picture, far enough away for the wrapped read to reduce it), layer.
+    const struct {
+        float corners, twist, zoom, contrast, cx, cy;
+        bool layer;
+    } settings[] = {{0.25f, 0.5f, 0.0f, 0.5f, 0.5f, 0.5f, false}, {0.0f, 0.1f, 0.7f, 0.0f, 0.0f, 0.0f, false},
+                    {1.0f, 0.9f, 1.0f, 1.0f, 0.3f, 0.8f, true},   {0.6f, 0.5f, 0.3f, 0.2f, -0.7f, 1.4f, false},
+                    {0.4f, 0.0f, 0.5f, 0.8f, 30.0f, -25.0f, true}};
+    for (const FoldSize &s : kFoldSizes)
+        for (bool ramp : {false, true}) {
+            const Image src = foldPicture(s.w, s.h, unsigned(s.w * 31 + s.h), ramp);
+            for (int frame : {0, 7})
+                for (const auto &k : settings) {
+                    SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " ramp " << ramp << " frame " << frame
+                                                    << " corners " << k.corners << " centre " << k.cx << ","
+                                                    << k.cy);
+                    MP_UI_SetFrameIndex(frame);
+                    MP_Params p = params(5);
+                    p.p[0][0] = k.corners;
+                    p.p[1][0] = k.twist;
+                    p.p[2][0] = k.zoom;
+                    p.p[3][0] = k.contrast;
+                    p.p[4][0] = k.cx;
+                    p.p[4][1] = k.cy;
+                    if (k.layer) {
+                        p.p[5][0] = 2.0f;
+                        p.p[5][1] = 70.0f;
+                    }
+                    expectFastEqualsPlain("MP_calcPixelKaleidoskop", s, src, p);
+                }
+        }
+    MP_UI_SetFrameIndex(0);
+}
+
+TEST_F(Artistic, PointilizeWorkedOutChoicesGiveThePlainBytes)
+{
+    // Brush (passes 1, 2, 3, 25, 50 at full size), smoothing (0 walks the
+    // choices, the others repeat the mixing passes), preview scale, layer.
+    const struct {
+        float brush, smooth, scale;
+        bool layer;
+    } settings[] = {{0.0f, 0.0f, 1.0f, false},   {1.0f / 49.0f, 0.0f, 1.0f, false}, {2.0f / 49.0f, 0.0f, 1.0f, true},
+                    {0.505f, 0.0f, 1.0f, false}, {1.0f, 0.0f, 1.0f, false},         {0.505f, 0.0f, 0.5f, false},
+                    {2.0f / 49.0f, 0.3f, 1.0f, false}, {0.505f, 1.0f, 1.0f, true},  {1.0f, 0.05f, 1.0f, false}};
+    for (const FoldSize &s : kFoldSizes)
+        for (bool ramp : {false, true}) {
+            const Image src = foldPicture(s.w, s.h, unsigned(s.w * 17 + s.h), ramp);
+            for (const auto &k : settings) {
+                SCOPED_TRACE(testing::Message() << s.w << "x" << s.h << " ramp " << ramp << " brush " << k.brush
+                                                << " smooth " << k.smooth << " scale " << k.scale);
+                MP_Params p = params(2);
+                p.previewscalingfactor = k.scale;
+                p.p[0][0] = k.brush;
+                p.p[1][0] = k.smooth;
+                if (k.layer) {
+                    p.p[2][0] = 5.0f;
+                    p.p[2][1] = 60.0f;
+                }
+                expectFastEqualsPlain("MP_calcPixelPointilize", s, src, p);
+            }
+        }
+}
+
 // --- texture-based operators ------------------------------------------------------------
 
 // Fills texture slot n with a width x height RGB48 picture of one value
