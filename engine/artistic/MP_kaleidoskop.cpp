@@ -167,33 +167,55 @@ void kaleidoskopTapWorker(TaskFuncParams job)
         }
 }
 
-void kaleidoskopTapPassWorker(TaskFuncParams job)
+// Pixels x0 .. x0 + n - 1 of row y of one pass through the table.
+inline void kaleidoskopTapSpan(const ArtState &st, const Tap *taps, int y, std::size_t x0, std::size_t n)
 {
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    const Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
     const std::size_t w = std::size_t(st.width), h = std::size_t(st.height);
     const unsigned short *src = st.source;
     // Element steps to the second column and row, plain and wrapped.
     const std::ptrdiff_t colStep[2] = {3, -std::ptrdiff_t(w - 1) * 3};
     const std::ptrdiff_t rowStep[2] = {std::ptrdiff_t(w) * 3, -std::ptrdiff_t((h - 1) * w) * 3};
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const std::size_t row = std::size_t(y) * w;
-        const Tap *t = taps + row;
-        const unsigned short *own = src + row * 3;
-        unsigned short *out = st.destination + row * 3;
-        for (std::size_t x = 0; x < w; ++x, ++t, own += 3, out += 3) {
-            const int fx = t->fx & 0x3FFF, fy = t->fy & 0x3FFF;
-            const unsigned short *p00 = src + std::size_t(t->at) * 3;
-            const unsigned short *p10 = p00 + colStep[t->fx >> 14];
-            const std::ptrdiff_t down = rowStep[t->fy >> 14];
-            const unsigned short *p01 = p00 + down, *p11 = p10 + down;
-            for (int c = 0; c < 3; ++c) {
-                const int c0 = (p00[c] * (16384 - fy) + p01[c] * fy) >> 14;
-                const int c1 = (p10[c] * (16384 - fy) + p11[c] * fy) >> 14;
-                const int s = (c0 * (16384 - fx) + c1 * fx) >> 14;
-                out[c] = (unsigned short)MP_max(s, int(own[c]));
-            }
+    const std::size_t at = std::size_t(y) * w + x0;
+    const Tap *t = taps + at;
+    const unsigned short *own = src + at * 3;
+    unsigned short *out = st.destination + at * 3;
+    for (std::size_t x = 0; x < n; ++x, ++t, own += 3, out += 3) {
+        // The reads jump between source rows; asking for them a few pixels
+        // early hides most of the wait.
+        if (x + 8 < n) {
+            const unsigned short *ahead = src + std::size_t(t[8].at) * 3;
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + rowStep[t[8].fy >> 14]);
         }
+        const int fx = t->fx & 0x3FFF, fy = t->fy & 0x3FFF;
+        const unsigned short *p00 = src + std::size_t(t->at) * 3;
+        const unsigned short *p10 = p00 + colStep[t->fx >> 14];
+        const std::ptrdiff_t down = rowStep[t->fy >> 14];
+        const unsigned short *p01 = p00 + down, *p11 = p10 + down;
+        for (int c = 0; c < 3; ++c) {
+            const int c0 = (p00[c] * (16384 - fy) + p01[c] * fy) >> 14;
+            const int c1 = (p10[c] * (16384 - fy) + p11[c] * fy) >> 14;
+            const int s = (c0 * (16384 - fx) + c1 * fx) >> 14;
+            out[c] = (unsigned short)MP_max(s, int(own[c]));
+        }
+    }
+}
+
+void kaleidoskopTapPassWorker(TaskFuncParams job)
+{
+    const ArtState &st = *static_cast<const ArtState *>(job.shared);
+    const Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
+    const std::size_t w = std::size_t(st.width);
+    // Output tiles: the samples of a tile lie in a turned tile of the pass
+    // source, which stays in the cache, where a whole row would sample along
+    // a slanted line touching a new source row at almost every pixel.
+    constexpr int kTileRows = 16;
+    constexpr std::size_t kTileColumns = 64;
+    for (int y0 = job.ystart; y0 < job.yend; y0 += kTileRows) {
+        const int y1 = MP_min(y0 + kTileRows, job.yend);
+        for (std::size_t x0 = 0; x0 < w; x0 += kTileColumns)
+            for (int y = y0; y < y1; ++y)
+                kaleidoskopTapSpan(st, taps, y, x0, MP_min(int(w - x0), int(kTileColumns)));
     }
 }
 

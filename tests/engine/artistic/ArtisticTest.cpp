@@ -1101,8 +1101,10 @@ struct FoldSize {
     int w, h;
 };
 // A pixel, a column, a row, all-border strips, widths around the 16-pixel
-// groups of the choice loop, tall and thin.
-const FoldSize kFoldSizes[] = {{1, 1}, {1, 30}, {40, 1}, {2, 9}, {9, 2}, {3, 3}, {17, 5}, {18, 7}, {35, 19}, {61, 23}, {4, 60}};
+// groups of the choice loop, tall and thin, and one of several 64 x 16
+// tiles of the kaleidoscope's passes with cut tiles at its edges.
+const FoldSize kFoldSizes[] = {{1, 1},  {1, 30},  {40, 1},  {2, 9},   {9, 2},  {3, 3},
+                               {17, 5}, {18, 7},  {35, 19}, {61, 23}, {4, 60}, {133, 37}};
 
 // Runs kernel on a copy of src with the fast paths on and off and counts
 // the differing values.
