@@ -1163,13 +1163,16 @@ TEST_F(Artistic, KaleidoskopSampleTableGivesThePlainBytes)
 TEST_F(Artistic, PointilizeWorkedOutChoicesGiveThePlainBytes)
 {
     // Brush (passes 1, 2, 3, 25, 50 at full size), smoothing (0 walks the
-    // choices, the others repeat the mixing passes), preview scale, layer.
+    // choices, the others repeat the mixing passes; 0.7 gives an odd weight
+    // c = 181, whose sums reach every remainder of the shift), preview
+    // scale, layer.
     const struct {
         float brush, smooth, scale;
         bool layer;
     } settings[] = {{0.0f, 0.0f, 1.0f, false},   {1.0f / 49.0f, 0.0f, 1.0f, false}, {2.0f / 49.0f, 0.0f, 1.0f, true},
                     {0.505f, 0.0f, 1.0f, false}, {1.0f, 0.0f, 1.0f, false},         {0.505f, 0.0f, 0.5f, false},
-                    {2.0f / 49.0f, 0.3f, 1.0f, false}, {0.505f, 1.0f, 1.0f, true},  {1.0f, 0.05f, 1.0f, false}};
+                    {2.0f / 49.0f, 0.3f, 1.0f, false}, {0.505f, 1.0f, 1.0f, true},  {1.0f, 0.05f, 1.0f, false},
+                    {3.0f / 49.0f, 0.7f, 1.0f, false}};
     for (const FoldSize &s : kFoldSizes)
         for (bool ramp : {false, true}) {
             const Image src = foldPicture(s.w, s.h, unsigned(s.w * 17 + s.h), ramp);
