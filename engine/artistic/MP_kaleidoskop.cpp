@@ -143,28 +143,27 @@ struct Tap {
 struct KaleidoTaps {
     Tap *taps;
 };
-
-void kaleidoskopTapWorker(TaskFuncParams job)
+// The table entries of pixels x0 .. x0 + n - 1 of row y, with the plain
+// pass's arithmetic.
+inline void kaleidoskopTapsOfSpan(const ArtState &st, Tap *taps, int y, std::size_t x0, std::size_t n)
 {
-    const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
     const float *S = MP_getSineTable();
     const int w = st.width, h = st.height;
     const float k = 0.9995f / st.c;
-    for (int y = job.ystart; y < job.yend; ++y)
-        for (int x = 0; x < w; ++x) {
-            const float dx = float(x) - st.d, dy = float(y) - st.e;
-            const float r = std::sqrt(dx * dx + dy * dy) * k;
-            const float phase = (std::atan2(dy, dx) + st.a + r * st.b) * 10430.378f;
-            const int i = int(phase);
-            const float sx = st.d - r * S[i & 0xFFFF];
-            const float sy = st.e + r * S[(i + 16384) & 0xFFFF];
-            const WrapAxis ax = wrapAxis(sx, w), ay = wrapAxis(sy, h);
-            Tap &t = taps[std::size_t(y) * std::size_t(w) + std::size_t(x)];
-            t.at = std::uint32_t(ay.i0) * std::uint32_t(w) + std::uint32_t(ax.i0);
-            t.fx = std::uint16_t(ax.f | (ax.i1 != ax.i0 + 1 ? 0x4000 : 0));
-            t.fy = std::uint16_t(ay.f | (ay.i1 != ay.i0 + 1 ? 0x4000 : 0));
-        }
+    Tap *t = taps + std::size_t(y) * std::size_t(w) + x0;
+    for (std::size_t j = 0; j < n; ++j, ++t) {
+        const int x = int(x0 + j);
+        const float dx = float(x) - st.d, dy = float(y) - st.e;
+        const float r = std::sqrt(dx * dx + dy * dy) * k;
+        const float phase = (std::atan2(dy, dx) + st.a + r * st.b) * 10430.378f;
+        const int i = int(phase);
+        const float sx = st.d - r * S[i & 0xFFFF];
+        const float sy = st.e + r * S[(i + 16384) & 0xFFFF];
+        const WrapAxis ax = wrapAxis(sx, w), ay = wrapAxis(sy, h);
+        t->at = std::uint32_t(ay.i0) * std::uint32_t(w) + std::uint32_t(ax.i0);
+        t->fx = std::uint16_t(ax.f | (ax.i1 != ax.i0 + 1 ? 0x4000 : 0));
+        t->fy = std::uint16_t(ay.f | (ay.i1 != ay.i0 + 1 ? 0x4000 : 0));
+    }
 }
 
 // Pixels x0 .. x0 + n - 1 of row y of one pass through the table.
@@ -201,10 +200,11 @@ inline void kaleidoskopTapSpan(const ArtState &st, const Tap *taps, int y, std::
     }
 }
 
-void kaleidoskopTapPassWorker(TaskFuncParams job)
+// One pass through the table; the first also fills the table as it goes.
+template <bool Fill> void kaleidoskopTapPassWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
-    const Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
+    Tap *taps = static_cast<KaleidoTaps *>(job.buf1)->taps;
     const std::size_t w = std::size_t(st.width);
     // Output tiles: the samples of a tile lie in a turned tile of the pass
     // source, which stays in the cache, where a whole row would sample along
@@ -213,9 +213,14 @@ void kaleidoskopTapPassWorker(TaskFuncParams job)
     constexpr std::size_t kTileColumns = 64;
     for (int y0 = job.ystart; y0 < job.yend; y0 += kTileRows) {
         const int y1 = MP_min(y0 + kTileRows, job.yend);
-        for (std::size_t x0 = 0; x0 < w; x0 += kTileColumns)
-            for (int y = y0; y < y1; ++y)
-                kaleidoskopTapSpan(st, taps, y, x0, MP_min(int(w - x0), int(kTileColumns)));
+        for (std::size_t x0 = 0; x0 < w; x0 += kTileColumns) {
+            const std::size_t n = w - x0 < kTileColumns ? w - x0 : kTileColumns;
+            for (int y = y0; y < y1; ++y) {
+                if (Fill)
+                    kaleidoskopTapsOfSpan(st, taps, y, x0, n);
+                kaleidoskopTapSpan(st, taps, y, x0, n);
+            }
+        }
     }
 }
 
@@ -409,15 +414,14 @@ int MP_calcPixelKaleidoskop(int width, int height, unsigned short *src, unsigned
     pass.params = params;
     pass.shared = &st;
     pass.buf1 = &taps;
-    if (taps.taps)
-        MP_runRowPieces(&kaleidoskopTapWorker, pass, height, T);
     unsigned short *last = B;
     for (int j = 0; j < n; ++j) {
         st.source = j == 0 ? src : (j % 2 == 1 ? B : A);
         st.destination = j % 2 == 1 ? A : B;
         last = st.destination;
         if (taps.taps)
-            MP_runRowPieces(&kaleidoskopTapPassWorker, pass, height, T);
+            MP_runRowPieces(j == 0 ? &kaleidoskopTapPassWorker<true> : &kaleidoskopTapPassWorker<false>, pass, height,
+                            T);
         else
             runRows(&kaleidoskopWorker, st, 0);
         MP_reportOperatorProgress(float(j + 1) * 0.8f / float(n));
