@@ -4,6 +4,7 @@
 // painting lets every pixel take the colour of its most salient neighbour.
 #include "MP_artistic.h"
 #include "MP_artisticframe.h"
+#include "MP_kaleidoskop.h"
 
 #include "MP_blur.h"
 #include "MP_buffers.h"
@@ -19,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+
+bool MP_pointilizePortableLanes = false;
 
 namespace {
 namespace mpkaleidoskop {
@@ -293,7 +296,7 @@ void pointilizePickWorker(TaskFuncParams job)
 {
     const ArtState &st = *static_cast<const ArtState *>(job.shared);
     unsigned char *code = static_cast<PaintPicks *>(job.buf1)->code;
-    if (MP_cpuHasAvx2())
+    if (MP_HAVE_AVX2_TARGET && !MP_pointilizePortableLanes && MP_cpuHasAvx2())
         pointilizePickRowsAvx2(st, code, job.ystart, job.yend);
     else
         pointilizePickRows(st, code, job.ystart, job.yend);

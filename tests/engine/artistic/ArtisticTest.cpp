@@ -8,6 +8,7 @@
 #include "MP_view.h"
 #include "artistic/MP_artistic.h"
 #include "artistic/MP_artisticframe.h"
+#include "artistic/MP_kaleidoskop.h"
 
 #include <gtest/gtest.h>
 
@@ -1165,7 +1166,7 @@ TEST_F(Artistic, PointilizeWorkedOutChoicesGiveThePlainBytes)
     // Brush (passes 1, 2, 3, 25, 50 at full size), smoothing (0 walks the
     // choices, the others repeat the mixing passes; 0.7 gives an odd weight
     // c = 181, whose sums reach every remainder of the shift), preview
-    // scale, layer.
+    // scale, layer; the choice in AVX2 and in the portable vector halves.
     const struct {
         float brush, smooth, scale;
         bool layer;
@@ -1187,7 +1188,11 @@ TEST_F(Artistic, PointilizeWorkedOutChoicesGiveThePlainBytes)
                     p.p[2][0] = 5.0f;
                     p.p[2][1] = 60.0f;
                 }
-                expectFastEqualsPlain("MP_calcPixelPointilize", s, src, p);
+                for (bool portable : {false, true}) {
+                    MP_pointilizePortableLanes = portable;
+                    expectFastEqualsPlain("MP_calcPixelPointilize", s, src, p);
+                    MP_pointilizePortableLanes = false;
+                }
             }
         }
 }
