@@ -146,6 +146,7 @@ struct Tap {
 struct KaleidoTaps {
     Tap *taps;
 };
+
 // The table entries of pixels x0 .. x0 + n - 1 of row y, with the plain
 // pass's arithmetic.
 inline void kaleidoskopTapsOfSpan(const ArtState &st, Tap *taps, int y, std::size_t x0, std::size_t n)
