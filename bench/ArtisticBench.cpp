@@ -191,12 +191,22 @@ void BM_FotoMosaik(benchmark::State &state)
 
 void BM_Kaleidoskop(benchmark::State &state)
 {
-    runOperator(state, "MP_calcPixelKaleidoskop", [](MP_Params &p) {
+    runSwitched(state, "MP_calcPixelKaleidoskop", [](MP_Params &p) {
         p.p[0][0] = 0.25f;
         p.p[1][0] = 0.5f;
         p.p[3][0] = 0.5f;
         p.p[4][0] = p.p[4][1] = 0.5f;
         p.p[5][1] = 100.0f;
+    });
+}
+
+// Abstract painting at its defaults: brush 50.5 % (25 passes), no smoothing.
+void BM_Pointilize(benchmark::State &state)
+{
+    runSwitched(state, "MP_calcPixelPointilize", [](MP_Params &p) {
+        p.p[0][0] = 0.505f;
+        p.p[1][0] = 0.0f;
+        p.p[2][1] = 100.0f;
     });
 }
 
@@ -234,7 +244,8 @@ BENCHMARK(BM_Warp)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
 BENCHMARK(BM_Polygonize)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Halftone)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FotoMosaik)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
-BENCHMARK(BM_Kaleidoskop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Kaleidoskop)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
+BENCHMARK(BM_Pointilize)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime()->Iterations(1);
 BENCHMARK(BM_Cubify)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_UnderWater)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Mandelbrot)->Unit(benchmark::kMillisecond)->UseRealTime();
