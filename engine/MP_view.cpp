@@ -1,6 +1,7 @@
 #include "MP_view.h"
 
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 #include "MP_operatorhelpers.h"
 #include "MP_sampling.h"
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 namespace mpview {
@@ -1150,19 +1152,52 @@ void MP_colorWheelToRGB(float x, float y, float *red, float *green, float *blue)
         *blue = b;
 }
 
+namespace {
+struct SWheelColour
+{
+    float r, g, b;
+};
+
+// The coarse search visits the same 64 x 64 points of the wheel for every
+// colour; their colours are worked out once.
+const SWheelColour *coarseWheelColours()
+{
+    static const std::vector<SWheelColour> table = [] {
+        std::vector<SWheelColour> colours(64 * 64);
+        for (int j = 0; j < 256; j += 4)
+            for (int i = 0; i < 256; i += 4) {
+                SWheelColour &c = colours[size_t((j / 4) * 64 + i / 4)];
+                MP_colorWheelToRGB(float(i) / 256.0f, float(j) / 256.0f, &c.r, &c.g, &c.b);
+            }
+        return colours;
+    }();
+    return table.data();
+}
+} // namespace
+
 void MP_RGBToColorWheel(float red, float green, float blue, float *x, float *y)
 {
     float best = 1e8f;
     float bx = 0.5f, by = 0.5f;
+    const auto colourDistance = [&](float r, float g, float b) {
+        return (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
+    };
     const auto distance = [&](float px, float py) {
         float r, g, b;
         MP_colorWheelToRGB(px, py, &r, &g, &b);
-        return (r - red) * (r - red) + (g - green) * (g - green) + (b - blue) * (b - blue);
+        return colourDistance(r, g, b);
     };
+    const SWheelColour *coarse = MP_fastPaths() ? coarseWheelColours() : nullptr;
     for (int j = 0; j < 256; j += 4)
         for (int i = 0; i < 256; i += 4) {
             const float px = float(i) / 256.0f, py = float(j) / 256.0f;
-            const float d = distance(px, py);
+            float d;
+            if (coarse) {
+                const SWheelColour &c = coarse[(j / 4) * 64 + i / 4];
+                d = colourDistance(c.r, c.g, c.b);
+            } else {
+                d = distance(px, py);
+            }
             if (d < best) {
                 best = d;
                 bx = px;

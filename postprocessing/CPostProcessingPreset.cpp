@@ -90,13 +90,24 @@ public:
             error = QStringLiteral("%1: the preset file is empty").arg(path);
             return false;
         }
+        QString previous;
         for (const QString &key : keys) {
             const QString folded = key.toLower();
             if (!m_values.contains(folded))
                 m_values.insert(folded, settings.value(key));
-            const QStringList parts = folded.split(QLatin1Char('/'));
-            for (int depth = 1; depth < parts.size(); ++depth)
-                m_children[parts.mid(0, depth - 1).join(QLatin1Char('/'))].insert(parts.at(depth - 1));
+            // Every group level of the key: the path above it and its name.
+            // Neighbouring keys mostly share their groups; a level the key
+            // before already entered with the same path is not entered again.
+            qsizetype start = 0;
+            for (qsizetype slash = folded.indexOf(QLatin1Char('/')); slash >= 0;
+                 slash = folded.indexOf(QLatin1Char('/'), start)) {
+                const bool entered = previous.size() > slash && previous.at(slash) == QLatin1Char('/') &&
+                                     QStringView(previous).left(slash) == QStringView(folded).left(slash);
+                if (!entered)
+                    m_children[start == 0 ? QString() : folded.left(start - 1)].insert(folded.mid(start, slash - start));
+                start = slash + 1;
+            }
+            previous = folded;
         }
         return true;
     }

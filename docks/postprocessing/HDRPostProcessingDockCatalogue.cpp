@@ -23,10 +23,12 @@
 #include <QListWidgetItem>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 extern IPPPickerViewFactory *g_pPPPickerViewFactory;
 extern IPPGeometryPainter *g_pPPGeometryPainter;
@@ -144,6 +146,29 @@ void HDRPostProcessingDockWidget::FillLayerModeComboBox(QComboBox *box)
 {
     if (!box)
         return;
+    // An empty box on its own item model takes all rows in one insertion:
+    // the same items, flags and current entry as adding them one by one,
+    // without the box reacting to every row (a page holds many such boxes).
+    auto *model = qobject_cast<QStandardItemModel *>(box->model());
+    if (model && box->count() == 0 && box->maxCount() >= int(std::size(kLayerModes)) && !box->rootModelIndex().isValid() &&
+        box->modelColumn() == 0 && model->columnCount() <= 1) {
+        QList<QStandardItem *> rows;
+        rows.reserve(qsizetype(std::size(kLayerModes)));
+        for (const SLayerMode &mode : kLayerModes) {
+            if (mode.id < 0) {
+                auto *separator = new QStandardItem(QString());
+                separator->setData(QStringLiteral("separator"), Qt::AccessibleDescriptionRole);
+                separator->setFlags(separator->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEnabled));
+                rows.append(separator);
+            } else {
+                auto *item = new QStandardItem(QCoreApplication::translate("HDRPostProcessingDockWidget", mode.key));
+                item->setData(mode.id, Qt::UserRole);
+                rows.append(item);
+            }
+        }
+        model->invisibleRootItem()->appendRows(rows);
+        return;
+    }
     for (const SLayerMode &mode : kLayerModes) {
         if (mode.id < 0)
             box->insertSeparator(box->count());

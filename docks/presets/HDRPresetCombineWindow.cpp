@@ -37,6 +37,9 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     auto *page = new QWidget(m_pTabWidget);
     page->setObjectName(QStringLiteral("combine_addition"));
     page->setStyleSheet(GUI::ResolveStyle(QStringLiteral(".QWidget { background: #STYLE_BACKGROUND+1; }")));
+    // In its tab before the controls are made: a filled page moved in
+    // afterwards would be styled twice.
+    m_pTabWidget->addTab(page, tr("Addieren"));
     auto *pageLayout = new QVBoxLayout(page);
     pageLayout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -80,7 +83,6 @@ HDRPresetCombineWindow::HDRPresetCombineWindow(QWidget *parent, HDRPresetsDockWi
     row->addLayout(columnB);
     pageLayout->addLayout(row);
     pageLayout->addWidget(m_pResultTile, 0, Qt::AlignHCenter);
-    m_pTabWidget->addTab(page, tr("Addieren"));
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDRPresetCombineWindow::tabChanged);
     column->addWidget(m_pTabWidget);
 

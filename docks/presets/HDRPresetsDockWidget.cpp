@@ -298,7 +298,8 @@ void HDRPresetsDockWidget::getInfoText(QString &text)
 
 HDRPresetGroupBox *HDRPresetsDockWidget::CreatePresetGroupBox(const QString &filePath, bool editable)
 {
-    auto *tile = new HDRPresetGroupBox(m_pScrollAreaPresets, editable);
+    // Born in the tile area: a tile moved there after its show would be styled twice.
+    auto *tile = new HDRPresetGroupBox(m_pPresetsGridLayout->parentWidget(), editable);
     tile->setToolTip(GUI::ToolTipHtml(tr("tooltip Preset Groupbox")));
     tile->SetPresetFile(filePath);
     connect(tile, qOverload<HDRPresetGroupBox *>(&HDRPresetGroupBox::labelClicked), this,

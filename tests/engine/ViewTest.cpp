@@ -1,6 +1,7 @@
 #include "MP_view.h"
 
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_limits.h"
 #include "MP_preferences.h"
 #include "MP_tables.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -418,6 +420,29 @@ TEST_F(View, ColorWheelReverseLookupFindsThePosition)
     MP_RGBToColorWheel(r, g, b, &x, &y);
     EXPECT_NEAR(x, 0.3f, 1.0f / 256);
     EXPECT_NEAR(y, 0.6f, 1.0f / 256);
+}
+
+TEST_F(View, ColorWheelReverseLookupWithTheColourTableFindsThePlainPosition)
+{
+    // Greys, primaries, mixes, wheel colours and values outside 0..1.
+    std::vector<std::array<float, 3>> colours = {
+        {0.0f, 0.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, {0.5f, 0.5f, 0.5f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f},
+        {0.0f, 0.0f, 1.0f}, {1.0f, 1.0f, 0.0f}, {0.2f, 0.7f, 0.9f}, {1.5f, -0.2f, 0.3f}, {0.25f, 0.5f, 0.75f}};
+    for (int k = 0; k < 40; ++k) {
+        float r, g, b;
+        MP_colorWheelToRGB(float(k % 7) / 6.0f, float(k / 7) / 5.0f, &r, &g, &b);
+        colours.push_back({r, g, b});
+    }
+    for (const auto &c : colours) {
+        float fastX, fastY, plainX, plainY;
+        MP_setFastPaths(true);
+        MP_RGBToColorWheel(c[0], c[1], c[2], &fastX, &fastY);
+        MP_setFastPaths(false);
+        MP_RGBToColorWheel(c[0], c[1], c[2], &plainX, &plainY);
+        MP_setFastPaths(true);
+        EXPECT_EQ(fastX, plainX) << c[0] << " " << c[1] << " " << c[2];
+        EXPECT_EQ(fastY, plainY) << c[0] << " " << c[1] << " " << c[2];
+    }
 }
 
 TEST_F(View, ColorWheelPictureHoldsTheWheelIn16Bit)

@@ -50,6 +50,18 @@ void HDROptionsWindow::SetProgramDialog(ProgramDialog dialog) { g_programDialog 
 
 QString HDROptionsWindow::optionsFilePath() { return CApplicationSettings::UserDataFolder() + QStringLiteral("options.ini"); }
 
+// A page joins its tab, or the window out of sight when it is no tab, before
+// its controls are made: a filled page moved in afterwards is styled twice.
+void HDROptionsWindow::placePage(QWidget *page, const QString &tab)
+{
+    if (!tab.isEmpty()) {
+        m_pTabWidget->addTab(page, tab + QStringLiteral("  "));
+        return;
+    }
+    page->setParent(this);
+    page->hide();
+}
+
 HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     : HDRInfoDialog(parent)
 {
@@ -59,29 +71,14 @@ HDROptionsWindow::HDROptionsWindow(QWidget *parent)
     mainLayout()->addLayout(column);
     column->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
+    m_pTabWidget = new QTabWidget(this);
+    m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
+    // Each page takes its place as it is built (see placePage()).
     buildProgramPage();
     buildExportPage();
     buildCalcPage();
     buildFileFormatPage();
     buildAutomaticsPage();
-
-    m_pTabWidget = new QTabWidget(this);
-    m_pTabWidget->setObjectName(QStringLiteral("options_programm_tab"));
-    m_pTabWidget->addTab(m_pProgramPage, tr("Programm") + QStringLiteral("  "));
-    // The video edition keeps the export and file-format pages as settings
-    // stores only: they are built, never offered.
-    if (!videoEdition()) {
-        m_pTabWidget->addTab(m_pExportPage, tr("Export") + QStringLiteral("  "));
-        m_pTabWidget->addTab(m_pFileFormatPage, tr("Speicherformate") + QStringLiteral("  "));
-    }
-    // Pages that are no tab stay owned by the window, out of sight.
-    for (QWidget *page : {m_pExportPage, m_pCalcPage, m_pFileFormatPage}) {
-        if (!page->parentWidget()) {
-            page->setParent(this);
-            page->hide();
-        }
-    }
-    m_pTabWidget->addTab(m_pAutomaticsPage, tr("Automatiken") + QStringLiteral("  "));
     if (large())
         m_pTabWidget->setStyleSheet(QStringLiteral("QTabBar { font: 24px; }"));
     connect(m_pTabWidget, &QTabWidget::currentChanged, this, &HDROptionsWindow::tabChanged);

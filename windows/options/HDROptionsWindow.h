@@ -260,6 +260,7 @@ public:
     QTabWidget *m_pTabWidget = nullptr;
 
 private:
+    void placePage(QWidget *page, const QString &tab);
     void buildProgramPage();
     void buildExportPage();
     void buildCalcPage();

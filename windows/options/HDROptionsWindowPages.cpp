@@ -9,6 +9,7 @@ using namespace options_window;
 void HDROptionsWindow::buildProgramPage()
 {
     m_pProgramPage = newPage("properties_program");
+    placePage(m_pProgramPage, tr("Programm"));
     QWidget *page = m_pProgramPage;
 
     // Default folders.
@@ -229,6 +230,9 @@ void HDROptionsWindow::buildExportPage()
 {
     // Named like the program page: both take the same style rules.
     m_pExportPage = newPage("properties_program");
+    // The video edition keeps the export and file-format pages as settings
+    // stores only: they are built, never offered.
+    placePage(m_pExportPage, videoEdition() ? QString() : tr("Export"));
     QWidget *page = m_pExportPage;
     QGroupBox *group = newGroup(page, tr("Externe Programme"));
     auto *outer = new QHBoxLayout(group);
@@ -321,6 +325,7 @@ void HDROptionsWindow::buildCalcPage()
     // Built and kept, but never offered: its values start from the defaults
     // at every run, and the luminance weights reach the engine from here.
     m_pCalcPage = newPage("properties_calc");
+    placePage(m_pCalcPage, QString());
     QWidget *page = m_pCalcPage;
 
     {
@@ -461,6 +466,7 @@ void HDROptionsWindow::buildCalcPage()
 void HDROptionsWindow::buildFileFormatPage()
 {
     m_pFileFormatPage = newPage("properties_fileformat");
+    placePage(m_pFileFormatPage, videoEdition() ? QString() : tr("Speicherformate"));
     QWidget *page = m_pFileFormatPage;
     const auto spacer = [] { return new QSpacerItem(10, 1, QSizePolicy::MinimumExpanding, QSizePolicy::Fixed); };
     const auto group = [&](const QString &title) {
@@ -525,6 +531,7 @@ void HDROptionsWindow::buildFileFormatPage()
 void HDROptionsWindow::buildAutomaticsPage()
 {
     m_pAutomaticsPage = newPage("properties_automatics");
+    placePage(m_pAutomaticsPage, tr("Automatiken"));
     QWidget *page = m_pAutomaticsPage;
     const auto group = [&](const QString &title, bool spacing) {
         QGroupBox *box = newGroup(page, title);

@@ -15,8 +15,7 @@
 #include <cstdio>
 
 CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QWidget *parent)
-    : QStackedWidget(parent), m_pModel(model), m_pComposite(new CSePa_CompositePage(model)),
-      m_pTexture(new CSePa_TexturePage(model))
+    : QStackedWidget(parent), m_pModel(model), m_pComposite(nullptr), m_pTexture(nullptr)
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Maximum);
     for (int page = 0; page <= kSePa_MaskTypeCount; ++page) {
@@ -25,10 +24,15 @@ CSePa_TypeControlStack::CSePa_TypeControlStack(CSelectivePainterModel *model, QW
         w->setObjectName(QStringLiteral("TypeControl"));
         auto *l = new QVBoxLayout(w);
         l->setContentsMargins(0, 0, 0, 0);
-        if (page == 1 + eMT_COMPOSITE)
+        // The composite and texture pages are made inside their nested page:
+        // moved in after they are built, they would be styled twice.
+        if (page == 1 + eMT_COMPOSITE) {
+            m_pComposite = new CSePa_CompositePage(model, w);
             l->addWidget(m_pComposite);
-        else if (page == 1 + eMT_TEXTURE)
+        } else if (page == 1 + eMT_TEXTURE) {
+            m_pTexture = new CSePa_TexturePage(model, w);
             l->addWidget(m_pTexture);
+        }
         w->setSizePolicy(QSizePolicy::MinimumExpanding, page == 0 ? QSizePolicy::Maximum : QSizePolicy::Ignored);
         addWidget(w);
     }

@@ -37,7 +37,12 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
 
     m_pImage = new CSePa_Image(model, this);
     m_pPaintControls = new CSePa_PaintControls(model, this);
-    m_pMaskControls = new CSePa_MaskControls(model, this);
+    // The scrolled columns are made inside their scroll areas: a filled
+    // column moved in afterwards would be styled twice.
+    m_pMaskScroll = new CSePa_ScrollArea(this);
+    m_pMaskControls = new CSePa_MaskControls(model, m_pMaskScroll->viewport());
+    auto *pageScroll = new QScrollArea(this);
+    m_pTypeControls = new CSePa_TypeControlStack(model, pageScroll->viewport());
     auto *columns = new QHBoxLayout(this);
     auto *left = new QVBoxLayout;
     left->addWidget(m_pPaintControls);
@@ -53,15 +58,12 @@ CSelectivePainter::CSelectivePainter(CSelectivePainterModel *model, QWidget *par
     auto *right = new QVBoxLayout;
     right->addWidget(m_pMainControls);
     right->addWidget(m_pMaskDisplay);
-    m_pMaskScroll = new CSePa_ScrollArea(this);
     m_pMaskScroll->setWidgetResizable(true);
     m_pMaskScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pMaskScroll->setFixedWidth(SePa_BlockWidth());
     m_pMaskScroll->setWidget(m_pMaskControls);
     right->addWidget(m_pMaskScroll, 1);
     // The selected type's page scrolls when the column is too short for it.
-    m_pTypeControls = new CSePa_TypeControlStack(model);
-    auto *pageScroll = new QScrollArea(this);
     pageScroll->setObjectName(QStringLiteral("SP_TypePages"));
     pageScroll->setWidget(m_pTypeControls);
     pageScroll->setWidgetResizable(true);

@@ -124,19 +124,20 @@ void CRawModuleControls::BuildGroup(int g)
 {
     const CRawModuleGroupData *table = m_pDialog->GroupData();
     const CRawModuleValueContainer *values = m_pDialog->ValueContainer();
-    auto *spacer = new QWidget;
+    QWidget *column = m_pLayout->parentWidget();
+    auto *spacer = new QWidget(column);
     spacer->setFixedSize(0, g == 0 ? 0 : g == 10 ? 16 : 6);
     m_pLayout->addWidget(spacer);
     m_pGroupSpacers[g] = spacer;
 
-    auto *group = new CRawModuleGroup(nullptr, g);
+    auto *group = new CRawModuleGroup(column, g);
     group->setFixedWidth(ColumnWidth(MP_UI_GetScreenWidth()));
     m_pGroups[g] = group;
     m_pLayout->addWidget(group);
 
     if (g < 10) {
         // The group's defaults button and state combo.
-        auto *row = new QWidget;
+        auto *row = new QWidget(group);
         auto *rowLayout = new QHBoxLayout(row);
         rowLayout->setContentsMargins(0, 0, 0, 0);
         auto *button = new GUI::CPushButton(row);
@@ -161,13 +162,13 @@ void CRawModuleControls::BuildGroup(int g)
     for (int i = 0; i < table->GetEntryCount(g); ++i) {
         const SRawModuleGroupEntry entry = table->GetEntry(g, i);
         if (entry.iId == CRawModuleGroupData::eITEM_HEADLINE) {
-            headline = new CRawModuleLayoutControlHeadline(nullptr, g, entry.strText, MP_UI_GetScreenWidth());
+            headline = new CRawModuleLayoutControlHeadline(group, g, entry.strText, MP_UI_GetScreenWidth());
             group->AddWidget(headline, true, true);
             m_Headlines.append(headline);
             continue;
         }
         if (entry.iId == CRawModuleGroupData::eITEM_SEPERATOR) {
-            separator = new CRawModuleLayoutControlSeperator(nullptr, g, entry.iValue, entry.bValue);
+            separator = new CRawModuleLayoutControlSeperator(group, g, entry.iValue, entry.bValue);
             group->AddWidget(separator, true, true);
             m_Separators.append(separator);
             continue;
@@ -178,14 +179,14 @@ void CRawModuleControls::BuildGroup(int g)
         if (headline)
             headline->AddFollower(entry.iId);
         if (const SRawModuleSliderDesc *desc = values->m_SliderDescs.FindDesc(entry.iId)) {
-            auto *slider = new CRawModuleSlider(nullptr, *desc, g);
+            auto *slider = new CRawModuleSlider(group, *desc, g);
             group->AddWidget(slider, true, true);
             m_Sliders.append(slider);
             g_AvailableItems.Add(desc->iControlId);
             g_AvailableFloatValues.Add(desc->eValue);
             connect(slider, &GUI::CSlider::SigControlFinished, this, &CRawModuleControls::OnControlUpdated);
         } else if (const SRawModuleCheckBoxDesc *desc = values->m_CheckBoxDescs.FindDesc(entry.iId)) {
-            auto *check = new CRawModuleCheckBox(nullptr, *desc, g);
+            auto *check = new CRawModuleCheckBox(group, *desc, g);
             group->AddWidget(check, true, true);
             m_CheckBoxes.append(check);
             g_AvailableItems.Add(desc->iControlId);

@@ -18,7 +18,8 @@ void CRawModuleControls::AddGroupPresetCombo(int group, QBoxLayout *row, QSignal
         return;
     if (row->count() > 0)
         row->addSpacing(8);
-    auto *combo = new GUI::CComboBox(this, true);
+    // Made in the row's widget: a box moved there after it is filled is styled twice.
+    auto *combo = new GUI::CComboBox(row->parentWidget() ? row->parentWidget() : this, true);
     combo->setObjectName(QStringLiteral("rawmodule_group_preset_%1").arg(group));
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContentsOnFirstShow);
     combo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -821,3 +821,45 @@ TEST_F(PostProcessingDock, SwitchingAndRemovingKeepTheRememberedStatesInStep)
 }
 
 } // namespace
+
+TEST(LayerModeBox, FilledInOneInsertionLikeAddingItemsOneByOne)
+{
+    QComboBox filled;
+    QSignalSpy filledChanges(&filled, &QComboBox::currentIndexChanged);
+    HDRPostProcessingDockWidget::FillLayerModeComboBox(&filled);
+    ASSERT_GT(filled.count(), 10);
+
+    // The same rows through the box's own one-by-one calls.
+    QComboBox added;
+    QSignalSpy addedChanges(&added, &QComboBox::currentIndexChanged);
+    int separators = 0;
+    for (int row = 0; row < filled.count(); ++row) {
+        if (filled.itemData(row, Qt::AccessibleDescriptionRole).toString() == QLatin1String("separator")) {
+            added.insertSeparator(added.count());
+            ++separators;
+        } else {
+            added.addItem(QIcon(), filled.itemText(row), filled.itemData(row));
+        }
+    }
+    EXPECT_GT(separators, 0);
+    ASSERT_EQ(added.count(), filled.count());
+    const QAbstractItemModel *a = added.model();
+    const QAbstractItemModel *f = filled.model();
+    for (int row = 0; row < filled.count(); ++row) {
+        const QModelIndex ai = a->index(row, 0), fi = f->index(row, 0);
+        EXPECT_EQ(a->itemData(ai), f->itemData(fi)) << row;
+        EXPECT_EQ(a->flags(ai), f->flags(fi)) << row;
+    }
+    EXPECT_EQ(filled.currentIndex(), added.currentIndex());
+    EXPECT_EQ(filled.currentText(), added.currentText());
+    EXPECT_EQ(filledChanges.count(), addedChanges.count());
+
+    // A box that already holds items gets the rows after them.
+    QComboBox holding;
+    holding.addItem(QStringLiteral("first"));
+    HDRPostProcessingDockWidget::FillLayerModeComboBox(&holding);
+    ASSERT_EQ(holding.count(), filled.count() + 1);
+    EXPECT_EQ(holding.itemText(0), QStringLiteral("first"));
+    EXPECT_EQ(holding.itemText(1), filled.itemText(0));
+    EXPECT_EQ(holding.itemData(filled.count()), filled.itemData(filled.count() - 1));
+}
