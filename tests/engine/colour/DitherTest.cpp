@@ -200,6 +200,23 @@ Image testImage(int w, int h, unsigned seed)
     return img;
 }
 
+// A grey just above one of the 32 levels of full dithering intensity, on
+// which no error arises there, with single other pixels late in their group
+// of eight: their error has to be handed on though the group's first
+// pixels hand nothing.
+Image sparseImage(int w, int h)
+{
+    Image img(std::size_t(w) * h * 3, 16424);
+    for (int y = 1; y < h; y += 3)
+        for (int x = 5; x < w; x += 8) {
+            unsigned short *p = &img[(std::size_t(y) * w + x) * 3];
+            p[0] = 30000;
+            p[1] = 20000;
+            p[2] = 45000;
+        }
+    return img;
+}
+
 // Runs fn with the fast paths off, then on (on separate buffers and in
 // place) and expects every word the same.
 void expectFastEqualsPlain(OpFn fn, const Image &img, const MP_Params &p, int w, int h)
@@ -245,8 +262,8 @@ TEST_F(RowForms, RemoveArtifactsRowsGiveTheBitsOfThePixelLoops)
             setLayer(p, 3, c.layerMode, c.opacity);
             if (c.geometry)
                 setCentreGeometry(p, 4);
-            expectFastEqualsPlain(MP_calcPixelRemoveArtifacts, testImage(sz.w, sz.h, unsigned(sz.w * 31 + sz.h)), p,
-                                  sz.w, sz.h);
+            for (const Image &img : {testImage(sz.w, sz.h, unsigned(sz.w * 31 + sz.h)), sparseImage(sz.w, sz.h)})
+                expectFastEqualsPlain(MP_calcPixelRemoveArtifacts, img, p, sz.w, sz.h);
         }
 }
 
@@ -259,8 +276,8 @@ TEST_F(RowForms, DitherRowsGiveTheBitsOfThePixelLoop)
             MP_Params p = baseParams();
             p.p[0][0] = intensity;
             setLayer(p, 1, intensity > 0.8f ? 3.0f : 0.0f, intensity > 0.8f ? 70.0f : 100.0f);
-            expectFastEqualsPlain(MP_calcPixelDitherFS, testImage(sz.w, sz.h, unsigned(sz.h * 57 + sz.w)), p, sz.w,
-                                  sz.h);
+            for (const Image &img : {testImage(sz.w, sz.h, unsigned(sz.h * 57 + sz.w)), sparseImage(sz.w, sz.h)})
+                expectFastEqualsPlain(MP_calcPixelDitherFS, img, p, sz.w, sz.h);
         }
 }
 
