@@ -326,7 +326,27 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
                 const unsigned short *src = st.image + std::size_t(r) * w3;
                 addWords(col, src, w3);
                 const float *mrow = paddedRow(st, t, r) + P - B;
-                for (int g = 0; g < t.groups; ++g) {
+                // Two groups at a time: their sums do not wait on each other.
+                int g = 0;
+                for (; g + 2 <= t.groups; g += 2) {
+                    v8f m0, m1, q0, q1;
+                    std::memcpy(&m0, t.centre + 8 * g, sizeof m0);
+                    std::memcpy(&m1, t.centre + 8 * g + 8, sizeof m1);
+                    std::memcpy(&q0, t.q + 8 * g, sizeof q0);
+                    std::memcpy(&q1, t.q + 8 * g + 8, sizeof q1);
+                    const float *m = mrow + 8 * g;
+                    for (int k = 0; k < L; ++k) {
+                        v8f a, b;
+                        std::memcpy(&a, m + k * step, sizeof a);
+                        std::memcpy(&b, m + k * step + 8, sizeof b);
+                        const v8f d0 = a - m0, d1 = b - m1;
+                        q0 = q0 + d0 * d0;
+                        q1 = q1 + d1 * d1;
+                    }
+                    std::memcpy(t.q + 8 * g, &q0, sizeof q0);
+                    std::memcpy(t.q + 8 * g + 8, &q1, sizeof q1);
+                }
+                for (; g < t.groups; ++g) {
                     v8f m0, q;
                     std::memcpy(&m0, t.centre + 8 * g, sizeof m0);
                     std::memcpy(&q, t.q + 8 * g, sizeof q);
@@ -553,10 +573,9 @@ inline __attribute__((always_inline)) void carryBody(int width, int height, unsi
             const unsigned short *p = work + (std::size_t(y) * w + std::size_t(x)) * 3;
             v8i any = {};
             for (int part = 0; part < 3; ++part) {
-                v8f v = {};
-                for (int i = 0; i < 8; ++i)
-                    v[i] = float(p[8 * part + i]);
-                v = v * kInv65535;
+                v8u16 words;
+                std::memcpy(&words, p + 8 * part, sizeof words);
+                const v8f v = __builtin_convertvector(__builtin_convertvector(words, v8i), v8f) * kInv65535;
                 const v8f qc = __builtin_convertvector(__builtin_convertvector(v * H, v8i), v8f) * invH;
                 any |= __builtin_convertvector((v - qc) * errorUnits, v8i) > 0;
             }
@@ -589,10 +608,60 @@ void carryBase(int width, int height, unsigned short *image, unsigned short *wor
     carryBody(width, height, image, work, plane, H, errorUnits, progressBase);
 }
 
+// The quantised work values of words [0, n) stored as the plain loop stores
+// them when the layer stage only clamps to 0..1 (normal mode, full
+// opacity): every word is quantised, clamped and converted on its own.
+inline __attribute__((always_inline)) void quantiseWords(unsigned short *out, const unsigned short *work,
+                                                         std::size_t n, float H, float invH)
+{
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        v8u16 words;
+        std::memcpy(&words, work + i, sizeof words);
+        const v8f v = __builtin_convertvector(__builtin_convertvector(words, v8i), v8f) * kInv65535;
+        const v8f q = __builtin_convertvector(__builtin_convertvector(v * H, v8i), v8f) * invH;
+        const v8f t = q > 0.0f ? q : 0.0f;
+        const v8f c = (t < 1.0f ? t : 1.0f) * 65535.0f;
+        const v8i code = __builtin_convertvector(c < 65535.0f ? c : 65535.0f, v8i);
+        const v8u16 stored = __builtin_convertvector(c > 0.0f ? code : 0, v8u16);
+        std::memcpy(out + i, &stored, sizeof stored);
+    }
+    for (; i < n; ++i) {
+        const float v = float(work[i]) * kInv65535;
+        const float q = float(int(v * H)) * invH;
+        const float t = q > 0.0f ? q : 0.0f;
+        out[i] = code16((t < 1.0f ? t : 1.0f) * 65535.0f);
+    }
+}
+
+#if MP_HAVE_AVX2_TARGET
+MP_TARGET_AVX2 void quantiseWordsAvx2(unsigned short *out, const unsigned short *work, std::size_t n, float H,
+                                      float invH)
+{
+    quantiseWords(out, work, n, H, invH);
+}
+#endif
+
+void quantiseWordsBase(unsigned short *out, const unsigned short *work, std::size_t n, float H, float invH)
+{
+    quantiseWords(out, work, n, H, invH);
+}
+
 void quantiseBand(TaskFuncParams job)
 {
     const DiffuseState &st = *static_cast<const DiffuseState *>(job.shared);
     const std::size_t w = std::size_t(st.width);
+    if (st.layerMode <= 0 && !(st.opacity < 1.0f)) {
+        const std::size_t first = std::size_t(job.ystart) * w * 3;
+        const std::size_t n = std::size_t(MP_max(0, job.yend - job.ystart)) * w * 3;
+#if MP_HAVE_AVX2_TARGET
+        if (MP_cpuHasAvx2())
+            quantiseWordsAvx2(st.image + first, st.work + first, n, st.H, st.invH);
+        else
+#endif
+            quantiseWordsBase(st.image + first, st.work + first, n, st.H, st.invH);
+        return;
+    }
     for (int y = job.ystart; y < job.yend; ++y)
         for (std::size_t x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * w + x;
