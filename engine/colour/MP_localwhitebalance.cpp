@@ -6,6 +6,7 @@
 #include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 #include "neighbourhood/MP_rgb48lanes.h"
+#include "MP_simdrows.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -260,6 +261,51 @@ MP_TARGET_AVX2 void rowSums(const ClassTile &t, const SampleList &list, int k0, 
 
 constexpr int kGroups = kBlock / 8;
 
+// a >= b ? a : b per lane, as MP_maxf takes it.
+MP_TARGET_AVX2 inline __m256 maxOf(__m256 a, __m256 b) { return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_GE_OQ)); }
+
+// storeBalanced<false> of pixels x .. x + n - 1 of row y from their sums
+// (weight, red, green, blue, eight lanes each in acc): the same operations
+// per lane; a lane whose window was empty keeps its source words.
+MP_TARGET_AVX2 void storeBalancedEight(const State &st, std::size_t at, int n, const float *acc)
+{
+    const __m256 sw = _mm256_load_ps(acc);
+    const __m256 one = _mm256_set1_ps(1.0f), zero = _mm256_setzero_ps();
+    __m256 mean[3];
+    for (int c = 0; c < 3; ++c)
+        mean[c] = _mm256_i32gather_ps(g_workTable, mp_simd::code16(_mm256_div_ps(_mm256_load_ps(acc + 8 * (c + 1)), sw)),
+                                      4);
+    const __m256 M = maxOf(maxOf(mean[0], mean[1]), mean[2]);
+    const __m256 f = _mm256_and_ps(_mm256_div_ps(one, M), _mm256_cmp_ps(M, zero, _CMP_GT_OQ));
+    __m256 nrm[3];
+    for (int c = 0; c < 3; ++c)
+        nrm[c] = _mm256_mul_ps(mean[c], f);
+    const __m256 b = _mm256_add_ps(
+        _mm256_mul_ps(_mm256_add_ps(_mm256_add_ps(nrm[0], nrm[1]), nrm[2]), _mm256_set1_ps(0.33333f)), one);
+    const __m256 s = _mm256_set1_ps(st.s), keep = _mm256_set1_ps(1.0f - st.s);
+    __m256 colour[3];
+    mp_rgb48lanes::channels(st.source + at * 3, mp_rgb48lanes::loadMasks(), colour);
+    alignas(32) std::int32_t codes[3][8];
+    for (int c = 0; c < 3; ++c) {
+        const __m256 d = _mm256_sub_ps(b, nrm[c]);
+        const __m256 gain = _mm256_mul_ps(d, d);
+        const __m256 v = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(gain, s), keep),
+                                       _mm256_mul_ps(colour[c], _mm256_set1_ps(kInv65535)));
+        // clampUnit: 0 unless above 0, 1 above 1.
+        const __m256 held = _mm256_and_ps(_mm256_blendv_ps(v, one, _mm256_cmp_ps(v, one, _CMP_GT_OQ)),
+                                          _mm256_cmp_ps(v, zero, _CMP_GT_OQ));
+        _mm256_store_si256(reinterpret_cast<__m256i *>(codes[c]),
+                           mp_simd::code16(_mm256_mul_ps(held, _mm256_set1_ps(65535.0f))));
+    }
+    alignas(32) float weight[8];
+    _mm256_store_ps(weight, sw);
+    const unsigned short *src = st.source + at * 3;
+    unsigned short *out = st.result + at * 3;
+    for (int i = 0; i < n; ++i)
+        for (int c = 0; c < 3; ++c)
+            out[3 * i + c] = weight[i] > 0.0f ? (unsigned short)codes[c][i] : src[3 * i + c];
+}
+
 // The rows y0, y0 + step, .. below yend, columns xb .. xe - 1, eight pixels
 // at a time (the last group's lanes past xe are computed and dropped).
 template <bool Full>
@@ -289,6 +335,10 @@ void classRows(const State &st, const ClassTile &t, SampleList &list, int y0, in
             }
         for (int g = 0; g < groups; ++g) {
             const int x = xb + 8 * g, n = MP_min(8, xe - x);
+            if (!Full && n == 8) {
+                storeBalancedEight(st, rowAt + std::size_t(x), n, acc[g]);
+                continue;
+            }
             for (int i = 0; i < n; ++i)
                 storeBalanced<Full>(st, x + i, y, rowAt + std::size_t(x + i), acc[g][i], acc[g][8 + i],
                                     acc[g][16 + i], acc[g][24 + i]);
