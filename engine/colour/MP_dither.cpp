@@ -196,53 +196,56 @@ using v8f = float __attribute__((vector_size(32)));
 using v8i32 = std::int32_t __attribute__((vector_size(32)));
 using v8u16 = unsigned short __attribute__((vector_size(16)));
 
-// acc[i] += add[i] for i < n, eight at a time.
-inline __attribute__((always_inline)) void addWords(std::int32_t *acc, const unsigned short *add, std::size_t n)
+// col[i] = the sum of rows[k][i] over k < count, for i < n, eight at a time.
+inline __attribute__((always_inline)) void columnSums(std::int32_t *col, const unsigned short *const *rows, int count,
+                                                      std::size_t n)
 {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        v8i32 a;
-        v8u16 b;
-        std::memcpy(&a, acc + i, sizeof a);
-        std::memcpy(&b, add + i, sizeof b);
-        a += __builtin_convertvector(b, v8i32);
-        std::memcpy(acc + i, &a, sizeof a);
+        v8i32 a = {};
+        for (int k = 0; k < count; ++k) {
+            v8u16 b;
+            std::memcpy(&b, rows[k] + i, sizeof b);
+            a += __builtin_convertvector(b, v8i32);
+        }
+        std::memcpy(col + i, &a, sizeof a);
     }
-    for (; i < n; ++i)
-        acc[i] += add[i];
+    for (; i < n; ++i) {
+        std::int32_t a = 0;
+        for (int k = 0; k < count; ++k)
+            a += rows[k][i];
+        col[i] = a;
+    }
 }
 
-inline __attribute__((always_inline)) void addInts(std::int32_t *acc, const std::int32_t *add, std::size_t n)
+// mean[i] += float(S) x weight / L2 for i < n, S the sum of col[i + k x
+// stride] over k < count: each value as the per-pixel loop takes it.
+inline __attribute__((always_inline)) void addMeans(float *mean, const std::int32_t *col, int count,
+                                                    std::ptrdiff_t stride, float weight, float L2, std::size_t n)
 {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
-        v8i32 a, b;
-        std::memcpy(&a, acc + i, sizeof a);
-        std::memcpy(&b, add + i, sizeof b);
-        a += b;
-        std::memcpy(acc + i, &a, sizeof a);
-    }
-    for (; i < n; ++i)
-        acc[i] += add[i];
-}
-
-// mean[i] += float(sum[i]) x weight / L2 for i < n, each value as the
-// per-pixel loop takes it.
-inline __attribute__((always_inline)) void addMeans(float *mean, const std::int32_t *sum, float weight, float L2,
-                                                    std::size_t n)
-{
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
+        v8i32 a = {};
+        for (int k = 0; k < count; ++k) {
+            v8i32 b;
+            std::memcpy(&b, col + std::ptrdiff_t(i) + k * stride, sizeof b);
+            a += b;
+        }
         v8f m;
-        v8i32 a;
         std::memcpy(&m, mean + i, sizeof m);
-        std::memcpy(&a, sum + i, sizeof a);
         m += __builtin_convertvector(a, v8f) * weight / L2;
         std::memcpy(mean + i, &m, sizeof m);
     }
-    for (; i < n; ++i)
-        mean[i] += float(sum[i]) * weight / L2;
+    for (; i < n; ++i) {
+        std::int32_t a = 0;
+        for (int k = 0; k < count; ++k)
+            a += col[std::ptrdiff_t(i) + k * stride];
+        mean[i] += float(a) * weight / L2;
+    }
 }
+
+// Samples along one side of a scale's window: (2 B) / step + 1 stays below 9.
+constexpr int kMaxSide = 16;
 
 struct ScalePlan {
     int count = 0; // scales taken
@@ -283,7 +286,6 @@ struct ArtifactRows {
     float *q = nullptr;      // groups x 8
     float *mean = nullptr;   // 3 x width
     std::int32_t *column = nullptr; // 3 x (width + 2 pad)
-    std::int32_t *sum = nullptr;    // 3 x width
 };
 
 inline __attribute__((always_inline)) const float *paddedRow(const ArtifactState &st, ArtifactRows &t, int r)
@@ -320,11 +322,12 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
             const int B = plan.B[j], step = plan.step[j], L = plan.L[j];
             // Column sums of the window rows, padded like the mn rows.
             std::int32_t *col = t.column + std::size_t(P) * 3;
-            std::memset(col, 0, sizeof(std::int32_t) * w3);
+            const unsigned short *rows[kMaxSide];
+            for (int k = 0; k < L; ++k)
+                rows[k] = st.image + std::size_t(MP_clamp(y - B + k * step, 0, h - 1)) * w3;
+            columnSums(col, rows, L, w3);
             for (int dy = -B; dy <= B; dy += step) {
                 const int r = MP_clamp(y + dy, 0, h - 1);
-                const unsigned short *src = st.image + std::size_t(r) * w3;
-                addWords(col, src, w3);
                 const float *mrow = paddedRow(st, t, r) + P - B;
                 // Two groups at a time: their sums do not wait on each other.
                 int g = 0;
@@ -366,11 +369,8 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
                     col[w3 + 3 * std::size_t(i) + ch] = col[w3 - 3 + ch];
                 }
             // Sums along the row of every step-th column sum.
-            std::memset(t.sum, 0, sizeof(std::int32_t) * w3);
-            for (int k = 0; k < L; ++k) {
-                addInts(t.sum, col + 3 * std::ptrdiff_t(k * step - B), w3);
-            }
-            addMeans(t.mean, t.sum, st.scaleWeight[j], float(L * L), w3);
+            addMeans(t.mean, col - 3 * std::ptrdiff_t(B), L, 3 * std::ptrdiff_t(step), st.scaleWeight[j],
+                     float(L * L), w3);
         }
         const float count = plan.sampleCount, weightTotal = plan.weightTotal;
         for (int x = 0; x < w; ++x) {
@@ -406,6 +406,9 @@ void artifactRowsBase(const ArtifactState &st, const ScalePlan &plan, ArtifactRo
 bool artifactRows(const ArtifactState &st, int y0, int y1)
 {
     const ScalePlan plan = planScales(st);
+    for (int j = 0; j < plan.count; ++j)
+        if (plan.L[j] > kMaxSide)
+            return false;
     const int w = st.width;
     ArtifactRows t;
     t.pad = plan.reach;
@@ -414,7 +417,7 @@ bool artifactRows(const ArtifactState &st, int y0, int y1)
     t.slots = MP_min(2 * t.pad + 1, 32);
     const std::size_t w3 = std::size_t(w) * 3;
     const std::size_t floats = std::size_t(t.slots) * std::size_t(t.rowLength) + 2 * std::size_t(t.groups) * 8 + w3;
-    const std::size_t ints = std::size_t(t.slots) + 3 * (std::size_t(w) + 2 * std::size_t(t.pad)) + w3;
+    const std::size_t ints = std::size_t(t.slots) + 3 * (std::size_t(w) + 2 * std::size_t(t.pad));
     auto *block = static_cast<float *>(MP_malloc(std::int64_t((floats + ints) * sizeof(float))));
     if (!block)
         return false;
@@ -425,7 +428,6 @@ bool artifactRows(const ArtifactState &st, int y0, int y1)
     auto *ints0 = reinterpret_cast<std::int32_t *>(t.mean + w3);
     t.tag = ints0;
     t.column = ints0 + t.slots;
-    t.sum = t.column + 3 * (std::size_t(w) + 2 * std::size_t(t.pad));
     for (int i = 0; i < t.slots; ++i)
         t.tag[i] = -1;
 #if MP_HAVE_AVX2_TARGET
