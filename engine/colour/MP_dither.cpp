@@ -4,6 +4,7 @@
 #include "MP_colourops.h"
 #include "MP_dispatch.h"
 #include "MP_fastpaths.h"
+#include "MP_simdrows.h"
 #include "MP_limits.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
@@ -244,7 +245,7 @@ inline __attribute__((always_inline)) void addMeans(float *mean, const std::int3
     }
 }
 
-// Samples along one side of a scale's window: (2 B) / step + 1 stays below 9.
+// Samples along one side of a scale's window: (2 B) / step + 1 is at most 8.
 constexpr int kMaxSide = 16;
 
 struct ScalePlan {
@@ -306,6 +307,60 @@ inline __attribute__((always_inline)) const float *paddedRow(const ArtifactState
     return row;
 }
 
+// Pixels x0 .. width - 1 of row y from their sums: the flatness plane, and
+// the mean let through as far as the row is flat.
+inline __attribute__((always_inline)) void finishPixels(const ArtifactState &st, const ScalePlan &plan,
+                                                        const ArtifactRows &t, int y, int x0)
+{
+    const int w = st.width;
+    const float count = plan.sampleCount, weightTotal = plan.weightTotal;
+    for (int x = x0; x < w; ++x) {
+        const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        const unsigned short *c = st.image + at * 3;
+        const float D = count > 0.0f ? t.q[x] / count : 0.0f;
+        st.plane[at] = code16((1.0f - D) * 65535.0f);
+        const float A = MP_minf(1.0f, 1.5f * std::sqrt(D));
+        unsigned short *out = st.work + at * 3;
+        for (int ch = 0; ch < 3; ++ch) {
+            const float m = weightTotal > 0.0f ? t.mean[3 * std::size_t(x) + ch] / weightTotal : float(c[ch]);
+            out[ch] = code16((1.0f - A) * m + A * float(c[ch]));
+        }
+    }
+}
+
+#if MP_HAVE_AVX2_TARGET
+// finishPixels for the whole groups of eight of row y, the same operations
+// per lane; returns the first pixel left.
+MP_TARGET_AVX2 int finishEights(const ArtifactState &st, const ScalePlan &plan, const ArtifactRows &t, int y)
+{
+    const int w = st.width;
+    const float count = plan.sampleCount, weightTotal = plan.weightTotal;
+    const __m256 one = _mm256_set1_ps(1.0f), full = _mm256_set1_ps(65535.0f);
+    int x = 0;
+    for (; x + 8 <= w; x += 8) {
+        const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+        const __m256 D = count > 0.0f ? _mm256_div_ps(_mm256_loadu_ps(t.q + x), _mm256_set1_ps(count))
+                                      : _mm256_setzero_ps();
+        mp_simd::storeWords8(st.plane + at, mp_simd::code16(_mm256_mul_ps(_mm256_sub_ps(one, D), full)));
+        const __m256 s = _mm256_mul_ps(_mm256_set1_ps(1.5f), _mm256_sqrt_ps(D));
+        const __m256 A = _mm256_blendv_ps(s, one, _mm256_cmp_ps(one, s, _CMP_LE_OQ)); // MP_minf(1, s)
+        __m256 a[3], keep[3], c[3], m[3];
+        mp_simd::spreadOverRgb8(A, &a[0], &a[1], &a[2]);
+        mp_simd::loadWords24(st.image + at * 3, &c[0], &c[1], &c[2]);
+        for (int k = 0; k < 3; ++k) {
+            keep[k] = _mm256_sub_ps(one, a[k]);
+            m[k] = weightTotal > 0.0f
+                       ? _mm256_div_ps(_mm256_loadu_ps(t.mean + 3 * std::size_t(x) + 8 * k), _mm256_set1_ps(weightTotal))
+                       : c[k];
+            m[k] = _mm256_add_ps(_mm256_mul_ps(keep[k], m[k]), _mm256_mul_ps(a[k], c[k]));
+        }
+        mp_simd::storeCodes24(st.work + at * 3, m[0], m[1], m[2]);
+    }
+    return x;
+}
+#endif
+
+template <bool Avx2>
 inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState &st, const ScalePlan &plan,
                                                             ArtifactRows &t, int y0, int y1)
 {
@@ -326,6 +381,12 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
             for (int k = 0; k < L; ++k)
                 rows[k] = st.image + std::size_t(MP_clamp(y - B + k * step, 0, h - 1)) * w3;
             columnSums(col, rows, L, w3);
+            for (int i = 0; i < P; ++i)
+                for (int ch = 0; ch < 3; ++ch) {
+                    t.column[3 * i + ch] = col[ch];
+                    col[w3 + 3 * std::size_t(i) + ch] = col[w3 - 3 + ch];
+                }
+            // The flatness sums, window row by window row.
             for (int dy = -B; dy <= B; dy += step) {
                 const int r = MP_clamp(y + dy, 0, h - 1);
                 const float *mrow = paddedRow(st, t, r) + P - B;
@@ -363,28 +424,16 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
                     std::memcpy(t.q + 8 * g, &q, sizeof q);
                 }
             }
-            for (int i = 0; i < P; ++i)
-                for (int ch = 0; ch < 3; ++ch) {
-                    t.column[3 * i + ch] = col[ch];
-                    col[w3 + 3 * std::size_t(i) + ch] = col[w3 - 3 + ch];
-                }
             // Sums along the row of every step-th column sum.
             addMeans(t.mean, col - 3 * std::ptrdiff_t(B), L, 3 * std::ptrdiff_t(step), st.scaleWeight[j],
                      float(L * L), w3);
         }
-        const float count = plan.sampleCount, weightTotal = plan.weightTotal;
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.image + at * 3;
-            const float D = count > 0.0f ? t.q[x] / count : 0.0f;
-            st.plane[at] = code16((1.0f - D) * 65535.0f);
-            const float A = MP_minf(1.0f, 1.5f * std::sqrt(D));
-            unsigned short *out = st.work + at * 3;
-            for (int ch = 0; ch < 3; ++ch) {
-                const float m = weightTotal > 0.0f ? t.mean[3 * std::size_t(x) + ch] / weightTotal : float(c[ch]);
-                out[ch] = code16((1.0f - A) * m + A * float(c[ch]));
-            }
-        }
+        int x = 0;
+#if MP_HAVE_AVX2_TARGET
+        if constexpr (Avx2)
+            x = finishEights(st, plan, t, y);
+#endif
+        finishPixels(st, plan, t, y, x);
     }
 }
 
@@ -392,13 +441,13 @@ inline __attribute__((always_inline)) void artifactRowsBody(const ArtifactState 
 MP_TARGET_AVX2 void artifactRowsAvx2(const ArtifactState &st, const ScalePlan &plan, ArtifactRows &t, int y0,
                                      int y1)
 {
-    artifactRowsBody(st, plan, t, y0, y1);
+    artifactRowsBody<true>(st, plan, t, y0, y1);
 }
 #endif
 
 void artifactRowsBase(const ArtifactState &st, const ScalePlan &plan, ArtifactRows &t, int y0, int y1)
 {
-    artifactRowsBody(st, plan, t, y0, y1);
+    artifactRowsBody<false>(st, plan, t, y0, y1);
 }
 
 // The row form over a band; false (nothing written) when its scratch cannot
