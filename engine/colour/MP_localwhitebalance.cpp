@@ -264,7 +264,7 @@ constexpr int kGroups = kBlock / 8;
 // a >= b ? a : b per lane, as MP_maxf takes it.
 MP_TARGET_AVX2 inline __m256 maxOf(__m256 a, __m256 b) { return _mm256_blendv_ps(b, a, _mm256_cmp_ps(a, b, _CMP_GE_OQ)); }
 
-// storeBalanced<false> of pixels x .. x + n - 1 of row y from their sums
+// storeBalanced<false> of the n pixels from `at` on, from their sums
 // (weight, red, green, blue, eight lanes each in acc): the same operations
 // per lane; a lane whose window was empty keeps its source words.
 MP_TARGET_AVX2 void storeBalancedEight(const State &st, std::size_t at, int n, const float *acc)
