@@ -158,6 +158,13 @@ void runOperator(benchmark::State &state, const char *name)
 }
 
 void BM_LocalWhitebalance(benchmark::State &state) { runOperator(state, "LocalWhitebalance"); }
+// The same through the per-pixel walk only (the row loops switched off).
+void BM_LocalWhitebalancePerPixel(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    runOperator(state, "LocalWhitebalance");
+    MP_setFastPaths(true);
+}
 void BM_FractalGrain(benchmark::State &state) { runOperator(state, "FractalGrain"); }
 void BM_Erode(benchmark::State &state) { runOperator(state, "Erode"); }
 // The same through the per-pixel loop only (the row loops switched off).
@@ -168,11 +175,20 @@ void BM_ErodePerPixel(benchmark::State &state)
     MP_setFastPaths(true);
 }
 void BM_DitherFS(benchmark::State &state) { runOperator(state, "DitherFS"); }
+// The same through the one-pass per-pixel diffusion.
+void BM_DitherFSPerPixel(benchmark::State &state)
+{
+    MP_setFastPaths(false);
+    runOperator(state, "DitherFS");
+    MP_setFastPaths(true);
+}
 BENCHMARK(BM_LocalWhitebalance)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_LocalWhitebalancePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FractalGrain)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Erode)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ErodePerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DitherFS)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DitherFSPerPixel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // --- 16-bit PPM files for the peer comparison -----------------------------------------
 

@@ -1,9 +1,11 @@
 #include "ColourTestSupport.h"
 #include "colour/MP_dither.h"
 #include "engine/MP_limits.h"
+#include "MP_fastpaths.h"
 
 #include <cmath>
 #include <set>
+#include <string>
 
 namespace dither_test {
 
@@ -154,6 +156,129 @@ TEST_F(Doppler, UniformImagesStayAndEdgesMove)
     MP_UI_SetPanoramaMode(0);
     EXPECT_GT(pano[row * 3], out[row * 3] + 1000);
     expectThreadAndBufferIndependent(MP_calcPixelDoppler, sceneImage(kW, kH), dopplerParams(0.6f, 0.5f), false);
+}
+
+} // namespace dither_test
+
+// The row forms of artefact reduction and of the dithering passes against
+// their per-pixel forms: every output word the same, over sizes around the
+// group of eight and parameter sets that reach the borders, every scale
+// count, diffusion that hands errors on, layer modes and geometry.
+namespace dither_test {
+
+class RowForms : public ColourFixture
+{
+protected:
+    void TearDown() override
+    {
+        MP_setFastPaths(true);
+        ColourFixture::TearDown();
+    }
+};
+
+struct Size {
+    int w, h;
+};
+constexpr Size kSizes[] = {{1, 1}, {2, 3}, {7, 5}, {9, 1}, {1, 33}, {8, 8}, {13, 17}, {33, 9}, {64, 48}, {131, 21}};
+
+// Noise with flat patches (where the flatness test lets the mean through)
+// and a few saturated pixels (where diffused error is capped).
+Image testImage(int w, int h, unsigned seed)
+{
+    Image img = noiseImage(w, h, seed);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned short *p = &img[(std::size_t(y) * w + x) * 3];
+            if ((x / 6 + y / 5) % 3 == 0) {
+                p[0] = (unsigned short)(30000 + (x & 3) * 40);
+                p[1] = (unsigned short)(32000 + (y & 1) * 25);
+                p[2] = 29000;
+            } else if ((x * 7 + y) % 23 == 0) {
+                p[0] = p[1] = p[2] = 65535;
+            }
+        }
+    return img;
+}
+
+// A grey just above one of the 32 levels of full dithering intensity, on
+// which no error arises there, with single other pixels late in their group
+// of eight: their error has to be handed on though the group's first
+// pixels hand nothing.
+Image sparseImage(int w, int h)
+{
+    Image img(std::size_t(w) * h * 3, 16424);
+    for (int y = 1; y < h; y += 3)
+        for (int x = 5; x < w; x += 8) {
+            unsigned short *p = &img[(std::size_t(y) * w + x) * 3];
+            p[0] = 30000;
+            p[1] = 20000;
+            p[2] = 45000;
+        }
+    return img;
+}
+
+// Runs fn with the fast paths off, then on (on separate buffers and in
+// place) and expects every word the same.
+void expectFastEqualsPlain(OpFn fn, const Image &img, const MP_Params &p, int w, int h)
+{
+    MP_setFastPaths(false);
+    const Image plain = run(fn, img, p, w, h);
+    MP_setFastPaths(true);
+    const Image fast = run(fn, img, p, w, h);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        differing += fast[i] != plain[i];
+    EXPECT_EQ(differing, 0u);
+    Image inPlace = img;
+    MP_Params q = p;
+    ASSERT_EQ(fn(w, h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+    EXPECT_EQ(inPlace, plain);
+}
+
+struct ArtifactCase {
+    float correction, spread, dither; // spread 0 .. 1: 1 .. 9 scales
+    float layerMode, opacity;
+    bool geometry;
+};
+
+TEST_F(RowForms, RemoveArtifactsRowsGiveTheBitsOfThePixelLoops)
+{
+    const ArtifactCase cases[] = {
+        {0.3f, 0.3f, 0.0f, 0, 100, false},  // the definition's defaults
+        {0.0f, 0.0f, 0.0f, 0, 100, false},  // one scale
+        {1.0f, 0.6f, 0.5f, 0, 100, false},  // coarse levels: errors handed on
+        {0.7f, 1.0f, 1.0f, 0, 100, false},  // nine scales, 14 levels
+        {0.3f, 0.45f, 0.8f, 5, 60, false},  // a layer mode at part opacity
+        {0.5f, 0.3f, 0.6f, 0, 100, true},   // geometry
+    };
+    for (const ArtifactCase &c : cases)
+        for (const Size &sz : kSizes) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " spread " + std::to_string(c.spread) +
+                         " dither " + std::to_string(c.dither) + " layer " + std::to_string(c.layerMode));
+            MP_Params p = baseParams();
+            p.p[0][0] = c.correction;
+            p.p[1][0] = c.spread;
+            p.p[2][0] = c.dither;
+            setLayer(p, 3, c.layerMode, c.opacity);
+            if (c.geometry)
+                setCentreGeometry(p, 4);
+            for (const Image &img : {testImage(sz.w, sz.h, unsigned(sz.w * 31 + sz.h)), sparseImage(sz.w, sz.h)})
+                expectFastEqualsPlain(MP_calcPixelRemoveArtifacts, img, p, sz.w, sz.h);
+        }
+}
+
+TEST_F(RowForms, DitherRowsGiveTheBitsOfThePixelLoop)
+{
+    for (float intensity : {0.0f, 0.5f, 0.9f, 1.0f})
+        for (const Size &sz : kSizes) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " intensity " +
+                         std::to_string(intensity));
+            MP_Params p = baseParams();
+            p.p[0][0] = intensity;
+            setLayer(p, 1, intensity > 0.8f ? 3.0f : 0.0f, intensity > 0.8f ? 70.0f : 100.0f);
+            for (const Image &img : {testImage(sz.w, sz.h, unsigned(sz.h * 57 + sz.w)), sparseImage(sz.w, sz.h)})
+                expectFastEqualsPlain(MP_calcPixelDitherFS, img, p, sz.w, sz.h);
+        }
 }
 
 } // namespace dither_test

@@ -2,6 +2,9 @@
 #include "colour/MP_localwhitebalance.h"
 #include "MP_operatorhelpers.h"
 #include "engine/MP_limits.h"
+#include "MP_fastpaths.h"
+
+#include <string>
 
 namespace localwb_test {
 
@@ -131,6 +134,70 @@ TEST_F(LocalWhitebalance, AWindowWithoutSamplesKeepsThePixel)
     for (int x = 0; x < kW * 3; ++x)
         ASSERT_EQ(out[std::size_t(x)], img[std::size_t(x)]) << x;
     EXPECT_NE(out, img);
+}
+
+} // namespace localwb_test
+
+namespace localwb_test {
+
+class LocalWhitebalanceRows : public ColourFixture
+{
+protected:
+    void TearDown() override
+    {
+        MP_setFastPaths(true);
+        ColourFixture::TearDown();
+    }
+};
+
+struct RowCase {
+    float radius, strength;
+    float loopstepMultiplier; // 0: a step longer than the radius
+    float layerMode, opacity;
+    bool geometry;
+};
+
+// Eight pixels summed side by side from the class tiles give every output
+// word of the per-pixel walk: sizes around the group of eight and windows
+// wider than the picture, sampling steps of 1 and more, empty windows,
+// layer modes and geometry, in place as well.
+TEST_F(LocalWhitebalanceRows, EightPixelsAtOnceGiveTheBitsOfThePixelWalk)
+{
+    const RowCase cases[] = {
+        {0.5f, 0.5f, 0.65f * 17.5f, 0, 100, false}, // the definition's defaults
+        {0.02f, 1.0f, 1000.0f, 0, 100, false},      // radius 5, every sample
+        {0.1f, 0.7f, 0.65f * 17.5f, 0, 100, false}, // radius 25, step 3
+        {0.1f, 1.0f, 0.0f, 0, 100, false},          // step 26: empty windows in the first rows
+        {0.06f, 0.8f, 4.0f, 7, 55, false},          // a layer mode at part opacity
+        {0.08f, 1.0f, 8.0f, 0, 100, true},          // geometry
+    };
+    struct Size {
+        int w, h;
+    };
+    const Size sizes[] = {{1, 1}, {2, 3}, {7, 5}, {9, 1}, {1, 33}, {8, 8}, {17, 13}, {64, 48}, {131, 21}, {600, 9}};
+    for (const RowCase &c : cases)
+        for (const Size &sz : sizes) {
+            SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " radius " + std::to_string(c.radius) +
+                         " multiplier " + std::to_string(c.loopstepMultiplier));
+            MP_Params p = wbParams(c.radius, c.strength);
+            p.cpu_loopstep_mulitplier = c.loopstepMultiplier;
+            setLayer(p, 2, c.layerMode, c.opacity);
+            if (c.geometry)
+                setCentreGeometry(p, 3);
+            const Image img = noiseImage(sz.w, sz.h, unsigned(sz.w * 131 + sz.h));
+            MP_setFastPaths(false);
+            const Image plain = run(MP_calcPixelLocalWhitebalance, img, p, sz.w, sz.h);
+            MP_setFastPaths(true);
+            const Image fast = run(MP_calcPixelLocalWhitebalance, img, p, sz.w, sz.h);
+            std::size_t differing = 0;
+            for (std::size_t i = 0; i < fast.size(); ++i)
+                differing += fast[i] != plain[i];
+            EXPECT_EQ(differing, 0u);
+            Image inPlace = img;
+            MP_Params q = p;
+            ASSERT_EQ(MP_calcPixelLocalWhitebalance(sz.w, sz.h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+            EXPECT_EQ(inPlace, plain);
+        }
 }
 
 } // namespace localwb_test
