@@ -10,10 +10,12 @@
 
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_jobs.h"
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 using namespace mp_effects;
 
@@ -75,6 +77,204 @@ void hatchStrokeTask(TaskFuncParams job)
     }
 }
 
+// --- fast form -----------------------------------------------------------------------
+// The same strokes in the same order on every pixel, with more of the machine
+// at work. Which task draws a stroke is decided once per chunk (the band
+// whose rows hold it wholly, else the final task), so the band tasks walk
+// only their own strokes. The final task's strokes are split further: a
+// stroke reads and writes only the rows between its start and its end (its
+// colour row included), so strokes whose row spans form separate clusters
+// never meet, and each cluster runs as a task of its own, in index order
+// within it. A stroke touches a new cache line on every row, so the rows of
+// the stroke after next are asked for while the current one is drawn.
+
+constexpr int kNone = -1;
+
+int g_group[kChunk];         // band (0..B-1), final-task cluster task (B..), or kNone
+int g_order[kChunk];         // strokes sorted by group, index order within a group
+int g_groupStart[4 + 64 + 2]; // first entry of each group in g_order
+
+// Draws stroke j exactly as hatchStrokeTask does once it has taken it.
+inline void drawStroke(const HatchState &st, int j)
+{
+    const int W = st.width, H = st.height;
+    unsigned short *img = st.image;
+    const float t = g_l[j] * 2.0f;
+    const int u = int(t);
+    const int Y = int(g_y0[j]);
+    const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + g_x0[j]), 0), W - 1);
+    const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
+    const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
+    const int colour[3] = {cp[0], cp[1], cp[2]};
+    const int yEnd = MP_min(Y + u, H - 1);
+    const float x0 = g_x0[j], a = g_a[j], slope = st.slope;
+    for (int y = MP_max(Y, 0); y < yEnd; ++y) {
+        const int k = y - Y;
+        const float x = x0 + float(k) * slope;
+        const float s = float(k) / t;
+        const float f = s < 0.8f ? s * 1.25f : 1.0f - (s - 0.8f) * 5.0f;
+        if (!(x >= 0.0f && x < float(W)))
+            continue;
+        const int J = int(x);
+        const float n = (1.0f - (x - float(J))) * a * f;
+        const int N = int(n * 16383.0f);
+        unsigned short *p = img + (std::size_t(y) * W + J) * 3;
+        for (int c = 0; c < 3; ++c)
+            p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
+        if (J + 1 < W) {
+            const int N2 = int((1.0f - n) * a * f * 16383.0f);
+            for (int c = 0; c < 3; ++c)
+                p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
+        }
+    }
+}
+
+// The compiler drops a loop of __builtin_prefetch that has no other effect,
+// so on x86 the hint is written out.
+inline void prefetchLine(const unsigned short *p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetcht0 %0" : : "m"(*reinterpret_cast<const char *>(p)));
+#else
+    __builtin_prefetch(p);
+#endif
+}
+
+// Asks for the pixels stroke j will touch (only a hint: nothing is read).
+inline void prefetchStroke(const HatchState &st, int j)
+{
+    const int W = st.width, H = st.height;
+    const float t = g_l[j] * 2.0f;
+    const int Y = int(g_y0[j]);
+    const int yEnd = MP_min(Y + int(t), H - 1);
+    for (int y = MP_max(Y, 0); y < yEnd; ++y) {
+        const int J = MP_min(MP_max(int(g_x0[j] + float(y - Y) * st.slope), 0), W - 1);
+        const unsigned short *p = st.image + (std::size_t(y) * W + J) * 3;
+        prefetchLine(p);
+        prefetchLine(p + 5); // the last channel of column J + 1, often the next line
+    }
+}
+
+void fastGroupTask(TaskFuncParams job)
+{
+    const HatchState &st = *static_cast<const HatchState *>(job.shared);
+    const int first = g_groupStart[job.index], last = g_groupStart[job.index + 1];
+    constexpr int kAhead = 2;
+    for (int i = first; i < MP_min(first + kAhead, last); ++i)
+        prefetchStroke(st, g_order[i]);
+    for (int i = first; i < last; ++i) {
+        if (i + kAhead < last)
+            prefetchStroke(st, g_order[i + kAhead]);
+        drawStroke(st, g_order[i]);
+    }
+}
+
+// Draws the n strokes of the chunk with B bands, as the B band tasks and the
+// final task of the plain form would.
+void drawChunkFast(HatchState &st, int n, int B, MP_Params *params)
+{
+    const int H = st.height;
+    int bandStart[4], bandEnd[4];
+    for (int b = 0; b < B; ++b) {
+        bandStart[b] = MP_max(int(std::int64_t(b) * H / B), 0);
+        bandEnd[b] = MP_min(int(std::int64_t(b + 1) * H / B), H);
+    }
+    // The rows each final-task stroke reads or writes, as a span [lo, hi].
+    static std::vector<int> cover;
+    cover.assign(std::size_t(H) + 1, 0);
+    bool anyFinal = false;
+    for (int j = 0; j < n; ++j) {
+        const float t = g_l[j] * 2.0f;
+        const int u = int(t);
+        const int Y = int(g_y0[j]);
+        int g = kNone;
+        for (int b = 0; b < B; ++b)
+            if (Y >= bandStart[b] && Y + u < bandEnd[b]) {
+                g = b;
+                break;
+            }
+        if (g == kNone && Y >= -H && Y + u < 2 * H)
+            g = B;
+        g_state[j] = g == kNone ? 0xFFFF : 0;
+        if (g != kNone && (Y >= H || Y + u < 0))
+            g = kNone; // taken, nothing to draw
+        g_group[j] = g;
+        if (g == B) {
+            const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
+            const int lo = MP_min(MP_max(Y, 0), cy);
+            const int hi = MP_max(MP_min(Y + u, H - 1), cy);
+            ++cover[std::size_t(lo)];
+            --cover[std::size_t(hi) + 1];
+            anyFinal = true;
+        }
+    }
+    // Clusters: runs of rows covered by final-task spans. Cluster c goes to
+    // final task c * F / clusters, so every cluster stays in one task.
+    static std::vector<int> cluster; // per row: its cluster, or -1
+    int clusters = 0;
+    if (anyFinal) {
+        cluster.assign(std::size_t(H), -1);
+        int depth = 0;
+        bool open = false;
+        for (int y = 0; y < H; ++y) {
+            depth += cover[std::size_t(y)];
+            if (depth > 0) {
+                if (!open)
+                    ++clusters;
+                open = true;
+                cluster[std::size_t(y)] = clusters - 1;
+            } else {
+                open = false;
+            }
+        }
+    }
+    const int F = MP_max(1, MP_min(MP_min(clusters, 64), MP_UI_GetThreadCount()));
+    int counts[4 + 64 + 1] = {};
+    for (int j = 0; j < n; ++j) {
+        int g = g_group[j];
+        if (g == B) {
+            const float t = g_l[j] * 2.0f;
+            const int Y = int(g_y0[j]);
+            const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
+            const int lo = MP_min(MP_max(Y, 0), cy);
+            g = B + int(std::int64_t(cluster[std::size_t(lo)]) * F / clusters);
+            g_group[j] = g;
+        }
+        if (g != kNone)
+            ++counts[g];
+    }
+    const int groups = B + F;
+    g_groupStart[0] = 0;
+    for (int g = 0; g < groups; ++g)
+        g_groupStart[g + 1] = g_groupStart[g] + counts[g];
+    int fill[4 + 64 + 1];
+    for (int g = 0; g < groups; ++g)
+        fill[g] = g_groupStart[g];
+    for (int j = 0; j < n; ++j)
+        if (g_group[j] != kNone)
+            g_order[fill[g_group[j]]++] = j;
+
+    TaskFuncParams job{};
+    job.shared = &st;
+    job.params = params;
+    job.count = groups;
+    for (int b = 0; b < B; ++b) {
+        job.index = b;
+        job.ystart = bandStart[b];
+        job.yend = bandEnd[b];
+        if (g_groupStart[b + 1] > g_groupStart[b])
+            runWorkerTask(&fastGroupTask, &job);
+    }
+    waitWorkerTasks();
+
+    for (int g = B; g < groups; ++g) {
+        job.index = g;
+        if (g_groupStart[g + 1] > g_groupStart[g])
+            runWorkerTask(&fastGroupTask, &job);
+    }
+    waitWorkerTasks();
+}
+
 } // namespace
 
 int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned short *dst, int, int, MP_Params *params)
@@ -116,6 +316,11 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
             g_state[j] = 0xFFFF;
         }
         st.strokes = n;
+        if (MP_fastPaths()) {
+            drawChunkFast(st, n, B, params);
+            MP_reportOperatorProgress(float(o) / float(C));
+            continue;
+        }
         TaskFuncParams job{};
         job.shared = &st;
         job.params = params;
