@@ -13,8 +13,14 @@
 #include "MP_fastpaths.h"
 #include "MP_jobs.h"
 
+#include <algorithm>
+#include <atomic>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
+#include <thread>
 #include <vector>
 
 using namespace mp_effects;
@@ -78,41 +84,83 @@ void hatchStrokeTask(TaskFuncParams job)
 }
 
 // --- fast form -----------------------------------------------------------------------
-// The same strokes in the same order on every pixel, with more of the machine
-// at work. Which task draws a stroke is decided once per chunk (the band
-// whose rows hold it wholly, else the final task), so the band tasks walk
-// only their own strokes. The final task's strokes are split further: a
-// stroke reads and writes only the rows between its start and its end (its
-// colour row included), so strokes whose row spans form separate clusters
-// never meet, and each cluster runs as a task of its own, in index order
-// within it. A stroke touches a new cache line on every row, so the rows of
-// the stroke after next are asked for while the current one is drawn.
+// The same strokes, and on every pixel the same strokes in the same order, on
+// all threads at once. Which task of the plain form draws a stroke is known
+// in advance: the band whose rows hold it wholly, else the final task. A
+// stroke reads and writes only rows between its start and its end (its
+// colour row included), so the final task's strokes split into clusters of
+// overlapping row spans that never meet each other. Each band and each
+// cluster of each chunk is a unit; the units, taken in the order the plain
+// form runs them, are handed out one at a time to the workers. Within a unit
+// the strokes keep their index order, and their spans only move down, so a
+// unit can tell how far up its rows are finished; before a stroke is drawn,
+// every earlier unit whose rows it shares has finished the rows the stroke
+// touches. A later chunk thus follows an earlier one down the picture instead
+// of waiting for all of it. A stroke also touches a new cache line on every
+// row, so the rows of the stroke after next are asked for while the current
+// one is drawn.
 
-constexpr int kNone = -1;
+constexpr int kDone = INT_MAX;
 
-int g_group[kChunk];         // band (0..B-1), final-task cluster task (B..), or kNone
-int g_order[kChunk];         // strokes sorted by group, index order within a group
-int g_groupStart[4 + 64 + 2]; // first entry of each group in g_order
+struct alignas(64) HatchUnit {
+    std::atomic<int> mark{0}; // rows above it are finished by this unit; kDone once it is
+    int first = 0, last = 0;  // its strokes: order[first .. last - 1]
+    int rowLo = 0, rowHi = 0; // rows its strokes read or write
+    int chunk = 0;
 
-// Draws stroke j exactly as hatchStrokeTask does once it has taken it.
-inline void drawStroke(const HatchState &st, int j)
+    HatchUnit() = default;
+    // Only while the list is made, before any worker sees it.
+    HatchUnit(HatchUnit &&o) noexcept
+        : mark(o.mark.load(std::memory_order_relaxed)), first(o.first), last(o.last), rowLo(o.rowLo),
+          rowHi(o.rowHi), chunk(o.chunk)
+    {
+    }
+};
+
+struct HatchRun {
+    const HatchState *st = nullptr;
+    const float *y0 = nullptr, *x0 = nullptr, *a = nullptr, *l = nullptr;
+    const int *order = nullptr;
+    HatchUnit *units = nullptr;
+    int unitCount = 0;
+    std::atomic<int> *chunkLeft = nullptr; // units of each chunk still running
+    alignas(64) std::atomic<int> next{0};   // first unit not handed out
+};
+struct Span {
+    int lo, hi;
+};
+
+// Rows stroke s reads or writes (s is drawn: its start lies above row H and
+// its end not above row 0).
+inline Span strokeSpan(const HatchRun &run, int s)
 {
+    const int H = run.st->height;
+    const float t = run.l[s] * 2.0f;
+    const int Y = int(run.y0[s]);
+    const int cy = MP_min(MP_max(int(t * 0.5f + run.y0[s]), 0), H - 1);
+    return {MP_max(Y, 0), MP_max(MP_min(Y + int(t), H - 1), cy)};
+}
+
+// Draws stroke s exactly as hatchStrokeTask does once it has taken it.
+inline void drawStroke(const HatchRun &run, int s)
+{
+    const HatchState &st = *run.st;
     const int W = st.width, H = st.height;
     unsigned short *img = st.image;
-    const float t = g_l[j] * 2.0f;
+    const float t = run.l[s] * 2.0f;
     const int u = int(t);
-    const int Y = int(g_y0[j]);
-    const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + g_x0[j]), 0), W - 1);
-    const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
+    const int Y = int(run.y0[s]);
+    const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + run.x0[s]), 0), W - 1);
+    const int cy = MP_min(MP_max(int(t * 0.5f + run.y0[s]), 0), H - 1);
     const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
     const int colour[3] = {cp[0], cp[1], cp[2]};
     const int yEnd = MP_min(Y + u, H - 1);
-    const float x0 = g_x0[j], a = g_a[j], slope = st.slope;
+    const float x0 = run.x0[s], a = run.a[s], slope = st.slope;
     for (int y = MP_max(Y, 0); y < yEnd; ++y) {
         const int k = y - Y;
         const float x = x0 + float(k) * slope;
-        const float s = float(k) / t;
-        const float f = s < 0.8f ? s * 1.25f : 1.0f - (s - 0.8f) * 5.0f;
+        const float sk = float(k) / t;
+        const float f = sk < 0.8f ? sk * 1.25f : 1.0f - (sk - 0.8f) * 5.0f;
         if (!(x >= 0.0f && x < float(W)))
             continue;
         const int J = int(x);
@@ -140,139 +188,262 @@ inline void prefetchLine(const unsigned short *p)
 #endif
 }
 
-// Asks for the pixels stroke j will touch (only a hint: nothing is read).
-inline void prefetchStroke(const HatchState &st, int j)
+// Asks for the pixels stroke s will touch (only a hint: nothing is read).
+inline void prefetchStroke(const HatchRun &run, int s)
 {
+    const HatchState &st = *run.st;
     const int W = st.width, H = st.height;
-    const float t = g_l[j] * 2.0f;
-    const int Y = int(g_y0[j]);
+    const float t = run.l[s] * 2.0f;
+    const int Y = int(run.y0[s]);
     const int yEnd = MP_min(Y + int(t), H - 1);
     for (int y = MP_max(Y, 0); y < yEnd; ++y) {
-        const int J = MP_min(MP_max(int(g_x0[j] + float(y - Y) * st.slope), 0), W - 1);
+        const int J = MP_min(MP_max(int(run.x0[s] + float(y - Y) * st.slope), 0), W - 1);
         const unsigned short *p = st.image + (std::size_t(y) * W + J) * 3;
         prefetchLine(p);
         prefetchLine(p + 5); // the last channel of column J + 1, often the next line
     }
 }
 
-void fastGroupTask(TaskFuncParams job)
+inline void pause()
 {
-    const HatchState &st = *static_cast<const HatchState *>(job.shared);
-    const int first = g_groupStart[job.index], last = g_groupStart[job.index + 1];
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#endif
+}
+
+// An earlier unit whose rows a unit shares, with the last mark seen of it.
+struct Before {
+    int unit, mark;
+};
+
+void runUnit(HatchRun &run, int index, std::vector<Before> &before)
+{
+    HatchUnit &me = run.units[index];
+    before.clear();
+    for (int v = 0; v < index; ++v) {
+        const HatchUnit &o = run.units[v];
+        if (o.rowLo <= me.rowHi && o.rowHi >= me.rowLo) {
+            const int m = o.mark.load(std::memory_order_acquire);
+            if (m != kDone)
+                before.push_back({v, m});
+        }
+    }
     constexpr int kAhead = 2;
-    for (int i = first; i < MP_min(first + kAhead, last); ++i)
-        prefetchStroke(st, g_order[i]);
-    for (int i = first; i < last; ++i) {
-        if (i + kAhead < last)
-            prefetchStroke(st, g_order[i + kAhead]);
-        drawStroke(st, g_order[i]);
+    for (int i = me.first; i < MP_min(me.first + kAhead, me.last); ++i)
+        prefetchStroke(run, run.order[i]);
+    for (int i = me.first; i < me.last; ++i) {
+        if (i + kAhead < me.last)
+            prefetchStroke(run, run.order[i + kAhead]);
+        const int s = run.order[i];
+        const int hi = strokeSpan(run, s).hi;
+        for (std::size_t k = 0; k < before.size();) {
+            Before &b = before[k];
+            if (b.mark <= hi) {
+                const std::atomic<int> &mark = run.units[b.unit].mark;
+                int spins = 0;
+                while ((b.mark = mark.load(std::memory_order_acquire)) <= hi) {
+                    pause();
+                    if (++spins > 256)
+                        std::this_thread::yield();
+                }
+            }
+            if (b.mark == kDone) {
+                b = before.back();
+                before.pop_back();
+            } else {
+                ++k;
+            }
+        }
+        drawStroke(run, s);
+        if (i + 1 < me.last) {
+            const int lo = strokeSpan(run, run.order[i + 1]).lo;
+            if (lo != me.mark.load(std::memory_order_relaxed))
+                me.mark.store(lo, std::memory_order_release);
+        }
+    }
+    me.mark.store(kDone, std::memory_order_release);
+    run.chunkLeft[me.chunk].fetch_sub(1, std::memory_order_release);
+}
+
+// Takes units in order until none is left; `afterUnit` runs after each.
+template <class AfterUnit> void runUnits(HatchRun &run, AfterUnit afterUnit)
+{
+    std::vector<Before> before;
+    for (;;) {
+        const int u = run.next.fetch_add(1, std::memory_order_relaxed);
+        if (u >= run.unitCount)
+            return;
+        runUnit(run, u, before);
+        afterUnit();
     }
 }
 
-// Draws the n strokes of the chunk with B bands, as the B band tasks and the
-// final task of the plain form would.
-void drawChunkFast(HatchState &st, int n, int B, MP_Params *params)
+void unitWorkerTask(TaskFuncParams job)
 {
-    const int H = st.height;
+    runUnits(*static_cast<HatchRun *>(job.shared), [] {});
+}
+
+// Draws all C - 1 strokes as the plain chunk loop does, with the same random
+// draws in the same order. Returns false, before any draw, when its lists
+// cannot be had (the plain loop then runs).
+bool drawFast(HatchState &st, int C, int B, float Lb, float strength, MP_Params *params)
+{
+    const int W = st.width, H = st.height;
+    // The chunks of the plain loop: chunk c starts at stroke c x kChunk and
+    // has chunkSize[c] strokes.
+    std::vector<int> chunkSize;
+    std::size_t total = 0;
+    for (int o = 0; o < C; o += kChunk) {
+        const int r = o + kChunk < C ? o + kChunk : C - 1;
+        if (r - o <= 0)
+            break;
+        chunkSize.push_back(r - o);
+        total += std::size_t(r - o);
+    }
+    const int chunks = int(chunkSize.size());
+    std::unique_ptr<float[]> strokes(new (std::nothrow) float[total * 4 + 1]);
+    std::unique_ptr<int[]> order(new (std::nothrow) int[total + 1]);
+    std::unique_ptr<int[]> group(new (std::nothrow) int[total + 1]);
+    std::unique_ptr<std::atomic<int>[]> chunkLeft(new (std::nothrow) std::atomic<int>[std::size_t(chunks) + 1]);
+    std::unique_ptr<int[]> cover(new (std::nothrow) int[std::size_t(H) + 1]);
+    std::unique_ptr<int[]> clusterOf(new (std::nothrow) int[std::size_t(H)]);
+    if (!strokes || !order || !group || !chunkLeft || !cover || !clusterOf)
+        return false;
+    HatchRun run;
+    run.st = &st;
+    float *y0 = strokes.get(), *x0 = y0 + total, *a = x0 + total, *l = a + total;
+    run.y0 = y0;
+    run.x0 = x0;
+    run.a = a;
+    run.l = l;
+    run.order = order.get();
+    run.chunkLeft = chunkLeft.get();
+    std::size_t base = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int o = c * kChunk, n = chunkSize[std::size_t(c)], r = o + n;
+        for (int j = 0; j < n; ++j) {
+            const std::size_t i = base + std::size_t(j);
+            y0[i] = (float(j) / float(r - o + 1) * 1.4f - 0.2f) * float(H);
+            x0[i] = (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 1.2f - 0.1f) * float(W);
+            a[i] = float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.4f * strength;
+            l[i] = MP_maxf(1.0f, (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.5f + 0.5f) * Lb);
+        }
+        base += std::size_t(n);
+    }
+
     int bandStart[4], bandEnd[4];
     for (int b = 0; b < B; ++b) {
         bandStart[b] = MP_max(int(std::int64_t(b) * H / B), 0);
         bandEnd[b] = MP_min(int(std::int64_t(b + 1) * H / B), H);
     }
-    // The rows each final-task stroke reads or writes, as a span [lo, hi].
-    static std::vector<int> cover;
-    cover.assign(std::size_t(H) + 1, 0);
-    bool anyFinal = false;
-    for (int j = 0; j < n; ++j) {
-        const float t = g_l[j] * 2.0f;
-        const int u = int(t);
-        const int Y = int(g_y0[j]);
-        int g = kNone;
-        for (int b = 0; b < B; ++b)
-            if (Y >= bandStart[b] && Y + u < bandEnd[b]) {
-                g = b;
-                break;
+    // Units, chunk by chunk: the bands, then the final task's clusters from
+    // the top down. group[i] is the stroke's unit within its chunk (-1: not
+    // drawn).
+    std::vector<HatchUnit> units;
+    std::vector<int> counts;
+    int placed = 0;
+    base = 0;
+    for (int c = 0; c < chunks; ++c) {
+        const int n = chunkSize[std::size_t(c)];
+        std::fill(cover.get(), cover.get() + H + 1, 0);
+        bool anyFinal = false;
+        for (int j = 0; j < n; ++j) {
+            const std::size_t i = base + std::size_t(j);
+            const int u = int(l[i] * 2.0f);
+            const int Y = int(y0[i]);
+            int g = -1;
+            for (int b = 0; b < B; ++b)
+                if (Y >= bandStart[b] && Y + u < bandEnd[b]) {
+                    g = b;
+                    break;
+                }
+            if (g < 0 && Y >= -H && Y + u < 2 * H)
+                g = B;
+            if (Y >= H || Y + u < 0)
+                g = -1; // taken, nothing drawn
+            group[i] = g;
+            if (g == B) {
+                const Span sp = strokeSpan(run, int(i));
+                ++cover[std::size_t(sp.lo)];
+                --cover[std::size_t(sp.hi) + 1];
+                anyFinal = true;
             }
-        if (g == kNone && Y >= -H && Y + u < 2 * H)
-            g = B;
-        g_state[j] = g == kNone ? 0xFFFF : 0;
-        if (g != kNone && (Y >= H || Y + u < 0))
-            g = kNone; // taken, nothing to draw
-        g_group[j] = g;
-        if (g == B) {
-            const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
-            const int lo = MP_min(MP_max(Y, 0), cy);
-            const int hi = MP_max(MP_min(Y + u, H - 1), cy);
-            ++cover[std::size_t(lo)];
-            --cover[std::size_t(hi) + 1];
-            anyFinal = true;
         }
-    }
-    // Clusters: runs of rows covered by final-task spans. Cluster c goes to
-    // final task c * F / clusters, so every cluster stays in one task.
-    static std::vector<int> cluster; // per row: its cluster, or -1
-    int clusters = 0;
-    if (anyFinal) {
-        cluster.assign(std::size_t(H), -1);
-        int depth = 0;
-        bool open = false;
-        for (int y = 0; y < H; ++y) {
-            depth += cover[std::size_t(y)];
-            if (depth > 0) {
-                if (!open)
+        int clusters = 0;
+        if (anyFinal) {
+            int depth = 0;
+            for (int y = 0; y < H; ++y) {
+                const bool was = depth > 0;
+                depth += cover[std::size_t(y)];
+                if (depth > 0 && !was)
                     ++clusters;
-                open = true;
-                cluster[std::size_t(y)] = clusters - 1;
-            } else {
-                open = false;
+                clusterOf[std::size_t(y)] = clusters - 1;
             }
         }
-    }
-    const int F = MP_max(1, MP_min(MP_min(clusters, 64), MP_UI_GetThreadCount()));
-    int counts[4 + 64 + 1] = {};
-    for (int j = 0; j < n; ++j) {
-        int g = g_group[j];
-        if (g == B) {
-            const float t = g_l[j] * 2.0f;
-            const int Y = int(g_y0[j]);
-            const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
-            const int lo = MP_min(MP_max(Y, 0), cy);
-            g = B + int(std::int64_t(cluster[std::size_t(lo)]) * F / clusters);
-            g_group[j] = g;
+        const int groups = B + clusters;
+        counts.assign(std::size_t(groups), 0);
+        for (int j = 0; j < n; ++j) {
+            const std::size_t i = base + std::size_t(j);
+            if (group[i] == B)
+                group[i] = B + clusterOf[std::size_t(strokeSpan(run, int(i)).lo)];
+            if (group[i] >= 0)
+                ++counts[std::size_t(group[i])];
         }
-        if (g != kNone)
-            ++counts[g];
+        const std::size_t firstUnit = units.size();
+        std::vector<int> unitOf(std::size_t(groups), -1);
+        for (int g = 0; g < groups; ++g) {
+            if (counts[std::size_t(g)] == 0)
+                continue;
+            unitOf[std::size_t(g)] = int(units.size());
+            HatchUnit &u = units.emplace_back();
+            u.chunk = c;
+            u.first = u.last = placed;
+            placed += counts[std::size_t(g)];
+            u.rowLo = H;
+            u.rowHi = -1;
+        }
+        for (int j = 0; j < n; ++j) {
+            const std::size_t i = base + std::size_t(j);
+            if (group[i] < 0)
+                continue;
+            HatchUnit &u = units[std::size_t(unitOf[std::size_t(group[i])])];
+            const Span sp = strokeSpan(run, int(i));
+            if (u.first == u.last)
+                u.mark.store(sp.lo, std::memory_order_relaxed);
+            u.rowLo = MP_min(u.rowLo, sp.lo);
+            u.rowHi = MP_max(u.rowHi, sp.hi);
+            order[std::size_t(u.last++)] = int(i);
+        }
+        chunkLeft[c].store(int(units.size() - firstUnit), std::memory_order_relaxed);
+        base += std::size_t(n);
     }
-    const int groups = B + F;
-    g_groupStart[0] = 0;
-    for (int g = 0; g < groups; ++g)
-        g_groupStart[g + 1] = g_groupStart[g] + counts[g];
-    int fill[4 + 64 + 1];
-    for (int g = 0; g < groups; ++g)
-        fill[g] = g_groupStart[g];
-    for (int j = 0; j < n; ++j)
-        if (g_group[j] != kNone)
-            g_order[fill[g_group[j]]++] = j;
+    run.units = units.data();
+    run.unitCount = int(units.size());
+    run.next.store(0, std::memory_order_relaxed);
 
+    // Progress as the plain loop reports it, chunk by chunk, from this thread.
+    int reported = 0;
+    auto report = [&](bool all) {
+        for (; reported < chunks; ++reported) {
+            if (!all && chunkLeft[reported].load(std::memory_order_acquire) > 0)
+                return;
+            MP_reportOperatorProgress(float(reported * kChunk) / float(C));
+        }
+    };
     TaskFuncParams job{};
-    job.shared = &st;
+    job.shared = &run;
     job.params = params;
-    job.count = groups;
-    for (int b = 0; b < B; ++b) {
-        job.index = b;
-        job.ystart = bandStart[b];
-        job.yend = bandEnd[b];
-        if (g_groupStart[b + 1] > g_groupStart[b])
-            runWorkerTask(&fastGroupTask, &job);
+    const int workers = MP_min(MP_UI_GetThreadCount(), run.unitCount);
+    job.count = workers;
+    for (int w = 1; w < workers; ++w) {
+        job.index = w;
+        runWorkerTask(&unitWorkerTask, &job);
     }
+    report(false);
+    runUnits(run, [&] { report(false); });
     waitWorkerTasks();
-
-    for (int g = B; g < groups; ++g) {
-        job.index = g;
-        if (g_groupStart[g + 1] > g_groupStart[g])
-            runWorkerTask(&fastGroupTask, &job);
-    }
-    waitWorkerTasks();
+    report(true);
+    return true;
 }
 
 } // namespace
@@ -303,42 +474,39 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
 
     MP_setRandomSeed(305419896u);
     const int C = int(float(H + W) * 250.0f * q);
-    for (int o = 0; o < C; o += kChunk) {
-        const int r = o + kChunk < C ? o + kChunk : C - 1;
-        const int n = r - o;
-        if (n <= 0)
-            break;
-        for (int j = 0; j < n; ++j) {
-            g_y0[j] = (float(j) / float(r - o + 1) * 1.4f - 0.2f) * float(H);
-            g_x0[j] = (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 1.2f - 0.1f) * float(W);
-            g_a[j] = float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.4f * strength;
-            g_l[j] = MP_maxf(1.0f, (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.5f + 0.5f) * Lb);
-            g_state[j] = 0xFFFF;
-        }
-        st.strokes = n;
-        if (MP_fastPaths()) {
-            drawChunkFast(st, n, B, params);
-            MP_reportOperatorProgress(float(o) / float(C));
-            continue;
-        }
-        TaskFuncParams job{};
-        job.shared = &st;
-        job.params = params;
-        job.count = B;
-        for (int b = 0; b < B; ++b) {
-            job.index = b;
-            job.ystart = MP_max(int(std::int64_t(b) * H / B), 0);
-            job.yend = MP_min(int(std::int64_t(b + 1) * H / B), H);
+    if (!(MP_fastPaths() && drawFast(st, C, B, Lb, strength, params))) {
+        for (int o = 0; o < C; o += kChunk) {
+            const int r = o + kChunk < C ? o + kChunk : C - 1;
+            const int n = r - o;
+            if (n <= 0)
+                break;
+            for (int j = 0; j < n; ++j) {
+                g_y0[j] = (float(j) / float(r - o + 1) * 1.4f - 0.2f) * float(H);
+                g_x0[j] = (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 1.2f - 0.1f) * float(W);
+                g_a[j] = float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.4f * strength;
+                g_l[j] = MP_maxf(1.0f, (float(MP_getRandom() & 0x7FFF) * (1.0f / 32768.0f) * 0.5f + 0.5f) * Lb);
+                g_state[j] = 0xFFFF;
+            }
+            st.strokes = n;
+            TaskFuncParams job{};
+            job.shared = &st;
+            job.params = params;
+            job.count = B;
+            for (int b = 0; b < B; ++b) {
+                job.index = b;
+                job.ystart = MP_max(int(std::int64_t(b) * H / B), 0);
+                job.yend = MP_min(int(std::int64_t(b + 1) * H / B), H);
+                runWorkerTask(&hatchStrokeTask, &job);
+            }
+            waitWorkerTasks();
+            job.index = 0;
+            job.count = 1;
+            job.ystart = -H;
+            job.yend = 2 * H;
             runWorkerTask(&hatchStrokeTask, &job);
+            waitWorkerTasks();
+            MP_reportOperatorProgress(float(o) / float(C));
         }
-        waitWorkerTasks();
-        job.index = 0;
-        job.count = 1;
-        job.ystart = -H;
-        job.yend = 2 * H;
-        runWorkerTask(&hatchStrokeTask, &job);
-        waitWorkerTasks();
-        MP_reportOperatorProgress(float(o) / float(C));
     }
     st.strokes = 0;
     if (needsBlend(st) && !stopped()) {
