@@ -12,6 +12,7 @@
 #include "MP_dispatch.h"
 #include "MP_fastpaths.h"
 #include "MP_jobs.h"
+#include "MP_simdrows.h"
 
 #include <algorithm>
 #include <atomic>
@@ -177,6 +178,66 @@ inline void drawStroke(const HatchRun &run, int s)
     }
 }
 
+// The blend of one row of a stroke: weight N for column J, N2 for J + 1.
+inline void blendRow(unsigned short *p, const int colour[3], int N, int N2, bool right)
+{
+    for (int c = 0; c < 3; ++c)
+        p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
+    if (right)
+        for (int c = 0; c < 3; ++c)
+            p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
+}
+
+#if MP_HAVE_AVX2_TARGET
+// drawStroke with the weights of eight rows at a time (each lane the plain
+// row's operations in their order); the blends stay one row at a time, as
+// the rows' pixels lie far apart.
+MP_TARGET_AVX2 void drawStrokeAvx2(const HatchRun &run, int s)
+{
+    const HatchState &st = *run.st;
+    const int W = st.width, H = st.height;
+    unsigned short *img = st.image;
+    const float t = run.l[s] * 2.0f;
+    const int u = int(t);
+    const int Y = int(run.y0[s]);
+    const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + run.x0[s]), 0), W - 1);
+    const int cy = MP_min(MP_max(int(t * 0.5f + run.y0[s]), 0), H - 1);
+    const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
+    const int colour[3] = {cp[0], cp[1], cp[2]};
+    const int yEnd = MP_min(Y + u, H - 1);
+    const __m256 x0 = _mm256_set1_ps(run.x0[s]), a = _mm256_set1_ps(run.a[s]), slope = _mm256_set1_ps(st.slope);
+    const __m256 tv = _mm256_set1_ps(t), one = _mm256_set1_ps(1.0f), width = _mm256_set1_ps(float(W));
+    const __m256 k08 = _mm256_set1_ps(0.8f), k125 = _mm256_set1_ps(1.25f), k5 = _mm256_set1_ps(5.0f);
+    const __m256 k16383 = _mm256_set1_ps(16383.0f);
+    alignas(32) int Js[8], Ns[8], N2s[8], ok[8];
+    for (int y0 = MP_max(Y, 0); y0 < yEnd; y0 += 8) {
+        const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(y0 - Y), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+        const __m256 kf = _mm256_cvtepi32_ps(k);
+        const __m256 x = _mm256_add_ps(x0, _mm256_mul_ps(kf, slope));
+        const __m256 sk = _mm256_div_ps(kf, tv);
+        const __m256 f = _mm256_blendv_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(sk, k08), k5)),
+                                          _mm256_mul_ps(sk, k125), _mm256_cmp_ps(sk, k08, _CMP_LT_OQ));
+        const __m256 inside =
+            _mm256_and_ps(_mm256_cmp_ps(x, _mm256_setzero_ps(), _CMP_GE_OQ), _mm256_cmp_ps(x, width, _CMP_LT_OQ));
+        const __m256i J = _mm256_cvttps_epi32(x);
+        const __m256 n = _mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, _mm256_sub_ps(x, _mm256_cvtepi32_ps(J))), a), f);
+        const __m256i N = _mm256_cvttps_epi32(_mm256_mul_ps(n, k16383));
+        const __m256i N2 = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(_mm256_sub_ps(one, n), a), f), k16383));
+        _mm256_store_si256(reinterpret_cast<__m256i *>(Js), J);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(Ns), N);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(N2s), N2);
+        _mm256_store_si256(reinterpret_cast<__m256i *>(ok), _mm256_castps_si256(inside));
+        const int rows = MP_min(8, yEnd - y0);
+        for (int r = 0; r < rows; ++r) {
+            if (!ok[r])
+                continue;
+            const int Jr = Js[r];
+            blendRow(img + (std::size_t(y0 + r) * W + Jr) * 3, colour, Ns[r], N2s[r], Jr + 1 < W);
+        }
+    }
+}
+#endif
+
 // The compiler drops a loop of __builtin_prefetch that has no other effect,
 // so on x86 the hint is written out.
 inline void prefetchLine(const unsigned short *p)
@@ -229,6 +290,7 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
         }
     }
     constexpr int kAhead = 2;
+    const bool avx2 = MP_cpuHasAvx2();
     for (int i = me.first; i < MP_min(me.first + kAhead, me.last); ++i)
         prefetchStroke(run, run.order[i]);
     for (int i = me.first; i < me.last; ++i) {
@@ -254,7 +316,12 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
                 ++k;
             }
         }
-        drawStroke(run, s);
+#if MP_HAVE_AVX2_TARGET
+        if (avx2)
+            drawStrokeAvx2(run, s);
+        else
+#endif
+            drawStroke(run, s);
         if (i + 1 < me.last) {
             const int lo = strokeSpan(run, run.order[i + 1]).lo;
             if (lo != me.mark.load(std::memory_order_relaxed))
