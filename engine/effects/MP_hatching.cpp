@@ -525,9 +525,16 @@ int MP_calcPixelHatching(int width, int height, unsigned short *src, unsigned sh
     auto *copy = static_cast<unsigned short *>(MP_getScratchBuffer(std::int64_t(bytes)));
     if (!copy)
         return -1;
-    std::memcpy(copy, src, bytes);
-    if (dst != src)
-        std::memcpy(dst, src, bytes);
+    if (MP_fastPaths()) {
+        // One core reaches only part of the memory bandwidth.
+        MP_copyInBands(copy, src, bytes, MP_UI_GetThreadCount());
+        if (dst != src)
+            MP_copyInBands(dst, src, bytes, MP_UI_GetThreadCount());
+    } else {
+        std::memcpy(copy, src, bytes);
+        if (dst != src)
+            std::memcpy(dst, src, bytes);
+    }
     HatchState &st = g_hatch;
     begin(st, width, height, copy, dst, params, 4, 5);
     st.image = dst;
