@@ -41,11 +41,44 @@ HatchState g_hatch;
 float g_y0[kChunk], g_x0[kChunk], g_a[kChunk], g_l[kChunk];
 int g_state[kChunk];
 
+// Draws a stroke its task has taken (one that starts above row H and does
+// not end above row 0) into img: its colour from the pixel at its middle,
+// then row by row the two columns around its path.
+inline void drawTakenStroke(unsigned short *img, int W, int H, float slope, float y0, float x0, float a, float l)
+{
+    const float t = l * 2.0f;
+    const int u = int(t);
+    const int Y = int(y0);
+    const int cx = MP_min(MP_max(int(t * slope * 0.5f + x0), 0), W - 1);
+    const int cy = MP_min(MP_max(int(t * 0.5f + y0), 0), H - 1);
+    const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
+    const int colour[3] = {cp[0], cp[1], cp[2]};
+    const int yEnd = MP_min(Y + u, H - 1);
+    for (int y = Y; y < yEnd; ++y) {
+        const int k = y - Y;
+        const float x = x0 + float(k) * slope;
+        const float s = float(k) / t;
+        const float f = s < 0.8f ? s * 1.25f : 1.0f - (s - 0.8f) * 5.0f;
+        if (!(x >= 0.0f && x < float(W)) || y < 0)
+            continue;
+        const int J = int(x);
+        const float n = (1.0f - (x - float(J))) * a * f;
+        const int N = int(n * 16383.0f);
+        unsigned short *p = img + (std::size_t(y) * W + J) * 3;
+        for (int c = 0; c < 3; ++c)
+            p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
+        if (J + 1 < W) {
+            const int N2 = int((1.0f - n) * a * f * 16383.0f);
+            for (int c = 0; c < 3; ++c)
+                p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
+        }
+    }
+}
+
 void hatchStrokeTask(TaskFuncParams job)
 {
     const HatchState &st = *static_cast<const HatchState *>(job.shared);
     const int W = st.width, H = st.height;
-    unsigned short *img = st.image;
     for (int j = 0; j < st.strokes; ++j) {
         if (g_state[j] != 0xFFFF)
             continue;
@@ -57,30 +90,7 @@ void hatchStrokeTask(TaskFuncParams job)
         g_state[j] = 0;
         if (Y >= H || Y + u < 0)
             continue;
-        const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + g_x0[j]), 0), W - 1);
-        const int cy = MP_min(MP_max(int(t * 0.5f + g_y0[j]), 0), H - 1);
-        const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
-        const int colour[3] = {cp[0], cp[1], cp[2]};
-        const int yEnd = MP_min(Y + u, H - 1);
-        for (int y = Y; y < yEnd; ++y) {
-            const int k = y - Y;
-            const float x = g_x0[j] + float(k) * st.slope;
-            const float s = float(k) / t;
-            const float f = s < 0.8f ? s * 1.25f : 1.0f - (s - 0.8f) * 5.0f;
-            if (!(x >= 0.0f && x < float(W)) || y < 0)
-                continue;
-            const int J = int(x);
-            const float n = (1.0f - (x - float(J))) * g_a[j] * f;
-            const int N = int(n * 16383.0f);
-            unsigned short *p = img + (std::size_t(y) * W + J) * 3;
-            for (int c = 0; c < 3; ++c)
-                p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
-            if (J + 1 < W) {
-                const int N2 = int((1.0f - n) * g_a[j] * f * 16383.0f);
-                for (int c = 0; c < 3; ++c)
-                    p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
-            }
-        }
+        drawTakenStroke(st.image, W, H, st.slope, g_y0[j], g_x0[j], g_a[j], g_l[j]);
     }
 }
 
@@ -140,42 +150,6 @@ inline Span strokeSpan(const HatchRun &run, int s)
     const int Y = int(run.y0[s]);
     const int cy = MP_min(MP_max(int(t * 0.5f + run.y0[s]), 0), H - 1);
     return {MP_max(Y, 0), MP_max(MP_min(Y + int(t), H - 1), cy)};
-}
-
-// Draws stroke s exactly as hatchStrokeTask does once it has taken it.
-inline void drawStroke(const HatchRun &run, int s)
-{
-    const HatchState &st = *run.st;
-    const int W = st.width, H = st.height;
-    unsigned short *img = st.image;
-    const float t = run.l[s] * 2.0f;
-    const int u = int(t);
-    const int Y = int(run.y0[s]);
-    const int cx = MP_min(MP_max(int(t * st.slope * 0.5f + run.x0[s]), 0), W - 1);
-    const int cy = MP_min(MP_max(int(t * 0.5f + run.y0[s]), 0), H - 1);
-    const unsigned short *cp = img + (std::size_t(cy) * W + cx) * 3;
-    const int colour[3] = {cp[0], cp[1], cp[2]};
-    const int yEnd = MP_min(Y + u, H - 1);
-    const float x0 = run.x0[s], a = run.a[s], slope = st.slope;
-    for (int y = MP_max(Y, 0); y < yEnd; ++y) {
-        const int k = y - Y;
-        const float x = x0 + float(k) * slope;
-        const float sk = float(k) / t;
-        const float f = sk < 0.8f ? sk * 1.25f : 1.0f - (sk - 0.8f) * 5.0f;
-        if (!(x >= 0.0f && x < float(W)))
-            continue;
-        const int J = int(x);
-        const float n = (1.0f - (x - float(J))) * a * f;
-        const int N = int(n * 16383.0f);
-        unsigned short *p = img + (std::size_t(y) * W + J) * 3;
-        for (int c = 0; c < 3; ++c)
-            p[c] = (unsigned short)MP_clamp((colour[c] * N + int(p[c]) * (16383 - N)) >> 14, 0, 65535);
-        if (J + 1 < W) {
-            const int N2 = int((1.0f - n) * a * f * 16383.0f);
-            for (int c = 0; c < 3; ++c)
-                p[3 + c] = (unsigned short)MP_clamp((int(p[3 + c]) * (16383 - N2) + colour[c] * N2) >> 14, 0, 65535);
-        }
-    }
 }
 
 // The blend of one row of a stroke: weight N for column J, N2 for J + 1.
@@ -321,7 +295,8 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
             drawStrokeAvx2(run, s);
         else
 #endif
-            drawStroke(run, s);
+            drawTakenStroke(run.st->image, run.st->width, run.st->height, run.st->slope, run.y0[s], run.x0[s], run.a[s],
+                            run.l[s]);
         if (i + 1 < me.last) {
             const int lo = strokeSpan(run, run.order[i + 1]).lo;
             if (lo != me.mark.load(std::memory_order_relaxed))
