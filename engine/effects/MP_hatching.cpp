@@ -41,9 +41,9 @@ HatchState g_hatch;
 float g_y0[kChunk], g_x0[kChunk], g_a[kChunk], g_l[kChunk];
 int g_state[kChunk];
 
-// Draws a stroke its task has taken (one that starts above row H and does
-// not end above row 0) into img: its colour from the pixel at its middle,
-// then row by row the two columns around its path.
+// Draws a stroke its task has taken and that reaches the picture (start row
+// Y below H, end row Y + u not above 0) into img: its colour from the pixel
+// at its middle, then row by row the two columns around its path.
 inline void drawTakenStroke(unsigned short *img, int W, int H, float slope, float y0, float x0, float a, float l)
 {
     const float t = l * 2.0f;
@@ -103,8 +103,8 @@ void hatchStrokeTask(TaskFuncParams job)
 // overlapping row spans that never meet each other. Each band and each
 // cluster of each chunk is a unit; the units, taken in the order the plain
 // form runs them, are handed out one at a time to the workers. Within a unit
-// the strokes keep their index order, and their spans only move down, so a
-// unit can tell how far up its rows are finished; before a stroke is drawn,
+// the strokes keep their index order, and their spans only move down (a
+// chunk's start rows grow with the index), so a unit can tell how far up its rows are finished; before a stroke is drawn,
 // every earlier unit whose rows it shares has finished the rows the stroke
 // touches. A later chunk thus follows an earlier one down the picture instead
 // of waiting for all of it. A stroke also touches a new cache line on every
@@ -137,12 +137,12 @@ struct HatchRun {
     std::atomic<int> *chunkLeft = nullptr; // units of each chunk still running
     alignas(64) std::atomic<int> next{0};   // first unit not handed out
 };
+
 struct Span {
     int lo, hi;
 };
 
-// Rows stroke s reads or writes (s is drawn: its start lies above row H and
-// its end not above row 0).
+// Rows stroke s reads or writes (s reaches the picture).
 inline Span strokeSpan(const HatchRun &run, int s)
 {
     const int H = run.st->height;
@@ -163,7 +163,7 @@ inline void blendRow(unsigned short *p, const int colour[3], int N, int N2, bool
 }
 
 #if MP_HAVE_AVX2_TARGET
-// drawStroke with the weights of eight rows at a time (each lane the plain
+// drawTakenStroke with the weights of eight rows at a time (each lane the plain
 // row's operations in their order); the blends stay one row at a time, as
 // the rows' pixels lie far apart.
 MP_TARGET_AVX2 void drawStrokeAvx2(const HatchRun &run, int s)
@@ -184,8 +184,8 @@ MP_TARGET_AVX2 void drawStrokeAvx2(const HatchRun &run, int s)
     const __m256 k08 = _mm256_set1_ps(0.8f), k125 = _mm256_set1_ps(1.25f), k5 = _mm256_set1_ps(5.0f);
     const __m256 k16383 = _mm256_set1_ps(16383.0f);
     alignas(32) int Js[8], Ns[8], N2s[8], ok[8];
-    for (int y0 = MP_max(Y, 0); y0 < yEnd; y0 += 8) {
-        const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(y0 - Y), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    for (int yb = MP_max(Y, 0); yb < yEnd; yb += 8) {
+        const __m256i k = _mm256_add_epi32(_mm256_set1_epi32(yb - Y), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
         const __m256 kf = _mm256_cvtepi32_ps(k);
         const __m256 x = _mm256_add_ps(x0, _mm256_mul_ps(kf, slope));
         const __m256 sk = _mm256_div_ps(kf, tv);
@@ -201,12 +201,12 @@ MP_TARGET_AVX2 void drawStrokeAvx2(const HatchRun &run, int s)
         _mm256_store_si256(reinterpret_cast<__m256i *>(Ns), N);
         _mm256_store_si256(reinterpret_cast<__m256i *>(N2s), N2);
         _mm256_store_si256(reinterpret_cast<__m256i *>(ok), _mm256_castps_si256(inside));
-        const int rows = MP_min(8, yEnd - y0);
+        const int rows = MP_min(8, yEnd - yb);
         for (int r = 0; r < rows; ++r) {
             if (!ok[r])
                 continue;
             const int Jr = Js[r];
-            blendRow(img + (std::size_t(y0 + r) * W + Jr) * 3, colour, Ns[r], N2s[r], Jr + 1 < W);
+            blendRow(img + (std::size_t(yb + r) * W + Jr) * 3, colour, Ns[r], N2s[r], Jr + 1 < W);
         }
     }
 }
@@ -235,11 +235,12 @@ inline void prefetchStroke(const HatchRun &run, int s)
         const int J = MP_min(MP_max(int(run.x0[s] + float(y - Y) * st.slope), 0), W - 1);
         const unsigned short *p = st.image + (std::size_t(y) * W + J) * 3;
         prefetchLine(p);
-        prefetchLine(p + 5); // the last channel of column J + 1, often the next line
+        if (J + 1 < W)
+            prefetchLine(p + 5); // the last channel of column J + 1, often on the next line
     }
 }
 
-inline void pause()
+inline void spinPause()
 {
 #if defined(__x86_64__) || defined(__i386__)
     __builtin_ia32_pause();
@@ -251,6 +252,8 @@ struct Before {
     int unit, mark;
 };
 
+// Draws the strokes of unit `index` in order, each once the earlier units
+// sharing its rows have moved past them, and keeps the unit's mark.
 void runUnit(HatchRun &run, int index, std::vector<Before> &before)
 {
     HatchUnit &me = run.units[index];
@@ -278,7 +281,7 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
                 const std::atomic<int> &mark = run.units[b.unit].mark;
                 int spins = 0;
                 while ((b.mark = mark.load(std::memory_order_acquire)) <= hi) {
-                    pause();
+                    spinPause();
                     if (++spins > 256)
                         std::this_thread::yield();
                 }
@@ -307,7 +310,10 @@ void runUnit(HatchRun &run, int index, std::vector<Before> &before)
     run.chunkLeft[me.chunk].fetch_sub(1, std::memory_order_release);
 }
 
-// Takes units in order until none is left; `afterUnit` runs after each.
+// Takes units in order until none is left; `afterUnit` runs after each. A
+// unit waits only for earlier ones, and those have all been handed out to
+// workers that draw nothing else meanwhile, so the earliest unfinished unit
+// always moves on, however few workers run.
 template <class AfterUnit> void runUnits(HatchRun &run, AfterUnit afterUnit)
 {
     std::vector<Before> before;
