@@ -2,6 +2,7 @@
 #include "EffectsTestUtil.h"
 
 #include "effects/MP_effects.h"
+#include "engine/MP_fastpaths.h"
 #include "engine/MP_limits.h"
 
 #include <cstdint>
@@ -154,6 +155,42 @@ TEST_F(Effects, HatchingDependsOnAtMostFourBandsAndNeedsItsCopy)
     Image img = src;
     EXPECT_EQ(run("MP_calcPixelHatching", w, h, img, p), -1);
     EXPECT_EQ(img, src);
+}
+
+TEST_F(Effects, HatchingFastDrawingGivesThePlainPicture)
+{
+    // Sizes from a pixel to several stroke chunks (301 x 211 at full density),
+    // odd, tall and flat ones; short strokes that stay inside their bands and
+    // long ones whose spans join across every border; each drawing band count
+    // and more threads than bands; a blend over the copy.
+    const struct {
+        int w, h;
+    } pictures[] = {{1, 1}, {2, 1}, {1, 40}, {40, 1}, {7, 3}, {61, 33}, {9, 263}, {301, 211}};
+    const struct {
+        float density, length, direction, strength, opacity;
+    } settings[] = {{0.495f, 0.7f, 0.28f, 0.5f, 100.0f}, {1.0f, 1.0f, 0.5f, 1.0f, 100.0f},
+                    {1.0f, 0.05f, 0.0f, 1.0f, 100.0f},   {0.3f, 0.3f, 1.0f, 0.2f, 100.0f},
+                    {0.6f, 0.8f, 0.9f, 0.8f, 60.0f}};
+    for (const auto &pic : pictures) {
+        const Image src = noise(pic.w, pic.h, 777u + unsigned(pic.h));
+        for (const auto &s : settings)
+            for (int threads : {1, 3, 4, 8}) {
+                MP_resetSettings(threads, 1920, 1080);
+                MP_Params p = hatchParams(s.direction);
+                p.p[0][0] = s.density;
+                p.p[1][0] = s.length;
+                p.p[3][0] = s.strength;
+                p.p[4][1] = s.opacity;
+                Image fast = src, plain = src;
+                MP_setFastPaths(true);
+                ASSERT_EQ(run("MP_calcPixelHatching", pic.w, pic.h, fast, p), 0);
+                MP_setFastPaths(false);
+                ASSERT_EQ(run("MP_calcPixelHatching", pic.w, pic.h, plain, p), 0);
+                MP_setFastPaths(true);
+                ASSERT_EQ(fast, plain) << pic.w << " x " << pic.h << " threads " << threads << " density "
+                                       << s.density << " length " << s.length << " direction " << s.direction;
+            }
+    }
 }
 
 } // namespace effects_test
