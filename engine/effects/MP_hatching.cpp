@@ -80,12 +80,14 @@ void hatchStrokeTask(TaskFuncParams job)
     const HatchState &st = *static_cast<const HatchState *>(job.shared);
     const int W = st.width, H = st.height;
     for (int j = 0; j < st.strokes; ++j) {
-        if (g_state[j] != 0xFFFF)
-            continue;
         const float t = g_l[j] * 2.0f;
         const int u = int(t);
         const int Y = int(g_y0[j]);
+        // Only the band that holds the stroke wholly looks at its state: the
+        // bands run at once, and another band's task must not read it.
         if (Y < job.ystart || Y + u >= job.yend)
+            continue;
+        if (g_state[j] != 0xFFFF)
             continue;
         g_state[j] = 0;
         if (Y >= H || Y + u < 0)
