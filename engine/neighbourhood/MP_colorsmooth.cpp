@@ -4,6 +4,7 @@
 // The sky smoothing runs the same top, tables and masked worker.
 #include "MP_colorsmooth.h"
 
+#include "MP_bilateraltile.h"
 #include "MP_nbhwindowframe.h"
 #include "MP_smoothcontrast.h"
 
@@ -16,6 +17,34 @@ using namespace mp_nbhsmooth;
 constexpr int kLayerRow = 3;
 constexpr int kGeometryRow = 4;
 
+// The pixel's result from its window sums: the bilateral mean held back by
+// the weighted power of the luminance differences, gated by how close the
+// direction of the colour sums lies to the target's.
+template <GateIndex Gate, bool Masked>
+inline void finish(float sw, float sp, float sr, float sg, float sb, const MP_float3 &o, const unsigned short *c,
+                   unsigned short *out, float t, const MP_FamilyState &st, const MP_float3 &target)
+{
+    if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    const float hb = sp / sw;
+    const float f = kInv65535 / sw;
+    const MP_float3 sm = {(1.0f - hb) * (sr * f) + hb * o.x, (1.0f - hb) * (sg * f) + hb * o.y,
+                          (1.0f - hb) * (sb * f) + hb * o.z};
+    const MP_float3 n = MP_normalizeFloat3(sr + 0.001f, sg + 0.001f, sb + 0.001f);
+    const float dev = fabsf(target.x - n.x) + fabsf(target.y - n.y) + fabsf(target.z - n.z);
+    const float position = Gate == GateIndex::Sky ? (3.0f - dev) * 21845.0f : (1.0f - dev * 0.33333f) * 65535.0f;
+    const float g = MP_curveTable[MP_clamp(mp_nbh::safeTrunc(position), 0, 65535)];
+    const MP_float3 r = {sm.x * g + (1.0f - g) * o.x, sm.y * g + (1.0f - g) * o.y, sm.z * g + (1.0f - g) * o.z};
+    if (Masked)
+        mp_nbh::blendAndStore(o, r, t, st.layerMode, st.layerOpacity, out);
+    else
+        mp_nbh::storePixel(out, r);
+}
+
 template <GateIndex Gate, bool Masked>
 void rows(const TaskFuncParams &job)
 {
@@ -24,6 +53,24 @@ void rows(const TaskFuncParams &job)
     const MP_float3 target = MP_normalizeFloat3(st.targetColour[0] + 0.001f, st.targetColour[1] + 0.001f,
                                                 st.targetColour[2] + 0.001f);
     const int w = st.width;
+#if MP_HAVE_AVX2_TARGET
+    // Eight pixels at a time with the sums of the per-pixel walk below.
+    if (!st.panorama && MP_fastPaths() && MP_cpuHasAvx2() &&
+        mp_bilateraltile::tiledRows(job, st, 0.05f,
+                                    [&](int x, int y, std::size_t at, int, const mp_bilateraltile::Sums &s) {
+                                        const unsigned short *c = st.source + at * 3;
+                                        unsigned short *out = st.destination + at * 3;
+                                        float t = 1.0f;
+                                        const MP_float3 o = mp_nbh::readPixel(c);
+                                        if (Masked &&
+                                            !geometryOpacity(params, x, y, w, st.height, kGeometryRow, &t)) {
+                                            mp_nbh::storePixel(out, o);
+                                            return;
+                                        }
+                                        finish<Gate, Masked>(s.w, s.p, s.r, s.g, s.b, o, c, out, t, st, target);
+                                    }))
+        return;
+#endif
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
@@ -49,25 +96,7 @@ void rows(const TaskFuncParams &job)
                 sg += wt * float(n[1]);
                 sb += wt * float(n[2]);
             });
-            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float hb = sp / sw;
-            const float f = kInv65535 / sw;
-            const MP_float3 sm = {(1.0f - hb) * (sr * f) + hb * o.x, (1.0f - hb) * (sg * f) + hb * o.y,
-                                  (1.0f - hb) * (sb * f) + hb * o.z};
-            const MP_float3 n = MP_normalizeFloat3(sr + 0.001f, sg + 0.001f, sb + 0.001f);
-            const float dev = fabsf(target.x - n.x) + fabsf(target.y - n.y) + fabsf(target.z - n.z);
-            const float position = Gate == GateIndex::Sky ? (3.0f - dev) * 21845.0f : (1.0f - dev * 0.33333f) * 65535.0f;
-            const float g = MP_curveTable[MP_clamp(mp_nbh::safeTrunc(position), 0, 65535)];
-            const MP_float3 r = {sm.x * g + (1.0f - g) * o.x, sm.y * g + (1.0f - g) * o.y, sm.z * g + (1.0f - g) * o.z};
-            if (Masked)
-                mp_nbh::blendAndStore(o, r, t, st.layerMode, st.layerOpacity, out);
-            else
-                mp_nbh::storePixel(out, r);
+            finish<Gate, Masked>(sw, sp, sr, sg, sb, o, c, out, t, st, target);
         }
     }
 }
