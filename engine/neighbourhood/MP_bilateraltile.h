@@ -40,6 +40,9 @@ struct Sums {
     float w = 0.0f, p = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
 
+// Lane i of a group's sums.
+inline Sums lane(const float *acc, int i) { return {acc[i], acc[8 + i], acc[16 + i], acc[24 + i], acc[32 + i]}; }
+
 struct ClassTile {
     int firstRow = 0; // picture row of tile row 0
     int rows = 0;     // tile rows: firstRow, firstRow + step, ...
@@ -197,9 +200,11 @@ MP_TARGET_AVX2 inline void rowSums(const ClassTile &t, const SampleList &list, i
 // The rows y0, y0 + step, .. below yend, columns xb .. xe - 1, eight pixels
 // at a time from the class tile (the last group's lanes past xe are
 // computed and dropped); a group whose windows cross a side of the picture
-// weighs the columns outside +0. finish(x, y, at, centre, sums) then takes
-// each pixel. (Compiled for the baseline processor, so that what finish
-// calls runs without the AVX state.)
+// weighs the columns outside +0. finish(x, y, at, n, centres, acc) then
+// takes the group's pixels x .. x + n - 1 (at the index of pixel x, n at
+// most 8): sum k of lane i is acc[8 k + i] in the order of Sums. (Compiled
+// for the baseline processor, so that what finish calls runs without the
+// AVX state.)
 template <class Finish>
 void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, int y0, int yend, int xb, int xe,
                int reach, float eps, Finish &finish)
@@ -226,11 +231,8 @@ void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, i
                     rowSums<false>(t, list, k0, list.rowEnd[m], x, centres[g], eps, acc[g]);
             }
         for (int g = 0; g < groups; ++g) {
-            const int x = xb + 8 * g, n = MP_min(8, xe - x);
-            for (int i = 0; i < n; ++i) {
-                const Sums sum{acc[g][i], acc[g][8 + i], acc[g][16 + i], acc[g][24 + i], acc[g][32 + i]};
-                finish(x + i, y, rowAt + std::size_t(x + i), centres[g][i], sum);
-            }
+            const int x = xb + 8 * g;
+            finish(x, y, rowAt + std::size_t(x), MP_min(8, xe - x), centres[g], acc[g]);
         }
     }
 }

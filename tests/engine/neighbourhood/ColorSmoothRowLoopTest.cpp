@@ -13,18 +13,27 @@ namespace colorsmooth_rowloop_test {
 using namespace lens_test;
 
 // Stripes of sky blue, light grey and saturated red with noise on top, so
-// that the hue gate opens fully, partly and hardly at all within a window.
+// that the hue gate opens fully, partly and hardly at all within a window,
+// and stripes of noise over the whole range with black and white pixels,
+// whose results reach both ends of the codes.
 Image stripes(int w, int h, unsigned seed)
 {
     static const int base[3][3] = {{25000, 32000, 48000}, {40000, 40000, 40000}, {50000, 12000, 9000}};
     Image img(std::size_t(w) * std::size_t(h) * 3);
     std::mt19937 rng(seed);
-    std::uniform_int_distribution<int> jitter(-6000, 6000);
+    std::uniform_int_distribution<int> jitter(-6000, 6000), any(0, 65535);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int *b = base[((x + 2 * y) / 7) % 3];
+            unsigned short *px = &img[(std::size_t(y) * w + x) * 3];
+            const int kind = ((x + 2 * y) / 7) % 4;
+            if (kind == 3) {
+                const int v = any(rng);
+                for (int c = 0; c < 3; ++c)
+                    px[c] = (unsigned short)(v % 5 == 0 ? 0 : v % 5 == 1 ? 65535 : any(rng));
+                continue;
+            }
             for (int c = 0; c < 3; ++c)
-                img[(std::size_t(y) * w + x) * 3 + c] = (unsigned short)std::clamp(b[c] + jitter(rng), 0, 65535);
+                px[c] = (unsigned short)std::clamp(base[kind][c] + jitter(rng), 0, 65535);
         }
     return img;
 }
