@@ -50,9 +50,15 @@ void plain(benchmark::State &state)
     MP_setFastPaths(true);
 }
 
-void BM_ColorSmooth(benchmark::State &state) { bench::runOperator(state, "MP_calcPixelColorSmooth", kSeed, colorDefaults); }
+void BM_ColorSmooth(benchmark::State &state)
+{
+    bench::runOperator(state, "MP_calcPixelColorSmooth", kSeed, colorDefaults);
+}
 void BM_ColorSmoothPlain(benchmark::State &state) { plain<BM_ColorSmooth>(state); }
-void BM_ColorSmoothLayer(benchmark::State &state) { bench::runOperator(state, "MP_calcPixelColorSmooth", kSeed, colorLayer); }
+void BM_ColorSmoothLayer(benchmark::State &state)
+{
+    bench::runOperator(state, "MP_calcPixelColorSmooth", kSeed, colorLayer);
+}
 void BM_ColorSmoothLayerPlain(benchmark::State &state) { plain<BM_ColorSmoothLayer>(state); }
 void BM_SkySmooth(benchmark::State &state) { skySmooth(state); }
 void BM_SkySmoothPlain(benchmark::State &state) { plain<BM_SkySmooth>(state); }

@@ -97,7 +97,8 @@ MP_TARGET_AVX2 void finishEight(const float *acc, const unsigned short *c, unsig
     alignas(32) std::int32_t codes[3][8];
     for (int k = 0; k < 3; ++k) {
         const __m256 v = _mm256_mul_ps(_mm256_add_ps(_mm256_mul_ps(sm[k], g), _mm256_mul_ps(rest, o[k])), full);
-        __m256i code = _mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_GT_OQ)));
+        __m256i code =
+            _mm256_and_si256(_mm256_cvttps_epi32(v), _mm256_castps_si256(_mm256_cmp_ps(v, zero, _CMP_GT_OQ)));
         code = _mm256_blendv_epi8(code, _mm256_set1_epi32(65535),
                                   _mm256_castps_si256(_mm256_cmp_ps(v, full, _CMP_GE_OQ)));
         // A pixel without samples keeps its value.
