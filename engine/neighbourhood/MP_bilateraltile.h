@@ -27,13 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#if MP_HAVE_AVX2_TARGET
-#include <immintrin.h>
-
 namespace mp_bilateraltile {
-
-constexpr int kBlock = 512;
-constexpr int kGroups = kBlock / 8;
 
 // One pixel's sums, in the order the per-pixel walk adds them.
 struct Sums {
@@ -42,6 +36,16 @@ struct Sums {
 
 // Lane i of a group's sums.
 inline Sums lane(const float *acc, int i) { return {acc[i], acc[8 + i], acc[16 + i], acc[24 + i], acc[32 + i]}; }
+
+} // namespace mp_bilateraltile
+
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+
+namespace mp_bilateraltile {
+
+constexpr int kBlock = 512;
+constexpr int kGroups = kBlock / 8;
 
 struct ClassTile {
     int firstRow = 0; // picture row of tile row 0
