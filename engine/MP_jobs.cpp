@@ -198,11 +198,11 @@ int MP_getBandEnd(int band, int height, int bands)
     return end < height ? end : height;
 }
 
-void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands)
+namespace {
+// Hands `job` every non-empty band of `extent` rows split `bands` ways, in
+// order, with its index and rows set.
+template <class Band> void forEachBand(TaskFuncParams &job, int extent, int bands, Band band)
 {
-    if (bands < 1)
-        bands = 1;
-    job.count = bands;
     int start = 0;
     for (int i = 1; i <= bands; ++i) {
         const int end = i == bands ? extent : MP_getBandEnd(i, extent, bands);
@@ -211,9 +211,18 @@ void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands
         job.index = i - 1;
         job.ystart = start;
         job.yend = end;
-        runWorkerTask(worker, &job);
+        band(job);
         start = end;
     }
+}
+} // namespace
+
+void MP_runBands(MP_WorkerFunc worker, TaskFuncParams job, int extent, int bands)
+{
+    if (bands < 1)
+        bands = 1;
+    job.count = bands;
+    forEachBand(job, extent, bands, [worker](TaskFuncParams &band) { runWorkerTask(worker, &band); });
     waitWorkerTasks();
 }
 
@@ -232,19 +241,11 @@ void MP_copyInBands(void *dst, const void *src, std::size_t bytes, int bands)
     job.shared = &copy;
     job.count = bands;
     const int extent = int(pages);
-    int start = 0;
-    for (int i = 1; i <= bands; ++i) {
-        const int end = i == bands ? extent : MP_getBandEnd(i, extent, bands);
-        if (end <= start)
-            continue;
-        job.index = i - 1;
-        job.ystart = start;
-        job.yend = end;
-        // Band 0 on this thread, after the others are started.
-        if (i > 1)
-            mpjobs::s_groups[0].append(mpjobs::startHandle(mpjobs::copyTask, job));
-        start = end;
-    }
+    // Band 0 on this thread, after the others are started.
+    forEachBand(job, extent, bands, [](TaskFuncParams &band) {
+        if (band.index > 0)
+            mpjobs::s_groups[0].append(mpjobs::startHandle(mpjobs::copyTask, band));
+    });
     job.index = 0;
     job.ystart = 0;
     job.yend = MP_getBandEnd(1, extent, bands);
