@@ -12,6 +12,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <memory>
 #include <new>
@@ -277,44 +280,173 @@ MP_TARGET_AVX2 void gains8Avx2(const MP_SharpenState &st, int x, int y, float *g
 
 void gains8Plain(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
 
-// Rows [ystart, yend); columns phase, phase + stride ... (with geometry) or
-// blocks of 8 columns phase, phase + stride ... (without).
+// The positive weights of each kernel row in pairs for the 16-bit
+// multiply-add: (dx of the first, dx of the second, first weight in the low
+// half and second in the high half); a row with an odd count ends with a
+// pair whose second weight is 0. Row i's pairs: start[i] .. start[i + 1] - 1.
+// colMin / colMax: the smallest first and largest last column of the rows
+// with weights, so that a block of pixels whose kernel reach lies inside the
+// picture needs no clipping (the clipped sums there equal the whole ones).
+struct TapPairs {
+    std::vector<int> list; // three ints a pair
+    std::vector<int> start;
+    int colMin = 0, colMax = 0;
+    bool words = true; // every weight fits a signed 16-bit factor
+};
+TapPairs g_pairs;
+
+// The block of `count` pixels from (x, y) has its whole kernel reach inside
+// the picture.
+inline bool reachInside(const MP_SharpenState &st, int x, int y, int count)
+{
+    return y + st.firstRow >= 0 && y + st.lastRow < st.height && x + g_pairs.colMin >= 0 &&
+           x + count - 1 + g_pairs.colMax < st.width;
+}
+
+#if MP_HAVE_AVX2_TARGET
+// Eight unsigned 32-bit values as floats, rounded once as the scalar
+// conversion rounds: both halves convert exactly, their sum rounds.
+MP_TARGET_AVX2 inline __m256 unsignedToFloat(__m256i v)
+{
+    const __m256 hi = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_srli_epi32(v, 16)), _mm256_set1_ps(65536.0f));
+    const __m256 lo = _mm256_cvtepi32_ps(_mm256_and_si256(v, _mm256_set1_epi32(0xFFFF)));
+    return _mm256_add_ps(hi, lo);
+}
+
+// gainOf for the eight pixels from index `at`, all with total weight n > 0.
+MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at, __m256 F, unsigned n)
+{
+    const __m256 one = _mm256_set1_ps(1.0f);
+    const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at)));
+    const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.maskPlane + at)));
+    const __m256 lcf = _mm256_cvtepi32_ps(lc);
+    const __m256 lc1 = _mm256_cvtepi32_ps(_mm256_add_epi32(lc, _mm256_set1_epi32(1)));
+    const __m256 ratio = _mm256_div_ps(F, _mm256_mul_ps(lc1, _mm256_set1_ps(float(n))));
+    const __m256 wd = _mm256_i32gather_ps(g_detailWeight, m, 4);
+    const __m256 g1 = _mm256_add_ps(
+        _mm256_mul_ps(_mm256_sub_ps(one, _mm256_mul_ps(_mm256_sub_ps(ratio, one), _mm256_set1_ps(st.strength))), wd),
+        _mm256_sub_ps(one, wd));
+    const __m256 d = _mm256_andnot_ps(_mm256_set1_ps(-0.0f),
+                                      _mm256_mul_ps(_mm256_mul_ps(lcf, _mm256_set1_ps(kInv)), _mm256_sub_ps(g1, one)));
+    const __m256 t = _mm256_sub_ps(one, d);
+    const __m256 t2 = _mm256_mul_ps(t, t), t4 = _mm256_mul_ps(t2, t2), t8 = _mm256_mul_ps(t4, t4);
+    const __m256 P = _mm256_add_ps(_mm256_mul_ps(_mm256_mul_ps(t8, t8), _mm256_set1_ps(st.artefact)),
+                                   _mm256_set1_ps(1.0f - st.artefact));
+    const __m256 g = _mm256_add_ps(_mm256_mul_ps(g1, P), _mm256_sub_ps(one, P));
+    return _mm256_and_ps(g, _mm256_cmp_ps(g, _mm256_setzero_ps(), _CMP_GE_OQ)); // NaN gives 0
+}
+
+// Sixteen neighbouring pixels whose kernel reach lies inside the picture.
+// Each row's sum is the integer sum of the same products: the values are
+// taken less 32768 (as signed 16-bit), two taps multiplied and added per
+// 32-bit lane, and 32768 x the row's weight added back, all modulo 2^32
+// where the whole sum fits. The rows' sums then reach each pixel's total in
+// row order, converted to float as in the pixel loop. Lanes hold pixels
+// 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high) until the end.
+MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *gain)
+{
+    const std::size_t w = std::size_t(st.width);
+    const __m256i bias = _mm256_set1_epi16(short(0x8000));
+    __m256i fiLo = _mm256_setzero_si256(), fiHi = _mm256_setzero_si256();
+    __m256 ffLo = _mm256_setzero_ps(), ffHi = _mm256_setzero_ps();
+    const int *list = g_pairs.list.data();
+    const int *start = g_pairs.start.data();
+    unsigned n = 0;
+    for (int dy = st.firstRow; dy <= st.lastRow; ++dy) {
+        const int i = dy + kL;
+        if (start[i] == start[i + 1])
+            continue;
+        const unsigned short *row = st.lumPlane + std::size_t(y + dy) * w + std::size_t(x);
+        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+        for (const int *t = list + 3 * start[i], *e = list + 3 * start[i + 1]; t < e; t += 3) {
+            const __m256i a = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + t[0])), bias);
+            const __m256i b = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + t[1])), bias);
+            const __m256i wt = _mm256_set1_epi32(t[2]);
+            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), wt));
+            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), wt));
+        }
+        const __m256i back = _mm256_set1_epi32(int(32768u * unsigned(st.rowSums[i])));
+        lo = _mm256_add_epi32(lo, back);
+        hi = _mm256_add_epi32(hi, back);
+        n += unsigned(st.rowSums[i]);
+        if (st.floatRows) {
+            ffLo = _mm256_add_ps(ffLo, unsignedToFloat(lo));
+            ffHi = _mm256_add_ps(ffHi, unsignedToFloat(hi));
+        } else {
+            fiLo = _mm256_add_epi32(fiLo, lo);
+            fiHi = _mm256_add_epi32(fiHi, hi);
+        }
+    }
+    if (n == 0) {
+        for (int l = 0; l < 16; ++l)
+            gain[l] = 1.0f;
+        return;
+    }
+    __m256 F0, F1;
+    if (st.floatRows) {
+        F0 = _mm256_permute2f128_ps(ffLo, ffHi, 0x20);
+        F1 = _mm256_permute2f128_ps(ffLo, ffHi, 0x31);
+    } else {
+        F0 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x20));
+        F1 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x31));
+    }
+    const std::size_t at = std::size_t(y) * w + std::size_t(x);
+    _mm256_storeu_ps(gain, gains8Of(st, at, F0, n));
+    _mm256_storeu_ps(gain + 8, gains8Of(st, at + 8, F1, n));
+}
+#endif
+
+// Rows [ystart, yend); columns phase, phase + stride ... (with geometry or
+// without the fast paths), or with the fast paths and no geometry the
+// phase's share of the row's blocks of 16 columns, side by side, so that the
+// task walks its rows of the destination in order.
 template <bool Geo>
 void sharpenWorker(TaskFuncParams job)
 {
     const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
     const int stride = MP_max(1, job.count);
-    const bool rows8 = !Geo && st.taps;
-    const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
-    for (int y = job.ystart; y < job.yend; ++y) {
-        const bool interiorRow = y >= kL && y < st.height - kL;
-        if (Geo) {
+    if (Geo || !st.taps) {
+        for (int y = job.ystart; y < job.yend; ++y)
             for (int x = job.index; x < st.width; x += stride)
-                sharpenPixel(st, job.params, true, x, y);
-        } else {
-            for (int b = job.index; b * 8 < st.width; b += stride) {
-                const int x1 = MP_min(st.width, b * 8 + 8);
-                if (rows8 && interiorRow && b * 8 >= kL && b * 8 + 8 <= st.width - kL) {
-                    // The task's next block lies `stride` blocks on: ask for
-                    // its pixels while this block's gains are summed.
-                    if ((b + stride) * 8 + 8 <= st.width) {
-                        const unsigned short *next =
-                            st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(b + stride) * 8) * 3;
-                        __builtin_prefetch(next, 1);
-                        __builtin_prefetch(next + 23, 1);
-                    }
-                    float gain[8];
-#if defined(__x86_64__) || defined(__i386__)
+                sharpenPixel(st, job.params, Geo, x, y);
+        return;
+    }
+    const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
+    const std::int64_t blocks = (st.width + 15) / 16;
+    const int b0 = int(blocks * job.index / stride), b1 = int(blocks * (job.index + 1) / stride);
+    float gain[16];
+    for (int y = job.ystart; y < job.yend; ++y) {
+        for (int b = b0; b < b1; ++b) {
+            const int x0 = b * 16;
+            // Ask for the next block's pixels while this block's gains are summed.
+            if (x0 + 32 <= st.width) {
+                const unsigned short *next =
+                    st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x0 + 16)) * 3;
+                __builtin_prefetch(next, 1);
+                __builtin_prefetch(next + 32, 1);
+                __builtin_prefetch(next + 47, 1);
+            }
+#if MP_HAVE_AVX2_TARGET
+            if (avx2 && g_pairs.words && reachInside(st, x0, y, 16)) {
+                gains16Avx2(st, x0, y, gain);
+                for (int l = 0; l < 16; ++l)
+                    applyGain(st, x0 + l, y, gain[l]);
+                continue;
+            }
+#endif
+            for (int h = x0; h < MP_min(st.width, x0 + 16); h += 8) {
+                if (h + 8 <= st.width && reachInside(st, h, y, 8)) {
+#if MP_HAVE_AVX2_TARGET
                     if (avx2)
-                        gains8Avx2(st, b * 8, y, gain);
+                        gains8Avx2(st, h, y, gain);
                     else
 #endif
-                        gains8Plain(st, b * 8, y, gain);
+                        gains8Plain(st, h, y, gain);
                     for (int l = 0; l < 8; ++l)
-                        applyGain(st, b * 8 + l, y, gain[l]);
+                        applyGain(st, h + l, y, gain[l]);
                     continue;
                 }
-                for (int x = b * 8; x < x1; ++x)
+                for (int x = h; x < MP_min(st.width, h + 8); ++x)
                     sharpenPixel(st, job.params, false, x, y);
             }
         }
@@ -565,6 +697,34 @@ void listTaps(MP_SharpenState &st, Taps &taps)
     taps.start[kSide] = int(taps.pairs.size() / 2);
     st.taps = taps.pairs.data();
     st.tapStart = taps.start.data();
+    TapPairs &pp = g_pairs;
+    pp.list.clear();
+    pp.start.assign(kSide + 1, 0);
+    pp.colMin = 0;
+    pp.colMax = 0;
+    pp.words = true;
+    bool any = false;
+    for (int i = 0; i < kSide; ++i) {
+        pp.start[std::size_t(i)] = int(pp.list.size() / 3);
+        const int t0 = taps.start[std::size_t(i)], t1 = taps.start[std::size_t(i) + 1];
+        if (t1 > t0) {
+            const int first = taps.pairs[std::size_t(2 * t0)], last = taps.pairs[std::size_t(2 * (t1 - 1))];
+            pp.colMin = any ? MP_min(pp.colMin, first) : first;
+            pp.colMax = any ? MP_max(pp.colMax, last) : last;
+            any = true;
+        }
+        for (int t = t0; t < t1; t += 2) {
+            const int dxA = taps.pairs[std::size_t(2 * t)], wA = taps.pairs[std::size_t(2 * t + 1)];
+            const bool two = t + 1 < t1;
+            const int dxB = two ? taps.pairs[std::size_t(2 * t + 2)] : dxA;
+            const int wB = two ? taps.pairs[std::size_t(2 * t + 3)] : 0;
+            pp.words = pp.words && wA <= 32767 && wB <= 32767;
+            pp.list.push_back(dxA);
+            pp.list.push_back(dxB);
+            pp.list.push_back(int(unsigned(wA) | (unsigned(wB) << 16)));
+        }
+    }
+    pp.start[kSide] = int(pp.list.size() / 3);
 }
 
 // The scale sequence of the blind and colour deblur; channel -1 for the

@@ -109,21 +109,25 @@ TEST_F(Deblur, BlindDeblurSharpensAndIsIndependentOfThreadsAndBuffers)
         EXPECT_NEAR(mixed[i], (int(img[i]) + int(full[i])) / 2, 2) << i;
 }
 
-// The row loops (eight interior pixels at once, AVX2 and portable) give the
+// The row loops (sixteen or eight pixels at once, AVX2 and portable) give the
 // bits of the per-pixel kernel loop, for the luminance and the colour form:
 // noisy blurred scenes of odd sizes with interior blocks, a picture with
-// none, small and large kernels, wrapping quadratic ramps whose kernels have
-// float row totals (total weight above 65535), a layer at half opacity.
+// none, a tall narrow one, small and large kernels, wrapping quadratic ramps
+// whose kernels have float row totals (total weight above 65535), bright
+// ramps whose integer totals pass 2^31, a layer at half opacity.
 TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
 {
+    enum Picture { Noisy, Ramp, BrightRamp };
     struct Case {
         int w, h;
         float size, type, quality;
-        bool ramp;
+        Picture picture;
     };
-    const Case cases[] = {{173, 131, 0.5f, 0.0f, 0.4975f, false}, {120, 103, 1.0f, 0.0f, 1.0f, false},
-                          {257, 151, 0.2f, 0.0f, 0.0f, false},    {1, 45, 0.5f, 0.0f, 0.5f, false},
-                          {160, 9, 0.5f, 0.0f, 0.5f, false},      {120, 103, 1.0f, 0.0f, 1.0f, true}};
+    const Case cases[] = {{173, 131, 0.5f, 0.0f, 0.4975f, Noisy}, {120, 103, 1.0f, 0.0f, 1.0f, Noisy},
+                          {257, 151, 0.2f, 0.0f, 0.0f, Noisy},    {1, 45, 0.5f, 0.0f, 0.5f, Noisy},
+                          {160, 9, 0.5f, 0.0f, 0.5f, Noisy},      {120, 103, 1.0f, 0.0f, 1.0f, Ramp},
+                          {37, 211, 1.0f, 0.0f, 0.5f, Noisy},     {120, 103, 1.0f, 0.0f, 1.0f, BrightRamp},
+                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}};
     unsigned seed = 5;
     for (const Case &c : cases) {
         Image img = blurredScene(c.w, c.h);
@@ -132,7 +136,10 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                 for (int ch = 0; ch < 3; ++ch) {
                     unsigned short &v = img[(std::size_t(y) * c.w + x) * 3 + ch];
                     seed = seed * 1664525u + 1013904223u;
-                    v = c.ramp ? (unsigned short)((x * x + y * y) % 65536) : (unsigned short)(v / 2 + (seed >> 17));
+                    const int q = x * x + y * y;
+                    v = c.picture == Ramp         ? (unsigned short)(q % 65536)
+                        : c.picture == BrightRamp ? (unsigned short)(65535 - q % 65536)
+                                                  : (unsigned short)(v / 2 + (seed >> 17));
                 }
         for (OpFn fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
             for (float opacity : {100.0f, 50.0f}) {
