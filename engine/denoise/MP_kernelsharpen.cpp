@@ -313,13 +313,15 @@ MP_TARGET_AVX2 inline __m256 unsignedToFloat(__m256i v)
     return _mm256_add_ps(hi, lo);
 }
 
-// gainOf for the eight pixels from index `at`, all with total weight n > 0.
-MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at, __m256 F, unsigned n)
+// gainOf for the eight pixels from index `at`, all with total weight n > 0;
+// *plane receives their plane values.
+MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at, __m256 F, unsigned n, __m256 *plane)
 {
     const __m256 one = _mm256_set1_ps(1.0f);
     const __m256i lc = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at)));
     const __m256i m = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.maskPlane + at)));
     const __m256 lcf = _mm256_cvtepi32_ps(lc);
+    *plane = lcf;
     const __m256 lc1 = _mm256_cvtepi32_ps(_mm256_add_epi32(lc, _mm256_set1_epi32(1)));
     const __m256 ratio = _mm256_div_ps(F, _mm256_mul_ps(lc1, _mm256_set1_ps(float(n))));
     const __m256 wd = _mm256_i32gather_ps(g_detailWeight, m, 4);
@@ -343,7 +345,8 @@ MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at,
 // where the whole sum fits. The rows' sums then reach each pixel's total in
 // row order, converted to float as in the pixel loop. Lanes hold pixels
 // 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high) until the end.
-MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *gain)
+// Gains of the sixteen pixels in G[0], G[1]; their plane values in V[0], V[1].
+MP_TARGET_AVX2 inline void gains16Avx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
 {
     const std::size_t w = std::size_t(st.width);
     const __m256i bias = _mm256_set1_epi16(short(0x8000));
@@ -377,9 +380,12 @@ MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *
             fiHi = _mm256_add_epi32(fiHi, hi);
         }
     }
+    const std::size_t at = std::size_t(y) * w + std::size_t(x);
     if (n == 0) {
-        for (int l = 0; l < 16; ++l)
-            gain[l] = 1.0f;
+        G[0] = G[1] = _mm256_set1_ps(1.0f);
+        V[0] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at))));
+        V[1] = _mm256_cvtepi32_ps(
+            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at + 8))));
         return;
     }
     __m256 F0, F1;
@@ -390,9 +396,42 @@ MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *
         F0 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x20));
         F1 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x31));
     }
-    const std::size_t at = std::size_t(y) * w + std::size_t(x);
-    _mm256_storeu_ps(gain, gains8Of(st, at, F0, n));
-    _mm256_storeu_ps(gain + 8, gains8Of(st, at + 8, F1, n));
+    G[0] = gains8Of(st, at, F0, n, &V[0]);
+    G[1] = gains8Of(st, at + 8, F1, n, &V[1]);
+}
+
+MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *gain)
+{
+    __m256 G[2], V[2];
+    gains16Avx2(st, x, y, G, V);
+    _mm256_storeu_ps(gain, G[0]);
+    _mm256_storeu_ps(gain + 8, G[1]);
+}
+
+// The colour form of sixteen pixels: the channel's value in the destination
+// is still its plane value (the plane is that channel, and only the pixel
+// itself rewrites it), so the scaled value comes from the plane's values
+// without reading the destination: trunc(v g), 65535 from 65535 on, the low
+// 16 bits of the conversion's result otherwise (0 for NaN).
+MP_TARGET_AVX2 void sharpen16ColourAvx2(const MP_SharpenState &st, int x, int y)
+{
+    __m256 G[2], V[2];
+    gains16Avx2(st, x, y, G, V);
+    const __m256 top = _mm256_set1_ps(65535.0f);
+    __m256i code[2];
+    for (int k = 0; k < 2; ++k) {
+        const __m256 p = _mm256_mul_ps(V[k], G[k]);
+        const __m256i t = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_cvttps_epi32(p)),
+                                                               _mm256_castsi256_ps(_mm256_set1_epi32(65535)),
+                                                               _mm256_cmp_ps(p, top, _CMP_GE_OQ)));
+        code[k] = _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
+    }
+    alignas(32) unsigned short out[16];
+    _mm256_store_si256(reinterpret_cast<__m256i *>(out),
+                       _mm256_permute4x64_epi64(_mm256_packus_epi32(code[0], code[1]), 0xD8));
+    unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3 + st.channel;
+    for (int l = 0; l < 16; ++l)
+        px[3 * l] = out[l];
 }
 #endif
 
@@ -428,6 +467,10 @@ void sharpenWorker(TaskFuncParams job)
             }
 #if MP_HAVE_AVX2_TARGET
             if (avx2 && g_pairs.words && reachInside(st, x0, y, 16)) {
+                if (st.channel >= 0) {
+                    sharpen16ColourAvx2(st, x0, y);
+                    continue;
+                }
                 gains16Avx2(st, x0, y, gain);
                 for (int l = 0; l < 16; ++l)
                     applyGain(st, x0 + l, y, gain[l]);
