@@ -70,6 +70,48 @@ void MP_MT_KernelSharpenDetailTable(TaskFuncParams job)
         g_detailWeight[i] = sqrtf(float(i) * kInv) * s + (1.0f - s);
 }
 
+namespace {
+#if MP_HAVE_AVX2_TARGET
+// The estimate's float sums for kernel row dy, eight neighbouring offsets dx
+// per vector: every lane repeats the per-offset loop over the sampling grid
+// in its order. A last block that would pass r starts at r - 7 instead and
+// recomputes offsets already stored, to the same values.
+MP_TARGET_AVX2 void estimateRowAvx2(const MP_SharpenState &st, int dy, int fW, int fH, int g, float ns)
+{
+    const int w = st.width, r = st.radius, cx = st.width / 2, cy = st.height / 2;
+    const float p1 = st.estimateSource;
+    const bool mixed = p1 >= 0.001f;
+    const __m256 wl = _mm256_set1_ps((p1 < 0.001f ? 1.0f : 1.0f - p1) * kInv);
+    const __m256 wm = _mm256_set1_ps((p1 < 0.001f ? 0.0f : p1) * kInv);
+    const unsigned short *L = st.lumPlane;
+    const unsigned short *M = st.maskPlane;
+    for (int dx0 = -r; dx0 <= r; dx0 += 8) {
+        const int dx = MP_min(dx0, r - 7);
+        __m256 sum = _mm256_setzero_ps();
+        for (int v = -fH; v <= fH; v += g) {
+            const std::size_t row = std::size_t(cy + v) * std::size_t(w);
+            const std::size_t rowD = std::size_t(cy + v + dy) * std::size_t(w);
+            for (int u = -fW; u <= fW; u += g) {
+                const std::size_t a = row + std::size_t(cx + u), b = rowD + std::size_t(cx + u + dx);
+                const __m256i lb = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(L + b)));
+                __m256 d = _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(lb, _mm256_set1_epi32(int(L[a])))), wl);
+                if (mixed) {
+                    const __m256i mb = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(M + b)));
+                    d = _mm256_add_ps(
+                        d, _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_sub_epi32(mb, _mm256_set1_epi32(int(M[a])))), wm));
+                }
+                sum = _mm256_add_ps(sum, _mm256_mul_ps(d, d));
+            }
+        }
+        alignas(32) float sums[8];
+        _mm256_store_ps(sums, sum);
+        for (int l = 0; l < 8; ++l)
+            st.kernel[(dy + kL) * kSide + dx + l + kL] = 1.0f - sqrtf(sums[l] / ns);
+    }
+}
+#endif
+} // namespace
+
 void MP_MT_KernelSharpenEstimateKernel(TaskFuncParams job)
 {
     const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
@@ -85,6 +127,13 @@ void MP_MT_KernelSharpenEstimateKernel(TaskFuncParams job)
     const float ns = MP_maxf(0.001f, float(nu) * float(nv));
     const unsigned short *L = st.lumPlane;
     const unsigned short *M = st.maskPlane;
+#if MP_HAVE_AVX2_TARGET
+    if (MP_fastPaths() && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2() && !(p1 > 0.999f) && 2 * r + 1 >= 8) {
+        for (int dy = job.ystart - r; dy < job.yend - r; ++dy)
+            estimateRowAvx2(st, dy, fW, fH, g, ns);
+        return;
+    }
+#endif
     for (int dy = job.ystart - r; dy < job.yend - r; ++dy) {
         for (int dx = -r; dx <= r; ++dx) {
             float sum = 0.0f;

@@ -12,6 +12,7 @@
 #include "engine/MP_limits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace deblur_test {
 
@@ -167,6 +168,55 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                     EXPECT_EQ(differing, 0u) << (portable ? "portable" : "native");
                 }
             }
+    }
+}
+
+// The kernel estimate's vector rows give the bits of its offset loop: every
+// entry of the table, for luminance, blended and (integer) mask sources,
+// radii below, at and above the vector width, sampling steps 1 to 5, and
+// small pictures whose sampling grid is empty.
+TEST_F(Deblur, KernelEstimateRowsGiveTheBitsOfTheOffsetLoop)
+{
+    struct Case {
+        int w, h, r, step;
+        float source;
+    };
+    const Case cases[] = {{64, 48, 7, 1, 0.0f},   {101, 77, 25, 3, 0.0f}, {101, 77, 25, 3, 0.5f},
+                          {33, 29, 4, 2, 0.0005f}, {57, 41, 10, 1, 0.3f},  {20, 20, 3, 1, 0.0f},
+                          {17, 90, 8, 5, 0.999f},  {240, 200, 50, 4, 0.7f}, {12, 12, 6, 1, 0.0f},
+                          {90, 70, 9, 2, 1.0f}};
+    unsigned seed = 11;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " r " << c.r << " step " << c.step << " source "
+                                        << c.source);
+        std::vector<unsigned short> lum(std::size_t(c.w) * c.h), mask(lum.size());
+        for (std::size_t i = 0; i < lum.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            lum[i] = (unsigned short)(seed >> 16);
+            mask[i] = (unsigned short)((seed >> 3) & 0xFFFF);
+        }
+        std::vector<float> tables[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            tables[fast].assign(101 * 101, -7.0f);
+            MP_SharpenState st;
+            st.width = c.w;
+            st.height = c.h;
+            st.radius = c.r;
+            st.samplingStep = c.step;
+            st.estimateSource = c.source;
+            st.lumPlane = lum.data();
+            st.maskPlane = mask.data();
+            st.kernel = tables[fast].data();
+            TaskFuncParams job{};
+            job.shared = &st;
+            job.ystart = 0;
+            job.yend = 2 * c.r + 1;
+            MP_setFastPaths(fast == 1);
+            MP_MT_KernelSharpenEstimateKernel(job);
+            MP_setFastPaths(true);
+        }
+        EXPECT_EQ(std::memcmp(tables[0].data(), tables[1].data(), tables[0].size() * sizeof(float)), 0);
+        EXPECT_NE(tables[0][50 * 101 + 50 + c.r], -7.0f); // the table was written
     }
 }
 
