@@ -18,6 +18,7 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#include <utility>
 #include <vector>
 
 MP_SharpenState MP_sharpenState;
@@ -344,6 +345,19 @@ struct TapPairs {
 };
 TapPairs g_pairs;
 
+// The fast colour form keeps a channel in planes across its scales: a scale
+// reads the channel from the state's plane and writes its results here (the
+// next scale's plane) instead of into the destination, which receives the
+// channel once its scales are done. Null: results go to the destination.
+unsigned short *g_nextPlane = nullptr;
+
+// The pixel's result in the next plane: its channel value there is its
+// plane value.
+inline void gainToPlane(const MP_SharpenState &st, std::size_t at, float g)
+{
+    g_nextPlane[at] = scaled(st.lumPlane[at], g);
+}
+
 // The block of `count` pixels from (x, y) has its whole kernel reach inside
 // the picture.
 inline bool reachInside(const MP_SharpenState &st, int x, int y, int count)
@@ -475,9 +489,14 @@ MP_TARGET_AVX2 void sharpen16ColourAvx2(const MP_SharpenState &st, int x, int y)
                                                                _mm256_cmp_ps(p, top, _CMP_GE_OQ)));
         code[k] = _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
     }
+    const __m256i codes = _mm256_permute4x64_epi64(_mm256_packus_epi32(code[0], code[1]), 0xD8);
+    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
+    if (g_nextPlane) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(g_nextPlane + at), codes);
+        return;
+    }
     alignas(32) unsigned short out[16];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(out),
-                       _mm256_permute4x64_epi64(_mm256_packus_epi32(code[0], code[1]), 0xD8));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(out), codes);
     unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3 + st.channel;
     for (int l = 0; l < 16; ++l)
         px[3 * l] = out[l];
@@ -507,7 +526,7 @@ void sharpenWorker(TaskFuncParams job)
         for (int b = b0; b < b1; ++b) {
             const int x0 = b * 16;
             // Ask for the next block's pixels while this block's gains are summed.
-            if (x0 + 32 <= st.width) {
+            if (!g_nextPlane && x0 + 32 <= st.width) {
                 const unsigned short *next =
                     st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x0 + 16)) * 3;
                 __builtin_prefetch(next, 1);
@@ -534,12 +553,21 @@ void sharpenWorker(TaskFuncParams job)
                     else
 #endif
                         gains8Plain(st, h, y, gain);
-                    for (int l = 0; l < 8; ++l)
-                        applyGain(st, h + l, y, gain[l]);
+                    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(h);
+                    for (int l = 0; l < 8; ++l) {
+                        if (g_nextPlane)
+                            gainToPlane(st, at + std::size_t(l), gain[l]);
+                        else
+                            applyGain(st, h + l, y, gain[l]);
+                    }
                     continue;
                 }
-                for (int x = h; x < MP_min(st.width, h + 8); ++x)
-                    sharpenPixel(st, job.params, false, x, y);
+                for (int x = h; x < MP_min(st.width, h + 8); ++x) {
+                    if (g_nextPlane)
+                        gainToPlane(st, std::size_t(y) * std::size_t(st.width) + std::size_t(x), kernelGain(st, x, y));
+                    else
+                        sharpenPixel(st, job.params, false, x, y);
+                }
             }
         }
     }
@@ -554,6 +582,19 @@ void channelPlane(TaskFuncParams job)
         unsigned short *out = st.lumPlane + std::size_t(y) * w;
         for (std::size_t x = 0; x < w; ++x)
             out[x] = s[x * 3];
+    }
+}
+
+// The channel's plane back into the destination.
+void planeToChannel(TaskFuncParams job)
+{
+    const MP_SharpenState &st = *static_cast<const MP_SharpenState *>(job.shared);
+    const std::size_t w = std::size_t(st.width);
+    for (int y = job.ystart; y < job.yend; ++y) {
+        const unsigned short *in = st.lumPlane + std::size_t(y) * w;
+        unsigned short *d = st.destination + std::size_t(y) * w * 3 + st.channel;
+        for (std::size_t x = 0; x < w; ++x)
+            d[x * 3] = in[x];
     }
 }
 
@@ -873,8 +914,16 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
     const int channels = colour ? 3 : 1;
     const float D = float(c.distinct);
     Taps taps;
+    // The fast colour form's second plane; without it the plain flow runs.
+    Owned<unsigned short> spare;
+    if (colour && MP_fastPaths())
+        spare.reset(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2)));
+    unsigned short *next = spare.get();
     for (int ch = 0; ch < channels; ++ch) {
         int prev = -1, n = 0;
+        // planeHolds: the plane holds the channel's current values;
+        // stale: they have not reached the destination yet.
+        bool planeHolds = false, stale = false;
         for (std::size_t i = 0; i < c.sizes.size(); ++i) {
             const int C = int(c.sizes[i]);
             if (C == prev)
@@ -884,9 +933,11 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
             st.radius = MP_max(0, MP_min(MP_min(MP_max(C, 1), MP_min(width / 4, height / 4)), kL));
             st.channel = colour ? ch : -1;
             job.shared = &st;
-            if (colour)
-                MP_runBands(&channelPlane, job, height, T);
-            else
+            if (colour) {
+                if (!planeHolds)
+                    MP_runBands(&channelPlane, job, height, T);
+                planeHolds = next != nullptr;
+            } else
                 MP_runBands(&MP_MT_KernelSharpenLuminance, job, height, T);
             MP_calcDetailMask(0.5f, 0.0f, 1.0f, (i == 0 && ch == 0) ? 1 : 0, T, width, height, st.lumPlane,
                               st.maskPlane, params);
@@ -896,11 +947,26 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
             mp_dn::prepareGeometry(width, height, 8, params);
             if (kept <= 1)
                 continue; // nothing to sharpen at this scale
-            if (MP_fastPaths())
+            const bool fastScale = MP_fastPaths();
+            if (fastScale)
                 listTaps(st, taps);
+            const bool planes = fastScale && next && params->geometry_needed == 0;
+            if (!planes && stale) {
+                MP_runBands(&planeToChannel, job, height, T);
+                stale = false;
+            }
+            g_nextPlane = planes ? next : nullptr;
             const float base = (float(ch) + float(n - 1) / D) / float(channels);
             runSharpenWaves(st, params, T, tasks, base, 1.0f / (D * float(channels)));
+            g_nextPlane = nullptr;
+            if (planes) {
+                std::swap(st.lumPlane, next);
+                stale = true;
+            }
+            planeHolds = planes;
         }
+        if (stale)
+            MP_runBands(&planeToChannel, job, height, T);
     }
     *params = *entry;
     mp_dn::prepareGeometry(width, height, 8, params);
