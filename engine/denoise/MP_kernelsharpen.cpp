@@ -401,20 +401,27 @@ MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at,
     return _mm256_and_ps(g, _mm256_cmp_ps(g, _mm256_setzero_ps(), _CMP_GE_OQ)); // NaN gives 0
 }
 
-// Sixteen neighbouring pixels whose kernel reach lies inside the picture.
+// K x 16 neighbouring pixels whose kernel reach lies inside the picture.
 // Each row's sum is the integer sum of the same products: the values are
 // taken less 32768 (as signed 16-bit), two taps multiplied and added per
 // 32-bit lane, and 32768 x the row's weight added back, all modulo 2^32
 // where the whole sum fits. The rows' sums then reach each pixel's total in
-// row order, converted to float as in the pixel loop. Lanes hold pixels
-// 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high) until the end.
-// Gains of the sixteen pixels in G[0], G[1]; their plane values in V[0], V[1].
-MP_TARGET_AVX2 inline void gains16Avx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
+// row order, converted to float as in the pixel loop. Within a block of 16,
+// lanes hold pixels 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high)
+// until the end. Two blocks at once share each tap's offsets and weights.
+// Gains of the pixels in G[0 .. 2K - 1] (eight each); their plane values in V.
+template <int K>
+MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
 {
+    static_assert(K == 1 || K == 2);
     const std::size_t w = std::size_t(st.width);
     const __m256i bias = _mm256_set1_epi16(short(0x8000));
-    __m256i fiLo = _mm256_setzero_si256(), fiHi = _mm256_setzero_si256();
-    __m256 ffLo = _mm256_setzero_ps(), ffHi = _mm256_setzero_ps();
+    __m256i fiLo[K], fiHi[K];
+    __m256 ffLo[K], ffHi[K];
+    for (int k = 0; k < K; ++k) {
+        fiLo[k] = fiHi[k] = _mm256_setzero_si256();
+        ffLo[k] = ffHi[k] = _mm256_setzero_ps();
+    }
     const int *list = g_pairs.list.data();
     const int *start = g_pairs.start.data();
     unsigned n = 0;
@@ -423,83 +430,99 @@ MP_TARGET_AVX2 inline void gains16Avx2(const MP_SharpenState &st, int x, int y, 
         if (start[i] == start[i + 1])
             continue;
         const unsigned short *row = st.lumPlane + std::size_t(y + dy) * w + std::size_t(x);
-        __m256i lo = _mm256_setzero_si256(), hi = _mm256_setzero_si256();
+        // Named accumulators (not an array) keep them in registers.
+        __m256i lo0 = _mm256_setzero_si256(), hi0 = lo0, lo1 = lo0, hi1 = lo0;
         for (const int *t = list + 3 * start[i], *e = list + 3 * start[i + 1]; t < e; t += 3) {
-            const __m256i a = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + t[0])), bias);
-            const __m256i b = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(row + t[1])), bias);
             const __m256i wt = _mm256_set1_epi32(t[2]);
-            lo = _mm256_add_epi32(lo, _mm256_madd_epi16(_mm256_unpacklo_epi16(a, b), wt));
-            hi = _mm256_add_epi32(hi, _mm256_madd_epi16(_mm256_unpackhi_epi16(a, b), wt));
+            const unsigned short *pa = row + t[0], *pb = row + t[1];
+            const __m256i a0 = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pa)), bias);
+            const __m256i b0 = _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pb)), bias);
+            lo0 = _mm256_add_epi32(lo0, _mm256_madd_epi16(_mm256_unpacklo_epi16(a0, b0), wt));
+            hi0 = _mm256_add_epi32(hi0, _mm256_madd_epi16(_mm256_unpackhi_epi16(a0, b0), wt));
+            if constexpr (K == 2) {
+                const __m256i a1 =
+                    _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pa + 16)), bias);
+                const __m256i b1 =
+                    _mm256_xor_si256(_mm256_loadu_si256(reinterpret_cast<const __m256i *>(pb + 16)), bias);
+                lo1 = _mm256_add_epi32(lo1, _mm256_madd_epi16(_mm256_unpacklo_epi16(a1, b1), wt));
+                hi1 = _mm256_add_epi32(hi1, _mm256_madd_epi16(_mm256_unpackhi_epi16(a1, b1), wt));
+            }
         }
+        __m256i lo[2] = {lo0, lo1}, hi[2] = {hi0, hi1};
         const __m256i back = _mm256_set1_epi32(int(32768u * unsigned(st.rowSums[i])));
-        lo = _mm256_add_epi32(lo, back);
-        hi = _mm256_add_epi32(hi, back);
         n += unsigned(st.rowSums[i]);
-        if (st.floatRows) {
-            ffLo = _mm256_add_ps(ffLo, unsignedToFloat(lo));
-            ffHi = _mm256_add_ps(ffHi, unsignedToFloat(hi));
-        } else {
-            fiLo = _mm256_add_epi32(fiLo, lo);
-            fiHi = _mm256_add_epi32(fiHi, hi);
+        for (int k = 0; k < K; ++k) {
+            lo[k] = _mm256_add_epi32(lo[k], back);
+            hi[k] = _mm256_add_epi32(hi[k], back);
+            if (st.floatRows) {
+                ffLo[k] = _mm256_add_ps(ffLo[k], unsignedToFloat(lo[k]));
+                ffHi[k] = _mm256_add_ps(ffHi[k], unsignedToFloat(hi[k]));
+            } else {
+                fiLo[k] = _mm256_add_epi32(fiLo[k], lo[k]);
+                fiHi[k] = _mm256_add_epi32(fiHi[k], hi[k]);
+            }
         }
     }
     const std::size_t at = std::size_t(y) * w + std::size_t(x);
-    if (n == 0) {
-        G[0] = G[1] = _mm256_set1_ps(1.0f);
-        V[0] = _mm256_cvtepi32_ps(_mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at))));
-        V[1] = _mm256_cvtepi32_ps(
-            _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + at + 8))));
-        return;
+    for (int k = 0; k < K; ++k) {
+        for (int h = 0; h < 2; ++h) {
+            const std::size_t a8 = at + std::size_t(16 * k + 8 * h);
+            if (n == 0) {
+                G[2 * k + h] = _mm256_set1_ps(1.0f);
+                V[2 * k + h] = _mm256_cvtepi32_ps(
+                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + a8))));
+                continue;
+            }
+            const __m256 F = st.floatRows ? (h == 0 ? _mm256_permute2f128_ps(ffLo[k], ffHi[k], 0x20)
+                                                    : _mm256_permute2f128_ps(ffLo[k], ffHi[k], 0x31))
+                                          : unsignedToFloat(h == 0 ? _mm256_permute2x128_si256(fiLo[k], fiHi[k], 0x20)
+                                                                   : _mm256_permute2x128_si256(fiLo[k], fiHi[k], 0x31));
+            G[2 * k + h] = gains8Of(st, a8, F, n, &V[2 * k + h]);
+        }
     }
-    __m256 F0, F1;
-    if (st.floatRows) {
-        F0 = _mm256_permute2f128_ps(ffLo, ffHi, 0x20);
-        F1 = _mm256_permute2f128_ps(ffLo, ffHi, 0x31);
-    } else {
-        F0 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x20));
-        F1 = unsignedToFloat(_mm256_permute2x128_si256(fiLo, fiHi, 0x31));
-    }
-    G[0] = gains8Of(st, at, F0, n, &V[0]);
-    G[1] = gains8Of(st, at + 8, F1, n, &V[1]);
 }
 
-MP_TARGET_AVX2 void gains16Avx2(const MP_SharpenState &st, int x, int y, float *gain)
+template <int K>
+MP_TARGET_AVX2 void gainsAvx2(const MP_SharpenState &st, int x, int y, float *gain)
 {
-    __m256 G[2], V[2];
-    gains16Avx2(st, x, y, G, V);
-    _mm256_storeu_ps(gain, G[0]);
-    _mm256_storeu_ps(gain + 8, G[1]);
+    __m256 G[2 * K], V[2 * K];
+    gainsAvx2<K>(st, x, y, G, V);
+    for (int k = 0; k < 2 * K; ++k)
+        _mm256_storeu_ps(gain + 8 * k, G[k]);
 }
 
-// The colour form of sixteen pixels: the channel's value in the destination
+// The colour form of K x 16 pixels: the channel's value in the destination
 // is still its plane value (the plane is that channel, and only the pixel
 // itself rewrites it), so the scaled value comes from the plane's values
 // without reading the destination: trunc(v g), 65535 from 65535 on, the low
 // 16 bits of the conversion's result otherwise (0 for NaN).
-MP_TARGET_AVX2 void sharpen16ColourAvx2(const MP_SharpenState &st, int x, int y)
+template <int K>
+MP_TARGET_AVX2 void sharpenColourAvx2(const MP_SharpenState &st, int x, int y)
 {
-    __m256 G[2], V[2];
-    gains16Avx2(st, x, y, G, V);
+    __m256 G[2 * K], V[2 * K];
+    gainsAvx2<K>(st, x, y, G, V);
     const __m256 top = _mm256_set1_ps(65535.0f);
-    __m256i code[2];
-    for (int k = 0; k < 2; ++k) {
-        const __m256 p = _mm256_mul_ps(V[k], G[k]);
-        const __m256i t = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_cvttps_epi32(p)),
-                                                               _mm256_castsi256_ps(_mm256_set1_epi32(65535)),
-                                                               _mm256_cmp_ps(p, top, _CMP_GE_OQ)));
-        code[k] = _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
+    for (int k = 0; k < K; ++k) {
+        __m256i code[2];
+        for (int h = 0; h < 2; ++h) {
+            const __m256 p = _mm256_mul_ps(V[2 * k + h], G[2 * k + h]);
+            const __m256i t = _mm256_castps_si256(_mm256_blendv_ps(_mm256_castsi256_ps(_mm256_cvttps_epi32(p)),
+                                                                   _mm256_castsi256_ps(_mm256_set1_epi32(65535)),
+                                                                   _mm256_cmp_ps(p, top, _CMP_GE_OQ)));
+            code[h] = _mm256_and_si256(t, _mm256_set1_epi32(0xFFFF));
+        }
+        const __m256i codes = _mm256_permute4x64_epi64(_mm256_packus_epi32(code[0], code[1]), 0xD8);
+        const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x + 16 * k);
+        if (g_nextPlane) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i *>(g_nextPlane + at), codes);
+            continue;
+        }
+        alignas(32) unsigned short out[16];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(out), codes);
+        unsigned short *px = st.destination + at * 3 + st.channel;
+        for (int l = 0; l < 16; ++l)
+            px[3 * l] = out[l];
     }
-    const __m256i codes = _mm256_permute4x64_epi64(_mm256_packus_epi32(code[0], code[1]), 0xD8);
-    const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(x);
-    if (g_nextPlane) {
-        _mm256_storeu_si256(reinterpret_cast<__m256i *>(g_nextPlane + at), codes);
-        return;
-    }
-    alignas(32) unsigned short out[16];
-    _mm256_store_si256(reinterpret_cast<__m256i *>(out), codes);
-    unsigned short *px = st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x)) * 3 + st.channel;
-    for (int l = 0; l < 16; ++l)
-        px[3 * l] = out[l];
 }
 #endif
 
@@ -521,25 +544,36 @@ void sharpenWorker(TaskFuncParams job)
     const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
     const std::int64_t blocks = (st.width + 15) / 16;
     const int b0 = int(blocks * job.index / stride), b1 = int(blocks * (job.index + 1) / stride);
-    float gain[16];
+    float gain[32];
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int b = b0; b < b1; ++b) {
             const int x0 = b * 16;
-            // Ask for the next block's pixels while this block's gains are summed.
-            if (!g_nextPlane && x0 + 32 <= st.width) {
+            // Ask for the next two blocks' pixels while these gains are summed.
+            if (!g_nextPlane && x0 + 48 <= st.width) {
                 const unsigned short *next =
                     st.destination + (std::size_t(y) * std::size_t(st.width) + std::size_t(x0 + 16)) * 3;
-                __builtin_prefetch(next, 1);
-                __builtin_prefetch(next + 32, 1);
-                __builtin_prefetch(next + 47, 1);
+                for (int k = 0; k < 96; k += 32)
+                    __builtin_prefetch(next + k, 1);
+                __builtin_prefetch(next + 95, 1);
             }
 #if MP_HAVE_AVX2_TARGET
+            if (avx2 && g_pairs.words && b + 1 < b1 && reachInside(st, x0, y, 32)) {
+                if (st.channel >= 0) {
+                    sharpenColourAvx2<2>(st, x0, y);
+                } else {
+                    gainsAvx2<2>(st, x0, y, gain);
+                    for (int l = 0; l < 32; ++l)
+                        applyGain(st, x0 + l, y, gain[l]);
+                }
+                ++b;
+                continue;
+            }
             if (avx2 && g_pairs.words && reachInside(st, x0, y, 16)) {
                 if (st.channel >= 0) {
-                    sharpen16ColourAvx2(st, x0, y);
+                    sharpenColourAvx2<1>(st, x0, y);
                     continue;
                 }
-                gains16Avx2(st, x0, y, gain);
+                gainsAvx2<1>(st, x0, y, gain);
                 for (int l = 0; l < 16; ++l)
                     applyGain(st, x0 + l, y, gain[l]);
                 continue;
