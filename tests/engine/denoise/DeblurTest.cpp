@@ -128,7 +128,7 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                           {257, 151, 0.2f, 0.0f, 0.0f, Noisy},    {1, 45, 0.5f, 0.0f, 0.5f, Noisy},
                           {160, 9, 0.5f, 0.0f, 0.5f, Noisy},      {120, 103, 1.0f, 0.0f, 1.0f, Ramp},
                           {37, 211, 1.0f, 0.0f, 0.5f, Noisy},     {120, 103, 1.0f, 0.0f, 1.0f, BrightRamp},
-                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}};
+                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}, {1, 1, 0.5f, 0.0f, 0.5f, Noisy}};
     unsigned seed = 5;
     for (const Case &c : cases) {
         Image img = blurredScene(c.w, c.h);
