@@ -410,18 +410,43 @@ MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at,
 // lanes hold pixels 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high)
 // until the end. Two blocks at once share each tap's offsets and weights.
 // Gains of the pixels in G[0 .. 2K - 1] (eight each); their plane values in V.
-template <int K>
+// One row's sums of a block of 16 (lo, hi) added to its totals: converted to
+// float (FloatRows) or as integers.
+template <bool FloatRows>
+MP_TARGET_AVX2 inline void addRow(__m256i lo, __m256i hi, __m256i back, __m256i &totLo, __m256i &totHi)
+{
+    lo = _mm256_add_epi32(lo, back);
+    hi = _mm256_add_epi32(hi, back);
+    if constexpr (FloatRows) {
+        totLo = _mm256_castps_si256(_mm256_add_ps(_mm256_castsi256_ps(totLo), unsignedToFloat(lo)));
+        totHi = _mm256_castps_si256(_mm256_add_ps(_mm256_castsi256_ps(totHi), unsignedToFloat(hi)));
+    } else {
+        totLo = _mm256_add_epi32(totLo, lo);
+        totHi = _mm256_add_epi32(totHi, hi);
+    }
+}
+
+// The totals of a block of 16 in pixel order as floats, eight each.
+template <bool FloatRows>
+MP_TARGET_AVX2 inline __m256 totals8(__m256i totLo, __m256i totHi, int half)
+{
+    const __m256i t = half == 0 ? _mm256_permute2x128_si256(totLo, totHi, 0x20)
+                                : _mm256_permute2x128_si256(totLo, totHi, 0x31);
+    if constexpr (FloatRows)
+        return _mm256_castsi256_ps(t);
+    else
+        return unsignedToFloat(t);
+}
+
+template <int K, bool FloatRows>
 MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
 {
     static_assert(K == 1 || K == 2);
     const std::size_t w = std::size_t(st.width);
     const __m256i bias = _mm256_set1_epi16(short(0x8000));
-    __m256i fiLo[K], fiHi[K];
-    __m256 ffLo[K], ffHi[K];
-    for (int k = 0; k < K; ++k) {
-        fiLo[k] = fiHi[k] = _mm256_setzero_si256();
-        ffLo[k] = ffHi[k] = _mm256_setzero_ps();
-    }
+    // Named accumulators and totals (not arrays) keep them in registers;
+    // float totals are held in integer vectors (0 bits are 0.0f).
+    __m256i tot0Lo = _mm256_setzero_si256(), tot0Hi = tot0Lo, tot1Lo = tot0Lo, tot1Hi = tot0Lo;
     const int *list = g_pairs.list.data();
     const int *start = g_pairs.start.data();
     unsigned n = 0;
@@ -430,7 +455,6 @@ MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __
         if (start[i] == start[i + 1])
             continue;
         const unsigned short *row = st.lumPlane + std::size_t(y + dy) * w + std::size_t(x);
-        // Named accumulators (not an array) keep them in registers.
         __m256i lo0 = _mm256_setzero_si256(), hi0 = lo0, lo1 = lo0, hi1 = lo0;
         for (const int *t = list + 3 * start[i], *e = list + 3 * start[i + 1]; t < e; t += 3) {
             const __m256i wt = _mm256_set1_epi32(t[2]);
@@ -448,38 +472,33 @@ MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __
                 hi1 = _mm256_add_epi32(hi1, _mm256_madd_epi16(_mm256_unpackhi_epi16(a1, b1), wt));
             }
         }
-        __m256i lo[2] = {lo0, lo1}, hi[2] = {hi0, hi1};
         const __m256i back = _mm256_set1_epi32(int(32768u * unsigned(st.rowSums[i])));
         n += unsigned(st.rowSums[i]);
-        for (int k = 0; k < K; ++k) {
-            lo[k] = _mm256_add_epi32(lo[k], back);
-            hi[k] = _mm256_add_epi32(hi[k], back);
-            if (st.floatRows) {
-                ffLo[k] = _mm256_add_ps(ffLo[k], unsignedToFloat(lo[k]));
-                ffHi[k] = _mm256_add_ps(ffHi[k], unsignedToFloat(hi[k]));
-            } else {
-                fiLo[k] = _mm256_add_epi32(fiLo[k], lo[k]);
-                fiHi[k] = _mm256_add_epi32(fiHi[k], hi[k]);
-            }
-        }
+        addRow<FloatRows>(lo0, hi0, back, tot0Lo, tot0Hi);
+        if constexpr (K == 2)
+            addRow<FloatRows>(lo1, hi1, back, tot1Lo, tot1Hi);
     }
     const std::size_t at = std::size_t(y) * w + std::size_t(x);
-    for (int k = 0; k < K; ++k) {
-        for (int h = 0; h < 2; ++h) {
-            const std::size_t a8 = at + std::size_t(16 * k + 8 * h);
-            if (n == 0) {
-                G[2 * k + h] = _mm256_set1_ps(1.0f);
-                V[2 * k + h] = _mm256_cvtepi32_ps(
-                    _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + a8))));
-                continue;
-            }
-            const __m256 F = st.floatRows ? (h == 0 ? _mm256_permute2f128_ps(ffLo[k], ffHi[k], 0x20)
-                                                    : _mm256_permute2f128_ps(ffLo[k], ffHi[k], 0x31))
-                                          : unsignedToFloat(h == 0 ? _mm256_permute2x128_si256(fiLo[k], fiHi[k], 0x20)
-                                                                   : _mm256_permute2x128_si256(fiLo[k], fiHi[k], 0x31));
-            G[2 * k + h] = gains8Of(st, a8, F, n, &V[2 * k + h]);
+    for (int k = 0; k < 2 * K; ++k) {
+        const std::size_t a8 = at + std::size_t(8 * k);
+        if (n == 0) {
+            G[k] = _mm256_set1_ps(1.0f);
+            V[k] = _mm256_cvtepi32_ps(
+                _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i *>(st.lumPlane + a8))));
+            continue;
         }
+        const __m256 F = k < 2 ? totals8<FloatRows>(tot0Lo, tot0Hi, k) : totals8<FloatRows>(tot1Lo, tot1Hi, k - 2);
+        G[k] = gains8Of(st, a8, F, n, &V[k]);
     }
+}
+
+template <int K>
+MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
+{
+    if (st.floatRows)
+        gainsAvx2<K, true>(st, x, y, G, V);
+    else
+        gainsAvx2<K, false>(st, x, y, G, V);
 }
 
 template <int K>
