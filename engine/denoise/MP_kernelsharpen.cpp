@@ -296,13 +296,14 @@ typedef unsigned KsU8 __attribute__((vector_size(32)));
 typedef float KsF8 __attribute__((vector_size(32)));
 typedef unsigned short KsS8 __attribute__((vector_size(16)));
 
-inline __attribute__((always_inline)) void gains8Body(const MP_SharpenState &st, int x, int y, float *gain)
+inline __attribute__((always_inline)) void gains8Body(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi,
+                                                      float *gain)
 {
     const std::size_t w = std::size_t(st.width);
     KsU8 fi = {0, 0, 0, 0, 0, 0, 0, 0};
     KsF8 ff = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f};
     unsigned n = 0;
-    for (int dy = st.firstRow; dy <= st.lastRow; ++dy) {
+    for (int dy = dyLo; dy <= dyHi; ++dy) {
         if (st.firstCol[dy + kL] > st.lastCol[dy + kL])
             continue;
         const unsigned short *row = st.lumPlane + std::size_t(y + dy) * w + std::size_t(x);
@@ -325,10 +326,16 @@ inline __attribute__((always_inline)) void gains8Body(const MP_SharpenState &st,
 }
 
 #if defined(__x86_64__) || defined(__i386__)
-MP_TARGET_AVX2 void gains8Avx2(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
+MP_TARGET_AVX2 void gains8Avx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, float *gain)
+{
+    gains8Body(st, x, y, dyLo, dyHi, gain);
+}
 #endif
 
-void gains8Plain(const MP_SharpenState &st, int x, int y, float *gain) { gains8Body(st, x, y, gain); }
+void gains8Plain(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, float *gain)
+{
+    gains8Body(st, x, y, dyLo, dyHi, gain);
+}
 
 // The positive weights of each kernel row in pairs for the 16-bit
 // multiply-add: (dx of the first, dx of the second, first weight in the low
@@ -358,12 +365,12 @@ inline void gainToPlane(const MP_SharpenState &st, std::size_t at, float g)
     g_nextPlane[at] = scaled(st.lumPlane[at], g);
 }
 
-// The block of `count` pixels from (x, y) has its whole kernel reach inside
-// the picture.
-inline bool reachInside(const MP_SharpenState &st, int x, int y, int count)
+// The block of `count` pixels from column x has its kernel's columns inside
+// the picture. Its rows are cut to the picture's (dyLo .. dyHi) as in the
+// pixel loop; with no columns cut, the cut sums equal the whole rows' ones.
+inline bool columnsInside(int x, int count, int width)
 {
-    return y + st.firstRow >= 0 && y + st.lastRow < st.height && x + g_pairs.colMin >= 0 &&
-           x + count - 1 + g_pairs.colMax < st.width;
+    return x + g_pairs.colMin >= 0 && x + count - 1 + g_pairs.colMax < width;
 }
 
 #if MP_HAVE_AVX2_TARGET
@@ -439,7 +446,7 @@ MP_TARGET_AVX2 inline __m256 totals8(__m256i totLo, __m256i totHi, int half)
 }
 
 template <int K, bool FloatRows>
-MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
+MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, __m256 *G, __m256 *V)
 {
     static_assert(K == 1 || K == 2);
     const std::size_t w = std::size_t(st.width);
@@ -450,7 +457,7 @@ MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __
     const int *list = g_pairs.list.data();
     const int *start = g_pairs.start.data();
     unsigned n = 0;
-    for (int dy = st.firstRow; dy <= st.lastRow; ++dy) {
+    for (int dy = dyLo; dy <= dyHi; ++dy) {
         const int i = dy + kL;
         if (start[i] == start[i + 1])
             continue;
@@ -493,19 +500,19 @@ MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __
 }
 
 template <int K>
-MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, __m256 *G, __m256 *V)
+MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, __m256 *G, __m256 *V)
 {
     if (st.floatRows)
-        gainsAvx2<K, true>(st, x, y, G, V);
+        gainsAvx2<K, true>(st, x, y, dyLo, dyHi, G, V);
     else
-        gainsAvx2<K, false>(st, x, y, G, V);
+        gainsAvx2<K, false>(st, x, y, dyLo, dyHi, G, V);
 }
 
 template <int K>
-MP_TARGET_AVX2 void gainsAvx2(const MP_SharpenState &st, int x, int y, float *gain)
+MP_TARGET_AVX2 void gainsAvx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, float *gain)
 {
     __m256 G[2 * K], V[2 * K];
-    gainsAvx2<K>(st, x, y, G, V);
+    gainsAvx2<K>(st, x, y, dyLo, dyHi, G, V);
     for (int k = 0; k < 2 * K; ++k)
         _mm256_storeu_ps(gain + 8 * k, G[k]);
 }
@@ -516,10 +523,10 @@ MP_TARGET_AVX2 void gainsAvx2(const MP_SharpenState &st, int x, int y, float *ga
 // without reading the destination: trunc(v g), 65535 from 65535 on, the low
 // 16 bits of the conversion's result otherwise (0 for NaN).
 template <int K>
-MP_TARGET_AVX2 void sharpenColourAvx2(const MP_SharpenState &st, int x, int y)
+MP_TARGET_AVX2 void sharpenColourAvx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi)
 {
     __m256 G[2 * K], V[2 * K];
-    gainsAvx2<K>(st, x, y, G, V);
+    gainsAvx2<K>(st, x, y, dyLo, dyHi, G, V);
     const __m256 top = _mm256_set1_ps(65535.0f);
     for (int k = 0; k < K; ++k) {
         __m256i code[2];
@@ -561,10 +568,14 @@ void sharpenWorker(TaskFuncParams job)
         return;
     }
     const bool avx2 = MP_HAVE_AVX2_TARGET && !MP_kernelSharpenPortableRows && MP_cpuHasAvx2();
+    // The two shares at the picture's sides, with their slower pixel loop,
+    // go to the tasks started first.
+    const int share = stride < 2 || job.index == 0 ? 0 : (job.index == 1 ? stride - 1 : job.index - 1);
     const std::int64_t blocks = (st.width + 15) / 16;
-    const int b0 = int(blocks * job.index / stride), b1 = int(blocks * (job.index + 1) / stride);
+    const int b0 = int(blocks * share / stride), b1 = int(blocks * (share + 1) / stride);
     float gain[32];
     for (int y = job.ystart; y < job.yend; ++y) {
+        const int dyLo = MP_max(st.firstRow, -y), dyHi = MP_min(st.lastRow, st.height - 1 - y);
         for (int b = b0; b < b1; ++b) {
             const int x0 = b * 16;
             // Ask for the next two blocks' pixels while these gains are summed.
@@ -576,36 +587,36 @@ void sharpenWorker(TaskFuncParams job)
                 __builtin_prefetch(next + 95, 1);
             }
 #if MP_HAVE_AVX2_TARGET
-            if (avx2 && g_pairs.words && b + 1 < b1 && reachInside(st, x0, y, 32)) {
+            if (avx2 && g_pairs.words && b + 1 < b1 && columnsInside(x0, 32, st.width)) {
                 if (st.channel >= 0) {
-                    sharpenColourAvx2<2>(st, x0, y);
+                    sharpenColourAvx2<2>(st, x0, y, dyLo, dyHi);
                 } else {
-                    gainsAvx2<2>(st, x0, y, gain);
+                    gainsAvx2<2>(st, x0, y, dyLo, dyHi, gain);
                     for (int l = 0; l < 32; ++l)
                         applyGain(st, x0 + l, y, gain[l]);
                 }
                 ++b;
                 continue;
             }
-            if (avx2 && g_pairs.words && reachInside(st, x0, y, 16)) {
+            if (avx2 && g_pairs.words && columnsInside(x0, 16, st.width)) {
                 if (st.channel >= 0) {
-                    sharpenColourAvx2<1>(st, x0, y);
+                    sharpenColourAvx2<1>(st, x0, y, dyLo, dyHi);
                     continue;
                 }
-                gainsAvx2<1>(st, x0, y, gain);
+                gainsAvx2<1>(st, x0, y, dyLo, dyHi, gain);
                 for (int l = 0; l < 16; ++l)
                     applyGain(st, x0 + l, y, gain[l]);
                 continue;
             }
 #endif
             for (int h = x0; h < MP_min(st.width, x0 + 16); h += 8) {
-                if (h + 8 <= st.width && reachInside(st, h, y, 8)) {
+                if (h + 8 <= st.width && columnsInside(h, 8, st.width)) {
 #if MP_HAVE_AVX2_TARGET
                     if (avx2)
-                        gains8Avx2(st, h, y, gain);
+                        gains8Avx2(st, h, y, dyLo, dyHi, gain);
                     else
 #endif
-                        gains8Plain(st, h, y, gain);
+                        gains8Plain(st, h, y, dyLo, dyHi, gain);
                     const std::size_t at = std::size_t(y) * std::size_t(st.width) + std::size_t(h);
                     for (int l = 0; l < 8; ++l) {
                         if (g_nextPlane)
