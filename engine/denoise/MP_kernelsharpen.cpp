@@ -12,14 +12,14 @@
 
 #include <cmath>
 #include <cstdlib>
-#if MP_HAVE_AVX2_TARGET
-#include <immintrin.h>
-#endif
 #include <cstring>
 #include <memory>
 #include <new>
 #include <utility>
 #include <vector>
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
 
 MP_SharpenState MP_sharpenState;
 bool MP_kernelSharpenPortableRows = false;
@@ -286,11 +286,12 @@ inline void sharpenPixel(const MP_SharpenState &st, const MP_Params *params, boo
 }
 
 // --- row loops ----------------------------------------------------------------------
-// Eight neighbouring interior pixels at once: each kernel row's sum is an
-// integer sum of the same products (zero weights left out, which adds
-// nothing), gathered per tap over the eight pixels; the rows' sums then
-// reach each pixel's total in the row order of the pixel loop, converted to
-// float as there.
+// Eight neighbouring pixels at once (the portable form, and the AVX2 form's
+// leftovers), their kernel columns inside the picture and rows cut to it:
+// each kernel row's sum is an integer sum of the same products (zero weights
+// left out, which adds nothing), gathered per tap over the eight pixels; the
+// rows' sums then reach each pixel's total in the row order of the pixel
+// loop, converted to float as there.
 
 typedef unsigned KsU8 __attribute__((vector_size(32)));
 typedef float KsF8 __attribute__((vector_size(32)));
@@ -342,8 +343,7 @@ void gains8Plain(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, fl
 // half and second in the high half); a row with an odd count ends with a
 // pair whose second weight is 0. Row i's pairs: start[i] .. start[i + 1] - 1.
 // colMin / colMax: the smallest first and largest last column of the rows
-// with weights, so that a block of pixels whose kernel reach lies inside the
-// picture needs no clipping (the clipped sums there equal the whole ones).
+// with weights.
 struct TapPairs {
     std::vector<int> list; // three ints a pair
     std::vector<int> start;
@@ -408,15 +408,6 @@ MP_TARGET_AVX2 inline __m256 gains8Of(const MP_SharpenState &st, std::size_t at,
     return _mm256_and_ps(g, _mm256_cmp_ps(g, _mm256_setzero_ps(), _CMP_GE_OQ)); // NaN gives 0
 }
 
-// K x 16 neighbouring pixels whose kernel reach lies inside the picture.
-// Each row's sum is the integer sum of the same products: the values are
-// taken less 32768 (as signed 16-bit), two taps multiplied and added per
-// 32-bit lane, and 32768 x the row's weight added back, all modulo 2^32
-// where the whole sum fits. The rows' sums then reach each pixel's total in
-// row order, converted to float as in the pixel loop. Within a block of 16,
-// lanes hold pixels 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high)
-// until the end. Two blocks at once share each tap's offsets and weights.
-// Gains of the pixels in G[0 .. 2K - 1] (eight each); their plane values in V.
 // One row's sums of a block of 16 (lo, hi) added to its totals: converted to
 // float (FloatRows) or as integers.
 template <bool FloatRows>
@@ -445,6 +436,16 @@ MP_TARGET_AVX2 inline __m256 totals8(__m256i totLo, __m256i totHi, int half)
         return unsignedToFloat(t);
 }
 
+// K x 16 neighbouring pixels whose kernel columns lie inside the picture,
+// rows dyLo .. dyHi.
+// Each row's sum is the integer sum of the same products: the values are
+// taken less 32768 (as signed 16-bit), two taps multiplied and added per
+// 32-bit lane, and 32768 x the row's weight added back, all modulo 2^32
+// where the whole sum fits. The rows' sums then reach each pixel's total in
+// row order, converted to float as in the pixel loop. Within a block of 16,
+// lanes hold pixels 0-3 and 8-11 (unpacked low) and 4-7 and 12-15 (high)
+// until the end. Two blocks at once share each tap's offsets and weights.
+// Gains of the pixels in G[0 .. 2K - 1] (eight each); their plane values in V.
 template <int K, bool FloatRows>
 MP_TARGET_AVX2 inline void gainsAvx2(const MP_SharpenState &st, int x, int y, int dyLo, int dyHi, __m256 *G, __m256 *V)
 {
