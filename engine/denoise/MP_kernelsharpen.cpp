@@ -370,7 +370,7 @@ inline void gainToPlane(const MP_SharpenState &st, std::size_t at, float g)
 // pixel loop; with no columns cut, the cut sums equal the whole rows' ones.
 inline bool columnsInside(int x, int count, int width)
 {
-    return x + g_pairs.colMin >= 0 && x + count - 1 + g_pairs.colMax < width;
+    return x + count <= width && x + g_pairs.colMin >= 0 && x + count - 1 + g_pairs.colMax < width;
 }
 
 #if MP_HAVE_AVX2_TARGET
@@ -611,7 +611,7 @@ void sharpenWorker(TaskFuncParams job)
             }
 #endif
             for (int h = x0; h < MP_min(st.width, x0 + 16); h += 8) {
-                if (h + 8 <= st.width && columnsInside(h, 8, st.width)) {
+                if (columnsInside(h, 8, st.width)) {
 #if MP_HAVE_AVX2_TARGET
                     if (avx2)
                         gains8Avx2(st, h, y, dyLo, dyHi, gain);
