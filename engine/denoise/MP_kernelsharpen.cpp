@@ -984,6 +984,7 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
     if (colour && MP_fastPaths())
         spare.reset(static_cast<unsigned short *>(MP_malloc(std::int64_t(width) * height * 2)));
     unsigned short *next = spare.get();
+    bool firstMask = true; // the first mask of the call rebuilds the mask's table
     for (int ch = 0; ch < channels; ++ch) {
         int prev = -1, n = 0;
         // planeHolds: the plane holds the channel's current values;
@@ -1004,15 +1005,27 @@ int runDeblur(int width, int height, unsigned short *src, unsigned short *dst, M
                 planeHolds = next != nullptr;
             } else
                 MP_runBands(&MP_MT_KernelSharpenLuminance, job, height, T);
-            MP_calcDetailMask(0.5f, 0.0f, 1.0f, (i == 0 && ch == 0) ? 1 : 0, T, width, height, st.lumPlane,
-                              st.maskPlane, params);
+            // The kernel estimate reads the detail mask only from a source of
+            // 0.001 on; below that the fast paths make the mask (the gains'
+            // detail weights) only for scales that sharpen.
+            const bool fastScale = MP_fastPaths();
+            const bool maskAfterKernel = fastScale && !(c.source >= 0.001f);
+            if (!maskAfterKernel) {
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, firstMask ? 1 : 0, T, width, height, st.lumPlane, st.maskPlane,
+                                  params);
+                firstMask = false;
+            }
             st.samplingStep = MP_max(1, MP_min(width, height) / MP_max(1, g_samplingDivisor));
             const int kept = buildKernel(st, params, c, T);
             *params = *entry;
             mp_dn::prepareGeometry(width, height, 8, params);
             if (kept <= 1)
                 continue; // nothing to sharpen at this scale
-            const bool fastScale = MP_fastPaths();
+            if (maskAfterKernel) {
+                MP_calcDetailMask(0.5f, 0.0f, 1.0f, firstMask ? 1 : 0, T, width, height, st.lumPlane, st.maskPlane,
+                                  params);
+                firstMask = false;
+            }
             if (fastScale)
                 listTaps(st, taps);
             const bool planes = fastScale && next && params->geometry_needed == 0;

@@ -115,7 +115,8 @@ TEST_F(Deblur, BlindDeblurSharpensAndIsIndependentOfThreadsAndBuffers)
 // noisy blurred scenes of odd sizes with interior blocks, a picture with
 // none, a tall narrow one, small and large kernels, wrapping quadratic ramps
 // whose kernels have float row totals (total weight above 65535), bright
-// ramps whose integer totals pass 2^31, a layer at half opacity.
+// ramps whose integer totals pass 2^31, a kernel estimated from luminance
+// and detail mask, a layer at half opacity.
 TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
 {
     enum Picture { Noisy, Ramp, BrightRamp };
@@ -128,7 +129,8 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                           {257, 151, 0.2f, 0.0f, 0.0f, Noisy},    {1, 45, 0.5f, 0.0f, 0.5f, Noisy},
                           {160, 9, 0.5f, 0.0f, 0.5f, Noisy},      {120, 103, 1.0f, 0.0f, 1.0f, Ramp},
                           {37, 211, 1.0f, 0.0f, 0.5f, Noisy},     {120, 103, 1.0f, 0.0f, 1.0f, BrightRamp},
-                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}, {1, 1, 0.5f, 0.0f, 0.5f, Noisy}};
+                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}, {1, 1, 0.5f, 0.0f, 0.5f, Noisy},
+                          {173, 131, 0.5f, 0.5f, 0.4975f, Noisy}};
     unsigned seed = 5;
     for (const Case &c : cases) {
         Image img = blurredScene(c.w, c.h);
