@@ -1,14 +1,15 @@
 // The denoise and sharpen family on a 24-megapixel RGB48 image on all cores:
 // the luminance denoise at its definition's quality 0.223, the luminance
 // sharpen, the RAW pre-pass with all four steps, the RAW geometry with a
-// rotation of 0.6, the 3 x 3 median, the variance denoise, the blind deblur
-// and the adaptive gradient sharpen.
+// rotation of 0.6, the 3 x 3 median, the variance denoise, the blind and
+// colour deblur and the adaptive gradient sharpen.
 //
 // --write-frame FILE writes the bench image as raw little-endian RGB48 for
 // bench/denoise_vs_ffmpeg.sh and bench/sharpen_vs_imagemagick.sh.
 #include "BenchMain.h"
 #include "BenchOperator.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_operatorhelpers.h"
 #include "MP_params.h"
@@ -202,6 +203,22 @@ void BM_KernelSharpen(benchmark::State &state)
     runOp(state, MP_calcPixelKernelSharpen, *p);
 }
 
+// The colour deblur at the same defaults, channel by channel. Argument 0 runs
+// its plain loops, 1 its fast forms (same bits): the same work in memory on
+// the same picture in one process.
+void BM_KernelRGBSharpen(benchmark::State &state)
+{
+    auto p = base();
+    const float defaults[7] = {0.5f, 0.0f, 0.5f, 0.499f, 0.4975f, 0.75f, 0.5f};
+    for (int r = 0; r < 7; ++r)
+        p->p[r][0] = defaults[r];
+    p->p[7][1] = 100.0f;
+    MP_setFastPaths(state.range(0) != 0);
+    state.SetLabel(state.range(0) != 0 ? "fast loops, in memory" : "plain loops, in memory");
+    runOp(state, MP_calcPixelKernelRGBSharpen, *p);
+    MP_setFastPaths(true);
+}
+
 // The definition's defaults: radius 13, a box of 2250 pixels three times.
 void BM_GradientSharpen(benchmark::State &state)
 {
@@ -218,6 +235,7 @@ void BM_GradientSharpen(benchmark::State &state)
 BENCHMARK(BM_DeNoiseGapfill)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseVariance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_KernelSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_KernelRGBSharpen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_GradientSharpen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Enhance)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DeNoiseAverage)->Unit(benchmark::kMillisecond)->UseRealTime();

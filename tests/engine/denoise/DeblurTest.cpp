@@ -12,6 +12,7 @@
 #include "engine/MP_limits.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace deblur_test {
 
@@ -109,21 +110,27 @@ TEST_F(Deblur, BlindDeblurSharpensAndIsIndependentOfThreadsAndBuffers)
         EXPECT_NEAR(mixed[i], (int(img[i]) + int(full[i])) / 2, 2) << i;
 }
 
-// The row loops (eight interior pixels at once, AVX2 and portable) give the
+// The row loops (sixteen or eight pixels at once, AVX2 and portable) give the
 // bits of the per-pixel kernel loop, for the luminance and the colour form:
 // noisy blurred scenes of odd sizes with interior blocks, a picture with
-// none, small and large kernels, wrapping quadratic ramps whose kernels have
-// float row totals (total weight above 65535), a layer at half opacity.
+// none, a tall narrow one, small and large kernels, wrapping quadratic ramps
+// whose kernels have float row totals (total weight above 65535), bright
+// ramps whose integer totals pass 2^31, a kernel estimated from luminance
+// and detail mask, a layer at half opacity.
 TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
 {
+    enum Picture { Noisy, Ramp, BrightRamp };
     struct Case {
         int w, h;
         float size, type, quality;
-        bool ramp;
+        Picture picture;
     };
-    const Case cases[] = {{173, 131, 0.5f, 0.0f, 0.4975f, false}, {120, 103, 1.0f, 0.0f, 1.0f, false},
-                          {257, 151, 0.2f, 0.0f, 0.0f, false},    {1, 45, 0.5f, 0.0f, 0.5f, false},
-                          {160, 9, 0.5f, 0.0f, 0.5f, false},      {120, 103, 1.0f, 0.0f, 1.0f, true}};
+    const Case cases[] = {{173, 131, 0.5f, 0.0f, 0.4975f, Noisy}, {120, 103, 1.0f, 0.0f, 1.0f, Noisy},
+                          {257, 151, 0.2f, 0.0f, 0.0f, Noisy},    {1, 45, 0.5f, 0.0f, 0.5f, Noisy},
+                          {160, 9, 0.5f, 0.0f, 0.5f, Noisy},      {120, 103, 1.0f, 0.0f, 1.0f, Ramp},
+                          {37, 211, 1.0f, 0.0f, 0.5f, Noisy},     {120, 103, 1.0f, 0.0f, 1.0f, BrightRamp},
+                          {120, 103, 1.0f, 0.0f, 0.5f, BrightRamp}, {1, 1, 0.5f, 0.0f, 0.5f, Noisy},
+                          {173, 131, 0.5f, 0.5f, 0.4975f, Noisy}};
     unsigned seed = 5;
     for (const Case &c : cases) {
         Image img = blurredScene(c.w, c.h);
@@ -132,7 +139,10 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                 for (int ch = 0; ch < 3; ++ch) {
                     unsigned short &v = img[(std::size_t(y) * c.w + x) * 3 + ch];
                     seed = seed * 1664525u + 1013904223u;
-                    v = c.ramp ? (unsigned short)((x * x + y * y) % 65536) : (unsigned short)(v / 2 + (seed >> 17));
+                    const int q = x * x + y * y;
+                    v = c.picture == Ramp         ? (unsigned short)(q % 65536)
+                        : c.picture == BrightRamp ? (unsigned short)(65535 - q % 65536)
+                                                  : (unsigned short)(v / 2 + (seed >> 17));
                 }
         for (OpFn fn : {MP_calcPixelKernelSharpen, MP_calcPixelKernelRGBSharpen})
             for (float opacity : {100.0f, 50.0f}) {
@@ -160,6 +170,55 @@ TEST_F(Deblur, RowLoopsGiveTheBitsOfThePixelLoop)
                     EXPECT_EQ(differing, 0u) << (portable ? "portable" : "native");
                 }
             }
+    }
+}
+
+// The kernel estimate's vector rows give the bits of its offset loop: every
+// entry of the table, for luminance, blended and (integer) mask sources,
+// radii below, at and above the vector width, sampling steps 1 to 5, and
+// small pictures whose sampling grid is empty.
+TEST_F(Deblur, KernelEstimateRowsGiveTheBitsOfTheOffsetLoop)
+{
+    struct Case {
+        int w, h, r, step;
+        float source;
+    };
+    const Case cases[] = {{64, 48, 7, 1, 0.0f},   {101, 77, 25, 3, 0.0f}, {101, 77, 25, 3, 0.5f},
+                          {33, 29, 4, 2, 0.0005f}, {57, 41, 10, 1, 0.3f},  {20, 20, 3, 1, 0.0f},
+                          {17, 90, 8, 5, 0.999f},  {240, 200, 50, 4, 0.7f}, {12, 12, 6, 1, 0.0f},
+                          {90, 70, 9, 2, 1.0f}};
+    unsigned seed = 11;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " r " << c.r << " step " << c.step << " source "
+                                        << c.source);
+        std::vector<unsigned short> lum(std::size_t(c.w) * c.h), mask(lum.size());
+        for (std::size_t i = 0; i < lum.size(); ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            lum[i] = (unsigned short)(seed >> 16);
+            mask[i] = (unsigned short)((seed >> 3) & 0xFFFF);
+        }
+        std::vector<float> tables[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            tables[fast].assign(101 * 101, -7.0f);
+            MP_SharpenState st;
+            st.width = c.w;
+            st.height = c.h;
+            st.radius = c.r;
+            st.samplingStep = c.step;
+            st.estimateSource = c.source;
+            st.lumPlane = lum.data();
+            st.maskPlane = mask.data();
+            st.kernel = tables[fast].data();
+            TaskFuncParams job{};
+            job.shared = &st;
+            job.ystart = 0;
+            job.yend = 2 * c.r + 1;
+            MP_setFastPaths(fast == 1);
+            MP_MT_KernelSharpenEstimateKernel(job);
+            MP_setFastPaths(true);
+        }
+        EXPECT_EQ(std::memcmp(tables[0].data(), tables[1].data(), tables[0].size() * sizeof(float)), 0);
+        EXPECT_NE(tables[0][50 * 101 + 50 + c.r], -7.0f); // the table was written
     }
 }
 
