@@ -1,6 +1,7 @@
 #include "MP_hdluminance.h"
 
 #include "MP_buffers.h"
+#include "MP_dispatch.h"
 #include "MP_dnframe.h"
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
@@ -11,6 +12,7 @@
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -276,7 +278,8 @@ void lumWorker(TaskFuncParams job)
     // task's columns there run eight at a time when there are eight.
     const int R = K + L;
     const int first = job.xstart >= R ? 0 : (R - job.xstart + step - 1) / step;
-    const int last = W - R - 1 >= job.xstart ? (W - R - 1 - job.xstart) / step : -1;
+    const int lastX = MP_min(W - R - 1, job.xend - 1);
+    const int last = lastX >= job.xstart ? (lastX - job.xstart) / step : -1;
     int iy0 = MP_max(job.ystart, R), iy1 = MP_min(job.yend, H - R);
     if (nlPath == NlPath::Reference || last - first + 1 < 8 || iy0 >= iy1 ||
         !lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2))
@@ -296,6 +299,72 @@ void lumWorker(TaskFuncParams job)
                 lumPixelSums(st, g, x, y, K, L, perCandidate, avx2, acc);
             finishLumPixel<Sharpen, Full>(st, x, y, o, acc[0], acc[1], acc[2], acc[3]);
         }
+    }
+}
+
+// The fast schedule of the luminance workers: each stripe of the plain
+// schedule (same rows, same progress reports) cut into pieces of one lane
+// tile (kLaneRows x kLaneColumns, every column), handed out one at a time.
+// A pixel's sums depend on nothing but the pixel, so which task takes it
+// changes no value; the plain schedule's tasks take every n-th column, so
+// all of them write into every cache line of a destination row, and a
+// stripe waits for its slowest band.
+struct LumTileRun {
+    MP_WorkerFunc worker = nullptr;
+    TaskFuncParams job{};
+    int width = 0;
+    int y0 = 0, y1 = 0;
+    int across = 0; // pieces of a row of pieces
+    int pieces = 0;
+    alignas(64) std::atomic<int> next{0};
+};
+
+void lumTileTask(TaskFuncParams task)
+{
+    LumTileRun &run = *static_cast<LumTileRun *>(task.shared);
+    TaskFuncParams job = run.job;
+    job.index = task.index;
+    job.count = 1;
+    for (int i = run.next.fetch_add(1, std::memory_order_relaxed); i < run.pieces;
+         i = run.next.fetch_add(1, std::memory_order_relaxed)) {
+        job.ystart = run.y0 + i / run.across * kLaneRows;
+        job.yend = MP_min(run.y1, job.ystart + kLaneRows);
+        job.xstart = i % run.across * kLaneColumns;
+        job.xend = MP_min(run.width, job.xstart + kLaneColumns);
+        run.worker(job);
+    }
+}
+
+void runLumTiles(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor)
+{
+    const MP_DenoiseState &st = MP_denoiseState;
+    const int t = threadCount();
+    const float side = sqrtf(float(st.width) * float(st.height));
+    const int S = MP_max(1, int(side / float(t * 64))) * MP_max(1, stripeFactor);
+    LumTileRun run;
+    run.worker = worker;
+    run.job.params = params;
+    run.job.shared = &MP_denoiseState;
+    run.width = st.width;
+    run.across = (st.width + kLaneColumns - 1) / kLaneColumns;
+    for (int k = 0; k < S; ++k) {
+        const int y0 = MP_max(0, int(float(k) / float(S) * float(st.height)));
+        const int y1 = MP_min(st.height, int(float(k + 1) / float(S) * float(st.height)));
+        if (y0 < y1) {
+            run.y0 = y0;
+            run.y1 = y1;
+            run.pieces = run.across * ((y1 - y0 + kLaneRows - 1) / kLaneRows);
+            run.next.store(0, std::memory_order_relaxed);
+            TaskFuncParams task{};
+            task.shared = &run;
+            task.count = MP_min(t, run.pieces);
+            for (int l = 0; l < task.count; ++l) {
+                task.index = l;
+                runWorkerTask(&lumTileTask, &task);
+            }
+            waitWorkerTasks();
+        }
+        MP_reportOperatorProgress(float(k + 1) / float(S));
     }
 }
 
@@ -327,7 +396,10 @@ void lumPass(int width, int height, const unsigned short *src, unsigned short *t
         worker = full ? &lumWorker<true, true> : &lumWorker<true, false>;
     else
         worker = full ? &lumWorker<false, true> : &lumWorker<false, false>;
-    runStripes(worker, params, radii.stripeFactor);
+    if (MP_fastPaths())
+        runLumTiles(worker, params, radii.stripeFactor);
+    else
+        runStripes(worker, params, radii.stripeFactor);
 }
 
 int runLum(LumFamily family, bool sharpen, int width, int height, unsigned short *src, unsigned short *dst,
