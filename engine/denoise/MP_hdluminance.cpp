@@ -99,6 +99,39 @@ void finishLumPixel(const MP_DenoiseState &st, int x, int y, float o, float acc0
     storeFinished<Full, Sharpen>(st, {c[0], c[1], c[2]}, res, o, out);
 }
 
+// finishLumPixel of eight neighbouring pixels of a plain (not full) top,
+// in portable vector code and for AVX2 (see MP_lumfinish.inc).
+namespace lumfinish_portable {
+#define MP_LUMFINISH_AVX2 0
+#include "MP_lumfinish.inc"
+#undef MP_LUMFINISH_AVX2
+} // namespace lumfinish_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumfinish_avx2 {
+#define MP_LUMFINISH_AVX2 1
+#include "MP_lumfinish.inc"
+#undef MP_LUMFINISH_AVX2
+} // namespace lumfinish_avx2
+#pragma GCC pop_options
+#endif
+
+template <bool Sharpen>
+void finishLumLanes(const MP_DenoiseState &st, const float *c, std::ptrdiff_t plane, const float (&acc)[4][8],
+                    bool avx2, unsigned short *out)
+{
+#if MP_NL_X86
+    if (avx2) {
+        lumfinish_avx2::finishLanes<Sharpen>(c, plane, acc, st.lumr, st.lumg, st.lumb, splineTable, out);
+        return;
+    }
+#endif
+    (void)avx2;
+    lumfinish_portable::finishLanes<Sharpen>(c, plane, acc, st.lumr, st.lumg, st.lumb, splineTable, out);
+}
+
 // The geometry opacity of a pixel of a full top, 1 without geometry.
 template <bool Full>
 float pixelOpacity(const MP_DenoiseState &st, const MP_Params *params, int x, int y)
@@ -216,6 +249,9 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
     const int total = last - first + 1;
     float acc[4][8];
+    // Neighbouring pixels of a plain top are finished eight at a time.
+    const bool laneFinish = !Full && step == 1 && MP_fastPaths();
+    const int own = shape.colOffset(0);
     for (int yt = iy0; yt < iy1; yt += kLaneRows) {
         const int rows = MP_min(kLaneRows, iy1 - yt);
         for (int k0 = first; k0 <= last; k0 += chunk) {
@@ -228,13 +264,20 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
             for (int i = 0; i < rows; ++i)
                 for (int kk = 0; kk < count; kk += 8) {
                     const int g0 = MP_min(kk, count - 8);
+                    const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
+                    if (laneFinish) {
+                        laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+                        const std::ptrdiff_t p = std::ptrdiff_t(yt + i) * W + x0 + g0;
+                        finishLumLanes<Sharpen>(st, base + shape.planeSize + own, shape.planeSize, acc, avx2,
+                                                st.destination + p * 3);
+                        continue;
+                    }
                     float o[8];
                     bool any = false;
                     for (int j = 0; j < 8; ++j) {
                         o[j] = pixelOpacity<Full>(st, params, x0 + (g0 + j) * step, yt + i);
                         any = any || o[j] > 0.0f;
                     }
-                    const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
                     // A group whose pixels all keep their source needs no sums.
                     if (any)
                         laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
