@@ -118,6 +118,50 @@ namespace lumfinish_avx2 {
 #pragma GCC pop_options
 #endif
 
+// The candidate sums of eight pixels of a lane tile row, four candidates'
+// distances side by side (see MP_lumlanes.inc).
+namespace lumlanes_portable {
+#define MP_LUMLANES_AVX2 0
+#include "MP_lumlanes.inc"
+#undef MP_LUMLANES_AVX2
+} // namespace lumlanes_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumlanes_avx2 {
+#define MP_LUMLANES_AVX2 1
+#include "MP_lumlanes.inc"
+#undef MP_LUMLANES_AVX2
+} // namespace lumlanes_avx2
+#pragma GCC pop_options
+#endif
+
+// laneSums in that form: the same sums.
+void quadLaneSums(const NlLaneTerms &lt, const float *base, std::ptrdiff_t planeSize, const int *toff,
+                  const int *coff, int nc, const float *table, bool avx2, float acc[4][8])
+{
+    // The interior diamond lists its candidates row by row: (0, 0) is the
+    // middle one.
+    const int self = (nc - 1) / 2;
+    const float selfWeight = table[0];
+    const auto run = [&]<int K>() {
+#if MP_NL_X86
+        if (avx2) {
+            lumlanes_avx2::laneCandidatesQuad<K>(base, planeSize, lt.poff, toff, coff, nc, self, selfWeight, lt.wt,
+                                                 lt.scale, table, acc);
+            return;
+        }
+#endif
+        lumlanes_portable::laneCandidatesQuad<K>(base, planeSize, lt.poff, toff, coff, nc, self, selfWeight, lt.wt,
+                                                 lt.scale, table, acc);
+    };
+    if (lt.K == 1)
+        run.template operator()<1>();
+    else
+        run.template operator()<2>();
+}
+
 template <bool Sharpen>
 void finishLumLanes(const MP_DenoiseState &st, const float *c, std::ptrdiff_t plane, const float (&acc)[4][8],
                     bool avx2, unsigned short *out)
@@ -250,7 +294,14 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     const int total = last - first + 1;
     float acc[4][8];
     // Neighbouring pixels of a plain top are finished eight at a time.
-    const bool laneFinish = !Full && step == 1 && MP_fastPaths();
+    const bool fast = MP_fastPaths();
+    const bool laneFinish = !Full && step == 1 && fast;
+    const auto sums = [&](const float *base) {
+        if (fast)
+            quadLaneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+        else
+            laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+    };
     const int own = shape.colOffset(0);
     for (int yt = iy0; yt < iy1; yt += kLaneRows) {
         const int rows = MP_min(kLaneRows, iy1 - yt);
@@ -266,7 +317,7 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
                     const int g0 = MP_min(kk, count - 8);
                     const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
                     if (laneFinish) {
-                        laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+                        sums(base);
                         const std::ptrdiff_t p = std::ptrdiff_t(yt + i) * W + x0 + g0;
                         finishLumLanes<Sharpen>(st, base + shape.planeSize + own, shape.planeSize, acc, avx2,
                                                 st.destination + p * 3);
@@ -280,7 +331,7 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
                     }
                     // A group whose pixels all keep their source needs no sums.
                     if (any)
-                        laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+                        sums(base);
                     else
                         std::memset(acc, 0, sizeof acc);
                     for (int j = 0; j < 8; ++j)

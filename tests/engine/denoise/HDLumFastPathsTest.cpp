@@ -118,24 +118,28 @@ TEST_F(HDLumFastPaths, ProgressReportsAreThePlainOnes)
 {
     MP_setProgressCallback(recordProgress);
     resetThreads(3);
-    const int w = 200, h = 150;
     MP_Params p = baseParams();
     p.p[0][0] = 0.5f;
-    p.p[1][0] = 1.0f; // L 50: several stripes
+    p.p[1][0] = 1.0f; // L 50: six stripes a band
     setCurve(p, 2, 1.0f);
     setLayer(p, 3, 0.0f, 100.0f);
-    std::vector<float> logs[2];
-    for (int fast = 0; fast < 2; ++fast) {
-        MP_setFastPaths(fast != 0);
-        progressLog().clear();
-        Image img = stepsAndNoise(w, h, 4);
-        ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelU2HDLumSharpen", w, h, img.data(), img.data(), 6, 6, &p, 3, 0.25f,
-                                   0.5f),
-                  0);
-        logs[fast] = progressLog();
+    // Four rows leave stripes without rows; they report all the same.
+    const int sizes[][2] = {{200, 150}, {300, 4}};
+    for (const auto &size : sizes) {
+        SCOPED_TRACE(size[1]);
+        std::vector<float> logs[2];
+        for (int fast = 0; fast < 2; ++fast) {
+            MP_setFastPaths(fast != 0);
+            progressLog().clear();
+            Image img = stepsAndNoise(size[0], size[1], 4);
+            ASSERT_EQ(MP_calcKernelCPU("MP_calcPixelU2HDLumSharpen", size[0], size[1], img.data(), img.data(), 6, 6,
+                                       &p, 3, 0.25f, 0.5f),
+                      0);
+            logs[fast] = progressLog();
+        }
+        ASSERT_GT(logs[0].size(), 3u);
+        EXPECT_EQ(logs[1], logs[0]);
     }
-    ASSERT_GT(logs[0].size(), 3u);
-    EXPECT_EQ(logs[1], logs[0]);
 }
 
 } // namespace hdlumfast_test
