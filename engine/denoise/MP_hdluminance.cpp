@@ -118,8 +118,8 @@ namespace lumfinish_avx2 {
 #pragma GCC pop_options
 #endif
 
-// The candidate sums of eight pixels of a lane tile row, four candidates'
-// distances side by side (see MP_lumlanes.inc).
+// The candidate sums of eight neighbouring pixels of a lane tile row, search
+// row by search row (see MP_lumlanes.inc).
 namespace lumlanes_portable {
 #define MP_LUMLANES_AVX2 0
 #include "MP_lumlanes.inc"
@@ -137,24 +137,22 @@ namespace lumlanes_avx2 {
 #pragma GCC pop_options
 #endif
 
-// laneSums in that form: the same sums.
-void quadLaneSums(const NlLaneTerms &lt, const float *base, std::ptrdiff_t planeSize, const int *toff,
-                  const int *coff, int nc, const float *table, bool avx2, float acc[4][8])
+// laneSums in that form for a tile of neighbouring columns (step 1): the
+// same sums.
+void searchRowSums(const NlLaneTerms &lt, const NlLaneTile &shape, const float *base, int L, const float *table,
+                   bool avx2, float acc[4][8])
 {
-    // The interior diamond lists its candidates row by row: (0, 0) is the
-    // middle one.
-    const int self = (nc - 1) / 2;
     const float selfWeight = table[0];
     const auto run = [&]<int K>() {
 #if MP_NL_X86
         if (avx2) {
-            lumlanes_avx2::laneCandidatesQuad<K>(base, planeSize, lt.poff, toff, coff, nc, self, selfWeight, lt.wt,
-                                                 lt.scale, table, acc);
+            lumlanes_avx2::laneSearchRows<K>(base, shape.planeSize, shape.RS, shape.R, L, lt.wt, lt.scale, table,
+                                             selfWeight, acc);
             return;
         }
 #endif
-        lumlanes_portable::laneCandidatesQuad<K>(base, planeSize, lt.poff, toff, coff, nc, self, selfWeight, lt.wt,
-                                                 lt.scale, table, acc);
+        lumlanes_portable::laneSearchRows<K>(base, shape.planeSize, shape.RS, shape.R, L, lt.wt, lt.scale, table,
+                                             selfWeight, acc);
     };
     if (lt.K == 1)
         run.template operator()<1>();
@@ -294,11 +292,11 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     const int total = last - first + 1;
     float acc[4][8];
     // Neighbouring pixels of a plain top are finished eight at a time.
-    const bool fast = MP_fastPaths();
-    const bool laneFinish = !Full && step == 1 && fast;
+    const bool fast = MP_fastPaths() && step == 1;
+    const bool laneFinish = !Full && fast;
     const auto sums = [&](const float *base) {
         if (fast)
-            quadLaneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+            searchRowSums(lt, shape, base, L, MP_curveTable, avx2, acc);
         else
             laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
     };
