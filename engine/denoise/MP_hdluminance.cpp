@@ -343,6 +343,178 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     return true;
 }
 
+namespace lumstrips_portable {
+#define MP_LUMSTRIPS_AVX2 0
+#include "MP_lumstrips.inc"
+#undef MP_LUMSTRIPS_AVX2
+} // namespace lumstrips_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumstrips_avx2 {
+#define MP_LUMSTRIPS_AVX2 1
+#include "MP_lumstrips.inc"
+#undef MP_LUMSTRIPS_AVX2
+} // namespace lumstrips_avx2
+#pragma GCC pop_options
+#endif
+
+constexpr int kStripColumns = 32; // pixels of a strip row
+constexpr int kStripMaxL = 3;     // search radius up to which the strips run
+
+// Per-thread buffers of the strips: the weight rows and colour rows kept for
+// the rows that still need them, the candidates, their weight and colour
+// addresses for one pixel row.
+struct LumStripBuffers {
+    std::vector<float> weights, colours, own;
+    std::vector<int> csx, csy;
+    std::vector<const float *> weightAt, colourAt;
+};
+
+// The interior pixels of a task with neighbouring columns (step 1), columns
+// x0..x1 and rows iy0..iy1 (exclusive ends), in strips of kStripColumns
+// columns that run down their rows. A candidate offset and its opposite give
+// the same distance: d(q, q + s) adds the same terms as d(q + s, q) with
+// every difference's sign turned, and (w (-e)) (-e) = (w e) e. So the weight
+// of candidate -s of pixel p is that of candidate s of pixel p - s, and each
+// strip row takes the weights of the offsets of one half of the search
+// window only, keeping them for the L rows below that read them; the
+// pixel's own position takes the weight of distance +0. Each pixel's sums
+// then add its candidates in the per-pixel order. False when the strips
+// cannot run (the lane tiles then take the pixels).
+template <bool Sharpen, bool Full>
+bool lumStrips(const MP_DenoiseState &st, const MP_Params *params, int K, int L, int x0, int x1, int iy0, int iy1,
+               bool avx2)
+{
+    if (x1 - x0 < 8 || L > kStripMaxL || L < 1)
+        return false;
+    NlTerms terms;
+    if (!buildTerms(K, st.a, terms))
+        return false;
+    static thread_local std::unique_ptr<LumStripBuffers> buffers;
+    if (!buffers)
+        buffers.reset(new (std::nothrow) LumStripBuffers);
+    if (!buffers)
+        return false;
+    const int W = st.width, H = st.height;
+    const int nc = 2 * L * L + 2 * L + 1;
+    const int self = (nc - 1) / 2;
+    const int half = self; // offsets after the pixel's own: sy > 0, or sy = 0 and sx > 0
+    const int RW = kStripColumns + 2 * L + 8;
+    const int wrows = L + 1, crows = 2 * L + 1;
+    try {
+        buffers->weights.resize(std::size_t(wrows) * half * RW);
+        buffers->colours.resize(std::size_t(crows) * 3 * RW);
+        buffers->own.assign(kStripColumns + 8, MP_curveTable[0]);
+        buffers->csx.resize(nc);
+        buffers->csy.resize(nc);
+        buffers->weightAt.resize(nc);
+        buffers->colourAt.resize(nc);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    LumStripBuffers &b = *buffers;
+    interiorCandidates(L, b.csx.data(), b.csy.data());
+    const int *psx = b.csx.data() + self + 1, *psy = b.csy.data() + self + 1;
+    const float scale = 65535.0f / terms.G;
+    const float *lum = st.floatCopy;
+    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
+    const int top = iy0 - L; // first row whose weights a pixel reads
+    const auto weightRow = [&](int y, int j) {
+        return b.weights.data() + (std::ptrdiff_t((y - top) % wrows) * half + j) * RW;
+    };
+    const auto colourRow = [&](int y) { return b.colours.data() + std::ptrdiff_t((y - top) % crows) * 3 * RW; };
+    for (int sx0 = x0; sx0 < x1; sx0 += kStripColumns) {
+        // A last strip of fewer than eight columns moves back over pixels
+        // already done (their codes come out the same).
+        const int left = x1 - sx0 < 8 ? x1 - 8 : sx0;
+        const int w = MP_min(kStripColumns, x1 - left);
+        const int cx0 = left - L; // column of index 0 of a kept row
+        const auto fillColours = [&](int y) {
+            float *o = colourRow(y);
+            const float *c = rgb + (std::ptrdiff_t(y) * W + cx0) * 3;
+            for (int i = 0; i < w + 2 * L; ++i, c += 3) {
+                o[i] = c[0];
+                o[RW + i] = c[1];
+                o[2 * RW + i] = c[2];
+            }
+        };
+        for (int y = top; y < iy0 + L; ++y)
+            fillColours(y);
+        for (int y = top; y < iy1; ++y) {
+            // This row's weights: of its own pixels (rows from iy0), and of
+            // the positions p - s of the pixels p, s rows below.
+            for (int j = 0; j < half; ++j) {
+                const bool own = y >= iy0;
+                const bool below = y + psy[j] >= iy0 && y + psy[j] < iy1;
+                if (!own && !below)
+                    continue;
+                int lo = own ? 0 : -psx[j], hi = own ? w : w - psx[j];
+                if (own && below) {
+                    lo = MP_min(0, -psx[j]);
+                    hi = MP_max(w, w - psx[j]);
+                }
+                const std::ptrdiff_t q0 = std::ptrdiff_t(y) * W + left + lo;
+                const std::ptrdiff_t sOff = std::ptrdiff_t(psy[j]) * W + psx[j];
+                float *out = weightRow(y, j) + (lo + L);
+                const int vectors = (hi - lo + 7) / 8;
+                const auto run = [&]<int PK>() {
+#if MP_NL_X86
+                    if (avx2) {
+                        lumstrips_avx2::offsetWeights<PK>(lum, q0, sOff, vectors, W, terms.weight, scale,
+                                                          MP_curveTable, out);
+                        return;
+                    }
+#endif
+                    lumstrips_portable::offsetWeights<PK>(lum, q0, sOff, vectors, W, terms.weight, scale,
+                                                          MP_curveTable, out);
+                };
+                if (K == 1)
+                    run.template operator()<1>();
+                else
+                    run.template operator()<2>();
+            }
+            if (y < iy0)
+                continue;
+            fillColours(y + L);
+            for (int k = 0; k < nc; ++k) {
+                if (k < self) {
+                    // Candidate -s: the weight of s at p - s, psy rows up.
+                    const int j = nc - 1 - k - self - 1;
+                    b.weightAt[k] = weightRow(y - psy[j], j) + (L - psx[j]);
+                } else if (k == self) {
+                    b.weightAt[k] = b.own.data();
+                } else {
+                    b.weightAt[k] = weightRow(y, k - self - 1) + L;
+                }
+                b.colourAt[k] = colourRow(y + b.csy[k]) + (L + b.csx[k]);
+            }
+            const float *ownColour = colourRow(y) + L;
+            for (int g0 = 0; g0 < w; g0 += 8) {
+                const int g = MP_min(g0, w - 8);
+                float acc[4][8];
+#if MP_NL_X86
+                if (avx2)
+                    lumstrips_avx2::stripSums(b.weightAt.data(), b.colourAt.data(), nc, g, RW, acc);
+                else
+#endif
+                    lumstrips_portable::stripSums(b.weightAt.data(), b.colourAt.data(), nc, g, RW, acc);
+                const int x = left + g;
+                if (!Full) {
+                    finishLumLanes<Sharpen>(st, ownColour + g, RW, acc, avx2,
+                                            st.destination + (std::ptrdiff_t(y) * W + x) * 3);
+                } else {
+                    for (int l = 0; l < 8; ++l)
+                        finishLumPixel<Sharpen, Full>(st, x + l, y, pixelOpacity<Full>(st, params, x + l, y),
+                                                      acc[0][l], acc[1][l], acc[2][l], acc[3][l]);
+                }
+            }
+        }
+    }
+    return true;
+}
+
 // The worker of one task: its columns x = xstart, xstart + step, ... of the
 // stripe's rows, each pixel's candidates weighted by their luminance patch
 // distance, colours averaged.
@@ -374,7 +546,9 @@ void lumWorker(TaskFuncParams job)
     const int last = lastX >= job.xstart ? (lastX - job.xstart) / step : -1;
     int iy0 = MP_max(job.ystart, R), iy1 = MP_min(job.yend, H - R);
     if (nlPath == NlPath::Reference || last - first + 1 < 8 || iy0 >= iy1 ||
-        !lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2))
+        !((step == 1 && MP_fastPaths() &&
+           lumStrips<Sharpen, Full>(st, params, K, L, job.xstart + first, job.xstart + last + 1, iy0, iy1, avx2)) ||
+          lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2)))
         iy0 = iy1 = job.ystart;
 
     const int skip0 = job.xstart + first * step, skip1 = job.xstart + last * step;

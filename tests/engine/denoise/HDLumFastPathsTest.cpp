@@ -66,7 +66,8 @@ TEST_F(HDLumFastPaths, FastFormsGiveThePlainCodes)
         bool full; // a layer opacity below 100 and a geometry: the full worker
     };
     // Pieces are 512 columns by 32 rows: sizes around one, two and a partial
-    // piece, interiors narrower than eight pixels, none at all.
+    // piece, interiors narrower than eight pixels, none at all; small search
+    // radii run in strips.
     const Case cases[] = {
         {"U2HD sharpen default", MP_calcPixelU2HDLumSharpen, 0.195f, 547, 75, 8, false},
         {"U2HD sharpen L 3, odd width", MP_calcPixelU2HDLumSharpen, 0.05f, 37, 41, 3, false},
@@ -75,6 +76,10 @@ TEST_F(HDLumFastPaths, FastFormsGiveThePlainCodes)
         {"Iter HD, interior wider than a piece", MP_calcPixelDeNoiseLumIterHD, 0.223f, 1031, 38, 8, false},
         {"Iter HD L 1, width 13", MP_calcPixelDeNoiseLumIterHD, 0.0f, 13, 70, 2, false},
         {"Iter HD full", MP_calcPixelDeNoiseLumIterHD, 0.223f, 70, 33, 4, true},
+        // Strips of 32 columns: two and a last one of three, three pieces down.
+        {"Iter HD L 1, strips", MP_calcPixelDeNoiseLumIterHD, 0.0f, 71, 70, 3, false},
+        {"Iter HD L 1 full, strips", MP_calcPixelDeNoiseLumIterHD, 0.0f, 71, 70, 2, true},
+        {"HD L 2 sharpen, strips", MP_calcPixelHDLumSharpen, 0.112f, 77, 40, 4, false},
         {"HD K 2 denoise, one thread", MP_calcPixelDeNoiseLumHD, 0.445f, 519, 34, 1, false},
         {"HD sharpen full", MP_calcPixelHDLumSharpen, 0.445f, 44, 23, 2, true},
         {"UHD sharpen", MP_calcPixelUHDLumSharpen, 0.5f, 95, 69, 3, false},
