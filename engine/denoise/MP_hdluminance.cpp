@@ -360,7 +360,7 @@ namespace lumstrips_avx2 {
 #pragma GCC pop_options
 #endif
 
-constexpr int kStripColumns = 32; // pixels of a strip row
+constexpr int kStripColumns = 64; // pixels of a strip row
 constexpr int kStripMaxL = 3;     // search radius up to which the strips run
 
 // Per-thread buffers of the strips: the weight rows and colour rows kept for
@@ -570,7 +570,8 @@ void lumWorker(TaskFuncParams job)
 
 // The fast schedule of the luminance workers: each stripe of the plain
 // schedule (same rows, same progress reports) cut into pieces of one lane
-// tile (kLaneRows x kLaneColumns, every column), handed out one at a time.
+// tile (kLaneRows x kLaneColumns, every column; twice the rows where the
+// strips run), handed out one at a time.
 // A pixel's sums depend on nothing but the pixel, so which task takes it
 // changes no value; the plain schedule's tasks take every n-th column, so
 // all of them write into every cache line of a destination row, and a
@@ -580,6 +581,7 @@ struct LumTileRun {
     TaskFuncParams job{};
     int width = 0;
     int y0 = 0, y1 = 0;
+    int pieceRows = kLaneRows;
     int across = 0; // pieces of a row of pieces
     int pieces = 0;
     alignas(64) std::atomic<int> next{0};
@@ -593,8 +595,8 @@ void lumTileTask(TaskFuncParams task)
     job.count = 1;
     for (int i = run.next.fetch_add(1, std::memory_order_relaxed); i < run.pieces;
          i = run.next.fetch_add(1, std::memory_order_relaxed)) {
-        job.ystart = run.y0 + i / run.across * kLaneRows;
-        job.yend = MP_min(run.y1, job.ystart + kLaneRows);
+        job.ystart = run.y0 + i / run.across * run.pieceRows;
+        job.yend = MP_min(run.y1, job.ystart + run.pieceRows);
         job.xstart = i % run.across * kLaneColumns;
         job.xend = MP_min(run.width, job.xstart + kLaneColumns);
         run.worker(job);
@@ -612,6 +614,8 @@ void runLumTiles(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor
     run.job.params = params;
     run.job.shared = &MP_denoiseState;
     run.width = st.width;
+    // Strips read L rows above their first one: taller pieces share that.
+    run.pieceRows = st.L <= kStripMaxL ? 2 * kLaneRows : kLaneRows;
     run.across = (st.width + kLaneColumns - 1) / kLaneColumns;
     for (int k = 0; k < S; ++k) {
         const int y0 = MP_max(0, int(float(k) / float(S) * float(st.height)));
@@ -619,7 +623,7 @@ void runLumTiles(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor
         if (y0 < y1) {
             run.y0 = y0;
             run.y1 = y1;
-            run.pieces = run.across * ((y1 - y0 + kLaneRows - 1) / kLaneRows);
+            run.pieces = run.across * ((y1 - y0 + run.pieceRows - 1) / run.pieceRows);
             run.next.store(0, std::memory_order_relaxed);
             TaskFuncParams task{};
             task.shared = &run;
