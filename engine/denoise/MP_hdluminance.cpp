@@ -291,7 +291,8 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
     const int total = last - first + 1;
     float acc[4][8];
-    // Neighbouring pixels of a plain top are finished eight at a time.
+    // The fast form for neighbouring columns: sums search row by search
+    // row, and a plain top's pixels finished eight at a time.
     const bool fast = MP_fastPaths() && step == 1;
     const bool laneFinish = !Full && fast;
     const auto sums = [&](const float *base) {
