@@ -149,8 +149,9 @@ void BM_KernelRGBSharpen(benchmark::State &state)
 // Arguments: operator, candidate loop (0: the per-pixel loop for every
 // pixel, the form before the tiles; 2: the tiles, or for the luminance
 // operators eight of a task's interior pixels side by side, with the
-// processor's best instructions), threads (0: all cores). The per-pixel loop
-// and the tiles do the same work in memory on the same picture.
+// processor's best instructions; 1, luminance operators only: the same with
+// the engine's fast paths off, their plain schedule and loops), threads (0:
+// all cores). Every form does the same work in memory on the same picture.
 struct NlOperator {
     const char *name;
     float quality;
@@ -173,6 +174,7 @@ void BM_NonLocalMeans(benchmark::State &state)
     if (state.range(2) > 0)
         MP_resetSettings(int(state.range(2)), 1920, 1080);
     mp_dn::nlPath = state.range(1) == 0 ? mp_dn::NlPath::Reference : mp_dn::NlPath::Native;
+    MP_setFastPaths(state.range(1) != 1);
     static float quality;
     quality = op.quality;
     auto p = block(op.name, [](MP_Params &b) {
@@ -181,10 +183,12 @@ void BM_NonLocalMeans(benchmark::State &state)
         openMaskCurve(b, 2);
         b.p[3][1] = 100.0f;
     });
-    state.SetLabel(std::string(op.name + 12) + (state.range(1) == 0 ? " per-pixel loop" : " vector loop") +
-                   ", in memory");
+    const char *loop = state.range(1) == 0 ? " per-pixel loop" : state.range(1) == 1 ? " vector loop, plain forms"
+                                                                                      : " vector loop";
+    state.SetLabel(std::string(op.name + 12) + loop + ", in memory");
     bench::timeOperator(state, op.name, *p, image(), kWidth, kHeight);
     mp_dn::nlPath = mp_dn::NlPath::Native;
+    MP_setFastPaths(true);
 }
 
 // Colour clouds through the kernel runner on the OpenCL device.
@@ -252,6 +256,7 @@ BENCHMARK(BM_KernelRGBSharpen)
 BENCHMARK(BM_NonLocalMeans)
     ->ArgNames({"op", "path", "threads"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5, 6, 7}, {0, 2}, {0}})
+    ->ArgsProduct({{4, 5, 6, 7}, {1}, {0}})
     ->Args({0, 2, 1})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1)

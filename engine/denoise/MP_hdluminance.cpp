@@ -1,6 +1,7 @@
 #include "MP_hdluminance.h"
 
 #include "MP_buffers.h"
+#include "MP_dispatch.h"
 #include "MP_dnframe.h"
 #include "MP_dnmasks.h"
 #include "MP_nlmeans.h"
@@ -11,6 +12,7 @@
 #include "neighbourhood/MP_nbhframe.h"
 #include "neighbourhood/MP_nbhtoolkit.h"
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -95,6 +97,81 @@ void finishLumPixel(const MP_DenoiseState &st, int x, int y, float o, float acc0
         res = {k * acc0 + (1.0f - u) * c[0], k * acc1 + (1.0f - u) * c[1], k * acc2 + (1.0f - u) * c[2]};
     }
     storeFinished<Full, Sharpen>(st, {c[0], c[1], c[2]}, res, o, out);
+}
+
+// finishLumPixel of eight neighbouring pixels of a plain (not full) top,
+// in portable vector code and for AVX2 (see MP_lumfinish.inc).
+namespace lumfinish_portable {
+#define MP_LUMFINISH_AVX2 0
+#include "MP_lumfinish.inc"
+#undef MP_LUMFINISH_AVX2
+} // namespace lumfinish_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumfinish_avx2 {
+#define MP_LUMFINISH_AVX2 1
+#include "MP_lumfinish.inc"
+#undef MP_LUMFINISH_AVX2
+} // namespace lumfinish_avx2
+#pragma GCC pop_options
+#endif
+
+// The candidate sums of eight neighbouring pixels of a lane tile row, search
+// row by search row (see MP_lumlanes.inc).
+namespace lumlanes_portable {
+#define MP_LUMLANES_AVX2 0
+#include "MP_lumlanes.inc"
+#undef MP_LUMLANES_AVX2
+} // namespace lumlanes_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumlanes_avx2 {
+#define MP_LUMLANES_AVX2 1
+#include "MP_lumlanes.inc"
+#undef MP_LUMLANES_AVX2
+} // namespace lumlanes_avx2
+#pragma GCC pop_options
+#endif
+
+// laneSums in that form for a tile of neighbouring columns (step 1): the
+// same sums.
+void searchRowSums(const NlLaneTerms &lt, const NlLaneTile &shape, const float *base, int L, const float *table,
+                   bool avx2, float acc[4][8])
+{
+    const float selfWeight = table[0];
+    const auto run = [&]<int K>() {
+#if MP_NL_X86
+        if (avx2) {
+            lumlanes_avx2::laneSearchRows<K>(base, shape.planeSize, shape.RS, shape.R, L, lt.wt, lt.scale, table,
+                                             selfWeight, acc);
+            return;
+        }
+#endif
+        lumlanes_portable::laneSearchRows<K>(base, shape.planeSize, shape.RS, shape.R, L, lt.wt, lt.scale, table,
+                                             selfWeight, acc);
+    };
+    if (lt.K == 1)
+        run.template operator()<1>();
+    else
+        run.template operator()<2>();
+}
+
+template <bool Sharpen>
+void finishLumLanes(const MP_DenoiseState &st, const float *c, std::ptrdiff_t plane, const float (&acc)[4][8],
+                    bool avx2, unsigned short *out)
+{
+#if MP_NL_X86
+    if (avx2) {
+        lumfinish_avx2::finishLanes<Sharpen>(c, plane, acc, st.lumr, st.lumg, st.lumb, splineTable, out);
+        return;
+    }
+#endif
+    (void)avx2;
+    lumfinish_portable::finishLanes<Sharpen>(c, plane, acc, st.lumr, st.lumg, st.lumb, splineTable, out);
 }
 
 // The geometry opacity of a pixel of a full top, 1 without geometry.
@@ -214,6 +291,17 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
     const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
     const int total = last - first + 1;
     float acc[4][8];
+    // The fast form for neighbouring columns: sums search row by search
+    // row, and a plain top's pixels finished eight at a time.
+    const bool fast = MP_fastPaths() && step == 1;
+    const bool laneFinish = !Full && fast;
+    const auto sums = [&](const float *base) {
+        if (fast)
+            searchRowSums(lt, shape, base, L, MP_curveTable, avx2, acc);
+        else
+            laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+    };
+    const int own = shape.colOffset(0);
     for (int yt = iy0; yt < iy1; yt += kLaneRows) {
         const int rows = MP_min(kLaneRows, iy1 - yt);
         for (int k0 = first; k0 <= last; k0 += chunk) {
@@ -226,16 +314,23 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
             for (int i = 0; i < rows; ++i)
                 for (int kk = 0; kk < count; kk += 8) {
                     const int g0 = MP_min(kk, count - 8);
+                    const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
+                    if (laneFinish) {
+                        sums(base);
+                        const std::ptrdiff_t p = std::ptrdiff_t(yt + i) * W + x0 + g0;
+                        finishLumLanes<Sharpen>(st, base + shape.planeSize + own, shape.planeSize, acc, avx2,
+                                                st.destination + p * 3);
+                        continue;
+                    }
                     float o[8];
                     bool any = false;
                     for (int j = 0; j < 8; ++j) {
                         o[j] = pixelOpacity<Full>(st, params, x0 + (g0 + j) * step, yt + i);
                         any = any || o[j] > 0.0f;
                     }
-                    const float *base = tile + std::ptrdiff_t(i + R) * shape.RS + g0;
                     // A group whose pixels all keep their source needs no sums.
                     if (any)
-                        laneSums(lt, base, shape.planeSize, toff, coff, nc, MP_curveTable, avx2, acc);
+                        sums(base);
                     else
                         std::memset(acc, 0, sizeof acc);
                     for (int j = 0; j < 8; ++j)
@@ -244,6 +339,178 @@ bool lumLanes(const MP_DenoiseState &st, const MP_Params *params, const TaskFunc
                 }
             if (kc != k0)
                 break;
+        }
+    }
+    return true;
+}
+
+namespace lumstrips_portable {
+#define MP_LUMSTRIPS_AVX2 0
+#include "MP_lumstrips.inc"
+#undef MP_LUMSTRIPS_AVX2
+} // namespace lumstrips_portable
+
+#if MP_NL_X86
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace lumstrips_avx2 {
+#define MP_LUMSTRIPS_AVX2 1
+#include "MP_lumstrips.inc"
+#undef MP_LUMSTRIPS_AVX2
+} // namespace lumstrips_avx2
+#pragma GCC pop_options
+#endif
+
+constexpr int kStripColumns = 64; // pixels of a strip row
+constexpr int kStripMaxL = 3;     // search radius up to which the strips run
+
+// Per-thread buffers of the strips: the weight rows and colour rows kept for
+// the rows that still need them, the candidates, their weight and colour
+// addresses for one pixel row.
+struct LumStripBuffers {
+    std::vector<float> weights, colours, own;
+    std::vector<int> csx, csy;
+    std::vector<const float *> weightAt, colourAt;
+};
+
+// The interior pixels of a task with neighbouring columns (step 1), columns
+// x0..x1 and rows iy0..iy1 (exclusive ends), in strips of kStripColumns
+// columns that run down their rows. A candidate offset and its opposite give
+// the same distance: d(q, q + s) adds the same terms as d(q + s, q) with
+// every difference's sign turned, and (w (-e)) (-e) = (w e) e. So the weight
+// of candidate -s of pixel p is that of candidate s of pixel p - s, and each
+// strip row takes the weights of the offsets of one half of the search
+// window only, keeping them for the L rows below that read them; the
+// pixel's own position takes the weight of distance +0. Each pixel's sums
+// then add its candidates in the per-pixel order. False when the strips
+// cannot run (the lane tiles then take the pixels).
+template <bool Sharpen, bool Full>
+bool lumStrips(const MP_DenoiseState &st, const MP_Params *params, int K, int L, int x0, int x1, int iy0, int iy1,
+               bool avx2)
+{
+    if (x1 - x0 < 8 || L > kStripMaxL || L < 1)
+        return false;
+    NlTerms terms;
+    if (!buildTerms(K, st.a, terms))
+        return false;
+    static thread_local std::unique_ptr<LumStripBuffers> buffers;
+    if (!buffers)
+        buffers.reset(new (std::nothrow) LumStripBuffers);
+    if (!buffers)
+        return false;
+    const int W = st.width, H = st.height;
+    const int nc = 2 * L * L + 2 * L + 1;
+    const int self = (nc - 1) / 2;
+    const int half = self; // offsets after the pixel's own: sy > 0, or sy = 0 and sx > 0
+    const int RW = kStripColumns + 2 * L + 8;
+    const int wrows = L + 1, crows = 2 * L + 1;
+    try {
+        buffers->weights.resize(std::size_t(wrows) * half * RW);
+        buffers->colours.resize(std::size_t(crows) * 3 * RW);
+        buffers->own.assign(kStripColumns + 8, MP_curveTable[0]);
+        buffers->csx.resize(nc);
+        buffers->csy.resize(nc);
+        buffers->weightAt.resize(nc);
+        buffers->colourAt.resize(nc);
+    } catch (const std::bad_alloc &) {
+        return false;
+    }
+    LumStripBuffers &b = *buffers;
+    interiorCandidates(L, b.csx.data(), b.csy.data());
+    const int *psx = b.csx.data() + self + 1, *psy = b.csy.data() + self + 1;
+    const float scale = 65535.0f / terms.G;
+    const float *lum = st.floatCopy;
+    const float *rgb = st.floatCopy + std::ptrdiff_t(W) * H;
+    const int top = iy0 - L; // first row whose weights a pixel reads
+    const auto weightRow = [&](int y, int j) {
+        return b.weights.data() + (std::ptrdiff_t((y - top) % wrows) * half + j) * RW;
+    };
+    const auto colourRow = [&](int y) { return b.colours.data() + std::ptrdiff_t((y - top) % crows) * 3 * RW; };
+    for (int sx0 = x0; sx0 < x1; sx0 += kStripColumns) {
+        // A last strip of fewer than eight columns moves back over pixels
+        // already done (their codes come out the same).
+        const int left = x1 - sx0 < 8 ? x1 - 8 : sx0;
+        const int w = MP_min(kStripColumns, x1 - left);
+        const int cx0 = left - L; // column of index 0 of a kept row
+        const auto fillColours = [&](int y) {
+            float *o = colourRow(y);
+            const float *c = rgb + (std::ptrdiff_t(y) * W + cx0) * 3;
+            for (int i = 0; i < w + 2 * L; ++i, c += 3) {
+                o[i] = c[0];
+                o[RW + i] = c[1];
+                o[2 * RW + i] = c[2];
+            }
+        };
+        for (int y = top; y < iy0 + L; ++y)
+            fillColours(y);
+        for (int y = top; y < iy1; ++y) {
+            // This row's weights: of its own pixels (rows from iy0), and of
+            // the positions p - s of the pixels p, s rows below.
+            for (int j = 0; j < half; ++j) {
+                const bool own = y >= iy0;
+                const bool below = y + psy[j] >= iy0 && y + psy[j] < iy1;
+                if (!own && !below)
+                    continue;
+                int lo = own ? 0 : -psx[j], hi = own ? w : w - psx[j];
+                if (own && below) {
+                    lo = MP_min(0, -psx[j]);
+                    hi = MP_max(w, w - psx[j]);
+                }
+                const std::ptrdiff_t q0 = std::ptrdiff_t(y) * W + left + lo;
+                const std::ptrdiff_t sOff = std::ptrdiff_t(psy[j]) * W + psx[j];
+                float *out = weightRow(y, j) + (lo + L);
+                const int vectors = (hi - lo + 7) / 8;
+                const auto run = [&]<int PK>() {
+#if MP_NL_X86
+                    if (avx2) {
+                        lumstrips_avx2::offsetWeights<PK>(lum, q0, sOff, vectors, W, terms.weight, scale,
+                                                          MP_curveTable, out);
+                        return;
+                    }
+#endif
+                    lumstrips_portable::offsetWeights<PK>(lum, q0, sOff, vectors, W, terms.weight, scale,
+                                                          MP_curveTable, out);
+                };
+                if (K == 1)
+                    run.template operator()<1>();
+                else
+                    run.template operator()<2>();
+            }
+            if (y < iy0)
+                continue;
+            fillColours(y + L);
+            for (int k = 0; k < nc; ++k) {
+                if (k < self) {
+                    // Candidate -s: the weight of s at p - s, psy rows up.
+                    const int j = nc - 1 - k - self - 1;
+                    b.weightAt[k] = weightRow(y - psy[j], j) + (L - psx[j]);
+                } else if (k == self) {
+                    b.weightAt[k] = b.own.data();
+                } else {
+                    b.weightAt[k] = weightRow(y, k - self - 1) + L;
+                }
+                b.colourAt[k] = colourRow(y + b.csy[k]) + (L + b.csx[k]);
+            }
+            const float *ownColour = colourRow(y) + L;
+            for (int g0 = 0; g0 < w; g0 += 8) {
+                const int g = MP_min(g0, w - 8);
+                float acc[4][8];
+#if MP_NL_X86
+                if (avx2)
+                    lumstrips_avx2::stripSums(b.weightAt.data(), b.colourAt.data(), nc, g, RW, acc);
+                else
+#endif
+                    lumstrips_portable::stripSums(b.weightAt.data(), b.colourAt.data(), nc, g, RW, acc);
+                const int x = left + g;
+                if (!Full) {
+                    finishLumLanes<Sharpen>(st, ownColour + g, RW, acc, avx2,
+                                            st.destination + (std::ptrdiff_t(y) * W + x) * 3);
+                } else {
+                    for (int l = 0; l < 8; ++l)
+                        finishLumPixel<Sharpen, Full>(st, x + l, y, pixelOpacity<Full>(st, params, x + l, y),
+                                                      acc[0][l], acc[1][l], acc[2][l], acc[3][l]);
+                }
+            }
         }
     }
     return true;
@@ -276,10 +543,13 @@ void lumWorker(TaskFuncParams job)
     // task's columns there run eight at a time when there are eight.
     const int R = K + L;
     const int first = job.xstart >= R ? 0 : (R - job.xstart + step - 1) / step;
-    const int last = W - R - 1 >= job.xstart ? (W - R - 1 - job.xstart) / step : -1;
+    const int lastX = MP_min(W - R - 1, job.xend - 1);
+    const int last = lastX >= job.xstart ? (lastX - job.xstart) / step : -1;
     int iy0 = MP_max(job.ystart, R), iy1 = MP_min(job.yend, H - R);
     if (nlPath == NlPath::Reference || last - first + 1 < 8 || iy0 >= iy1 ||
-        !lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2))
+        !((step == 1 && MP_fastPaths() &&
+           lumStrips<Sharpen, Full>(st, params, K, L, job.xstart + first, job.xstart + last + 1, iy0, iy1, avx2)) ||
+          lumLanes<Sharpen, Full>(st, params, job, K, L, step, first, last, iy0, iy1, avx2)))
         iy0 = iy1 = job.ystart;
 
     const int skip0 = job.xstart + first * step, skip1 = job.xstart + last * step;
@@ -296,6 +566,76 @@ void lumWorker(TaskFuncParams job)
                 lumPixelSums(st, g, x, y, K, L, perCandidate, avx2, acc);
             finishLumPixel<Sharpen, Full>(st, x, y, o, acc[0], acc[1], acc[2], acc[3]);
         }
+    }
+}
+
+// The fast schedule of the luminance workers: each stripe of the plain
+// schedule (same rows, same progress reports) cut into pieces of one lane
+// tile (kLaneRows x kLaneColumns, every column; twice the rows where the
+// strips run), handed out one at a time.
+// A pixel's sums depend on nothing but the pixel, so which task takes it
+// changes no value; the plain schedule's tasks take every n-th column, so
+// all of them write into every cache line of a destination row, and a
+// stripe waits for its slowest band.
+struct LumTileRun {
+    MP_WorkerFunc worker = nullptr;
+    TaskFuncParams job{};
+    int width = 0;
+    int y0 = 0, y1 = 0;
+    int pieceRows = kLaneRows;
+    int across = 0; // pieces of a row of pieces
+    int pieces = 0;
+    alignas(64) std::atomic<int> next{0};
+};
+
+void lumTileTask(TaskFuncParams task)
+{
+    LumTileRun &run = *static_cast<LumTileRun *>(task.shared);
+    TaskFuncParams job = run.job;
+    job.index = task.index;
+    job.count = 1;
+    for (int i = run.next.fetch_add(1, std::memory_order_relaxed); i < run.pieces;
+         i = run.next.fetch_add(1, std::memory_order_relaxed)) {
+        job.ystart = run.y0 + i / run.across * run.pieceRows;
+        job.yend = MP_min(run.y1, job.ystart + run.pieceRows);
+        job.xstart = i % run.across * kLaneColumns;
+        job.xend = MP_min(run.width, job.xstart + kLaneColumns);
+        run.worker(job);
+    }
+}
+
+void runLumTiles(MP_WorkerFunc worker, const MP_Params *params, int stripeFactor)
+{
+    const MP_DenoiseState &st = MP_denoiseState;
+    const int t = threadCount();
+    const float side = sqrtf(float(st.width) * float(st.height));
+    const int S = MP_max(1, int(side / float(t * 64))) * MP_max(1, stripeFactor);
+    LumTileRun run;
+    run.worker = worker;
+    run.job.params = params;
+    run.job.shared = &MP_denoiseState;
+    run.width = st.width;
+    // Strips read L rows above their first one: taller pieces share that.
+    run.pieceRows = st.L <= kStripMaxL ? 2 * kLaneRows : kLaneRows;
+    run.across = (st.width + kLaneColumns - 1) / kLaneColumns;
+    for (int k = 0; k < S; ++k) {
+        const int y0 = MP_max(0, int(float(k) / float(S) * float(st.height)));
+        const int y1 = MP_min(st.height, int(float(k + 1) / float(S) * float(st.height)));
+        if (y0 < y1) {
+            run.y0 = y0;
+            run.y1 = y1;
+            run.pieces = run.across * ((y1 - y0 + run.pieceRows - 1) / run.pieceRows);
+            run.next.store(0, std::memory_order_relaxed);
+            TaskFuncParams task{};
+            task.shared = &run;
+            task.count = MP_min(t, run.pieces);
+            for (int l = 0; l < task.count; ++l) {
+                task.index = l;
+                runWorkerTask(&lumTileTask, &task);
+            }
+            waitWorkerTasks();
+        }
+        MP_reportOperatorProgress(float(k + 1) / float(S));
     }
 }
 
@@ -327,7 +667,10 @@ void lumPass(int width, int height, const unsigned short *src, unsigned short *t
         worker = full ? &lumWorker<true, true> : &lumWorker<true, false>;
     else
         worker = full ? &lumWorker<false, true> : &lumWorker<false, false>;
-    runStripes(worker, params, radii.stripeFactor);
+    if (MP_fastPaths())
+        runLumTiles(worker, params, radii.stripeFactor);
+    else
+        runStripes(worker, params, radii.stripeFactor);
 }
 
 int runLum(LumFamily family, bool sharpen, int width, int height, unsigned short *src, unsigned short *dst,
