@@ -1,13 +1,15 @@
 #pragma once
-// The five bilateral window sums of eight neighbouring pixels at once on
-// AVX2 processors: for each sample of a pixel's window (rows and columns of
+// The bilateral window sums of eight neighbouring pixels at once on AVX2
+// processors: for each sample of a pixel's window (rows and columns of
 // mp_nbh::walkNeighbourhood without panorama) the weight
-// q = kernel x 1 / (|d| / 65535 + eps), d the sample's luminance minus the
-// pixel's, is added to the weight sum, q x MP_diffPowTable[65536 + d] to the
-// power sum and q x the sample's red, green and blue to the colour sums,
-// each lane in the order of the per-pixel walk. The inverse is computed with
-// the float operations a table filled by mp_nbhsmooth::fillDiffInverse with
-// the same eps holds, so it is the same value.
+// q = kernel x 1 / (j / 65535 + eps), d the sample's luminance minus the
+// pixel's, is added to the weight sum, q x the sample's red, green and blue
+// to the colour sums and, for Kind::WithPower, q x MP_diffPowTable[65536 + d]
+// to a power sum, each lane in the order of the per-pixel walk. For
+// Kind::WithPower j is the index of the difference tables of mp_nbhsmooth
+// (|d|, less 1 below 0), for Kind::ColourOnly it is |d|. The inverse is
+// computed with the float operations that fill such a table with the same
+// eps, so it is the same value.
 //
 // The rows a window visits from row y are y - r + k x step: one residue
 // class of the step. The rows of a band that share a class read the same
@@ -29,7 +31,13 @@
 
 namespace mp_bilateraltile {
 
-// One pixel's sums, in the order the per-pixel walk adds them.
+// What a group's sums are: weight, power, red, green, blue (WithPower) or
+// weight, red, green, blue (ColourOnly), eight lanes each.
+enum class Kind { WithPower, ColourOnly };
+
+constexpr int sumCount(Kind k) { return k == Kind::WithPower ? 5 : 4; }
+
+// One pixel's sums of Kind::WithPower, in the order the per-pixel walk adds them.
 struct Sums {
     float w = 0.0f, p = 0.0f, r = 0.0f, g = 0.0f, b = 0.0f;
 };
@@ -161,44 +169,47 @@ MP_TARGET_AVX2 inline __m256 lookup8(const float *p, __m256i j)
     return _mm256_set_m128(y, x);
 }
 
-// Adds samples k0 .. k1 - 1 of the list (one window row) to the five sums
-// `acc` (weight, power, red, green, blue, eight lanes each) of the pixels
-// x .. x + 7 (tile columns from x - t.x0) around their centre luminances.
-// Taking the block's pixels window row by window row keeps the tile row
-// they read in the first-level cache; the sums stay in registers over the
-// row.
-template <bool Clip>
+// Adds samples k0 .. k1 - 1 of the list (one window row) to the sums `acc`
+// (those of K, eight lanes each) of the pixels x .. x + 7 (tile columns from
+// x - t.x0) around their centre luminances. Taking the block's pixels window
+// row by window row keeps the tile row they read in the first-level cache;
+// the sums stay in registers over the row.
+template <Kind K, bool Clip>
 MP_TARGET_AVX2 inline void rowSums(const ClassTile &t, const SampleList &list, int k0, int k1, int x,
                                    const std::int32_t *centres, float eps, float *acc)
 {
+    constexpr bool power = K == Kind::WithPower;
+    constexpr int c = power ? 16 : 8; // first colour sum
     const __m256i centre = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(centres));
     const std::ptrdiff_t c0 = x - t.x0, pitch = t.pitch;
     const float *base = t.data + c0;
     const std::int32_t *mask = t.mask + c0;
-    const float *power = MP_diffPowTable + 65536;
+    const float *powers = MP_diffPowTable + 65536;
     const __m256 scale = _mm256_set1_ps(mp_nbh::kInv65535), e = _mm256_set1_ps(eps), one = _mm256_set1_ps(1.0f);
-    __m256 sw = _mm256_load_ps(acc), sp = _mm256_load_ps(acc + 8), sr = _mm256_load_ps(acc + 16),
-           sg = _mm256_load_ps(acc + 24), sb = _mm256_load_ps(acc + 32);
+    __m256 sw = _mm256_load_ps(acc), sp = power ? _mm256_load_ps(acc + 8) : _mm256_setzero_ps(),
+           sr = _mm256_load_ps(acc + c), sg = _mm256_load_ps(acc + c + 8), sb = _mm256_load_ps(acc + c + 16);
     for (int k = k0; k < k1; ++k) {
         const float *at = base + list.offset[k];
         const __m256i ln = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(at));
         const __m256i d = _mm256_sub_epi32(ln, centre);
-        const __m256i j = _mm256_xor_si256(d, _mm256_srai_epi32(d, 31));
+        const __m256i j = power ? _mm256_xor_si256(d, _mm256_srai_epi32(d, 31)) : _mm256_abs_epi32(d);
         const __m256 inverse = _mm256_div_ps(one, _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(j), scale), e));
         __m256 wt = _mm256_mul_ps(_mm256_set1_ps(list.kernel[k]), inverse);
         if (Clip)
             wt = _mm256_and_ps(wt, _mm256_loadu_ps(reinterpret_cast<const float *>(mask + list.column[k])));
         sw = _mm256_add_ps(sw, wt);
-        sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, lookup8(power, j)));
+        if (power)
+            sp = _mm256_add_ps(sp, _mm256_mul_ps(wt, lookup8(powers, j)));
         sr = _mm256_add_ps(sr, _mm256_mul_ps(wt, _mm256_loadu_ps(at + pitch)));
         sg = _mm256_add_ps(sg, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 2 * pitch)));
         sb = _mm256_add_ps(sb, _mm256_mul_ps(wt, _mm256_loadu_ps(at + 3 * pitch)));
     }
     _mm256_store_ps(acc, sw);
-    _mm256_store_ps(acc + 8, sp);
-    _mm256_store_ps(acc + 16, sr);
-    _mm256_store_ps(acc + 24, sg);
-    _mm256_store_ps(acc + 32, sb);
+    if (power)
+        _mm256_store_ps(acc + 8, sp);
+    _mm256_store_ps(acc + c, sr);
+    _mm256_store_ps(acc + c + 8, sg);
+    _mm256_store_ps(acc + c + 16, sb);
 }
 
 // The rows y0, y0 + step, .. below yend, columns xb .. xe - 1, eight pixels
@@ -206,16 +217,17 @@ MP_TARGET_AVX2 inline void rowSums(const ClassTile &t, const SampleList &list, i
 // computed and dropped); a group whose windows cross a side of the picture
 // weighs the columns outside +0. finish(x, y, at, n, centres, acc) then
 // takes the group's pixels x .. x + n - 1 (at the index of pixel x, n at
-// most 8): sum k of lane i is acc[8 k + i] in the order of Sums. (Compiled
-// for the baseline processor, so that what finish calls runs without the
-// AVX state.)
-template <class Finish>
+// most 8): sum k of lane i is acc[8 k + i] in the order of K's sums.
+// (Compiled for the baseline processor, so that what finish calls runs
+// without the AVX state.)
+template <Kind K, class Finish>
 void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, int y0, int yend, int xb, int xe,
                int reach, float eps, Finish &finish)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
     const int groups = (xe - xb + 7) / 8;
-    alignas(32) float acc[kGroups][40];
+    constexpr int sums = 8 * sumCount(K);
+    alignas(32) float acc[kGroups][sums];
     std::int32_t centres[kGroups][8];
     for (int y = y0; y < yend; y += s) {
         listSamples(list, st, t, y);
@@ -224,15 +236,15 @@ void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, i
             const int x = xb + 8 * g, n = MP_min(8, xe - x);
             for (int i = 0; i < 8; ++i)
                 centres[g][i] = i < n ? st.luminance[rowAt + std::size_t(x + i)] : 0;
-            std::fill(acc[g], acc[g] + 40, 0.0f);
+            std::fill(acc[g], acc[g] + sums, 0.0f);
         }
         for (int m = 0, k0 = 0; m < list.rows; k0 = list.rowEnd[m++])
             for (int g = 0; g < groups; ++g) {
                 const int x = xb + 8 * g;
                 if (x < reach || x + 7 + reach > w - 1)
-                    rowSums<true>(t, list, k0, list.rowEnd[m], x, centres[g], eps, acc[g]);
+                    rowSums<K, true>(t, list, k0, list.rowEnd[m], x, centres[g], eps, acc[g]);
                 else
-                    rowSums<false>(t, list, k0, list.rowEnd[m], x, centres[g], eps, acc[g]);
+                    rowSums<K, false>(t, list, k0, list.rowEnd[m], x, centres[g], eps, acc[g]);
             }
         for (int g = 0; g < groups; ++g) {
             const int x = xb + 8 * g;
@@ -244,7 +256,7 @@ void classRows(const MP_FamilyState &st, const ClassTile &t, SampleList &list, i
 // The band class by class over blocks of columns; false (nothing written)
 // when the tile cannot be had. The caller takes the per-pixel walk for
 // panorama runs.
-template <class Finish>
+template <Kind K = Kind::WithPower, class Finish>
 bool tiledRows(const TaskFuncParams &job, const MP_FamilyState &st, float eps, Finish &&finish)
 {
     const int w = st.width, s = MP_max(1, st.loopStep);
@@ -283,7 +295,7 @@ bool tiledRows(const TaskFuncParams &job, const MP_FamilyState &st, float eps, F
         }
         for (int r = 0; r < s && job.ystart + r < job.yend; ++r) {
             fillTile(t, st, job.ystart + r, job.yend);
-            classRows(st, t, list, job.ystart + r, job.yend, xb, xe, reach, eps, finish);
+            classRows<K>(st, t, list, job.ystart + r, job.yend, xb, xe, reach, eps, finish);
         }
     }
     std::free(data);
