@@ -159,8 +159,10 @@ struct RowCase {
 
 // Eight pixels summed side by side from the class tiles give every output
 // word of the per-pixel walk: sizes around the group of eight and windows
-// wider than the picture, sampling steps of 1 and more, empty windows,
-// layer modes and geometry, in place as well.
+// wider than the picture, widths whose last whole-window group of eight
+// reaches exactly one column past the right side (20 for radius 5, 131 for
+// 12 on step 4), sampling steps of 1 and more, empty windows, layer modes
+// and geometry, in place as well.
 TEST_F(LocalWhitebalanceRows, EightPixelsAtOnceGiveTheBitsOfThePixelWalk)
 {
     const RowCase cases[] = {
@@ -174,7 +176,8 @@ TEST_F(LocalWhitebalanceRows, EightPixelsAtOnceGiveTheBitsOfThePixelWalk)
     struct Size {
         int w, h;
     };
-    const Size sizes[] = {{1, 1}, {2, 3}, {7, 5}, {9, 1}, {1, 33}, {8, 8}, {17, 13}, {64, 48}, {131, 21}, {600, 9}};
+    const Size sizes[] = {{1, 1},   {2, 3},   {7, 5},    {9, 1},  {1, 33}, {8, 8},
+                          {17, 13}, {64, 48}, {131, 21}, {600, 9}, {20, 7}};
     for (const RowCase &c : cases)
         for (const Size &sz : sizes) {
             SCOPED_TRACE(std::to_string(sz.w) + "x" + std::to_string(sz.h) + " radius " + std::to_string(c.radius) +

@@ -57,7 +57,9 @@ protected:
 
 // Random striped input; widths around the window plus eight, a single column
 // and row, sampling steps above 1, panorama, windows that cross the sides, an
-// image smaller than the window and more than one block of columns; each
+// image smaller than the window, more than one block of columns and widths
+// whose last whole-window group of eight reaches exactly one column past the
+// right side (reach 5 on step 1, 24 on step 2); each
 // without a layer effect, with a layer method, and with a reduced opacity
 // inside a soft ellipse of the geometry row (the masked worker); both
 // operators, two sharpness values and a second target colour.
@@ -71,7 +73,8 @@ TEST_F(ColorSmoothRowLoop, GivesThePerPixelCodes)
     const Size sizes[] = {{0.01f, 1, 1, 1},   {0.01f, 1, 9, 1},   {0.01f, 1, 1, 9},    {0.01f, 1, 12, 5},
                           {0.01f, 1, 13, 6},  {0.01f, 1, 29, 7},  {0.05f, 1, 40, 9},   {0.05f, 1, 37, 30},
                           {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5},  {0.5f, 1, 7, 5},     {0.05f, 2, 45, 41},
-                          {0.1f, 3, 70, 60},  {0.02f, 4, 1100, 9}, {0.001f, 4, 21, 13}, {0.02f, 1, 3, 40}};
+                          {0.1f, 3, 70, 60},  {0.02f, 4, 1100, 9}, {0.001f, 4, 21, 13}, {0.02f, 1, 3, 40},
+                          {0.01f, 1, 20, 7},  {0.05f, 2, 55, 41}};
     struct Setting {
         const char *name;
         float sharpness;

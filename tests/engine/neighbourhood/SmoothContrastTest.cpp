@@ -732,7 +732,10 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
                           // windows across both sides, on steps 2 and 3
                           {0.05f, 2, 45, 41}, {0.1f, 3, 70, 60},
                           // more than one block of columns, a radius forced up to 1 on step 4
-                          {0.02f, 4, 1100, 9}, {0.001f, 4, 21, 13}};
+                          {0.02f, 4, 1100, 9}, {0.001f, 4, 21, 13},
+                          // a whole-window group of eight whose last window reaches one column
+                          // past the right side (reach 5 on step 1, 24 on step 2)
+                          {0.01f, 1, 20, 7}, {0.05f, 2, 55, 41}};
     struct Layer {
         float mode, opacity;
         bool ellipse;
