@@ -505,6 +505,36 @@ inline void addCapped(unsigned short &v, int add)
     v = (unsigned short)(s > 65535 ? 65535 : s);
 }
 
+// Quantises channel `ch` of pixel (x, y) from its work value and hands the
+// error on to the neighbours not yet reached; gives the quantised value.
+inline __attribute__((always_inline)) float carryChannel(unsigned short *image, unsigned short *work,
+                                                         const unsigned short *plane, std::size_t w, int width,
+                                                         int height, int x, int y, int ch, float H, float invH,
+                                                         float errorUnits)
+{
+    const std::size_t at = std::size_t(y) * w + std::size_t(x);
+    const float v = float(work[at * 3 + ch]) * kInv65535;
+    const float qc = float(int(v * H)) * invH;
+    const int e = int((v - qc) * errorUnits);
+    if (e > 0) {
+        auto share = [&](std::size_t to, int k) {
+            const int P = plane ? int(plane[to]) : int(image[to * 3 + ch]);
+            addCapped(work[to * 3 + ch], int((std::int64_t(P) * k * e) >> 11));
+        };
+        const bool right = x < width - 1;
+        const bool below = y < height - 1;
+        if (right)
+            share(at + 1, 7);
+        if (x >= 1 && below)
+            share(at + w - 1, 3);
+        if (below)
+            share(at + w, 5);
+        if (right && below)
+            share(at + w + 1, 1);
+    }
+    return qc;
+}
+
 // Quantises the work image into `image` in pixel order. The share of the
 // error a neighbour receives scales with `scale` at that neighbour (the
 // flatness plane, or the image's own channel when plane is null), and the
@@ -530,28 +560,8 @@ void diffuse(int width, int height, unsigned short *image, unsigned short *work,
                 }
             }
             float qv[3];
-            for (int ch = 0; ch < 3; ++ch) {
-                const float v = float(work[at * 3 + ch]) * kInv65535;
-                const float qc = float(int(v * H)) * invH;
-                qv[ch] = qc;
-                const int e = int((v - qc) * errorUnits);
-                if (e <= 0)
-                    continue;
-                auto share = [&](std::size_t to, int k) {
-                    const int P = plane ? int(plane[to]) : int(image[to * 3 + ch]);
-                    addCapped(work[to * 3 + ch], int((std::int64_t(P) * k * e) >> 11));
-                };
-                const bool right = x < width - 1;
-                const bool below = y < height - 1;
-                if (right)
-                    share(at + 1, 7);
-                if (x >= 1 && below)
-                    share(at + w - 1, 3);
-                if (below)
-                    share(at + w, 5);
-                if (right && below)
-                    share(at + w + 1, 1);
-            }
+            for (int ch = 0; ch < 3; ++ch)
+                qv[ch] = carryChannel(image, work, plane, w, width, height, x, y, ch, H, invH, errorUnits);
             MP_float3 r = {qv[0], qv[1], qv[2]};
             MP_blendLayerMethodOpacity(o, r, layerMode, opacity);
             if (gv < 1.0f)
@@ -586,28 +596,8 @@ inline __attribute__((always_inline)) void carryPixel(unsigned short *image, uns
                                                       int height, int x, int y, float H, float invH,
                                                       float errorUnits)
 {
-    const std::size_t at = std::size_t(y) * w + std::size_t(x);
-    for (int ch = 0; ch < 3; ++ch) {
-        const float v = float(work[at * 3 + ch]) * kInv65535;
-        const float qc = float(int(v * H)) * invH;
-        const int e = int((v - qc) * errorUnits);
-        if (e <= 0)
-            continue;
-        auto share = [&](std::size_t to, int k) {
-            const int P = plane ? int(plane[to]) : int(image[to * 3 + ch]);
-            addCapped(work[to * 3 + ch], int((std::int64_t(P) * k * e) >> 11));
-        };
-        const bool right = x < width - 1;
-        const bool below = y < height - 1;
-        if (right)
-            share(at + 1, 7);
-        if (x >= 1 && below)
-            share(at + w - 1, 3);
-        if (below)
-            share(at + w, 5);
-        if (right && below)
-            share(at + w + 1, 1);
-    }
+    for (int ch = 0; ch < 3; ++ch)
+        carryChannel(image, work, plane, w, width, height, x, y, ch, H, invH, errorUnits);
 }
 
 using v8i = int __attribute__((vector_size(32)));

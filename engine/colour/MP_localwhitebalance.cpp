@@ -65,14 +65,14 @@ inline bool finishBalance(const State &st, float sw, float sr, float sg, float s
     return true;
 }
 
-// The balanced colour of pixel `at`; false when its window held no sample.
-inline bool balance(const State &st, int x, int y, std::size_t at, const MP_float3 &c0, MP_float3 &out)
+// The window sums of pixel `at`, in the walk's order.
+inline void windowSums(const State &st, int x, int y, std::size_t at, float &sw, float &sr, float &sg, float &sb)
 {
     const MP_FamilyState &win = *st.window;
     const unsigned short *plane = win.luminance;
     const unsigned short *src = st.source;
     const int l0 = plane[at];
-    float sw = 0.0f, sr = 0.0f, sg = 0.0f, sb = 0.0f;
+    sw = sr = sg = sb = 0.0f;
     mp_nbh::walkNeighbourhood(x, y, win, [&](int dy, int dx, std::size_t idx) {
         const int d = int(plane[idx]) - l0;
         const float w = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx]
@@ -83,13 +83,13 @@ inline bool balance(const State &st, int x, int y, std::size_t at, const MP_floa
         sg += float(p[1]) * w;
         sb += float(p[2]) * w;
     });
-    return finishBalance(st, sw, sr, sg, sb, c0, out);
 }
 
 // Pixel `at` from its window sums (or kept when the window was empty),
-// with the layer and geometry stages when Full.
-template <bool Full>
-inline void storeBalanced(const State &st, int x, int y, std::size_t at, float sw, float sr, float sg, float sb)
+// with the layer and geometry stages when Full. `sums(sw, sr, sg, sb)`
+// gives the sums; it is not asked for a pixel the geometry leaves out.
+template <bool Full, class Sums>
+inline void storeBalanced(const State &st, int x, int y, std::size_t at, Sums sums)
 {
     const MP_float3 c0 = readPixel01(st.source + at * 3);
     unsigned short *out = st.result + at * 3;
@@ -101,8 +101,11 @@ inline void storeBalanced(const State &st, int x, int y, std::size_t at, float s
             return;
         }
     }
+    float sw, sr, sg, sb;
+    sums(sw, sr, sg, sb);
     MP_float3 r = c0;
     if (!finishBalance(st, sw, sr, sg, sb, c0, r)) {
+        // No sample in the window (a one-pixel-wide panorama): keep the pixel.
         const unsigned short *sp = st.source + at * 3;
         out[0] = sp[0];
         out[1] = sp[1];
@@ -171,7 +174,7 @@ void worker(TaskFuncParams job)
 {
     const State &st = *static_cast<const State *>(job.shared);
 #if MP_HAVE_AVX2_TARGET
-    // Eight pixels at a time with the sums of balance(), each finished as
+    // Eight pixels at a time with the sums of windowSums(), each finished as
     // below; eight together where no layer or geometry stage follows.
     auto group = [&](int x, int y, std::size_t at, int n, const std::int32_t *, const float *acc) {
         if (!Full && n == 8) {
@@ -179,7 +182,12 @@ void worker(TaskFuncParams job)
             return;
         }
         for (int i = 0; i < n; ++i)
-            storeBalanced<Full>(st, x + i, y, at + std::size_t(i), acc[i], acc[8 + i], acc[16 + i], acc[24 + i]);
+            storeBalanced<Full>(st, x + i, y, at + std::size_t(i), [acc, i](float &sw, float &sr, float &sg, float &sb) {
+                sw = acc[i];
+                sr = acc[8 + i];
+                sg = acc[16 + i];
+                sb = acc[24 + i];
+            });
     };
     if (!st.window->panorama && MP_fastPaths() && MP_cpuHasAvx2() &&
         mp_bilateraltile::tiledRows<mp_bilateraltile::Kind::ColourOnly>(job, *st.window, 0.001f, group))
@@ -189,33 +197,9 @@ void worker(TaskFuncParams job)
     for (int y = job.ystart; y < job.yend; ++y)
         for (int x = 0; x < w; ++x) {
             const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const MP_float3 c0 = readPixel01(st.source + at * 3);
-            unsigned short *out = st.result + at * 3;
-            float v = 1.0f;
-            if (Full && st.geometryNeeded) {
-                v = MP_getGeometryOpacity(x, y, w, st.height, kGeometryRow, st.params);
-                if (!(v > 0.0f)) {
-                    storePixel01(out, c0);
-                    continue;
-                }
-            }
-            MP_float3 r = c0;
-            if (!balance(st, x, y, at, c0, r)) {
-                // No sample in the window (a one-pixel-wide panorama): keep the pixel.
-                const unsigned short *sp = st.source + at * 3;
-                out[0] = sp[0];
-                out[1] = sp[1];
-                out[2] = sp[2];
-                continue;
-            }
-            if (Full) {
-                MP_blendLayerMethodOpacity(c0, r, st.layerMode, st.opacity);
-                if (v < 1.0f)
-                    MP_mixRGB(c0, r, v);
-            } else {
-                r = {clampUnit(r.x), clampUnit(r.y), clampUnit(r.z)};
-            }
-            storePixel01(out, r);
+            storeBalanced<Full>(st, x, y, at, [&](float &sw, float &sr, float &sg, float &sb) {
+                windowSums(st, x, y, at, sw, sr, sg, sb);
+            });
         }
 }
 
