@@ -7,6 +7,7 @@
 // a target colour; blurred, it is added in that colour to a darkened image.
 #include "MP_blur.h"
 #include "MP_buffers.h"
+#include "MP_fastpaths.h"
 #include "MP_fillcurvetablerow3.h"
 #include "MP_init.h"
 #include "MP_nbhwindowframe.h"
@@ -21,6 +22,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#if MP_HAVE_AVX2_TARGET
+#include <immintrin.h>
+#endif
+
 namespace {
 namespace mpbloom {
 
@@ -31,58 +36,153 @@ constexpr int kBloomGeometryRow = 5;
 constexpr int kNeonLayerRow = 4;
 constexpr int kNeonGeometryRow = 5;
 
+// What the bloom of one pixel needs besides its window sums.
+struct BloomTerms {
+    const float *S;   // square-root table
+    float s;          // strength
+    float lift[3];    // temperature lift per channel
+};
+
+inline BloomTerms bloomTerms(const MP_FamilyState &st)
+{
+    const float v = st.temperatureLift;
+    return {MP_getSqrtTable(), st.strength,
+            {v - st.temperatureGain[0], v - st.temperatureGain[1], v - st.temperatureGain[2]}};
+}
+
+// The pixel at `at` from its window's weight sum sw and weighted luminance
+// sum sy; t is the geometry opacity of a masked worker's pixel inside.
+template <bool Masked>
+inline void bloomPixel(const MP_FamilyState &st, const BloomTerms &b, std::size_t at, const MP_float3 &o, float t,
+                       float sw, float sy)
+{
+    const unsigned short *c = st.source + at * 3;
+    unsigned short *out = st.destination + at * 3;
+    if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
+        out[0] = c[0];
+        out[1] = c[1];
+        out[2] = c[2];
+        return;
+    }
+    const float avg = sy / sw * kInv65535;
+    const int Lc = st.luminance[at];
+    const float q = b.S[Lc];
+    const float a = q / (float(Lc) * kInv65535 + 0.001f);
+    const float m = MP_curveTable[Lc];
+    const float ov[3] = {o.x, o.y, o.z};
+    float r[3];
+    for (int k = 0; k < 3; ++k) {
+        const float X = (a * ov[k] + (1.0f - q)) * avg * b.lift[k];
+        const float bloom = 1.7f * X * X * b.s + (1.0f - b.s) * ov[k];
+        r[k] = (1.0f - m) * ov[k] + m * bloom;
+    }
+    if (Masked) {
+        mp_nbh::blendAndStore(o, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
+    } else {
+        for (int k = 0; k < 3; ++k)
+            out[k] = mp_nbh::code16(MP_minf(r[k], 1.0f) * 65535.0f);
+    }
+}
+
+// One pixel through the plain walk (borders, panorama, sampling outside the
+// eight-pixel groups, processors without AVX2).
+template <bool Masked>
+inline void bloomWalkPixel(const MP_FamilyState &st, const MP_Params *params, const BloomTerms &b, int x, int y)
+{
+    const int w = st.width;
+    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
+    float t = 1.0f;
+    const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+    if (Masked && !geometryOpacity(params, x, y, w, st.height, kBloomGeometryRow, &t)) {
+        mp_nbh::storePixel(st.destination + at * 3, o);
+        return;
+    }
+    float sw = 0.0f, sy = 0.0f;
+    mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
+        const float wt = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
+        sw += wt;
+        sy += float(st.luminance[idx]) * wt;
+    });
+    bloomPixel<Masked>(st, b, at, o, t, sw, sy);
+}
+
+#if MP_HAVE_AVX2_TARGET
+// Window sums of the eight pixels x0 .. x0 + 7 of row y whose windows lie
+// inside horizontally, over rows y1..y2: the samples in the plain walk's
+// order, lane j taking pixel x0 + j's, sy += L x weight as single operations
+// without contraction. The weight sum is the same for the eight (their
+// windows have one shape), so it is added once, in the walk's order.
+MP_TARGET_AVX2 void bloomEightSums(int x0, int y, int y1, int y2, const MP_FamilyState &st, float *sw, float *sy)
+{
+    const unsigned short *lum = st.luminance;
+    const std::size_t w = std::size_t(st.width);
+    const int s = st.loopStep;
+    float weights = 0.0f;
+    __m256 sums = _mm256_setzero_ps();
+    for (int dy = y1; dy <= y2; dy += s) {
+        const int hw = st.halfWidth[MP_NBH_KERNEL_MAX + dy];
+        const unsigned short *row = lum + std::size_t(y + dy) * w + std::size_t(x0);
+        const float *kernel = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy] + MP_NBH_KERNEL_MAX;
+        for (int dx = -hw; dx <= hw; dx += s) {
+            const float wt = kernel[dx];
+            weights += wt;
+            const __m256i L = _mm256_cvtepu16_epi32(
+                _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + std::ptrdiff_t(dx))));
+            sums = _mm256_add_ps(sums, _mm256_mul_ps(_mm256_cvtepi32_ps(L), _mm256_set1_ps(wt)));
+        }
+    }
+    *sw = weights;
+    _mm256_storeu_ps(sy, sums);
+}
+#endif
+
 template <bool Masked>
 void bloomRows(const TaskFuncParams &job)
 {
     const MP_FamilyState &st = *static_cast<const MP_FamilyState *>(job.shared);
     const MP_Params *params = job.params;
-    const float *S = MP_getSqrtTable();
-    const float s = st.strength;
-    const float v = st.temperatureLift;
-    const float lift[3] = {v - st.temperatureGain[0], v - st.temperatureGain[1], v - st.temperatureGain[2]};
-    const int w = st.width;
+    const BloomTerms b = bloomTerms(st);
+    const int w = st.width, h = st.height, r = st.radius, step = st.loopStep;
+#if MP_HAVE_AVX2_TARGET
+    const bool lanes = !st.panorama && MP_fastPaths() && MP_cpuHasAvx2();
+#else
+    const bool lanes = false;
+#endif
     for (int y = job.ystart; y < job.yend; ++y) {
-        for (int x = 0; x < w; ++x) {
-            const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x);
-            const unsigned short *c = st.source + at * 3;
-            unsigned short *out = st.destination + at * 3;
-            float t = 1.0f;
-            const MP_float3 o = mp_nbh::readPixel(c);
-            if (Masked && !geometryOpacity(params, x, y, w, st.height, kBloomGeometryRow, &t)) {
-                mp_nbh::storePixel(out, o);
-                continue;
-            }
-            float sw = 0.0f, sy = 0.0f;
-            mp_nbh::walkNeighbourhood(x, y, st, [&](int dy, int dx, std::size_t idx) {
-                const float wt = MP_kernelWeightTable[MP_NBH_KERNEL_MAX + dy][MP_NBH_KERNEL_MAX + dx];
-                sw += wt;
-                sy += float(st.luminance[idx]) * wt;
-            });
-            if (!(sw > 0.0f)) { // no sample: the pixel keeps its value
-                out[0] = c[0];
-                out[1] = c[1];
-                out[2] = c[2];
-                continue;
-            }
-            const float avg = sy / sw * kInv65535;
-            const int Lc = st.luminance[at];
-            const float q = S[Lc];
-            const float a = q / (float(Lc) * kInv65535 + 0.001f);
-            const float m = MP_curveTable[Lc];
-            const float ov[3] = {o.x, o.y, o.z};
-            float r[3];
-            for (int k = 0; k < 3; ++k) {
-                const float X = (a * ov[k] + (1.0f - q)) * avg * lift[k];
-                const float bloom = 1.7f * X * X * s + (1.0f - s) * ov[k];
-                r[k] = (1.0f - m) * ov[k] + m * bloom;
-            }
-            if (Masked) {
-                mp_nbh::blendAndStore(o, {r[0], r[1], r[2]}, t, st.layerMode, st.layerOpacity, out);
-            } else {
-                for (int k = 0; k < 3; ++k)
-                    out[k] = mp_nbh::code16(MP_minf(r[k], 1.0f) * 65535.0f);
+        int x = 0;
+#if MP_HAVE_AVX2_TARGET
+        if (lanes) {
+            // The rows walkNeighbourhood takes for this row, and the widest
+            // of them: eight pixels from x0 on lie inside when x0 - reach >= 0
+            // and x0 + 7 + reach <= w - 1.
+            int y1 = -r;
+            if (y + y1 < 0)
+                y1 += ((-(y + y1) + step - 1) / step) * step;
+            const int y2 = y + r >= h - 1 ? h - 1 - y : r;
+            int reach = 0;
+            for (int dy = y1; dy <= y2; dy += step)
+                reach = MP_max(reach, st.halfWidth[MP_NBH_KERNEL_MAX + dy]);
+            for (; x < reach && x < w; ++x)
+                bloomWalkPixel<Masked>(st, params, b, x, y);
+            for (; x + 7 + reach <= w - 1; x += 8) {
+                float sw = 0.0f;
+                float sy[8];
+                bloomEightSums(x, y, y1, y2, st, &sw, sy);
+                for (int j = 0; j < 8; ++j) {
+                    const std::size_t at = std::size_t(y) * std::size_t(w) + std::size_t(x + j);
+                    float t = 1.0f;
+                    const MP_float3 o = mp_nbh::readPixel(st.source + at * 3);
+                    if (Masked && !geometryOpacity(params, x + j, y, w, h, kBloomGeometryRow, &t)) {
+                        mp_nbh::storePixel(st.destination + at * 3, o);
+                        continue;
+                    }
+                    bloomPixel<Masked>(st, b, at, o, t, sw, sy[j]);
+                }
             }
         }
+#endif
+        for (; x < w; ++x)
+            bloomWalkPixel<Masked>(st, params, b, x, y);
     }
 }
 

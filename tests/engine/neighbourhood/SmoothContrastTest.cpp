@@ -771,4 +771,56 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
             }
 }
 
+// The bloom's eight-pixel window sums give the codes of its one-pixel walk:
+// random input, widths around the window plus eight (the last group's last
+// window ending on the right side or one column short of it), a single
+// column and row, sampling steps above 1, panorama, an image smaller than
+// the window; without a layer effect (the plain worker), with a layer
+// method, and with a reduced opacity inside a soft ellipse (the masked one).
+TEST_F(SmoothContrast, BloomEightPixelSumsGiveThePerPixelCodes)
+{
+    struct Case {
+        float radius;
+        int loopstep;
+        int w, h;
+    };
+    const Case cases[] = {{0.01f, 1, 1, 1},   {0.01f, 1, 9, 1},   {0.01f, 1, 1, 9},   {0.01f, 1, 12, 5},
+                          {0.01f, 1, 13, 6},  {0.01f, 1, 20, 7},  {0.01f, 1, 29, 7},  {0.05f, 1, 37, 30},
+                          {0.05f, 2, 55, 41}, {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5},  {0.1f, 3, 70, 60},
+                          {0.5f, 1, 7, 5},    {0.02f, 4, 1100, 9}};
+    struct Layer {
+        float mode, opacity;
+        bool ellipse;
+    };
+    const Layer layers[] = {{0, 100, false}, {3, 100, false}, {0, 60, true}};
+    for (const Case &c : cases)
+        for (const Layer &layer : layers)
+            for (int pano = 0; pano <= 1; ++pano) {
+                SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
+                                                << " pano " << pano << " layer " << layer.mode << " / "
+                                                << layer.opacity << (layer.ellipse ? " ellipse" : ""));
+                MP_UI_SetPanoramaMode(pano);
+                const Image src = noise(c.w, c.h, unsigned(c.w * 17 + c.h));
+                Image want, got;
+                for (bool lanes : {false, true}) {
+                    auto p = defaults("MP_calcPixelImageBloom");
+                    p->p[0][0] = c.radius;
+                    p->loopstep = c.loopstep;
+                    p->p[4][0] = layer.mode;
+                    p->p[4][1] = layer.opacity;
+                    if (layer.ellipse) {
+                        const float set[8] = {1.0f, 0.3f, 0.25f, 0.5f, 0.5f, 1.0f, 0.45f, 0.5f};
+                        std::copy(set, set + 8, p->p[5]);
+                    }
+                    MP_setFastPaths(lanes);
+                    ASSERT_EQ(runNamed("MP_calcPixelImageBloom", c.w, c.h, src, lanes ? got : want, p.get()), 0);
+                }
+                MP_setFastPaths(true);
+                EXPECT_EQ(got, want);
+                if (c.w * c.h > 1 && !layer.ellipse) {
+                    EXPECT_NE(got, src);
+                }
+            }
+}
+
 } // namespace smoothcontrast_test
