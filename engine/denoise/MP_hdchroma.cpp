@@ -96,10 +96,10 @@ void finishPixel(const MP_DenoiseState &st, const MP_Params *params, int x, int 
 
 // Buffers of one worker's tile.
 struct ChromaTile {
-    float P[(kTileRows + 2 * (kTileMaxK + 20)) * (kTileCols + 2 * (kTileMaxK + 20) + 8)];
-    float T[kTileMaxKinds * (kTileRows + 2 * kTileMaxK) * kTileProductCols];
-    float D[kTileRows * kTileCols];
-    float W[kTileRows * kTileCols];
+    float P[(kTileRows + 2 * (kTileMaxK + 20)) * (kTileCols + 2 * (kTileMaxK + 20) + 16)];
+    float T[kTileMaxKinds * (2 * kTileMaxK + 1) * kTileRingCols];
+    float E[kTileBoxRows * kTileBoxCols];
+    float store[kTilePairs * kTileRows * kTileCols];
     float acc[3][kTileRows * kTileCols];
     float ws[3][kTileRows * kTileCols];
     int nc = 0;
@@ -120,14 +120,15 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
         float *ws = tile.ws[c];
         for (int i = 0; i < rows * kTileCols; ++i)
             acc[i] = ws[i] = 0.0f;
-        auto visit = [&](int sx, int sy, const float *W) __attribute__((always_inline))
+        auto visit = [&](int sx, int sy, const float *W, int stride) __attribute__((always_inline))
         {
             for (int i = 0; i < rows; ++i) {
                 const float *cc = tile.P + std::ptrdiff_t(i + R + sy) * PS + (R + sx);
+                const float *wr = W + std::ptrdiff_t(i) * stride;
                 for (int j = 0; j < kTileCols; j += 8) {
                     const int o = i * kTileCols + j;
                     NlVf w, cv, av, wv;
-                    std::memcpy(&w, W + o, sizeof w);
+                    std::memcpy(&w, wr + j, sizeof w);
                     std::memcpy(&cv, cc + j, sizeof cv);
                     std::memcpy(&av, acc + o, sizeof av);
                     std::memcpy(&wv, ws + o, sizeof wv);
@@ -138,16 +139,17 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
                 }
             }
         };
+        const NlTileBuffers buffers{tile.T, tile.E, tile.store};
         const auto run = [&]<int PatchK>() {
 #if MP_NL_X86
             if (avx2) {
                 nlavx2::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
-                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+                                                     MP_curveTable, buffers, visit);
                 return;
             }
 #endif
             nlportable::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
-                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+                                                     MP_curveTable, buffers, visit);
         };
         if (K == 1)
             run.template operator()<1>();
