@@ -122,6 +122,10 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
             acc[i] = ws[i] = 0.0f;
         auto visit = [&](int sx, int sy, const float *W, int stride) __attribute__((always_inline))
         {
+            // Local copies: stores through them cannot change them, so they stay
+            // in registers.
+            float *const __restrict acc = tile.acc[c];
+            float *const __restrict ws = tile.ws[c];
             for (int i = 0; i < rows; ++i) {
                 const float *cc = tile.P + std::ptrdiff_t(i + R + sy) * PS + (R + sx);
                 const float *wr = W + std::ptrdiff_t(i) * stride;
