@@ -94,12 +94,56 @@ void finishPixel(const MP_DenoiseState &st, const MP_Params *params, int x, int 
     storeFinished<Full, Sharpen>(st, {s[0], s[1], s[2]}, res, t, out);
 }
 
+#if MP_NL_X86
+// finishPixel of eight neighbouring pixels without layer or geometry, side by
+// side: the same steps lane by lane. acc[c] and ws[c] point at the first
+// pixel's sums.
+template <bool Sharpen>
+__attribute__((target("avx2"))) void finishEight(const MP_DenoiseState &st, int x, int y, const float *const acc[3],
+                                                 const float *const ws[3])
+{
+    const std::ptrdiff_t p = std::ptrdiff_t(y) * st.width + x;
+    const float *s = st.floatCopy + p * 3;
+    unsigned short *out = st.destination + p * 3;
+    NlVf sc[3];
+    for (int l = 0; l < 8; ++l)
+        for (int c = 0; c < 3; ++c)
+            sc[c][l] = s[3 * l + c];
+    const NlVf lum0 = st.lumr * sc[0] + st.lumg * sc[1] + st.lumb * sc[2];
+    // safeTrunc: NaN and values beyond the int range read 0.
+    const NlVf t = lum0 * 65535.0f;
+    const NlVi inRange = (t > -2147483520.0f) & (t < 2147483520.0f);
+    const NlVi idx = __builtin_convertvector(inRange ? t : NlVf{}, NlVi) & 0xFFFF;
+    NlVf u;
+    for (int l = 0; l < 8; ++l)
+        u[l] = splineTable[idx[l]];
+    for (int c = 0; c < 3; ++c) {
+        NlVf a, w;
+        std::memcpy(&a, acc[c], sizeof a);
+        std::memcpy(&w, ws[c], sizeof w);
+        const NlVf m = a / w;
+        const NlVf e = Sharpen ? sc[c] + sc[c] - m : m;
+        NlVf v = u * e + (1.0f - u) * sc[c];
+        if (Sharpen) {
+            const NlVf top = v > 1.0f ? NlVf{} + 1.0f : v;
+            v = top < 0.0f ? NlVf{} : top;
+        }
+        // code16: not above 0 reads 0 (NaN too), from 65535 up 65535.
+        const NlVf q = v * 65535.0f;
+        const NlVi inside = (q > 0.0f) & (q < 65535.0f);
+        const NlVi code = q >= 65535.0f ? NlVi{} + 65535 : __builtin_convertvector(inside ? q : NlVf{}, NlVi);
+        for (int l = 0; l < 8; ++l)
+            out[3 * l + c] = (unsigned short)code[l];
+    }
+}
+#endif
+
 // Buffers of one worker's tile.
 struct ChromaTile {
-    float P[(kTileRows + 2 * (kTileMaxK + 20)) * (kTileCols + 2 * (kTileMaxK + 20) + 8)];
-    float T[kTileMaxKinds * (kTileRows + 2 * kTileMaxK) * kTileProductCols];
-    float D[kTileRows * kTileCols];
-    float W[kTileRows * kTileCols];
+    float P[(kTileRows + 2 * (kTileMaxK + 20)) * (kTileCols + 2 * (kTileMaxK + 20) + 16)];
+    float T[kTileMaxKinds * (2 * kTileMaxK + 1) * kTileRingCols];
+    float E[kTileBoxRows * kTileBoxCols];
+    float store[kTilePairs * kTileRows * kTileCols];
     float acc[3][kTileRows * kTileCols];
     float ws[3][kTileRows * kTileCols];
     int nc = 0;
@@ -120,14 +164,19 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
         float *ws = tile.ws[c];
         for (int i = 0; i < rows * kTileCols; ++i)
             acc[i] = ws[i] = 0.0f;
-        auto visit = [&](int sx, int sy, const float *W) __attribute__((always_inline))
+        auto visit = [&](int sx, int sy, const float *W, int stride) __attribute__((always_inline))
         {
+            // Local copies: stores through them cannot change them, so they stay
+            // in registers.
+            float *const __restrict acc = tile.acc[c];
+            float *const __restrict ws = tile.ws[c];
             for (int i = 0; i < rows; ++i) {
                 const float *cc = tile.P + std::ptrdiff_t(i + R + sy) * PS + (R + sx);
+                const float *wr = W + std::ptrdiff_t(i) * stride;
                 for (int j = 0; j < kTileCols; j += 8) {
                     const int o = i * kTileCols + j;
                     NlVf w, cv, av, wv;
-                    std::memcpy(&w, W + o, sizeof w);
+                    std::memcpy(&w, wr + j, sizeof w);
                     std::memcpy(&cv, cc + j, sizeof cv);
                     std::memcpy(&av, acc + o, sizeof av);
                     std::memcpy(&wv, ws + o, sizeof wv);
@@ -138,16 +187,17 @@ void chromaTileSums(const MP_DenoiseState &st, const ChromaSetup &cs, int K, int
                 }
             }
         };
+        const NlTileBuffers buffers{tile.T, tile.E, tile.store};
         const auto run = [&]<int PatchK>() {
 #if MP_NL_X86
             if (avx2) {
                 nlavx2::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
-                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+                                                     MP_curveTable, buffers, visit);
                 return;
             }
 #endif
             nlportable::tileCandidates<PatchK, true>(tile.P, R, rows, cs.terms, tile.csx, tile.csy, tile.nc, invG,
-                                                     MP_curveTable, tile.T, tile.D, tile.W, visit);
+                                                     MP_curveTable, buffers, visit);
         };
         if (K == 1)
             run.template operator()<1>();
@@ -204,8 +254,18 @@ void chromaWorker(TaskFuncParams job)
             const int cols = MP_min(kTileCols, in.x1 - tx0);
             ChromaTile &tile = *tileBuffers;
             chromaTileSums(st, cs, K, L, tx0, iy0, iy1 - iy0, avx2, tile);
-            for (int i = 0; i < iy1 - iy0; ++i)
-                for (int j = 0; j < cols; ++j) {
+            for (int i = 0; i < iy1 - iy0; ++i) {
+                int j = 0;
+#if MP_NL_X86
+                if (!Full && avx2)
+                    for (; j + 8 <= cols; j += 8) {
+                        const int o = i * kTileCols + j;
+                        const float *const a[3] = {tile.acc[0] + o, tile.acc[1] + o, tile.acc[2] + o};
+                        const float *const w[3] = {tile.ws[0] + o, tile.ws[1] + o, tile.ws[2] + o};
+                        finishEight<Sharpen>(st, tx0 + j, iy0 + i, a, w);
+                    }
+#endif
+                for (; j < cols; ++j) {
                     const int o = i * kTileCols + j;
                     for (int c = 0; c < 3; ++c) {
                         acc[c] = tile.acc[c][o];
@@ -213,6 +273,7 @@ void chromaWorker(TaskFuncParams job)
                     }
                     finishPixel<Sharpen, Full>(st, params, tx0 + j, iy0 + i, acc, ws);
                 }
+            }
         }
     }
 }

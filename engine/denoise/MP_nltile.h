@@ -38,9 +38,18 @@ constexpr int kTileCols = 64; // output columns of a tile, a multiple of 8
 constexpr int kTileMaxK = 2;
 constexpr int kTileMaxTerms = 2 * kTileMaxK * kTileMaxK + 2 * kTileMaxK + 1;
 constexpr int kTileMaxKinds = 4;
-// Columns of the product planes: the tile's columns with K on each side,
-// rounded up to whole vectors.
-constexpr int kTileProductCols = (kTileCols + 2 * kTileMaxK + 7) / 8 * 8;
+constexpr int kTileMaxCandidates = 2 * 20 * 20 + 2 * 20 + 1; // search diamond of radius 20
+// Mirrored candidates share their distances when both offsets are within
+// kTilePairReach; at most kTilePairs weight planes are kept for them.
+constexpr int kTilePairReach = 8;
+constexpr int kTilePairs = 72;
+// A box of distances: the tile with up to kTilePairReach more rows and one
+// vector more columns.
+constexpr int kTileBoxRows = kTileRows + kTilePairReach;
+constexpr int kTileBoxCols = kTileCols + 8;
+// Columns of the product rows: a box's columns with K on each side, rounded
+// up to whole vectors.
+constexpr int kTileRingCols = (kTileBoxCols + 2 * kTileMaxK + 7) / 8 * 8;
 
 // The interior diamond patch of radius K in the per-pixel order (rows -K..K,
 // in each row the columns of the diamond) and each term's distance class:
@@ -133,8 +142,9 @@ inline NlInterior interiorOf(int W, int H, int K, int L)
 
 // Planar tile of one channel: rows ty0 - R .. ty0 + rows - 1 + R, columns
 // tx0 - R .. tx0 - R + stride - 1 (zeros right of the image; those columns
-// only feed lanes whose results are thrown away).
-inline int tileStride(int R) { return kTileCols + 2 * R + 8; }
+// only feed lanes whose results are thrown away). The stride leaves room for
+// the box of a candidate pair, one vector wider than the tile.
+inline int tileStride(int R) { return kTileCols + 2 * R + 16; }
 
 inline void fillPlanarTile(const float *f, int channels, int channel, int W, int tx0, int ty0, int rows, int R,
                            float *P)
@@ -274,6 +284,13 @@ inline bool useNativeTiles() { return nlPath == NlPath::Native && haveAvx2(); }
 
 typedef float NlVf __attribute__((vector_size(32)));
 typedef int NlVi __attribute__((vector_size(32)));
+
+// Working buffers of tileCandidates.
+struct NlTileBuffers {
+    float *T;     // product ring, kinds x (2 kTileMaxK + 1) x kTileRingCols
+    float *E;     // distances, then weights, of a box: kTileBoxRows x kTileBoxCols
+    float *store; // weights kept for mirrored candidates: kTilePairs x kTileRows x kTileCols
+};
 
 // The candidate loop of a tile, once in portable code and once for AVX2.
 namespace nlportable {

@@ -145,6 +145,81 @@ TEST_F(NlTiles, TermsFollowThePatchOrder)
     EXPECT_FALSE(mp_dn::buildTerms(3, 1.0f, t)) << "larger patches stay per pixel";
 }
 
+// The candidate loop of a tile on random values against each candidate's
+// distances and weights computed on their own: the candidates in the list's
+// order and every weight's bits. Search radii with all candidates paired with
+// their mirror, some beyond the pairs' reach and more pairs than are kept;
+// full and short tiles.
+TEST_F(NlTiles, TileCandidatesGiveThePerCandidateWeights)
+{
+    std::mt19937 rng(23);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    std::vector<float> table(65536);
+    for (auto &v : table)
+        v = unit(rng);
+    const int maxR = mp_dn::kTileMaxK + 20;
+    std::vector<float> P(std::size_t(mp_dn::kTileRows + 2 * maxR) * mp_dn::tileStride(maxR));
+    std::vector<float> T(mp_dn::kTileMaxKinds * (2 * mp_dn::kTileMaxK + 1) * mp_dn::kTileRingCols);
+    std::vector<float> E(mp_dn::kTileBoxRows * mp_dn::kTileBoxCols);
+    std::vector<float> store(std::size_t(mp_dn::kTilePairs) * mp_dn::kTileRows * mp_dn::kTileCols);
+    const mp_dn::NlTileBuffers buf{T.data(), E.data(), store.data()};
+    std::vector<int> csx(mp_dn::kTileMaxCandidates), csy(mp_dn::kTileMaxCandidates);
+    const auto check = [&]<int K>(int L, int rows, bool avx2) {
+        SCOPED_TRACE("K " + std::to_string(K) + " L " + std::to_string(L) + " rows " + std::to_string(rows) +
+                     (avx2 ? " avx2" : " portable"));
+        constexpr mp_dn::NlPatchShape<K> shape{};
+        const int R = K + L, PS = mp_dn::tileStride(R);
+        for (auto &v : P)
+            v = unit(rng);
+        mp_dn::NlTerms t;
+        ASSERT_TRUE(mp_dn::buildTerms(K, 1.0f, t));
+        const float factor = 1.0f / t.G;
+        const int nc = mp_dn::interiorCandidates(L, csx.data(), csy.data());
+        int seen = 0;
+        bool same = true;
+        auto visit = [&](int sx, int sy, const float *W, int stride) {
+            ASSERT_LT(seen, nc);
+            EXPECT_EQ(sx, csx[seen]);
+            EXPECT_EQ(sy, csy[seen]);
+            for (int i = 0; i < rows; ++i)
+                for (int j = 0; j < mp_dn::kTileCols; ++j) {
+                    float D = 0.0f;
+                    for (int n = 0; n < shape.n; ++n) {
+                        const std::ptrdiff_t b = std::ptrdiff_t(i + shape.dy[n] + R) * PS + (j + shape.dx[n] + R);
+                        const float e = P[b + std::ptrdiff_t(sy) * PS + sx] - P[b];
+                        D += t.weight[shape.kind[n]] * e * e;
+                    }
+                    const float w = table[mp_dn::weightIndex(D * factor * 65535.0f)];
+                    const float got = W[std::ptrdiff_t(i) * stride + j];
+                    if (std::memcmp(&got, &w, sizeof w) != 0 && same) {
+                        same = false;
+                        ADD_FAILURE() << "candidate " << seen << " (" << sx << ", " << sy << ") at " << i << ", "
+                                      << j << ": " << got << " instead of " << w;
+                    }
+                }
+            ++seen;
+        };
+#if MP_NL_X86
+        if (avx2)
+            mp_dn::nlavx2::tileCandidates<K, true>(P.data(), R, rows, t, csx.data(), csy.data(), nc, factor,
+                                                   table.data(), buf, visit);
+        else
+#endif
+            mp_dn::nlportable::tileCandidates<K, true>(P.data(), R, rows, t, csx.data(), csy.data(), nc, factor,
+                                                       table.data(), buf, visit);
+        EXPECT_EQ(seen, nc);
+    };
+    for (bool avx2 : {false, true}) {
+        if (avx2 && !mp_dn::haveAvx2())
+            continue;
+        for (int L : {1, 3, 10, 20})
+            for (int rows : {1, 7, mp_dn::kTileRows}) {
+                check.template operator()<1>(L, rows, avx2);
+                check.template operator()<2>(L, rows, avx2);
+            }
+    }
+}
+
 // A search row by the luminance distance, eight candidates side by side,
 // against the candidate-by-candidate sums on random values: equal bits.
 TEST_F(NlTiles, SearchRowSumsEqualThePerCandidateSums)
