@@ -195,6 +195,20 @@ MP_TARGET_AVX2 inline void addStep(const unsigned short *src, const int *at, __m
     }
 }
 
+// The samples of a step a few steps ahead are asked for early: each step
+// of the rays is in another row of the picture, usually not in the nearest
+// cache, and the lanes' samples of a step lie on one to three cache lines
+// between the first and the last lane.
+constexpr int kAhead = 8;
+// (Forced inline: out of line, a function that only prefetches counts as
+// having no effect and its calls are dropped.)
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void prefetchStep(const unsigned short *src, const int *at)
+{
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[0]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[kGroup / 2]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[kGroup - 1] + 3), _MM_HINT_T0);
+}
+
 MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *rays, int mmax, unsigned *sums)
 {
     constexpr int kSteps = 64;
@@ -235,10 +249,15 @@ MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *
         for (int k = 0; k < both; ++k) {
             nextTop = _mm256_max_epi32(nextTop, _mm256_max_epi32(stepLanes(a, cx, cy, w3, at[cur ^ 1][k]),
                                                                  stepLanes(b, cx, cy, w3, at[cur ^ 1][k] + 8)));
+            // A full block comes before every other, so the steps ahead that
+            // pass its end are steps of the next block already taken.
+            prefetchStep(src, k + kAhead < steps ? at[cur][k + kAhead] : at[cur ^ 1][k + kAhead - steps]);
             addStep(src, at[cur][k], acc);
         }
-        for (int k = both; k < common; ++k)
+        for (int k = both; k < common; ++k) {
+            prefetchStep(src, at[cur][MP_min(k + kAhead, steps - 1)]);
             addStep(src, at[cur][k], acc);
+        }
         for (int k = both; k < nextSteps; ++k)
             nextTop = _mm256_max_epi32(nextTop, _mm256_max_epi32(stepLanes(a, cx, cy, w3, at[cur ^ 1][k]),
                                                                  stepLanes(b, cx, cy, w3, at[cur ^ 1][k] + 8)));
