@@ -345,7 +345,7 @@ template <bool Layer> void warpGrouped(TaskFuncParams job)
     const bool avx2 = useAvx2Lanes(st);
     unsigned sums[3 * kChunk];
     Ray rays[kChunk];
-    // Column chunks outside, the band's rows inside: the rays of a chunk's
+    // Column chunks outside, the piece's rows inside: the rays of a chunk's
     // rows fan over nearly the same wedge of the picture towards the centre,
     // which then stays in cache from one row to the next.
     for (int x0 = 0; x0 < st.width; x0 += kChunk) {
@@ -407,10 +407,14 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
     st.e = std::sqrt(float(width) * float(width) + float(height) * float(height));
 
     const int groups = MP_max(1, int(float(height) / float(64 * t) * 8.0f));
-    MP_WorkerFunc worker = needsLayer(st) ? &layerWorker<Warp> : &warpPlain;
-    if (MP_fastPaths())
-        worker = needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>;
-    MP_runBandWaves(worker, job, height, t, groups, true, 1);
+    if (MP_fastPaths()) {
+        // Every row depends on the source alone, so the rows go out in pieces
+        // to whichever worker is free: a core busy with something else holds
+        // up one piece instead of a wave.
+        MP_runRowPieces(needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>, job, height, t, groups, true, 1);
+    } else {
+        MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &warpPlain, job, height, t, groups, true, 1);
+    }
     std::memcpy(dst, scratch, std::size_t(bytes));
     return 0;
 }
