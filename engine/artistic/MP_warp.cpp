@@ -144,10 +144,10 @@ void groupSumsPortable(const ArtState &st, int x0, int y, const Ray *rays, int m
 
 #if MP_HAVE_AVX2_TARGET
 // AVX2 lanes: the positions of the sixteen rays are advanced eight at a time
-// for a block of steps, and their sample indices kept; then each ray's
-// samples of the block are added with plain loads (processors gather
-// scattered 16-bit values more slowly than they load them one by one). The
-// picture's sample indices fit 32 bits (checked by the caller).
+// for a block of steps, and their sample indices kept; then the samples of
+// the block are added with plain loads (processors gather scattered 16-bit
+// values more slowly than they load them one by one). The picture's sample
+// indices fit 32 bits (checked by the caller).
 struct Lanes8 {
     __m256 px, py, s;
 };
@@ -164,55 +164,138 @@ MP_TARGET_AVX2 inline Lanes8 startLanes(int x0, int y, const Ray *rays)
     return v;
 }
 
-// One step of eight rays; the index of each ray's sample (in values) to `at`.
-MP_TARGET_AVX2 inline void stepLanes(Lanes8 &v, __m256 cx, __m256 cy, __m256i w3, int *at)
+// One step of eight rays; the index of each ray's sample (in values) to `at`
+// and returned.
+MP_TARGET_AVX2 inline __m256i stepLanes(Lanes8 &v, __m256 cx, __m256 cy, __m256i w3, int *at)
 {
     v.px = _mm256_add_ps(v.px, _mm256_mul_ps(_mm256_sub_ps(cx, v.px), v.s));
     v.py = _mm256_add_ps(v.py, _mm256_mul_ps(_mm256_sub_ps(cy, v.py), v.s));
     const __m256i ix = _mm256_cvttps_epi32(v.px);
     const __m256i iy = _mm256_cvttps_epi32(v.py);
-    _mm256_store_si256(reinterpret_cast<__m256i *>(at),
-                       _mm256_add_epi32(_mm256_mullo_epi32(iy, w3), _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix))));
+    const __m256i at8 = _mm256_add_epi32(_mm256_mullo_epi32(iy, w3), _mm256_add_epi32(ix, _mm256_add_epi32(ix, ix)));
+    _mm256_store_si256(reinterpret_cast<__m256i *>(at), at8);
+    return at8;
+}
+
+// The samples of one step of all sixteen rays, two rays to a register: each
+// sample's three words are widened and added at once from one 8-byte load,
+// whose fourth word (the next pixel's red) lands in a lane that is thrown
+// away. Walking the rays side by side keeps the loads of a step within a
+// row or two of the picture (few pages, few cache lines) instead of running
+// one ray through a new row at every load.
+MP_TARGET_AVX2 inline void addStep(const unsigned short *src, const int *at, __m256i *acc)
+{
+#pragma GCC unroll 8
+    for (int p = 0; p < kGroup / 2; ++p) {
+        std::uint64_t hi;
+        std::memcpy(&hi, src + at[2 * p + 1], sizeof hi);
+        const __m128i lo = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(src + at[2 * p]));
+        const __m128i two = _mm_insert_epi64(lo, static_cast<long long>(hi), 1);
+        acc[p] = _mm256_add_epi32(acc[p], _mm256_cvtepu16_epi32(two));
+    }
+}
+
+// The samples of a step a few steps ahead are asked for early: each step
+// of the rays is in another row of the picture, usually not in the nearest
+// cache, and the lanes' samples of a step lie on one to three cache lines
+// between the first and the last lane.
+constexpr int kAhead = 8;
+// (Forced inline: out of line, a function that only prefetches counts as
+// having no effect and its calls are dropped.)
+MP_TARGET_AVX2 __attribute__((always_inline)) inline void prefetchStep(const unsigned short *src, const int *at)
+{
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[0]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[kGroup / 2]), _MM_HINT_T0);
+    _mm_prefetch(reinterpret_cast<const char *>(src + at[kGroup - 1] + 3), _MM_HINT_T0);
 }
 
 MP_TARGET_AVX2 void groupSumsAvx2(const ArtState &st, int x0, int y, const Ray *rays, int mmax, unsigned *sums)
 {
     constexpr int kSteps = 64;
-    alignas(32) int at[kSteps][kGroup];
+    alignas(32) int at[2][kSteps][kGroup];
     const unsigned short *src = st.source;
     const __m256 cx = _mm256_set1_ps(st.c), cy = _mm256_set1_ps(st.d);
     const __m256i w3 = _mm256_set1_epi32(st.width * 3);
     const int last = (st.width * st.height - 1) * 3;
+    int mmin = rays[0].m;
+    for (int l = 1; l < kGroup; ++l)
+        mmin = MP_min(mmin, rays[l].m);
     Lanes8 a = startLanes(x0, y, rays), b = startLanes(x0 + 8, y, rays + 8);
-    for (int i0 = 1; i0 < mmax; i0 += kSteps) {
-        const int steps = MP_min(kSteps, mmax - i0);
-        for (int k = 0; k < steps; ++k) {
-            stepLanes(a, cx, cy, w3, at[k]);
-            stepLanes(b, cx, cy, w3, at[k] + 8);
+    __m256i acc[kGroup / 2];
+    for (__m256i &v : acc)
+        v = _mm256_setzero_si256();
+
+    // Block `cur` holds the indices of steps i0 .. i0 + steps - 1; the steps
+    // of the next block are taken while its samples are added, so that the
+    // position chains overlap with the loads. `top` is the largest index of
+    // the block.
+    int cur = 0, i0 = 1;
+    int steps = MP_min(kSteps, mmax - i0);
+    __m256i top = _mm256_setzero_si256();
+    for (int k = 0; k < steps; ++k)
+        top = _mm256_max_epi32(top, _mm256_max_epi32(stepLanes(a, cx, cy, w3, at[0][k]),
+                                                     stepLanes(b, cx, cy, w3, at[0][k] + 8)));
+    for (;;) {
+        const int next0 = i0 + steps;
+        const int nextSteps = next0 < mmax ? MP_min(kSteps, mmax - next0) : 0;
+        // Steps every ray reads (a ray reads its samples i < m only), unless a
+        // sample of the block is the picture's very last pixel, whose 8-byte
+        // load would pass the buffer's end: then every sample of the block is
+        // added one ray at a time below, that pixel word by word.
+        const bool reachesEnd = _mm256_movemask_epi8(_mm256_cmpgt_epi32(top, _mm256_set1_epi32(last - 1))) != 0;
+        const int common = reachesEnd ? 0 : MP_clamp(mmin - i0, 0, steps);
+        const int both = MP_min(common, nextSteps);
+        __m256i nextTop = _mm256_setzero_si256();
+        for (int k = 0; k < both; ++k) {
+            nextTop = _mm256_max_epi32(nextTop, _mm256_max_epi32(stepLanes(a, cx, cy, w3, at[cur ^ 1][k]),
+                                                                 stepLanes(b, cx, cy, w3, at[cur ^ 1][k] + 8)));
+            // A full block comes before every other, so the steps ahead that
+            // pass its end are steps of the next block already taken.
+            prefetchStep(src, k + kAhead < steps ? at[cur][k + kAhead] : at[cur ^ 1][k + kAhead - steps]);
+            addStep(src, at[cur][k], acc);
         }
-        // A ray reads its samples i < m only (steps k < m - i0). A sample's
-        // three words are widened and added at once from one 8-byte load,
-        // whose fourth word (the next pixel's red) lands in a lane that is
-        // thrown away; the picture's very last pixel, whose load would pass
-        // the buffer's end, is added word by word.
+        for (int k = both; k < common; ++k) {
+            prefetchStep(src, at[cur][MP_min(k + kAhead, steps - 1)]);
+            addStep(src, at[cur][k], acc);
+        }
+        for (int k = both; k < nextSteps; ++k)
+            nextTop = _mm256_max_epi32(nextTop, _mm256_max_epi32(stepLanes(a, cx, cy, w3, at[cur ^ 1][k]),
+                                                                 stepLanes(b, cx, cy, w3, at[cur ^ 1][k] + 8)));
+        // The remaining samples of the rays that go on past `common`.
         for (int l = 0; l < kGroup; ++l) {
             const int end = MP_min(steps, rays[l].m - i0);
-            __m128i acc = _mm_setzero_si128();
+            if (end <= common)
+                continue;
+            __m128i one = _mm_setzero_si128();
             unsigned r = 0, g = 0, bl = 0;
-            for (int k = 0; k < end; ++k) {
-                const int ix = at[k][l];
+            for (int k = common; k < end; ++k) {
+                const int ix = at[cur][k][l];
                 const unsigned short *q = src + ix;
                 if (ix < last) [[likely]] {
-                    acc = _mm_add_epi32(acc, _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(q))));
+                    one = _mm_add_epi32(one, _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i *>(q))));
                 } else {
                     r += q[0];
                     g += q[1];
                     bl += q[2];
                 }
             }
-            sums[3 * l] += r + unsigned(_mm_extract_epi32(acc, 0));
-            sums[3 * l + 1] += g + unsigned(_mm_extract_epi32(acc, 1));
-            sums[3 * l + 2] += bl + unsigned(_mm_extract_epi32(acc, 2));
+            sums[3 * l] += r + unsigned(_mm_extract_epi32(one, 0));
+            sums[3 * l + 1] += g + unsigned(_mm_extract_epi32(one, 1));
+            sums[3 * l + 2] += bl + unsigned(_mm_extract_epi32(one, 2));
+        }
+        if (nextSteps == 0)
+            break;
+        i0 = next0;
+        steps = nextSteps;
+        cur ^= 1;
+        top = nextTop;
+    }
+    for (int p = 0; p < kGroup / 2; ++p) {
+        alignas(32) unsigned v[8];
+        _mm256_store_si256(reinterpret_cast<__m256i *>(v), acc[p]);
+        for (int c = 0; c < 3; ++c) {
+            sums[3 * (2 * p) + c] += v[c];
+            sums[3 * (2 * p + 1) + c] += v[4 + c];
         }
     }
 }
@@ -262,7 +345,7 @@ template <bool Layer> void warpGrouped(TaskFuncParams job)
     const bool avx2 = useAvx2Lanes(st);
     unsigned sums[3 * kChunk];
     Ray rays[kChunk];
-    // Column chunks outside, the band's rows inside: the rays of a chunk's
+    // Column chunks outside, the piece's rows inside: the rays of a chunk's
     // rows fan over nearly the same wedge of the picture towards the centre,
     // which then stays in cache from one row to the next.
     for (int x0 = 0; x0 < st.width; x0 += kChunk) {
@@ -324,10 +407,14 @@ int MP_calcPixelWarp(int width, int height, unsigned short *src, unsigned short 
     st.e = std::sqrt(float(width) * float(width) + float(height) * float(height));
 
     const int groups = MP_max(1, int(float(height) / float(64 * t) * 8.0f));
-    MP_WorkerFunc worker = needsLayer(st) ? &layerWorker<Warp> : &warpPlain;
-    if (MP_fastPaths())
-        worker = needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>;
-    MP_runBandWaves(worker, job, height, t, groups, true, 1);
+    if (MP_fastPaths()) {
+        // Every row depends on the source alone, so the rows go out in pieces
+        // to whichever worker is free: a core busy with something else holds
+        // up one piece instead of a wave.
+        MP_runRowPieces(needsLayer(st) ? &warpGrouped<true> : &warpGrouped<false>, job, height, t, groups, true, 1);
+    } else {
+        MP_runBandWaves(needsLayer(st) ? &layerWorker<Warp> : &warpPlain, job, height, t, groups, true, 1);
+    }
     std::memcpy(dst, scratch, std::size_t(bytes));
     return 0;
 }

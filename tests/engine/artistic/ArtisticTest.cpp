@@ -17,6 +17,9 @@
 #include <cstring>
 #include <vector>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace artistic_test {
 
 using Image = std::vector<unsigned short>;
@@ -684,7 +687,9 @@ TEST_F(Artistic, WarpGroupedRaysGiveTheBitsOfTheSingleRays)
     };
     const Case cases[] = {{97, 61, 0.5f, 0.5f, 0.5f}, {97, 61, 1.0f, 0.0f, 0.0f}, {70, 33, 0.3f, 1.0f, 1.0f},
                           {33, 40, 1.0f, 1.0f, 0.0f}, {1, 45, 0.5f, 0.5f, 0.3f},  {45, 1, 0.5f, 0.2f, 0.5f},
-                          {17, 9, 0.01f, 0.6f, 0.9f}, {1, 1, 1.0f, 0.5f, 0.5f},   {129, 5, 0.8f, 0.0f, 1.0f}};
+                          {17, 9, 0.01f, 0.6f, 0.9f}, {1, 1, 1.0f, 0.5f, 0.5f},   {129, 5, 0.8f, 0.0f, 1.0f},
+                          // rows of whole groups; rays of one group ending far apart near the centre
+                          {64, 40, 1.0f, 0.3f, 0.7f}, {48, 20, 0.7f, 0.5f, 0.5f}, {32, 32, 1.0f, 1.0f, 1.0f}};
     for (const Case &c : cases)
         for (int layer = 0; layer < 2; ++layer) {
             SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " length " << c.length << " centre " << c.cx
@@ -713,6 +718,43 @@ TEST_F(Artistic, WarpGroupedRaysGiveTheBitsOfTheSingleRays)
                 EXPECT_EQ(differing, 0u) << (portable ? "portable" : "native");
             }
         }
+}
+
+// Rays that pass the picture's last pixel read no word past the buffer's
+// end: the source ends right before a page that may not be read, and the
+// rows are whole groups of lanes, so the walk reaches that pixel with every
+// lane of its group alive. The bits are those of the single rays.
+TEST_F(Artistic, WarpRaysThroughTheLastPixelStayInsideThePicture)
+{
+    struct Case {
+        int w, h;
+        float length, cx, cy;
+    };
+    // Centres inside the last pixel (not on its corner, where no ray arrives).
+    const Case cases[] = {{32, 9, 1.0f, 0.99f, 0.99f}, {48, 5, 0.4f, 0.995f, 0.95f}, {16, 16, 1.0f, 0.99f, 0.97f},
+                          {64, 3, 0.02f, 0.9f, 0.1f}};
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " length " << c.length << " centre " << c.cx << ","
+                                        << c.cy);
+        const Image src = noise(c.w, c.h, unsigned(c.w * 7 + c.h));
+        const std::size_t bytes = src.size() * sizeof(unsigned short);
+        const std::size_t span = (bytes + page - 1) / page * page;
+        void *base = mmap(nullptr, span + page, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(base, MAP_FAILED);
+        ASSERT_EQ(mprotect(static_cast<char *>(base) + span, page, PROT_NONE), 0);
+        auto *guarded = reinterpret_cast<unsigned short *>(static_cast<char *>(base) + span - bytes);
+        std::memcpy(guarded, src.data(), bytes);
+        MP_Params p = warpParams(c.length, 0.6f, c.cx, c.cy, 0.7f);
+        Image plain(src.size()), fast(src.size());
+        MP_setFastPaths(false);
+        EXPECT_EQ(MP_calcPixelWarp(c.w, c.h, guarded, plain.data(), 6, 6, &p), 0);
+        MP_setFastPaths(true);
+        EXPECT_EQ(MP_calcPixelWarp(c.w, c.h, guarded, fast.data(), 6, 6, &p), 0);
+        munmap(base, span + page);
+        EXPECT_NE(plain, src);
+        EXPECT_EQ(fast, plain);
+    }
 }
 
 // --- halftone ---------------------------------------------------------------------
