@@ -1568,8 +1568,21 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         if (!T)
             return -1;
     }
-    Buffer<float> Tb = allocate<float>(n * 3);
-    if (!Tb)
+    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
+    const bool lanes = smearLanesFit(st);
+    // The lanes put their means in the engine's scratch buffer, free again
+    // once the direction map is made: after the first run its pages are
+    // there already instead of being faulted in and cleared by the system
+    // on every run. They write every element, so it is not cleared here.
+    Buffer<float> Tb;
+    float *trace = nullptr;
+    if (lanes) {
+        trace = static_cast<float *>(MP_getScratchBuffer(n * 3 * std::int64_t(sizeof(float))));
+    } else {
+        Tb = allocate<float>(n * 3);
+        trace = Tb.get();
+    }
+    if (!trace)
         return -1;
     const float h = (MP_paramValue(params, 2, 0) - 0.5f) * 2.0f;
     st.rescale[0] = fluid ? 2.0f * h : h;
@@ -1583,14 +1596,11 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         transpose(src, T.get(), width, height, false);
         transpose(D.get(), T.get(), width, height, false);
     }
-    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
-    const bool lanes = smearLanesFit(st);
-    // The lanes write every element of the buffer, so it is not cleared first.
     if (!lanes)
-        zeroRows(Tb.get(), std::size_t(width) * 3 * sizeof(float), height);
+        zeroRows(trace, std::size_t(width) * 3 * sizeof(float), height);
     st.first = src;
     st.map = D.get();
-    st.trace = Tb.get();
+    st.trace = trace;
     if (fluid)
         tracingWaves(lanes ? &smearTraceLanes<true> : &smearTraceWorker<true>, width, 32, false);
     else
