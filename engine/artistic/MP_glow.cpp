@@ -1554,13 +1554,34 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         return rc;
     const std::int64_t n = pixels(width, height);
     const float psf = previewScale(params);
-    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
-    if (!D || !MP_getScratchBuffer(n * 4))
-        return -1;
     GlowState &st = beginState(width, height, params, 4);
     if (!prepareGeometry(st, width, height, 4, params))
         return -1;
-    if (MP_calcGlowDirectionMap(width, height, src, D.get(), discRadius(params), blurSize(params), params) != 0)
+    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
+    // The lanes keep map and means in the engine's scratch buffer: means
+    // (12 bytes a pixel) from its start, where the direction map's
+    // luminance plane lies while the map is made, the map (6 bytes a pixel)
+    // after them. After the first run their pages are there already instead
+    // of being faulted in and cleared by the system on every run. The lanes
+    // write every mean, so the means are not cleared first.
+    const bool lanes = smearLanesFit(st);
+    Buffer<unsigned short> D;
+    Buffer<float> Tb;
+    unsigned short *map = nullptr;
+    float *trace = nullptr;
+    if (lanes) {
+        auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(n * 18));
+        if (!scratch)
+            return -1;
+        trace = reinterpret_cast<float *>(scratch);
+        map = reinterpret_cast<unsigned short *>(scratch + n * 12);
+    } else {
+        D = allocate<unsigned short>(n * 3);
+        if (!D || !MP_getScratchBuffer(n * 4))
+            return -1;
+        map = D.get();
+    }
+    if (MP_calcGlowDirectionMap(width, height, src, map, discRadius(params), blurSize(params), params) != 0)
         return -1;
     Buffer<unsigned short> T;
     if (fluid) {
@@ -1568,38 +1589,28 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         if (!T)
             return -1;
     }
-    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
-    const bool lanes = smearLanesFit(st);
-    // The lanes put their means in the engine's scratch buffer, free again
-    // once the direction map is made: after the first run its pages are
-    // there already instead of being faulted in and cleared by the system
-    // on every run. They write every element, so it is not cleared here.
-    Buffer<float> Tb;
-    float *trace = nullptr;
-    if (lanes) {
-        trace = static_cast<float *>(MP_getScratchBuffer(n * 3 * std::int64_t(sizeof(float))));
-    } else {
+    if (!lanes) {
         Tb = allocate<float>(n * 3);
         trace = Tb.get();
+        if (!trace)
+            return -1;
     }
-    if (!trace)
-        return -1;
     const float h = (MP_paramValue(params, 2, 0) - 0.5f) * 2.0f;
     st.rescale[0] = fluid ? 2.0f * h : h;
     st.rescale[2] = h;
     st.rescale[3] = fluid ? -0.15f : 0.0f;
     if (st.fixedPoint) {
-        st.second = D.get();
+        st.second = map;
         simpleBands(&rescaleWorker, height);
     }
     if (fluid) {
         transpose(src, T.get(), width, height, false);
-        transpose(D.get(), T.get(), width, height, false);
+        transpose(map, T.get(), width, height, false);
     }
     if (!lanes)
         zeroRows(trace, std::size_t(width) * 3 * sizeof(float), height);
     st.first = src;
-    st.map = D.get();
+    st.map = map;
     st.trace = trace;
     if (fluid)
         tracingWaves(lanes ? &smearTraceLanes<true> : &smearTraceWorker<true>, width, 32, false);
