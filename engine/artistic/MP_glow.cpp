@@ -474,6 +474,19 @@ void rescaleWorker(TaskFuncParams job)
     }
 }
 
+// Swaps the map's channels 1 and 2, so that the two pushes the smear lanes
+// read lie side by side.
+void swapMapWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    unsigned short *px = st.second + std::size_t(job.ystart) * st.width * 3;
+    for (std::size_t i = 0, e = std::size_t(job.yend - job.ystart) * st.width; i < e; ++i, px += 3) {
+        const unsigned short g = px[1];
+        px[1] = px[2];
+        px[2] = g;
+    }
+}
+
 // Transposition: rows y of `first` (width x height) to elements x x height + y
 // of `second`, and back.
 void transposeWorker(TaskFuncParams job)
@@ -1207,20 +1220,20 @@ MP_TARGET_AVX2 void smearEight(const GlowState &st, int r, int c0, int lanes)
             break;
         const __m256i e = Transposed ? _mm256_add_epi32(_mm256_mullo_epi32(px, outer), py)
                                      : _mm256_add_epi32(_mm256_mullo_epi32(py, outer), px);
-        // Element e starts at byte 6e: the words at 6e and 6e + 2 hold
-        // channels 0 | 1 and 1 | 2; nothing past the element is read.
+        // Element e starts at byte 6e: the source's words at 6e and 6e + 2
+        // hold channels 0 | 1 and 1 | 2, nothing past the element is read;
+        // the map's word at 6e holds its pushes (see swapMapWorker).
         const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_add_epi32(e, e), e), alive);
         const __m256i zero = _mm256_setzero_si256();
         const __m256i a01 = _mm256_mask_i32gather_epi32(zero, src, at, alive, 2);
         const __m256i a12 = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int *>(st.first + 1), at, alive, 2);
-        const __m256i m01 = _mm256_mask_i32gather_epi32(zero, map, at, alive, 2);
-        const __m256i m12 = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int *>(st.map + 1), at, alive, 2);
+        const __m256i m02 = _mm256_mask_i32gather_epi32(zero, map, at, alive, 2);
         S0 = _mm256_add_epi32(S0, _mm256_and_si256(a01, low));
         S1 = _mm256_add_epi32(S1, _mm256_srli_epi32(a01, 16));
         S2 = _mm256_add_epi32(S2, _mm256_srli_epi32(a12, 16));
         C = _mm256_sub_epi32(C, alive);
-        VX = _mm256_add_epi32(VX, _mm256_and_si256(_mm256_sub_epi32(_mm256_and_si256(m01, low), neutral), alive));
-        VY = _mm256_add_epi32(VY, _mm256_and_si256(_mm256_sub_epi32(_mm256_srli_epi32(m12, 16), neutral), alive));
+        VX = _mm256_add_epi32(VX, _mm256_and_si256(_mm256_sub_epi32(_mm256_and_si256(m02, low), neutral), alive));
+        VY = _mm256_add_epi32(VY, _mm256_and_si256(_mm256_sub_epi32(_mm256_srli_epi32(m02, 16), neutral), alive));
         X = _mm256_add_epi32(X, VX);
         Y = _mm256_add_epi32(Y, VY);
     }
@@ -1602,6 +1615,8 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
     if (st.fixedPoint) {
         st.second = map;
         simpleBands(&rescaleWorker, height);
+        if (lanes)
+            simpleBands(&swapMapWorker, height);
     }
     if (fluid) {
         transpose(src, T.get(), width, height, false);
