@@ -20,11 +20,11 @@
 #include "neighbourhood/MP_smoothcontrast.h"
 
 #include <atomic>
-#include <immintrin.h>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <immintrin.h>
 #include <memory>
 
 namespace {
@@ -1176,14 +1176,14 @@ template <bool Transposed> void smearTraceWorker(TaskFuncParams job)
 
 // The fast fixed-point tracing: eight paths from neighbouring start pixels
 // of a row step side by side in the lanes of AVX2 registers, each lane
-// reading its pixel and map entry with gathers. A path's next position waits
-// on its map entry of the step before, so a lone path runs at the speed of
-// one load after the other; eight at once overlap their loads. Sums and
-// step counts are integers (a 32-bit lane holds kSmearLanesMaxSteps sums of
-// 16-bit values), so each path's mean is the plain one. A task takes a
-// contiguous share of the wave's columns in blocks kSmearBlock columns wide:
-// paths stay near their start, and a block's paths read the same few
-// hundred kilobytes over and over.
+// reading its pixel and map entry with gathers (three for the eight: the
+// source's channels 0 | 1 and 1 | 2, the map's two pushes). Sums and step
+// counts are integers (a 32-bit lane holds kSmearLanesMaxSteps sums of
+// 16-bit values), so each path's mean is the plain one whatever the order.
+// A task takes a contiguous share of the wave's columns in blocks
+// kSmearBlock columns wide: paths stay near their start, so a block's paths
+// read the same few hundred kilobytes over and over instead of a band
+// across the whole picture.
 constexpr int kSmearBlock = 64;
 constexpr int kSmearLanesMaxSteps = 4096;
 
@@ -1208,6 +1208,7 @@ MP_TARGET_AVX2 void smearEight(const GlowState &st, int r, int c0, int lanes)
     const __m256i low = _mm256_set1_epi32(0xffff), neutral = _mm256_set1_epi32(32767);
     const __m256i outer = _mm256_set1_epi32(Transposed ? H : W);
     const int *const src = reinterpret_cast<const int *>(st.first);
+    const int *const src12 = reinterpret_cast<const int *>(st.first + 1);
     const int *const map = reinterpret_cast<const int *>(st.map);
     __m256i alive = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), lane);
     for (int k = 0; k < n; ++k) {
@@ -1226,7 +1227,7 @@ MP_TARGET_AVX2 void smearEight(const GlowState &st, int r, int c0, int lanes)
         const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_add_epi32(e, e), e), alive);
         const __m256i zero = _mm256_setzero_si256();
         const __m256i a01 = _mm256_mask_i32gather_epi32(zero, src, at, alive, 2);
-        const __m256i a12 = _mm256_mask_i32gather_epi32(zero, reinterpret_cast<const int *>(st.first + 1), at, alive, 2);
+        const __m256i a12 = _mm256_mask_i32gather_epi32(zero, src12, at, alive, 2);
         const __m256i m02 = _mm256_mask_i32gather_epi32(zero, map, at, alive, 2);
         S0 = _mm256_add_epi32(S0, _mm256_and_si256(a01, low));
         S1 = _mm256_add_epi32(S1, _mm256_srli_epi32(a01, 16));
