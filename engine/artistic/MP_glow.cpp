@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <immintrin.h>
 #include <memory>
 
 namespace {
@@ -470,6 +471,19 @@ void rescaleWorker(TaskFuncParams job)
                 px[ch] = (unsigned short)MP_clamp(32769 + int(v), 0, 65535);
             }
         }
+    }
+}
+
+// Swaps the map's channels 1 and 2, so that the two pushes the smear lanes
+// read lie side by side.
+void swapMapWorker(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    unsigned short *px = st.second + std::size_t(job.ystart) * st.width * 3;
+    for (std::size_t i = 0, e = std::size_t(job.yend - job.ystart) * st.width; i < e; ++i, px += 3) {
+        const unsigned short g = px[1];
+        px[1] = px[2];
+        px[2] = g;
     }
 }
 
@@ -1160,6 +1174,110 @@ template <bool Transposed> void smearTraceWorker(TaskFuncParams job)
     }
 }
 
+// The fast fixed-point tracing: eight paths from neighbouring start pixels
+// of a row step side by side in the lanes of AVX2 registers, each lane
+// reading its pixel and map entry with gathers (three for the eight: the
+// source's channels 0 | 1 and 1 | 2, the map's two pushes). Sums and step
+// counts are integers (a 32-bit lane holds kSmearLanesMaxSteps sums of
+// 16-bit values), so each path's mean is the plain one whatever the order.
+// A task takes a contiguous share of the wave's columns in blocks
+// kSmearBlock columns wide: paths stay near their start, so a block's paths
+// read the same few hundred kilobytes over and over instead of a band
+// across the whole picture.
+constexpr int kSmearBlock = 64;
+constexpr int kSmearLanesMaxSteps = 4096;
+
+// The paths from the walked row r's columns c0 + l, l below `lanes` (at most
+// eight); walked row and column are picture row and column, or column and
+// row in the transposed layout.
+template <bool Transposed>
+MP_TARGET_AVX2 void smearEight(const GlowState &st, int r, int c0, int lanes)
+{
+    const int W = st.width, H = st.height;
+    alignas(32) std::int32_t cnt[8];
+    alignas(32) std::uint32_t sum[3][8];
+    const int n = st.traceLength;
+    const __m256i lane = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256i across = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_add_epi32(_mm256_set1_epi32(c0), lane),
+                                                               _mm256_set1_epi32(32767)),
+                                            _mm256_set1_epi32(16383));
+    const __m256i along = _mm256_set1_epi32(r * 32767 + 16383);
+    __m256i X = Transposed ? along : across, Y = Transposed ? across : along;
+    __m256i VX = _mm256_setzero_si256(), VY = VX, S0 = VX, S1 = VX, S2 = VX, C = VX;
+    const __m256i wv = _mm256_set1_epi32(W), hv = _mm256_set1_epi32(H);
+    const __m256i low = _mm256_set1_epi32(0xffff), neutral = _mm256_set1_epi32(32767);
+    const __m256i outer = _mm256_set1_epi32(Transposed ? H : W);
+    const int *const src = reinterpret_cast<const int *>(st.first);
+    const int *const src12 = reinterpret_cast<const int *>(st.first + 1);
+    const int *const map = reinterpret_cast<const int *>(st.map);
+    __m256i alive = _mm256_cmpgt_epi32(_mm256_set1_epi32(lanes), lane);
+    for (int k = 0; k < n; ++k) {
+        // Positions are below 2^30 while inside; a negative one shifts to
+        // 2^16 or more, beyond every side of the fixed-point range.
+        const __m256i px = _mm256_srli_epi32(X, 15), py = _mm256_srli_epi32(Y, 15);
+        const __m256i inside = _mm256_and_si256(_mm256_cmpgt_epi32(wv, px), _mm256_cmpgt_epi32(hv, py));
+        alive = _mm256_and_si256(alive, inside);
+        if (_mm256_testz_si256(alive, alive))
+            break;
+        const __m256i e = Transposed ? _mm256_add_epi32(_mm256_mullo_epi32(px, outer), py)
+                                     : _mm256_add_epi32(_mm256_mullo_epi32(py, outer), px);
+        // Element e starts at byte 6e: the source's words at 6e and 6e + 2
+        // hold channels 0 | 1 and 1 | 2, nothing past the element is read;
+        // the map's word at 6e holds its pushes (see swapMapWorker).
+        const __m256i at = _mm256_and_si256(_mm256_add_epi32(_mm256_add_epi32(e, e), e), alive);
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i a01 = _mm256_mask_i32gather_epi32(zero, src, at, alive, 2);
+        const __m256i a12 = _mm256_mask_i32gather_epi32(zero, src12, at, alive, 2);
+        const __m256i m02 = _mm256_mask_i32gather_epi32(zero, map, at, alive, 2);
+        S0 = _mm256_add_epi32(S0, _mm256_and_si256(a01, low));
+        S1 = _mm256_add_epi32(S1, _mm256_srli_epi32(a01, 16));
+        S2 = _mm256_add_epi32(S2, _mm256_srli_epi32(a12, 16));
+        C = _mm256_sub_epi32(C, alive);
+        VX = _mm256_add_epi32(VX, _mm256_and_si256(_mm256_sub_epi32(_mm256_and_si256(m02, low), neutral), alive));
+        VY = _mm256_add_epi32(VY, _mm256_and_si256(_mm256_sub_epi32(_mm256_srli_epi32(m02, 16), neutral), alive));
+        X = _mm256_add_epi32(X, VX);
+        Y = _mm256_add_epi32(Y, VY);
+    }
+    _mm256_store_si256(reinterpret_cast<__m256i *>(cnt), C);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(sum[0]), S0);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(sum[1]), S1);
+    _mm256_store_si256(reinterpret_cast<__m256i *>(sum[2]), S2);
+    for (int l = 0; l < lanes; ++l) {
+        const int x = Transposed ? r : c0 + l, y = Transposed ? c0 + l : r;
+        const float inv = cnt[l] > 0 ? 1.0f / float(cnt[l]) : 1.0f;
+        const std::size_t o = Transposed ? std::size_t(x) * H + std::size_t(y) : std::size_t(y) * W + std::size_t(x);
+        float *out = st.trace + o * 3;
+        out[0] = float(std::int64_t(sum[0][l])) * inv;
+        out[1] = float(std::int64_t(sum[1][l])) * inv;
+        out[2] = float(std::int64_t(sum[2][l])) * inv;
+    }
+}
+
+template <bool Transposed> void smearTraceLanes(TaskFuncParams job)
+{
+    const GlowState &st = *static_cast<const GlowState *>(job.shared);
+    const int outer = Transposed ? st.height : st.width;
+    const int count = MP_max(1, job.count);
+    const int cb = int(std::int64_t(outer) * job.index / count), ce = int(std::int64_t(outer) * (job.index + 1) / count);
+    for (int b0 = cb; b0 < ce; b0 += kSmearBlock) {
+        const int b1 = MP_min(ce, b0 + kSmearBlock);
+        for (int r = job.ystart; r < job.yend; ++r)
+            for (int c0 = b0; c0 < b1; c0 += 8)
+                smearEight<Transposed>(st, r, c0, MP_min(8, b1 - c0));
+    }
+}
+
+// Whether the lanes can trace this picture: fixed-point stepping, AVX2, one
+// path length for all (no geometry), paths short enough for 32-bit sums and
+// velocities, and fewer than 2^31 / 3 elements.
+bool smearLanesFit(const GlowState &st)
+{
+    // The gathers take the 16-bit word index 3e of element e as a signed
+    // 32-bit number.
+    return MP_HAVE_AVX2_TARGET && MP_fastPaths() && MP_cpuHasAvx2() && st.fixedPoint && !st.geometry
+        && st.traceLength <= kSmearLanesMaxSteps && std::int64_t(st.width) * st.height * 3 <= INT32_MAX;
+}
+
 inline MP_float3 smearEffect(const GlowState &st, std::size_t e)
 {
     const float *t = st.trace + e * 3;
@@ -1450,13 +1568,34 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         return rc;
     const std::int64_t n = pixels(width, height);
     const float psf = previewScale(params);
-    Buffer<unsigned short> D = allocate<unsigned short>(n * 3);
-    if (!D || !MP_getScratchBuffer(n * 4))
-        return -1;
     GlowState &st = beginState(width, height, params, 4);
     if (!prepareGeometry(st, width, height, 4, params))
         return -1;
-    if (MP_calcGlowDirectionMap(width, height, src, D.get(), discRadius(params), blurSize(params), params) != 0)
+    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
+    // The lanes keep map and means in the engine's scratch buffer: means
+    // (12 bytes a pixel) from its start, where the direction map's
+    // luminance plane lies while the map is made, the map (6 bytes a pixel)
+    // after them. After the first run their pages are there already instead
+    // of being faulted in and cleared by the system on every run. The lanes
+    // write every mean, so the means are not cleared first.
+    const bool lanes = smearLanesFit(st);
+    Buffer<unsigned short> D;
+    Buffer<float> Tb;
+    unsigned short *map = nullptr;
+    float *trace = nullptr;
+    if (lanes) {
+        auto *scratch = static_cast<unsigned char *>(MP_getScratchBuffer(n * 18));
+        if (!scratch)
+            return -1;
+        trace = reinterpret_cast<float *>(scratch);
+        map = reinterpret_cast<unsigned short *>(scratch + n * 12);
+    } else {
+        D = allocate<unsigned short>(n * 3);
+        if (!D || !MP_getScratchBuffer(n * 4))
+            return -1;
+        map = D.get();
+    }
+    if (MP_calcGlowDirectionMap(width, height, src, map, discRadius(params), blurSize(params), params) != 0)
         return -1;
     Buffer<unsigned short> T;
     if (fluid) {
@@ -1464,30 +1603,35 @@ int smear(int width, int height, unsigned short *src, unsigned short *dst, MP_Pa
         if (!T)
             return -1;
     }
-    Buffer<float> Tb = allocate<float>(n * 3);
-    if (!Tb)
-        return -1;
+    if (!lanes) {
+        Tb = allocate<float>(n * 3);
+        trace = Tb.get();
+        if (!trace)
+            return -1;
+    }
     const float h = (MP_paramValue(params, 2, 0) - 0.5f) * 2.0f;
     st.rescale[0] = fluid ? 2.0f * h : h;
     st.rescale[2] = h;
     st.rescale[3] = fluid ? -0.15f : 0.0f;
     if (st.fixedPoint) {
-        st.second = D.get();
+        st.second = map;
         simpleBands(&rescaleWorker, height);
+        if (lanes)
+            simpleBands(&swapMapWorker, height);
     }
     if (fluid) {
         transpose(src, T.get(), width, height, false);
-        transpose(D.get(), T.get(), width, height, false);
+        transpose(map, T.get(), width, height, false);
     }
-    zeroRows(Tb.get(), std::size_t(width) * 3 * sizeof(float), height);
+    if (!lanes)
+        zeroRows(trace, std::size_t(width) * 3 * sizeof(float), height);
     st.first = src;
-    st.map = D.get();
-    st.trace = Tb.get();
-    st.traceLength = MP_max(1, int(std::sqrt(psf) * MP_paramValue(params, 1, 0) * 100.0f));
+    st.map = map;
+    st.trace = trace;
     if (fluid)
-        tracingWaves(&smearTraceWorker<true>, width, 32, false);
+        tracingWaves(lanes ? &smearTraceLanes<true> : &smearTraceWorker<true>, width, 32, false);
     else
-        tracingWaves(&smearTraceWorker<false>, height, 8, false);
+        tracingWaves(lanes ? &smearTraceLanes<false> : &smearTraceWorker<false>, height, 8, false);
     D.reset();
     if (fluid) {
         transpose(src, T.get(), width, height, true);

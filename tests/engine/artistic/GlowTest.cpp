@@ -480,4 +480,52 @@ TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
     }
 }
 
+
+// The smears' fast tracing (paths stepped side by side, tasks taking blocks
+// of columns) against the plain one: shares narrower and wider than a block
+// and not a multiple of the eight paths, one pixel, a line either way; short
+// and the longest paths, weak pushes and the strongest either way (paths
+// leaving the picture on every side); one and eight threads.
+TEST_F(Glow, SmearFastTracingGivesTheBitsOfThePlainOne)
+{
+    struct Case {
+        int w, h;
+    };
+    const Case sizes[] = {{301, 23}, {23, 301}, {97, 61}, {8, 8}, {1, 1}, {130, 1}, {1, 130}};
+    struct Setting {
+        float length, push;
+    };
+    const Setting settings[] = {{0.495f, 0.25f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.1f, 1.0f}, {0.7f, 0.6f}};
+    std::mt19937 rng(5);
+    std::uniform_int_distribution<int> d(0, 65535);
+    for (const Case &z : sizes) {
+        Image src = shapes(z.w, z.h);
+        for (auto &v : src)
+            v = (unsigned short)((v + d(rng)) / 2);
+        for (const char *k : {"MP_calcPixelSoftKirlian", "MP_calcPixelFluidKirlian"})
+            for (const Setting &s : settings)
+                for (int threads : {1, 8}) {
+                    SCOPED_TRACE(testing::Message() << k << " " << z.w << "x" << z.h << " length " << s.length
+                                                    << " push " << s.push << " threads " << threads);
+                    MP_resetSettings(threads, 1920, 1080);
+                    MP_Params p = defaults(k);
+                    p.p[1][0] = s.length;
+                    p.p[2][0] = s.push;
+                    MP_Params q = p;
+                    Image plain = src, fast = src;
+                    MP_setFastPaths(false);
+                    ASSERT_EQ(run(k, plain, z.w, z.h, p), 0);
+                    MP_setFastPaths(true);
+                    ASSERT_EQ(run(k, fast, z.w, z.h, q), 0);
+                    std::size_t differing = 0;
+                    for (std::size_t i = 0; i < fast.size(); ++i)
+                        differing += fast[i] != plain[i];
+                    EXPECT_EQ(differing, 0u);
+                    if (z.w > 1 && z.h > 1) {
+                        EXPECT_NE(fast, src);
+                    }
+                }
+    }
+}
+
 } // namespace glow_test
