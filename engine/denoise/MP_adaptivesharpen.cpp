@@ -3,6 +3,7 @@
 #include "MP_blur.h"
 #include "MP_buffers.h"
 #include "MP_dnframe.h"
+#include "MP_fastpaths.h"
 #include "MP_kernelsharpen.h"
 #include "MP_math.h"
 #include "MP_operatorhelpers.h"
@@ -33,6 +34,27 @@ void gradientWorker(TaskFuncParams job)
     const int half = MP_max(1, R / 2);
     const unsigned short *S = st.smoothPlane;
     const unsigned short *L = st.lumPlane;
+    // Fast form: running sums of the smoothed plane's rows that the band's
+    // windows cover, so that a window row's sums of F - value left and right
+    // of the centre come from two differences instead of a walk; integer
+    // sums, the same whatever their order (the running sums wrap modulo 2^32
+    // on very wide rows; a window's difference is still exact).
+    const bool prefixed = MP_fastPaths() && job.ystart < job.yend;
+    const int firstRow = MP_max(0, job.ystart - half);
+    const int lastRow = MP_min(h - 1, job.yend - 1 + half);
+    const std::size_t stride = std::size_t(w) + 1;
+    std::unique_ptr<unsigned[]> prefix;
+    if (prefixed) {
+        prefix = std::make_unique_for_overwrite<unsigned[]>(std::size_t(lastRow - firstRow + 1) * stride);
+        for (int yy = firstRow; yy <= lastRow; ++yy) {
+            const unsigned short *row = S + std::size_t(yy) * std::size_t(w);
+            unsigned *p = prefix.get() + std::size_t(yy - firstRow) * stride;
+            unsigned sum = 0;
+            p[0] = 0;
+            for (int xx = 0; xx < w; ++xx)
+                p[xx + 1] = sum += row[xx];
+        }
+    }
     for (int y = job.ystart; y < job.yend; ++y) {
         for (int x = 0; x < w; ++x) {
             const std::size_t px = std::size_t(y) * std::size_t(w) + std::size_t(x);
@@ -55,13 +77,20 @@ void gradientWorker(TaskFuncParams job)
             for (int yy = y0; yy <= y1; ++yy) {
                 const unsigned short *row = S + std::size_t(yy) * std::size_t(w);
                 int left = 0, right = 0, all = 0;
-                for (int xx = x0; xx <= x1; ++xx) {
-                    const int d = F - int(row[xx]);
-                    all += d;
-                    if (xx < x)
-                        left += d;
-                    else if (xx > x)
-                        right += d;
+                if (prefixed) {
+                    const unsigned *p = prefix.get() + std::size_t(yy - firstRow) * stride;
+                    left = (x - x0) * F - int(p[x] - p[x0]);
+                    right = (x1 - x) * F - int(p[x1 + 1] - p[x + 1]);
+                    all = left + right + (F - int(row[x]));
+                } else {
+                    for (int xx = x0; xx <= x1; ++xx) {
+                        const int d = F - int(row[xx]);
+                        all += d;
+                        if (xx < x)
+                            left += d;
+                        else if (xx > x)
+                            right += d;
+                    }
                 }
                 gx += float(left) - float(right);
                 if (yy < y)

@@ -337,6 +337,42 @@ TEST_F(Deblur, GradientSharpenKeepsFlatImagesAndSharpensEdges)
     EXPECT_EQ(run(MP_calcPixelGradientSharpen, img, geo)[0], stored(img[0]));
 }
 
+// The gradient sharpening's window-row sums from running sums give the
+// codes of the walk over every window column: sizes from one pixel to windows
+// wider and taller than the image, every radius class, a layer and a
+// geometry (the full worker), 1 and 3 threads.
+TEST_F(Deblur, GradientSharpenRunningSumsGiveTheWalksCodes)
+{
+    struct Case {
+        int w, h;
+        float radius;
+    };
+    const Case cases[] = {{1, 1, 0.5f}, {7, 5, 1.0f}, {33, 9, 0.0f}, {33, 9, 0.3f}, {60, 41, 0.5f},
+                          {5, 60, 1.0f}, {97, 23, 0.7f}};
+    for (const Case &c : cases)
+        for (int variant = 0; variant < 3; ++variant)
+            for (int threads : {1, 3}) {
+                SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " radius " << c.radius << " variant "
+                                                << variant << " threads " << threads);
+                resetThreads(threads);
+                const Image img = noiseImage(c.w, c.h, unsigned(c.w * 7 + c.h));
+                MP_Params p = gradient();
+                p.p[0][0] = c.radius;
+                if (variant == 1)
+                    setLayer(p, 6, 3.0f, 70.0f);
+                if (variant == 2)
+                    setCentreGeometry(p, 7);
+                MP_setFastPaths(false);
+                const Image plain = run(MP_calcPixelGradientSharpen, img, p, c.w, c.h);
+                MP_setFastPaths(true);
+                const Image fast = run(MP_calcPixelGradientSharpen, img, p, c.w, c.h);
+                EXPECT_EQ(fast, plain);
+                if (c.w * c.h > 1) {
+                    EXPECT_NE(plain, img);
+                }
+            }
+}
+
 TEST_F(Deblur, FailedAllocationsAndStopsLeaveTheDestination)
 {
     const Image img = blurredScene(kW, kH);
