@@ -133,6 +133,25 @@ int run(const char *kernel, Image &img, int w, int h, MP_Params &p)
     return MP_getKernelOperator(kernel)(w, h, img.data(), img.data(), 6, 6, &p);
 }
 
+// Runs the kernel on src with the fast paths off and on and expects every
+// code to agree and, on a picture of at least 2 x 2, the picture to change.
+void expectFastGivesThePlainBits(const char *kernel, const Image &src, int w, int h, const MP_Params &p)
+{
+    MP_Params a = p, b = p;
+    Image plain = src, fast = src;
+    MP_setFastPaths(false);
+    ASSERT_EQ(run(kernel, plain, w, h, a), 0);
+    MP_setFastPaths(true);
+    ASSERT_EQ(run(kernel, fast, w, h, b), 0);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        differing += fast[i] != plain[i];
+    EXPECT_EQ(differing, 0u);
+    if (w > 1 && h > 1) {
+        EXPECT_NE(fast, src);
+    }
+}
+
 TEST_F(Glow, FlatPictureGivesANeutralDirectionMapAndNoStreaks)
 {
     const int w = 60, h = 56;
@@ -462,19 +481,7 @@ TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
                 MP_Params p = defaults(k);
                 if (std::string(k) == "MP_calcPixelKirlian")
                     p.p[6][0] = noise; // curved streaks
-                MP_Params q = p;
-                Image plain = src, fast = src;
-                MP_setFastPaths(false);
-                ASSERT_EQ(run(k, plain, z.w, z.h, p), 0);
-                MP_setFastPaths(true);
-                ASSERT_EQ(run(k, fast, z.w, z.h, q), 0);
-                std::size_t differing = 0;
-                for (std::size_t i = 0; i < fast.size(); ++i)
-                    differing += fast[i] != plain[i];
-                EXPECT_EQ(differing, 0u);
-                if (z.w > 1 && z.h > 1) {
-                    EXPECT_NE(fast, src);
-                }
+                expectFastGivesThePlainBits(k, src, z.w, z.h, p);
             }
         }
     }
@@ -511,19 +518,7 @@ TEST_F(Glow, SmearFastTracingGivesTheBitsOfThePlainOne)
                     MP_Params p = defaults(k);
                     p.p[1][0] = s.length;
                     p.p[2][0] = s.push;
-                    MP_Params q = p;
-                    Image plain = src, fast = src;
-                    MP_setFastPaths(false);
-                    ASSERT_EQ(run(k, plain, z.w, z.h, p), 0);
-                    MP_setFastPaths(true);
-                    ASSERT_EQ(run(k, fast, z.w, z.h, q), 0);
-                    std::size_t differing = 0;
-                    for (std::size_t i = 0; i < fast.size(); ++i)
-                        differing += fast[i] != plain[i];
-                    EXPECT_EQ(differing, 0u);
-                    if (z.w > 1 && z.h > 1) {
-                        EXPECT_NE(fast, src);
-                    }
+                    expectFastGivesThePlainBits(k, src, z.w, z.h, p);
                 }
     }
 }

@@ -713,13 +713,13 @@ TEST_F(SmoothContrast, LuminancePlaneWorkersWeighTheChannels)
 
 namespace smoothcontrast_test {
 
-// The edge-preserving smoothing's row loop over eight pixels at a time gives
-// the codes of its per-pixel loop: random input, widths around the window
-// plus eight, a single column and row, a sampling step above 1, panorama,
-// windows that cross the sides and an image smaller than the operator's halo;
-// each without a layer effect, with a layer method, and with a reduced
-// opacity inside a soft ellipse of the geometry row (the masked worker).
-TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
+// Runs the operator with the fast paths off and on and expects the same
+// codes: random input, widths around the window plus eight, a single column
+// and row, a sampling step above 1, panorama, windows that cross the sides
+// and an image smaller than the operator's halo; each without a layer effect
+// (the plain worker), with a layer method, and with a reduced opacity inside
+// a soft ellipse of the geometry row (the masked worker).
+void expectRowLoopGivesThePerPixelCodes(const char *name, int layerRow, int geometryRow, unsigned seed)
 {
     struct Case {
         float radius;
@@ -744,24 +744,24 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
     for (const Case &c : cases)
         for (const Layer &layer : layers)
             for (int pano = 0; pano <= 1; ++pano) {
-                SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
-                                                << " pano " << pano << " layer " << layer.mode << " / "
-                                                << layer.opacity << (layer.ellipse ? " ellipse" : ""));
+                SCOPED_TRACE(testing::Message() << name << " " << c.radius << " step " << c.loopstep << " " << c.w
+                                                << " x " << c.h << " pano " << pano << " layer " << layer.mode
+                                                << " / " << layer.opacity << (layer.ellipse ? " ellipse" : ""));
                 MP_UI_SetPanoramaMode(pano);
-                const Image src = noise(c.w, c.h, unsigned(c.w * 31 + c.h));
+                const Image src = noise(c.w, c.h, unsigned(c.w) * seed + unsigned(c.h));
                 Image want, got;
                 for (bool lanes : {false, true}) {
-                    auto p = defaults("MP_calcPixelImageSmooth");
+                    auto p = defaults(name);
                     p->p[0][0] = c.radius;
                     p->loopstep = c.loopstep;
-                    p->p[3][0] = layer.mode;
-                    p->p[3][1] = layer.opacity;
+                    p->p[layerRow][0] = layer.mode;
+                    p->p[layerRow][1] = layer.opacity;
                     if (layer.ellipse) {
                         const float set[8] = {1.0f, 0.3f, 0.25f, 0.5f, 0.5f, 1.0f, 0.45f, 0.5f};
-                        std::copy(set, set + 8, p->p[4]);
+                        std::copy(set, set + 8, p->p[geometryRow]);
                     }
                     MP_setFastPaths(lanes);
-                    ASSERT_EQ(runNamed("MP_calcPixelImageSmooth", c.w, c.h, src, lanes ? got : want, p.get()), 0);
+                    ASSERT_EQ(runNamed(name, c.w, c.h, src, lanes ? got : want, p.get()), 0);
                 }
                 MP_setFastPaths(true);
                 EXPECT_EQ(got, want);
@@ -771,56 +771,16 @@ TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
             }
 }
 
-// The bloom's eight-pixel window sums give the codes of its one-pixel walk:
-// random input, widths around the window plus eight (the last group's last
-// window ending on the right side or one column short of it), a single
-// column and row, sampling steps above 1, panorama, an image smaller than
-// the window; without a layer effect (the plain worker), with a layer
-// method, and with a reduced opacity inside a soft ellipse (the masked one).
+// The edge-preserving smoothing's row loop over eight pixels at a time.
+TEST_F(SmoothContrast, ImageSmoothRowLoopGivesThePerPixelCodes)
+{
+    expectRowLoopGivesThePerPixelCodes("MP_calcPixelImageSmooth", 3, 4, 31);
+}
+
+// The bloom's window sums of eight neighbouring pixels at once.
 TEST_F(SmoothContrast, BloomEightPixelSumsGiveThePerPixelCodes)
 {
-    struct Case {
-        float radius;
-        int loopstep;
-        int w, h;
-    };
-    const Case cases[] = {{0.01f, 1, 1, 1},   {0.01f, 1, 9, 1},   {0.01f, 1, 1, 9},   {0.01f, 1, 12, 5},
-                          {0.01f, 1, 13, 6},  {0.01f, 1, 20, 7},  {0.01f, 1, 29, 7},  {0.05f, 1, 37, 30},
-                          {0.05f, 2, 55, 41}, {0.05f, 3, 61, 17}, {0.1f, 2, 150, 5},  {0.1f, 3, 70, 60},
-                          {0.5f, 1, 7, 5},    {0.02f, 4, 1100, 9}};
-    struct Layer {
-        float mode, opacity;
-        bool ellipse;
-    };
-    const Layer layers[] = {{0, 100, false}, {3, 100, false}, {0, 60, true}};
-    for (const Case &c : cases)
-        for (const Layer &layer : layers)
-            for (int pano = 0; pano <= 1; ++pano) {
-                SCOPED_TRACE(testing::Message() << c.radius << " step " << c.loopstep << " " << c.w << " x " << c.h
-                                                << " pano " << pano << " layer " << layer.mode << " / "
-                                                << layer.opacity << (layer.ellipse ? " ellipse" : ""));
-                MP_UI_SetPanoramaMode(pano);
-                const Image src = noise(c.w, c.h, unsigned(c.w * 17 + c.h));
-                Image want, got;
-                for (bool lanes : {false, true}) {
-                    auto p = defaults("MP_calcPixelImageBloom");
-                    p->p[0][0] = c.radius;
-                    p->loopstep = c.loopstep;
-                    p->p[4][0] = layer.mode;
-                    p->p[4][1] = layer.opacity;
-                    if (layer.ellipse) {
-                        const float set[8] = {1.0f, 0.3f, 0.25f, 0.5f, 0.5f, 1.0f, 0.45f, 0.5f};
-                        std::copy(set, set + 8, p->p[5]);
-                    }
-                    MP_setFastPaths(lanes);
-                    ASSERT_EQ(runNamed("MP_calcPixelImageBloom", c.w, c.h, src, lanes ? got : want, p.get()), 0);
-                }
-                MP_setFastPaths(true);
-                EXPECT_EQ(got, want);
-                if (c.w * c.h > 1 && !layer.ellipse) {
-                    EXPECT_NE(got, src);
-                }
-            }
+    expectRowLoopGivesThePerPixelCodes("MP_calcPixelImageBloom", 4, 5, 17);
 }
 
 } // namespace smoothcontrast_test
