@@ -133,6 +133,16 @@ int run(const char *kernel, Image &img, int w, int h, MP_Params &p)
     return MP_getKernelOperator(kernel)(w, h, img.data(), img.data(), 6, 6, &p);
 }
 
+// The shapes picture averaged with uniform noise drawn from rng.
+Image noisyShapes(int w, int h, std::mt19937 &rng)
+{
+    std::uniform_int_distribution<int> d(0, 65535);
+    Image src = shapes(w, h);
+    for (auto &v : src)
+        v = (unsigned short)((v + d(rng)) / 2);
+    return src;
+}
+
 // Runs the kernel on src with the fast paths off and on and expects every
 // code to agree and, on a picture of at least 2 x 2, the picture to change.
 void expectFastGivesThePlainBits(const char *kernel, const Image &src, int w, int h, const MP_Params &p)
@@ -470,11 +480,8 @@ TEST_F(Glow, FastPathsGiveTheBitsOfThePlainPaths)
     };
     const Size sizes[] = {{97, 61}, {1, 45}, {45, 1}, {9, 7}, {33001, 2}};
     std::mt19937 rng(17);
-    std::uniform_int_distribution<int> d(0, 65535);
     for (const Size &z : sizes) {
-        Image src = shapes(z.w, z.h);
-        for (auto &v : src)
-            v = (unsigned short)((v + d(rng)) / 2);
+        const Image src = noisyShapes(z.w, z.h, rng);
         for (const char *k : kGlow) {
             SCOPED_TRACE(testing::Message() << k << " " << z.w << "x" << z.h);
             for (float noise : {0.0f, 0.5f}) {
@@ -504,11 +511,8 @@ TEST_F(Glow, SmearFastTracingGivesTheBitsOfThePlainOne)
     };
     const Setting settings[] = {{0.495f, 0.25f}, {1.0f, 0.0f}, {1.0f, 1.0f}, {0.1f, 1.0f}, {0.7f, 0.6f}};
     std::mt19937 rng(5);
-    std::uniform_int_distribution<int> d(0, 65535);
     for (const Case &z : sizes) {
-        Image src = shapes(z.w, z.h);
-        for (auto &v : src)
-            v = (unsigned short)((v + d(rng)) / 2);
+        const Image src = noisyShapes(z.w, z.h, rng);
         for (const char *k : {"MP_calcPixelSoftKirlian", "MP_calcPixelFluidKirlian"})
             for (const Setting &s : settings)
                 for (int threads : {1, 8}) {

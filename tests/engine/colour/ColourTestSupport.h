@@ -3,6 +3,7 @@
 // tests of the colour and exposure operators.
 #include "MP_buffers.h"
 #include "MP_dispatch.h"
+#include "MP_fastpaths.h"
 #include "MP_init.h"
 #include "MP_params.h"
 #include "MP_limits.h"
@@ -109,6 +110,24 @@ inline Image run(OpFn fn, const Image &src, MP_Params p, int w = kW, int h = kH)
     EXPECT_EQ(fn(w, h, in.data(), dst.data(), 6, 6, &p), 0);
     EXPECT_EQ(in, src) << "the source must not change";
     return dst;
+}
+
+// Runs fn with the fast paths off, then on (on separate buffers and in
+// place) and expects every word the same.
+inline void expectFastEqualsPlain(OpFn fn, const Image &img, const MP_Params &p, int w, int h)
+{
+    MP_setFastPaths(false);
+    const Image plain = run(fn, img, p, w, h);
+    MP_setFastPaths(true);
+    const Image fast = run(fn, img, p, w, h);
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < fast.size(); ++i)
+        differing += fast[i] != plain[i];
+    EXPECT_EQ(differing, 0u);
+    Image inPlace = img;
+    MP_Params q = p;
+    ASSERT_EQ(fn(w, h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
+    EXPECT_EQ(inPlace, plain);
 }
 
 inline int maxDiff(const Image &a, const Image &b)

@@ -217,24 +217,6 @@ Image sparseImage(int w, int h)
     return img;
 }
 
-// Runs fn with the fast paths off, then on (on separate buffers and in
-// place) and expects every word the same.
-void expectFastEqualsPlain(OpFn fn, const Image &img, const MP_Params &p, int w, int h)
-{
-    MP_setFastPaths(false);
-    const Image plain = run(fn, img, p, w, h);
-    MP_setFastPaths(true);
-    const Image fast = run(fn, img, p, w, h);
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < fast.size(); ++i)
-        differing += fast[i] != plain[i];
-    EXPECT_EQ(differing, 0u);
-    Image inPlace = img;
-    MP_Params q = p;
-    ASSERT_EQ(fn(w, h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
-    EXPECT_EQ(inPlace, plain);
-}
-
 struct ArtifactCase {
     float correction, spread, dither; // spread 0 .. 1: 1 .. 9 scales
     float layerMode, opacity;

@@ -188,18 +188,7 @@ TEST_F(LocalWhitebalanceRows, EightPixelsAtOnceGiveTheBitsOfThePixelWalk)
             if (c.geometry)
                 setCentreGeometry(p, 3);
             const Image img = noiseImage(sz.w, sz.h, unsigned(sz.w * 131 + sz.h));
-            MP_setFastPaths(false);
-            const Image plain = run(MP_calcPixelLocalWhitebalance, img, p, sz.w, sz.h);
-            MP_setFastPaths(true);
-            const Image fast = run(MP_calcPixelLocalWhitebalance, img, p, sz.w, sz.h);
-            std::size_t differing = 0;
-            for (std::size_t i = 0; i < fast.size(); ++i)
-                differing += fast[i] != plain[i];
-            EXPECT_EQ(differing, 0u);
-            Image inPlace = img;
-            MP_Params q = p;
-            ASSERT_EQ(MP_calcPixelLocalWhitebalance(sz.w, sz.h, inPlace.data(), inPlace.data(), 6, 6, &q), 0);
-            EXPECT_EQ(inPlace, plain);
+            expectFastEqualsPlain(MP_calcPixelLocalWhitebalance, img, p, sz.w, sz.h);
         }
 }
 
