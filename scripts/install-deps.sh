@@ -10,6 +10,7 @@ PACKAGES=(
   libfreeimage-dev libjpeg-dev libraw-dev
   opencl-c-headers ocl-icd-libopencl1 pocl-opencl-icd clinfo
   ffmpeg libtiff-tools imagemagick libraw-bin gmic xvfb openbox x11-apps xdotool python3
+  libimage-exiftool-perl mate-backgrounds
   libgtest-dev libgmock-dev googletest libbenchmark-dev
 )
 
