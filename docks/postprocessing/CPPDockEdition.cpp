@@ -101,8 +101,7 @@ QStringList CPPDockEdition::ProjectKeys(int stencilCount) const
         keys << QStringLiteral("StencilActive") << QStringLiteral("SelectivePainterActive");
     }
     keys << QStringLiteral("RadarActualX") << QStringLiteral("RadarActualY") << QStringLiteral("RadarMode")
-         << QStringLiteral("RadarLastX") << QStringLiteral("RadarLastY") << QStringLiteral("RadarLocked")
-         << QStringLiteral("SplittedModeExpertChecked") << QStringLiteral("SplittedModeFinishChecked");
+         << QStringLiteral("RadarLastX") << QStringLiteral("RadarLastY") << QStringLiteral("RadarLocked");
     keys << QStringLiteral("m_pLUTActiveButton") << QStringLiteral("m_pLUTLayerComboBox")
          << QStringLiteral("m_pLUTSize17Button") << QStringLiteral("m_pLUTSize25Button")
          << QStringLiteral("m_pLUTSize32Button") << QStringLiteral("m_pLUTSize64Button")

@@ -144,9 +144,9 @@ void HDRPostProcessingDockWidget::SaveProject(QSettings *settings, const QString
     put(QStringLiteral("RadarLastX"), m_fRadarLastX);
     put(QStringLiteral("RadarLastY"), m_fRadarLastY);
     put(QStringLiteral("RadarLocked"), m_bRadarLocked);
-    // The working mode, so that a project reopens in the mode it was saved in.
-    put(QStringLiteral("SplittedModeExpertChecked"), m_pExpertModeButton->isChecked());
-    put(QStringLiteral("SplittedModeFinishChecked"), m_pFinishModeButton->isChecked());
+    // The working mode is not saved: the two mode keys are only read, so a
+    // project written by hand can open the dock in its expert mode, while a
+    // saved project always reopens in the finish mode a user can reach.
     saveLUTProject(settings, dataFolder);
 }
 

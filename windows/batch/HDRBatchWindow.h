@@ -137,10 +137,12 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
-public slots:
-    void done(int result) override;
+public:
     void reject() override;
 
+    // The slots in the order the window's meta-object lists them (a test
+    // checks it): scripts and connections made by name see this order.
+public slots:
     void selectSource();
     void selectTarget();
     void pathChanged(const QString &text);
@@ -155,6 +157,9 @@ public slots:
     void calculatePreview(quint32 index);
     void allActiveClicked();
     void allInactiveClicked();
+    void onepicSeriesClicked();
+    // Kept for the slot order; loading a selection has no effect here.
+    void loadSelectedClicked() {}
     void defaultClicked();
     void reloadClicked();
     void stopClicked();
@@ -168,13 +173,15 @@ public slots:
     void progressCancelRequested();
     void rawDevelopmentClosed();
     void panoramaModeClicked();
+    // The optimizer box is hidden in every mode and its click changes nothing.
+    void optimizerModeClicked() {}
     void contextMenuOpenSeriesAsProject();
     void contextMenuRemoveSeries();
-    void onepicSeriesClicked();
     void contextCreateNewSeries(HDRExposureLabel *thumbnail);
     void contextMenuCutExposure(HDRExposureLabel *thumbnail);
     void contextMenuPasteExposure();
     void contextMenuRemoveExposure(HDRExposureLabel *thumbnail);
+    void done(int result) override;
 
 private:
     void buildControls();

@@ -587,6 +587,15 @@ TEST_F(PostProcessingDock, ExpertModeFromAProject)
     dock.SetPostProcessing(&m_chain);
     addAll({QStringLiteral("Aura")});
     EXPECT_TRUE(dock.m_pPageStack->isVisibleTo(&dock));
+
+    // The mode keys are read, never written: saving from the expert mode
+    // leaves them out, so the saved project reopens in the finish mode.
+    QSettings saved(dir.filePath(QStringLiteral("saved.ini")), QSettings::IniFormat);
+    dock.SaveProject(&saved, dir.path());
+    saved.sync();
+    EXPECT_FALSE(saved.contains(QStringLiteral("PostProcessingDock/SplittedModeExpertChecked")));
+    EXPECT_FALSE(saved.contains(QStringLiteral("PostProcessingDock/SplittedModeFinishChecked")));
+    EXPECT_TRUE(saved.contains(QStringLiteral("PostProcessingDock/RadarLocked")));
 }
 
 TEST_F(PostProcessingDock, CategoryFilterAndSearch)

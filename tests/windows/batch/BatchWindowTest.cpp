@@ -18,6 +18,7 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -259,4 +260,34 @@ TEST(BatchPreviewLabel, FitsThePictureKeepingItsAspect)
 {
     EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(160, 100)), QRect(1, 8, 82, 51));
     EXPECT_EQ(_HDRExposureLabel::fittedRect(QSize(84, 68), QSize(50, 100)), QRect(25, 1, 33, 66));
+}
+
+// Scripts and connections by name rely on the window's slots and their order.
+TEST(BatchWindowMetaObject, DeclaresItsSlotsInOrderAndNoSignals)
+{
+    const QMetaObject &meta = HDRBatchWindow::staticMetaObject;
+    QStringList slotList, signalList;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == QMetaMethod::Slot)
+            slotList << QString::fromLatin1(m.methodSignature());
+        else if (m.methodType() == QMetaMethod::Signal)
+            signalList << QString::fromLatin1(m.methodSignature());
+    }
+    const QStringList expected = {
+        "selectSource()", "selectTarget()", "pathChanged(QString)", "prepare()",
+        "formatComboBoxIndexChanged(int)", "recursiveClicked()", "filterTextChanged()",
+        "extensionSelected(int)", "matchModeSelected(int)", "operatorSelected(int)",
+        "presetSelected(int)", "calculatePreview(uint)", "allActiveClicked()",
+        "allInactiveClicked()", "onepicSeriesClicked()", "loadSelectedClicked()", "defaultClicked()",
+        "reloadClicked()", "stopClicked()", "cancelClicked()", "startClicked()",
+        "removeBatchExposure(uint)", "disableBatchExposure(uint)", "batchProcessFinished()",
+        "loadThreadFinished()", "previewsThreadFinished()", "progressCancelRequested()",
+        "rawDevelopmentClosed()", "panoramaModeClicked()", "optimizerModeClicked()",
+        "contextMenuOpenSeriesAsProject()", "contextMenuRemoveSeries()",
+        "contextCreateNewSeries(HDRExposureLabel*)", "contextMenuCutExposure(HDRExposureLabel*)",
+        "contextMenuPasteExposure()", "contextMenuRemoveExposure(HDRExposureLabel*)", "done(int)"};
+    // moc writes quint32 as uint.
+    EXPECT_EQ(slotList.join(u'\n').toStdString(), expected.join(u'\n').toStdString());
+    EXPECT_TRUE(signalList.isEmpty()) << signalList.join(u' ').toStdString();
 }
