@@ -172,7 +172,7 @@ TEST_F(BatchFlow, PrepareButtonOpensTheRawDevelopmentDialog)
     EXPECT_FALSE(batch->isVisible());
 }
 
-TEST_F(BatchFlow, StartWritesOneFileForOneBracket)
+TEST_F(BatchFlow, WithTheHiddenGroupingBoxOnAutomaticStartWritesOneFileForOneBracket)
 {
     HDRMainWindow &w = build();
     runCommand(w, "batchProcessingAct", [&](HDRBatchWindow &batch) {

@@ -3,6 +3,7 @@
 #include "CLUTDatabase.h"
 #include "GUIComboBox.h"
 #include "HDRSlider.h"
+#include "LUTFileSupport.h"
 #include "RecalcTestSupport.h"
 #include "postprocessing/HDRPostProcessingDockWidget.h"
 #include "views/HDRAlgorithmBrowser.h"
@@ -16,25 +17,8 @@
 
 namespace lut_workshop_flow_test {
 
-// An N = 2 table that turns the image into its negative.
-QByteArray negativeCube()
-{
-    QByteArray text = "TITLE \"Negative\"\nLUT_3D_SIZE 2\n";
-    for (int b = 0; b < 2; ++b)
-        for (int g = 0; g < 2; ++g)
-            for (int r = 0; r < 2; ++r)
-                text += QByteArray::number(1 - r) + ' ' + QByteArray::number(1 - g) + ' ' +
-                        QByteArray::number(1 - b) + '\n';
-    return text;
-}
-
-void writeLUTFile(const QString &path, const QByteArray &text)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    f.open(QIODevice::WriteOnly);
-    f.write(text);
-}
+using lut_files::negativeCube;
+using lut_files::writeLUTFile;
 
 class LUTWorkshopFlow : public RecalcTest
 {

@@ -69,7 +69,7 @@ protected:
 
 } // namespace
 
-TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchText)
+TEST_F(LabelWidths, EveryLabelHoldsItsEnglishAndFrenchTextAlsoInTheHiddenExpertMode)
 {
     QTemporaryDir folder(TestSupport::testHome() + QStringLiteral("/labels-XXXXXX"));
     const QString picture = folder.filePath(QStringLiteral("bild.tif"));

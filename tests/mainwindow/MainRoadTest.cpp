@@ -1,8 +1,12 @@
 // The photographer's main road through the real window, offscreen: open a
-// 3000 x 2000 16-bit picture, choose a look among the preset tiles, fine-tune
-// it in the expert dock, visit the HDR stage and change the operator there,
-// come back and save a 16-bit TIFF. The saved pixels are those of the chosen
-// chain run on the merged image.
+// 3000 x 2000 16-bit picture, choose a look among the preset tiles, tune it
+// and save a 16-bit TIFF. The saved pixels are those of the chosen chain run
+// on the merged image. The first test takes only what a user reaches; the
+// others say which hidden way in they take.
+#include "CLUTDatabase.h"
+#include "GUIComboBox.h"
+#include "HDRSlider.h"
+#include "LUTFileSupport.h"
 #include "PresetFileSupport.h"
 #include "RecalcTestSupport.h"
 
@@ -106,6 +110,8 @@ protected:
     void TearDown() override
     {
         HDRMainWindow::SetSaveFileDialog({});
+        HDRMainWindow::SetOpenFilesDialog({});
+        QDir(LUTDatabase::Folder()).removeRecursively();
         if (m_pWindow)
             m_pWindow->m_pCurrentPostProcessing = nullptr;
         RecalcTest::TearDown();
@@ -136,10 +142,154 @@ protected:
                       : std::vector<unsigned short>();
     }
 
+    // File > save result image as a 16-bit TIFF: the crop window the options
+    // show first is confirmed without a crop, and the question about the
+    // preview size is answered "Ja", so the full picture is written.
+    void saveThroughTheMenu(HDRMainWindow &window, const QString &target)
+    {
+        HDRMainWindow::SetSaveFileDialog([&](QWidget *, const QString &, const QString &, const QString &,
+                                             QString *filter) {
+            *filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
+            return target;
+        });
+        int questions = 0;
+        GUI::SetModalRunner([&](QDialog &dialog) {
+            if (auto *box = qobject_cast<QMessageBox *>(&dialog))
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == QStringLiteral("Ja")) {
+                        ++questions;
+                        button->click();
+                        return box->result();
+                    }
+            ++m_iBoxes;
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+        auto *crop = window.findChild<CCropWindow *>(QStringLiteral("crop_window"));
+        ASSERT_NE(crop, nullptr);
+        bool cropShown = false;
+        QTimer::singleShot(0, crop, [&] {
+            cropShown = crop->isVisible();
+            crop->BottomControls()->SaveButton()->click();
+        });
+        ASSERT_TRUE(window.fileMenu->actions().contains(window.saveResultImageAct));
+        window.saveResultImageAct->trigger();
+        GUI::SetModalRunner({});
+        EXPECT_TRUE(cropShown);
+        EXPECT_EQ(questions, 1);
+        EXPECT_EQ(m_iBoxes, 0);
+        EXPECT_TRUE(getApplicationSettings()->m_bPreviewMode) << "preview mode comes back after the write";
+    }
+    // The saved file holds the picture at its full size with the pixels of
+    // the chain run on the merged full image, and differs from the input.
+    void expectTheChainsRunWasSaved(CExposureSeries *series, CPostProcessing *chain, const QString &target)
+    {
+        int w = 0, h = 0;
+        const std::vector<unsigned short> saved = readPicture(target, &w, &h);
+        ASSERT_EQ(w, kWidth);
+        ASSERT_EQ(h, kHeight);
+        ASSERT_EQ(saved.size(), std::size_t(kWidth) * kHeight * 3);
+
+        ASSERT_NE(series->m_pImage, nullptr);
+        ASSERT_TRUE(scalePreviewBuffer(series->m_pImage, QSize(kWidth, kHeight), QSize(kWidth, kHeight), false));
+        chain->SetExposureSeries(series);
+        chain->Process(kWidth, kHeight, false);
+        ASSERT_EQ(getPreviewBufferSize(false), QSize(kWidth, kHeight));
+        const std::vector<unsigned short> expected = firstBuffer();
+        ASSERT_EQ(expected.size(), saved.size());
+        std::size_t differing = 0;
+        for (std::size_t i = 0; i < saved.size(); ++i)
+            differing += saved[i] != expected[i];
+        EXPECT_EQ(differing, 0u) << "saved pixels equal the chain's run on the merged image";
+
+        std::size_t changed = 0;
+        for (int y = 0; y < kHeight; y += 7)
+            for (int x = 0; x < kWidth; x += 7) {
+                unsigned short p[3];
+                sourcePixel(x, y, p);
+                const unsigned short *s = &saved[(std::size_t(y) * kWidth + x) * 3];
+                changed += s[0] != p[0] || s[1] != p[1] || s[2] != p[2];
+            }
+        EXPECT_GT(changed, 0u) << "the saved result differs from the input";
+    }
+
     QTemporaryDir m_folder{TestSupport::testHome() + QStringLiteral("/road-XXXXXX")};
 };
 
-TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
+// The main road with only what a user reaches: the open command and its
+// dialog, a click on a look's tile, a LUT from the database chosen with the
+// keyboard and its intensity slider moved with the keyboard, and the save
+// command through the crop window and the size question.
+TEST_F(MainRoadTest, OpenChooseALookTuneItWithADatabaseLUTAndSave)
+{
+    ASSERT_TRUE(m_folder.isValid());
+    const QString input = m_folder.path() + QStringLiteral("/bild.tif");
+    ASSERT_TRUE(writePicture(input));
+    ASSERT_TRUE(lut_files::writeLUTFile(LUTDatabase::Folder() + QStringLiteral("Negative.cube"),
+                                        lut_files::negativeCube()));
+    HDRMainWindow::SetOpenFilesDialog(
+        [&](QWidget *, const QString &, const QString &, const QString &, QString *, bool) {
+            return QStringList{input};
+        });
+    HDRMainWindow &window = build();
+    window.setGeometry(0, 0, 1920, 1080);
+    window.show();
+
+    // File > open a single picture: the presets stage, the first look applied.
+    ASSERT_TRUE(window.fileMenu->actions().contains(window.loadImageAct));
+    window.loadImageAct->trigger();
+    QApplication::processEvents();
+    CExposureSeries *series = window.m_pExposureSeries;
+    ASSERT_NE(series, nullptr);
+    ASSERT_EQ(series->m_iWidth, kWidth);
+    ASSERT_EQ(series->m_iHeight, kHeight);
+    expectStage(false);
+    HDRPresetsDockWidget *presets = presetsDock();
+    ASSERT_EQ(presets->GetPresetCount(), 2);
+    EXPECT_EQ(window.m_pCurrentPostProcessing, presets->GetPresetGroupBox(0)->GetPostProcessing());
+
+    // The second tile.
+    HDRPresetGroupBox *tile = presets->GetPresetGroupBox(1);
+    CPostProcessing *chain = tile->GetPostProcessing();
+    QTest::mouseClick(tile->GetLabel(), Qt::LeftButton);
+    ASSERT_EQ(window.m_pCurrentPostProcessing, chain);
+    const std::vector<unsigned short> withLook = firstBuffer();
+
+    // The LUT database's entry, chosen in the dock's combo with the keyboard.
+    HDRPostProcessingDockWidget *dock = expertDock();
+    GUI::CComboBox *combo = dock->m_pLUTComboBox;
+    ASSERT_TRUE(combo->isVisible());
+    combo->setFocus();
+    QTest::keyClick(combo, Qt::Key_End);
+    ASSERT_EQ(combo->currentText(), QStringLiteral("Negative"));
+    const std::vector<unsigned short> withLUT = firstBuffer();
+    ASSERT_EQ(withLUT.size(), withLook.size());
+    EXPECT_NE(withLUT, withLook) << "the LUT changes the preview";
+
+    // Its intensity lowered with the keyboard.
+    HDRSlider *intensity = dock->m_pLUTIntensitySlider;
+    ASSERT_TRUE(intensity->isVisible());
+    QSlider *slider = intensity->getSlider();
+    const int before = slider->value();
+    slider->setFocus();
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(slider, Qt::Key_Left);
+        QTest::qWait(110); // the slider drops keys that come closer than 100 ms
+    }
+    ASSERT_LT(slider->value(), before);
+    const std::vector<unsigned short> tuned = firstBuffer();
+    EXPECT_NE(tuned, withLUT) << "the slider ran the chain again";
+    EXPECT_EQ(window.m_pCurrentPostProcessing, chain);
+
+    const QString target = m_folder.path() + QStringLiteral("/ergebnis.tiff");
+    saveThroughTheMenu(window, target);
+    expectTheChainsRunWasSaved(series, chain, target);
+}
+
+// The same road through two ways in that no user has: the hidden "Experte"
+// button opens the operator catalogues for the fine-tuning, and the HDR
+// stage is reached by showing its operator dock by hand.
+TEST_F(MainRoadTest, ThroughTheHiddenExpertButtonAndTheHDRDockShownByHandTuneALookSwitchTheOperatorAndSave)
 {
     ASSERT_TRUE(m_folder.isValid());
     const QString input = m_folder.path() + QStringLiteral("/bild.tif");
@@ -216,69 +366,9 @@ TEST_F(MainRoadTest, OpenChooseALookFineTuneVisitTheHDRStageAndSave)
         createPreviewBufferPixmap(false, false).toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_TRUE(shown == expectedShown) << "the preview shows the post-processed picture, not the merge";
 
-    // Save as 16-bit TIFF through the menu command; the question about the
-    // preview size is answered "Ja", so the full picture is written.
     const QString target = m_folder.path() + QStringLiteral("/ergebnis.tiff");
-    HDRMainWindow::SetSaveFileDialog([&](QWidget *, const QString &, const QString &, const QString &, QString *filter) {
-        *filter = QStringLiteral("TIFF 16-Bit (*.tiff)");
-        return target;
-    });
-    int questions = 0;
-    GUI::SetModalRunner([&](QDialog &dialog) {
-        if (auto *box = qobject_cast<QMessageBox *>(&dialog))
-            for (QAbstractButton *button : box->buttons())
-                if (button->text() == QStringLiteral("Ja")) {
-                    ++questions;
-                    button->click();
-                    return box->result();
-                }
-        ++m_iBoxes;
-        dialog.reject();
-        return int(QDialog::Rejected);
-    });
-    // The crop window comes first (the options show it before saving): it is
-    // confirmed without a crop, so the whole picture is written.
-    auto *crop = window.findChild<CCropWindow *>(QStringLiteral("crop_window"));
-    ASSERT_NE(crop, nullptr);
-    bool cropShown = false;
-    QTimer::singleShot(0, crop, [&] {
-        cropShown = crop->isVisible();
-        crop->BottomControls()->SaveButton()->click();
-    });
-    window.saveResultImageAct->trigger();
-    EXPECT_TRUE(cropShown);
-    EXPECT_EQ(questions, 1);
-    EXPECT_EQ(m_iBoxes, 0);
-    EXPECT_TRUE(getApplicationSettings()->m_bPreviewMode) << "preview mode comes back after the write";
-
-    int w = 0, h = 0;
-    const std::vector<unsigned short> saved = readPicture(target, &w, &h);
-    ASSERT_EQ(w, kWidth);
-    ASSERT_EQ(h, kHeight);
-    ASSERT_EQ(saved.size(), std::size_t(kWidth) * kHeight * 3);
-
-    // The same chain through CPostProcessing on the merged full image.
-    ASSERT_NE(series->m_pImage, nullptr);
-    ASSERT_TRUE(scalePreviewBuffer(series->m_pImage, QSize(kWidth, kHeight), QSize(kWidth, kHeight), false));
-    chain->SetExposureSeries(series);
-    chain->Process(kWidth, kHeight, false);
-    ASSERT_EQ(getPreviewBufferSize(false), QSize(kWidth, kHeight));
-    const std::vector<unsigned short> expected = firstBuffer();
-    ASSERT_EQ(expected.size(), saved.size());
-    std::size_t differing = 0;
-    for (std::size_t i = 0; i < saved.size(); ++i)
-        differing += saved[i] != expected[i];
-    EXPECT_EQ(differing, 0u) << "saved pixels equal the chain's run on the merged image";
-
-    std::size_t changed = 0;
-    for (int y = 0; y < kHeight; y += 7)
-        for (int x = 0; x < kWidth; x += 7) {
-            unsigned short p[3];
-            sourcePixel(x, y, p);
-            const unsigned short *s = &saved[(std::size_t(y) * kWidth + x) * 3];
-            changed += s[0] != p[0] || s[1] != p[1] || s[2] != p[2];
-        }
-    EXPECT_GT(changed, 0u) << "the saved result differs from the input";
+    saveThroughTheMenu(window, target);
+    expectTheChainsRunWasSaved(series, chain, target);
 }
 
 // An opened picture enters the presets stage showing the chosen look's
@@ -328,7 +418,7 @@ TEST_F(MainRoadTest, AnOpenedPictureShowsTheLooksResultAndItsHistogram)
 // presets stage; working in the expert dock's lists switches to the
 // post-processing stage; "Tonemapping/Post-Processing" in the edit menu and
 // in the tool bar brings the presets stage back and stays checked.
-TEST_F(MainRoadTest, TheStageCommandsSwitchBetweenThePresetsAndThePostProcessingStage)
+TEST_F(MainRoadTest, TheStageCommandsSwitchBackFromThePostProcessingStageEnteredThroughTheHiddenExpertLists)
 {
     ASSERT_TRUE(m_folder.isValid());
     const QString input = m_folder.path() + QStringLiteral("/klein.tif");

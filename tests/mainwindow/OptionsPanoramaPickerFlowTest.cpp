@@ -144,7 +144,7 @@ TEST_F(OptionsPanoramaPickerFlow, SettingsApplyOnAFullDiskTellsTheUserAndStaysEn
     EXPECT_EQ(stored.value("external/exportprefix").toString(), QStringLiteral("voll"));
 }
 
-TEST_F(OptionsPanoramaPickerFlow, PanoramaCommandTurnsTheViewWithADrag)
+TEST_F(OptionsPanoramaPickerFlow, ThePanoramaActionInNoMenuTurnsTheViewWithADrag)
 {
     HDRMainWindow &window = build();
     auto *panorama = qobject_cast<HDRPanoramaView *>(window.m_pPanoramaView);

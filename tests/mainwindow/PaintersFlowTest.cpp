@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(PaintersFlow, TheGeometryPainterFromTheDockRestrictsTheOperator)
+TEST_F(PaintersFlow, TheGeometryPainterFromTheHiddenExpertModeRestrictsTheOperator)
 {
     HDRMainWindow &window = buildWithSeries();
     auto *painter = qobject_cast<CGeometryPainter *>(window.m_pGeometryPainter);

@@ -48,7 +48,7 @@ TEST_F(PostProcessingDockFlow, MenuCommandShowsTheDock)
     EXPECT_EQ(PostProcessingLinks::dock(), dock()) << "the chain's preset reader asks this dock";
 }
 
-TEST_F(PostProcessingDockFlow, DoubleClickAddsAnOperatorAndASliderMoveRerunsTheChain)
+TEST_F(PostProcessingDockFlow, InTheHiddenExpertModeADoubleClickAddsAnOperatorAndASliderMoveRerunsTheChain)
 {
     HDRMainWindow &window = buildWithSeries();
     auto chain = std::make_unique<CPostProcessing>();
@@ -95,7 +95,7 @@ int anyTexture(int width, int height, unsigned int *out, int slot)
     return out ? 1 : 0;
 }
 
-TEST_F(PostProcessingDockFlow, ATextureButtonChoosesTheSlidersTextureInTheSelector)
+TEST_F(PostProcessingDockFlow, InTheHiddenExpertModeATextureButtonChoosesTheSlidersTextureInTheSelector)
 {
     HDRMainWindow &window = buildWithSeries();
     window.setGeometry(0, 0, 1920, 1080);
@@ -179,7 +179,7 @@ TEST_F(PostProcessingDockFlow, SectionStatesPersistOverARestart)
 // explicit show styles and lays out each control at once); they appear with
 // their page. Every control shows or hides as its definition says, and a page
 // looks exactly like one whose controls were shown while it was built.
-TEST_F(PostProcessingDockFlow, PageControlsAppearWithTheirPageAsIfShownWhileBuilt)
+TEST_F(PostProcessingDockFlow, InTheHiddenExpertModePageControlsAppearWithTheirPageAsIfShownWhileBuilt)
 {
     build();
     HDRPostProcessingDockWidget *d = dock();

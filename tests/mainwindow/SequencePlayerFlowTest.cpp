@@ -59,7 +59,7 @@ protected:
 
 } // namespace
 
-TEST_F(SequencePlayerFlow, ThePlayerPlaysAThreeExposureSeries)
+TEST_F(SequencePlayerFlow, ThePlayerPlaysAThreeExposureSeriesBuiltInCode)
 {
     HDRMainWindow &w = build();
     auto *player = qobject_cast<CSequencePlayer *>(w.m_pSequencePlayer);

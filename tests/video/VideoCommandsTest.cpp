@@ -109,7 +109,7 @@ TEST_F(VideoCommandsTest, ShippedKeysOpenAndExportAClip)
 
 // Commands the video edition keeps without a menu or tool-bar place: each
 // still reaches its window, in the mode its command asks for.
-TEST_F(VideoCommandsTest, BatchStackingAndSequencePlayerAreReached)
+TEST_F(VideoCommandsTest, BatchStackingAndSequencePlayerAreReachedByTheirSlotsWithoutAMenuPlace)
 {
     ASSERT_TRUE(CClips::Get().ok());
     HDRMainWindow &w = buildWithPicture();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -120,10 +121,16 @@ TEST_F(Stencil, ApplySoftEdgeAndSkippedStencils)
 TEST_F(Stencil, ApplyHugeRadiusAndCountStayInBounds)
 {
     const int w = 8, h = 6;
-    Image img = noiseImage(w, h, 4);
+    const std::size_t size = std::size_t(w) * h * 3, guard = 64;
+    const Image original = noiseImage(w, h, 4);
+    // The picture followed by guard values that no write may reach.
+    Image img(original);
+    img.resize(size + guard, 0xBEEF);
     std::vector<float> tx(300, 0.5f), ty(300, 0.5f), sx(300, 0.5f), sy(300, 0.5f), r(300, 1.0e30f);
     MP_applyStencils(300, tx.data(), ty.data(), r.data(), sx.data(), sy.data(), w, h, img.data(), img.data());
-    SUCCEED();
+    // Every stencil copies the picture onto itself, whatever its radius.
+    EXPECT_TRUE(std::equal(original.begin(), original.end(), img.begin()));
+    EXPECT_TRUE(std::all_of(img.begin() + std::ptrdiff_t(size), img.end(), [](auto v) { return v == 0xBEEF; }));
 }
 
 // A noise image with the surroundings of the target copied from a known
