@@ -12,6 +12,8 @@
 
 #include <unistd.h>
 
+#include <utility>
+
 namespace {
 
 constexpr char kAck = 1;
@@ -109,34 +111,88 @@ bool CSingleInstance::listen()
 void CSingleInstance::onNewConnection()
 {
     while (QLocalSocket *socket = m_pServer->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
-        // A sender that stalls half-way does not keep its connection forever.
-        QTimer::singleShot(kTimeoutMs * 2, socket, [socket] {
+        // Each connection may hold a read buffer's worth unread; beyond the
+        // bounds a flood of connections is turned away, not buffered.
+        if (m_Connections.size() >= kMaxConnections || m_iBufferedBytes + kReadBufferBytes > kMaxBufferedBytes) {
+            qDebug() << "Single instance: connection refused," << m_Connections.size() << "connections hold"
+                     << m_iBufferedBytes << "bytes";
             socket->abort();
             socket->deleteLater();
-        });
+            continue;
+        }
+        socket->setReadBufferSize(kReadBufferBytes);
+        m_Connections.insert(socket, SConnection{QByteArray(), -1, kReadBufferBytes});
+        m_iBufferedBytes += kReadBufferBytes;
+        connect(socket, &QLocalSocket::disconnected, this, [this, socket] { dropConnection(socket); });
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] { readFrames(socket); });
+        // A sender that stalls half-way does not keep its connection forever.
+        QTimer::singleShot(kTimeoutMs * 2, socket, [this, socket] { dropConnection(socket); });
         readFrames(socket);
     }
 }
 
+void CSingleInstance::dropConnection(QLocalSocket *socket)
+{
+    const auto it = m_Connections.find(socket);
+    if (it == m_Connections.end())
+        return;
+    m_iBufferedBytes -= it->counted;
+    m_Connections.erase(it);
+    socket->abort(); // emits disconnected when still connected: the entry is gone by then
+    socket->deleteLater();
+}
+
 void CSingleInstance::readFrames(QLocalSocket *socket)
 {
-    while (socket->bytesAvailable() >= kHeaderBytes) {
-        uchar header[kHeaderBytes];
-        if (socket->peek(reinterpret_cast<char *>(header), kHeaderBytes) != kHeaderBytes)
+    for (;;) {
+        const auto it = m_Connections.find(socket);
+        if (it == m_Connections.end())
             return;
-        const quint32 length = qFromBigEndian<quint32>(header);
-        if (length > kMaxMessageBytes) {
-            qDebug() << "Single instance: message of" << length << "bytes refused";
-            socket->abort();
-            socket->deleteLater();
-            return;
+        SConnection &connection = *it;
+        if (connection.length < 0) {
+            if (socket->bytesAvailable() < kHeaderBytes)
+                return;
+            uchar header[kHeaderBytes];
+            if (socket->read(reinterpret_cast<char *>(header), kHeaderBytes) != kHeaderBytes) {
+                dropConnection(socket);
+                return;
+            }
+            const quint32 length = qFromBigEndian<quint32>(header);
+            if (length > kMaxMessageBytes) {
+                qDebug() << "Single instance: message of" << length << "bytes refused";
+                dropConnection(socket);
+                return;
+            }
+            // The whole announced frame is counted at once, so that frames
+            // that never end cannot together hold more than the bound.
+            if (m_iBufferedBytes + qint64(length) > kMaxBufferedBytes) {
+                qDebug() << "Single instance: message of" << length << "bytes refused," << m_iBufferedBytes
+                         << "bytes already held";
+                dropConnection(socket);
+                return;
+            }
+            connection.length = length;
+            connection.counted += length;
+            m_iBufferedBytes += length;
+            connection.frame.reserve(length);
         }
-        if (socket->bytesAvailable() < kHeaderBytes + qint64(length))
+        const qint64 have = connection.frame.size();
+        const qint64 take = qMin(connection.length - have, socket->bytesAvailable());
+        if (take > 0) {
+            connection.frame.resize(have + take);
+            const qint64 got = socket->read(connection.frame.data() + have, take);
+            connection.frame.resize(have + qMax<qint64>(got, 0));
+            if (got <= 0) {
+                dropConnection(socket);
+                return;
+            }
+        }
+        if (connection.frame.size() < connection.length)
             return; // the rest is still on its way
-        socket->skip(kHeaderBytes);
-        const QByteArray payload = socket->read(length);
+        const QByteArray payload = std::exchange(connection.frame, QByteArray());
+        m_iBufferedBytes -= connection.length;
+        connection.counted -= connection.length;
+        connection.length = -1;
         socket->write(&kAck, 1);
         socket->flush();
         // Handed over from the event loop, never from inside this loop: a

@@ -10,6 +10,7 @@
 // crashed first instance refuses connections; the next start removes it and
 // listens in its place.
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QString>
 
@@ -20,8 +21,17 @@ class CSingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // Largest message a listener accepts; a command line stays far below.
-    static constexpr qint64 kMaxMessageBytes = 16 * 1024 * 1024;
+    // Largest message a listener accepts. A command line stays below: the
+    // system allows 2 MB for all arguments together, and the window keeps
+    // only 128 K characters of a message.
+    static constexpr qint64 kMaxMessageBytes = 2 * 1024 * 1024;
+    // What the listener holds at most, whatever other processes send: open
+    // connections, and bytes across all of them (each connection's read
+    // buffer and the frames under way, counted at their announced length).
+    // A connection or frame beyond either bound is refused and dropped.
+    static constexpr int kMaxConnections = 16;
+    static constexpr qint64 kMaxBufferedBytes = 4 * 1024 * 1024;
+    static constexpr qint64 kReadBufferBytes = 16 * 1024;
     // How long a sender waits for the listener, and a listener for a frame.
     static constexpr int kTimeoutMs = 5000;
 
@@ -41,6 +51,10 @@ public:
     bool IsListening() const;
     // Full path of the socket ("" when messaging is unavailable).
     QString ServerPath() const { return m_sServerPath; }
+    // Connections open now, and the bytes held for them (kMaxBufferedBytes
+    // at most).
+    int OpenConnections() const { return int(m_Connections.size()); }
+    qint64 BufferedBytes() const { return m_iBufferedBytes; }
 
     // Second instance: sends the text and returns true once the listener has
     // acknowledged the whole message. False in a first instance, and when the
@@ -60,10 +74,21 @@ private slots:
     void onNewConnection();
 
 private:
+    // A connection's frame under way (length -1 until its header is in) and
+    // the bytes counted for it against kMaxBufferedBytes.
+    struct SConnection {
+        QByteArray frame;
+        qint64 length = -1;
+        qint64 counted = 0;
+    };
+
     bool listen();
     void readFrames(QLocalSocket *socket);
+    void dropConnection(QLocalSocket *socket);
 
     QString m_sServerPath;
     bool m_bSecondInstance = false;
     QLocalServer *m_pServer = nullptr;
+    QHash<QLocalSocket *, SConnection> m_Connections;
+    qint64 m_iBufferedBytes = 0;
 };

@@ -26,6 +26,7 @@
 #include "engine/MP_preferences.h"
 #include "engine/MP_system.h"
 #include "engine/OpenCLManager.h"
+#include "export/CMessageInterpreter.h"
 #include "statistics/HDRStatistic.h"
 #include "style/HDRStyleSelectWindow.h"
 
@@ -534,15 +535,28 @@ void HDRMainWindow::receiveMessage(const QString &message)
     if (text.size() < message.size() && !text.isEmpty() && text.back().isHighSurrogate())
         text.chop(1);
     say(QStringLiteral("Message received: ") + text);
-    if (g_receivedMessageProbe)
-        g_receivedMessageProbe(text);
-    InterpretReceivedMessage(text, false);
-    if (isVisible()) {
-        if (isMinimized())
-            showNormal();
-        raise();
-        activateWindow();
-    }
+    if (!m_pReceivedMessages)
+        m_pReceivedMessages = std::make_unique<CReceivedMessageQueue>();
+    // While one message is being handled (its save question, its load or
+    // project), this one waits its turn instead of running inside it.
+    const bool taken = m_pReceivedMessages->Receive(text, [this](const QString &message) {
+        if (g_receivedMessageProbe)
+            g_receivedMessageProbe(message);
+        InterpretReceivedMessage(message, false);
+        if (isVisible()) {
+            if (isMinimized())
+                showNormal();
+            raise();
+            activateWindow();
+        }
+    });
+    if (!taken)
+        say(QStringLiteral("Message refused: %1 messages are already waiting").arg(CReceivedMessageQueue::kMaxWaiting));
+}
+
+qsizetype HDRMainWindow::waitingMessageCount() const
+{
+    return m_pReceivedMessages ? m_pReceivedMessages->Waiting() : 0;
 }
 
 // ---- series and modified mark --------------------------------------------------------------

@@ -28,6 +28,7 @@
 #include <memory>
 
 class CAddonManager;
+class CReceivedMessageQueue;
 class CExposure;
 class CExposureSeries;
 struct SRawModuleData;
@@ -129,6 +130,8 @@ public:
     // The window itself keeps no message once it is handled.
     using ReceivedMessageProbe = std::function<void(const QString &text)>;
     static void SetReceivedMessageProbe(ReceivedMessageProbe probe);
+    // Messages of later instances waiting behind the one being handled.
+    qsizetype waitingMessageCount() const;
 
     // Remembered dialog folders ("lastsaveformat.ini").
     static void storeLastDialogPath(const QString &path, const QString &key, bool cut);
@@ -907,6 +910,8 @@ private:
     std::shared_ptr<CAddonManager> m_pAddons;
     QStringList m_EditorNames;
     std::function<bool()> m_fnToolTipsEnabled;
+    // Messages of later instances, handled one at a time.
+    std::unique_ptr<CReceivedMessageQueue> m_pReceivedMessages;
 
     CStyleEngine *m_pStyleEngine = nullptr;
     CStyleMenus *m_pStyleMenus = nullptr;

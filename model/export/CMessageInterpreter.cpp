@@ -187,6 +187,26 @@ void InterpretReceivedMessage(IMessageHost &host, const QString &text, bool from
     std::printf("InterpretReceivedMessage: %d ms\n", int(MP_getElapsedMs(stamp)));
 }
 
+bool CReceivedMessageQueue::Receive(const QString &text, const Handler &handle)
+{
+    if (m_bHandling) {
+        if (m_Waiting.size() >= kMaxWaiting)
+            return false;
+        m_Waiting.append(text);
+        return true;
+    }
+    // Whatever a handler throws, the next message is handled again.
+    struct SHandling {
+        bool &flag;
+        explicit SHandling(bool &f) : flag(f) { flag = true; }
+        ~SHandling() { flag = false; }
+    } handling(m_bHandling);
+    handle(text);
+    while (!m_Waiting.isEmpty())
+        handle(m_Waiting.takeFirst());
+    return true;
+}
+
 QStringList DroppedLocalPaths(const QMimeData *mime)
 {
     QStringList paths;

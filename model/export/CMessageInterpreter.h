@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QMimeData;
 class QDragEnterEvent;
 class QDropEvent;
@@ -68,6 +70,30 @@ bool MessageReplacesWithoutSaveQuestion(bool fromStartup);
 // development switch and option groups, then the action of
 // ParseReceivedMessage on the host.
 void InterpretReceivedMessage(IMessageHost &host, const QString &text, bool fromStartup);
+
+// Messages of later instances are handled one at a time. Handling one may
+// take long and open modal questions (save the work?, a load, a project);
+// their event loops deliver further messages, which then wait here and are
+// handled after it, in arrival order, each on its own. Handling them at once
+// instead would open question inside question until the stack runs out.
+class CReceivedMessageQueue
+{
+public:
+    // Messages that may wait; one arriving beyond them is refused.
+    static constexpr qsizetype kMaxWaiting = 64;
+    using Handler = std::function<void(const QString &text)>;
+
+    // Handles the text now when no message is being handled, followed by
+    // every message that arrives meanwhile; otherwise the text waits. False
+    // when it is refused because kMaxWaiting messages already wait.
+    bool Receive(const QString &text, const Handler &handle);
+    bool IsHandling() const { return m_bHandling; }
+    qsizetype Waiting() const { return m_Waiting.size(); }
+
+private:
+    QStringList m_Waiting;
+    bool m_bHandling = false;
+};
 
 // --- drag and drop -------------------------------------------------------------------
 

@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QProcess>
@@ -16,6 +18,14 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -276,6 +286,139 @@ TEST(SingleInstance, OversizedFrameIsRefusedAndTheListenerGoesOn)
     EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("fine.jpg"));
     QTRY_VERIFY_WITH_TIMEOUT(sent.isFinished(), 5000);
     EXPECT_TRUE(sent.result());
+}
+
+// Resident memory of this process in bytes.
+static qint64 residentBytes()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return -1;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toLongLong() * ::sysconf(_SC_PAGESIZE) : -1;
+}
+
+// A plain non-blocking connection, as another process would open: whatever
+// the listener does not take stays in the kernel, not in this process.
+static int connectRaw(const QString &path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray name = QFile::encodeName(path);
+    std::memcpy(address.sun_path, name.constData(), qMin<size_t>(name.size(), sizeof(address.sun_path) - 1));
+    if (::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof(address)) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// 200 senders within the 10 s after which the listener drops a connection,
+// none of them ending its frame: the listener keeps its bounds, and once
+// they are gone a proper sender gets through again.
+TEST(SingleInstance, FloodOfUnfinishedFramesStaysWithinTheBounds)
+{
+    // What the listener may hold at most.
+    const int connectionBound = 16;
+    const qint64 byteBound = 4 * 1024 * 1024;
+    const qint64 frameBytes = 1024 * 1024;
+    const struct {
+        const char *what;
+        qint64 sent; // bytes of the 4-byte header and the payload sent
+    } cases[] = {
+        {"headers not even whole", 3},
+        {"frames one byte short", 4 + frameBytes - 1},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        CSingleInstance first(uniqueKey());
+        ASSERT_TRUE(first.IsListening());
+        QSignalSpy spy(&first, &CSingleInstance::messageReceived);
+        QByteArray bytes(4, '\0');
+        qToBigEndian<quint32>(quint32(frameBytes), bytes.data());
+        bytes += QByteArray(c.sent - 4 > 0 ? c.sent - 4 : 0, 'x');
+        bytes.truncate(c.sent);
+
+        const qint64 residentBefore = residentBytes();
+        qint64 residentPeak = residentBefore, bufferedPeak = 0;
+        int connectionsPeak = 0;
+        struct SSender {
+            int fd = -1;
+            qint64 sent = 0;
+            bool closed = false;
+        };
+        std::vector<SSender> senders(200);
+        auto pump = [&] {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            connectionsPeak = qMax(connectionsPeak, first.OpenConnections());
+            bufferedPeak = qMax(bufferedPeak, first.BufferedBytes());
+            residentPeak = qMax(residentPeak, residentBytes());
+        };
+        auto push = [&](SSender &sender) {
+            while (!sender.closed && sender.sent < bytes.size()) {
+                const ssize_t n = ::send(sender.fd, bytes.constData() + sender.sent, size_t(bytes.size() - sender.sent),
+                                         MSG_NOSIGNAL | MSG_DONTWAIT);
+                if (n > 0)
+                    sender.sent += n;
+                else if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                    return;
+                else
+                    sender.closed = true; // the listener hung up
+            }
+        };
+        QElapsedTimer clock;
+        clock.start();
+        for (SSender &sender : senders) {
+            // A full backlog refuses the connection for a moment.
+            while ((sender.fd = connectRaw(first.ServerPath())) < 0 && clock.elapsed() < 4000)
+                pump();
+            ASSERT_GE(sender.fd, 0);
+            push(sender);
+            pump();
+        }
+        bool pending = true;
+        while (pending && clock.elapsed() < 8000) {
+            pending = false;
+            for (SSender &sender : senders) {
+                push(sender);
+                pending = pending || (!sender.closed && sender.sent < bytes.size());
+            }
+            pump();
+        }
+        for (int i = 0; i < 20; ++i)
+            pump();
+        EXPECT_LT(clock.elapsed(), 9000) << "the flood must end before the listener's own time-out";
+        int refused = 0;
+        for (SSender &sender : senders) {
+            char probe = 0;
+            const ssize_t got = sender.closed ? 0 : ::recv(sender.fd, &probe, 1, MSG_DONTWAIT);
+            if (got == 0 || (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK))
+                ++refused; // hung up by the listener
+        }
+
+        EXPECT_LE(connectionsPeak, connectionBound);
+        EXPECT_LE(bufferedPeak, byteBound);
+        EXPECT_LT(residentPeak - residentBefore, 3 * byteBound)
+            << "resident memory grew by " << (residentPeak - residentBefore) / 1024 << " KB";
+        EXPECT_GE(refused, 200 - connectionBound);
+        EXPECT_EQ(spy.count(), 0);
+
+        for (SSender &sender : senders)
+            ::close(sender.fd);
+        QTRY_COMPARE_WITH_TIMEOUT(first.OpenConnections(), 0, 3000);
+        EXPECT_EQ(first.BufferedBytes(), 0);
+        CSingleInstance second(QFileInfo(first.ServerPath()).fileName());
+        ASSERT_TRUE(second.IsSecondInstance());
+        QFuture<bool> sent = QtConcurrent::run([&second] { return second.SendMessage(QStringLiteral("after.jpg")); });
+        ASSERT_TRUE(spy.wait(5000));
+        EXPECT_EQ(spy.at(0).at(0).toString(), QStringLiteral("after.jpg"));
+        QTRY_VERIFY_WITH_TIMEOUT(sent.isFinished(), 5000);
+        EXPECT_TRUE(sent.result());
+    }
 }
 
 TEST(SingleInstance, DecodeStopsAtTheFirstZeroByte)

@@ -10,6 +10,7 @@
 #include "PostProcessedPreview.h"
 #include "ProgressService.h"
 #include "export/CResultSaver.h"
+#include "export/CMessageInterpreter.h"
 #include "export/CSaveFormats.h"
 #include "info/HDRExifDockwidget.h"
 #include "info/HDRHistogramDockWidget.h"
@@ -521,6 +522,86 @@ TEST_F(FilesTest, SecondInstanceImagesNeverReplaceUnsavedWorkWithoutTheQuestion)
     EXPECT_EQ(masterPath(w), second);
     // The interpreter restores the engine's flags.
     EXPECT_EQ(MP_UI_GetCommandLineLoad(), 0);
+}
+
+// A file manager starts one process per selected file: 200 messages arrive
+// while the first waits in its save question. They wait their turn, each
+// then asks its own question, one at a time, and the work stays.
+TEST_F(FilesTest, MessagesArrivingDuringTheSaveQuestionWaitTheirTurn)
+{
+    const QString first = image(QStringLiteral("first.tif"), 0);
+    const struct {
+        const char *kind;
+        QString pattern; // %1: number of the message
+    } cases[] = {
+        {"images", m_images.path() + QStringLiteral("/next %1.tif")},
+        {"projects", m_images.path() + QStringLiteral("/next %1.verdaneProject")},
+    };
+    const int arriving = 200;
+    const qsizetype waitCap = CReceivedMessageQueue::kMaxWaiting;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.kind);
+        HDRMainWindow &w = window(first);
+        ASSERT_NE(w.m_pExposureSeries, nullptr);
+        w.setProjectModified(true);
+        CExposureSeries *work = w.m_pExposureSeries;
+
+        QStringList handled;
+        HDRMainWindow::SetReceivedMessageProbe([&handled](const QString &text) { handled << text; });
+        int depth = 0, deepest = 0, questions = 0, workLost = 0;
+        qsizetype waitingDuringFirst = -1;
+        GUI::SetModalRunner([&](QDialog &dialog) {
+            deepest = qMax(deepest, ++depth);
+            auto *box = qobject_cast<QMessageBox *>(&dialog);
+            if (box && box->text() == QLatin1String("Projekt nicht gespeichert. Speichern?")) {
+                ++questions;
+                if (w.m_pExposureSeries != work)
+                    ++workLost;
+                if (questions == 1) {
+                    // The question's event loop delivers what the other
+                    // processes sent meanwhile.
+                    for (int i = 1; i <= arriving; ++i)
+                        QMetaObject::invokeMethod(
+                            &w, [&w, message = c.pattern.arg(i)] { w.receiveMessage(message); },
+                            Qt::QueuedConnection);
+                    QCoreApplication::processEvents();
+                    waitingDuringFirst = w.waitingMessageCount();
+                }
+                for (QAbstractButton *button : box->buttons())
+                    if (button->text() == QLatin1String("Abbrechen")) {
+                        button->click();
+                        --depth;
+                        return box->result();
+                    }
+            }
+            dialog.reject();
+            --depth;
+            return int(QDialog::Rejected);
+        });
+
+        w.receiveMessage(c.pattern.arg(0));
+        HDRMainWindow::SetReceivedMessageProbe({});
+
+        EXPECT_EQ(deepest, 1) << "a question opened inside another";
+        EXPECT_EQ(waitingDuringFirst, waitCap);
+        EXPECT_EQ(questions, 1 + waitCap);
+        QStringList expected;
+        for (int i = 0; i <= waitCap; ++i)
+            expected << c.pattern.arg(i);
+        // In arrival order; those beyond the waiting room were refused.
+        EXPECT_TRUE(handled == expected) << handled.size() << " handled, first "
+                                         << handled.value(0).toStdString() << ", last "
+                                         << handled.value(handled.size() - 1).toStdString();
+        EXPECT_EQ(workLost, 0);
+        EXPECT_EQ(w.m_pExposureSeries, work);
+        EXPECT_EQ(masterPath(w), first);
+        EXPECT_TRUE(w.isProjectModified());
+        EXPECT_EQ(w.waitingMessageCount(), 0);
+        GUI::SetModalRunner([](QDialog &dialog) {
+            dialog.reject();
+            return int(QDialog::Rejected);
+        });
+    }
 }
 
 TEST_F(FilesTest, HostileMessagesAreOnlyEverPaths)

@@ -15,6 +15,8 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace {
 namespace messagetest {
 
@@ -215,6 +217,57 @@ TEST_F(Interpreter, InterchangeFilesGoToTheImport)
     InterpretReceivedMessage(host, QStringLiteral("/h/x.lif"), true);
     EXPECT_TRUE(host.calls.contains(QStringLiteral("lif /h/x.lif startup")));
     expectFlagsRestored();
+}
+
+// --- messages one at a time ---------------------------------------------------------
+
+// A handler that waits in a question while further messages arrive (as the
+// question's event loop delivers them): those wait and follow in order, each
+// handled on its own, never inside the one before.
+TEST(ReceivedMessages, ThoseArrivingWhileOneIsHandledWaitTheirTurn)
+{
+    CReceivedMessageQueue queue;
+    QStringList handled;
+    int depth = 0, deepest = 0, refused = 0;
+    const int arriving = 200;
+    CReceivedMessageQueue::Handler handle = [&](const QString &text) {
+        ++depth;
+        deepest = qMax(deepest, depth);
+        handled << text;
+        if (text == QLatin1String("first")) {
+            for (int i = 0; i < arriving; ++i)
+                if (!queue.Receive(QString::number(i), handle))
+                    ++refused;
+            EXPECT_EQ(queue.Waiting(), CReceivedMessageQueue::kMaxWaiting);
+        }
+        EXPECT_TRUE(queue.IsHandling());
+        --depth;
+    };
+    EXPECT_TRUE(queue.Receive(QStringLiteral("first"), handle));
+    EXPECT_EQ(deepest, 1);
+    EXPECT_EQ(refused, arriving - CReceivedMessageQueue::kMaxWaiting);
+    QStringList expected{QStringLiteral("first")};
+    for (int i = 0; i < CReceivedMessageQueue::kMaxWaiting; ++i)
+        expected << QString::number(i);
+    EXPECT_EQ(handled, expected);
+    EXPECT_FALSE(queue.IsHandling());
+    EXPECT_EQ(queue.Waiting(), 0);
+
+    // Free again: the next message is handled at once.
+    handled.clear();
+    EXPECT_TRUE(queue.Receive(QStringLiteral("later"), handle));
+    EXPECT_EQ(handled, QStringList{QStringLiteral("later")});
+}
+
+TEST(ReceivedMessages, AHandlerThatThrowsDoesNotBlockTheNextMessage)
+{
+    CReceivedMessageQueue queue;
+    EXPECT_THROW(queue.Receive(QStringLiteral("a"), [](const QString &) { throw std::runtime_error("lost"); }),
+                 std::runtime_error);
+    EXPECT_FALSE(queue.IsHandling());
+    QStringList handled;
+    EXPECT_TRUE(queue.Receive(QStringLiteral("b"), [&](const QString &text) { handled << text; }));
+    EXPECT_EQ(handled, QStringList{QStringLiteral("b")});
 }
 
 // --- drops -----------------------------------------------------------------------------
