@@ -10,6 +10,7 @@
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
+#include "HDRProgressWindow.h"
 #include "MP_limits.h"
 #include "MP_resample.h"
 #include "MP_video.h"
@@ -27,6 +28,7 @@
 #include <QDropEvent>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +152,67 @@ TEST_F(VideoEditionFlowTest, AFailedFirstLoadLeavesNoClipLoaded)
     // Without a clip the export does nothing.
     m_pEdition->saveVideo(m_Out.filePath("none.mp4"));
     EXPECT_FALSE(QFile::exists(m_Out.filePath("none.mp4")));
+}
+
+// A file that is no readable clip is reported as a picture that cannot be
+// opened is, and the clip and project on screen stay as they were.
+TEST_F(VideoEditionFlowTest, AnUnreadableClipKeepsTheCurrentWork)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    QStringList logs;
+    int questions = 0;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (dialog.objectName() == QLatin1String("ProgressContinue")) {
+            if (auto *window = qobject_cast<HDRProgressWindow *>(dialog.parentWidget()))
+                logs << window->log()->toPlainText();
+        } else {
+            ++questions;
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    m_pWindow->show();
+    const QString clip = CClips::Get().path("clip.mp4");
+    m_pEdition->loadVideo(clip, true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Master());
+    const auto before = master();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(logs.isEmpty()) << logs.join("\n").toStdString();
+
+    QFile text(m_Out.filePath("notes.mp4"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no movie\n");
+    text.close();
+    QFile whole(clip), cut(m_Out.filePath("noindex.mp4"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2)); // ffmpeg writes the index last
+    cut.close();
+    for (const char *name : {"notes.mp4", "noindex.mp4"}) {
+        SCOPED_TRACE(name);
+        logs.clear();
+        questions = 0;
+        m_pEdition->loadVideo(m_Out.filePath(name), true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(logs.size(), 1) << "the progress window waits with the message";
+        EXPECT_TRUE(logs[0].contains(QString::fromLatin1(name) + QStringLiteral(": ")
+                                     + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
+            << logs[0].toStdString();
+        EXPECT_EQ(questions, 0) << "nothing is asked about the work that stays";
+        EXPECT_TRUE(m_pWindow->isVideoLoaded());
+        EXPECT_EQ(m_pWindow->videoFilePath(), clip);
+        EXPECT_EQ(m_pEdition->Dock()->m_SrcDesc.m_strPath, clip);
+        EXPECT_TRUE(m_pEdition->Dock()->isVisible());
+        ASSERT_TRUE(m_pWindow->m_pExposureSeries);
+        EXPECT_EQ(m_pWindow->m_pExposureSeries->Count(), 1);
+        EXPECT_EQ(master(), before);
+        EXPECT_TRUE(m_pWindow->isEnabled());
+    }
+    // The clip that stayed still exports.
+    m_pEdition->saveVideo(m_Out.filePath("kept.mp4"));
+    EXPECT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
 }
 
 TEST_F(VideoEditionFlowTest, DropsOpenClipsAndRefuseEverythingElse)
