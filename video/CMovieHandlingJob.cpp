@@ -281,6 +281,9 @@ QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate,
                      "-f", "image2pipe"};
     if (setRate)
         args << "-r" << rate;
+    // The stream's own matrix and range, which ffmpeg would otherwise guess
+    // (BT.601 for an untagged HD stream).
+    args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
     args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
     QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
     logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
@@ -297,6 +300,12 @@ QProcess *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate
                      "-s", SizeArg(size), "-r", rate, "-i", "-"};
     if (!SetWriteParam(args, job))
         return nullptr;
+    // A YCbCr result is converted with the source's matrix and range and
+    // tagged with the source's colour, so that a player shows it as it shows
+    // the source; ffmpeg would convert with BT.601 and tag nothing. RGBA
+    // frames have no matrix.
+    if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC0)
+        args << WriteColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
     args << "-an" << "-y" << out;
     QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
     logLine(QStringLiteral("CMovieHandling::OpenWritePipe(): %1").arg((quintptr)pipe));

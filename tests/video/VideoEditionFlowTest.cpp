@@ -272,6 +272,21 @@ TEST_F(VideoEditionFlowTest, DropsOpenClipsAndRefuseEverythingElse)
 }
 
 namespace {
+// A look that inverts every pixel.
+SPostProcessingOperator negativeLook()
+{
+    SPostProcessingOperator invert;
+    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
+    invert.m_uiKernelHash = qHash(invert.m_strKernel);
+    invert.m_strName = QStringLiteral("Negative");
+    SParameterRow layer, geometry;
+    layer.eType = SParameterRow::eLayerCombo;
+    layer.pfValues[1] = 100.0f;
+    geometry.eType = SParameterRow::eGeometry;
+    invert.m_Rows << layer << geometry;
+    return invert;
+}
+
 // The first decoded frame of a video as RGB24 bytes.
 QByteArray firstFrame(const QString &file)
 {
@@ -297,17 +312,7 @@ TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
     getApplicationSettings()->m_bRealTimeMode = false;
     m_pEdition->saveVideo(m_Out.filePath("plain.mp4"));
     ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
-    // A look that inverts every pixel.
-    SPostProcessingOperator invert;
-    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
-    invert.m_uiKernelHash = qHash(invert.m_strKernel);
-    invert.m_strName = QStringLiteral("Negative");
-    SParameterRow layer, geometry;
-    layer.eType = SParameterRow::eLayerCombo;
-    layer.pfValues[1] = 100.0f;
-    geometry.eType = SParameterRow::eGeometry;
-    invert.m_Rows << layer << geometry;
-    chain->m_Operators = {invert};
+    chain->m_Operators = {negativeLook()};
     m_pEdition->saveVideo(m_Out.filePath("look.mp4"));
     ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
     EXPECT_FALSE(getApplicationSettings()->m_bRealTimeMode) << "the flag is the user's again";
@@ -323,6 +328,62 @@ TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
     // Inverted: the mean turns into 255 minus the mean (within the codec's loss).
     const double meanPlain = double(sumPlain) / plain.size(), meanLook = double(sumLook) / look.size();
     EXPECT_NEAR(meanLook, 255.0 - meanPlain, 8.0);
+}
+
+// A camera's tagged HD and SD clips keep their colour through an export: the
+// result carries the clip's four colour tags, and read by them it shows the
+// clip's frame as the same look makes it in the window.
+TEST_F(VideoEditionFlowTest, ExportsKeepTheClipsColour)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    struct Case {
+        const char *clip;
+        int width, height;
+        const char *tags;
+        const char *matrix, *range;
+    };
+    const Case cases[] = {
+        {"hd709.mp4", 1920, 1080, "color_range=tv|color_space=bt709|color_transfer=bt709|color_primaries=bt709",
+         "bt709", "tv"},
+        {"sd470.mp4", 720, 576, "color_range=pc|color_space=bt470bg|color_transfer=bt470bg|color_primaries=bt470bg",
+         "bt470", "pc"},
+    };
+    m_pWindow->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clip);
+        const QString clip = CClips::Get().path(c.clip);
+        ASSERT_EQ(CClips::colourTags(clip).toStdString(), c.tags) << "the clip is made as a camera tags it";
+        m_pEdition->loadVideo(clip, true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_pWindow->videoFilePath(), clip);
+        ASSERT_TRUE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Master());
+        ASSERT_EQ(m_pWindow->m_pExposureSeries->Count(), 1);
+        m_pWindow->updateDockWidgets(ePOSTPROCESSING);
+        CPostProcessing *chain = m_pWindow->m_pCurrentPostProcessing;
+        ASSERT_NE(chain, nullptr);
+        chain->m_Operators = {negativeLook()};
+        const QString out = m_Out.filePath(QStringLiteral("look_%1").arg(c.clip));
+        m_pEdition->saveVideo(out);
+        ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+        EXPECT_EQ(CClips::colourTags(out).toStdString(), c.tags);
+
+        // The clip's first frame in its own colour, through the same look.
+        QByteArray frame = CClips::rgbFrame(clip, c.matrix, c.range);
+        ASSERT_EQ(frame.size(), c.width * c.height * 3);
+        const bool previewMode = getApplicationSettings()->m_bPreviewMode;
+        if (previewMode)
+            m_pWindow->previewModeToggled(false);
+        QByteArray expected(frame.size(), '\0');
+        m_pEdition->ProcessVideoFrame(reinterpret_cast<unsigned char *>(frame.data()), c.width, c.height,
+                                      reinterpret_cast<unsigned char *>(expected.data()), c.width, c.height);
+        if (previewMode)
+            m_pWindow->previewModeToggled(true);
+        const auto d =
+            VideoClips::blockDifference(CClips::rgbFrame(out, c.matrix, c.range), expected, c.width, c.height);
+        EXPECT_LE(d.max, 8.0);
+        EXPECT_LE(d.mean, 1.5);
+    }
 }
 
 // Frames that need resampling on the way in or out go through arrays that
