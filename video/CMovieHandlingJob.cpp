@@ -702,7 +702,13 @@ QString CMovieHandling::TmpAudioStreamFile(const MovieJob &job, int n)
     const QString folder = WorkFolder();
     if (folder.isEmpty())
         return QString();
-    return AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n), TargetAudioCodec(job, n));
+    // The stream goes into an MP4 container, not a bare stream file: the
+    // container's edit list keeps the encoder's lead-in hidden (the source's
+    // for a copy, ffmpeg's own for a conversion), so the sound starts with
+    // the picture and keeps its length. A bare stream plays the lead-in.
+    const QString stream = AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n),
+                                             TargetAudioCodec(job, n));
+    return stream.isEmpty() ? QString() : stream + QStringLiteral(".mp4");
 }
 
 int CMovieHandling::ProcessAudio(const MovieJob &job)

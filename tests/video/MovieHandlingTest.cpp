@@ -465,6 +465,37 @@ TEST_F(MovieHandlingTest, FramesCrossThePipesInTheClipsOwnColour)
               "color_range=unknown|color_space=unknown|color_transfer=unknown|color_primaries=unknown");
 }
 
+// The sound of a result starts with its picture and lasts as long as the
+// clip's, whether it was copied (AAC) or converted (PCM to AAC): the
+// encoder's lead-in stays hidden as in the clip.
+TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
+{
+    if (!clips())
+        return;
+    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov"}) {
+        SCOPED_TRACE(clip);
+        const QString source = CClips::Get().path(clip);
+        const QString out = m_Out.filePath(QStringLiteral("sound_%1").arg(clip).replace('.', '_'));
+        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        const std::vector<qint16> a = VideoClips::monoSamples(source), b = VideoClips::monoSamples(out + ".mp4");
+        ASSERT_GT(a.size(), 80000u);
+        EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 8192, 16384), 0);
+        // Start and length as the containers state them, which players follow.
+        auto timing = [](const QString &file, const char *stream) {
+            QByteArray text;
+            VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", stream, "-show_entries",
+                                                    "stream=start_time,duration", "-of", "csv=p=0", file},
+                            &text);
+            const QList<QByteArray> parts = text.trimmed().split(',');
+            return parts.size() == 2 ? std::make_pair(parts[0].toDouble(), parts[1].toDouble())
+                                     : std::make_pair(-1.0, -1.0);
+        };
+        const auto picture = timing(out + ".mp4", "v:0"), sound = timing(out + ".mp4", "a:0");
+        EXPECT_EQ(sound.first, picture.first);
+        EXPECT_NEAR(sound.second, timing(source, "a:0").second, 0.001);
+    }
+}
+
 TEST_F(MovieHandlingTest, NoShellForHostileNames)
 {
     if (!clips())

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace VideoClips {
 
@@ -137,6 +139,15 @@ private:
                                              "smptehdbars=size=1280x720:rate=25:duration=0.12", "-vf",
                                              "scale=out_color_matrix=bt709:out_range=tv"}
                                      + yuv + QStringList{"-y", file});
+        // Noise sound, whose one correlation peak shows any shift: AAC at
+        // 44.1 kHz in MP4, PCM at 48 kHz in QuickTime.
+        const QStringList small{"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=2:size=64x48:rate=25"};
+        if (name == "noise_aac.mp4")
+            return run(ffmpeg(), small + QStringList{"-f", "lavfi", "-i", "anoisesrc=d=2:c=pink:r=44100:a=0.3:seed=7"}
+                                     + yuv + QStringList{"-c:a", "aac", "-shortest", "-y", file});
+        if (name == "noise_pcm.mov")
+            return run(ffmpeg(), small + QStringList{"-f", "lavfi", "-i", "anoisesrc=d=2:c=pink:r=48000:a=0.3:seed=7"}
+                                     + yuv + QStringList{"-c:a", "pcm_s16le", "-shortest", "-y", file});
         if (name == "fast.mp4")
             return run(ffmpeg(), {"-v", "quiet", "-f", "lavfi", "-i", "testsrc=duration=0.5:size=64x48:rate=1000",
                                   "-c:v", "libx264", "-pix_fmt", "yuv420p", "-preset", "ultrafast", "-y", file});
@@ -146,6 +157,43 @@ private:
     QTemporaryDir m_Dir;
     bool m_bOk = false;
 };
+
+// The first audio stream of a file decoded to mono 16-bit samples at its
+// own rate, the container's edit list applied as a player applies it.
+inline std::vector<qint16> monoSamples(const QString &file)
+{
+    QByteArray out;
+    QProcess p;
+    p.setStandardErrorFile(QProcess::nullDevice());
+    p.start(ffmpeg(), {"-v", "quiet", "-i", file, "-map", "0:a:0", "-ac", "1", "-f", "s16le", "-acodec", "pcm_s16le",
+                       "-"});
+    p.waitForFinished(120000);
+    out = p.readAllStandardOutput();
+    std::vector<qint16> samples(size_t(out.size()) / 2);
+    std::memcpy(samples.data(), out.constData(), samples.size() * 2);
+    return samples;
+}
+
+// The shift of b against a, within +-range samples, at which the two
+// correlate best over a stretch from a's sample `from` on.
+inline int correlationLag(const std::vector<qint16> &a, const std::vector<qint16> &b, int range, int from, int length)
+{
+    int best = range + 1;
+    double bestSum = -1e300;
+    for (int lag = -range; lag <= range; ++lag) {
+        double sum = 0;
+        for (int i = from; i < from + length; ++i) {
+            const long j = long(i) + lag;
+            if (i < long(a.size()) && j >= 0 && j < long(b.size()))
+                sum += double(a[size_t(i)]) * b[size_t(j)];
+        }
+        if (sum > bestSum) {
+            bestSum = sum;
+            best = lag;
+        }
+    }
+    return best;
+}
 
 // How far two RGB24 pictures of w x h lie apart in the means of their
 // block x block tiles, per channel: the largest and the average difference.
