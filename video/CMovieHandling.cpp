@@ -813,8 +813,8 @@ QStringList CMovieHandling::ReadColourArgs(const SColour &colour)
 
 QStringList CMovieHandling::WriteColourArgs(const SColour &colour)
 {
-    return {"-vf",
-            QStringLiteral("scale=out_color_matrix=%1:out_range=%2").arg(scalerMatrix(colour.m_strMatrix), colour.m_strRange),
+    const QString matrix = scalerMatrix(colour.m_strMatrix);
+    return {"-vf", QStringLiteral("scale=out_color_matrix=%1:out_range=%2").arg(matrix, colour.m_strRange),
             "-color_primaries", colour.m_strPrimaries, "-color_trc", transferOption(colour.m_strTransfer),
             "-colorspace", colour.m_strMatrix, "-color_range", colour.m_strRange};
 }
