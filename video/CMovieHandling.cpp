@@ -745,6 +745,80 @@ QSize CMovieHandling::GetResolution(const QString &file)
     return size;
 }
 
+namespace {
+// The colour names that ffprobe prints and the pipes understand. A matrix
+// maps to the scaler's name for it; a transfer to the encoder option's name
+// where the two spell it differently.
+const QStringList kKnownPrimaries{"bt709",    "bt470m",   "bt470bg",  "smpte170m", "smpte240m", "film",
+                                  "bt2020",   "smpte428", "smpte431", "smpte432",  "ebu3213"};
+const QStringList kKnownTransfers{"bt709",        "bt470m",       "bt470bg",   "smpte170m", "smpte240m",
+                                  "linear",       "log100",       "log316",    "iec61966-2-4", "bt1361e",
+                                  "iec61966-2-1", "bt2020-10",    "bt2020-12", "smpte2084", "smpte428",
+                                  "arib-std-b67"};
+const std::pair<const char *, const char *> kMatrixScaler[] = {
+    {"bt709", "bt709"},         {"fcc", "fcc"},       {"bt470bg", "bt470"}, {"smpte170m", "smpte170m"},
+    {"smpte240m", "smpte240m"}, {"bt2020nc", "bt2020"},
+};
+
+QString scalerMatrix(const QString &matrix)
+{
+    for (const auto &[name, scaler] : kMatrixScaler)
+        if (matrix == QLatin1String(name))
+            return QLatin1String(scaler);
+    return QString();
+}
+
+QString transferOption(const QString &transfer)
+{
+    if (transfer == QLatin1String("bt470m"))
+        return QStringLiteral("gamma22");
+    if (transfer == QLatin1String("bt470bg"))
+        return QStringLiteral("gamma28");
+    return transfer;
+}
+} // namespace
+
+CMovieHandling::SColour CMovieHandling::GetColour(const QString &file)
+{
+    const QSize size = GetResolution(file);
+    const bool hd = size.width() >= 1280 || size.height() > 576;
+    const QString assumed = hd ? QStringLiteral("bt709") : QStringLiteral("smpte170m");
+    SColour colour{assumed, assumed, assumed, QStringLiteral("tv")};
+    const int v = MainVideoStream(file);
+    if (!Helper::IsValidIndex(v, CountStreams(file, 0)) || GetVideoMetric(file, v) > eNOT_NECESSARY)
+        return colour;
+    const auto ini = ReadIni(SrcVideoIniFile(v));
+    const QString primaries = ini.value(QStringLiteral("stream/color_primaries"));
+    const QString transfer = ini.value(QStringLiteral("stream/color_transfer"));
+    const QString matrix = ini.value(QStringLiteral("stream/color_space"));
+    const QString range = ini.value(QStringLiteral("stream/color_range"));
+    if (kKnownPrimaries.contains(primaries))
+        colour.m_strPrimaries = primaries;
+    if (kKnownTransfers.contains(transfer))
+        colour.m_strTransfer = transfer;
+    if (!scalerMatrix(matrix).isEmpty())
+        colour.m_strMatrix = matrix;
+    if (range == QLatin1String("tv") || range == QLatin1String("pc"))
+        colour.m_strRange = range;
+    logLine(QStringLiteral("CMovieHandling::GetColour() -> %1 / %2 / %3 / %4")
+                .arg(colour.m_strPrimaries, colour.m_strTransfer, colour.m_strMatrix, colour.m_strRange));
+    return colour;
+}
+
+QStringList CMovieHandling::ReadColourArgs(const SColour &colour)
+{
+    return {"-vf", QStringLiteral("scale=in_color_matrix=%1:in_range=%2")
+                       .arg(scalerMatrix(colour.m_strMatrix), colour.m_strRange)};
+}
+
+QStringList CMovieHandling::WriteColourArgs(const SColour &colour)
+{
+    const QString matrix = scalerMatrix(colour.m_strMatrix);
+    return {"-vf", QStringLiteral("scale=out_color_matrix=%1:out_range=%2").arg(matrix, colour.m_strRange),
+            "-color_primaries", colour.m_strPrimaries, "-color_trc", transferOption(colour.m_strTransfer),
+            "-colorspace", colour.m_strMatrix, "-color_range", colour.m_strRange};
+}
+
 QSize CMovieHandling::SrcResolution(const QString &src)
 {
     SSrcDesc desc;

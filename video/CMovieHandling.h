@@ -201,6 +201,18 @@ public:
     QSize GetResolution(const QString &file);
     QSize SrcResolution(const QString &src);
     QString GetAudioCodec(const QString &file, int a);
+    // The colour of a video's main stream in ffprobe's names: primaries,
+    // transfer, YCbCr matrix and range. What the stream leaves untagged is
+    // what ffmpeg assumes for its size: BT.709 for HD (at least 1280 wide or
+    // more than 576 lines), BT.601 (SMPTE 170M) below, limited range.
+    struct SColour {
+        QString m_strPrimaries, m_strTransfer, m_strMatrix, m_strRange;
+    };
+    SColour GetColour(const QString &file);
+    // The colour arguments of the frame pipes: the conversion between the
+    // frames' RGB and the stream's YCbCr, and (write pipe) the tags.
+    static QStringList ReadColourArgs(const SColour &colour);
+    static QStringList WriteColourArgs(const SColour &colour);
     void RemoveIniFiles();
     static float RateToFloat(const QString &rate);
 

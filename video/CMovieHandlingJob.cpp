@@ -281,6 +281,9 @@ QProcess *CMovieHandling::OpenReadPipe(const MovieJob &job, const QString &rate,
                      "-f", "image2pipe"};
     if (setRate)
         args << "-r" << rate;
+    // The stream's own matrix and range, which ffmpeg would otherwise guess
+    // (BT.601 for an untagged HD stream).
+    args << ReadColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
     args << "-vcodec" << "rawvideo" << "-pix_fmt" << "rgb24" << "-";
     QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, true);
     logLine(QStringLiteral("CMovieHandling::OpenReadPipe(): %1").arg((quintptr)pipe));
@@ -297,6 +300,12 @@ QProcess *CMovieHandling::OpenWritePipe(const MovieJob &job, const QString &rate
                      "-s", SizeArg(size), "-r", rate, "-i", "-"};
     if (!SetWriteParam(args, job))
         return nullptr;
+    // A YCbCr result is converted with the source's matrix and range and
+    // tagged with the source's colour, so that a player shows it as it shows
+    // the source; ffmpeg would convert with BT.601 and tag nothing. RGBA
+    // frames have no matrix.
+    if (job.m_DstDesc.m_eCodec == SDstDesc::eCODEC0)
+        args << WriteColourArgs(GetColour(SourceFile(job.m_SrcDesc.m_strPath, true)));
     args << "-an" << "-y" << out;
     QProcess *pipe = startPipe(this, m_pFFmpeg->GetPath(), args, false);
     logLine(QStringLiteral("CMovieHandling::OpenWritePipe(): %1").arg((quintptr)pipe));
@@ -693,7 +702,13 @@ QString CMovieHandling::TmpAudioStreamFile(const MovieJob &job, int n)
     const QString folder = WorkFolder();
     if (folder.isEmpty())
         return QString();
-    return AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n), TargetAudioCodec(job, n));
+    // The stream goes into an MP4 container, not a bare stream file: the
+    // container's edit list keeps the encoder's lead-in hidden (the source's
+    // for a copy, ffmpeg's own for a conversion), so the sound starts with
+    // the picture and keeps its length. A bare stream plays the lead-in.
+    const QString stream = AddAudioExtension(folder + QLatin1Char('/') + TmpAudioStreamName().arg(n),
+                                             TargetAudioCodec(job, n));
+    return stream.isEmpty() ? QString() : stream + QStringLiteral(".mp4");
 }
 
 int CMovieHandling::ProcessAudio(const MovieJob &job)

@@ -271,8 +271,6 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
 {
     if (m_pWindow->isFilterPluginMode())
         return;
-    if (newProject && m_pWindow->m_pExposureSeries && !m_pWindow->newProject())
-        return;
     QString path = pathIn;
     HDROptionsWindow *options = optionsOf(m_pWindow);
     const QString singles = options ? options->singleImagesFolderPath() : QString();
@@ -294,15 +292,19 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
     if (path.isEmpty())
         return;
 
-    m_pDock->Reset();
+    // The clip is probed and its first frame read before anything of the
+    // current work is given up: a file that is no readable clip (no movie at
+    // all, a movie without its index) is reported like a picture that cannot
+    // be opened, and the clip and project on screen stay as they are.
     QString frameFile;
     {
         HDRProgressThread progress(1, 0);
         ProgressAddStep(1, 0);
         ProgressSetTitle(tr("Videodatei öffnen"));
         ProgressSetValue(1, 0.f);
-        m_pDock->m_SrcDesc.m_strPath = path;
-        const MovieJob job = m_pMovieHandling->OpenJob(m_pDock->m_SrcDesc, CMovieHandling::SDstDesc());
+        CMovieHandling::SSrcDesc source;
+        source.m_strPath = path;
+        const MovieJob job = m_pMovieHandling->OpenJob(source, CMovieHandling::SDstDesc());
         frameFile = m_pMovieHandling->ExtractSrcFrame(job.m_SrcDesc, QStringLiteral("bmp"), 0, 1000, true, QSize(-1, -1));
         // The frame image outlives the job: it is loaded below, then removed.
         if (!frameFile.isEmpty()) {
@@ -311,8 +313,21 @@ void CVideoEdition::loadVideo(const QString &pathIn, bool newProject)
             frameFile = QFile::rename(frameFile, kept) ? kept : QString();
         }
         m_pMovieHandling->CloseJob();
+        if (frameFile.isEmpty())
+            ProgressSendText(1,
+                             FileNameFromPath(path) + QStringLiteral(": ")
+                                 + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden."),
+                             2);
         ProgressSetValue(1, 1.f);
     }
+    if (frameFile.isEmpty())
+        return;
+    if (newProject && m_pWindow->m_pExposureSeries && !m_pWindow->newProject()) {
+        QFile::remove(frameFile);
+        return;
+    }
+    m_pDock->Reset();
+    m_pDock->m_SrcDesc.m_strPath = path;
     m_pWindow->setEnabled(false);
     QString slashed = path;
     slashed.replace(QLatin1Char('\\'), QLatin1Char('/'));

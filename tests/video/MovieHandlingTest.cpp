@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -392,6 +394,106 @@ TEST_F(MovieHandlingTest, EveryFrameGoesThroughTheLoopWholeAndInOrder)
     const QByteArray written = rgbFrames(m_Out.filePath("inverted.avi"));
     ASSERT_EQ(written.size(), expected.size());
     EXPECT_TRUE(written == expected);
+}
+
+namespace {
+// Keeps the first frame it gets and passes every frame through.
+class CRecorder : public IVideoFrameProcessor
+{
+public:
+    void ProcessVideoFrame(const Helper::CRGB24Buffer &frame, Helper::CRGB24Buffer &output) override
+    {
+        auto &in = const_cast<Helper::CRGB24Buffer &>(frame);
+        const QSize size = frame.GetSize();
+        const qsizetype bytes = qsizetype(size.width()) * size.height() * 3;
+        if (first.isEmpty())
+            first = QByteArray(reinterpret_cast<const char *>(in.HandleClearPolicy()), bytes);
+        if (output.GetSize() == size)
+            std::memcpy(output.HandleClearPolicy(), in.HandleClearPolicy(), size_t(bytes));
+    }
+    QByteArray first;
+};
+} // namespace
+
+// Both pipes convert with the clip's own matrix and range, and a YCbCr
+// result carries the clip's colour tags; an untagged clip is taken as
+// ffmpeg takes it for its size.
+TEST_F(MovieHandlingTest, FramesCrossThePipesInTheClipsOwnColour)
+{
+    if (!clips())
+        return;
+    struct Case {
+        const char *clip;
+        int width, height;
+        const char *tags;
+        const char *matrix, *range;
+    };
+    const Case cases[] = {
+        {"hd720.mp4", 1280, 720, "color_range=tv|color_space=bt709|color_transfer=bt709|color_primaries=bt709",
+         "bt709", "tv"},
+        {"clip.mp4", 160, 120,
+         "color_range=tv|color_space=smpte170m|color_transfer=smpte170m|color_primaries=smpte170m", "smpte170m", "tv"},
+        {"sd470.mp4", 720, 576, "color_range=pc|color_space=bt470bg|color_transfer=bt470bg|color_primaries=bt470bg",
+         "bt470", "pc"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clip);
+        CRecorder recorder;
+        m_Handling.SetFrameProcessor(&recorder);
+        D dst;
+        dst.m_bCopyAudio = false;
+        const QString out = m_Out.filePath(QStringLiteral("colour_%1").arg(c.clip).replace('.', '_'));
+        ASSERT_EQ(exportClip(CClips::Get().path(c.clip), out, dst), CMovieHandling::eOK);
+        m_Handling.SetFrameProcessor(nullptr);
+        // The frame the look gets is the clip's frame in its own colour.
+        const QByteArray source = CClips::rgbFrame(CClips::Get().path(c.clip), c.matrix, c.range);
+        ASSERT_EQ(source.size(), c.width * c.height * 3);
+        EXPECT_TRUE(recorder.first == source);
+        EXPECT_EQ(CClips::colourTags(out + ".mp4").toStdString(), c.tags);
+        // Read by those tags, the result shows that frame within the codec's loss.
+        const auto d = VideoClips::blockDifference(CClips::rgbFrame(out + ".mp4", c.matrix, c.range), recorder.first,
+                                                   c.width, c.height);
+        EXPECT_LE(d.max, 8.0);
+        EXPECT_LE(d.mean, 1.5);
+    }
+    // Uncompressed RGBA has no matrix and carries no colour tags.
+    D raw;
+    raw.SetCodec(D::eCODEC1);
+    raw.m_bCopyAudio = false;
+    ASSERT_EQ(exportClip(CClips::Get().path("sd470.mp4"), m_Out.filePath("colour_raw"), raw), CMovieHandling::eOK);
+    EXPECT_EQ(CClips::colourTags(m_Out.filePath("colour_raw.avi")).toStdString(),
+              "color_range=unknown|color_space=unknown|color_transfer=unknown|color_primaries=unknown");
+}
+
+// The sound of a result starts with its picture and lasts as long as the
+// clip's, whether it was copied (AAC) or converted (PCM to AAC): the
+// encoder's lead-in stays hidden as in the clip.
+TEST_F(MovieHandlingTest, SoundStartsWithThePictureAndKeepsItsLength)
+{
+    if (!clips())
+        return;
+    for (const char *clip : {"noise_aac.mp4", "noise_pcm.mov"}) {
+        SCOPED_TRACE(clip);
+        const QString source = CClips::Get().path(clip);
+        const QString out = m_Out.filePath(QStringLiteral("sound_%1").arg(clip).replace('.', '_'));
+        ASSERT_EQ(exportClip(source, out), CMovieHandling::eOK);
+        const std::vector<qint16> a = VideoClips::monoSamples(source), b = VideoClips::monoSamples(out + ".mp4");
+        ASSERT_GT(a.size(), 80000u);
+        EXPECT_EQ(VideoClips::correlationLag(a, b, 2048, 8192, 16384), 0);
+        // Start and length as the containers state them, which players follow.
+        auto timing = [](const QString &file, const char *stream) {
+            QByteArray text;
+            VideoClips::run(VideoClips::ffprobe(), {"-v", "quiet", "-select_streams", stream, "-show_entries",
+                                                    "stream=start_time,duration", "-of", "csv=p=0", file},
+                            &text);
+            const QList<QByteArray> parts = text.trimmed().split(',');
+            return parts.size() == 2 ? std::make_pair(parts[0].toDouble(), parts[1].toDouble())
+                                     : std::make_pair(-1.0, -1.0);
+        };
+        const auto picture = timing(out + ".mp4", "v:0"), sound = timing(out + ".mp4", "a:0");
+        EXPECT_EQ(sound.first, picture.first);
+        EXPECT_NEAR(sound.second, timing(source, "a:0").second, 0.001);
+    }
 }
 
 TEST_F(MovieHandlingTest, NoShellForHostileNames)

@@ -10,6 +10,7 @@
 #include "CShortcutRegistry.h"
 #include "GUIQueries.h"
 #include "HDRMainWindow.h"
+#include "HDRProgressWindow.h"
 #include "MP_limits.h"
 #include "MP_resample.h"
 #include "MP_video.h"
@@ -27,6 +28,7 @@
 #include <QDropEvent>
 #include <QUrl>
 #include <QTemporaryDir>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -152,6 +154,67 @@ TEST_F(VideoEditionFlowTest, AFailedFirstLoadLeavesNoClipLoaded)
     EXPECT_FALSE(QFile::exists(m_Out.filePath("none.mp4")));
 }
 
+// A file that is no readable clip is reported as a picture that cannot be
+// opened is, and the clip and project on screen stay as they were.
+TEST_F(VideoEditionFlowTest, AnUnreadableClipKeepsTheCurrentWork)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    QStringList logs;
+    int questions = 0;
+    GUI::SetModalRunner([&](QDialog &dialog) {
+        if (dialog.objectName() == QLatin1String("ProgressContinue")) {
+            if (auto *window = qobject_cast<HDRProgressWindow *>(dialog.parentWidget()))
+                logs << window->log()->toPlainText();
+        } else {
+            ++questions;
+        }
+        dialog.reject();
+        return int(QDialog::Rejected);
+    });
+    m_pWindow->show();
+    const QString clip = CClips::Get().path("clip.mp4");
+    m_pEdition->loadVideo(clip, true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Master());
+    const auto before = master();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(logs.isEmpty()) << logs.join("\n").toStdString();
+
+    QFile text(m_Out.filePath("notes.mp4"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("no movie\n");
+    text.close();
+    QFile whole(clip), cut(m_Out.filePath("noindex.mp4"));
+    ASSERT_TRUE(whole.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.read(whole.size() / 2)); // ffmpeg writes the index last
+    cut.close();
+    for (const char *name : {"notes.mp4", "noindex.mp4"}) {
+        SCOPED_TRACE(name);
+        logs.clear();
+        questions = 0;
+        m_pEdition->loadVideo(m_Out.filePath(name), true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(logs.size(), 1) << "the progress window waits with the message";
+        EXPECT_TRUE(logs[0].contains(QString::fromLatin1(name) + QStringLiteral(": ")
+                                     + QCoreApplication::translate("IExposure", "Datei konnte nicht geladen werden.")))
+            << logs[0].toStdString();
+        EXPECT_EQ(questions, 0) << "nothing is asked about the work that stays";
+        EXPECT_TRUE(m_pWindow->isVideoLoaded());
+        EXPECT_EQ(m_pWindow->videoFilePath(), clip);
+        EXPECT_EQ(m_pEdition->Dock()->m_SrcDesc.m_strPath, clip);
+        EXPECT_TRUE(m_pEdition->Dock()->isVisible());
+        ASSERT_TRUE(m_pWindow->m_pExposureSeries);
+        EXPECT_EQ(m_pWindow->m_pExposureSeries->Count(), 1);
+        EXPECT_EQ(master(), before);
+        EXPECT_TRUE(m_pWindow->isEnabled());
+    }
+    // The clip that stayed still exports.
+    m_pEdition->saveVideo(m_Out.filePath("kept.mp4"));
+    EXPECT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+}
+
 TEST_F(VideoEditionFlowTest, DropsOpenClipsAndRefuseEverythingElse)
 {
     ASSERT_NE(m_pEdition, nullptr);
@@ -209,6 +272,21 @@ TEST_F(VideoEditionFlowTest, DropsOpenClipsAndRefuseEverythingElse)
 }
 
 namespace {
+// A look that inverts every pixel.
+SPostProcessingOperator negativeLook()
+{
+    SPostProcessingOperator invert;
+    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
+    invert.m_uiKernelHash = qHash(invert.m_strKernel);
+    invert.m_strName = QStringLiteral("Negative");
+    SParameterRow layer, geometry;
+    layer.eType = SParameterRow::eLayerCombo;
+    layer.pfValues[1] = 100.0f;
+    geometry.eType = SParameterRow::eGeometry;
+    invert.m_Rows << layer << geometry;
+    return invert;
+}
+
 // The first decoded frame of a video as RGB24 bytes.
 QByteArray firstFrame(const QString &file)
 {
@@ -234,17 +312,7 @@ TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
     getApplicationSettings()->m_bRealTimeMode = false;
     m_pEdition->saveVideo(m_Out.filePath("plain.mp4"));
     ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
-    // A look that inverts every pixel.
-    SPostProcessingOperator invert;
-    invert.m_strKernel = QStringLiteral("MP_calcPixelNegative");
-    invert.m_uiKernelHash = qHash(invert.m_strKernel);
-    invert.m_strName = QStringLiteral("Negative");
-    SParameterRow layer, geometry;
-    layer.eType = SParameterRow::eLayerCombo;
-    layer.pfValues[1] = 100.0f;
-    geometry.eType = SParameterRow::eGeometry;
-    invert.m_Rows << layer << geometry;
-    chain->m_Operators = {invert};
+    chain->m_Operators = {negativeLook()};
     m_pEdition->saveVideo(m_Out.filePath("look.mp4"));
     ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
     EXPECT_FALSE(getApplicationSettings()->m_bRealTimeMode) << "the flag is the user's again";
@@ -260,6 +328,62 @@ TEST_F(VideoEditionFlowTest, TheChainRunsOnEveryFrameWhateverTheRealTimeFlag)
     // Inverted: the mean turns into 255 minus the mean (within the codec's loss).
     const double meanPlain = double(sumPlain) / plain.size(), meanLook = double(sumLook) / look.size();
     EXPECT_NEAR(meanLook, 255.0 - meanPlain, 8.0);
+}
+
+// A camera's tagged HD and SD clips keep their colour through an export: the
+// result carries the clip's four colour tags, and read by them it shows the
+// clip's frame as the same look makes it in the window.
+TEST_F(VideoEditionFlowTest, ExportsKeepTheClipsColour)
+{
+    ASSERT_TRUE(CClips::Get().ok());
+    ASSERT_NE(m_pEdition, nullptr);
+    struct Case {
+        const char *clip;
+        int width, height;
+        const char *tags;
+        const char *matrix, *range;
+    };
+    const Case cases[] = {
+        {"hd709.mp4", 1920, 1080, "color_range=tv|color_space=bt709|color_transfer=bt709|color_primaries=bt709",
+         "bt709", "tv"},
+        {"sd470.mp4", 720, 576, "color_range=pc|color_space=bt470bg|color_transfer=bt470bg|color_primaries=bt470bg",
+         "bt470", "pc"},
+    };
+    m_pWindow->show();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.clip);
+        const QString clip = CClips::Get().path(c.clip);
+        ASSERT_EQ(CClips::colourTags(clip).toStdString(), c.tags) << "the clip is made as a camera tags it";
+        m_pEdition->loadVideo(clip, true);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(m_pWindow->videoFilePath(), clip);
+        ASSERT_TRUE(m_pWindow->m_pExposureSeries && m_pWindow->m_pExposureSeries->Master());
+        ASSERT_EQ(m_pWindow->m_pExposureSeries->Count(), 1);
+        m_pWindow->updateDockWidgets(ePOSTPROCESSING);
+        CPostProcessing *chain = m_pWindow->m_pCurrentPostProcessing;
+        ASSERT_NE(chain, nullptr);
+        chain->m_Operators = {negativeLook()};
+        const QString out = m_Out.filePath(QStringLiteral("look_%1").arg(c.clip));
+        m_pEdition->saveVideo(out);
+        ASSERT_EQ(m_pEdition->LastExportResult(), CMovieHandling::eOK);
+        EXPECT_EQ(CClips::colourTags(out).toStdString(), c.tags);
+
+        // The clip's first frame in its own colour, through the same look.
+        QByteArray frame = CClips::rgbFrame(clip, c.matrix, c.range);
+        ASSERT_EQ(frame.size(), c.width * c.height * 3);
+        const bool previewMode = getApplicationSettings()->m_bPreviewMode;
+        if (previewMode)
+            m_pWindow->previewModeToggled(false);
+        QByteArray expected(frame.size(), '\0');
+        m_pEdition->ProcessVideoFrame(reinterpret_cast<unsigned char *>(frame.data()), c.width, c.height,
+                                      reinterpret_cast<unsigned char *>(expected.data()), c.width, c.height);
+        if (previewMode)
+            m_pWindow->previewModeToggled(true);
+        const auto d =
+            VideoClips::blockDifference(CClips::rgbFrame(out, c.matrix, c.range), expected, c.width, c.height);
+        EXPECT_LE(d.max, 8.0);
+        EXPECT_LE(d.mean, 1.5);
+    }
 }
 
 // Frames that need resampling on the way in or out go through arrays that
