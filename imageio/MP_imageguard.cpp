@@ -1,11 +1,13 @@
 #include "MP_imageguard.h"
 
 #include <FreeImage.h>
+#include <png.h>
 
 #include <QBuffer>
 #include <QFile>
 
 #include <algorithm>
+#include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -395,6 +397,191 @@ bool pnmIncomplete(const uchar *d, qint64 n)
     return pos > n || (n - pos) / row < height;
 }
 
+// A PNG whose chunks stop before IEND while its image data are still
+// open: cut before or inside the IDAT sequence. A cut after the first chunk
+// that follows the image data loses no pixel.
+bool pngIncomplete(const uchar *d, qint64 n)
+{
+    static const uchar kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (n < 8)
+        return std::memcmp(d, kSignature, std::size_t(n)) == 0;
+    if (std::memcmp(d, kSignature, 8) != 0)
+        return false;
+    bool dataSeen = false, dataClosed = false;
+    for (qint64 pos = 8;;) {
+        if (pos + 8 > n)
+            return !dataClosed;
+        const quint32 length = be32(d + pos);
+        if (length > 0x7fffffffu)
+            return false; // no chunk: for the decoder to judge
+        const bool idat = std::memcmp(d + pos + 4, "IDAT", 4) == 0;
+        if (std::memcmp(d + pos + 4, "IEND", 4) == 0)
+            return false;
+        if (idat)
+            dataSeen = true;
+        else if (dataSeen)
+            dataClosed = true;
+        if (pos + 12 + qint64(length) > n)
+            return !dataClosed;
+        pos += 12 + qint64(length);
+    }
+}
+
+// A TIFF whose first directory lies past the end of the file, or one of
+// whose strips or tiles (offset plus byte count) does.
+bool tiffIncomplete(const uchar *d, qint64 n)
+{
+    if (n < 8)
+        return n >= 2 && (std::memcmp(d, "II", 2) == 0 || std::memcmp(d, "MM", 2) == 0);
+    const bool big = d[0] == 'M' && d[1] == 'M';
+    if (!big && !(d[0] == 'I' && d[1] == 'I'))
+        return false;
+    auto u16 = [big](const uchar *p) { return big ? be16(p) : le16(p); };
+    auto u32 = [big](const uchar *p) { return big ? be32(p) : le32(p); };
+    auto u64 = [big, u32](const uchar *p) {
+        return big ? (quint64(u32(p)) << 32) | u32(p + 4) : (quint64(u32(p + 4)) << 32) | u32(p);
+    };
+    const quint16 version = u16(d + 2);
+    const bool bigTiff = version == 43;
+    if (version != 42 && !bigTiff)
+        return false;
+    if (bigTiff && n < 16)
+        return true;
+    const quint64 first = bigTiff ? u64(d + 8) : u32(d + 4);
+    const int countSize = bigTiff ? 8 : 2, entrySize = bigTiff ? 20 : 12, inlineSize = bigTiff ? 8 : 4;
+    if (first == 0 || first > quint64(n) || qint64(first) + countSize > n)
+        return true;
+    const quint64 count = bigTiff ? u64(d + first) : u16(d + first);
+    if (count > 65535)
+        return false;
+    const qint64 entries = qint64(first) + countSize;
+    if (entries + qint64(count) * entrySize > n)
+        return true;
+    // Offsets and byte counts of the strips (273, 279) or tiles (324, 325).
+    struct SArray {
+        int type = 0;
+        quint64 count = 0;
+        qint64 at = -1;
+    } offsets, bytes;
+    for (quint64 i = 0; i < count; ++i) {
+        const uchar *e = d + entries + qint64(i) * entrySize;
+        const quint16 tag = u16(e), type = u16(e + 2);
+        if (tag != 273 && tag != 279 && tag != 324 && tag != 325)
+            continue;
+        const int unit = type == 3 ? 2 : (type == 4 ? 4 : (type == 16 ? 8 : 0));
+        const quint64 values = bigTiff ? u64(e + 4) : u32(e + 4);
+        if (unit == 0 || values == 0 || values > (quint64(1) << 32))
+            return false; // for the decoder to judge
+        SArray &a = (tag == 273 || tag == 324) ? offsets : bytes;
+        a.type = unit;
+        a.count = values;
+        a.at = qint64(values) * unit <= inlineSize ? qint64(e - d) + (bigTiff ? 12 : 8)
+                                                   : qint64(bigTiff ? u64(e + 12) : u32(e + 8));
+        if (a.at < 0 || a.at + qint64(values) * unit > n)
+            return true;
+    }
+    if (offsets.at < 0)
+        return false;
+    auto value = [&](const SArray &a, quint64 i) -> quint64 {
+        const uchar *p = d + a.at + qint64(i) * a.type;
+        return a.type == 2 ? u16(p) : (a.type == 4 ? u32(p) : u64(p));
+    };
+    for (quint64 i = 0; i < offsets.count; ++i) {
+        const quint64 at = value(offsets, i);
+        const quint64 length = bytes.at >= 0 && i < bytes.count ? value(bytes, i) : 1;
+        if (length > 0 && (at >= quint64(n) || length > quint64(n) - at))
+            return true;
+    }
+    return false;
+}
+
+// --- PNG cut short ----------------------------------------------------------------------
+
+struct SPngSource {
+    const uchar *data;
+    qint64 size;
+    qint64 pos;
+};
+
+void pngRead(png_structp png, png_bytep out, png_size_t length)
+{
+    auto *source = static_cast<SPngSource *>(png_get_io_ptr(png));
+    if (qint64(length) > source->size - source->pos)
+        png_error(png, "the file ends early");
+    std::memcpy(out, source->data + source->pos, length);
+    source->pos += qint64(length);
+}
+
+[[noreturn]] void pngFail(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void pngWarn(png_structp, png_const_charp) {}
+
+// Decodes the rows a PNG holds before its end into an RGB bitmap (24 bits,
+// or RGB16 for 16-bit files; alpha dropped), the rows that never arrive
+// mid-grey. libpng leaves through longjmp: nothing in this function may
+// need a destructor.
+FIBITMAP *decodePartialPng(const uchar *data, qint64 size)
+{
+    SPngSource source{data, size, 0};
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, pngFail, pngWarn);
+    if (!png)
+        return nullptr;
+    png_infop info = png_create_info_struct(png);
+    if (!info) {
+        png_destroy_read_struct(&png, nullptr, nullptr);
+        return nullptr;
+    }
+    FIBITMAP *volatile bitmap = nullptr;
+    volatile bool rows = false;
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_read_struct(&png, &info, nullptr);
+        if (!rows && bitmap) {
+            FreeImage_Unload(bitmap);
+            return nullptr;
+        }
+        return bitmap; // the rows read before the end
+    }
+    png_set_read_fn(png, &source, pngRead);
+    png_set_user_limits(png, 32767, 32767);
+    png_read_info(png, info);
+    png_uint_32 width = 0, height = 0;
+    int depth = 0, colour = 0;
+    png_get_IHDR(png, info, &width, &height, &depth, &colour, nullptr, nullptr, nullptr);
+    if (colour == PNG_COLOR_TYPE_PALETTE)
+        png_set_palette_to_rgb(png);
+    if (colour == PNG_COLOR_TYPE_GRAY && depth < 8)
+        png_set_expand_gray_1_2_4_to_8(png);
+    if (colour == PNG_COLOR_TYPE_GRAY || colour == PNG_COLOR_TYPE_GRAY_ALPHA)
+        png_set_gray_to_rgb(png);
+    png_set_strip_alpha(png);
+    const bool deep = depth == 16;
+    if (deep)
+        png_set_swap(png); // FreeImage's RGB16 holds native (little-endian) words
+    else
+        png_set_bgr(png);
+    const int passes = png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    if (png_get_rowbytes(png, info) != png_size_t(width) * (deep ? 6 : 3))
+        png_error(png, "unexpected row layout");
+    bitmap = deep ? FreeImage_AllocateT(FIT_RGB16, int(width), int(height)) : FreeImage_Allocate(int(width), int(height), 24);
+    if (!bitmap)
+        png_error(png, "no memory");
+    for (png_uint_32 y = 0; y < height; ++y)
+        std::memset(FreeImage_GetScanLine(bitmap, int(y)), 0x80, png_size_t(width) * (deep ? 6 : 3));
+    png_charp name = nullptr;
+    int compression = 0;
+    png_bytep profile = nullptr;
+    png_uint_32 profileBytes = 0;
+    if (png_get_iCCP(png, info, &name, &compression, &profile, &profileBytes) && profile && profileBytes > 0)
+        FreeImage_CreateICCProfile(bitmap, profile, long(profileBytes));
+    rows = true;
+    // FreeImage keeps the bottom row first.
+    for (int pass = 0; pass < passes; ++pass)
+        for (png_uint_32 y = 0; y < height; ++y)
+            png_read_row(png, FreeImage_GetScanLine(bitmap, int(height - 1 - y)), nullptr);
+    png_destroy_read_struct(&png, &info, nullptr);
+    return bitmap;
+}
+
 // --- TIFF IPTC ------------------------------------------------------------------------------
 
 constexpr quint16 kIptcTag = 33723;
@@ -645,7 +832,7 @@ bool MP_imageFileIncomplete(int fif, const QString &path)
     // FIF_PBM): for every PNM name the file's own magic decides.
     const bool pnm = fif == FIF_PBM || fif == FIF_PBMRAW || fif == FIF_PGM || fif == FIF_PGMRAW || fif == FIF_PPM ||
                      fif == FIF_PPMRAW;
-    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && !pnm)
+    if (fif != FIF_JPEG && fif != FIF_BMP && fif != FIF_TARGA && fif != FIF_PNG && fif != FIF_TIFF && !pnm)
         return false;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -661,10 +848,41 @@ bool MP_imageFileIncomplete(int fif, const QString &path)
     case FIF_JPEG: incomplete = jpegIncomplete(d, n); break;
     case FIF_BMP: incomplete = bmpIncomplete(d, n); break;
     case FIF_TARGA: incomplete = tgaIncomplete(d, n); break;
+    case FIF_PNG: incomplete = pngIncomplete(d, n); break;
+    case FIF_TIFF: incomplete = tiffIncomplete(d, n); break;
     default: incomplete = pnmIncomplete(d, n); break;
     }
     file.unmap(const_cast<uchar *>(d));
     return incomplete;
+}
+
+FIBITMAP *MP_loadIncompletePng(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < 8 || file.size() > (qint64(1) << 31) - 1)
+        return nullptr;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != file.size())
+        return nullptr;
+    // libpng reads image data in blocks of several kilobytes and cannot
+    // take a short read: the chunk the file ends in is given the length it
+    // still has, so that every byte of it is decoded before the end stops
+    // the reader.
+    auto *d = reinterpret_cast<uchar *>(bytes.data());
+    const qint64 n = bytes.size();
+    for (qint64 pos = 8; pos + 8 <= n;) {
+        const quint32 length = be32(d + pos);
+        if (length > 0x7fffffffu)
+            break;
+        if (pos + 8 + qint64(length) > n) {
+            const quint32 left = quint32(n - pos - 8);
+            for (int i = 0; i < 4; ++i)
+                d[pos + i] = uchar((left >> (24 - 8 * i)) & 0xff);
+            break;
+        }
+        pos += 12 + qint64(length);
+    }
+    return decodePartialPng(d, n);
 }
 
 QByteArray MP_readTiffIptcBlock(const QString &path)

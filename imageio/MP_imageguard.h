@@ -4,9 +4,10 @@
 // - an EXR header is checked against the file's size before the decoder
 //   sees it (a cut or mutated header otherwise keeps OpenEXR busy for
 //   minutes);
-// - a JPEG, BMP, TGA or binary PNM file that ends before its picture data
-//   does is recognised, so that the caller can warn instead of showing a
-//   picture whose missing part FreeImage filled in silently;
+// - a JPEG, PNG, TIFF, BMP, TGA or binary PNM file that ends before its
+//   picture data does is recognised, so that the caller can warn instead of
+//   showing a picture whose missing part FreeImage filled in silently; a
+//   PNG, which FreeImage refuses whole then, is decoded as far as it goes;
 // - FreeImage's TIFF writer stores only a quarter of the IPTC block (it
 //   passes the block's length in 32-bit words where libtiff counts bytes),
 //   and its reader copies four times the bytes libtiff read, past the end
@@ -26,15 +27,24 @@ struct FIBITMAP;
 bool MP_exrHeaderSound(const QString &path);
 bool MP_exrHeaderSound(const QByteArray &file);
 
-// FreeImage format numbers the completeness check knows (FIF_JPEG, FIF_BMP,
-// FIF_TARGA and the six PNM formats, which are told apart by the file's own
-// magic: only the binary P4, P5 and P6 are checked). True when the file
-// certainly ends before the picture data its header announces: a JPEG
-// without an end marker after its first scan, an uncompressed BMP, TGA or
-// binary PNM shorter than its pixel rows. False when it is complete, for
-// compressed variants whose size cannot be told in advance, and for every
-// other format.
+// FreeImage format numbers the completeness check knows (FIF_JPEG, FIF_PNG,
+// FIF_TIFF, FIF_BMP, FIF_TARGA and the six PNM formats, which are told apart
+// by the file's own magic: only the binary P4, P5 and P6 are checked). True
+// when the file certainly ends before the picture data its header
+// announces: a JPEG without an end marker after its first scan, a PNG whose
+// chunks stop before IEND while its image data are still open, a TIFF whose
+// first directory or one of whose strips or tiles lies past the end, an
+// uncompressed BMP, TGA or binary PNM shorter than its pixel rows. False
+// when it is complete, for compressed variants whose size cannot be told in
+// advance, and for every other format.
 bool MP_imageFileIncomplete(int fif, const QString &path);
+
+// The rows a PNG file holds before it ends, as FreeImage would not give
+// them: a 24-bit bitmap (RGB16 for a 16-bit file; palette and grey expanded,
+// alpha dropped, the ICC profile kept) whose rows past the end are
+// mid-grey. Null when not even the header and the first rows' set-up can be
+// read, or without memory. The caller owns the bitmap.
+FIBITMAP *MP_loadIncompletePng(const QString &path);
 
 // The IPTC-NAA block (tag 33723) of the first directory of a TIFF file, read
 // within the file's bounds; empty when there is none or it does not fit.

@@ -19,6 +19,7 @@
 
 #include <QMainWindow>
 #include <QMutex>
+#include <QPointer>
 #include <QRect>
 #include <QStringList>
 #include <QWaitCondition>
@@ -489,6 +490,15 @@ public:
     // The window after a load: the series' result in the preview, the docks
     // of the stage, the actions that need an image.
     void setupAfterLoad(bool hdrStage, bool postProcessing);
+    // Pictures that were cut short load with their missing part filled in;
+    // the user is told once they are on screen, in a warning that stays
+    // until it is dismissed or the next picture or project opens.
+    // forgetIncompleteLoads closes it and drops what earlier loads noted
+    // (called before a load); showIncompleteLoadWarning shows the files the
+    // load just noted, if any.
+    void forgetIncompleteLoads();
+    void showIncompleteLoadWarning();
+    QPointer<QWidget> m_pIncompleteLoadWarning;
     // Writes a result picture (crop, subtitle, size, format by the ending,
     // metadata); the outcome goes to the progress window.
     void renderResultForSave(const QString &targetPath, const unsigned short *picture, int jpegQuality,

@@ -11,6 +11,7 @@
 #include "CApplicationSettings.h"
 #include "CExposureDecode.h"
 #include "CImageFile.h"
+#include "CImageLoadThread.h"
 #include "CExposureEnvironment.h"
 #include "CExposureSeries.h"
 #include "GUIDiagnosticLine.h"
@@ -330,6 +331,7 @@ void HDRMainWindow::loadExposureLatitudeVecSExp(QList<SExp> &entries, bool)
     }
     if (!m_pExposureSeries)
         return;
+    forgetIncompleteLoads();
     {
         HDRProgressThread progress(SeriesLoadProgressSteps(ExposureDevelopSettings()), 0);
         if (!LoadEntriesIntoSeries(*m_pExposureSeries, entries)) {
@@ -397,6 +399,38 @@ void HDRMainWindow::setupAfterLoad(bool hdrStage, bool postProcessingStage)
     setDockVisible(m_pTimelineDock, timelineWindowAct->isChecked());
     updateResultActionStates();
     updateWindowTitle();
+    showIncompleteLoadWarning();
+}
+
+void HDRMainWindow::forgetIncompleteLoads()
+{
+    TakeIncompleteLoads();
+    if (m_pIncompleteLoadWarning) {
+        m_pIncompleteLoadWarning->hide();
+        m_pIncompleteLoadWarning->deleteLater();
+        m_pIncompleteLoadWarning = nullptr;
+    }
+}
+
+void HDRMainWindow::showIncompleteLoadWarning()
+{
+    const QStringList files = TakeIncompleteLoads();
+    forgetIncompleteLoads();
+    if (files.isEmpty())
+        return;
+    QStringList lines;
+    for (const QString &path : files)
+        lines << FileNameFromPath(path) + QStringLiteral(": ") + CImageFile::ErrorText(CImageFile::eINCOMPLETE);
+    // Not modal: the user sees the picture and the warning side by side.
+    auto *box = new HDRMessageBox(this, QMessageBox::Warning, tr("Warnung"), lines.join(QLatin1Char('\n')), QString(),
+                                  tr("Ok"));
+    box->setObjectName(QStringLiteral("IncompleteImageWarning"));
+    box->setTextFormat(Qt::PlainText);
+    box->setStyleSheet(GUI::MessageBoxStyleSheet(MP_UI_GetScreenWidth()));
+    box->setWindowModality(Qt::NonModal);
+    connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    m_pIncompleteLoadWarning = box;
+    box->show();
 }
 
 // ---- command line, second instance, drops --------------------------------------------------

@@ -607,6 +607,7 @@ bool HDRMainWindow::readProjectFile()
 
     const QString projectPath = m_strProjectPath;
     const bool example = m_bExampleProject;
+    forgetIncompleteLoads();
     auto *series = new CExposureSeries;
     setExposureSeries(series);
     QString failure;

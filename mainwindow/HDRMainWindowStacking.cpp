@@ -169,6 +169,7 @@ void HDRMainWindow::stackImageSequence()
     }
 
     Stacking::SStackResult result;
+    forgetIncompleteLoads();
     {
         HDRProgressThread progress(1, getProgressDelay());
         ProgressAddStep(1, 0);
@@ -202,6 +203,8 @@ void HDRMainWindow::stackImageSequence()
     done.setStyleSheet(MP_UI_GetScreenWidth() < 3840 ? QStringLiteral("QPushButton{min-width:50px; min-height: 20px}")
                                                      : QStringLiteral("QPushButton{min-width:80px; min-height: 30px}"));
     GUI::RunModal(done);
+    // Frames cut short went into the stack with their filled-in part.
+    showIncompleteLoadWarning();
 }
 
 void HDRMainWindow::saveStackedImage(int kind, int count, int width, int height, const QString &firstPath,

@@ -4,12 +4,14 @@
 #include "CExposure.h"
 #include "CWorkerWait.h"
 #include "CImageFile.h"
+#include "CImageLoadThread.h"
 #include "MP_blur.h"
 #include "MP_params.h"
 #include "MP_resample.h"
 #include "MP_limits.h"
 #include "MP_preferences.h"
 #include "PlatformThreadMarks.h"
+#include "ProgressService.h"
 #include "hdr/MP_align.h"
 #include "hdr/MP_brightness.h"
 #include "hdr/MP_deghost.h"
@@ -221,8 +223,16 @@ void CAlignmentThread::run()
         runAlignRotateOrZoom(m_iJob == eJOB_ALIGN_ZOOM);
         break;
     case eJOB_LOAD_BITMAP:
-        m_pBitmap = LoadImageToFiBitmap(QString(m_strFile), &m_fPreviewLuminance);
+    {
+        int error = CImageFile::eOK;
+        m_pBitmap = CImageFile::LoadImageToFiBitmap(m_strFile, &m_fPreviewLuminance, &error);
+        // The picture is used, its filled-in part too: never silently.
+        if (error == CImageFile::eINCOMPLETE && m_pBitmap) {
+            NoteIncompleteLoad(m_strFile);
+            ProgressSendText(1, FileNameFromPath(m_strFile) + QStringLiteral(": ") + CImageFile::ErrorText(error), 1);
+        }
         break;
+    }
     case eJOB_ALIGN_STACK:
         m_iLeft = 0;
         m_iTop = 0;

@@ -367,6 +367,10 @@ FIBITMAP *CImageFile::LoadImageToFiBitmap(const QString &path, float *rawPreview
             bitmap = imagefile::loadRaw(path, rawHeader, decodeNeed, measure ? &luminance : nullptr);
         } else {
             bitmap = Load(format, path, 0);
+            // FreeImage refuses a PNG that ends early as a whole; the rows
+            // it holds are shown, with the warning below.
+            if (!bitmap && format == FIF_PNG && MP_imageFileIncomplete(format, path))
+                bitmap = MP_loadIncompletePng(path);
         }
         // A file only its name calls a picture that does not decode is no
         // picture; one whose contents FreeImage knows is a damaged picture.

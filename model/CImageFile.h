@@ -87,8 +87,10 @@ public:
     // refused): a picture whose decoding (with the development-size rescale
     // computed from the header) needs more memory than the load limit, or
     // whose header claims over 200000 bytes of pixels for each byte of the
-    // file, is refused before any pixel is decoded. A JPEG, BMP, TGA or
-    // binary PNM file that ends early loads with eINCOMPLETE.
+    // file, is refused before any pixel is decoded. A JPEG, PNG, TIFF, BMP,
+    // TGA or binary PNM file that ends early loads with eINCOMPLETE (a PNG
+    // with the rows it holds, the rest mid-grey; a TIFF only when its
+    // directory lies before the cut).
     static FIBITMAP *LoadImageToFiBitmap(const QString &path, float *rawPreviewLuminance, int *error = nullptr);
 
     // A 16-bit RGB TIFF the direct reader takes (uncompressed or packed in

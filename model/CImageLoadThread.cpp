@@ -12,9 +12,37 @@
 #include <FreeImage.h>
 
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 
 #include <cstdio>
 #include <cstdlib>
+
+// --- incomplete loads ---------------------------------------------------------------------------
+
+namespace {
+namespace imageloadthread {
+
+QMutex g_incompleteLock;
+QStringList g_incomplete;
+
+} // namespace imageloadthread
+} // namespace
+
+void NoteIncompleteLoad(const QString &path)
+{
+    const QMutexLocker lock(&imageloadthread::g_incompleteLock);
+    if (!imageloadthread::g_incomplete.contains(path))
+        imageloadthread::g_incomplete.append(path);
+}
+
+QStringList TakeIncompleteLoads()
+{
+    const QMutexLocker lock(&imageloadthread::g_incompleteLock);
+    QStringList taken;
+    taken.swap(imageloadthread::g_incomplete);
+    return taken;
+}
 
 // --- CLoadThread -----------------------------------------------------------------------------
 
@@ -66,6 +94,8 @@ void CLoadThread::run()
     m_iError = error;
     // A picture filled in past the end of its file is shown, but never silently;
     // one refused for its size says why.
+    if (error == CImageFile::eINCOMPLETE && bitmap)
+        NoteIncompleteLoad(m_strPath);
     if (error == CImageFile::eINCOMPLETE || error == CImageFile::eTOO_LARGE)
         ProgressSendText(1, FileNameFromPath(m_strPath) + QStringLiteral(": ") + CImageFile::ErrorText(error),
                          error == CImageFile::eINCOMPLETE ? 1 : 2);

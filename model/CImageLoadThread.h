@@ -4,6 +4,7 @@
 // count. The loader can also only test which files are readable images.
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 #include <QThread>
 #include <QVector>
 
@@ -107,6 +108,13 @@ private:
     bool m_bDirectRGB48 = false;
     QVector<std::uint16_t *> m_RGB48;
 };
+
+// Files that loaded with CImageFile::eINCOMPLETE since the last take, each
+// once, in the order they were found. Every loader records them (the load
+// threads and the series jobs' bitmap loads), so that the window that
+// opened the pictures can tell the user once they are shown. Thread-safe.
+void NoteIncompleteLoad(const QString &path);
+QStringList TakeIncompleteLoads();
 
 // Loads one image file into a new exposure of the given kind (loading,
 // development-size rescale, SetFile and Prepare). Throws CExposureFileError

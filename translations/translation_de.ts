@@ -2819,63 +2819,63 @@
     <name>CSePa_MaskControls</name>
     <message>
         <source>mask_standard_originalblend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Original überblenden</translation>
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Sättigung</translation>
     </message>
     <message>
         <source>mask_standard_colorize_neg</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Sättigung</translation>
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation type="unfinished"></translation>
+        <translation>Farbe wiederherstellen</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>
-        <translation type="unfinished"></translation>
+        <translation>Schärfen</translation>
     </message>
     <message>
         <source>mask_standard_blur</source>
-        <translation type="unfinished"></translation>
+        <translation>Weichzeichnen</translation>
     </message>
     <message>
         <source>mask_standard_details_pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Details</translation>
     </message>
     <message>
         <source>mask_standard_details_neg</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Details</translation>
     </message>
     <message>
         <source>mask_standard_contrast_pos</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr Kontrast</translation>
     </message>
     <message>
         <source>mask_standard_contrast_neg</source>
-        <translation type="unfinished"></translation>
+        <translation>Weniger Kontrast</translation>
     </message>
     <message>
         <source>mask_standard_redeyes</source>
-        <translation type="unfinished"></translation>
+        <translation>Rote Augen</translation>
     </message>
     <message>
         <source>mask_standard_beauty</source>
-        <translation type="unfinished"></translation>
+        <translation>Hautglättung</translation>
     </message>
     <message>
         <source>mask_standard_effectblend</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Effekten überblenden</translation>
     </message>
     <message>
         <source>mask_colorfilter_red</source>

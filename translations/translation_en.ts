@@ -2847,11 +2847,11 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation>Brighten</translation>
+        <translation>Darken</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation>Darken</translation>
+        <translation>Brighten</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
@@ -2863,7 +2863,7 @@ Evens out large differences in brightness, so that repeated tiles show no patter
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation>Hue shift</translation>
+        <translation>Restore colour</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>

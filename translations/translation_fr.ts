@@ -2847,11 +2847,11 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>mask_standard_expose_pos</source>
-        <translation>Éclaircir</translation>
+        <translation>Assombrir</translation>
     </message>
     <message>
         <source>mask_standard_expose_neg</source>
-        <translation>Assombrir</translation>
+        <translation>Éclaircir</translation>
     </message>
     <message>
         <source>mask_standard_colorize_pos</source>
@@ -2863,7 +2863,7 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
     </message>
     <message>
         <source>mask_standard_hueshift</source>
-        <translation>Décalage de teinte</translation>
+        <translation>Restaurer la couleur</translation>
     </message>
     <message>
         <source>mask_standard_sharpen</source>

@@ -2,6 +2,7 @@
 // files that end before their pixels, and the TIFF IPTC block.
 #include "MP_imageguard.h"
 
+#include "CutImageFiles.h"
 #include "TestHome.h"
 
 #include <FreeImage.h>
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
 #include <vector>
 
 namespace {
@@ -226,8 +228,9 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
         FREE_IMAGE_FORMAT fif;
         int flags;
     };
-    for (const Form form : {Form{FIF_JPEG, 90}, Form{FIF_BMP, 0}, Form{FIF_TARGA, 0}, Form{FIF_PPMRAW, 0},
-                            Form{FIF_PGMRAW, 0}, Form{FIF_PBMRAW, 0}}) {
+    for (const Form form : {Form{FIF_JPEG, 90}, Form{FIF_PNG, 0}, Form{FIF_TIFF, 0}, Form{FIF_TIFF, TIFF_NONE},
+                            Form{FIF_BMP, 0}, Form{FIF_TARGA, 0}, Form{FIF_PPMRAW, 0}, Form{FIF_PGMRAW, 0},
+                            Form{FIF_PBMRAW, 0}}) {
         SCOPED_TRACE(FreeImage_GetFormatFromFIF(form.fif));
         const int bpp = form.fif == FIF_PGMRAW ? 8 : (form.fif == FIF_PBMRAW ? 1 : 24);
         FIBITMAP *b = FreeImage_Allocate(64, 48, bpp);
@@ -256,8 +259,103 @@ TEST_F(ImageGuard, FilesThatEndBeforeTheirPixelsAreRecognised)
         }
     }
     // Formats the check does not know are never called incomplete.
-    writeAll(file("x.png"), "\x89PNG");
-    EXPECT_FALSE(MP_imageFileIncomplete(FIF_PNG, file("x.png")));
+    writeAll(file("x.gif"), "GIF89a");
+    EXPECT_FALSE(MP_imageFileIncomplete(FIF_GIF, file("x.gif")));
+}
+
+TEST_F(ImageGuard, ATiffWithItsDirectoryFirstIsIncompleteOnlyWhenAStripIsCut)
+{
+    const auto pattern = [](int x, int y, int c) { return (x * 7 + y * 3 + c * 50) & 0xff; };
+    for (const int rowsPerStrip : {8, 48}) {
+        SCOPED_TRACE(rowsPerStrip);
+        const QByteArray bytes = TestSupport::DirectoryFirstTiff(64, 48, rowsPerStrip, pattern);
+        const QString path = file("first.tif");
+        writeAll(path, bytes);
+        EXPECT_FALSE(MP_imageFileIncomplete(FIF_TIFF, path));
+        for (qsizetype keep : {bytes.size() - 1, bytes.size() / 2, qsizetype(40), qsizetype(4)}) {
+            SCOPED_TRACE(keep);
+            writeAll(path, bytes.left(keep));
+            EXPECT_TRUE(MP_imageFileIncomplete(FIF_TIFF, path));
+        }
+        // Bytes after the last strip are no loss.
+        writeAll(path, bytes + QByteArray(16, '\0'));
+        EXPECT_FALSE(MP_imageFileIncomplete(FIF_TIFF, path));
+    }
+}
+
+TEST_F(ImageGuard, APngCutInsideItsImageDataIsDecodedAsFarAsItGoes)
+{
+    struct Form {
+        FREE_IMAGE_TYPE type;
+        int bpp;
+        int flags;
+        const char *name;
+    };
+    const int w = 96, h = 64;
+    for (const Form form : {Form{FIT_BITMAP, 24, 0, "rgb"}, Form{FIT_BITMAP, 32, 0, "rgba"},
+                            Form{FIT_BITMAP, 8, 0, "grey"}, Form{FIT_RGB16, 48, 0, "rgb16"},
+                            Form{FIT_BITMAP, 24, PNG_INTERLACED, "interlaced"}}) {
+        SCOPED_TRACE(form.name);
+        FIBITMAP *b = form.type == FIT_BITMAP ? FreeImage_Allocate(w, h, form.bpp) : FreeImage_AllocateT(form.type, w, h);
+        ASSERT_NE(b, nullptr);
+        if (form.bpp == 8) {
+            RGBQUAD *palette = FreeImage_GetPalette(b);
+            for (int i = 0; i < 256; ++i)
+                palette[i].rgbRed = palette[i].rgbGreen = palette[i].rgbBlue = BYTE(i);
+        }
+        // Noise: the compressed rows then take about the same room each, so
+        // half the file holds about half the rows.
+        std::mt19937 noise(7);
+        for (int y = 0; y < h; ++y) {
+            BYTE *line = FreeImage_GetScanLine(b, y);
+            for (unsigned i = 0; i < FreeImage_GetLine(b); ++i)
+                line[i] = BYTE(noise() & 0xff);
+        }
+        const QString whole = file("whole.png"), cut = file("cut.png");
+        ASSERT_TRUE(FreeImage_Save(FIF_PNG, b, QFile::encodeName(whole).constData(), form.flags));
+        // What FreeImage makes of the whole file is the reference.
+        FIBITMAP *reference = FreeImage_Load(FIF_PNG, QFile::encodeName(whole).constData(), 0);
+        FreeImage_Unload(b);
+        ASSERT_NE(reference, nullptr);
+        FIBITMAP *rgb = form.type == FIT_RGB16 ? FreeImage_Clone(reference) : FreeImage_ConvertTo24Bits(reference);
+        FreeImage_Unload(reference);
+        const QByteArray bytes = readAll(whole);
+        writeAll(cut, bytes.left(bytes.size() / 2));
+        ASSERT_EQ(FreeImage_Load(FIF_PNG, QFile::encodeName(cut).constData(), 0), nullptr)
+            << "FreeImage refuses the cut file whole";
+        ASSERT_TRUE(MP_imageFileIncomplete(FIF_PNG, cut));
+
+        FIBITMAP *partial = MP_loadIncompletePng(cut);
+        ASSERT_NE(partial, nullptr);
+        EXPECT_EQ(FreeImage_GetImageType(partial), form.type == FIT_RGB16 ? FIT_RGB16 : FIT_BITMAP);
+        EXPECT_EQ(FreeImage_GetBPP(partial), form.type == FIT_RGB16 ? 48u : 24u);
+        ASSERT_EQ(FreeImage_GetWidth(partial), unsigned(w));
+        ASSERT_EQ(FreeImage_GetHeight(partial), unsigned(h));
+        const unsigned lineBytes = w * (form.type == FIT_RGB16 ? 6 : 3);
+        // FreeImage keeps the bottom row first: picture row r is scan line h-1-r.
+        auto row = [h](FIBITMAP *bitmap, int r) { return FreeImage_GetScanLine(bitmap, h - 1 - r); };
+        if (form.flags == 0) {
+            int same = 0;
+            while (same < h && std::equal(row(partial, same), row(partial, same) + lineBytes, row(rgb, same)))
+                ++same;
+            EXPECT_GT(same, h / 4) << "the rows before the cut are the picture's";
+            EXPECT_LT(same, h) << "the rows after the cut are not";
+            for (int r = same; r < h; ++r)
+                EXPECT_TRUE(std::all_of(row(partial, r), row(partial, r) + lineBytes, [](BYTE v) { return v == 0x80; }))
+                    << "row " << r << " is mid-grey";
+        } else {
+            // Interlaced: the first passes cover the whole picture sparsely.
+            int hits = 0;
+            for (int r = 0; r < h; r += 8)
+                hits += std::equal(row(partial, r), row(partial, r) + 3, row(rgb, r));
+            EXPECT_EQ(hits, h / 8) << "the first pass's pixels are the picture's";
+        }
+        FreeImage_Unload(partial);
+        FreeImage_Unload(rgb);
+    }
+    // Less than a header gives nothing.
+    writeAll(file("stub.png"), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 16));
+    EXPECT_EQ(MP_loadIncompletePng(file("stub.png")), nullptr);
 }
 
 // --- TIFF IPTC ----------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 // Files whose header claims more than they hold or than memory allows, long
 // panoramas and thin strips, and files that end early.
+#include "CAlignmentThread.h"
 #include "CExposure.h"
 #include "CExposureDecode.h"
 #include "CExposureEnvironment.h"
@@ -7,6 +8,7 @@
 #include "CImageLoadThread.h"
 #include "MP_imageheader.h"
 #include "MP_limits.h"
+#include "CutImageFiles.h"
 #include "ProgressLog.h"
 #include "TestHome.h"
 
@@ -273,6 +275,59 @@ TEST_F(DecodeBomb, AnIncompleteFileLoadsWithAWarning)
     }
     EXPECT_TRUE(log.lines().contains(QStringLiteral("1/1: cut.jpg: ") + CImageFile::ErrorText(CImageFile::eINCOMPLETE)))
         << log.lines().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(DecodeBomb, CutPngAndTiffFilesLoadWithAWarningThatEveryLoaderNotes)
+{
+    const QByteArray png = readAll(saved(textured(320, 240), FIF_PNG, "whole.png"));
+    const QByteArray tiff = TestSupport::DirectoryFirstTiff(320, 240, 16, [](int x, int y, int c) {
+        return (x * 7 + y * 13 + c * 60) & 0xff;
+    });
+    writeAll(folder + QStringLiteral("/whole.tif"), tiff);
+    const QString cutPng = folder + QStringLiteral("/cut.png"), cutTiff = folder + QStringLiteral("/cut.tif");
+    writeAll(cutPng, png.left(png.size() / 2));
+    writeAll(cutTiff, tiff.left(tiff.size() / 2));
+    TakeIncompleteLoads();
+    for (const QString &name : {QStringLiteral("whole.png"), QStringLiteral("whole.tif"), QStringLiteral("cut.png"),
+                                QStringLiteral("cut.tif")}) {
+        SCOPED_TRACE(name.toStdString());
+        int error = -1;
+        FIBITMAP *b = CImageFile::LoadImageToFiBitmap(folder + QLatin1Char('/') + name, nullptr, &error);
+        ASSERT_NE(b, nullptr) << "the picture opens";
+        EXPECT_EQ(FreeImage_GetWidth(b), 320u);
+        EXPECT_EQ(FreeImage_GetHeight(b), 240u);
+        EXPECT_EQ(error, name.startsWith(QLatin1String("cut")) ? CImageFile::eINCOMPLETE : CImageFile::eOK);
+        FreeImage_Unload(b);
+    }
+    EXPECT_TRUE(TakeIncompleteLoads().isEmpty()) << "the plain call notes nothing";
+
+    // The load threads (with direct reading, as the main window loads) and
+    // the series jobs note each cut file once; whole files are not noted.
+    {
+        CImageLoader loader;
+        loader.SetDirectRGB48(true);
+        for (const QString &path : {cutPng, folder + QStringLiteral("/whole.tif"), cutTiff, cutPng})
+            loader.AddFile(path, true);
+        loader.Run();
+        for (int i = 0; i < 4; ++i) {
+            ASSERT_NE(loader.Bitmaps().value(i), nullptr) << i;
+            FreeImage_Unload(loader.Bitmaps().value(i));
+        }
+    }
+    EXPECT_EQ(TakeIncompleteLoads(), (QStringList{cutPng, cutTiff}));
+    EXPECT_TRUE(TakeIncompleteLoads().isEmpty()) << "taken once";
+    {
+        CAlignmentThreadPool jobs;
+        for (const QString &path : {folder + QStringLiteral("/whole.png"), cutTiff})
+            jobs.AddJob(eJOB_LOAD_BITMAP)->m_strFile = path;
+        jobs.Run();
+        for (CAlignmentThread *job : jobs.Jobs()) {
+            ASSERT_NE(job->m_pBitmap, nullptr);
+            FreeImage_Unload(job->m_pBitmap);
+            job->m_pBitmap = nullptr;
+        }
+    }
+    EXPECT_EQ(TakeIncompleteLoads(), QStringList{cutTiff});
 }
 
 TEST_F(DecodeBomb, CutBinaryPnmFilesLoadWithAWarning)

@@ -211,7 +211,9 @@ TEST_F(ImageFileTest, UnreadableFilesGiveAClearErrorAndChangeNothingOnDisk)
     FreeImage_Unload(source);
     const QByteArray png = readAll(path(QStringLiteral("good.png")));
     const QByteArray jpg = readAll(path(QStringLiteral("good.jpg")));
-    ASSERT_TRUE(writeAll(path(QStringLiteral("half.png")), png.left(png.size() / 2)));
+    // A PNG cut inside its image data opens with the rows it holds (see the
+    // incomplete-file tests); one cut before them has nothing to show.
+    ASSERT_TRUE(writeAll(path(QStringLiteral("head.png")), png.left(40)));
     ASSERT_TRUE(writeAll(path(QStringLiteral("half.jpg")), jpg.left(jpg.size() / 2)));
     ASSERT_TRUE(writeAll(path(QStringLiteral("notes.jpg")), "just some text, no picture\n"));
     ASSERT_TRUE(writeAll(path(QStringLiteral("empty.png")), QByteArray()));
@@ -228,7 +230,7 @@ TEST_F(ImageFileTest, UnreadableFilesGiveAClearErrorAndChangeNothingOnDisk)
         {path(QStringLiteral("folder.png")), CImageFile::eFILE_NOT_FOUND},
         {path(QStringLiteral("../../../../../../../../etc/no-such-picture.png")), CImageFile::eFILE_NOT_FOUND},
         {path(QStringLiteral("notes.jpg")), CImageFile::eNOT_AN_IMAGE},
-        {path(QStringLiteral("half.png")), CImageFile::eDECODE_FAILED},
+        {path(QStringLiteral("head.png")), CImageFile::eDECODE_FAILED},
         {path(QStringLiteral("half.jpg")), CImageFile::eDECODE_FAILED},
         // Empty contents say nothing, so the name's format is tried and fails.
         {path(QStringLiteral("empty.png")), CImageFile::eNOT_AN_IMAGE},
