@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -301,18 +302,44 @@ bool CleanUpInterruptedSave(const QString &filePath, const QString &dataFolder)
     auto report = [](const char *what, const QString &path) {
         std::printf("ProjectFolders::CleanUpInterruptedSave() -> %s %s\n", what, qPrintable(path));
     };
-    QFileInfoList stagedFiles;
+    QFileInfoList stagedFiles, stagingLocks;
     if (!QFileInfo(file).fileName().isEmpty()) {
         const QRegularExpression staging = leftoverPattern(QFileInfo(file).fileName(), "staging");
-        for (const QFileInfo &entry : entriesBeside(file))
-            if (!entry.isSymLink() && entry.isFile() && staging.match(entry.fileName()).hasMatch())
+        // The settings library writes a staging file under a lock file of the
+        // same name with ".lock" added; a killed save leaves it behind.
+        const QRegularExpression lock(staging.pattern().chopped(1) + QStringLiteral("\\.lock$"));
+        for (const QFileInfo &entry : entriesBeside(file)) {
+            if (entry.isSymLink() || !entry.isFile())
+                continue;
+            if (staging.match(entry.fileName()).hasMatch())
                 stagedFiles.append(entry);
+            else if (lock.match(entry.fileName()).hasMatch())
+                stagingLocks.append(entry);
+        }
     }
     auto removeStagedFiles = [&] {
         for (const QFileInfo &entry : std::as_const(stagedFiles)) {
             const bool removed = QFile::remove(entry.absoluteFilePath());
             ok = ok && removed;
             report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+        }
+        // A lock goes only when its owner no longer runs: taking it over
+        // removes a stale one, and unlocking removes the file. The lock of a
+        // save that another running instance is making stays.
+        for (const QFileInfo &entry : std::as_const(stagingLocks)) {
+            QLockFile lock(entry.absoluteFilePath());
+            lock.setStaleLockTime(0); // stale by its owner's end alone, never by age
+            if (lock.tryLock(0)) {
+                lock.unlock();
+                const bool removed = !QFileInfo::exists(entry.absoluteFilePath());
+                ok = ok && removed;
+                report(removed ? "removed" : "cannot remove", entry.absoluteFilePath());
+            } else if (lock.error() == QLockFile::LockFailedError) {
+                report("kept (held by a running program)", entry.absoluteFilePath());
+            } else {
+                ok = false;
+                report("cannot remove", entry.absoluteFilePath());
+            }
         }
     };
     if (folder.isEmpty() || QFileInfo(folder).fileName().isEmpty()) {

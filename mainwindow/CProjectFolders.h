@@ -86,10 +86,11 @@ private:
 // What a save that never ended (the program stopped half-way) left beside
 // the project: staging files named after the project file, staging folders
 // and folders set aside named after its data folder, each with the writer's
-// six-character suffix. Nothing else is touched. While the data folder is
-// missing, the newest folder set aside holds the project's only copy of its
-// data (the stop fell between the two renames of a commit): it is renamed
-// back first. When the stop fell after the data folder's rename and before
+// six-character suffix, and the settings library's lock files of those
+// staging files that no running program holds. Nothing else is touched.
+// While the data folder is missing, the newest folder set aside holds the
+// project's only copy of its data (the stop fell between the two renames of
+// a commit): it is renamed back first. When the stop fell after the data folder's rename and before
 // the file's, the new data stand beside the old file: as a failed commit
 // does, the old data come back in their place. The other leftovers are
 // removed. Every step is printed.

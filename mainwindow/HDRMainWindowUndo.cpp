@@ -27,6 +27,7 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QIcon>
 #include <QSettings>
 #include <QTime>
@@ -174,6 +175,18 @@ bool HDRMainWindow::saveUndoLevel()
     const QString levelFolder = RestorePoints::LevelFolder(m_strUserDataFolder, level);
     // A folder of this number is left over from before the last reset.
     removeDir(levelFolder);
+    // A link in its place is none of ours: removeDir leaves it, and a level
+    // written there would land in the link's target. Such a level cannot be
+    // written, as a project whose data folder is a link.
+    if (QFileInfo(levelFolder).isSymLink()) {
+        MP_UI_SetSaveUndoWithProject(withLevels);
+        HDRProgressThread progress(1, 0);
+        ProgressAddStep(9, 0);
+        ProgressSetTitle(QCoreApplication::translate("ProgressWindowTitle", "Projekt speichern"));
+        undoSay(QStringLiteral("HDRMainWindow::saveUndoLevel() -> the level folder is a link: ") + levelFolder);
+        reportProjectFileError(levelFolder + QStringLiteral("/undo") + projectExtension());
+        return false;
+    }
     setUndoLevel(level);
     m_iChangeCounter = 2;
     m_bIsActualProjectUndo = true;

@@ -28,8 +28,13 @@ bool writeWholeFile(const QString &path, const QByteArray &bytes, QString *error
         return fail(error, path, file.errorString());
     // flush() hands the buffered bytes to the system, where a full disk or a
     // size limit shows; fsync() catches what the file system reports later.
+    errno = 0;
     if (file.write(bytes) != bytes.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        const QString why = file.errorString();
+        // A write that stopped part of the way leaves Qt without a reason of
+        // its own ("Unknown error"); the system's is in errno from the
+        // write() that failed.
+        const int code = errno;
+        const QString why = code != 0 ? QString::fromLocal8Bit(std::strerror(code)) : file.errorString();
         file.cancelWriting(); // the destructor removes the temporary file
         return fail(error, path, why);
     }

@@ -346,8 +346,14 @@ int Startup::COpenCLCheck::Finish(int timeoutMs)
         return m_iOutcome;
     m_bFinished = true;
     m_iOutcome = -1;
-    const bool started = m_pProcess->waitForStarted(timeoutMs);
-    bool finished = started && m_pProcess->waitForFinished(timeoutMs);
+    // An event pass of the start-up may have seen the probe start and end
+    // already; waitForStarted() and waitForFinished() answer false for a
+    // program that no longer runs, so a probe that has ended is read as it is.
+    const auto hasEnded = [this] {
+        return m_pProcess->state() == QProcess::NotRunning && m_pProcess->error() != QProcess::FailedToStart;
+    };
+    const bool started = hasEnded() || m_pProcess->waitForStarted(timeoutMs);
+    const bool finished = started && (hasEnded() || m_pProcess->waitForFinished(timeoutMs));
     if (started && !finished) {
         m_pProcess->kill();
         m_pProcess->waitForFinished(1000);

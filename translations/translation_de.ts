@@ -17474,6 +17474,10 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
+        <source>Projekt speichern</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
         <source>Textur erzeugen</source>
         <translation type="unfinished"></translation>
     </message>

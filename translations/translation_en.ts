@@ -17566,6 +17566,10 @@ Evens out large differences in brightness, so that repeated tiles show no patter
         <translation>Cleaning up undo data</translation>
     </message>
     <message>
+        <source>Projekt speichern</source>
+        <translation>Saving project</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Loading</translation>
     </message>

@@ -17566,6 +17566,10 @@ Atténue les grandes différences de luminosité, afin que les répétitions ne 
         <translation>Nettoyage des données d&apos;annulation</translation>
     </message>
     <message>
+        <source>Projekt speichern</source>
+        <translation>Enregistrement du projet</translation>
+    </message>
+    <message>
         <source>Ladevorgang</source>
         <translation>Chargement</translation>
     </message>

@@ -1,10 +1,13 @@
 // Folder trees and the atomic writer on their own.
 #include "CProjectFolders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -225,6 +228,26 @@ void interruptedSave(const QString &file, const QString &data, const char *stopA
     ProjectFolders::SetRenameProbe({});
 }
 
+// What the settings library leaves beside a staging file when the program is
+// killed while it writes: a lock file whose owner no longer runs. It is made
+// the library's way and then given the number of a process that has ended.
+void plantStaleLock(const QString &path)
+{
+    QProcess ended;
+    ended.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exit 0")});
+    ASSERT_TRUE(ended.waitForStarted());
+    const qint64 pid = ended.processId();
+    ASSERT_TRUE(ended.waitForFinished());
+    QByteArray content;
+    {
+        QLockFile lock(path + QStringLiteral(".model"));
+        ASSERT_TRUE(lock.tryLock(0));
+        content = get(path + QStringLiteral(".model"));
+    }
+    ASSERT_TRUE(content.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+    put(path, QByteArray::number(pid) + content.mid(content.indexOf('\n')));
+}
+
 QStringList leftovers(const QString &folder)
 {
     return QDir(folder).entryList({QStringLiteral("*.staging-*"), QStringLiteral("*.old-*")},
@@ -256,6 +279,13 @@ TEST(ProjectFolders, AnInterruptedSaveIsCleanedUpAndSetAsideDataComesBack)
         for (const QString &name : own)
             put(dir.path() + QLatin1Char('/') + name + QStringLiteral("/x"), "mine");
         interruptedSave(file, data, c.stopAt);
+        // The staging file's lock of the killed save goes; the lock of a save
+        // that another running instance is making stays.
+        const QString staleLock = dir.path() + QStringLiteral("/p.verdaneProject.staging-Ab12Cd.lock");
+        plantStaleLock(staleLock);
+        const QString heldName = QStringLiteral("p.verdaneProject.staging-Other1.lock");
+        QLockFile held(dir.path() + QLatin1Char('/') + heldName);
+        ASSERT_TRUE(held.tryLock(0));
         EXPECT_FALSE(leftovers(dir.path()).isEmpty());
         if (c.stopAt && qstrcmp(c.stopAt, "folder-in") == 0) {
             EXPECT_FALSE(QFileInfo::exists(data)) << "the stop fell between the renames";
@@ -264,8 +294,9 @@ TEST(ProjectFolders, AnInterruptedSaveIsCleanedUpAndSetAsideDataComesBack)
         EXPECT_TRUE(ProjectFolders::CleanUpInterruptedSave(file, data));
         EXPECT_EQ(get(file), "old file");
         EXPECT_EQ(get(data + QStringLiteral("/side.dat")), c.dataAfter);
+        EXPECT_FALSE(QFileInfo::exists(staleLock));
         QStringList expected = own;
-        expected << QStringLiteral("p.verdanedata") << QStringLiteral("p.verdaneProject");
+        expected << QStringLiteral("p.verdanedata") << QStringLiteral("p.verdaneProject") << heldName;
         QStringList found = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         expected.sort();
         found.sort();

@@ -358,6 +358,49 @@ TEST_F(RestorePointTest, LinkedLevelsAreNeitherOpenedNorSaved)
     QFile::remove(level(1));
 }
 
+// A restore level of the user folder that is a link (planted there, or left
+// by another program) is a level that cannot be written: nothing is written
+// through it, the link stays, the level is not counted and the user gets the
+// project-file error.
+TEST_F(RestorePointTest, ALevelThatIsALinkIsNotWrittenThrough)
+{
+    HDRMainWindow &w = window();
+    CFakeTimeline timeline;
+    w.setRestorePointTimeline(&timeline);
+    loadSeries(w);
+    ASSERT_TRUE(w.saveUndoLevel());
+    ASSERT_TRUE(w.saveUndoLevel());
+    ASSERT_EQ(w.undoLevel(), 1);
+    const QString project = w.m_strProjectPath;
+    const QString outside = m_work.path() + QStringLiteral("/outside");
+    for (const bool targetExists : {true, false}) {
+        SCOPED_TRACE(targetExists ? "link to a folder" : "link to nothing");
+        ProjectFolders::RemoveDir(outside);
+        if (targetExists) {
+            ASSERT_TRUE(QDir().mkpath(outside));
+            writeFile(outside + QStringLiteral("/mine.txt"), "mine");
+        }
+        ASSERT_TRUE(QFile::link(outside, level(2)));
+        const auto before = snapshot(m_work.path());
+
+        EXPECT_FALSE(w.saveUndoLevel());
+        EXPECT_TRUE(w.lastProjectError().startsWith(QStringLiteral("Dateifehler: ") + level(2)))
+            << w.lastProjectError().toStdString();
+        EXPECT_EQ(snapshot(m_work.path()), before);
+        EXPECT_EQ(QFileInfo::exists(outside), targetExists);
+        EXPECT_TRUE(QFileInfo(level(2)).isSymLink());
+        EXPECT_EQ(w.undoLevel(), 1);
+        EXPECT_EQ(timeline.entryCount(), 2);
+        EXPECT_EQ(w.m_strProjectPath, project);
+        ASSERT_TRUE(QFile::remove(level(2)));
+    }
+    // Without the link the next level is written as usual.
+    EXPECT_TRUE(w.saveUndoLevel());
+    EXPECT_EQ(w.undoLevel(), 2);
+    EXPECT_TRUE(QFileInfo(level(2) + QStringLiteral("/undo.verdaneProject")).isFile());
+    EXPECT_FALSE(QFileInfo(level(2)).isSymLink());
+}
+
 // ---- history ------------------------------------------------------------------------------
 
 class CFakeHistoryView : public IHistoryView

@@ -7,6 +7,9 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 QByteArray bytesOf(const QString &path)
@@ -31,7 +34,7 @@ TEST(WholeFileWrite, ReplacesTheFileAndLeavesNoTemporaryFile)
 }
 
 // A disk that fills up while writing: small files fail only when Qt's buffer
-// is flushed, large ones at once. Either way the old file stays byte for byte.
+// is flushed, large ones at once, and some after part of the bytes went out. Either way the old file stays byte for byte.
 TEST(WholeFileWrite, AFullDiskKeepsTheOldFileAndReportsTheFailure)
 {
     QTemporaryDir dir(TestSupport::testHome() + "/whole-XXXXXX");
@@ -52,7 +55,9 @@ TEST(WholeFileWrite, AFullDiskKeepsTheOldFileAndReportsTheFailure)
             ok = Platform::writeWholeFile(path, QByteArray(c.size, 'n'), &error);
         }
         EXPECT_FALSE(ok);
-        EXPECT_TRUE(error.startsWith(path + ": ")) << error.toStdString();
+        // The system's own reason, as for a full disk ("No space left on
+        // device"), also when the write stopped short of the end.
+        EXPECT_EQ(error.toStdString(), (path + ": " + QString::fromLocal8Bit(std::strerror(EFBIG))).toStdString());
         EXPECT_EQ(bytesOf(path), old);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"preset.ini"});
     }

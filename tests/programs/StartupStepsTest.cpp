@@ -1,5 +1,6 @@
 #include "StartupSteps.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -216,6 +217,41 @@ TEST(OpenCLProbe, RunsBesideTheStartAndItsLinesComeWhereItsOutcomeIsTaken)
     timer.restart();
     EXPECT_EQ(hanging.Finish(300), -1);
     EXPECT_LT(timer.elapsed(), 5000);
+}
+
+// The start-up runs event passes while the probe works (the splash screen's
+// message, the main window's construction): a probe that has ended by then
+// still gives its own exit code, at once or a little later.
+TEST(OpenCLProbe, AProbeThatEndedDuringEventPassesGivesItsExitCode)
+{
+    QTemporaryDir dir;
+    const struct {
+        const char *script;
+        int code;
+    } cases[] = {
+        {"#!/bin/sh\nexit 0\n", 0},
+        {"#!/bin/sh\nexit 1\n", 1},
+        {"#!/bin/sh\nsleep 0.02\nexit 0\n", 0},
+        {"#!/bin/sh\nsleep 0.02\nexit 1\n", 1},
+    };
+    int n = 0;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.script);
+        const QString probe = dir.filePath(QStringLiteral("probe%1").arg(n++));
+        makeFile(probe, c.script, true);
+        Startup::COpenCLCheck check(probe);
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 300) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(5);
+        }
+        testing::internal::CaptureStdout();
+        const int outcome = check.Finish(10000);
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(outcome, c.code);
+        EXPECT_EQ(out.find("could not be started"), std::string::npos) << out;
+    }
 }
 
 TEST(InstallerCall, MapsOnlyTheThreeLanguageArguments)

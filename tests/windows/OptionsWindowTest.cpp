@@ -371,6 +371,58 @@ TEST_F(OptionsWindow, GarbageAndForeignKeysAreReplacedByACompleteFile)
     EXPECT_TRUE(m_pWindow->m_pBatchRecsursiveCheckBox->isChecked());
 }
 
+// A damaged file that the settings library cannot parse is replaced by a
+// complete one without a word: the read's error says nothing about the write.
+// The damage sits where the reader of the controls never looks, so that the
+// library meets it only while writing. A write that really fails still says
+// so and leaves the damaged file as it was.
+TEST_F(OptionsWindow, ADamagedFileIsReplacedSilentlyUnlessTheWriteFails)
+{
+    const QByteArray cases[] = {QByteArrayLiteral("\0\n[paths]\nprojects=/p\n"),
+                                QByteArrayLiteral("[foreign]\n\xff\xfe\n"), QByteArrayLiteral("[a]]\nx=1\n\0\n")};
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full disk" : "room enough");
+        for (const QByteArray &text : cases) {
+            SCOPED_TRACE(text.toHex().toStdString());
+            writeFile(text);
+            m_Messages.clear();
+            recordBoxes();
+            if (full) {
+                TestSupport::FileSizeLimit limit(64);
+                ASSERT_TRUE(limit.active());
+                start();
+            } else {
+                testing::internal::CaptureStdout();
+                start();
+                const std::string out = testing::internal::GetCapturedStdout();
+                EXPECT_EQ(out.find("could not be written"), std::string::npos) << out;
+            }
+            QFile file(HDROptionsWindow::optionsFilePath());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray after = file.readAll();
+            file.close();
+            if (full) {
+                EXPECT_EQ(m_Messages, QStringList{QStringLiteral("Dateifehler: ") + HDROptionsWindow::optionsFilePath()
+                                                  + QStringLiteral(" konnte nicht erstellt werden")});
+                EXPECT_TRUE(m_pWindow->m_pApplyButton->isEnabled());
+                EXPECT_EQ(after, text);
+            } else {
+                EXPECT_EQ(m_Messages, QStringList());
+                EXPECT_FALSE(m_pWindow->m_pApplyButton->isEnabled());
+                QSettings s(HDROptionsWindow::optionsFilePath(), QSettings::IniFormat);
+                QStringList expected = allKeys();
+                QStringList actual = s.allKeys();
+                expected.sort();
+                actual.sort();
+                EXPECT_EQ(actual, expected);
+            }
+            EXPECT_EQ(QDir(CApplicationSettings::UserDataFolder()).entryList({QStringLiteral("options.ini*")},
+                                                                              QDir::Files | QDir::Hidden),
+                      QStringList{QStringLiteral("options.ini")});
+        }
+    }
+}
+
 TEST_F(OptionsWindow, GettersOfFoldersAndRestorePoints)
 {
     HDROptionsWindow *w = start();

@@ -3,6 +3,8 @@
 #include "HDROptionsWindow.h"
 #include "HDROptionsWindowKit.h"
 
+#include <cstdio>
+
 using namespace options_window;
 
 // --- values ---------------------------------------------------------------------------------
@@ -259,24 +261,48 @@ void HDROptionsWindow::applyClicked()
 {
     m_bApplied = true;
     QDir().mkpath(CApplicationSettings::UserDataFolder());
-    QSettings s(optionsFilePath(), QSettings::IniFormat);
+    const QString path = optionsFilePath();
     // While OpenCL is unavailable the box says nothing about the user's
     // choice; the stored choice is kept for a start on which it is available.
-    const QVariant storedOpenCL = s.value(QStringLiteral("OpenCL/activated"), int(Qt::Checked));
-    s.clear();
-    writeSettings(s);
-    if (m_pOpenCLCheckBox->isEnabled())
-        s.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
-    else
-        s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
-    s.sync();
-    if (s.status() != QSettings::NoError) {
+    QVariant storedOpenCL;
+    bool damaged = false;
+    {
+        QSettings stored(path, QSettings::IniFormat);
+        storedOpenCL = stored.value(QStringLiteral("OpenCL/activated"), int(Qt::Checked));
+        stored.allKeys(); // parses every section: damage anywhere shows here
+        damaged = stored.status() == QSettings::FormatError;
+    }
+    // The settings library keeps the first error it met, so a file it could
+    // not parse would make even a good write look failed. A damaged file is
+    // set aside for the write: then the status speaks of the write alone, and
+    // the damaged file comes back when the write fails.
+    const QString aside = path + QStringLiteral(".damaged");
+    const bool setAside = damaged && std::rename(QFile::encodeName(path).constData(),
+                                                 QFile::encodeName(aside).constData()) == 0;
+    bool written = false;
+    {
+        QSettings s(path, QSettings::IniFormat);
+        s.clear();
+        writeSettings(s);
+        if (m_pOpenCLCheckBox->isEnabled())
+            s.setValue(QStringLiteral("OpenCL/activated"), int(m_pOpenCLCheckBox->checkState()));
+        else
+            s.setValue(QStringLiteral("OpenCL/activated"), storedOpenCL.toInt() ? int(Qt::Checked) : int(Qt::Unchecked));
+        s.sync();
+        written = s.status() == QSettings::NoError;
+    }
+    if (setAside) {
+        if (written)
+            QFile::remove(aside);
+        else
+            std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(path).constData());
+    }
+    if (!written) {
         // The old file is still there, but it does not hold what the user
         // sees: say so, and leave Apply enabled for another try.
-        GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + optionsFilePath()
+        GUI::WriteDiagnosticLine(QStringLiteral("HDROptionsWindow::applyClicked() -> ") + path
                                  + QStringLiteral(" could not be written"));
-        warn(tr("Dateifehler:") + QLatin1Char(' ') + optionsFilePath() + QLatin1Char(' ')
-             + tr("konnte nicht erstellt werden"));
+        warn(tr("Dateifehler:") + QLatin1Char(' ') + path + QLatin1Char(' ') + tr("konnte nicht erstellt werden"));
         m_pApplyButton->setEnabled(true);
         return;
     }
