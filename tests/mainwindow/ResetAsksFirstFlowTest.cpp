@@ -176,6 +176,8 @@ TEST_F(ResetAsksFirstTest, CancelLeavesTheWindowAsItWasAndYesSavesTheWorkAsItIs)
     w.loadImage(first, true);
     ASSERT_NE(w.m_pExposureSeries, nullptr);
     w.setProjectModified(true);
+    w.editWeightMaps(); // painting the weight maps
+    ASSERT_EQ(MP_UI_GetExposureEditMode(), 1);
     w.showFullscreenAct->trigger();
     ASSERT_TRUE(w.showFullscreenAct->isChecked());
     CCropWindow *crop = cropWindow(w);
