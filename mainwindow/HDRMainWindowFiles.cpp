@@ -36,7 +36,9 @@
 #include <QCheckBox>
 #include <QDockWidget>
 #include <QDragEnterEvent>
+#include <QDir>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -56,6 +58,24 @@ HDRMainWindow::OpenFilesDialog g_openFilesDialog;
 HDRMainWindow::SaveFileDialog g_saveFileDialog;
 
 void filesSay(const QString &line) { GUI::WriteDiagnosticLine(line); }
+
+// The folder the result dialog starts in when the options name no results
+// folder: the remembered one while it still exists, else the picture's own
+// folder, else the home folder; never the root nor the folder the program
+// runs in, where a user pressing Return would not look for the file.
+QString resultDialogFolder(const QString &remembered, const QString &picturePath)
+{
+    const auto usable = [](const QString &folder) {
+        const QFileInfo info(folder);
+        return !folder.isEmpty() && info.isAbsolute() && info.isDir() && !QDir(folder).isRoot();
+    };
+    if (usable(remembered))
+        return remembered;
+    const QString pictureFolder = picturePath.isEmpty() ? QString() : QFileInfo(picturePath).absolutePath();
+    if (usable(pictureFolder))
+        return pictureFolder;
+    return QDir::homePath();
+}
 
 QStringList runOpenDialog(QWidget *parent, const QString &caption, const QString &folder, const QString &filter,
                           QString *selectedFilter, bool multiple)
@@ -533,8 +553,11 @@ bool HDRMainWindow::saveResultImage(const QString &givenPath, bool sendTo)
         }
         QString filter = PreselectedSaveFilter(lastFormat);
         const QString resultsFolder = g_pOptionsWindow ? g_pOptionsWindow->resultsFolderPath() : QString();
-        const QString startPath = SaveDialogStartPath(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
-                                                      resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
+        const CExposure *picture = m_pExposureSeries->Master();
+        const QString folder = resultDialogFolder(fetchLastDialogPath(QStringLiteral("lastDialogPath")),
+                                                  picture ? picture->GetFilePath() : QString());
+        const QString startPath =
+            SaveDialogStartPath(folder, resultsFolder, m_pExposureSeries->GetDefaultSaveName(30));
         path = WithSuffixOfFilter(
             runSaveDialog(this, tr("Ergebnisbild speichern"), startPath, SaveImageFilterList(), &filter), filter);
         if (ShouldRememberSaveDialogFolder(path, resultsFolder, sendTo))

@@ -32,6 +32,7 @@
 #include "views/HDRAlgorithmBrowser.h"
 #include "sequence/CSequencePlayer.h"
 #include "benchmark/HDRBenchmarkWindow.h"
+#include "crop/CCropWindow.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -330,6 +331,16 @@ bool HDRMainWindow::resetProject()
                     qPrintable(dashes));
     double stamp = MP_getTimeStamp();
 
+    // The unsaved-changes question comes before anything changes: "Ja"
+    // saves the work as it is (with its clip, its crop, its open tools) and
+    // "Abbrechen" leaves the window exactly as it was.
+    if (m_pExposureSeries && MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled()
+        && askSaveProject() == -1) {
+        if (verbose)
+            std::printf("%s\n", qPrintable(dashes));
+        return false;
+    }
+
     // 1. Side windows go; the full-screen mode ends. A shown variant browser
     // tells its caller that the reset closed it.
     if (auto *browser = qobject_cast<HDRAlgorithmBrowser *>(m_pAlgorithmBrowser); browser && browser->isVisible())
@@ -343,13 +354,17 @@ bool HDRMainWindow::resetProject()
                             m_pSelectivePainter, m_pCropWindow, m_pStencilPainter, m_pGeometryPainter})
         if (window && window->isVisible())
             window->close();
+    // The crop window goes with its scale-and-save dialog; its record is
+    // cleared below, once the picture it was set for is gone.
+    if (auto *crop = qobject_cast<CCropWindow *>(m_pCropWindow))
+        crop->CloseAll();
     if (showFullscreenAct && showFullscreenAct->isChecked())
         showFullscreenAct->trigger();
-    resetCropWindow(true);
     resetStep(verbose, stamp, "CloseControlled()");
 
     // 2.
     if (!m_pExposureSeries) {
+        resetCropWindow(false);
         if (verbose)
             std::printf("%s\n", qPrintable(dashes));
         return true;
@@ -367,13 +382,6 @@ bool HDRMainWindow::resetProject()
     if (operatorDock)
         operatorDock->SetDeGhostValuesFromRAWDevelopment();
     resetStep(verbose, stamp, "SetDeGhostValuesFromRAWDevelopment()");
-
-    // 5. The unsaved-changes question; cancelled or failed saving keeps everything.
-    if (MP_UI_GetAskSaveProject() != 0 && saveProjectAct->isEnabled() && askSaveProject() == -1) {
-        if (verbose)
-            std::printf("%s\n", qPrintable(dashes));
-        return false;
-    }
 
     // 6.-7. The tiles' pictures stop before the image they show goes away.
     if (postProcessingAct && postProcessingAct->isChecked() && g_pPresetsDock)
@@ -397,6 +405,9 @@ bool HDRMainWindow::resetProject()
     resetStep(verbose, stamp, "ClearAllSelectedExposureDockStates()");
     setExposureSeries(nullptr);
     resetStep(verbose, stamp, "SAFE_DELETE(m_pExposureSeries)");
+    // The crop starts afresh once the old picture is gone, so that nothing
+    // of its shape is taken over by the next one.
+    resetCropWindow(false);
 
     // 11.-12.
     editExposureLatitude();

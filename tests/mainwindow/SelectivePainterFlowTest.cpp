@@ -7,6 +7,7 @@
 #include "PaintSpy.h"
 #include "GUISlider.h"
 #include "HDRCollapsible.h"
+#include "HDRDialogBases.h"
 #include "painter/CSePa_MaskSlots.h"
 #include "painter/CSePa_Radar.h"
 #include "painter/CSePa_SideControls.h"

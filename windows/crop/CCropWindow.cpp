@@ -239,6 +239,12 @@ void CCropWindow::Reset(bool resetData, bool creation)
         ratio.m_fImageX = 1.0f;
         ratio.m_fImageY = float(h) / float(w);
     }
+    // "Image aspect" means the shape of the picture shown now: a record set
+    // while another picture was shown must not crop this one to that shape.
+    if (ratio.m_eRatio == CAspectRatio::eRATIO_IMAGE) {
+        ratio.SetPreset(CAspectRatio::eRATIO_IMAGE);
+        m_sCropData.m_fAspect = ratio.m_fCustomA / ratio.m_fCustomB;
+    }
     const int smallest = 24 * m_iHandleSize + 8;
     Region()->m_bCropPossible = w >= smallest && h >= smallest;
     if (m_pTopControls)

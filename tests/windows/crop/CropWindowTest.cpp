@@ -241,6 +241,32 @@ TEST_F(CropWindow, KeysMoveByOneFiveAndTenViewPixels)
     });
 }
 
+// The record is reset while one picture is shown and the window then opens
+// on a picture of another shape (the next picture of a session): "image
+// aspect" is the shape of the picture it opens on, and accepting without a
+// drawn crop keeps the whole picture.
+TEST_F(CropWindow, ImageAspectIsTheShapeOfThePictureTheWindowOpensOn)
+{
+    const struct {
+        QSize before, now;
+    } table[] = {{QSize(900, 600), QSize(800, 500)}, {QSize(800, 500), QSize(1200, 800)},
+                 {QSize(800, 600), QSize(400, 600)}, {QSize(600, 600), QSize(800, 450)}};
+    for (const auto &c : table) {
+        host.setImage(c.before.width(), c.before.height());
+        window->Reset(true, false);
+        host.setImage(c.now.width(), c.now.height());
+        const SCropWindowResult result = run(CCropWindow::eMODE_RESULT, [&] {
+            EXPECT_EQ(window->Data().m_AspectRatio.m_eRatio, CAspectRatio::eRATIO_IMAGE);
+            window->BottomControls()->SaveButton()->click();
+        });
+        ASSERT_EQ(result.m_eResult, 0);
+        EXPECT_FLOAT_EQ(result.m_sData.m_fAspect, float(c.now.width()) / float(c.now.height()));
+        int w = 0, h = 0;
+        CalcCropRect(result.m_sData, c.now.width(), c.now.height(), nullptr, nullptr, nullptr, nullptr, &w, &h);
+        EXPECT_EQ(QSize(w, h), c.now) << "after " << c.before.width() << " x " << c.before.height();
+    }
+}
+
 TEST_F(CropWindow, StatusShowsTheCropSizeAndMegapixels)
 {
     const struct {
