@@ -8,7 +8,9 @@
 #include "HDRTextureSelector.h"
 #include "postprocessing/CPPOperatorDefinitions.h"
 
+#include <QComboBox>
 #include <QDomDocument>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QPushButton>
 #include <QStackedWidget>

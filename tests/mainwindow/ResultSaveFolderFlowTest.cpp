@@ -5,6 +5,7 @@
 
 #include "CExposureSeries.h"
 #include "ProgressService.h"
+#include "export/CSaveFormats.h"
 #include "options/HDROptionsWindow.h"
 
 #include <FreeImage.h>
