@@ -712,7 +712,9 @@ Symmetrie: blendet das Bild zu den Rändern hin mit seinem Spiegelbild über.</t
     </message>
     <message>
         <source>Kantenngleich Kein</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Kein Kantenangleich: das Bild wird nur skaliert.</translation>
     </message>
     <message>
         <source>StencilCopy</source>
@@ -1013,7 +1015,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CGeometryPainter</name>
     <message>
         <source>Geometry Painter</source>
-        <translation type="unfinished"></translation>
+        <translation>Geometrie-Painter</translation>
     </message>
     <message>
         <source>Alle Geometrien löschen</source>
@@ -3416,19 +3418,19 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSePa_SubTypeMenu</name>
     <message>
         <source>Position Anfang</source>
-        <translation type="unfinished"></translation>
+        <translation>An den Anfang</translation>
     </message>
     <message>
         <source>Position Hoch</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Position Runter</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>Position Ende</source>
-        <translation type="unfinished"></translation>
+        <translation>Ans Ende</translation>
     </message>
     <message>
         <source>Umbenennen</source>
@@ -3557,7 +3559,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>CSequencePlayer</name>
     <message>
         <source>Sequence Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sequenz-Player</translation>
     </message>
     <message>
         <source>tooltip Sequence Player Window Mode PingPong</source>
@@ -3624,7 +3626,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Stencil Parameter</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrektureinstellungen</translation>
     </message>
     <message>
         <source>StencilQualityFast</source>
@@ -4721,7 +4723,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Batchbutton Beenden</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Browser beenden</source>
@@ -4884,7 +4886,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Benchmark Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip BenchnarkWindow verlassen</source>
@@ -5120,7 +5122,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRHistoryView</name>
     <message>
         <source>History Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlaufsbetrachter</translation>
     </message>
     <message>
         <source>Tooltip Historyview Suchfilter</source>
@@ -5164,7 +5166,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>History Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Historyview verlassen</source>
@@ -5797,7 +5799,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Addon Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Information</translation>
     </message>
     <message>
         <source>Addon entfernen</source>
@@ -6093,7 +6095,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter</translation>
     </message>
     <message>
         <source>Compare Window</source>
@@ -6129,7 +6131,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Neutral Homepage</source>
-        <translation type="unfinished"></translation>
+        <translation>Homepage</translation>
     </message>
     <message>
         <source>Statistik</source>
@@ -6177,7 +6179,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Addon Informationen</source>
-        <translation type="unfinished"></translation>
+        <translation>Add-on-Informationen</translation>
     </message>
     <message>
         <source>Timeline Window</source>
@@ -7969,7 +7971,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRPanoramaView</name>
     <message>
         <source>Panorama Viewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Panoramabetrachter</translation>
     </message>
     <message>
         <source>Panorama Reset</source>
@@ -7997,7 +7999,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Panorama Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip Panoramaview verlassen</source>
@@ -8182,23 +8184,23 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     <name>HDRPostProcessingDockWidget</name>
     <message>
         <source>Blendmode Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Blendmode Aufhellen</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufhellen</translation>
     </message>
     <message>
         <source>Blendmode Abdunkeln</source>
-        <translation type="unfinished"></translation>
+        <translation>Abdunkeln</translation>
     </message>
     <message>
         <source>Blendmode Durchschnitt</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Blendmode Addieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Addieren</translation>
     </message>
     <message>
         <source>Blendmode begrenzt Addieren</source>
@@ -8210,7 +8212,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Multiplizieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Multiplizieren</translation>
     </message>
     <message>
         <source>Blendmode Länge</source>
@@ -8222,11 +8224,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Kubisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Kubisch</translation>
     </message>
     <message>
         <source>Blendmode Euklidisch</source>
-        <translation type="unfinished"></translation>
+        <translation>Euklidisch</translation>
     </message>
     <message>
         <source>Blendmode Überblenden</source>
@@ -8234,15 +8236,15 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Differenz</source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz</translation>
     </message>
     <message>
         <source>Blendmode Negation</source>
-        <translation type="unfinished"></translation>
+        <translation>Negation</translation>
     </message>
     <message>
         <source>Blendmode Ausschluss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschluss</translation>
     </message>
     <message>
         <source>Blendmode Invers Addieren</source>
@@ -8270,7 +8272,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Lichtpunkt</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtpunkt</translation>
     </message>
     <message>
         <source>Blendmode Farbig abwedeln</source>
@@ -8290,11 +8292,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Reflektieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflektieren</translation>
     </message>
     <message>
         <source>Blendmode Leuchten</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Blendmode Farbe expandieren</source>
@@ -8314,11 +8316,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Phoenix</source>
-        <translation type="unfinished"></translation>
+        <translation>Phoenix</translation>
     </message>
     <message>
         <source>Blendmode Division</source>
-        <translation type="unfinished"></translation>
+        <translation>Division</translation>
     </message>
     <message>
         <source>Blendmode tiefe Schatten</source>
@@ -8350,7 +8352,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Rotkanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotkanal</translation>
     </message>
     <message>
         <source>Blendmode Grünkanal</source>
@@ -8358,7 +8360,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Blendmode Blaukanal</source>
-        <translation type="unfinished"></translation>
+        <translation>Blaukanal</translation>
     </message>
     <message>
         <source>Blendmode kein Rotkanal</source>
@@ -8862,7 +8864,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>LUT Title</source>
-        <translation type="unfinished"></translation>
+        <translation>LUT-Werkstatt</translation>
     </message>
     <message>
         <source>tooltip LUT Area</source>
@@ -10744,11 +10746,11 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>RAW tooltip Ausrichtung MTBsize</source>
-        <translation type="unfinished"></translation>
+        <translation>Blockgröße der Ausrichtungs-Bitmaps</translation>
     </message>
     <message>
         <source>RAW tooltip Ausrichtungsartefakte reduzieren</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpolation, die Ausrichtungsartefakte mindert</translation>
     </message>
     <message>
         <source>Verschiebung korrigieren</source>
@@ -11424,7 +11426,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Statistic Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>tooltip StatistikWindow verlassen</source>
@@ -13765,7 +13767,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Local Contour</source>
-        <translation type="unfinished"></translation>
+        <translation>Lokale Kontur</translation>
     </message>
     <message>
         <source>Local Contrast (Mask)</source>
@@ -13793,7 +13795,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Veiling Glare</source>
-        <translation type="unfinished"></translation>
+        <translation>Streulicht</translation>
     </message>
     <message>
         <source>kalt</source>
@@ -14585,7 +14587,7 @@ Gleicht große Helligkeitsunterschiede aus, damit wiederholte Kacheln kein Muste
     </message>
     <message>
         <source>Wave Distort</source>
-        <translation type="unfinished"></translation>
+        <translation>Wellenverzerrung</translation>
     </message>
     <message>
         <source>Wellenreflektion</source>
