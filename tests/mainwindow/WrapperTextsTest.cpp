@@ -126,35 +126,43 @@ QStringList scopeOf(const SWrapper &w, const std::map<QString, QString> &sources
     return scope;
 }
 
+// A helper's text argument: plain literals, a marked literal, or a
+// condition choosing between two of these.
 std::vector<SCall> findCalls(const std::vector<SWrapper> &wrappers, const std::map<QString, QString> &sources)
 {
     std::vector<SCall> calls;
     const QString literals = QStringLiteral("((?:") + kLiteral + QStringLiteral(R"(\s*)+))");
+    const QString argument = QStringLiteral("(?:") + literals + QStringLiteral(R"(|QT_TRANSLATE_NOOP\(\s*()") + kLiteral
+                             + QStringLiteral(R"()\s*,\s*)") + literals + QStringLiteral(R"(\)))");
     for (const SWrapper &w : wrappers) {
         QString pattern = QStringLiteral(R"((?<![\w.>:]))") + w.name + QStringLiteral(R"(\(\s*)");
         if (w.context.isEmpty())
             pattern += QStringLiteral("(") + kLiteral + QStringLiteral(R"()\s*,\s*)");
-        pattern += QStringLiteral("(?:") + literals + QStringLiteral(R"(|QT_TRANSLATE_NOOP\(\s*()") + kLiteral
-                   + QStringLiteral(R"()\s*,\s*)") + literals + QStringLiteral(R"(\))\s*[,)])");
+        pattern += QStringLiteral(R"((?:[^"(),;?]+\?\s*)") + argument + QStringLiteral(R"(\s*:\s*)?)") + argument
+                   + QStringLiteral(R"(\s*[,)])");
         const QRegularExpression call(pattern);
+        const int first = w.context.isEmpty() ? 2 : 1;
         for (const QString &path : scopeOf(w, sources)) {
             const QString &text = sources.at(path);
             for (auto it = call.globalMatch(text); it.hasNext();) {
                 const QRegularExpressionMatch m = it.next();
-                const int first = w.context.isEmpty() ? 2 : 1;
-                SCall c;
-                c.file = QDir(QStringLiteral(VERDANE_SOURCE_DIR)).relativeFilePath(path);
-                c.wrapper = w.name;
-                c.context = w.context.isEmpty() ? unquote(m.captured(1)) : w.context;
-                c.line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
-                if (m.capturedStart(first) >= 0) {
-                    c.text = unquote(m.captured(first));
-                } else {
-                    c.marked = true;
-                    c.markContext = unquote(m.captured(first + 1));
-                    c.text = unquote(m.captured(first + 2));
+                for (const int branch : {first, first + 3}) {
+                    if (m.capturedStart(branch) < 0 && m.capturedStart(branch + 1) < 0)
+                        continue; // no condition
+                    SCall c;
+                    c.file = QDir(QStringLiteral(VERDANE_SOURCE_DIR)).relativeFilePath(path);
+                    c.wrapper = w.name;
+                    c.context = w.context.isEmpty() ? unquote(m.captured(1)) : w.context;
+                    c.line = int(text.left(m.capturedStart()).count(QLatin1Char('\n'))) + 1;
+                    if (m.capturedStart(branch) >= 0) {
+                        c.text = unquote(m.captured(branch));
+                    } else {
+                        c.marked = true;
+                        c.markContext = unquote(m.captured(branch + 1));
+                        c.text = unquote(m.captured(branch + 2));
+                    }
+                    calls.push_back(c);
                 }
-                calls.push_back(c);
             }
         }
     }
