@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QXmlStreamReader>
@@ -143,6 +144,8 @@ protected:
                 check(group->title(), at);
             if (auto *edit = qobject_cast<QLineEdit *>(w))
                 check(edit->placeholderText(), at);
+            if (auto *page = qobject_cast<QTextEdit *>(w))
+                check(page->toPlainText(), at);
             if (auto *combo = qobject_cast<QComboBox *>(w))
                 scanModel(combo->model(), at);
             if (auto *view = qobject_cast<QAbstractItemView *>(w))
